@@ -1,0 +1,1 @@
+// Anchor translation unit: keeps the library target valid while its groups are added.
