@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+// Path joining and file, folder and text-file operations. Stateless; every
+// member is static and safe to call from any thread. Nothing here logs or
+// asks the user: failures come back as false or as an empty string.
+class FileSystemHelper
+{
+public:
+    FileSystemHelper() = default;
+
+    // first + "/" + second (always), then "/" + each further non-empty part;
+    // the result is cleaned (no doubled separators, "." and ".." resolved,
+    // no trailing separator except for the root).
+    static QString PathCombine(const QString &first, const QString &second,
+                               const QString &third = QString(), const QString &fourth = QString(),
+                               const QString &fifth = QString(), const QString &sixth = QString(),
+                               const QString &seventh = QString(), const QString &eighth = QString());
+
+    // True when the folder exists afterwards (made with every missing parent).
+    static bool CreateDirectory(const QString &path);
+    // True for an existing file or folder.
+    static bool FileExists(const QString &path);
+    // Replaces the file's content with the text (UTF-8, no byte-order mark,
+    // line ends as given). False when the file cannot be opened or the text
+    // could not be written completely. The folder is not created.
+    static bool WriteTextFile(const QString &path, const QString &text);
+    // The whole file as UTF-8 text; empty when missing or unreadable.
+    static QString ReadTextFile(const QString &path);
+    static bool DeleteFile(const QString &path);
+    // Renames, also across file systems; never replaces an existing target.
+    static bool MoveFile(const QString &from, const QString &to);
+    // True when nothing of the folder is left (also when it never existed).
+    static bool DeleteFolder(const QString &path);
+    // Copies a file, or a folder tree into a new folder `to` (exactly one
+    // new level; false when `to` exists or its parent is missing).
+    static bool CopyFolder(const QString &from, const QString &to);
+
+    static QString GetFileNameWithoutExtension(const QString &name);
+    static QString GetFileNameFromPath(const QString &path);
+    static QString GetFileNameWithoutExtensionFromPath(const QString &path);
+};

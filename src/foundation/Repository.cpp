@@ -1,0 +1,26 @@
+#include "Repository.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+QString Repository::AppDirectory;
+
+void Repository::Create()
+{
+    Create(QCoreApplication::applicationDirPath());
+}
+
+void Repository::Create(const QString &appDirectory)
+{
+    if (appDirectory.isEmpty()) {
+        AppDirectory.clear();
+        return;
+    }
+    AppDirectory = QDir::cleanPath(QFileInfo(appDirectory).absoluteFilePath());
+}
+
+QString Repository::GetAppDirectory()
+{
+    return AppDirectory;
+}

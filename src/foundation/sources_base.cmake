@@ -1,0 +1,14 @@
+list(APPEND ZOV_FOUNDATION_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/Repository.h
+  ${CMAKE_CURRENT_LIST_DIR}/Repository.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FileSystemHelper.h
+  ${CMAKE_CURRENT_LIST_DIR}/FileSystemHelper.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DoublePoint.h
+  ${CMAKE_CURRENT_LIST_DIR}/DoublePoint.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DoubleSize.h
+  ${CMAKE_CURRENT_LIST_DIR}/DoubleSize.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DoubleRect.h
+  ${CMAKE_CURRENT_LIST_DIR}/DoubleRect.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SizeUtils.h
+  ${CMAKE_CURRENT_LIST_DIR}/SizeUtils.cpp
+)
