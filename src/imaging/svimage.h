@@ -383,6 +383,251 @@ SV_API int svVelkEnhance(int width, int height, const unsigned char *src, unsign
                          int transferRadius, int fillLightOn, float fillLight, int sharpenOn, float sharpen);
 
 /* ---- tarn section begin ---- */
+
+/* ------------------------------------------------------------------------ */
+/* Separable kernels and two-dimensional separable convolution (tarnfx)      */
+/* ------------------------------------------------------------------------ */
+
+/* Padding index tables of the three-dimensional convolution.  index[i] can
+ * be read for i = -radius .. extent - 1 + radius of that axis. */
+typedef struct svSepKernelPadding {
+    int lengthX;
+    int lengthY;
+    int lengthZ;
+    int *tableX;
+    int *tableY;
+    int *tableZ;
+    int *indexX;
+    int *indexY;
+    int *indexZ;
+} svSepKernelPadding;
+
+/* Tap k of an axis weighs the sample at offset k - radius (2 radius + 1 taps). */
+typedef struct svSepKernel {
+    float *tapsX;
+    float *tapsY;
+    float *tapsZ;
+    int radiusX;
+    int radiusY;
+    int radiusZ;
+    int normalizeMode; /* 0 taps as they are, 1 divide each axis by its sum */
+    int padMode;       /* 0 replicate the edge sample, 1 mirror about it */
+    int normalized;    /* 1 when every axis already sums to 1 */
+    svSepKernelPadding *padding;
+} svSepKernel;
+
+typedef int (*svSepKernelPadFunc)(int i, int lo, int hi);
+
+SV_API svSepKernel *svSepKernelCreate3D(int radiusX, int radiusY, int radiusZ, int normalizeMode, int padMode);
+SV_API svSepKernel *svSepKernelCreate(int radiusX, int radiusY, int normalizeMode, int padMode);
+SV_API svSepKernel *svSepKernelCopy(const svSepKernel *kernel);
+SV_API void svSepKernelRelease(svSepKernel **kernel);
+SV_API svSepKernelPadding *svSepKernelInnerCreate(void);
+SV_API void svSepKernelInnerRelease(svSepKernelPadding **padding);
+SV_API double getSigmaFromSize(int size);
+SV_API int getSizeFromSigma(double sigma);
+SV_API void initArr(float *taps, int count, double sigma);
+SV_API svSepKernel *svSepKernelGaussian(int radius);
+SV_API svSepKernel *svSepKernelGaussianFromSigma(int maxRadius, double sigma);
+SV_API int svSepKernelGaussianGetApertureFromSigma(double sigma);
+SV_API int svSepKernelPadReflectFunc(int i, int lo, int hi);
+SV_API int svSepKernelPadExpandFunc(int i, int lo, int hi);
+SV_API svSepKernelPadFunc svSepKernelGetIdxPadFunc(const svSepKernel *kernel);
+/* Bytes of scratch of the Opt form; SIZE_MAX when the size overflows. */
+SV_API size_t svSeparableConvolutionGetTempBufferSize(const svImage *src);
+SV_API int svSeparableConvolutionFilterOpt(const svImage *src, svImage *dst, const svSepKernel *kernel,
+                                           void *temp);
+SV_API int svSeparableConvolutionFilter(const svImage *src, svImage *dst, const svSepKernel *kernel);
+
+/* Three-dimensional separable convolution of volumes. */
+SV_API int svSepKernelPreComputePadding3D(svSepKernel *kernel, const svVolume *volume);
+SV_API size_t svSeparableConvolutionGetTempBufferSize3D(const svVolume *src, const svVolume *dst);
+SV_API int svSeparableConvolutionFilterOpt3D(const svVolume *src, svVolume *dst, svSepKernel *kernel, void *temp);
+SV_API int svSeparableConvolutionFilter3D(const svVolume *src, svVolume *dst, svSepKernel *kernel);
+
+/* ------------------------------------------------------------------------ */
+/* Small records and library services (tarnfx)                               */
+/* ------------------------------------------------------------------------ */
+
+struct svDepthBasedImage;
+
+/* A sequence of frames whose pixels the caller loads and stores. */
+typedef struct svImageSequence {
+    int encoding;
+    int sequenceId;
+    int height;
+    int width;
+    int frameCount;
+    int (*readFrame)(struct svDepthBasedImage *frame);
+    int (*writeFrame)(struct svDepthBasedImage *frame);
+    void (*releaseFrame)(struct svDepthBasedImage *frame);
+} svImageSequence;
+
+typedef struct svDepthBasedImage {
+    svImageSequence *sequence;
+    int frameIndex;
+    unsigned char *data;
+} svDepthBasedImage;
+
+typedef struct svFunction {
+    int count;
+    double *values;
+} svFunction;
+
+/* The check-image hook is only stored and handed out. */
+typedef int (*svCheckImageFunc)(const svImage *image, const char *label);
+
+SV_API svDepthBasedImage *svDepthBasedImageCreateHeader(svImageSequence *sequence);
+SV_API void svDepthBasedImageReleaseHeader(svDepthBasedImage **image);
+SV_API void svDepthBasedImageRelease(svDepthBasedImage **image);
+SV_API int svDepthBasedImageGetSequenceId(const svDepthBasedImage *image);
+SV_API int svDepthBasedImageGetEncoding(const svDepthBasedImage *image);
+SV_API int svDepthBasedImageGetWidth(const svDepthBasedImage *image);
+SV_API int svDepthBasedImageGetHeight(const svDepthBasedImage *image);
+SV_API void svDepthBasedImageSetImageWrap(const svDepthBasedImage *frame, svImage *image);
+
+SV_API svFunction *svFunctionCreateHeader(int count);
+SV_API svFunction *svFunctionCreate(int count);
+SV_API void svFunctionRelease(svFunction **function);
+SV_API void svFunctionReleaseHeader(svFunction **function);
+
+SV_API int svSystemInfoGetNumberOfCores(void);
+SV_API void svSystemInfoSetNumberOfCores(int count);
+SV_API void svSetCheckImageFunction(svCheckImageFunc hook);
+SV_API svCheckImageFunc svGetCheckImageFunction(void);
+SV_API int svCheckImageFunctionIsSetted(void);
+
+/* Entries of a folder that are neither hidden nor folders.  svGetFileNames
+ * stores "<path><name>" in new 1024-byte blocks the caller frees; a joined
+ * name that does not fit is left out. */
+SV_API int svGetFilesNumber(const char *path);
+SV_API int svGetFileNames(const char *path, char **names);
+
+/* ------------------------------------------------------------------------ */
+/* Resize (tarnfx): mode 0 fixed-point bilinear on 8-bit images, mode 1      */
+/* three-lobe Lanczos on double images                                       */
+/* ------------------------------------------------------------------------ */
+
+SV_API size_t svResizeGetTempBufferSize(const svImage *src, const svImage *dst, int mode);
+SV_API int svResize(const svImage *src, svImage *dst, int mode);
+SV_API int svResizeOpt(const svImage *src, svImage *dst, int mode, int unused, void *scratch);
+SV_API double svLanczosFunction(double a, double t);
+SV_API void svLanczosResizeFunction(const svFunction *src, svFunction *dst);
+SV_API int svResizeFunction(const svFunction *src, svFunction *dst, int mode);
+
+/* ------------------------------------------------------------------------ */
+/* Bilateral filter (tarnfx)                                                 */
+/* ------------------------------------------------------------------------ */
+
+#define SV_BILATERAL_MAX_RADIUS 9
+#define SV_BILATERAL_KERNEL_SIDE 21
+/* Range weights depend on the sum of the squared channel differences only,
+ * so one entry per possible sum (0 .. 3 x 255 x 255) holds them all. */
+#define SV_BILATERAL_RANGE_ENTRIES (3 * 255 * 255 + 1)
+
+typedef struct svBilateralCache {
+    float cachedSigmaSpatial; /* -1 until built */
+    float spatial[SV_BILATERAL_KERNEL_SIDE][SV_BILATERAL_KERNEL_SIDE]; /* [dy + 10][dx + 10] */
+    float cachedSigmaRange;   /* -1 until built */
+    float range[SV_BILATERAL_RANGE_ENTRIES]; /* by i*i + j*j + k*k */
+} svBilateralCache;
+
+typedef struct svBilateralCache3D {
+    float cachedSigmaSpatial;
+    float spatial[SV_BILATERAL_KERNEL_SIDE][SV_BILATERAL_KERNEL_SIDE][SV_BILATERAL_KERNEL_SIDE];
+    float cachedSigmaRange;
+    float range[256]; /* by the absolute difference */
+} svBilateralCache3D;
+
+typedef struct svBilateralParams {
+    double sigmaSpatial; /* pixels */
+    double sigmaRange;   /* a difference of 255 counts as 1 */
+    int radius;          /* used clamped to 0..9 */
+    svBilateralCache *cache;
+    svBilateralCache3D *cache3D;
+} svBilateralParams;
+
+SV_API svBilateralParams *svBilateralParamsDefault(void);
+SV_API svBilateralParams *svBilateralParamsDefault3D(void);
+SV_API void svBilateralParamsRelease(svBilateralParams **params);
+SV_API svBilateralCache *svBilateralParamsInnerCreate(void);
+SV_API svBilateralCache3D *svBilateralParams3DInnerCreate(void);
+SV_API void svBilateralParamsInnerRelease(svBilateralCache **cache);
+SV_API void svBilateralParams3DInnerRelease(svBilateralCache3D **cache);
+SV_API int svBilateralFilter(svBilateralParams *params, const svImage *src, svImage *dst);
+SV_API int svBilateralFilterGold1C(svBilateralParams *params, const svImage *src, svImage *dst);
+SV_API int svBilateralFilterGold3C(svBilateralParams *params, const svImage *src, svImage *dst);
+SV_API int svBilateralFilter3D(svBilateralParams *params, const svVolume *src, svVolume *dst);
+
+/* ------------------------------------------------------------------------ */
+/* Lens distortion (tarnfx)                                                  */
+/* ------------------------------------------------------------------------ */
+
+typedef struct svLensDistortionParams {
+    float strength;
+    float centreX;
+    float centreY;
+    int crop;
+} svLensDistortionParams;
+
+SV_API svLensDistortionParams *svLensDistortionParamsDefault(void);
+SV_API void svLensDistortionParamsRelease(svLensDistortionParams **params);
+SV_API int svLensDistortionFilter(const svLensDistortionParams *params, const svImage *src, svImage *dst,
+                                  int *cancel);
+SV_API int svLensDistortionFilterSeq(const svLensDistortionParams *params, svImageSequence *srcSeq,
+                                     svImageSequence *dstSeq, int *cancel);
+
+/* ------------------------------------------------------------------------ */
+/* Tarn filters and entry points (tarnfx)                                    */
+/* ------------------------------------------------------------------------ */
+
+typedef struct svSimplifyParams {
+    int maxSize;
+    int iterations;
+    float rangeFactor;
+} svSimplifyParams;
+
+typedef struct svSaturateParams {
+    float factor;
+} svSaturateParams;
+
+typedef struct svTiltShiftParams {
+    int maxSize;
+    float blur;
+    float x1;
+    float y1;
+    float x2;
+    float y2;
+} svTiltShiftParams;
+
+typedef struct svFocusMaskParams {
+    float left;
+    float top;
+    float right;
+    float bottom;
+} svFocusMaskParams;
+
+SV_API svSimplifyParams *svSimplifyParamsDefault(void);
+SV_API void svSimplifyParamsRelease(svSimplifyParams **params);
+SV_API svSaturateParams *svSaturateParamsDefault(void);
+SV_API void svSaturateParamsRelease(svSaturateParams **params);
+SV_API svTiltShiftParams *svTiltShiftParamsDefault(void);
+SV_API void svTiltShiftParamsRelease(svTiltShiftParams **params);
+SV_API svFocusMaskParams *svFocusMaskParamsDefault(void);
+SV_API void svFocusMaskParamsRelease(svFocusMaskParams **params);
+
+SV_API int svSimplify(const svImage *src, svImage *dst, const svSimplifyParams *params, int *cancel);
+SV_API int svSaturateFilter(const svSaturateParams *params, const svImage *src, svImage *dst, int *cancel);
+SV_API int svTiltShiftFilter(const svTiltShiftParams *params, const svImage *src, svImage *dst);
+SV_API int svFocusMaskFill(const svFocusMaskParams *params, svImage *mask);
+
+/* src and dst hold height rows of exactly width x 3 bytes; dst may be src. */
+SV_API int svTarnSimplify(int width, int height, const unsigned char *src, unsigned char *dst, int iterations,
+                          float rangeFactor, float saturation);
+SV_API int svTarnEnhance(int width, int height, const unsigned char *src, unsigned char *dst, float transferA);
+SV_API int svTarnTiltShift(int width, int height, const unsigned char *src, unsigned char *dst, float blur,
+                           float distortion, float x1, float y1, float x2, float y2);
+
 /* ---- tarn section end ---- */
 
 #ifdef __cplusplus

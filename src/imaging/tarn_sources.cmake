@@ -1,0 +1,104 @@
+# Sources and exported names of the tarnfx-only modules of the image
+# library; included by this folder's CMakeLists.txt.
+
+# Modules only in tarnfx.
+set(TARN_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/sv_tarn_util.c
+  ${CMAKE_CURRENT_LIST_DIR}/sv_sepkernel.c
+  ${CMAKE_CURRENT_LIST_DIR}/sv_sepconv.c
+  ${CMAKE_CURRENT_LIST_DIR}/sv_conv3d.c
+  ${CMAKE_CURRENT_LIST_DIR}/sv_function.c
+  ${CMAKE_CURRENT_LIST_DIR}/sv_depthimage.c
+  ${CMAKE_CURRENT_LIST_DIR}/sv_sysinfo.c
+  ${CMAKE_CURRENT_LIST_DIR}/sv_files.c
+  ${CMAKE_CURRENT_LIST_DIR}/sv_resize.c
+  ${CMAKE_CURRENT_LIST_DIR}/sv_bilateral.c
+  ${CMAKE_CURRENT_LIST_DIR}/sv_lens.c
+  ${CMAKE_CURRENT_LIST_DIR}/sv_simplify.c
+  ${CMAKE_CURRENT_LIST_DIR}/sv_tiltshift.c
+  ${CMAKE_CURRENT_LIST_DIR}/sv_tarn.c
+)
+
+# Modules of this list that velkfx needs too: none.
+set(BASE_EXTRA_SOURCES)
+
+# Entry points these modules export from tarnfx.
+set(TARN_EXPORTS
+  svSepKernelCreate3D
+  svSepKernelCreate
+  svSepKernelCopy
+  svSepKernelRelease
+  svSepKernelInnerCreate
+  svSepKernelInnerRelease
+  getSigmaFromSize
+  getSizeFromSigma
+  initArr
+  svSepKernelGaussian
+  svSepKernelGaussianFromSigma
+  svSepKernelGaussianGetApertureFromSigma
+  svSepKernelPadReflectFunc
+  svSepKernelPadExpandFunc
+  svSepKernelGetIdxPadFunc
+  svSeparableConvolutionGetTempBufferSize
+  svSeparableConvolutionFilterOpt
+  svSeparableConvolutionFilter
+  svSepKernelPreComputePadding3D
+  svSeparableConvolutionGetTempBufferSize3D
+  svSeparableConvolutionFilterOpt3D
+  svSeparableConvolutionFilter3D
+  svDepthBasedImageCreateHeader
+  svDepthBasedImageReleaseHeader
+  svDepthBasedImageRelease
+  svDepthBasedImageGetSequenceId
+  svDepthBasedImageGetEncoding
+  svDepthBasedImageGetWidth
+  svDepthBasedImageGetHeight
+  svDepthBasedImageSetImageWrap
+  svFunctionCreateHeader
+  svFunctionCreate
+  svFunctionRelease
+  svFunctionReleaseHeader
+  svSystemInfoGetNumberOfCores
+  svSystemInfoSetNumberOfCores
+  svSetCheckImageFunction
+  svGetCheckImageFunction
+  svCheckImageFunctionIsSetted
+  svGetFilesNumber
+  svGetFileNames
+  svResizeGetTempBufferSize
+  svResize
+  svResizeOpt
+  svLanczosFunction
+  svLanczosResizeFunction
+  svResizeFunction
+  svBilateralParamsDefault
+  svBilateralParamsDefault3D
+  svBilateralParamsRelease
+  svBilateralParamsInnerCreate
+  svBilateralParams3DInnerCreate
+  svBilateralParamsInnerRelease
+  svBilateralParams3DInnerRelease
+  svBilateralFilter
+  svBilateralFilterGold1C
+  svBilateralFilterGold3C
+  svBilateralFilter3D
+  svLensDistortionParamsDefault
+  svLensDistortionParamsRelease
+  svLensDistortionFilter
+  svLensDistortionFilterSeq
+  svSimplifyParamsDefault
+  svSimplifyParamsRelease
+  svSaturateParamsDefault
+  svSaturateParamsRelease
+  svTiltShiftParamsDefault
+  svTiltShiftParamsRelease
+  svFocusMaskParamsDefault
+  svFocusMaskParamsRelease
+  svSimplify
+  svSaturateFilter
+  svTiltShiftFilter
+  svFocusMaskFill
+  svTarnSimplify
+  svTarnEnhance
+  svTarnTiltShift
+)
