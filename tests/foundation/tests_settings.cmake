@@ -1,12 +1,19 @@
-# Settings model, scrambler, XML conversion, repository, borders, ICC folders.
+# Settings model, scrambler, XML conversion, repository, borders, frame holes
+# and ICC profile folders.
 set(_zov_settings_tests
   tst_SimpleCrypt
   tst_XmlConverter
+  tst_SettingsModel
+  tst_LMRepository
+  tst_FrameHole
+  tst_IccProfiles
 )
 foreach(_t ${_zov_settings_tests})
   add_executable(${_t} ${CMAKE_CURRENT_LIST_DIR}/${_t}.cpp)
   set_target_properties(${_t} PROPERTIES AUTOMOC ON)
   target_link_libraries(${_t} PRIVATE zov_foundation Qt6::Test)
+  # The tests decode settings files with the key the build was configured with.
+  target_compile_definitions(${_t} PRIVATE ZOVLUMO_SETTINGS_KEY=${ZOVLUMO_SETTINGS_KEY}ULL)
   add_test(NAME ${_t} COMMAND ${_t})
   set_tests_properties(${_t} PROPERTIES LABELS foundation ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
 endforeach()

@@ -1,0 +1,401 @@
+#include "LMRepository.h"
+
+#include "BorderModel.h"
+#include "FileSystemHelper.h"
+#include "IcmInfo.h"
+#include "ImageMagickHelper.h"
+#include "PrinterMutex.h"
+#include "Repository.h"
+#include "SettingsModel.h"
+#include "SimpleCrypt.h"
+#include "XmlConverter.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QtDebug>
+
+#ifndef ZOVLUMO_SETTINGS_KEY
+#define ZOVLUMO_SETTINGS_KEY 0x1d5e2f60a4b8c913ULL
+#endif
+
+const QString LMRepository::s_repositoryDirName = QStringLiteral("repository");
+const QString LMRepository::s_settingsDirName = QStringLiteral("settings");
+const QString LMRepository::s_bordersDirName = QStringLiteral("borders");
+const QString LMRepository::s_iccDirName = QStringLiteral("icc");
+const QString LMRepository::s_settingsXmlFileName = QStringLiteral("settings.xml");
+const QString LMRepository::s_bordersXmlFileName = QStringLiteral("borders.xml");
+const quint64 LMRepository::s_encryptionKey = ZOVLUMO_SETTINGS_KEY;
+
+LMRepository::LMRepository(QObject *parent)
+    : QObject(parent)
+{
+    m_borderMediaSizes = {
+        ZovEnums::CSP_4x4,   ZovEnums::CSP_6x4,    ZovEnums::CSP_4P5x4P5, ZovEnums::CSP_6x4P5, ZovEnums::CSP_4P5x8,
+        ZovEnums::CSP_5x7,   ZovEnums::CSP_6x8,    ZovEnums::CSP_6x9,     ZovEnums::CSP_8x4,   ZovEnums::CSP_8x4x2,
+        ZovEnums::CSP_8x4x3, ZovEnums::CSP_8x5,    ZovEnums::CSP_8x10,    ZovEnums::CSP_8x12,  ZovEnums::CSP_5x5,
+        ZovEnums::CSP_6x6,   ZovEnums::CSP_8x7,    ZovEnums::CSP_8x8,     ZovEnums::CSP_8x9,   ZovEnums::CSP_8x4D,
+        ZovEnums::CSP_8x8D,  ZovEnums::CSP_6x8D,   ZovEnums::CSP_8x10D,   ZovEnums::CSP_8x12D, ZovEnums::CSP_A4x5,
+        ZovEnums::CSP_A5,    ZovEnums::CSP_A4x6,   ZovEnums::CSP_A4x8,    ZovEnums::CSP_A4x10, ZovEnums::CSP_A4,
+    };
+}
+
+LMRepository::~LMRepository()
+{
+    if (m_borders) {
+        for (const QList<BorderModel *> &list : std::as_const(*m_borders))
+            qDeleteAll(list);
+        delete m_borders;
+        m_borders = nullptr;
+    }
+}
+
+bool LMRepository::Initialize()
+{
+    m_appDirectory = Repository::GetAppDirectory();
+    m_repositoryPath = FileSystemHelper::PathCombine(m_appDirectory, s_repositoryDirName);
+    m_settingsPath = FileSystemHelper::PathCombine(m_repositoryPath, s_settingsDirName);
+    m_bordersPath = FileSystemHelper::PathCombine(m_repositoryPath, s_bordersDirName);
+    m_iccPath = FileSystemHelper::PathCombine(m_repositoryPath, s_iccDirName);
+
+    for (const QString &folder : { m_repositoryPath, m_settingsPath, m_bordersPath, m_iccPath }) {
+        if (!FileSystemHelper::CreateDirectory(folder)) {
+            qWarning() << "LMRepository::Initialize unable to create" << folder;
+            return false;
+        }
+    }
+
+    if (!m_settings)
+        m_settings = new SettingsModel(this);
+    if (!m_borders)
+        m_borders = new BordersMap;
+
+    m_settingsFilePath = FileSystemHelper::PathCombine(m_settingsPath, s_settingsXmlFileName);
+
+    if (!FileSystemHelper::FileExists(m_settingsFilePath)) {
+        if (!SaveSettings(m_settings))
+            return false;
+    }
+
+    if (!loadSettings())
+        return false;
+
+    return loadBorders();
+}
+
+bool LMRepository::SaveSettings(SettingsModel *model)
+{
+    if (!model || m_settingsFilePath.isEmpty())
+        return false;
+
+    const QString xml = XmlConverter::ObjectToXml(*model, true);
+    SimpleCrypt crypt(s_encryptionKey);
+    crypt.setCompressionMode(SimpleCrypt::CompressionAlways);
+    const QString scrambled = crypt.encryptToString(xml);
+    if (scrambled.isEmpty())
+        return false;
+
+    const bool written = writeFileAtomically(m_settingsFilePath, scrambled, true);
+    if (written)
+        emit settingsChanged();
+    return written;
+}
+
+bool LMRepository::ReloadSettings()
+{
+    return loadSettings();
+}
+
+bool LMRepository::loadSettings()
+{
+    if (!m_settings)
+        return false;
+    SimpleCrypt crypt(s_encryptionKey);
+    crypt.setCompressionMode(SimpleCrypt::CompressionAlways);
+    const QString xml = crypt.decryptToString(FileSystemHelper::ReadTextFile(m_settingsFilePath));
+    if (xml.isEmpty())
+        return false;
+    return XmlConverter::XmlToObject(xml, m_settings);
+}
+
+QString LMRepository::bordersFilePath(ZovEnums::ZovMediaSize size) const
+{
+    return FileSystemHelper::PathCombine(m_bordersPath, ZovEnums::ZovMediaSizeToString(size, ZovEnums::Inches),
+                                         s_bordersXmlFileName);
+}
+
+bool LMRepository::loadBorders()
+{
+    if (!m_borders)
+        return false;
+
+    bool result = true;
+    for (const ZovEnums::ZovMediaSize size : std::as_const(m_borderMediaSizes)) {
+        const QString path = bordersFilePath(size);
+        m_borders->insert(size, QList<BorderModel *>());
+        QList<BorderModel *> list;
+
+        if (FileSystemHelper::FileExists(path)) {
+            QDomDocument document;
+            // A file that is not well-formed simply yields no elements (the
+            // parser may keep what it read before the fault).
+            if (!document.setContent(FileSystemHelper::ReadTextFile(path)))
+                document.clear();
+            const QDomNodeList elements = document.elementsByTagName(QStringLiteral("Border"));
+            for (int i = 0; i < elements.size(); ++i) {
+                QDomDocument single;
+                single.appendChild(single.importNode(elements.at(i), true));
+                auto *border = new BorderModel(QString());
+                if (!XmlConverter::XmlToObject(single.toString(4), border)) {
+                    border->deleteLater();
+                    result = false;
+                    continue;
+                }
+                if (!IsValidBorderName(border->Name())) {
+                    // The name becomes a folder name: never let it point elsewhere.
+                    qWarning() << "LMRepository::loadBorders border with unusable name skipped:" << border->Name()
+                               << "in" << path;
+                    border->deleteLater();
+                    continue;
+                }
+                list.append(border);
+            }
+        }
+        m_borders->insert(size, list);
+    }
+    return result;
+}
+
+bool LMRepository::SaveBorders(const QList<BorderModel *> &list, ZovEnums::ZovMediaSize size)
+{
+    if (m_bordersPath.isEmpty())
+        return false;
+    for (const BorderModel *border : list) {
+        if (!border || !IsValidBorderName(border->Name())) {
+            qWarning() << "LMRepository::SaveBorders refused: unusable border name"
+                       << (border ? border->Name() : QString());
+            return false;
+        }
+    }
+    const QString inchName = ZovEnums::ZovMediaSizeToString(size, ZovEnums::Inches);
+    if (inchName.isEmpty())
+        return false;
+
+    QString text = QStringLiteral("<?xml version=\"1.0\"?>\n<Borders>\n");
+    for (const BorderModel *border : list)
+        text += XmlConverter::ObjectToXml(*border, false);
+    text += QStringLiteral("</Borders>\n");
+
+    const bool written = writeFileAtomically(bordersFilePath(size), text, false);
+    if (written)
+        emit bordersChanged();
+    return written;
+}
+
+bool LMRepository::ReloadBorders()
+{
+    clearBordersMap();
+    return loadBorders();
+}
+
+void LMRepository::clearBordersMap()
+{
+    if (!m_borders)
+        return;
+    for (const QList<BorderModel *> &list : std::as_const(*m_borders)) {
+        for (BorderModel *border : list)
+            border->deleteLater();
+    }
+    m_borders->clear();
+}
+
+BorderModel *LMRepository::GetEnabledStandardBorder(ZovEnums::ZovMediaSize size) const
+{
+    if (!m_borders || !m_borders->contains(size))
+        return nullptr;
+    for (BorderModel *border : m_borders->value(size)) {
+        if (border && border->IsEnabled() && !border->IsPartialMattePattern())
+            return border;
+    }
+    return nullptr;
+}
+
+BorderModel *LMRepository::GetEnabledPartialMattePattern(ZovEnums::ZovMediaSize size) const
+{
+    if (!m_borders || !m_borders->contains(size))
+        return nullptr;
+    for (BorderModel *border : m_borders->value(size)) {
+        if (border && border->IsEnabled() && border->IsPartialMattePattern())
+            return border;
+    }
+    return nullptr;
+}
+
+QString LMRepository::GetBorderCompletePath(ZovEnums::ZovMediaSize size, const QString &name) const
+{
+    return FileSystemHelper::PathCombine(m_bordersPath, ZovEnums::ZovMediaSizeToString(size, ZovEnums::Inches),
+                                         name.toLower());
+}
+
+bool LMRepository::IsValidBorderName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+}
+
+bool LMRepository::isInsideBordersFolder(const QString &path) const
+{
+    if (m_bordersPath.isEmpty() || path.isEmpty())
+        return false;
+    const QString base = QDir::cleanPath(QFileInfo(m_bordersPath).absoluteFilePath());
+    const QString cleaned = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (!cleaned.startsWith(base + QLatin1Char('/')))
+        return false;
+
+    // Through links the folder could still lead elsewhere.
+    const QFileInfo info(cleaned);
+    if (info.exists() || info.isSymLink()) {
+        const QString canonicalBase = QFileInfo(base).canonicalFilePath();
+        const QString canonical = info.canonicalFilePath();
+        if (info.isSymLink() || canonicalBase.isEmpty() || !canonical.startsWith(canonicalBase + QLatin1Char('/')))
+            return false;
+    }
+    return true;
+}
+
+bool LMRepository::DeleteBorderFromFileSystem(BorderModel *border, ZovEnums::ZovMediaSize size) const
+{
+    if (!border || !IsValidBorderName(border->Name()) || !m_borderMediaSizes.contains(size)) {
+        qWarning() << "LMRepository::DeleteBorderFromFileSystem refused for"
+                   << (border ? border->Name() : QString());
+        return false;
+    }
+    const QString path = GetBorderCompletePath(size, border->Name());
+    if (!isInsideBordersFolder(path)) {
+        qWarning() << "LMRepository::DeleteBorderFromFileSystem refused outside the borders folder:" << path;
+        return false;
+    }
+    return FileSystemHelper::DeleteFolder(path);
+}
+
+bool LMRepository::writeFileAtomically(const QString &path, const QString &text, bool ownerOnly)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qWarning() << "LMRepository unable to write" << path << file.errorString();
+        return false;
+    }
+    if (ownerOnly && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        qWarning() << "LMRepository unable to restrict the permissions of" << path;
+        file.cancelWriting();
+        return false;
+    }
+    const QByteArray bytes = text.toUtf8();
+    // The explicit flush matters: a write error that only shows when the
+    // buffer is flushed inside commit() would otherwise go unnoticed and
+    // replace the old file with a short one.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        qWarning() << "LMRepository unable to write" << path << file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        qWarning() << "LMRepository unable to write" << path << file.errorString();
+        return false;
+    }
+    return true;
+}
+
+QList<IcmInfo *> LMRepository::GetColorProfiles(const QString &printerKey) const
+{
+    QList<IcmInfo *> result;
+    const QString folder = FileSystemHelper::PathCombine(m_iccPath, printerKey);
+    QDir dir(folder);
+    if (!dir.exists())
+        return result;
+
+    const QStringList entries = dir.entryList(QDir::AllEntries, QDir::Name | QDir::IgnoreCase);
+    for (const QString &entry : entries) {
+        if (entry == QLatin1String(".") || entry == QLatin1String("..")
+            || entry.endsWith(QLatin1String("tvdownload")))
+            continue;
+
+        const QString path = FileSystemHelper::PathCombine(folder, entry);
+        bool ran = false;
+        ColorProfileInfo info;
+        {
+            QMutexLocker locker(PrinterMutex::Get());
+            info = ImageMagickHelper::GetColorProfileInfo(path, ran);
+        }
+
+        auto *record = new IcmInfo();
+        record->SetFileName(entry);
+        if (ran) {
+            record->SetDescription(info.IccDescription);
+            record->SetDate(info.Modified);
+        }
+        result.append(record);
+    }
+    return result;
+}
+
+bool LMRepository::AddColorProfile(const QString &printerKey, const QString &sourceFile) const
+{
+    const QString target = FileSystemHelper::PathCombine(m_iccPath, printerKey,
+                                                         FileSystemHelper::GetFileNameFromPath(sourceFile));
+    return QFile::copy(sourceFile, target);
+}
+
+QString LMRepository::GetColorProfileCompletePath(const QString &printerKey, const QString &fileName) const
+{
+    return FileSystemHelper::PathCombine(m_iccPath, printerKey, fileName);
+}
+
+bool LMRepository::LoadColorProfiles(const QString &sourceFolder) const
+{
+    if (sourceFolder.isEmpty() || !QFileInfo(sourceFolder).isDir() || m_iccPath.isEmpty())
+        return false;
+
+    // Copy beside the current folder first; swap only a complete copy in.
+    QTemporaryDir staging(FileSystemHelper::PathCombine(m_repositoryPath, QStringLiteral(".icc-load-XXXXXX")));
+    if (!staging.isValid()) {
+        qWarning() << "LMRepository::LoadColorProfiles unable to prepare a copy:" << staging.errorString();
+        return false;
+    }
+    const QString staged = FileSystemHelper::PathCombine(staging.path(), s_iccDirName);
+    if (!FileSystemHelper::CopyFolder(sourceFolder, staged)) {
+        qWarning() << "LMRepository::LoadColorProfiles copy failed, ICC folder kept:" << sourceFolder;
+        return false;
+    }
+
+    const QString previous = FileSystemHelper::PathCombine(staging.path(), QStringLiteral("previous"));
+    const bool hadFolder = QFileInfo::exists(m_iccPath);
+    if (hadFolder && !QDir().rename(m_iccPath, previous)) {
+        qWarning() << "LMRepository::LoadColorProfiles unable to move the old ICC folder aside";
+        return false;
+    }
+    if (!QDir().rename(staged, m_iccPath)) {
+        qWarning() << "LMRepository::LoadColorProfiles unable to put the new ICC folder in place";
+        if (hadFolder)
+            QDir().rename(previous, m_iccPath);
+        return false;
+    }
+    // The old folder goes with the staging folder.
+    return true;
+}
+
+bool LMRepository::ColorProfileFolderExists(const QString &printerKey) const
+{
+    return QFileInfo(FileSystemHelper::PathCombine(m_iccPath, printerKey)).isDir();
+}
+
+bool LMRepository::CopyColorProfileFolder(const QString &sourceFolder, const QString &printerKey) const
+{
+    if (sourceFolder.isEmpty() || !QFileInfo::exists(sourceFolder))
+        return false;
+    return FileSystemHelper::CopyFolder(sourceFolder, FileSystemHelper::PathCombine(m_iccPath, printerKey));
+}

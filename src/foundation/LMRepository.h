@@ -1,0 +1,111 @@
+#pragma once
+
+#include "ZovEnums.h"
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+class BorderModel;
+class IcmInfo;
+class SettingsModel;
+
+// The station's data on disk, in the folder "repository" beside the program:
+// the scrambled settings file ("settings/settings.xml"), the borders of each
+// print size ("borders/<inch name>/borders.xml" and one folder of images per
+// border) and the ICC profiles of each printer key ("icc/<key>").
+class LMRepository : public QObject
+{
+    Q_OBJECT
+
+public:
+    using BordersMap = QMap<ZovEnums::ZovMediaSize, QList<BorderModel *>>;
+
+    explicit LMRepository(QObject *parent = nullptr);
+    ~LMRepository() override;
+
+    // Creates the folders, loads (or on first start writes) the settings and
+    // loads the borders. Called once.
+    bool Initialize();
+
+    SettingsModel *GetSettings() const { return m_settings; }
+    // Writes the model as the scrambled settings file, replacing the old one
+    // only once the new one is complete; emits settingsChanged() on success.
+    bool SaveSettings(SettingsModel *model);
+    // Reads the settings file again into the existing model. No signal.
+    bool ReloadSettings();
+
+    BordersMap *GetBorders() const { return m_borders; }
+    // Writes the borders file of one size from the list; emits
+    // bordersChanged() on success. Refuses a list with an unusable name.
+    bool SaveBorders(const QList<BorderModel *> &list, ZovEnums::ZovMediaSize size);
+    bool ReloadBorders();
+    BorderModel *GetEnabledStandardBorder(ZovEnums::ZovMediaSize size) const;
+    BorderModel *GetEnabledPartialMattePattern(ZovEnums::ZovMediaSize size) const;
+    QString GetBorderCompletePath(ZovEnums::ZovMediaSize size, const QString &name) const;
+    // Removes the border's folder with its images. Refused (false) for a
+    // name that is not a plain folder name and for any folder outside the
+    // borders folder.
+    bool DeleteBorderFromFileSystem(BorderModel *border, ZovEnums::ZovMediaSize size) const;
+    // A border name becomes a folder name: it must not be empty, "." or "..",
+    // nor hold "/" or "\".
+    static bool IsValidBorderName(const QString &name);
+    // The print sizes that have borders, in loading order.
+    const QList<ZovEnums::ZovMediaSize> &GetBorderMediaSizes() const { return m_borderMediaSizes; }
+
+    // ICC profile folders, one per printer key (PrintersColorProfile).
+    // New records, owned by the caller, in name order ignoring case.
+    QList<IcmInfo *> GetColorProfiles(const QString &printerKey) const;
+    bool AddColorProfile(const QString &printerKey, const QString &sourceFile) const;
+    QString GetColorProfileCompletePath(const QString &printerKey, const QString &fileName) const;
+    // Replaces the whole ICC folder with a copy of the given folder. The old
+    // folder is swapped out only after the copy is complete, so it stays as
+    // it was when the copy fails.
+    bool LoadColorProfiles(const QString &sourceFolder) const;
+    bool ColorProfileFolderExists(const QString &printerKey) const;
+    bool CopyColorProfileFolder(const QString &sourceFolder, const QString &printerKey) const;
+
+    QString GetRepositoryPath() const { return m_repositoryPath; }
+    QString GetSettingsFolderPath() const { return m_settingsPath; }
+    QString GetBordersFolderPath() const { return m_bordersPath; }
+    QString GetColorProfilesFolderPath() const { return m_iccPath; }
+    QString GetSettingsFilePath() const { return m_settingsFilePath; }
+    static QString GetSettingsFolderName() { return s_settingsDirName; }
+    static QString GetBordersFolderName() { return s_bordersDirName; }
+    static QString GetColorProfilesFolderName() { return s_iccDirName; }
+
+    static const QString s_repositoryDirName;
+    static const QString s_settingsDirName;
+    static const QString s_bordersDirName;
+    static const QString s_iccDirName;
+    static const QString s_settingsXmlFileName;
+    static const QString s_bordersXmlFileName;
+    // Key of the settings file scrambler, set by the installation's build
+    // configuration. A settings file is read only with the key that wrote it.
+    static const quint64 s_encryptionKey;
+
+signals:
+    void settingsChanged();
+    void bordersChanged();
+
+private:
+    bool loadSettings();
+    bool loadBorders();
+    void clearBordersMap();
+    QString bordersFilePath(ZovEnums::ZovMediaSize size) const;
+    bool isInsideBordersFolder(const QString &path) const;
+    // Writes the text through a temporary file that replaces the target only
+    // when complete; with ownerOnly the file is readable by its owner alone.
+    static bool writeFileAtomically(const QString &path, const QString &text, bool ownerOnly);
+
+    QList<ZovEnums::ZovMediaSize> m_borderMediaSizes;
+    BordersMap *m_borders = nullptr;
+    QString m_appDirectory;
+    QString m_repositoryPath;
+    QString m_settingsPath;
+    QString m_bordersPath;
+    QString m_iccPath;
+    QString m_settingsFilePath;
+    SettingsModel *m_settings = nullptr;
+};

@@ -1,0 +1,673 @@
+#include "BorderModel.h"
+#include "LMRepository.h"
+#include "Repository.h"
+#include "SettingsModel.h"
+#include "SimpleCrypt.h"
+#include "XmlConverter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// Decodes a settings file by the documented byte form alone: base64, version
+// 0x03, flags, key-chained body (least significant key byte first), random
+// byte, CRC-16 (ISO 3309) big-endian, zlib payload with a 4-byte length.
+QString decodeSettingsFileIndependently(const QByteArray &fileBytes, quint64 key, int *flags)
+{
+    const QByteArray raw = QByteArray::fromBase64(fileBytes);
+    if (raw.size() < 3 || raw.at(0) != 0x03)
+        return QString();
+    *flags = quint8(raw.at(1));
+    QByteArray body = raw.mid(2);
+    quint8 previous = 0;
+    for (int i = 0; i < body.size(); ++i) {
+        const quint8 chained = quint8(body.at(i));
+        body[i] = char(chained ^ previous ^ quint8(key >> (8 * (i % 8))));
+        previous = chained;
+    }
+    const quint16 stored = quint16((quint8(body.at(1)) << 8) | quint8(body.at(2)));
+    const QByteArray payload = body.mid(3);
+    quint16 crc = 0xFFFF;
+    for (char c : payload) {
+        crc ^= quint8(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 1) ? quint16((crc >> 1) ^ 0x8408) : quint16(crc >> 1);
+    }
+    crc = quint16(~crc);
+    if (crc != stored)
+        return QString();
+    const quint32 length = (quint32(quint8(payload.at(0))) << 24) | (quint32(quint8(payload.at(1))) << 16)
+                           | (quint32(quint8(payload.at(2))) << 8) | quint32(quint8(payload.at(3)));
+    const QByteArray xml = qUncompress(payload);
+    if (quint32(xml.size()) != length)
+        return QString();
+    return QString::fromUtf8(xml);
+}
+
+// Makes a settings file the way another build would, without compression.
+QByteArray encodeSettingsFileIndependently(const QString &xml, quint64 key)
+{
+    const QByteArray payload = xml.toUtf8();
+    quint16 crc = 0xFFFF;
+    for (char c : payload) {
+        crc ^= quint8(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 1) ? quint16((crc >> 1) ^ 0x8408) : quint16(crc >> 1);
+    }
+    crc = quint16(~crc);
+    QByteArray body;
+    body.append(char(0x42));
+    body.append(char(crc >> 8));
+    body.append(char(crc & 0xFF));
+    body.append(payload);
+    quint8 previous = 0;
+    for (int i = 0; i < body.size(); ++i) {
+        body[i] = char(quint8(body.at(i)) ^ quint8(key >> (8 * (i % 8))) ^ previous);
+        previous = quint8(body.at(i));
+    }
+    return (QByteArray("\x03\x02", 2) + body).toBase64();
+}
+
+// Lets writes beyond `bytes` fail for the lifetime of the object, the way a
+// full disk would (works for every user, root included).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit limited = m_saved;
+        limited.rlim_cur = bytes;
+        m_active = setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
+    bool active() const { return m_active; }
+
+private:
+    rlimit m_saved{};
+    bool m_active = false;
+};
+
+BorderModel *makeBorder(const QString &name, bool enabled, bool pattern)
+{
+    auto *b = new BorderModel(name);
+    b->SetEnabled(enabled);
+    b->SetIsPartialMattePattern(pattern);
+    return b;
+}
+
+} // namespace
+
+class TestLMRepository : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir *m_dir = nullptr;
+
+    QString appDir() const { return m_dir->path(); }
+    QString settingsFile() const { return appDir() + "/repository/settings/settings.xml"; }
+
+private slots:
+    void init()
+    {
+        m_dir = new QTemporaryDir;
+        QVERIFY(m_dir->isValid());
+        Repository::Create(m_dir->path());
+        ZovEnums::SetMetricsSource(nullptr);
+    }
+
+    void cleanup()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete m_dir;
+        m_dir = nullptr;
+        ZovEnums::SetMetricsSource(nullptr);
+    }
+
+    void firstStartCreatesEverything()
+    {
+        LMRepository repo;
+        QCOMPARE(repo.GetSettings(), nullptr);
+        QSignalSpy changed(&repo, &LMRepository::settingsChanged);
+        QVERIFY(repo.Initialize());
+        QCOMPARE(changed.count(), 1);
+        for (const char *folder : { "repository", "repository/settings", "repository/borders", "repository/icc" })
+            QVERIFY2(QFileInfo(appDir() + "/" + folder).isDir(), folder);
+        QCOMPARE(repo.GetRepositoryPath(), appDir() + "/repository");
+        QCOMPARE(repo.GetSettingsFolderPath(), appDir() + "/repository/settings");
+        QCOMPARE(repo.GetBordersFolderPath(), appDir() + "/repository/borders");
+        QCOMPARE(repo.GetColorProfilesFolderPath(), appDir() + "/repository/icc");
+        QCOMPARE(repo.GetSettingsFolderName(), QString("settings"));
+        QCOMPARE(repo.GetBordersFolderName(), QString("borders"));
+        QCOMPARE(repo.GetColorProfilesFolderName(), QString("icc"));
+        QVERIFY(QFileInfo(settingsFile()).isFile());
+        QVERIFY(repo.GetSettings());
+        QCOMPARE(repo.GetSettings()->parent(), &repo);
+        QCOMPARE(repo.GetBorders()->size(), 30);
+        for (const auto &list : *repo.GetBorders())
+            QVERIFY(list.isEmpty());
+    }
+
+    void settingsFileIsScrambledOwnerOnlyAndReadableByByteForm()
+    {
+        LMRepository repo;
+        QVERIFY(repo.Initialize());
+        QCOMPARE(QFile::permissions(settingsFile()), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                         | QFileDevice::ReadUser | QFileDevice::WriteUser);
+        const QByteArray bytes = readAll(settingsFile());
+        QVERIFY(!bytes.contains('\n'));
+        QVERIFY(!bytes.contains("Settings"));
+        QCOMPARE(LMRepository::s_encryptionKey, quint64(ZOVLUMO_SETTINGS_KEY));
+
+        int flags = 0;
+        const QString xml = decodeSettingsFileIndependently(bytes, ZOVLUMO_SETTINGS_KEY, &flags);
+        QCOMPARE(flags, 0x03);
+        SettingsModel defaults;
+        QCOMPARE(xml, XmlConverter::ObjectToXml(defaults, true));
+
+        // Saved again (the existing file is replaced), still owner-only.
+        repo.GetSettings()->SetSmtpPassword("s3cret");
+        QVERIFY(repo.SaveSettings(repo.GetSettings()));
+        QCOMPARE(QFile::permissions(settingsFile()) & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+                 QFileDevice::Permissions());
+        QVERIFY(!readAll(settingsFile()).contains("s3cret"));
+        QVERIFY(decodeSettingsFileIndependently(readAll(settingsFile()), ZOVLUMO_SETTINGS_KEY, &flags)
+                    .contains("<smtpPassword>s3cret</smtpPassword>"));
+    }
+
+    void readsFileWrittenByAnotherBuild()
+    {
+        QVERIFY(QDir().mkpath(appDir() + "/repository/settings"));
+        writeAll(settingsFile(), encodeSettingsFileIndependently(
+                                     "<?xml version=\"1.0\"?>\n<Settings>\n <printsQuantity>4</printsQuantity>\n"
+                                     " <finishType>22</finishType>\n <region>US</region>\n"
+                                     " <gamma r=\"0.8\" g=\"1\" b=\"1.2\"/>\n"
+                                     " <alertSendSmtpRecipients>a@x.org;b@x.org</alertSendSmtpRecipients>\n"
+                                     "</Settings>\n",
+                                     ZOVLUMO_SETTINGS_KEY));
+        LMRepository repo;
+        QSignalSpy changed(&repo, &LMRepository::settingsChanged);
+        QVERIFY(repo.Initialize());
+        QCOMPARE(changed.count(), 0);
+        SettingsModel *s = repo.GetSettings();
+        QCOMPARE(s->PrintsQuantity(), 4);
+        QCOMPARE(s->Overcoat(), ZovEnums::OVERCOAT_FINISH_LUSTER);
+        QCOMPARE(s->Region(), QString("US"));
+        QCOMPARE(s->Gamma().r, 0.8);
+        QCOMPARE(s->Gamma().b, 1.2);
+        QCOMPARE(s->AlertSendSmtpRecipients(), (QStringList{ "a@x.org", "b@x.org" }));
+        QCOMPARE(s->SmtpPort(), 465); // absent: default kept
+    }
+
+    void everySettingSurvivesSaveAndLoad()
+    {
+        {
+            LMRepository repo;
+            QVERIFY(repo.Initialize());
+            SettingsModel *s = repo.GetSettings();
+            s->SetPrintsQuantity(3);
+            s->SetOvercoat(ZovEnums::OVERCOAT_FINISH_FINEMATTE);
+            s->SetPartialMatteOvercoat(ZovEnums::OVERCOAT_FINISH_PMATTE13);
+            s->SetResolution(ZovEnums::RES_300_X_600DPI);
+            s->SetMetrics(ZovEnums::Cm);
+            s->SetLanguage("it_IT");
+            s->SetRegion("Asia");
+            s->SetStartMinimized(true);
+            s->SetArchiveImages(false);
+            s->SetHighDensity(false);
+            s->SetMinRemainingPrintsWarning(50);
+            s->SetMinRemainingPrintsError(5);
+            s->SetMinRemainingPrintsErrorMessage(true);
+            s->SetMultiCutSecsTimeout(42);
+            s->SetTwoInchesCutOffset(-7);
+            s->SetDecurl(false);
+            s->SetLx7ColorProfile("a1.icm");
+            s->SetVt15ColorProfile("a2.icm");
+            s->SetVt25ColorProfile("a3.icm");
+            s->SetVt330ColorProfile("a4.icc");
+            s->SetVt450PpColorProfile("a5.icc");
+            s->SetVt450SdColorProfile("a6.icc");
+            s->SetPz270PdColorProfile("a7.icc");
+            s->SetPz270SdColorProfile("a8.icc");
+            s->SetVt330MmColorProfile("a9 (Metallic).icm");
+            s->SetVt450MmColorProfile("a10 & <b>.icm");
+            s->SetAdditionalLMPath("/srv/hot folder");
+            s->SetUseIcm(false);
+            s->SetUseAutoCorrection(true);
+            s->SetSyncChannels(true);
+            s->SetGamma(ColorRGBSetting(0.8, 1.25, 2.0 / 3.0));
+            s->SetBrightness(ColorRGBSetting(-10, 0, 10));
+            s->SetContrast(ColorRGBSetting(5, 6, 7));
+            s->SetRGB(ColorRGBSetting(-30, 1, 2));
+            s->SetSaturation(120);
+            s->SetSharpness(25);
+            s->SetSmtpHost("smtp.example.com");
+            s->SetSmtpPort(587);
+            s->SetSmtpUser("ops");
+            s->SetSmtpPassword("p\xc3\xa4ss;<word>");
+            s->SetScheduledSendEnabled(true);
+            s->SetScheduledSendTime(QTime(18, 45, 30));
+            s->SetScheduledSendRetryTime(5);
+            s->SetScheduledSendSmtpSender("station@example.com");
+            s->SetScheduledSendSmtpRecipients({ "a@example.com", "b@example.com" });
+            s->SetAlertSendEnabled(true);
+            s->SetAlertSendPaperError(true);
+            s->SetAlertSendPaperWarning(33);
+            s->SetAlertSendSmtpSender("alerts@example.com");
+            s->SetAlertSendSmtpRecipients({ "c@example.com" });
+            QVERIFY(repo.SaveSettings(s));
+        }
+        LMRepository repo;
+        QVERIFY(repo.Initialize());
+        SettingsModel *s = repo.GetSettings();
+        QCOMPARE(s->PrintsQuantity(), 3);
+        QCOMPARE(s->Overcoat(), ZovEnums::OVERCOAT_FINISH_FINEMATTE);
+        QCOMPARE(s->PartialMatteOvercoat(), ZovEnums::OVERCOAT_FINISH_PMATTE13);
+        QCOMPARE(s->Resolution(), ZovEnums::RES_300_X_600DPI);
+        QCOMPARE(s->Metrics(), ZovEnums::Cm);
+        QCOMPARE(s->Language(), QString("it_IT"));
+        QCOMPARE(s->Region(), QString("Asia"));
+        QCOMPARE(s->IsStartMinimized(), true);
+        QCOMPARE(s->IsArchiveImages(), false);
+        QCOMPARE(s->IsHighDensity(), false);
+        QCOMPARE(s->MinRemainingPrintsWarning(), 50);
+        QCOMPARE(s->MinRemainingPrintsError(), 5);
+        QCOMPARE(s->MinRemainingPrintsErrorMessage(), true);
+        QCOMPARE(s->MultiCutSecsTimeout(), 42);
+        QCOMPARE(s->TwoInchesCutOffset(), -7);
+        QCOMPARE(s->IsDecurl(), false);
+        QCOMPARE(s->Lx7ColorProfile(), QString("a1.icm"));
+        QCOMPARE(s->Vt15ColorProfile(), QString("a2.icm"));
+        QCOMPARE(s->Vt25ColorProfile(), QString("a3.icm"));
+        QCOMPARE(s->Vt330ColorProfile(), QString("a4.icc"));
+        QCOMPARE(s->Vt450PpColorProfile(), QString("a5.icc"));
+        QCOMPARE(s->Vt450SdColorProfile(), QString("a6.icc"));
+        QCOMPARE(s->Pz270PdColorProfile(), QString("a7.icc"));
+        QCOMPARE(s->Pz270SdColorProfile(), QString("a8.icc"));
+        QCOMPARE(s->Vt330MmColorProfile(), QString("a9 (Metallic).icm"));
+        QCOMPARE(s->Vt450MmColorProfile(), QString("a10 & <b>.icm"));
+        QCOMPARE(s->AdditionalLMPath(), QString("/srv/hot folder"));
+        QCOMPARE(s->IsUseIcm(), false);
+        QCOMPARE(s->IsUseAutoCorrection(), true);
+        QCOMPARE(s->IsSyncChannels(), true);
+        QCOMPARE(s->Gamma().r, 0.8);
+        QCOMPARE(s->Gamma().g, 1.25);
+        QCOMPARE(s->Gamma().b, 2.0 / 3.0);
+        QCOMPARE(s->Brightness().r, -10.0);
+        QCOMPARE(s->Brightness().b, 10.0);
+        QCOMPARE(s->Contrast().g, 6.0);
+        QCOMPARE(s->RGB().r, -30.0);
+        QCOMPARE(s->RGB().b, 2.0);
+        QCOMPARE(s->Saturation(), 120);
+        QCOMPARE(s->Sharpness(), 25);
+        QCOMPARE(s->SmtpHost(), QString("smtp.example.com"));
+        QCOMPARE(s->SmtpPort(), 587);
+        QCOMPARE(s->SmtpUser(), QString("ops"));
+        QCOMPARE(s->SmtpPassword(), QString::fromUtf8("p\xc3\xa4ss;<word>"));
+        QCOMPARE(s->IsScheduleSendEnabled(), true);
+        QCOMPARE(s->ScheduledSendTime(), QTime(18, 45, 30));
+        QCOMPARE(s->ScheduledSendRetryTime(), 5);
+        QCOMPARE(s->ScheduledSendSmtpSender(), QString("station@example.com"));
+        QCOMPARE(s->ScheduledSendSmtpRecipients(), (QStringList{ "a@example.com", "b@example.com" }));
+        QCOMPARE(s->IsAlertSendEnabled(), true);
+        QCOMPARE(s->IsAlertSendPaperError(), true);
+        QCOMPARE(s->AlertSendPaperWarning(), 33);
+        QCOMPARE(s->AlertSendSmtpSender(), QString("alerts@example.com"));
+        QCOMPARE(s->AlertSendSmtpRecipients(), QStringList{ "c@example.com" });
+    }
+
+    void emptyRecipientListsStayEmpty()
+    {
+        {
+            LMRepository repo;
+            QVERIFY(repo.Initialize());
+        }
+        LMRepository repo;
+        QVERIFY(repo.Initialize());
+        QCOMPARE(repo.GetSettings()->ScheduledSendSmtpRecipients(), QStringList());
+        QCOMPARE(repo.GetSettings()->AlertSendSmtpRecipients(), QStringList());
+    }
+
+    void badSettingsFileFailsAndIsKept_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("zero bytes") << QByteArray();
+        QTest::newRow("not base64 of a scrambled text") << QByteArray("<Settings></Settings>");
+        QTest::newRow("other key") << encodeSettingsFileIndependently("<Settings/>", ZOVLUMO_SETTINGS_KEY ^ 1);
+        QTest::newRow("not well-formed") << encodeSettingsFileIndependently("<Settings><a>", ZOVLUMO_SETTINGS_KEY);
+    }
+
+    void badSettingsFileFailsAndIsKept()
+    {
+        QFETCH(QByteArray, content);
+        QVERIFY(QDir().mkpath(appDir() + "/repository/settings"));
+        writeAll(settingsFile(), content);
+        {
+            LMRepository repo;
+            QVERIFY(!repo.Initialize());
+        }
+        QCOMPARE(readAll(settingsFile()), content);
+        QVERIFY(QFile::remove(settingsFile()));
+        LMRepository repo;
+        QVERIFY(repo.Initialize());
+        QCOMPARE(repo.GetSettings()->PrintsQuantity(), 1);
+    }
+
+    void folderThatCannotBeMadeFailsInitialize()
+    {
+        writeAll(appDir() + "/plainfile", "x");
+        Repository::Create(appDir() + "/plainfile");
+        LMRepository repo;
+        QVERIFY(!repo.Initialize());
+        QCOMPARE(repo.GetSettings(), nullptr);
+    }
+
+    void reloadKeepsValuesOfMissingElements()
+    {
+        LMRepository repo;
+        QVERIFY(repo.Initialize());
+        repo.GetSettings()->SetSaturation(77);
+        repo.GetSettings()->SetPrintsQuantity(9);
+        writeAll(settingsFile(), encodeSettingsFileIndependently(
+                                     "<Settings><printsQuantity>2</printsQuantity></Settings>", ZOVLUMO_SETTINGS_KEY));
+        QSignalSpy changed(&repo, &LMRepository::settingsChanged);
+        QVERIFY(repo.ReloadSettings());
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(repo.GetSettings()->PrintsQuantity(), 2);
+        QCOMPARE(repo.GetSettings()->Saturation(), 77);
+
+        writeAll(settingsFile(), QByteArray());
+        QVERIFY(!repo.ReloadSettings());
+        QCOMPARE(repo.GetSettings()->PrintsQuantity(), 2);
+    }
+
+    void failedSettingsWriteKeepsOldFile()
+    {
+        LMRepository repo;
+        QVERIFY(repo.Initialize());
+        const QByteArray before = readAll(settingsFile());
+        QVERIFY(before.size() > 200);
+        QSignalSpy changed(&repo, &LMRepository::settingsChanged);
+        repo.GetSettings()->SetSmtpHost(QString(4000, QLatin1Char('h')));
+        bool saved = true;
+        {
+            FileSizeLimit limit(64);
+            QVERIFY(limit.active());
+            saved = repo.SaveSettings(repo.GetSettings());
+        }
+        QVERIFY(!saved);
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(readAll(settingsFile()), before);
+        QCOMPARE(QDir(appDir() + "/repository/settings").entryList(QDir::Files | QDir::Hidden),
+                 QStringList{ "settings.xml" });
+        QVERIFY(repo.SaveSettings(repo.GetSettings()));
+        QCOMPARE(changed.count(), 1);
+    }
+
+    void bordersRoundTripAndFileForm()
+    {
+        LMRepository repo;
+        QVERIFY(repo.Initialize());
+        QVERIFY(QDir().mkpath(repo.GetBordersFolderPath() + "/4x6"));
+
+        QList<BorderModel *> list;
+        BorderModel *frame = makeBorder("My Frame", true, false);
+        frame->SetHorizontalImagePath("h.png");
+        frame->SetHorizontalImageWidth(1800);
+        frame->SetHorizontalImageHeight(1200);
+        frame->SetHorizontalImageHole(QRect(10, 20, 50, 40));
+        frame->SetVerticalImagePath("v & w.png");
+        frame->SetVerticalImageWidth(1200);
+        frame->SetVerticalImageHeight(1800);
+        frame->SetVerticalImageHole(QRect(5, 6, 7, 8));
+        list << frame << makeBorder("Matte dots", false, true);
+
+        QSignalSpy changed(&repo, &LMRepository::bordersChanged);
+        QVERIFY(repo.SaveBorders(list, ZovEnums::CSP_6x4));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(repo.GetBorders()->value(ZovEnums::CSP_6x4).size(), 0); // the map is not touched
+
+        const QString text = QString::fromUtf8(readAll(repo.GetBordersFolderPath() + "/4x6/borders.xml"));
+        QVERIFY(text.startsWith("<?xml version=\"1.0\"?>\n<Borders>\n<Border>\n <isEnabled>true</isEnabled>\n"
+                                " <isPartialMattePattern>false</isPartialMattePattern>\n <name>My Frame</name>\n"));
+        QVERIFY(text.endsWith("</Border>\n</Borders>\n"));
+        QCOMPARE(text.count("<Border>"), 2);
+        qDeleteAll(list);
+
+        QVERIFY(repo.ReloadBorders());
+        QCOMPARE(changed.count(), 1);
+        const QList<BorderModel *> back = repo.GetBorders()->value(ZovEnums::CSP_6x4);
+        QCOMPARE(back.size(), 2);
+        QCOMPARE(back[0]->Name(), QString("My Frame"));
+        QCOMPARE(back[0]->IsEnabled(), true);
+        QCOMPARE(back[0]->IsPartialMattePattern(), false);
+        QCOMPARE(back[0]->HorizontalImagePath(), QString("h.png"));
+        QCOMPARE(back[0]->HorizontalImageWidth(), 1800);
+        QCOMPARE(back[0]->HorizontalImageHeight(), 1200);
+        QCOMPARE(back[0]->HorizontalImageHole(), QRect(10, 20, 50, 40));
+        QCOMPARE(back[0]->VerticalImagePath(), QString("v & w.png"));
+        QCOMPARE(back[0]->VerticalImageWidth(), 1200);
+        QCOMPARE(back[0]->VerticalImageHeight(), 1800);
+        QCOMPARE(back[0]->VerticalImageHole(), QRect(5, 6, 7, 8));
+        QCOMPARE(back[1]->Name(), QString("Matte dots"));
+        QCOMPARE(back[1]->IsPartialMattePattern(), true);
+        QCOMPARE(back[1]->HorizontalImageWidth(), -1);
+        QCOMPARE(back[1]->VerticalImageHole(), QRect(0, 0, 0, 0));
+        QCOMPARE(back[0]->parent(), nullptr);
+
+        // Loaded the same way at start-up.
+        LMRepository second;
+        QVERIFY(second.Initialize());
+        QCOMPARE(second.GetBorders()->value(ZovEnums::CSP_6x4).size(), 2);
+    }
+
+    void emptyBorderListRoundTrip()
+    {
+        LMRepository repo;
+        QVERIFY(repo.Initialize());
+        QVERIFY(QDir().mkpath(repo.GetBordersFolderPath() + "/(4x8)x2"));
+        QVERIFY(repo.SaveBorders({}, ZovEnums::CSP_8x4x2));
+        QCOMPARE(readAll(repo.GetBordersFolderPath() + "/(4x8)x2/borders.xml"),
+                 QByteArray("<?xml version=\"1.0\"?>\n<Borders>\n</Borders>\n"));
+        QVERIFY(repo.ReloadBorders());
+        QVERIFY(repo.GetBorders()->contains(ZovEnums::CSP_8x4x2));
+        QVERIFY(repo.GetBorders()->value(ZovEnums::CSP_8x4x2).isEmpty());
+    }
+
+    void bordersWriteNeedsFolderAndKeepsOldFileOnFailure()
+    {
+        LMRepository repo;
+        QVERIFY(repo.Initialize());
+        QSignalSpy changed(&repo, &LMRepository::bordersChanged);
+        QList<BorderModel *> list{ makeBorder("A", true, false) };
+        QVERIFY(!repo.SaveBorders(list, ZovEnums::CSP_5x7)); // no size folder
+        QCOMPARE(changed.count(), 0);
+
+        QVERIFY(QDir().mkpath(repo.GetBordersFolderPath() + "/5x7"));
+        QVERIFY(repo.SaveBorders(list, ZovEnums::CSP_5x7));
+        const QString file = repo.GetBordersFolderPath() + "/5x7/borders.xml";
+        const QByteArray before = readAll(file);
+        for (int i = 0; i < 40; ++i)
+            list << makeBorder(QString("B%1").arg(i), false, false);
+        bool saved = true;
+        {
+            FileSizeLimit limit(before.size() + 16);
+            QVERIFY(limit.active());
+            saved = repo.SaveBorders(list, ZovEnums::CSP_5x7);
+        }
+        QVERIFY(!saved);
+        QCOMPARE(readAll(file), before);
+        QCOMPARE(changed.count(), 1);
+        qDeleteAll(list);
+    }
+
+    void malformedBordersFileMeansNoBorders()
+    {
+        LMRepository repo;
+        QVERIFY(repo.Initialize());
+        QVERIFY(QDir().mkpath(repo.GetBordersFolderPath() + "/8x8"));
+        writeAll(repo.GetBordersFolderPath() + "/8x8/borders.xml", "<Borders><Border><name>x</name>");
+        QVERIFY(repo.ReloadBorders());
+        QVERIFY(repo.GetBorders()->value(ZovEnums::CSP_8x8).isEmpty());
+    }
+
+    void enabledBorderAndPatternLookup()
+    {
+        LMRepository repo;
+        QVERIFY(repo.Initialize());
+        QList<BorderModel *> list{ makeBorder("off", false, false), makeBorder("pattern", true, true),
+                                   makeBorder("first", true, false), makeBorder("second", true, false) };
+        repo.GetBorders()->insert(ZovEnums::CSP_6x4, list);
+        QCOMPARE(repo.GetEnabledStandardBorder(ZovEnums::CSP_6x4)->Name(), QString("first"));
+        QCOMPARE(repo.GetEnabledPartialMattePattern(ZovEnums::CSP_6x4)->Name(), QString("pattern"));
+
+        QList<BorderModel *> onlyPattern{ makeBorder("p", true, true) };
+        repo.GetBorders()->insert(ZovEnums::CSP_5x5, onlyPattern);
+        QCOMPARE(repo.GetEnabledStandardBorder(ZovEnums::CSP_5x5), nullptr);
+        QCOMPARE(repo.GetEnabledPartialMattePattern(ZovEnums::CSP_5x5), onlyPattern[0]);
+
+        QCOMPARE(repo.GetEnabledStandardBorder(ZovEnums::CSP_6x2), nullptr);
+        QCOMPARE(repo.GetEnabledPartialMattePattern(ZovEnums::CSP_6x2), nullptr);
+    }
+
+    void borderPathUsesInchNameAndLowerCase()
+    {
+        ZovEnums::SetMetricsSource([] { return ZovEnums::Cm; });
+        LMRepository repo;
+        QVERIFY(repo.Initialize());
+        QCOMPARE(repo.GetBorderCompletePath(ZovEnums::CSP_6x4, "My Frame"),
+                 appDir() + "/repository/borders/4x6/my frame");
+        QCOMPARE(repo.GetBorderCompletePath(ZovEnums::CSP_A4x8, QString::fromUtf8("\xc3\x89T\xc3\x89")),
+                 appDir() + "/repository/borders/8xA4/" + QString::fromUtf8("\xc3\xa9t\xc3\xa9"));
+    }
+
+    void borderFolderNamesOfAllSizes()
+    {
+        LMRepository repo;
+        const QStringList expected{ "4x4",    "4x6",  "4.5x4.5", "4.5x6", "4.5x8", "5x7",   "6x8",   "6x9",
+                                    "4x8",    "(4x8)x2", "(4x8)x3", "5x8", "8x10",  "8x12",  "5x5",   "6x6",
+                                    "7x8",    "8x8",  "8x9",     "4x8D",  "8x8D",  "6x8D",  "8x10D", "8x12D",
+                                    "5xA4",   "A5",   "6xA4",    "8xA4",  "A4x10", "A4" };
+        QStringList names;
+        for (ZovEnums::ZovMediaSize size : repo.GetBorderMediaSizes())
+            names << ZovEnums::ZovMediaSizeToString(size, ZovEnums::Inches);
+        QCOMPARE(names, expected);
+    }
+
+    void unusableBorderNamesAreRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("empty") << "";
+        QTest::newRow("dot") << ".";
+        QTest::newRow("dot dot") << "..";
+        QTest::newRow("slash") << "../../settings";
+        QTest::newRow("backslash") << "a\\b";
+    }
+
+    void unusableBorderNamesAreRefused()
+    {
+        QFETCH(QString, name);
+        QVERIFY(!LMRepository::IsValidBorderName(name));
+        LMRepository repo;
+        QVERIFY(repo.Initialize());
+        QVERIFY(QDir().mkpath(repo.GetBordersFolderPath() + "/4x6"));
+        QSignalSpy changed(&repo, &LMRepository::bordersChanged);
+
+        BorderModel bad(name);
+        BorderModel good("fine");
+        QVERIFY(!repo.SaveBorders({ &good, &bad }, ZovEnums::CSP_6x4));
+        QCOMPARE(changed.count(), 0);
+        QVERIFY(!QFile::exists(repo.GetBordersFolderPath() + "/4x6/borders.xml"));
+
+        // The same name found in a file is skipped when read.
+        QString escaped = name.toHtmlEscaped();
+        writeAll(repo.GetBordersFolderPath() + "/4x6/borders.xml",
+                 QString("<?xml version=\"1.0\"?>\n<Borders>\n<Border>\n <name>fine</name>\n</Border>\n"
+                         "<Border>\n <name>%1</name>\n</Border>\n</Borders>\n")
+                     .arg(escaped)
+                     .toUtf8());
+        QVERIFY(repo.ReloadBorders());
+        const QList<BorderModel *> loaded = repo.GetBorders()->value(ZovEnums::CSP_6x4);
+        QCOMPARE(loaded.size(), 1);
+        QCOMPARE(loaded[0]->Name(), QString("fine"));
+
+        // And no folder is deleted for it.
+        QVERIFY(QDir().mkpath(repo.GetBordersFolderPath() + "/4x6/keep"));
+        QVERIFY(!repo.DeleteBorderFromFileSystem(&bad, ZovEnums::CSP_6x4));
+        QVERIFY(QFileInfo(repo.GetBordersFolderPath() + "/4x6/keep").isDir());
+        QVERIFY(QFileInfo(settingsFile()).isFile());
+    }
+
+    void deleteBorderFolder()
+    {
+        LMRepository repo;
+        QVERIFY(repo.Initialize());
+        const QString folder = repo.GetBorderCompletePath(ZovEnums::CSP_6x4, "My Frame");
+        QVERIFY(QDir().mkpath(folder + "/sub"));
+        writeAll(folder + "/h.png", "png");
+        BorderModel border("My Frame");
+        QVERIFY(repo.DeleteBorderFromFileSystem(&border, ZovEnums::CSP_6x4));
+        QVERIFY(!QFileInfo::exists(folder));
+        QVERIFY(QFileInfo(repo.GetBordersFolderPath() + "/4x6").isDir());
+
+        // A size without a border folder name is refused.
+        QVERIFY(!repo.DeleteBorderFromFileSystem(&border, ZovEnums::CSP_6x2));
+        QVERIFY(!repo.DeleteBorderFromFileSystem(nullptr, ZovEnums::CSP_6x4));
+    }
+
+    void deleteRefusesFolderLinkedOutside()
+    {
+        LMRepository repo;
+        QVERIFY(repo.Initialize());
+        QTemporaryDir outside;
+        writeAll(outside.path() + "/precious.txt", "keep me");
+        QVERIFY(QDir().mkpath(repo.GetBordersFolderPath() + "/4x6"));
+        QVERIFY(QFile::link(outside.path(), repo.GetBordersFolderPath() + "/4x6/evil"));
+        BorderModel border("Evil");
+        QVERIFY(!repo.DeleteBorderFromFileSystem(&border, ZovEnums::CSP_6x4));
+        QCOMPARE(readAll(outside.path() + "/precious.txt"), QByteArray("keep me"));
+    }
+
+    void reloadDropsOldRecordsLater()
+    {
+        LMRepository repo;
+        QVERIFY(repo.Initialize());
+        QVERIFY(QDir().mkpath(repo.GetBordersFolderPath() + "/4x4"));
+        BorderModel b("x");
+        QVERIFY(repo.SaveBorders({ &b }, ZovEnums::CSP_4x4));
+        QVERIFY(repo.ReloadBorders());
+        QPointer<BorderModel> old = repo.GetBorders()->value(ZovEnums::CSP_4x4).value(0);
+        QVERIFY(old);
+        QVERIFY(repo.ReloadBorders());
+        QVERIFY(old); // still alive until deferred deletions run
+        QVERIFY(repo.GetBorders()->value(ZovEnums::CSP_4x4).value(0) != old.data());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!old);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLMRepository)
+#include "tst_LMRepository.moc"
