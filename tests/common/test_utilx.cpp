@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <ctime>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "stringx.h"
+#include "test_support.h"
+#include "utilx.h"
+
+namespace {
+// Points the core log at a folder of its own for one test.
+class OwnLogRoot {
+public:
+    explicit OwnLogRoot(const std::string &root) { utilx_set_log_root(root.c_str()); }
+    ~OwnLogRoot() { utilx_set_log_root(testLogRoot().c_str()); }
+};
+
+std::string currentLogPath(const std::string &root)
+{
+    char tail[64];
+    std::time_t now = std::time(nullptr);
+    std::strftime(tail, sizeof tail, "/%Y_%m_%d/core_%H.log", std::localtime(&now));
+    return root + tail;
+}
+
+std::vector<unsigned> s_sleeps;
+void recordSleep(unsigned ms)
+{
+    s_sleeps.push_back(ms);
+}
+} // namespace
+
+TEST(UtilxLog, LinesGoToTheHourFileOfANewDayFolder)
+{
+    TempFolder folder;
+    const std::string root = folder.path() + "/zovlumo/Logs";  // not there yet
+    OwnLogRoot own(root);
+
+    char *path = utilx_get_log_path();
+    ASSERT_NE(nullptr, path);
+    EXPECT_EQ(currentLogPath(root), path);
+    stringx_destroy(&path);
+
+    ASSERT_EQ(0, utilx_log_to_file_default("first line"));
+    ASSERT_EQ(0, utilx_log_format("Vendor ID: %d", 4931));
+    const std::string log = readFile(currentLogPath(root));
+    const std::regex line(R"(\[\d\d/\d\d/\d\d \d\d:\d\d:\d\d\] first line\n)"
+                          R"(\[\d\d/\d\d/\d\d \d\d:\d\d:\d\d\] Vendor ID: 4931\n)");
+    EXPECT_TRUE(std::regex_match(log, line)) << log;
+
+    char *stamp = utilx_get_timestamp();
+    ASSERT_NE(nullptr, stamp);
+    EXPECT_TRUE(std::regex_match(stamp, std::regex(R"(\[\d\d/\d\d/\d\d \d\d:\d\d:\d\d\])")));
+    stringx_destroy(&stamp);
+}
+
+TEST(UtilxLog, ErrorLinesCarryCodeFileAndLine)
+{
+    TempFolder folder;
+    OwnLogRoot own(folder.path());
+    EXPECT_EQ(0, utilx_log_error(-1002, "src/core/zov_core.c", 12));
+    EXPECT_EQ(0, utilx_log_error(-1001, "src/core/zov_core.c", 34));
+    EXPECT_EQ(-1002, utilx_log_error(-1003, nullptr, 1));
+    const std::string log = readFile(currentLogPath(folder.path()));
+    EXPECT_NE(std::string::npos, log.find("] Error: -1002|file: src/core/zov_core.c; line: 12\n")) << log;
+    EXPECT_NE(std::string::npos, log.find("] file: src/core/zov_core.c; line: 34\n")) << log;
+    EXPECT_EQ(std::string::npos, log.find("-1001"));
+}
+
+TEST(UtilxLog, AnUnwritableLogIsReportedNotFatal)
+{
+    TempFolder folder;
+    writeFile(folder.file("plain"), "x");
+    OwnLogRoot own(folder.file("plain"));  // a file where the root should be
+    EXPECT_EQ(-1001, utilx_log_to_file_default("lost"));
+    EXPECT_EQ(-1001, utilx_log_error(-1006, "here.c", 1));
+    EXPECT_EQ(-1002, utilx_log_to_file(nullptr, "x"));
+    EXPECT_EQ(-1006, utilx_log_to_file(folder.file("missing/x.log").c_str(), "x"));
+}
+
+TEST(UtilxBytes, LittleEndianWriters)
+{
+    unsigned char buffer[8] = {0};
+    unsigned char *cursor = buffer;
+    EXPECT_EQ(0, utilx_append_int(&cursor, 0x01020304UL));
+    EXPECT_EQ(0, utilx_append_short(&cursor, 0x0A0B));
+    EXPECT_EQ(0, utilx_append_byte(&cursor, 0x1FF));
+    EXPECT_EQ(buffer + 7, cursor);
+    const unsigned char expected[8] = {0x04, 0x03, 0x02, 0x01, 0x0B, 0x0A, 0xFF, 0x00};
+    EXPECT_EQ(0, memcmp(expected, buffer, 8));
+
+    unsigned char *none = nullptr;
+    EXPECT_EQ(-1002, utilx_append_byte(&none, 1));
+    EXPECT_EQ(-1002, utilx_append_int(nullptr, 1));
+
+    void *block = malloc(4);
+    EXPECT_EQ(0, utilx_safe_destroy(&block));
+    EXPECT_EQ(nullptr, block);
+}
+
+TEST(UtilxProcess, ArgumentsArePassedLiterallyWithoutAShell)
+{
+    TempFolder folder;
+    // A shell would run the substitutions in the working folder.
+    char previous[4096];
+    ASSERT_NE(nullptr, getcwd(previous, sizeof previous));
+    ASSERT_EQ(0, chdir(folder.path().c_str()));
+    const std::string weird = folder.file("a b;c \"q\" `touch injected` $(touch injected).txt");
+    writeFile(weird, "payload");
+    const std::string copy = folder.file("copy.txt");
+    const char *argv[] = {"cp", "--", weird.c_str(), copy.c_str(), nullptr};
+    const int rc = utilx_execute_process(argv);
+    ASSERT_EQ(0, chdir(previous));
+    ASSERT_EQ(0, rc);
+    EXPECT_EQ("payload", readFile(copy));
+    EXPECT_FALSE(fileExists(folder.file("injected")));
+}
+
+TEST(UtilxProcess, FailuresAndTimeOut)
+{
+    const char *failing[] = {"false", nullptr};
+    EXPECT_EQ(-1009, utilx_execute_process(failing));
+    const char *missing[] = {"/nonexistent/tool", nullptr};
+    EXPECT_EQ(-1009, utilx_execute_process(missing));
+    EXPECT_EQ(-1002, utilx_execute_process(nullptr));
+    const char *empty[] = {nullptr};
+    EXPECT_EQ(-1002, utilx_execute_process(empty));
+
+    utilx_set_process_timeout_ms(300);
+    const auto start = std::chrono::steady_clock::now();
+    const char *slow[] = {"sleep", "30", nullptr};
+    EXPECT_EQ(-1009, utilx_execute_process(slow));
+    const auto took = std::chrono::steady_clock::now() - start;
+    utilx_set_process_timeout_ms(0);
+    EXPECT_LT(took, std::chrono::seconds(5));
+    EXPECT_GE(took, std::chrono::milliseconds(300));
+}
+
+TEST(UtilxSleep, HookReplacesRealSleeping)
+{
+    s_sleeps.clear();
+    utilx_set_sleep_hook(recordSleep);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(0, utilx_sleep(10000));
+    EXPECT_EQ(0, utilx_sleep(2000));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    utilx_set_sleep_hook(nullptr);
+    EXPECT_EQ((std::vector<unsigned>{10000, 2000}), s_sleeps);
+
+    const auto real = std::chrono::steady_clock::now();
+    EXPECT_EQ(0, utilx_sleep(30));
+    EXPECT_GE(std::chrono::steady_clock::now() - real, std::chrono::milliseconds(30));
+    EXPECT_EQ(-1003, utilx_sleep(-1));
+}
