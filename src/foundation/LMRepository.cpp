@@ -57,6 +57,11 @@ LMRepository::~LMRepository()
 bool LMRepository::Initialize()
 {
     m_appDirectory = Repository::GetAppDirectory();
+    if (m_appDirectory.isEmpty()) {
+        // Without the program's folder every path would land at the root.
+        qWarning() << "LMRepository::Initialize the program directory is not known";
+        return false;
+    }
     m_repositoryPath = FileSystemHelper::PathCombine(m_appDirectory, s_repositoryDirName);
     m_settingsPath = FileSystemHelper::PathCombine(m_repositoryPath, s_settingsDirName);
     m_bordersPath = FileSystemHelper::PathCombine(m_repositoryPath, s_bordersDirName);

@@ -5,6 +5,7 @@
 SettingsModel::SettingsModel(QObject *parent)
     : QObject(parent)
 {
+    qRegisterMetaType<ColorRGBSetting>("ColorRGBSetting");
     Reset();
     ResetIcm();
     ResetColors();

@@ -385,6 +385,17 @@ private slots:
         QCOMPARE(repo.GetSettings(), nullptr);
     }
 
+    void unknownProgramDirectoryFailsInitialize()
+    {
+        Repository::Create(QString());
+        const bool existed = QFileInfo::exists("/repository");
+        LMRepository repo;
+        QVERIFY(!repo.Initialize());
+        QCOMPARE(repo.GetSettings(), nullptr);
+        if (!existed)
+            QVERIFY(!QFileInfo::exists("/repository"));
+    }
+
     void reloadKeepsValuesOfMissingElements()
     {
         LMRepository repo;

@@ -89,6 +89,13 @@ private slots:
         QCOMPARE(m.AlertSendSmtpRecipients(), QStringList());
     }
 
+    void colourTypeRegisteredByName()
+    {
+        SettingsModel m;
+        QVERIFY(QMetaType::fromName("ColorRGBSetting").isValid());
+        QCOMPARE(QMetaType::fromName("ColorRGBSetting"), QMetaType::fromType<ColorRGBSetting>());
+    }
+
     void propertiesInFileOrder()
     {
         SettingsModel m;
