@@ -979,6 +979,17 @@ TEST_F(Emulator, ScenarioErrorsAddNothing)
     EXPECT_EQ(zovemu_load_scenario((dir.path + "/missing.txt").c_str()), -1);
 }
 
+TEST_F(Emulator, ExampleScenarioLoads)
+{
+    ASSERT_EQ(zovemu_load_scenario(ZOVEMU_EXAMPLES_DIR "/station.txt"), 3) << zovemu_scenario_error();
+    int id = zovemu_find_printer("251002");
+    ASSERT_GT(id, 0);
+    zovemu_printer_config cfg;
+    ASSERT_EQ(zovemu_get_config(id, &cfg), 0);
+    EXPECT_EQ(cfg.product_id, 0x0008);
+    EXPECT_EQ(cfg.duplex_unit, 1);
+}
+
 TEST_F(Emulator, ServesSeveralThreadsAtOnce)
 {
     const int n = 4;
