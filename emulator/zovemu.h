@@ -230,7 +230,8 @@ typedef struct zovemu_log_entry {
     char note[96];                /* what was wrong, "" when nothing */
 } zovemu_log_entry;
 
-/* Entries of one printer (id 0: of all printers, in arrival order). */
+/* Entries of one printer (id 0: of all printers, in arrival order). A log
+ * that reaches 200000 entries drops its older half. */
 int zovemu_log_count(int id);
 int zovemu_log_get(int id, int index, zovemu_log_entry *out); /* 0 or -1 */
 void zovemu_log_clear(int id);                                /* 0 = all */
@@ -269,11 +270,14 @@ typedef struct zovemu_page {
     int ok;                   /* 1 when every check passed */
     char error[256];          /* the checks that failed, "; "-separated */
     const unsigned char *y, *m, *c; /* width*height bytes each, rows top first,
-                                       as sent (mirrored); null when not kept */
+                                       as sent (mirrored); null when not kept.
+                                       Valid until the page drops out of the
+                                       kept ones, or pages are cleared */
 } zovemu_page;
 
 /* Pages of one printer (id 0: of all printers), oldest first. The plane
- * bytes of the latest 24 pages are kept; older ones keep only their data. */
+ * bytes of the latest 8 pages (of all printers) are kept, older pages keep
+ * only their data; zovemu_keep_pages changes the number (reset: 8). */
 int zovemu_page_count(int id);
 int zovemu_page_get(int id, int index, zovemu_page *out); /* 0 or -1 */
 void zovemu_pages_clear(int id);                          /* 0 = all */
@@ -286,6 +290,8 @@ int zovemu_page_pixel(int id, int index, int x, int y, unsigned char rgb[3]);
 /* Write the page as a binary PPM (P6): R = C plane, G = M plane,
  * B = Y plane, mirrored back left to right. 0, or -1. */
 int zovemu_page_write_ppm(int id, int index, const char *path);
+
+void zovemu_keep_pages(int count);
 
 /* Folder that receives every finished page as "<serial>-<n>.ppm"
  * ("<serial>-<n>-pattern.ppm" for pattern pages) and "commands.log";

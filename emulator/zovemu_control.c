@@ -40,6 +40,7 @@ void zovemu_reset(void)
         h->dead = 1;
     emu.next_id = 1;
     emu.next_address = 2;
+    emu.kept_pages = EMU_KEPT_PAGES;
     emu.output_dir[0] = '\0';
     emu.scenario_loaded = 0;
     emu.scenario_error[0] = '\0';
@@ -585,6 +586,14 @@ int zovemu_page_write_ppm(int id, int index, const char *path)
     int result = emu_page_write(page_nth(id, index), path);
     emu_unlock();
     return result;
+}
+
+void zovemu_keep_pages(int count)
+{
+    emu_lock();
+    emu.kept_pages = count < 1 ? 1 : count;
+    emu_page_trim();
+    emu_unlock();
 }
 
 void zovemu_set_output_dir(const char *path)

@@ -14,7 +14,8 @@
 #define EMU_HEADER_SIZE 32
 #define EMU_PLANE_HEADER 1088
 #define EMU_MAX_JOBS 64
-#define EMU_KEPT_PAGES 24
+#define EMU_KEPT_PAGES 8
+#define EMU_LOG_LIMIT 200000
 
 /* One reply override of a printer. */
 typedef struct emu_reply {
@@ -154,6 +155,7 @@ typedef struct emu_state {
     int log_count, log_capacity;
     emu_page **pages;
     int page_count, page_capacity;
+    int kept_pages;             /* pages whose plane bytes are kept */
     char output_dir[512];
     int scenario_loaded;
     char scenario_error[256];

@@ -54,7 +54,7 @@ static int add_page(emu_page *page)
 /* Keeps the plane bytes of the latest pages only. */
 void emu_page_trim(void)
 {
-    for (int i = 0; i < emu.page_count - EMU_KEPT_PAGES; i++) {
+    for (int i = 0; i < emu.page_count - emu.kept_pages; i++) {
         emu_page *page = emu.pages[i];
         for (int k = 0; k < 3; k++) {
             free(page->image[k]);

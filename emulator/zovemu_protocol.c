@@ -331,6 +331,8 @@ static void run_command(emu_printer *p, const char *command, const char *paramet
     }
     if (strcmp(command, "CNTRL") == 0) {
         if (strcmp(parameter, "OVERCOAT") == 0) {
+            if (p->open_page)
+                emu_protocol_error(p, "OVERCOAT inside a page");
             payload_text(text, sizeof text, payload, length);
             snprintf(p->overcoat, sizeof p->overcoat, "%.8s", text);
             p->pattern_next = emu_is_partial_matte(p->overcoat);

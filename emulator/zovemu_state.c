@@ -8,7 +8,7 @@
 
 #include "zovemu_internal.h"
 
-emu_state emu = {.next_id = 1, .next_address = 2};
+emu_state emu = {.next_id = 1, .next_address = 2, .kept_pages = EMU_KEPT_PAGES};
 
 static pthread_mutex_t emu_mutex = PTHREAD_MUTEX_INITIALIZER;
 
@@ -133,8 +133,23 @@ int emu_call_check(emu_printer *p, int call)
     return error;
 }
 
+/* Drops the older half of a log that reached its limit, so a long run of
+ * the emulated program does not grow without end. */
+static void log_shrink(void)
+{
+    int drop = emu.log_count / 2;
+    for (int i = 0; i < drop; i++)
+        free(emu.logs[i].payload);
+    memmove(emu.logs, emu.logs + drop, (size_t)(emu.log_count - drop) * sizeof *emu.logs);
+    emu.log_count -= drop;
+    for (emu_printer *p = emu.printers; p; p = p->next)
+        p->current_log = p->current_log >= drop ? p->current_log - drop : -1;
+}
+
 int emu_log_add(const zovemu_log_entry *entry)
 {
+    if (emu.log_count >= EMU_LOG_LIMIT)
+        log_shrink();
     if (emu.log_count == emu.log_capacity) {
         int capacity = emu.log_capacity ? emu.log_capacity * 2 : 256;
         emu_log *logs = realloc(emu.logs, (size_t)capacity * sizeof *logs);

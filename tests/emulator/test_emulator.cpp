@@ -659,6 +659,18 @@ TEST_F(Emulator, PartialMatteSendsPatternPageFirst)
     zovemu_printer_config cfg;
     zovemu_get_config(id, &cfg);
     EXPECT_EQ(cfg.media_quantity, 9); // one print, not two
+
+    // only the newest pages keep their plane bytes
+    zovemu_keep_pages(1);
+    zovemu_page_get(id, 0, &p);
+    EXPECT_EQ(p.y, nullptr);
+    EXPECT_EQ(zovemu_page_write_ppm(id, 0, "/nonexistent/x.ppm"), -1);
+    zovemu_page_get(id, 1, &p);
+    EXPECT_NE(p.y, nullptr);
+    zovemu_log_entry e;
+    ASSERT_EQ(zovemu_log_get(id, 2, &e), 0);
+    EXPECT_STREQ(e.parameter, "YPLANE");
+    EXPECT_EQ(e.payload, nullptr);
 }
 
 TEST_F(Emulator, FirmwareFlashRestartsThePrinter)
