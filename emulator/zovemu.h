@@ -122,7 +122,8 @@ typedef struct zovemu_printer_config {
     int resolution_v;         /* INFO RESOLUTION_V */
     int counter_life, counter_matte, counter_a, counter_b, counter_p, counter_duplex;
     int usb_iserial;          /* MNT_RD USB_ISERI_SET */
-    int duplex_unit;          /* 1: a duplex unit is fitted (answers UNIT_*) */
+    int duplex_unit;          /* 1: a duplex unit is fitted (answers UNIT_*);
+                                 a firmware text starting "VT25DUP" fits one too */
     int unit_status;          /* INFO UNIT_STATUS, 5000 = no error */
     int print_ms;             /* how long one page keeps status 1 */
     int prints_per_page;      /* media used per page; 0 = by multicut code */

@@ -236,7 +236,8 @@ static void answer_query(emu_printer *p, const char *command, const char *parame
         }
     }
     const zovemu_printer_config *c = &p->cfg;
-    int duplex = c->duplex_unit;
+    /* a duplex unit shows in the firmware text too */
+    int duplex = c->duplex_unit || strncmp(c->firmware, "VT25DUP", 7) == 0;
     if (strcmp(command, "STATUS") == 0) {
         queue_number(p, "", "%05d", emu_current_status(p, 1));
     } else if (strcmp(command, "TBL_RD") == 0 && strcmp(parameter, "Version") == 0) {

@@ -414,6 +414,13 @@ TEST_F(Emulator, PrinterWithoutDuplexUnitGivesEmptyUnitReplies)
     EXPECT_EQ(link.query_raw("INFO", "UNIT_STATUS"), "00000000");
     EXPECT_EQ(link.query_raw("MNT_RD", "COUNTER_DUPLEX"), "00000000");
     EXPECT_EQ(link.query_raw("INFO", "UNIT_FVER"), "00000000");
+
+    // a VT25 whose firmware says it carries the duplex unit answers for it
+    int id = zovemu_add_model("VT25", "P25");
+    ASSERT_EQ(zovemu_set(id, "firmware", "VT25DUP 1.30"), 0);
+    ASSERT_EQ(zovemu_set(id, "unit_status", "5017"), 0);
+    Link vt25("P25");
+    EXPECT_EQ(vt25.query("INFO", "UNIT_STATUS"), "5017");
 }
 
 TEST_F(Emulator, RecordsCommandsQueriesAndBadHeaders)
