@@ -4,7 +4,11 @@
 #include <QDir>
 #include <QFileInfo>
 
-QString Repository::AppDirectory;
+QString &Repository::AppDirectory()
+{
+    static QString *const directory = new QString();
+    return *directory;
+}
 
 void Repository::Create()
 {
@@ -14,13 +18,13 @@ void Repository::Create()
 void Repository::Create(const QString &appDirectory)
 {
     if (appDirectory.isEmpty()) {
-        AppDirectory.clear();
+        AppDirectory().clear();
         return;
     }
-    AppDirectory = QDir::cleanPath(QFileInfo(appDirectory).absoluteFilePath());
+    AppDirectory() = QDir::cleanPath(QFileInfo(appDirectory).absoluteFilePath());
 }
 
 QString Repository::GetAppDirectory()
 {
-    return AppDirectory;
+    return AppDirectory();
 }

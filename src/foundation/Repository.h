@@ -19,5 +19,7 @@ public:
     static QString GetAppDirectory();
 
 private:
-    static QString AppDirectory;
+    // Kept for the whole process, also while static objects are destroyed at
+    // exit: a worker thread that still logs then may read it.
+    static QString &AppDirectory();
 };

@@ -11,4 +11,22 @@ list(APPEND ZOV_FOUNDATION_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/DoubleRect.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SizeUtils.h
   ${CMAKE_CURRENT_LIST_DIR}/SizeUtils.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LogManager.h
+  ${CMAKE_CURRENT_LIST_DIR}/LogManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EventRegistry.h
+  ${CMAKE_CURRENT_LIST_DIR}/EventRegistry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MessageHandler.h
+  ${CMAKE_CURRENT_LIST_DIR}/MessageHandler.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ZipHelper.h
+  ${CMAKE_CURRENT_LIST_DIR}/ZipHelper.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CommandLineTools.h
+  ${CMAKE_CURRENT_LIST_DIR}/CommandLineTools.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DateHelper.h
+  ${CMAKE_CURRENT_LIST_DIR}/DateHelper.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QMessageBoxHelper.h
+  ${CMAKE_CURRENT_LIST_DIR}/QMessageBoxHelper.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Language.h
+  ${CMAKE_CURRENT_LIST_DIR}/Region.h
+  ${CMAKE_CURRENT_LIST_DIR}/LanguageHelper.h
+  ${CMAKE_CURRENT_LIST_DIR}/LanguageHelper.cpp
 )

@@ -1,0 +1,31 @@
+#include "MessageHandler.h"
+
+#include "EventRegistry.h"
+#include "LogManager.h"
+
+#include <QDateTime>
+
+#include <cstdio>
+
+namespace {
+thread_local bool t_inHandler = false;
+}
+
+void myMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    Q_UNUSED(context);
+
+    if (t_inHandler) {
+        const QString line = LogManager::FormatLine(message, QDateTime::currentDateTime());
+        std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+        std::fflush(stderr);
+        return;
+    }
+
+    t_inHandler = true;
+    if (type == QtWarningMsg && message.startsWith(QLatin1String(EventRegistry::s_prefix)))
+        eventRegistry().Log(message);
+    else
+        debugLogManager().Log(message);
+    t_inHandler = false;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// The program's message handler, installed by main with
+// qInstallMessageHandler(myMessageHandler). A warning that begins with
+// "EVTREG_" goes to the event registry; every other message to the debug log.
+// A message raised while the same thread is already inside the handler (by
+// something the writers call) goes to the standard error stream only, so the
+// writers never wait for their own lock.
+void myMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message);

@@ -1,0 +1,100 @@
+#include "QMessageBoxHelper.h"
+
+#include <QMutex>
+
+namespace {
+QMutex s_responderMutex;
+QMessageBoxHelper::Responder &responder()
+{
+    static QMessageBoxHelper::Responder *const instance = new QMessageBoxHelper::Responder();
+    return *instance;
+}
+
+QMessageBoxHelper::Request makeRequest(QMessageBoxHelper::Kind kind, const QString &text,
+                                       const QString &informativeText)
+{
+    QMessageBoxHelper::Request request;
+    request.kind = kind;
+    request.text = text;
+    request.informativeText = informativeText;
+    switch (kind) {
+    case QMessageBoxHelper::Kind::SimpleAlert:
+        request.buttons = QMessageBox::Ok;
+        request.defaultButton = QMessageBox::Ok;
+        request.escapeButton = QMessageBox::Ok;
+        break;
+    case QMessageBoxHelper::Kind::YesNo:
+        request.buttons = QMessageBox::Yes | QMessageBox::No;
+        request.defaultButton = QMessageBox::Yes;
+        request.escapeButton = QMessageBox::No;
+        break;
+    case QMessageBoxHelper::Kind::SaveDiscard:
+        request.buttons = QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
+        request.defaultButton = QMessageBox::Save;
+        request.escapeButton = QMessageBox::Cancel;
+        break;
+    }
+    return request;
+}
+} // namespace
+
+int QMessageBoxHelper::ShowSimpleAlert(const QString &text, const QString &informativeText)
+{
+    return show(makeRequest(Kind::SimpleAlert, text, informativeText));
+}
+
+int QMessageBoxHelper::ShowYesNoDialog(const QString &text, const QString &informativeText)
+{
+    return show(makeRequest(Kind::YesNo, text, informativeText));
+}
+
+int QMessageBoxHelper::ShowSaveDiscardDialog(const QString &text, const QString &informativeText)
+{
+    return show(makeRequest(Kind::SaveDiscard, text, informativeText));
+}
+
+void QMessageBoxHelper::SetResponder(Responder r)
+{
+    QMutexLocker locker(&s_responderMutex);
+    responder() = std::move(r);
+}
+
+QMessageBoxHelper::Responder QMessageBoxHelper::Recorder(QList<Request> *log, QMessageBox::StandardButton answer)
+{
+    return [log, answer](const Request &request) {
+        if (log)
+            log->append(request);
+        return static_cast<int>(answer == QMessageBox::NoButton ? request.defaultButton : answer);
+    };
+}
+
+QMessageBox *QMessageBoxHelper::CreateBox(const Request &request)
+{
+    auto *box = new QMessageBox();
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setIcon(QMessageBox::NoIcon);
+    box->setWindowTitle(QString());
+    box->setText(request.text);
+    if (!request.informativeText.isEmpty())
+        box->setInformativeText(request.informativeText);
+    box->setStandardButtons(request.buttons);
+    box->setDefaultButton(request.defaultButton);
+    box->setEscapeButton(request.escapeButton);
+    return box;
+}
+
+int QMessageBoxHelper::show(const Request &request)
+{
+    Responder current;
+    {
+        QMutexLocker locker(&s_responderMutex);
+        current = responder();
+    }
+    if (current)
+        return current(request);
+
+    QMessageBox *box = CreateBox(request);
+    const int result = box->exec();
+    delete box;
+    return result;
+}

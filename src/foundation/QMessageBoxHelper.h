@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QList>
+#include <QMessageBox>
+#include <QString>
+
+#include <functional>
+
+// The program's modal message boxes: application-modal, no parent, no title,
+// no icon. Each returns the standard-button code of the pressed button
+// (Escape counts as OK, No or Cancel).
+//
+// For tests (and anything that must not block), a responder can be
+// installed: every request is then handed to it instead of being shown, and
+// its result is returned as the pressed button.
+class QMessageBoxHelper
+{
+public:
+    enum class Kind { SimpleAlert, YesNo, SaveDiscard };
+
+    struct Request
+    {
+        Kind kind = Kind::SimpleAlert;
+        QString text;
+        QString informativeText;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+        QMessageBox::StandardButton escapeButton = QMessageBox::NoButton;
+    };
+
+    using Responder = std::function<int(const Request &request)>;
+
+    static int ShowSimpleAlert(const QString &text, const QString &informativeText = QString());
+    static int ShowYesNoDialog(const QString &text, const QString &informativeText = QString());
+    static int ShowSaveDiscardDialog(const QString &text, const QString &informativeText = QString());
+
+    // nullptr restores the real message boxes.
+    static void SetResponder(Responder responder);
+    // A responder that appends every request to *log and answers with
+    // `answer`, or with the request's default button when answer is
+    // QMessageBox::NoButton. *log must outlive its use.
+    static Responder Recorder(QList<Request> *log, QMessageBox::StandardButton answer = QMessageBox::NoButton);
+
+    // The box a request would show (not yet executed); the caller owns it.
+    static QMessageBox *CreateBox(const Request &request);
+
+private:
+    static int show(const Request &request);
+};

@@ -1,0 +1,6 @@
+zov_foundation_add_test(tst_geometry ${CMAKE_CURRENT_LIST_DIR}/tst_geometry.cpp)
+zov_foundation_add_test(tst_filesystemhelper ${CMAKE_CURRENT_LIST_DIR}/tst_filesystemhelper.cpp)
+zov_foundation_add_test(tst_debuglog ${CMAKE_CURRENT_LIST_DIR}/tst_debuglog.cpp)
+zov_foundation_add_test(tst_ziphelper ${CMAKE_CURRENT_LIST_DIR}/tst_ziphelper.cpp)
+zov_foundation_add_test(tst_helpers ${CMAKE_CURRENT_LIST_DIR}/tst_helpers.cpp)
+target_compile_definitions(tst_helpers PRIVATE ZOV_SOURCE_RESOURCES_DIR="${CMAKE_CURRENT_LIST_DIR}/../../resources")

@@ -1,0 +1,282 @@
+#include "EventRegistry.h"
+#include "LogManager.h"
+#include "MessageHandler.h"
+#include "Repository.h"
+
+#include <QtTest>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <future>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+QString readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// Sends the standard error stream to a file while it lives.
+class StderrCapture
+{
+public:
+    explicit StderrCapture(const QString &path)
+    {
+        std::fflush(stderr);
+        m_saved = dup(STDERR_FILENO);
+        FILE *f = std::fopen(path.toLocal8Bit().constData(), "w");
+        dup2(fileno(f), STDERR_FILENO);
+        std::fclose(f);
+        m_path = path;
+    }
+    ~StderrCapture() { restore(); }
+    QString finish()
+    {
+        restore();
+        return readAll(m_path);
+    }
+
+private:
+    void restore()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        dup2(m_saved, STDERR_FILENO);
+        close(m_saved);
+        m_saved = -1;
+    }
+    int m_saved = -1;
+    QString m_path;
+};
+
+const QRegularExpression kLineStamp(QStringLiteral("^\\[\\d\\d/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d\\] "));
+
+} // namespace
+
+class TestDebugLog : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_logRoot;
+
+    QString currentLogFile() const { return debugLogManager().GetCurrentFile(QDateTime::currentDateTime()); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_logRoot = m_dir.filePath("logs/zovlumo/Logs");
+        debugLogManager().SetBaseDirectory(m_logRoot);
+        Repository::Create(m_dir.filePath("app"));
+        QVERIFY(QDir().mkpath(m_dir.filePath("app")));
+    }
+
+    void defaultRootFollowsXdgDataHome()
+    {
+        const QByteArray saved = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", "/srv/data");
+        QCOMPARE(LogManager::DefaultBaseDirectory(), QString("/srv/data/zovlumo/Logs"));
+        qputenv("XDG_DATA_HOME", "relative/ignored");
+        QCOMPARE(LogManager::DefaultBaseDirectory(), QDir::homePath() + "/.local/share/zovlumo/Logs");
+        qunsetenv("XDG_DATA_HOME");
+        QCOMPARE(LogManager::DefaultBaseDirectory(), QDir::homePath() + "/.local/share/zovlumo/Logs");
+        if (!saved.isNull())
+            qputenv("XDG_DATA_HOME", saved);
+    }
+
+    void hourlyFilesAndDayFolders()
+    {
+        QTemporaryDir root;
+        LogManager log(root.path() + "/deep/Logs");
+        log.SetStandardErrorEnabled(false);
+
+        const QDate day(2024, 3, 7);
+        QVERIFY(log.GetCurrentFolder(QDateTime(day, QTime(9, 5))).endsWith("/Logs/2024_03_07"));
+
+        log.Log("first", QDateTime(day, QTime(9, 5, 3, 42)));
+        log.Log("before the hour", QDateTime(day, QTime(14, 59, 59, 999)));
+        log.Log("on the hour", QDateTime(day, QTime(15, 0, 0, 0)));
+        log.Log("same hour", QDateTime(day, QTime(15, 30, 0, 0)));
+        log.Log("before midnight", QDateTime(day, QTime(23, 59, 0, 0)));
+        log.Log("after midnight", QDateTime(day.addDays(1), QTime(0, 0, 0, 0)));
+
+        const QString folder = root.path() + "/deep/Logs/2024_03_07";
+        QCOMPARE(readAll(folder + "/main_09.log"), QString("[07/03/24 09:05:03.042] first\n"));
+        QCOMPARE(readAll(folder + "/main_14.log"), QString("[07/03/24 14:59:59.999] before the hour\n"));
+        QCOMPARE(readAll(folder + "/main_15.log"),
+                 QString("[07/03/24 15:00:00.000] on the hour\n[07/03/24 15:30:00.000] same hour\n"));
+        QCOMPARE(readAll(folder + "/main_23.log"), QString("[07/03/24 23:59:00.000] before midnight\n"));
+        QCOMPARE(readAll(root.path() + "/deep/Logs/2024_03_08/main_00.log"),
+                 QString("[08/03/24 00:00:00.000] after midnight\n"));
+    }
+
+    void unwritableRootLosesOnlyTheFileCopy()
+    {
+        QTemporaryDir root;
+        QFile blocker(root.filePath("file"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        LogManager log(root.filePath("file/Logs")); // a file stands where a folder should be
+        StderrCapture capture(root.filePath("stderr.txt"));
+        log.Log("still on stderr", QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5, 6)));
+        QCOMPARE(capture.finish(), QString("[02/01/24 03:04:05.006] still on stderr\n"));
+    }
+
+    void textDateMatchesTheToolkit()
+    {
+        const QDateTime samples[] = {QDateTime(QDate(2024, 3, 7), QTime(9, 5, 3)),
+                                     QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59, 999)),
+                                     QDateTime(QDate(2030, 1, 13), QTime(0, 0))};
+        for (const QDateTime &when : samples)
+            QCOMPARE(EventRegistry::FormatTextDate(when), when.toString(Qt::TextDate));
+    }
+
+    void handlerRoutesEventsToTheRegistry()
+    {
+        const QString registry = m_dir.filePath("app/txt/eventRegistry.txt");
+        QCOMPARE(EventRegistry::GetFilePath(), registry);
+
+        qInstallMessageHandler(myMessageHandler);
+        StderrCapture capture(m_dir.filePath("stderr-routing.txt"));
+
+        qWarning() << "EVTREG_" << QString("lost: no txt folder yet");
+        QVERIFY(!QFileInfo::exists(registry));
+        QVERIFY(QDir().mkpath(m_dir.filePath("app/txt")));
+
+        qWarning() << "EVTREG_" << QString("Alert e-mail could not be sent");
+        qWarning("EVTREG_x");                               // the character after the prefix is always dropped
+        qDebug() << "EVTREG_" << "debug with the prefix";    // not a warning: debug log
+        qCritical() << "EVTREG_ critical with the prefix";   // not a warning: debug log
+        qWarning() << "plain warning";
+        qWarning() << "evtreg_ lower case is no event";
+        const QString stderrText = capture.finish();
+        qInstallMessageHandler(nullptr);
+
+        const QStringList events = readAll(registry).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(events.size(), 2);
+        const QRegularExpression eventLine(QStringLiteral("^\\[(.+)\\] (.*)$"));
+        QRegularExpressionMatch m = eventLine.match(events[0]);
+        QVERIFY(m.hasMatch());
+        QVERIFY(QDateTime::fromString(m.captured(1), Qt::TextDate).isValid());
+        QCOMPARE(m.captured(2), QString("\"Alert e-mail could not be sent\""));
+        m = eventLine.match(events[1]);
+        QVERIFY(m.hasMatch());
+        QCOMPARE(m.captured(2), QString());
+
+        const QString debugLog = readAll(currentLogFile());
+        QVERIFY(!debugLog.contains("Alert e-mail"));
+        QVERIFY(!debugLog.contains("lost: no txt folder"));
+        QVERIFY(debugLog.contains("] EVTREG_ debug with the prefix\n"));
+        QVERIFY(debugLog.contains("] EVTREG_ critical with the prefix\n"));
+        QVERIFY(debugLog.contains("] plain warning\n"));
+        QVERIFY(debugLog.contains("] evtreg_ lower case is no event\n"));
+        QVERIFY(!stderrText.contains("Alert e-mail"));
+        QVERIFY(stderrText.contains("] plain warning\n"));
+    }
+
+    void logLineFromInsideTheWriterDoesNotDeadlock()
+    {
+        qInstallMessageHandler(myMessageHandler);
+        std::atomic<int> hookCalls{0};
+        debugLogManager().SetLineHook([&hookCalls](const QString &line) {
+            ++hookCalls;
+            if (!line.endsWith("nested"))
+                qDebug("nested");
+        });
+        StderrCapture capture(m_dir.filePath("stderr-nested.txt"));
+        auto done = std::async(std::launch::async, [] { qDebug("outer"); });
+        if (done.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            std::fprintf(stdout, "FAIL: the message handler deadlocked on a nested message\n");
+            std::fflush(stdout);
+            std::_Exit(1);
+        }
+        const QString stderrText = capture.finish();
+        debugLogManager().SetLineHook(nullptr);
+        qInstallMessageHandler(nullptr);
+
+        QCOMPARE(hookCalls.load(), 1);
+        QVERIFY(stderrText.contains("] outer\n"));
+        QVERIFY(stderrText.contains("nested")); // the nested line still shows up
+        const QString debugLog = readAll(currentLogFile());
+        QVERIFY(debugLog.contains("] outer\n"));
+    }
+
+    void concurrentWritersGiveWholeLines()
+    {
+        QTemporaryDir root;
+        LogManager log(root.path());
+        log.SetStandardErrorEnabled(false);
+        const QDateTime when(QDate(2024, 5, 1), QTime(10, 0));
+        const QString payload(200, QLatin1Char('x'));
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 6; ++t) {
+            threads.emplace_back([&log, &when, &payload, t] {
+                for (int i = 0; i < 150; ++i)
+                    log.Log(QStringLiteral("t%1 i%2 %3").arg(t).arg(i).arg(payload), when);
+            });
+        }
+        for (auto &th : threads)
+            th.join();
+        const QStringList lines = readAll(log.GetCurrentFile(when)).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 6 * 150);
+        const QRegularExpression whole(QStringLiteral("^\\[01/05/24 10:00:00\\.000\\] t\\d i\\d+ x{200}$"));
+        for (const QString &line : lines)
+            QVERIFY2(whole.match(line).hasMatch(), qPrintable(line));
+    }
+
+    void writersOutliveLoggingThreadsAtExit()
+    {
+        // A child copy of this program starts threads that log without pause
+        // and returns from main while they run.
+        for (int run = 0; run < 5; ++run) {
+            QProcess child;
+            child.start(QCoreApplication::applicationFilePath(), {"--log-at-exit", m_dir.filePath("exit-logs")});
+            QVERIFY(child.waitForFinished(20000));
+            if (child.exitStatus() != QProcess::NormalExit)
+                qInfo().noquote() << child.readAllStandardError().right(2000);
+            QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(child.exitCode(), 0);
+        }
+        QVERIFY(QDir(m_dir.filePath("exit-logs")).exists());
+    }
+};
+
+static int logAtExit(const char *root)
+{
+    debugLogManager().SetBaseDirectory(QString::fromLocal8Bit(root));
+    debugLogManager().SetStandardErrorEnabled(false);
+    Repository::Create(QString::fromLocal8Bit(root));
+    qInstallMessageHandler(myMessageHandler);
+    std::atomic<int> started{0};
+    for (int t = 0; t < 4; ++t) {
+        std::thread([&started, t] {
+            ++started;
+            for (int i = 0;; ++i) {
+                qDebug() << "exit race" << t << i;
+                qWarning() << "EVTREG_" << "exit race event";
+            }
+        }).detach();
+    }
+    while (started.load() < 4)
+        std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return 0;
+}
+
+int main(int argc, char **argv)
+{
+    if (argc == 3 && qstrcmp(argv[1], "--log-at-exit") == 0)
+        return logAtExit(argv[2]);
+    QCoreApplication app(argc, argv);
+    TestDebugLog test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_debuglog.moc"
