@@ -8,6 +8,9 @@ set(_zov_settings_tests
   tst_FrameHole
   tst_IccProfiles
 )
+# Byte handling and parsing also run under the sanitizers.
+set(_zov_settings_sanitize_tests tst_SimpleCrypt tst_XmlConverter tst_LMRepository)
+
 foreach(_t ${_zov_settings_tests})
   add_executable(${_t} ${CMAKE_CURRENT_LIST_DIR}/${_t}.cpp)
   set_target_properties(${_t} PROPERTIES AUTOMOC ON)
@@ -15,5 +18,12 @@ foreach(_t ${_zov_settings_tests})
   # The tests decode settings files with the key the build was configured with.
   target_compile_definitions(${_t} PRIVATE ZOVLUMO_SETTINGS_KEY=${ZOVLUMO_SETTINGS_KEY}ULL)
   add_test(NAME ${_t} COMMAND ${_t})
-  set_tests_properties(${_t} PROPERTIES LABELS foundation ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+  set(_labels foundation)
+  if(_t IN_LIST _zov_settings_sanitize_tests)
+    list(APPEND _labels sanitize)
+    if(TARGET zov_sanitize_tests)
+      add_dependencies(zov_sanitize_tests ${_t})
+    endif()
+  endif()
+  set_tests_properties(${_t} PROPERTIES LABELS "${_labels}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
 endforeach()
