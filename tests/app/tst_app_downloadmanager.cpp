@@ -1,0 +1,329 @@
+// The download manager against python's http.server on 127.0.0.1.
+#include "DownloadManager.h"
+#include "TestServerProcess.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+class TestDownloadManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void fileNameForUrl_data();
+    void fileNameForUrl();
+    void savesTheFile();
+    void existingFilesAreKept();
+    void directoryUrlIsSavedAsDownload();
+    void redirectIsFollowed();
+    void failures_data();
+    void failures();
+    void missingFolderFailsAndManagerStaysUsable();
+    void unreachableServerFails();
+    void stalledDownloadFails();
+    void slowButSteadyDownloadSucceeds();
+    void secondRequestWhileBusyIsRefused();
+    void unsafeNamesAreRefused_data();
+    void unsafeNamesAreRefused();
+
+private:
+    QUrl url(const QString& path) const;
+    // Runs one download and waits for its end; true when it completed.
+    bool download(DownloadManager& manager, const QUrl& url, QString* result, int timeoutMs = 15000);
+    static QByteArray readFile(const QString& path);
+
+    QTemporaryDir m_tmp;
+    QString m_root;
+    QString m_target;
+    int m_targetCount = 0;
+    QByteArray m_payload;
+    TestServerProcess m_server;
+};
+
+void TestDownloadManager::initTestCase()
+{
+    QVERIFY(m_tmp.isValid());
+    m_root = QDir(m_tmp.path()).filePath(QStringLiteral("www"));
+    QVERIFY(QDir().mkpath(m_root));
+    m_payload.resize(300 * 1024);
+    QRandomGenerator rng(7);
+    for (qsizetype i = 0; i < m_payload.size(); ++i)
+        m_payload[i] = char(rng.bounded(256));
+    QFile f(QDir(m_root).filePath(QStringLiteral("update.zip")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(m_payload), m_payload.size());
+    f.close();
+    QFile info(QDir(m_root).filePath(QStringLiteral("latest info.txt")));
+    QVERIFY(info.open(QIODevice::WriteOnly));
+    info.write("1.2.23;update.zip");
+    info.close();
+
+    QVERIFY2(m_server.start(QStringLiteral("http_test_server.py"), {QStringLiteral("--root"), m_root}),
+             qPrintable(m_server.errorText()));
+}
+
+void TestDownloadManager::init()
+{
+    m_target = QDir(m_tmp.path()).filePath(QStringLiteral("target-%1").arg(++m_targetCount));
+    QVERIFY(QDir().mkpath(m_target));
+}
+
+QUrl TestDownloadManager::url(const QString& path) const
+{
+    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.port()).arg(path));
+}
+
+QByteArray TestDownloadManager::readFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
+
+bool TestDownloadManager::download(DownloadManager& manager, const QUrl& url, QString* result, int timeoutMs)
+{
+    bool completed = false;
+    bool done = false;
+    QObject guard;
+    QObject::connect(&manager, &DownloadManager::downloadCompleted, &guard, [&](const QString& path) {
+        completed = true;
+        done = true;
+        *result = path;
+    });
+    QObject::connect(&manager, &DownloadManager::downloadFailed, &guard, [&](const QString& error) {
+        done = true;
+        *result = error;
+    });
+    manager.DoDownload(url, m_target);
+    if (!QTest::qWaitFor([&done]() { return done; }, timeoutMs)) {
+        *result = QStringLiteral("no outcome within %1 ms").arg(timeoutMs);
+        return false;
+    }
+    return completed;
+}
+
+void TestDownloadManager::fileNameForUrl_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("plain") << "http://h/files/ZOVLM/Updates/update.zip" << "update.zip";
+    QTest::newRow("query ignored") << "http://h/a/fw.zip?x=1" << "fw.zip";
+    QTest::newRow("encoded blank") << "http://h/a/latest%20info.txt" << "latest info.txt";
+    QTest::newRow("non-ASCII") << "http://h/a/%C3%A9t%C3%A9.zip" << "été.zip";
+    QTest::newRow("trailing slash") << "http://h/a/" << "download";
+    QTest::newRow("no path") << "http://h" << "download";
+    QTest::newRow("dot dot") << "http://h/a/.." << "";
+    QTest::newRow("encoded dot dot") << "http://h/a/%2E%2E" << "";
+    QTest::newRow("encoded slash") << "http://h/a/..%2F..%2Fetc%2Fpasswd" << "";
+    QTest::newRow("encoded slash, no dots") << "http://h/a/b%2Fc" << "";
+    QTest::newRow("encoded backslash") << "http://h/a/..%5Cevil" << "";
+    QTest::newRow("backslash alone") << "http://h/a/b%5Cc" << "";
+    QTest::newRow("dot dot inside") << "http://h/a/b..c" << "";
+    QTest::newRow("single dot") << "http://h/a/." << "";
+    QTest::newRow("encoded NUL") << "http://h/a/b%00c" << "";
+    QTest::newRow("encoded line break") << "http://h/a/b%0Ac" << "";
+}
+
+void TestDownloadManager::fileNameForUrl()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, name);
+    QCOMPARE(DownloadManager::FileNameForUrl(QUrl(url)), name);
+}
+
+void TestDownloadManager::savesTheFile()
+{
+    DownloadManager manager;
+    QSignalSpy progress(&manager, &DownloadManager::downloadProgress);
+    QString result;
+    QVERIFY2(download(manager, url(QStringLiteral("/files/update.zip")), &result), qPrintable(result));
+    QCOMPARE(result, m_target + QStringLiteral("/update.zip"));
+    QCOMPARE(readFile(result), m_payload);
+    QVERIFY(!manager.IsBusy());
+    QVERIFY(!progress.isEmpty());
+    QCOMPARE(progress.last().at(0).toLongLong(), qint64(m_payload.size()));
+    QCOMPARE(progress.last().at(1).toLongLong(), qint64(m_payload.size()));
+
+    // An encoded name is saved decoded.
+    QVERIFY2(download(manager, url(QStringLiteral("/files/latest%20info.txt")), &result), qPrintable(result));
+    QCOMPARE(result, m_target + QStringLiteral("/latest info.txt"));
+    QCOMPARE(readFile(result), QByteArray("1.2.23;update.zip"));
+}
+
+void TestDownloadManager::existingFilesAreKept()
+{
+    const QString first = m_target + QStringLiteral("/update.zip");
+    QFile f(first);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("keep me");
+    f.close();
+
+    DownloadManager manager;
+    QString result;
+    QVERIFY2(download(manager, url(QStringLiteral("/files/update.zip")), &result), qPrintable(result));
+    QCOMPARE(result, first + QStringLiteral(".0"));
+    QVERIFY2(download(manager, url(QStringLiteral("/files/update.zip")), &result), qPrintable(result));
+    QCOMPARE(result, first + QStringLiteral(".1"));
+    QCOMPARE(readFile(first), QByteArray("keep me"));
+    QCOMPARE(readFile(first + QStringLiteral(".0")), m_payload);
+    QCOMPARE(readFile(first + QStringLiteral(".1")), m_payload);
+}
+
+void TestDownloadManager::directoryUrlIsSavedAsDownload()
+{
+    DownloadManager manager;
+    QString result;
+    QVERIFY2(download(manager, url(QStringLiteral("/files/")), &result), qPrintable(result));
+    QCOMPARE(result, m_target + QStringLiteral("/download"));
+    QCOMPARE(readFile(result), QByteArray("index"));
+}
+
+void TestDownloadManager::redirectIsFollowed()
+{
+    DownloadManager manager;
+    QString result;
+    QVERIFY2(download(manager, url(QStringLiteral("/redirect/files/update.zip")), &result), qPrintable(result));
+    QCOMPARE(result, m_target + QStringLiteral("/update.zip"));
+    QCOMPARE(readFile(result), m_payload);
+}
+
+void TestDownloadManager::failures_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("missing file (404)") << "/files/missing.zip";
+    QTest::newRow("server closes mid-body") << "/truncated/update.zip";
+}
+
+void TestDownloadManager::failures()
+{
+    QFETCH(QString, path);
+    DownloadManager manager;
+    QSignalSpy completed(&manager, &DownloadManager::downloadCompleted);
+    QString result;
+    QVERIFY(!download(manager, url(path), &result));
+    QVERIFY(!result.isEmpty());
+    QVERIFY(completed.isEmpty());
+    QVERIFY(!manager.IsBusy());
+    QVERIFY(QDir(m_target).isEmpty());
+}
+
+void TestDownloadManager::missingFolderFailsAndManagerStaysUsable()
+{
+    DownloadManager manager;
+    const QString realTarget = m_target;
+    m_target = QDir(m_tmp.path()).filePath(QStringLiteral("no/such/folder"));
+    QString result;
+    QVERIFY(!download(manager, url(QStringLiteral("/files/update.zip")), &result));
+    QVERIFY2(result.contains(QStringLiteral("Could not open")), qPrintable(result));
+    QVERIFY(!QDir(m_target).exists());
+    QVERIFY(!manager.IsBusy());
+
+    m_target = realTarget;
+    QVERIFY2(download(manager, url(QStringLiteral("/files/update.zip")), &result), qPrintable(result));
+    QCOMPARE(readFile(result), m_payload);
+}
+
+void TestDownloadManager::unreachableServerFails()
+{
+    QTcpServer probe;
+    QVERIFY(probe.listen(QHostAddress::LocalHost));
+    const quint16 port = probe.serverPort();
+    probe.close();
+
+    DownloadManager manager;
+    QString result;
+    QVERIFY(!download(manager, QUrl(QStringLiteral("http://127.0.0.1:%1/files/update.zip").arg(port)), &result));
+    QVERIFY(!result.isEmpty());
+    QVERIFY(QDir(m_target).isEmpty());
+    QVERIFY(!manager.IsBusy());
+}
+
+void TestDownloadManager::stalledDownloadFails()
+{
+    DownloadManager manager;
+    manager.SetStallTimeout(500);
+    QElapsedTimer timer;
+    timer.start();
+    QString result;
+    QVERIFY(!download(manager, url(QStringLiteral("/stall/update.zip")), &result, 10000));
+    QVERIFY2(result.contains(QStringLiteral("stalled")), qPrintable(result));
+    QVERIFY2(timer.elapsed() >= 450 && timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY(QDir(m_target).isEmpty());
+    QVERIFY(!manager.IsBusy());
+
+    QVERIFY2(download(manager, url(QStringLiteral("/files/update.zip")), &result), qPrintable(result));
+    QCOMPARE(readFile(result), m_payload);
+}
+
+void TestDownloadManager::slowButSteadyDownloadSucceeds()
+{
+    // The pieces come every 150 ms for over a second in all: only a pause
+    // counts, not the whole time.
+    DownloadManager manager;
+    manager.SetStallTimeout(600);
+    QElapsedTimer timer;
+    timer.start();
+    QString result;
+    QVERIFY2(download(manager, url(QStringLiteral("/slow/update.zip")), &result), qPrintable(result));
+    QVERIFY(timer.elapsed() > 900);
+    QCOMPARE(readFile(result), m_payload);
+}
+
+void TestDownloadManager::secondRequestWhileBusyIsRefused()
+{
+    DownloadManager manager;
+    QSignalSpy completed(&manager, &DownloadManager::downloadCompleted);
+    QSignalSpy failed(&manager, &DownloadManager::downloadFailed);
+
+    manager.DoDownload(url(QStringLiteral("/slow/update.zip")), m_target);
+    QVERIFY(manager.IsBusy());
+    manager.DoDownload(url(QStringLiteral("/files/latest%20info.txt")), m_target);
+    // The refusal is reported from the event loop, not inside the call.
+    QCOMPARE(failed.size(), 0);
+
+    QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, 15000);
+    QCOMPARE(failed.size(), 1);
+    QVERIFY(!failed.first().first().toString().isEmpty());
+    QCOMPARE(completed.first().first().toString(), m_target + QStringLiteral("/update.zip"));
+    QCOMPARE(readFile(m_target + QStringLiteral("/update.zip")), m_payload);
+    QVERIFY(!QFile::exists(m_target + QStringLiteral("/latest info.txt")));
+    QVERIFY(!manager.IsBusy());
+}
+
+void TestDownloadManager::unsafeNamesAreRefused_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("encoded parent") << "/files/..%2Fupdate.zip";
+    QTest::newRow("encoded dot dot") << "/files/%2E%2E";
+    QTest::newRow("encoded backslash") << "/files/a%5Cupdate.zip";
+}
+
+void TestDownloadManager::unsafeNamesAreRefused()
+{
+    QFETCH(QString, path);
+    DownloadManager manager;
+    QSignalSpy completed(&manager, &DownloadManager::downloadCompleted);
+    QString result;
+    QVERIFY(!download(manager, url(path), &result));
+    QVERIFY(!result.isEmpty());
+    QVERIFY(completed.isEmpty());
+    QVERIFY(!manager.IsBusy());
+    QVERIFY(QDir(m_target).isEmpty());
+    QCOMPARE(QDir(m_tmp.path()).entryList(QDir::Files), QStringList());
+}
+
+QTEST_GUILESS_MAIN(TestDownloadManager)
+#include "tst_app_downloadmanager.moc"
