@@ -70,6 +70,71 @@ static int truncToInt(float v)
     return sv_trunc_i32f(v);
 }
 
+typedef struct LensMap {
+    int w, h;
+    float cx, cy, k;
+} LensMap;
+
+/* 1 when the mapping leaves working pixel (x, y) empty (its source
+ * position is not inside the source): the same test as the mapping loop. */
+static int pixelEmpty(const LensMap *m, int x, int y)
+{
+    const float dx = (float)x - m->cx, dy = (float)y - m->cy;
+    const float r = (dx * dx + dy * dy) * m->k;
+    const float sx = dx * r + (float)x, sy = r * dy + (float)y;
+    if (!(sx >= 0.0f && sy >= 0.0f))
+        return 1;
+    return !(floorf(sx) < (float)(m->w - 1) && floorf(sy) < (float)(m->h - 1));
+}
+
+static int emptyInRow(const LensMap *m, int y, int64_t x0, int64_t x1)
+{
+    int n = 0;
+    for (int64_t x = x0; x < x1; ++x)
+        n += pixelEmpty(m, (int)x, y);
+    return n;
+}
+
+static int emptyInColumn(const LensMap *m, int x, int64_t y0, int64_t y1)
+{
+    int n = 0;
+    for (int64_t y = y0; y < y1; ++y)
+        n += pixelEmpty(m, x, (int)y);
+    return n;
+}
+
+/* The corner search stops within one pixel of the edges, so a border line
+ * of its rectangle can still hold empty pixels: move in the side with the
+ * most of them until no border line has any. */
+static void shrinkToFilled(const LensMap *m, int64_t *left, int64_t *top, int64_t *right, int64_t *bottom)
+{
+    while (*right > *left && *bottom > *top) {
+        int counts[4] = {emptyInRow(m, (int)*top, *left, *right), emptyInRow(m, (int)(*bottom - 1), *left, *right),
+                         emptyInColumn(m, (int)*left, *top, *bottom),
+                         emptyInColumn(m, (int)(*right - 1), *top, *bottom)};
+        int side = 0;
+        for (int i = 1; i < 4; ++i)
+            if (counts[i] > counts[side])
+                side = i;
+        if (counts[side] == 0)
+            return;
+        switch (side) {
+        case 0:
+            ++*top;
+            break;
+        case 1:
+            --*bottom;
+            break;
+        case 2:
+            ++*left;
+            break;
+        default:
+            --*right;
+            break;
+        }
+    }
+}
+
 int svLensDistortionFilter(const svLensDistortionParams *params, const svImage *src, svImage *dst, int *cancel)
 {
     if (params == NULL || !svTarnImageUsable(src) || dst == NULL || src->depth != SV_DEPTH_8U)
@@ -147,6 +212,10 @@ int svLensDistortionFilter(const svLensDistortionParams *params, const svImage *
         int roi[4] = {0, 0, W, H};
         /* A rectangle that is empty or leaves the image falls back to the
          * whole image. */
+        if (left >= 0 && top >= 0 && right > left && bottom > top && right <= W && bottom <= H) {
+            LensMap map = {W, H, cx, cy, k};
+            shrinkToFilled(&map, &left, &top, &right, &bottom);
+        }
         if (left >= 0 && top >= 0 && right > left && bottom > top && right <= W && bottom <= H) {
             roi[0] = (int)left;
             roi[1] = (int)top;
