@@ -91,6 +91,18 @@ TEST(Bilateral, DefaultsAndRelease)
     EXPECT_EQ(p->cache->cachedSigmaRange, 1.0f);
     EXPECT_EQ(p->cache->spatial[10][10], 1.0f);
     EXPECT_EQ(p->cache->range[0], 1.0f);
+    // Sigma range 1: a full-range difference in one channel weighs exp(-1/2),
+    // in all three exp(-3/2); sigma spatial 10: one pixel across weighs
+    // exp(-1/200), one diagonal step exp(-1/200) squared.
+    struct Entry {
+        int q;
+        double weight;
+    } range[] = {{65025, std::exp(-0.5)}, {3 * 65025, std::exp(-1.5)}, {1, std::exp(-0.5 / 65025.0)}};
+    for (const Entry &e : range)
+        EXPECT_NEAR(p->cache->range[e.q], e.weight, 1e-6) << e.q;
+    EXPECT_NEAR(p->cache->spatial[10][11], std::exp(-0.005), 1e-6);
+    EXPECT_NEAR(p->cache->spatial[9][11], std::exp(-0.01), 1e-6);
+    EXPECT_NEAR(p->cache->spatial[1][10], std::exp(-81.0 / 200.0), 1e-6);
     svBilateralParamsRelease(&p);
     EXPECT_EQ(p, nullptr);
     svBilateralParamsRelease(&p);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <limits>
 #include <vector>
 
 #include "tarn_test_util.h"
@@ -284,4 +285,34 @@ TEST(TarnEntries, EnhanceEqualsVelkWithDefaults)
         EXPECT_NE(c, a);
     }
     dlclose(velk);
+}
+
+// Odd parameters must give a result code, never a bad access (this test is
+// most useful in the sanitizer build).
+TEST(TarnEntries, OddParametersStayInBounds)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const int w = 23, h = 17;
+    std::vector<unsigned char> src = gradient(w, h, 20), dst(src.size());
+    for (float v : {nan, inf, -inf, 1e30f, -1e30f, 0.0f}) {
+        int a = svTarnTiltShift(w, h, src.data(), dst.data(), v, v, v, v, v, v);
+        int b = svTarnSimplify(w, h, src.data(), dst.data(), 2, v, v);
+        int c = svTarnEnhance(w, h, src.data(), dst.data(), v);
+        EXPECT_TRUE(a == 0 || a == 1) << v;
+        EXPECT_TRUE(b == 0 || b == 1) << v;
+        EXPECT_TRUE(c == 0 || c == 1) << v;
+        ImagePtr img = makeImage(w, h, SV_ENC_BGR), out = makeImage(w, h, SV_ENC_BGR);
+        std::memcpy(img->data, src.data(), src.size());
+        svLensDistortionParams lens = {v, v, v, 1};
+        int d = svLensDistortionFilter(&lens, img.get(), out.get(), nullptr);
+        EXPECT_TRUE(d == 0 || d == 1) << v;
+        svSaturateParams sat = {v};
+        EXPECT_EQ(svSaturateFilter(&sat, img.get(), out.get(), nullptr), 0);
+        svFocusMaskParams focus = {v, v, -v, v};
+        ImagePtr mask = makeImage(w, h, SV_ENC_GRAY);
+        EXPECT_EQ(svFocusMaskFill(&focus, mask.get()), 0);
+        svSimplifyParams simplify = {(int)(v > 0 ? 3 : -3), 1, v};
+        int e = svSimplify(img.get(), out.get(), &simplify, nullptr);
+        EXPECT_TRUE(e == 0 || e == 1) << v;
+    }
 }
