@@ -132,6 +132,20 @@ int sv_box_vertical(const unsigned char *src, unsigned char *dst, int w, int h, 
     sv_box_divider dv;
     const size_t W = (size_t)w;
     const int inPlace = src == dst;
+    if (r == 1 && !inPlace) {
+        /* The common 3-tall window between separate planes. */
+        for (int y = 0; y < h; y++) {
+            if (sv_cancelled(cancel))
+                return 2;
+            const unsigned char *a = src + (size_t)sv_mirror(y - 1, h) * W;
+            const unsigned char *b = src + (size_t)y * W;
+            const unsigned char *c = src + (size_t)sv_mirror(y + 1, h) * W;
+            unsigned char *out = dst + (size_t)y * W;
+            for (size_t x = 0; x < W; x++)
+                out[x] = (unsigned char)((uint16_t)(a[x] + b[x] + c[x]) / 3u);
+        }
+        return 0;
+    }
     sv_box_divider_init(&dv, r);
     size_t ringBytes = 0;
     if (inPlace && sv_buffer_bytes(w, r + 1, 1, 1, &ringBytes))

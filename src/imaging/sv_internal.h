@@ -10,6 +10,10 @@
 #include <stdint.h>
 #include <stdlib.h>
 
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 /* Cancel flag: read with an atomic load so that another thread may set it
  * while a filter runs.  Callers read it once per row. */
 static inline int sv_cancelled(const int *cancel)
@@ -131,5 +135,9 @@ void sv_box_row(const unsigned char *in, unsigned char *out, int w, int r, unsig
 /* Vertical window over a packed w x h plane (1 <= r <= h - 1); dst may be
  * src.  Reads the cancel flag once per row: 0, 1 or 2. */
 int sv_box_vertical(const unsigned char *src, unsigned char *dst, int w, int h, int r, int *cancel);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif /* SV_INTERNAL_H */
