@@ -83,7 +83,7 @@ class Handler(BaseHTTPRequestHandler):
             time.sleep(600)
         elif kind == "slow":
             self.head(200, len(data))
-            step = max(1, len(data) // 8)
+            step = max(1, len(data) // 16)
             for i in range(0, len(data), step):
                 self.wfile.write(data[i:i + step])
                 self.wfile.flush()

@@ -26,5 +26,5 @@ foreach(_t tst_app_mimemessage tst_app_smtpclient tst_app_downloadmanager tst_ap
   target_link_libraries(${_t} PRIVATE zov_net zov_net_testsupport Qt6::Test)
   add_test(NAME ${_t} COMMAND ${_t})
   set_tests_properties(${_t} PROPERTIES LABELS app TIMEOUT 180
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;no_proxy=127.0.0.1,localhost;NO_PROXY=127.0.0.1,localhost")
 endforeach()

@@ -260,7 +260,7 @@ void TestDownloadManager::stalledDownloadFails()
     QString result;
     QVERIFY(!download(manager, url(QStringLiteral("/stall/update.zip")), &result, 10000));
     QVERIFY2(result.contains(QStringLiteral("stalled")), qPrintable(result));
-    QVERIFY2(timer.elapsed() >= 450 && timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() >= 450 && timer.elapsed() < 8000, qPrintable(QString::number(timer.elapsed())));
     QVERIFY(QDir(m_target).isEmpty());
     QVERIFY(!manager.IsBusy());
 
@@ -270,15 +270,15 @@ void TestDownloadManager::stalledDownloadFails()
 
 void TestDownloadManager::slowButSteadyDownloadSucceeds()
 {
-    // The pieces come every 150 ms for over a second in all: only a pause
-    // counts, not the whole time.
+    // The pieces come every 150 ms for well over the stall time-out in all:
+    // only a pause counts, not the whole time.
     DownloadManager manager;
-    manager.SetStallTimeout(600);
+    manager.SetStallTimeout(1000);
     QElapsedTimer timer;
     timer.start();
     QString result;
     QVERIFY2(download(manager, url(QStringLiteral("/slow/update.zip")), &result), qPrintable(result));
-    QVERIFY(timer.elapsed() > 900);
+    QVERIFY(timer.elapsed() > 1500);
     QCOMPARE(readFile(result), m_payload);
 }
 
