@@ -201,8 +201,8 @@ int emu_pending_jobs(emu_printer *p);
 void emu_print_page(emu_printer *p, const emu_page *page);
 
 /* pages */
-void emu_page_command(emu_printer *p, const char *parameter, unsigned char *payload,
-                      long length, int log_index);
+int emu_page_command(emu_printer *p, const char *parameter, unsigned char *payload,
+                     long length, int log_index);
 void emu_page_control(emu_printer *p, const char *parameter, const unsigned char *payload,
                       long length);
 void emu_page_start(emu_printer *p);

@@ -165,15 +165,15 @@ static void check_plane(emu_printer *p, emu_page *page, int k, const unsigned ch
     }
 }
 
-void emu_page_command(emu_printer *p, const char *parameter, unsigned char *payload,
-                      long length, int log_index)
+/* An IMAGE command; returns 1 when the page kept the payload (a plane). */
+int emu_page_command(emu_printer *p, const char *parameter, unsigned char *payload,
+                     long length, int log_index)
 {
     if (strcmp(parameter, "MULTICUT") == 0) {
         emu_page *page = page_open(p);
         if (page)
             copy_code(page->multicut, payload, length, p, "MULTICUT");
-        free(payload);
-        return;
+        return 0;
     }
     int k = -1;
     for (int i = 0; i < 3; i++)
@@ -181,16 +181,13 @@ void emu_page_command(emu_printer *p, const char *parameter, unsigned char *payl
             k = i;
     if (k < 0) {
         emu_protocol_error(p, "unknown IMAGE parameter %s", parameter);
-        free(payload);
-        return;
+        return 0;
     }
     emu_page *page = p->open_page;
     if (!page || page->started) {
         page = page_open(p);
-        if (!page) {
-            free(payload);
-            return;
-        }
+        if (!page)
+            return 0;
         page_error(page, "%s without MULTICUT", parameter);
     }
     if (k != page->planes)
@@ -211,6 +208,7 @@ void emu_page_command(emu_printer *p, const char *parameter, unsigned char *payl
         emu.logs[log_index].page = page;
         emu.logs[log_index].plane = k;
     }
+    return 1;
 }
 
 void emu_page_control(emu_printer *p, const char *parameter, const unsigned char *payload,

@@ -327,10 +327,9 @@ static void run_command(emu_printer *p, const char *command, const char *paramet
 {
     char text[64];
     if (strcmp(command, "IMAGE") == 0) {
-        emu_page_command(p, parameter, payload, length, log_index);
-        return;
-    }
-    if (strcmp(command, "CNTRL") == 0) {
+        if (emu_page_command(p, parameter, payload, length, log_index))
+            payload = NULL; /* a plane, kept by its page */
+    } else if (strcmp(command, "CNTRL") == 0) {
         if (strcmp(parameter, "OVERCOAT") == 0) {
             if (p->open_page)
                 emu_protocol_error(p, "OVERCOAT inside a page");

@@ -502,6 +502,19 @@ TEST_F(Emulator, KeepsCheckedPagesAndWritesThemAsImages)
     ASSERT_EQ(link.command("CNTRL", "DECURL", "01000001"), 0);
     ASSERT_EQ(link.command("CNTRL", "START"), 0);
 
+    EXPECT_EQ(log_text(id), "CNTRL OVERCOAT 8 00000000\n"
+                            "IMAGE MULTICUT 8 00000048\n"
+                            "IMAGE YPLANE 5312\n"
+                            "IMAGE MPLANE 5312\n"
+                            "IMAGE CPLANE 5312\n"
+                            "CNTRL BUFFCNTRL 8 00000001\n"
+                            "CNTRL DECURL 8 01000001\n"
+                            "CNTRL START 0\n");
+    zovemu_log_entry e;
+    ASSERT_EQ(zovemu_log_get(id, 3, &e), 0);
+    ASSERT_NE(e.payload, nullptr);
+    EXPECT_EQ(0, std::memcmp(e.payload + 1088, m.data(), m.size()));
+
     ASSERT_EQ(zovemu_page_count(id), 1);
     zovemu_page p;
     ASSERT_EQ(zovemu_page_get(id, 0, &p), 0);
