@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
+#include <dlfcn.h>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
@@ -149,4 +150,50 @@ TEST(Services, FunctionsAndFrames)
     EXPECT_EQ(frame, nullptr);
     svDepthBasedImageRelease(&frame);
     svDepthBasedImageReleaseHeader(&frame);
+}
+
+// The entry points of the tarnfx modules, written out independently of the
+// library's export list, are all found in tarnfx; its internal helpers are not.
+TEST(Services, EntryPointsExported)
+{
+    void *lib = dlopen(TARNFX_PATH, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(lib, nullptr) << dlerror();
+    const char *entries[] = {
+        // kernels and convolution
+        "svSepKernelCreate3D", "svSepKernelCreate", "svSepKernelCopy", "svSepKernelRelease", "svSepKernelInnerCreate",
+        "svSepKernelInnerRelease", "getSigmaFromSize", "getSizeFromSigma", "initArr", "svSepKernelGaussian",
+        "svSepKernelGaussianFromSigma", "svSepKernelGaussianGetApertureFromSigma", "svSepKernelPadReflectFunc",
+        "svSepKernelPadExpandFunc", "svSepKernelGetIdxPadFunc", "svSeparableConvolutionGetTempBufferSize",
+        "svSeparableConvolutionFilterOpt", "svSeparableConvolutionFilter", "svSepKernelPreComputePadding3D",
+        "svSeparableConvolutionGetTempBufferSize3D", "svSeparableConvolutionFilterOpt3D",
+        "svSeparableConvolutionFilter3D",
+        // small records and services
+        "svDepthBasedImageCreateHeader", "svDepthBasedImageReleaseHeader", "svDepthBasedImageRelease",
+        "svDepthBasedImageGetSequenceId", "svDepthBasedImageGetEncoding", "svDepthBasedImageGetWidth",
+        "svDepthBasedImageGetHeight", "svDepthBasedImageSetImageWrap", "svFunctionCreateHeader", "svFunctionCreate",
+        "svFunctionRelease", "svFunctionReleaseHeader", "svSystemInfoGetNumberOfCores", "svSystemInfoSetNumberOfCores",
+        "svSetCheckImageFunction", "svGetCheckImageFunction", "svCheckImageFunctionIsSetted", "svGetFilesNumber",
+        "svGetFileNames",
+        // resize
+        "svResizeGetTempBufferSize", "svResize", "svResizeOpt", "svLanczosFunction", "svLanczosResizeFunction",
+        "svResizeFunction",
+        // bilateral
+        "svBilateralParamsDefault", "svBilateralParamsDefault3D", "svBilateralParamsRelease",
+        "svBilateralParamsInnerCreate", "svBilateralParams3DInnerCreate", "svBilateralParamsInnerRelease",
+        "svBilateralParams3DInnerRelease", "svBilateralFilter", "svBilateralFilterGold1C", "svBilateralFilterGold3C",
+        "svBilateralFilter3D",
+        // Tarn filters and entries
+        "svSimplifyParamsDefault", "svSimplifyParamsRelease", "svSaturateParamsDefault", "svSaturateParamsRelease",
+        "svTiltShiftParamsDefault", "svTiltShiftParamsRelease", "svFocusMaskParamsDefault", "svFocusMaskParamsRelease",
+        "svTarnSimplify", "svTarnEnhance", "svTarnTiltShift", "svSimplify", "svSaturateFilter", "svTiltShiftFilter",
+        "svFocusMaskFill",
+        // lens distortion
+        "svLensDistortionParamsDefault", "svLensDistortionParamsRelease", "svLensDistortionFilter",
+        "svLensDistortionFilterSeq"};
+    for (const char *name : entries)
+        EXPECT_NE(dlsym(lib, name), nullptr) << name;
+    for (const char *name : {"svResize1C", "calc_shift", "svSepKernelGetNormalizedKernel", "svShowImageFuncDefault",
+                             "svApplySepKernelH", "svTarnImageUsable", "svVelkEnhance"})
+        EXPECT_EQ(dlsym(lib, name), nullptr) << name;
+    dlclose(lib);
 }

@@ -16,9 +16,10 @@ add_executable(imaging_tarn_tests
 target_compile_options(imaging_tarn_tests PRIVATE -ffp-contract=off -fno-fast-math)
 target_include_directories(imaging_tarn_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(imaging_tarn_tests PRIVATE tarnfx GTest::gtest_main ${CMAKE_DL_LIBS})
-# The equality of the Tarn enhance entry with the Velk entry loads velkfx
-# at run time, beside this test.
-target_compile_definitions(imaging_tarn_tests PRIVATE VELKFX_PATH="$<TARGET_FILE:velkfx>")
+# Two tests open the libraries at run time: the equality of the Tarn enhance
+# entry with the Velk entry, and the independent list of entry points.
+target_compile_definitions(imaging_tarn_tests PRIVATE VELKFX_PATH="$<TARGET_FILE:velkfx>"
+                                                   TARNFX_PATH="$<TARGET_FILE:tarnfx>")
 add_dependencies(imaging_tarn_tests velkfx)
 add_test(NAME imaging_tarn_tests COMMAND imaging_tarn_tests)
 set_tests_properties(imaging_tarn_tests PROPERTIES LABELS "imaging;sanitize" TIMEOUT 120)
