@@ -1,0 +1,229 @@
+#include "LMApplication.h"
+
+#include "FileSystemHelper.h"
+#include "IZovManager.h"
+#include "LMRepository.h"
+#include "Repository.h"
+#include "SettingsModel.h"
+#include "ZovEnums.h"
+#include "ZovImageArchiver.h"
+#include "ZovInterface.h"
+#include "ZovManager.h"
+#include "ZovPrintQueue.h"
+
+#include <QDeadlineTimer>
+#include <QDebug>
+#include <QIcon>
+#include <QThreadPool>
+#include <QTranslator>
+
+#include <exception>
+
+const QString LMApplication::s_baseFolderName = QStringLiteral("prints");
+const QString LMApplication::s_archiveFolderName = QStringLiteral("archive");
+const QString LMApplication::s_queueFolderName = QStringLiteral("queue");
+const QString LMApplication::s_txtFolderName = QStringLiteral("txt");
+const QString LMApplication::s_translationsFolderName = QStringLiteral("translations");
+const QString LMApplication::s_tempFolderPath = QStringLiteral("/tmp");
+
+LMApplication::LMApplication(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+    setWindowIcon(QIcon(QStringLiteral(":/images/app.png")));
+}
+
+LMApplication::~LMApplication()
+{
+    WaitForPrinterWork(m_quitWaitTimeout);
+    ZovEnums::SetMetricsSource(nullptr);
+}
+
+LMApplication *LMApplication::getLMApplication()
+{
+    return qobject_cast<LMApplication *>(QCoreApplication::instance());
+}
+
+LMRepository *LMApplication::GetRepository() const
+{
+    return m_repository;
+}
+
+IZovManager *LMApplication::GetZovManager() const
+{
+    return m_zovManager;
+}
+
+ZovInterface *LMApplication::GetZovInterface() const
+{
+    return m_zovInterface;
+}
+
+ZovPrintQueue *LMApplication::GetPrintQueue() const
+{
+    return m_printQueue;
+}
+
+ZovImageArchiver *LMApplication::GetImageArchiver() const
+{
+    return m_imageArchiver;
+}
+
+bool LMApplication::Initialize()
+{
+    SetRepository(new LMRepository(this));
+    return m_repository->Initialize();
+}
+
+bool LMApplication::LoadTranslations()
+{
+    qDebug() << "LMApplication::LoadTranslations";
+    const QString folder = FileSystemHelper::PathCombine(Repository::GetAppDirectory(), s_translationsFolderName);
+    if (!FileSystemHelper::CreateDirectory(folder))
+        return false;
+    const SettingsModel *settings = m_repository ? m_repository->GetSettings() : nullptr;
+    const QString language = settings ? settings->Language() : QString();
+    auto *translator = new QTranslator(this);
+    const bool loaded = translator->load(QStringLiteral("lmapp_") + language + QStringLiteral(".qm"), folder);
+    qDebug() << "Translations file loaded: " << loaded;
+    const bool installed = loaded && installTranslator(translator);
+    qDebug() << "Translations installed: " << installed;
+    return loaded && installed;
+}
+
+QString LMApplication::GetBaseFolderPath()
+{
+    return FileSystemHelper::PathCombine(Repository::GetAppDirectory(), s_baseFolderName);
+}
+
+QString LMApplication::GetArchiveFolderPath()
+{
+    return FileSystemHelper::PathCombine(GetBaseFolderPath(), s_archiveFolderName);
+}
+
+QString LMApplication::GetQueueFolderPath()
+{
+    return FileSystemHelper::PathCombine(GetBaseFolderPath(), s_queueFolderName);
+}
+
+QString LMApplication::GetTxtFolderPath()
+{
+    return FileSystemHelper::PathCombine(Repository::GetAppDirectory(), s_txtFolderName);
+}
+
+bool LMApplication::StartBaseServices()
+{
+    qDebug() << "LMApplication::StartBaseServices";
+    for (const QString &folder : {GetBaseFolderPath(), GetArchiveFolderPath(), GetQueueFolderPath(), GetTxtFolderPath()}) {
+        if (!FileSystemHelper::CreateDirectory(folder))
+            qWarning() << "LMApplication::StartBaseServices cannot create folder" << folder;
+    }
+
+    if (!m_zovManager)
+        SetZovManager(new ZovManager(this));
+    if (!m_zovInterface)
+        SetZovInterface(new ZovInterface(this));
+    m_zovInterface->Init();
+    if (!m_printQueue)
+        SetPrintQueue(new ZovPrintQueue(this, m_repository ? m_repository->GetSettings() : nullptr));
+    if (!m_imageArchiver)
+        SetImageArchiver(new ZovImageArchiver(this, GetArchiveFolderPath()));
+    return m_zovManager->Initialize();
+}
+
+void LMApplication::SetRepository(LMRepository *repository)
+{
+    if (repository && repository->parent() != this)
+        repository->setParent(this);
+    m_repository = repository;
+    installMetricsSource();
+}
+
+void LMApplication::SetZovManager(IZovManager *manager)
+{
+    if (manager && manager->parent() != this)
+        manager->setParent(this);
+    m_zovManager = manager;
+}
+
+void LMApplication::SetZovInterface(ZovInterface *zovInterface)
+{
+    if (zovInterface && zovInterface->parent() != this)
+        zovInterface->setParent(this);
+    m_zovInterface = zovInterface;
+}
+
+void LMApplication::SetPrintQueue(ZovPrintQueue *printQueue)
+{
+    if (printQueue && printQueue->parent() != this)
+        printQueue->setParent(this);
+    m_printQueue = printQueue;
+}
+
+void LMApplication::SetImageArchiver(ZovImageArchiver *archiver)
+{
+    if (archiver && archiver->parent() != this)
+        archiver->setParent(this);
+    m_imageArchiver = archiver;
+}
+
+void LMApplication::Pause()
+{
+    if (m_zovManager)
+        m_zovManager->Pause();
+    if (m_printQueue)
+        m_printQueue->Pause();
+}
+
+void LMApplication::Run()
+{
+    if (m_zovManager)
+        m_zovManager->Run();
+    if (m_printQueue)
+        m_printQueue->Run();
+}
+
+bool LMApplication::WaitForPrinterWork(int timeoutMilliseconds)
+{
+    // Results that arrive from now on are not handled; a task not started
+    // yet is skipped, one under way ends within its own time-outs.
+    if (m_zovManager)
+        m_zovManager->Cancel();
+    if (m_printQueue)
+        m_printQueue->Cancel();
+
+    QDeadlineTimer deadline(timeoutMilliseconds);
+    auto left = [&deadline] { return static_cast<int>(qMax<qint64>(0, deadline.remainingTime())); };
+    bool idle = true;
+    if (m_zovManager)
+        idle = m_zovManager->WaitForQuery(left()) && idle;
+    if (m_printQueue)
+        idle = m_printQueue->WaitForRun(left()) && idle;
+    if (m_zovInterface)
+        idle = m_zovInterface->WaitForIdle(left()) && idle;
+    idle = QThreadPool::globalInstance()->waitForDone(left()) && idle;
+    if (!idle)
+        qWarning() << "LMApplication::WaitForPrinterWork printer work still running";
+    return idle;
+}
+
+void LMApplication::installMetricsSource()
+{
+    ZovEnums::SetMetricsSource([] {
+        LMApplication *app = getLMApplication();
+        LMRepository *repository = app ? app->GetRepository() : nullptr;
+        SettingsModel *settings = repository ? repository->GetSettings() : nullptr;
+        return settings ? settings->Metrics() : ZovEnums::Inches;
+    });
+}
+
+bool LMApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &e) {
+        qWarning() << "LMApplication::notify exception:" << e.what();
+    } catch (...) {
+        qWarning() << "LMApplication::notify unknown exception";
+    }
+    return false;
+}

@@ -1,0 +1,879 @@
+#include "ZovInterface.h"
+
+#include "FileSystemHelper.h"
+#include "Image.h"
+#include "LMApplication.h"
+#include "LMRepository.h"
+#include "Mapper.h"
+#include "PrinterMutex.h"
+#include "QtUtils.h"
+#include "Repository.h"
+#include "SettingsModel.h"
+#include "ZovPrintJob.h"
+#include "ZovPrinter.h"
+
+#include "listx.h"
+#include "stringx.h"
+#include "usbx.h"
+#include "zov_bitmap.h"
+#include "zov_core.h"
+#include "zov_message.h"
+
+#include <QDeadlineTimer>
+#include <QDebug>
+#include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QThread>
+
+#include <cstring>
+
+namespace {
+
+QString text(const char *value)
+{
+    return value ? QString::fromUtf8(value) : QString();
+}
+
+bool same(const char *a, const char *b)
+{
+    return a && b && std::strcmp(a, b) == 0;
+}
+
+bool oneOf(const char *value, std::initializer_list<const char *> list)
+{
+    for (const char *item : list) {
+        if (same(value, item))
+            return true;
+    }
+    return false;
+}
+
+void replaceText(char **field, char *value)
+{
+    stringx_destroy(field);
+    *field = value;
+}
+
+// Every snapshot of the connected devices, in device order. The device list
+// must outlive the snapshots (they borrow its contexts).
+QList<zov_message_printer_t *> readSnapshots(listx_t **devices)
+{
+    QList<zov_message_printer_t *> printers;
+    if (zov_core_query_devices(devices) != 0 || !*devices)
+        return printers;
+    for (listx_node_t *node = (*devices)->head; node; node = node->next) {
+        auto *context = static_cast<usbx_context_t *>(node->data);
+        zov_message_printer_t *snapshot = nullptr;
+        if (zov_core_get_message_printer(context, &snapshot) == 0 && snapshot)
+            printers.append(snapshot);
+    }
+    return printers;
+}
+
+void releaseSnapshots(listx_t **devices, QList<zov_message_printer_t *> *printers)
+{
+    for (zov_message_printer_t *snapshot : std::as_const(*printers))
+        zov_message_printer_destroy(&snapshot);
+    printers->clear();
+    if (*devices)
+        listx_destroy_with_data(devices, usbx_context_destroy_element);
+}
+
+bool offersSize(const zov_message_printer_t *printer, const char *printSize)
+{
+    if (!printer->sizes_offered)
+        return false;
+    for (listx_node_t *node = printer->sizes_offered->head; node; node = node->next) {
+        if (same(static_cast<const char *>(node->data), printSize))
+            return true;
+    }
+    return false;
+}
+
+const char *rewindCode(const char *printSize)
+{
+    if (same(printSize, "5x3.5"))
+        return "00000401";
+    if (oneOf(printSize, {"6x4", "6x2", "6x4_2IN", "4x4"}))
+        return "00000402";
+    if (same(printSize, "6x4.5"))
+        return "00000430";
+    if (same(printSize, "8x4"))
+        return "00000408";
+    if (same(printSize, "8x5"))
+        return "00000409";
+    if (same(printSize, "8x6"))
+        return "00000410";
+    if (same(printSize, "A5"))
+        return "00000434";
+    if (same(printSize, "A4x5"))
+        return "00000437";
+    return nullptr;
+}
+
+bool isPartialMatte(ZovEnums::ZovOvercoat overcoat)
+{
+    return overcoat == ZovEnums::OVERCOAT_FINISH_PMATTE11 || overcoat == ZovEnums::OVERCOAT_FINISH_PMATTE12
+           || overcoat == ZovEnums::OVERCOAT_FINISH_PMATTE13;
+}
+
+QString jobModelName(ZovEnums::ZovDeviceIDs model)
+{
+    return model == ZovEnums::VT331_DEF ? QStringLiteral("VT330") : Mapper::GetPrinterModelStringFromEnum(model);
+}
+
+void logRule(const zov_core_print_rule_t *r)
+{
+    qDebug() << "job_id" << text(r->job_id) << "media" << text(r->media) << "model" << text(r->model)
+             << "serial_number" << text(r->serial_number) << "print_size" << text(r->print_size) << "overcoat"
+             << r->overcoat << "duplex" << r->duplex << "front" << r->front << "dpi" << r->dpi << "high_density"
+             << r->high_density << "decurl" << r->decurl << "demo" << r->demo << "image_path" << text(r->image_path)
+             << "pattern_path" << text(r->pattern_path) << "icc_path" << text(r->icc_path) << "layout" << r->layout;
+}
+
+} // namespace
+
+// Counts an operation for WaitForIdle from its first to its last step.
+class ZovInterface::Operation
+{
+public:
+    explicit Operation(const ZovInterface *owner)
+        : m_owner(owner)
+    {
+        ++m_owner->m_activeOperations;
+    }
+    ~Operation() { --m_owner->m_activeOperations; }
+    Operation(const Operation &) = delete;
+    Operation &operator=(const Operation &) = delete;
+
+private:
+    const ZovInterface *m_owner;
+};
+
+ZovInterface::ZovInterface(QObject *parent)
+    : QObject(parent)
+{
+}
+
+ZovInterface::~ZovInterface()
+{
+    qDebug() << "ZovInterface::~ZovInterface";
+}
+
+int ZovInterface::Init()
+{
+    return usbx_initialize();
+}
+
+void ZovInterface::Close()
+{
+    QMutexLocker locker(GetMutex());
+    usbx_release();
+    m_lastPrintTime.clear();
+    m_lastOvercoat.clear();
+    m_deferredSerial.clear();
+}
+
+QMutex *ZovInterface::GetMutex() const
+{
+    return PrinterMutex::Get();
+}
+
+bool ZovInterface::WaitForIdle(int timeoutMilliseconds) const
+{
+    QDeadlineTimer deadline(timeoutMilliseconds);
+    while (m_activeOperations.load() > 0) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Printer query
+// ---------------------------------------------------------------------------
+
+void ZovInterface::parseSensorInformation(const QString &sensor, ZovPrinterRecord *printer)
+{
+    if (!printer)
+        return;
+    const QStringList parts = sensor.split(QLatin1Char(';'), Qt::KeepEmptyParts);
+    for (const QString &part : parts) {
+        const int value = part.mid(part.lastIndexOf(QLatin1Char('-')) + 1).toInt();
+        if (part.contains(QLatin1String("HDT")))
+            printer->headTemperature = value;
+        if (part.contains(QLatin1String("HMD")))
+            printer->humidity = value;
+    }
+}
+
+ZovPrinterRecord ZovInterface::recordFromSnapshot(const zov_message_printer_t *s)
+{
+    ZovPrinterRecord r;
+    r.id = 0;
+    r.model = Mapper::GetPrinterModelEnumFromString(text(s->model));
+    r.serialNumber = text(s->serial_number);
+    r.installedMedia = Mapper::GetMediaEnumFromString(text(s->installed_media));
+    r.counterLife = s->counter_life;
+    r.counterMatte = s->counter_matte;
+    r.state = static_cast<ZovEnums::ZovPrinterState>(s->status);
+    r.freeBuffers = s->free_buffers;
+    // The core reports the media quantity raised by 50 on some models; the
+    // station shows it lowered by 50 on every model.
+    r.remainingPrints = s->media_quantity - 50;
+    r.remainingQuantity = s->remaining_quantity;
+    r.firmware = text(s->firmware_version);
+    r.duplexFirmwareVersion = text(s->duplex_firmware_version);
+    r.duplexState = static_cast<ZovEnums::ZovDuplexState>(s->duplex_unit_status);
+    r.iSerialEnabled = s->usb_iserial != 0;
+    r.cvd = text(s->cvd);
+    r.mediaLot = text(s->media_batch);
+    if (r.mediaLot.startsWith(QLatin1String("MLMM")))
+        r.mediaClass = ZovEnums::MM;
+    else if (s->media_class_3)
+        r.mediaClass = ZovEnums::ZTR;
+    else if (s->media_class_2)
+        r.mediaClass = ZovEnums::QXL;
+    if ((r.model == ZovEnums::VT330_DEF && r.firmware.contains(QLatin1String("VT330A")))
+        || (r.model == ZovEnums::VT450 && r.firmware.contains(QLatin1String("VT450A"))))
+        r.isAmerican = true;
+    parseSensorInformation(text(s->sensor), &r);
+    return r;
+}
+
+QList<ZovPrinterRecord> ZovInterface::QueryPrinters(ZovEnums::ZovMetrics metrics)
+{
+    Operation operation(this);
+    qDebug() << "ZovInterface::GetPrinters";
+    QMutexLocker locker(GetMutex());
+
+    QList<ZovPrinterRecord> result;
+    listx_t *devices = nullptr;
+    QList<zov_message_printer_t *> printers = readSnapshots(&devices);
+    for (const zov_message_printer_t *snapshot : std::as_const(printers)) {
+        const ZovPrinterRecord r = recordFromSnapshot(snapshot);
+        const QString name = QStringLiteral("%1 (%2) / %3")
+                                 .arg(ZovPrinter::ReadableDeviceName(r.model, ZovPrinter::ParseFirmwareVersion(r.firmware),
+                                                                     r.isAmerican),
+                                      ZovPrinter::ReadableInstalledMediaSize(r.model, r.mediaClass, r.installedMedia,
+                                                                             metrics),
+                                      r.serialNumber);
+        qDebug() << "ZovInterface::GetPrinters" << name;
+        qDebug() << "ZovInterface::GetPrinters Remaining Prints:" << r.remainingPrints;
+        qDebug() << "ZovInterface::GetPrinters Remaining Quantity:" << r.remainingQuantity;
+        result.append(r);
+    }
+    releaseSnapshots(&devices, &printers);
+    return result;
+}
+
+QList<ZovPrinter *> *ZovInterface::GetPrinters()
+{
+    auto *list = new QList<ZovPrinter *>;
+    for (const ZovPrinterRecord &r : QueryPrinters(ZovEnums::CurrentMetrics()))
+        list->append(new ZovPrinter(r));
+    return list;
+}
+
+// ---------------------------------------------------------------------------
+// Print run
+// ---------------------------------------------------------------------------
+
+ZovPrintRunInput ZovInterface::MakePrintInput(const QList<ZovPrintJob *> &jobs)
+{
+    ZovPrintRunInput input;
+    for (const ZovPrintJob *job : jobs)
+        input.jobs.append(job->ToData());
+    input.appDirectory = Repository::GetAppDirectory();
+    LMApplication *app = LMApplication::getLMApplication();
+    LMRepository *repository = app ? app->GetRepository() : nullptr;
+    SettingsModel *settings = repository ? repository->GetSettings() : nullptr;
+    input.twoInchesCutOffset = settings ? settings->TwoInchesCutOffset() : 0;
+    return input;
+}
+
+QList<QString> ZovInterface::Print(const QList<ZovPrintJob *> &jobs)
+{
+    return Print(MakePrintInput(jobs)).printedIds;
+}
+
+zov_message_printer_t *ZovInterface::selectPrinter(const QList<zov_message_printer_t *> &printers, const char *model,
+                                                   const char *serialNumber, const char *printSize,
+                                                   bool duplex) const
+{
+    if (!model || !serialNumber || !printSize)
+        return nullptr;
+    for (zov_message_printer_t *printer : printers) {
+        if (!same(printer->model, model) || !same(printer->serial_number, serialNumber))
+            continue;
+        if (!offersSize(printer, printSize))
+            continue;
+        if (duplex && !printer->duplex)
+            continue;
+        return printer;
+    }
+    return nullptr;
+}
+
+void ZovInterface::raggruppaStampe(const QList<zov_message_printer_t *> &printers,
+                                   QList<zov_core_print_rule_t *> *rules,
+                                   QList<zov_core_print_rule_t *> *candidates) const
+{
+    if (!rules || rules->isEmpty())
+        return;
+
+    int pivotIndex = -1;
+    int quantity = 0;
+    for (int i = 0; i < rules->size(); ++i) {
+        candidates->clear();
+        const zov_core_print_rule_t *rule = rules->at(i);
+        int q = 0;
+        zov_core_get_multicut_quantity(rule->model, rule->media, rule->print_size, &q);
+        if (q != 0) {
+            pivotIndex = i;
+            quantity = q;
+            break;
+        }
+    }
+    if (pivotIndex < 0)
+        return;
+
+    zov_core_print_rule_t *pivot = rules->at(pivotIndex);
+    candidates->append(pivot);
+
+    // Ribbon rewind: an odd remaining quantity on the VT330 and VT450 takes
+    // single prints of these sizes (two for 6x2).
+    if (oneOf(pivot->model, {"VT330", "VT450"})) {
+        const zov_message_printer_t *printer =
+            selectPrinter(printers, pivot->model, pivot->serial_number, pivot->print_size, pivot->duplex != 0);
+        if (printer && printer->remaining_quantity % 2 != 0
+            && oneOf(pivot->print_size,
+                     {"5x3.5", "6x4", "6x4.5", "8x4", "8x5", "8x6", "A5", "A4x5", "6x2", "6x4_2IN", "4x4"})) {
+            if (same(pivot->print_size, "6x2")) {
+                for (int i = pivotIndex + 1; i < rules->size(); ++i) {
+                    zov_core_print_rule_t *r = rules->at(i);
+                    if (same(r->model, pivot->model) && same(r->serial_number, pivot->serial_number)
+                        && same(r->print_size, pivot->print_size) && r->overcoat == pivot->overcoat) {
+                        candidates->append(r);
+                        break;
+                    }
+                }
+            }
+            return;
+        }
+    }
+
+    if (quantity == 1)
+        return;
+
+    for (int i = pivotIndex + 1; i < rules->size() && candidates->size() < quantity; ++i) {
+        zov_core_print_rule_t *r = rules->at(i);
+        if (same(r->model, pivot->model) && same(r->serial_number, pivot->serial_number)
+            && same(r->print_size, pivot->print_size) && r->duplex == pivot->duplex && r->overcoat == pivot->overcoat
+            && r->front == pivot->front)
+            candidates->append(r);
+    }
+}
+
+ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
+{
+    Operation operation(this);
+    ZovPrintRunResult result;
+    if (input.jobs.isEmpty())
+        return result;
+
+    QMutexLocker locker(GetMutex());
+    qDebug() << "PRINT" << Mapper::GetMediaStringFromEnum(input.jobs.first().media);
+
+    listx_t *devices = nullptr;
+    QList<zov_message_printer_t *> printers = readSnapshots(&devices);
+    qDebug() << "FIRST JOB PATH: " << input.jobs.first().imagePath;
+
+    QStringList waitList;
+    QStringList serialOrder; // by each printer's oldest queued job
+    QHash<QString, QList<zov_core_print_rule_t *>> grouping;
+    const QDateTime now = QDateTime::currentDateTime();
+
+    auto notice = [&result](const ZovPrintJobData &job, ZovJobNotice::Issue issue) {
+        ZovJobNotice n;
+        n.jobId = job.id;
+        n.issue = issue;
+        n.printerSerialNumber = job.printerSerialNumber;
+        result.notices.append(n);
+    };
+    auto wait = [&waitList](const char *line, const QString &serial) {
+        qDebug() << line << serial;
+        waitList.append(serial);
+    };
+
+    qDebug() << "ZovInterface::Print Grouping prints by printer";
+    for (const ZovPrintJobData &job : input.jobs) {
+        const QString serial = job.printerSerialNumber;
+        if (!serialOrder.contains(serial))
+            serialOrder.append(serial);
+
+        // A job whose image is gone can never print: it leaves the queue.
+        if (job.imagePath.isEmpty() || !QFile::exists(job.imagePath)) {
+            qDebug() << "REMOVED: IMAGE FILE MISSING " << job.imagePath << serial;
+            result.removedIds.append(job.id);
+            notice(job, ZovJobNotice::ImageMissing);
+            continue;
+        }
+        if (waitList.contains(serial))
+            continue;
+        if (m_lastPrintTime.contains(serial) && m_lastPrintTime.value(serial).msecsTo(now) < m_pageSpacing) {
+            wait("WAIT: TOO EARLY ", serial);
+            continue;
+        }
+        qDebug() << "IMAGE PATH: " << job.imagePath;
+        if (isPartialMatte(job.overcoat)
+            && (job.patternImagePath.isEmpty() || !QFile::exists(job.patternImagePath))) {
+            wait("WAIT: PATTERN FILES NOT READY ", serial);
+            notice(job, ZovJobNotice::PatternMissing);
+            continue;
+        }
+
+        qDebug() << "JOB ICC " << job.iccProfile;
+        qDebug() << "JOB OVERCOAT " << static_cast<int>(job.overcoat);
+        qDebug() << "JOB  PATTERN " << job.patternImagePath;
+        const QByteArray model = jobModelName(job.printerModel).toUtf8();
+        const QByteArray serialBytes = serial.toUtf8();
+        const QByteArray printSize = Mapper::GetMediaStringFromEnum(job.media).toUtf8();
+        zov_message_printer_t *printer =
+            selectPrinter(printers, model.constData(), serialBytes.constData(), printSize.constData(), job.duplex);
+        if (!printer) {
+            wait("WAIT: PRINTER == NULL ", serial);
+            bool connected = false;
+            for (const zov_message_printer_t *p : std::as_const(printers))
+                connected = connected || same(p->serial_number, serialBytes.constData());
+            notice(job, connected ? ZovJobNotice::SizeNotOffered : ZovJobNotice::PrinterNotConnected);
+            continue;
+        }
+        const ZovEnums::ZovDeviceIDs printerModel = Mapper::GetPrinterModelEnumFromString(text(printer->model));
+        const double firmwareVersion = ZovPrinter::ParseFirmwareVersion(text(printer->firmware_version));
+        if (!ZovPrinter::SupportsOvercoat(printerModel, firmwareVersion, job.overcoat)) {
+            wait("WAIT: FINISH NOT OFFERED ", serial);
+            notice(job, ZovJobNotice::FinishNotOffered);
+            continue;
+        }
+        qDebug() << "# printer state: " << printer->status << serial;
+        qDebug() << "ZovInterface::Print Check printer error";
+        if (printer->status != 0 && printer->status != 1) {
+            qDebug() << "WAIT: PRINTER NOT READY, STATE = " << printer->status << serial;
+            waitList.append(serial);
+            continue;
+        }
+        qDebug() << "ZovInterface::Print Check printer error OK";
+        qDebug() << "ZovInterface::Print Check printer buffer";
+        if (printer->free_buffers == 0) {
+            wait("WAIT: PRINTER BUFFER FULL ", serial);
+            continue;
+        }
+        qDebug() << "ZovInterface::Print Check printer buffer OK";
+
+        int quantity = 0;
+        zov_core_get_multicut_quantity(printer->model, printer->installed_media, printSize.constData(), &quantity);
+        if (quantity == 0)
+            notice(job, ZovJobNotice::NotPrintableOnMedia);
+
+        qDebug() << "ZovInterface::Print Creating print rule";
+        zov_core_print_rule_t *rule = zov_core_print_rule_create();
+        if (!rule)
+            continue;
+        rule->usb_context = printer->usb_context;
+        rule->job_id = QtUtils::QStringToStringx(job.id);
+        rule->media = stringx_clone(printer->installed_media);
+        rule->model = stringx_clone(printer->model);
+        rule->serial_number = stringx_clone(printer->serial_number);
+        rule->print_size = stringx_create(printSize.constData());
+        rule->overcoat = Mapper::GetOvercoatIntFromEnum(job.overcoat);
+        rule->duplex = job.duplex ? 1 : 0;
+        rule->front = job.front ? 1 : 0;
+        rule->dpi = job.highResolution ? 600 : 300;
+        rule->high_density = job.highDensity ? 1 : 0;
+        rule->decurl = job.decurl ? 1 : 0;
+        rule->demo = job.demo ? 1 : 0;
+        rule->image_path = QtUtils::QStringToStringx(job.imagePath);
+        rule->pattern_path = QtUtils::QStringToStringx(job.patternImagePath);
+        rule->icc_path = QtUtils::QStringToStringx(job.iccProfile);
+        rule->layout = job.layout;
+        qDebug() << "ZovInterface::Print Creating print rule OK";
+        logRule(rule);
+        grouping[serial].append(rule);
+    }
+    qDebug() << "ZovInterface::Print Grouping prints by printer OK";
+
+    // Printers in the order of their oldest queued job; the printer whose
+    // page failed last time goes last. The first printer with a page that
+    // may go now gets the run.
+    if (!m_deferredSerial.isEmpty() && serialOrder.removeOne(m_deferredSerial))
+        serialOrder.append(m_deferredSerial);
+    m_deferredSerial.clear();
+
+    qDebug() << "ZovInterface::Print Grouping prints";
+    QList<zov_core_print_rule_t *> candidates;
+    for (const QString &serial : std::as_const(serialOrder)) {
+        if (waitList.contains(serial) || !grouping.contains(serial))
+            continue;
+        qDebug() << "ZovInterface::Print Grouping prints" << serial;
+        candidates.clear();
+        raggruppaStampe(printers, &grouping[serial], &candidates);
+        qDebug() << "ZovInterface::Print Grouping prints" << serial << "OK";
+        if (candidates.isEmpty())
+            continue;
+
+        // Buffer and finish check: a page with another finish than the
+        // printer's last one needs two free buffers.
+        const zov_core_print_rule_t *first = candidates.first();
+        const zov_message_printer_t *printer =
+            selectPrinter(printers, first->model, first->serial_number, first->print_size, first->duplex != 0);
+        if (!printer) {
+            qWarning() << "# CONTROLLO BUFFER PER CARTA DIVERSA: printer == NULL";
+        } else if (printer->free_buffers == 1 && m_lastOvercoat.contains(serial)
+                   && m_lastOvercoat.value(serial) != first->overcoat) {
+            qDebug() << "WAIT: DIFFERENT OVERCOAT, NEED 2 FREE BUFFERS " << serial << " PREC="
+                     << m_lastOvercoat.value(serial) << "THIS=" << first->overcoat;
+            candidates.clear();
+            continue;
+        }
+        break;
+    }
+    qDebug() << "ZovInterface::Print Candidate prints ready";
+    qDebug() << "ZovInterface::Print Candidate prints Count:" << candidates.size();
+
+    const PageValues values{input.appDirectory, input.twoInchesCutOffset};
+    PageOutcome outcome;
+    if (!candidates.isEmpty()) {
+        const QString serial = text(candidates.first()->serial_number);
+        if (printInternal(printers, &candidates, values, &outcome)) {
+            for (const zov_core_print_rule_t *rule : std::as_const(candidates))
+                result.printedIds.append(text(rule->job_id));
+            m_lastOvercoat.insert(serial, candidates.first()->overcoat);
+            m_lastPrintTime.insert(serial, QDateTime::currentDateTime());
+        } else {
+            m_deferredSerial = serial;
+            // A printer that asked to wait (busy, cooling, no media, error
+            // state) is no news; a page that could not be made or sent is.
+            const bool failed = !outcome.composed || outcome.code != 0 || outcome.state == ZOV_CORE_STATE_ERROR;
+            if (failed) {
+                for (const zov_core_print_rule_t *rule : std::as_const(candidates)) {
+                    for (const ZovPrintJobData &job : input.jobs) {
+                        if (job.id == text(rule->job_id))
+                            notice(job, ZovJobNotice::SendFailed);
+                    }
+                }
+            }
+        }
+    }
+
+    for (auto it = grouping.begin(); it != grouping.end(); ++it) {
+        for (zov_core_print_rule_t *rule : std::as_const(it.value()))
+            zov_core_print_rule_destroy(&rule);
+    }
+    releaseSnapshots(&devices, &printers);
+    locker.unlock();
+    qDebug() << "ZovInterface::Print processedPrintsIds" << result.printedIds;
+    return result;
+}
+
+// ---------------------------------------------------------------------------
+// Page preparation
+// ---------------------------------------------------------------------------
+
+zov_core_print_rule_t *ZovInterface::duplicatePrintRule(const zov_core_print_rule_t *rule, const QString &jobId)
+{
+    zov_core_print_rule_t *copy = zov_core_print_rule_create();
+    if (!copy)
+        return nullptr;
+    *copy = *rule;
+    // Texts are the copy's own; the composed pages stay with the original.
+    copy->page = nullptr;
+    copy->pattern_page = nullptr;
+    copy->multicut_code = stringx_clone(rule->multicut_code);
+    copy->overcoat_code = stringx_clone(rule->overcoat_code);
+    copy->cutter_code = stringx_clone(rule->cutter_code);
+    copy->media = stringx_clone(rule->media);
+    copy->model = stringx_clone(rule->model);
+    copy->serial_number = stringx_clone(rule->serial_number);
+    copy->print_size = stringx_clone(rule->print_size);
+    copy->image_path = stringx_clone(rule->image_path);
+    copy->pattern_path = stringx_clone(rule->pattern_path);
+    copy->icc_path = stringx_create(rule->icc_path ? rule->icc_path : "");
+    copy->job_id = QtUtils::QStringToStringx(jobId);
+    return copy;
+}
+
+void ZovInterface::loadIccProfile(zov_core_print_rule_t *rule, const QString &appDirectory)
+{
+    const QString current = text(rule->icc_path);
+    if (!current.isEmpty() && QFile::exists(current))
+        return;
+    QString profile;
+    if (same(rule->model, "VT15"))
+        profile = QStringLiteral("/icc_root/VT15.icm");
+    else if (oneOf(rule->model, {"VT25", "VT25D"}))
+        profile = QStringLiteral("/icc_root/VT25.icm");
+    else if (same(rule->model, "VTLX7"))
+        profile = QStringLiteral("/icc_root/VTLX7.icc");
+    else if (same(rule->model, "VT330"))
+        profile = QStringLiteral("/icc_root/VT330.icc");
+    replaceText(&rule->icc_path, QtUtils::QStringToStringx(profile.isEmpty() ? QString() : appDirectory + profile));
+}
+
+bool ZovInterface::printInternal(const QList<zov_message_printer_t *> &printers,
+                                 QList<zov_core_print_rule_t *> *candidates, const PageValues &values,
+                                 PageOutcome *outcome)
+{
+    int n = candidates->size();
+    qDebug() << "printInternal COUNT " << n;
+    if (n == 0)
+        return false;
+    qDebug() << "PRINTS SESSION COUNT= " << n;
+
+    zov_core_print_rule_t *first = candidates->first();
+    const int side = first->duplex ? (first->front ? 1 : 2) : 0;
+    const QString printSize = text(first->print_size);
+
+    zov_core_get_multicut_code(first->model, first->print_size, first->duplex, n, side, &first->multicut_code);
+    if (oneOf(first->model, {"VT330", "VT450"}) && (n == 1 || (printSize == QLatin1String("6x2") && n == 2))
+        && selectPrinter(printers, first->model, first->serial_number, first->print_size, first->duplex != 0)) {
+        if (const char *code = rewindCode(first->print_size))
+            replaceText(&first->multicut_code, stringx_create(code));
+    }
+    zov_core_get_code_overcoat(first->model, first->overcoat, &first->overcoat_code);
+    if (oneOf(first->print_size,
+              {"6x2", "6x4_2IN", "6x8_2IN", "4x2", "4x4_2IN", "4x6_2IN", "4.5x2", "4.5x6_2IN", "4.5x8_2IN"}))
+        replaceText(&first->cutter_code, stringx_create("00000120"));
+
+    int tw = 0;
+    zov_core_get_transmit_width(first->model, &tw);
+    int W = 0;
+    int H = 0;
+    if (first->multicut_code)
+        zov_core_get_image_size(first->model, first->multicut_code, first->dpi, &W, &H);
+
+    // Strip pages are completed with copies of the last print.
+    const QString code = text(first->multicut_code);
+    int fill = 0;
+    if (printSize == QLatin1String("6x2") && code == QLatin1String("00000004"))
+        fill = 4;
+    else if (printSize == QLatin1String("6x2")
+             && (code == QLatin1String("00000002") || code == QLatin1String("00000402")))
+        fill = 2;
+    else if (printSize == QLatin1String("4x2") && code == QLatin1String("00000048"))
+        fill = 3;
+    else if (printSize == QLatin1String("4.5x2") && code == QLatin1String("00000052"))
+        fill = 4;
+    QList<zov_core_print_rule_t *> fillers;
+    for (int k = 0; n < fill; ++k) {
+        zov_core_print_rule_t *filler = duplicatePrintRule(candidates->last(), QStringLiteral("additional%1").arg(k));
+        if (!filler)
+            break;
+        candidates->append(filler);
+        fillers.append(filler);
+        ++n;
+    }
+
+    qDebug() << "printInternal image_width:" << W;
+    qDebug() << "printInternal image_height:" << H;
+
+    int top = 0;
+    int h = H / n;
+    int offset = values.twoInchesCutOffset;
+    qDebug() << "printInternal Original 2InchesOffset:" << offset;
+    if (printSize == QLatin1String("4x2") || printSize == QLatin1String("4.5x2")) {
+        offset = qBound(-20, offset, 20);
+        top = offset + 20;
+        h = (H - 40) / n;
+    } else if (printSize == QLatin1String("6x2") && code == QLatin1String("00000004")) {
+        offset = qBound(-16, offset, 16);
+        top = offset + 16;
+        h = (H - 32) / n;
+    } else if (printSize == QLatin1String("6x2")) {
+        offset = qBound(-18, offset, 18);
+        top = offset + 18;
+        h = (H - 36) / n;
+    }
+    qDebug() << "printInternal 2InchesOffset:" << offset;
+    qDebug() << "printInternal image_item_top:" << top;
+    qDebug() << "printInternal image_item_height:" << h;
+
+    const int x = (same(first->model, "VT25D") && (side == 1 || side == 2)) ? -3 : 0;
+    qDebug() << "printInernal DO_PRINT" << printSize << "-->"
+             << QStringLiteral("%1 (%2) / %3").arg(text(first->model), text(first->media), text(first->serial_number));
+
+    listx_t *slotList = listx_create();
+    for (int l = 0; l < n; ++l) {
+        zov_core_print_rule_t *rule = candidates->at(l);
+        const QSize size = Image::GetSize(text(rule->image_path));
+        const int extra = (printSize == QLatin1String("4x2") && (l == 0 || l == 2)) ? 1 : 0;
+        rule->source_width = size.width();
+        rule->source_height = size.height();
+        rule->page_width = W;
+        rule->page_height = H;
+        rule->slot_x = x;
+        rule->slot_y = top;
+        rule->slot_width = W;
+        rule->slot_height = h + extra;
+        loadIccProfile(rule, values.appDirectory);
+        if (slotList)
+            listx_push_back(slotList, rule);
+        qDebug() << text(rule->image_path) << size;
+        qDebug() << "=== INDEX " << l << " ========";
+        qDebug() << "MULTICUT " << code;
+        qDebug() << "OVERCOAT " << text(first->overcoat_code);
+        if (side != 0)
+            qDebug() << "DUPLEX " << (side == 1 ? "FRONT" : "BACK");
+        qDebug() << "ICC PATH " << text(rule->icc_path);
+        qDebug() << "IMG PATH " << text(rule->image_path);
+        qDebug().nospace() << "IMG ORIGINAL SIZE  " << size.width() << "x" << size.height();
+        qDebug().nospace() << "IMG COMPOSED SIZE  " << rule->slot_width << "x" << rule->slot_height;
+        qDebug().nospace() << "IMG COMPOSED POS   " << rule->slot_y << "," << rule->slot_x;
+        qDebug().nospace() << "MEDIA SIZE         " << W << "x" << H;
+        qDebug() << "MEDIATRASMIT WIDTH " << tw;
+        top += h + extra;
+    }
+
+    qDebug() << "printInternal additionalPrints";
+    for (int i = 0; i < fillers.size(); ++i)
+        candidates->removeLast();
+
+    qDebug() << "printInternal composing bitmap";
+    const QByteArray appDirectory = values.appDirectory.toUtf8();
+    zov_bitmap_compose2(appDirectory.constData(), slotList, n, tw, H, first->dpi, &first->page, first->demo, side);
+    bool composed = first->page != nullptr;
+    if (oneOf(first->overcoat_code, {"00000101", "00000121", "00000122"})) {
+        qDebug() << "printInternal composing pattern bitmap";
+        zov_bitmap_pattern_compose2(appDirectory.constData(), slotList, n, tw, H, first->dpi, &first->pattern_page,
+                                    first->demo, side);
+        composed = composed && first->pattern_page != nullptr;
+    }
+
+    qDebug() << "$$$ PAGE COMPOSED, ready to send to the printer";
+    int state = -1;
+    const int rc = zov_core_send_print_rule(first, &state);
+    qDebug() << "$$$ PAGE SENT, RET=" << rc << " STATE=" << state;
+
+    listx_destroy(&slotList);
+    for (zov_core_print_rule_t *filler : std::as_const(fillers))
+        zov_core_print_rule_destroy(&filler);
+    // The composed pages are large; they are not needed once sent.
+    bitmapx_destroy(&first->page);
+    bitmapx_destroy(&first->pattern_page);
+
+    if (outcome) {
+        outcome->code = rc;
+        outcome->state = state;
+        outcome->composed = composed;
+    }
+    return rc == 0 && state == ZOV_CORE_STATE_SENT;
+}
+
+// ---------------------------------------------------------------------------
+// Firmware update
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// The connected printer with that serial number: its discovery context,
+// taken out of the device list (the caller destroys it), or null.
+usbx_context_t *getPrinterUsbContextFromSerialNumber(const QString &serialNumber)
+{
+    listx_t *devices = nullptr;
+    if (zov_core_query_devices(&devices) != 0 || !devices)
+        return nullptr;
+    const QByteArray serial = serialNumber.toUtf8();
+    usbx_context_t *found = nullptr;
+    for (listx_node_t *node = devices->head; node; node = node->next) {
+        auto *context = static_cast<usbx_context_t *>(node->data);
+        zov_message_printer_t *snapshot = nullptr;
+        if (zov_core_get_message_printer(context, &snapshot) != 0 || !snapshot)
+            continue;
+        const bool match = same(snapshot->serial_number, serial.constData());
+        zov_message_printer_destroy(&snapshot);
+        if (match) {
+            found = context;
+            listx_remove_node(devices, node);
+            break;
+        }
+    }
+    listx_destroy_with_data(&devices, usbx_context_destroy_element);
+    return found;
+}
+
+bool readWhole(const QString &path, QByteArray *bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    *bytes = file.readAll();
+    return file.error() == QFileDevice::NoError;
+}
+
+} // namespace
+
+bool ZovInterface::UpdateFirmware(QString serialNumber, QString firmwareFile, QStringList colourFiles)
+{
+    Operation operation(this);
+    QMutexLocker locker(GetMutex());
+
+    usbx_context_t *context = getPrinterUsbContextFromSerialNumber(serialNumber);
+    QByteArray firmware;
+    if (!readWhole(firmwareFile, &firmware) || !context) {
+        usbx_context_destroy(&context);
+        return false;
+    }
+
+    qDebug() << "ZovInterface::UpdateFirmware Update FW Begin";
+    const int firmwareCode = zov_core_update_firmware(
+        context, reinterpret_cast<const unsigned char *>(firmware.constData()), static_cast<int>(firmware.size()));
+    qDebug() << "ZovInterface::UpdateFirmware Update FW:" << firmwareCode;
+
+    bool ok = firmwareCode == 0;
+    if (!colourFiles.isEmpty()) {
+        const int clearCode = zov_core_clear_control_data(context);
+        qDebug() << "ZovInterface::UpdateFirmware Clear CWD:" << clearCode;
+        ok = ok && clearCode == 0;
+        for (const QString &path : std::as_const(colourFiles)) {
+            QByteArray data;
+            if (!readWhole(path, &data)) {
+                usbx_context_destroy(&context);
+                return false;
+            }
+            const QByteArray name = FileSystemHelper::GetFileNameFromPath(path).toLocal8Bit();
+            const int code = zov_core_update_color_control_data(
+                context, reinterpret_cast<const unsigned char *>(name.constData()), static_cast<int>(name.size()),
+                reinterpret_cast<const unsigned char *>(data.constData()), static_cast<int>(data.size()));
+            qDebug() << "ZovInterface::UpdateFirmware Update CWD(" << name << "):" << code;
+            ok = ok && code == 0;
+        }
+    }
+    usbx_context_destroy(&context);
+    return ok;
+}
+
+bool ZovInterface::UpdateDuplexFirmware(QString serialNumber, QString firmwareFile)
+{
+    Operation operation(this);
+    QMutexLocker locker(GetMutex());
+
+    usbx_context_t *context = getPrinterUsbContextFromSerialNumber(serialNumber);
+    QByteArray firmware;
+    if (!readWhole(firmwareFile, &firmware) || !context) {
+        usbx_context_destroy(&context);
+        return false;
+    }
+    // The duplex unit is flashed on an open connection.
+    bool ok = false;
+    if (usbx_context_open(context, zov_core_get_printer_id) == 0) {
+        const int code = zov_core_update_duplex_firmware(
+            context, reinterpret_cast<const unsigned char *>(firmware.constData()), static_cast<int>(firmware.size()));
+        qDebug() << "ZovInterface::UpdateDuplexFirmware Update:" << code;
+        ok = code == 0;
+    }
+    usbx_context_close(context);
+    usbx_context_destroy(&context);
+    return ok;
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "ZovEnums.h"
+#include "ZovPrintRun.h"
+#include "ZovPrinterRecord.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+
+class QMutex;
+class ZovPrinter;
+class ZovPrintJob;
+struct zov_message_printer_t;
+struct zov_core_print_rule_t;
+struct usbx_context_t;
+
+// The one way the program talks to its printers: the printer query of the
+// refresh loop, the print run of the print queue and the firmware update.
+// Each holds the process-wide printer mutex for its whole length; other
+// image work that must not overlap printer I/O borrows it (GetMutex).
+//
+// The operations run on worker threads and read values only: the query
+// returns plain records, the print run gets copies of the jobs and of the
+// settings it needs. The virtual operations can be replaced by test doubles.
+class ZovInterface : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ZovInterface(QObject *parent = nullptr);
+    ~ZovInterface() override;
+
+    // Initialises / releases the USB layer.
+    virtual int Init();
+    virtual void Close();
+
+    // The printer mutex (never null, alive for the whole process).
+    QMutex *GetMutex() const;
+
+    // One record per connected printer whose status could be read, in
+    // device order. metrics only names the media in the log lines.
+    virtual QList<ZovPrinterRecord> QueryPrinters(ZovEnums::ZovMetrics metrics);
+    // The same as new printer objects without parent, made on the calling
+    // thread, which owns them and the list.
+    QList<ZovPrinter *> *GetPrinters();
+
+    // One print run: at most one page to one printer.
+    virtual ZovPrintRunResult Print(const ZovPrintRunInput &input);
+    // The same for live jobs, copied (with the settings) on the calling
+    // thread, which must be the GUI thread; returns the printed job ids.
+    QList<QString> Print(const QList<ZovPrintJob *> &jobs);
+    // Copies of the jobs and of the settings a run reads (GUI thread).
+    static ZovPrintRunInput MakePrintInput(const QList<ZovPrintJob *> &jobs);
+
+    // Flashes the firmware file into the printer with that serial number,
+    // then (when colour files are given) clears and rewrites its colour
+    // tables. True when every step sent reported success.
+    virtual bool UpdateFirmware(QString serialNumber, QString firmwareFile, QStringList colourFiles);
+    virtual bool UpdateDuplexFirmware(QString serialNumber, QString firmwareFile);
+
+    // Blocks until no operation of this interface runs or the time is up;
+    // true when none runs.
+    bool WaitForIdle(int timeoutMilliseconds) const;
+    bool IsBusy() const { return m_activeOperations.load() > 0; }
+
+    // Least time between two pages to one printer (2000 ms).
+    void SetPageSpacing(int milliseconds) { m_pageSpacing = milliseconds; }
+    int PageSpacing() const { return m_pageSpacing; }
+
+    static constexpr int s_defaultPageSpacing = 2000;
+
+    // Head temperature and humidity from the printer's sensor text.
+    static void parseSensorInformation(const QString &sensor, ZovPrinterRecord *printer);
+    // A printer record from a status snapshot.
+    static ZovPrinterRecord recordFromSnapshot(const zov_message_printer_t *snapshot);
+
+protected:
+    // Page preparation values of one run.
+    struct PageValues
+    {
+        QString appDirectory;
+        int twoInchesCutOffset = 0;
+    };
+    // How a page attempt ended.
+    struct PageOutcome
+    {
+        int code = 0;
+        int state = -1;
+        bool composed = false;
+    };
+
+    zov_message_printer_t *selectPrinter(const QList<zov_message_printer_t *> &printers, const char *model,
+                                         const char *serialNumber, const char *printSize, bool duplex) const;
+    void raggruppaStampe(const QList<zov_message_printer_t *> &printers, QList<zov_core_print_rule_t *> *rules,
+                         QList<zov_core_print_rule_t *> *candidates) const;
+    bool printInternal(const QList<zov_message_printer_t *> &printers, QList<zov_core_print_rule_t *> *candidates,
+                       const PageValues &values, PageOutcome *outcome);
+    static zov_core_print_rule_t *duplicatePrintRule(const zov_core_print_rule_t *rule, const QString &jobId);
+    static void loadIccProfile(zov_core_print_rule_t *rule, const QString &appDirectory);
+
+private:
+    class Operation;
+
+    QHash<QString, QDateTime> m_lastPrintTime;
+    QHash<QString, int> m_lastOvercoat;
+    // The printer whose page could not be sent in the last run: it is
+    // considered after the others in the next run, so one printer's failing
+    // page cannot hold back every other printer.
+    QString m_deferredSerial;
+    int m_pageSpacing = s_defaultPageSpacing;
+    mutable std::atomic<int> m_activeOperations{0};
+};

@@ -1,0 +1,8 @@
+#include "QtUtils.h"
+
+#include "stringx.h"
+
+char *QtUtils::QStringToStringx(const QString &text)
+{
+    return stringx_create(text.toUtf8().constData());
+}

@@ -1,0 +1,279 @@
+#include "ZovPrintQueue.h"
+
+#include "FileSystemHelper.h"
+#include "LMApplication.h"
+#include "LMRepository.h"
+#include "Mapper.h"
+#include "Repository.h"
+#include "SettingsModel.h"
+#include "ZovImageArchiver.h"
+#include "ZovInterface.h"
+#include "ZovPrintJob.h"
+
+#include <QDeadlineTimer>
+#include <QDebug>
+#include <QThread>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+
+ZovPrintQueue::ZovPrintQueue(QObject *parent, SettingsModel *settings)
+    : QObject(parent)
+    , m_sendTimer(new QTimer(this))
+    , m_settings(settings)
+{
+    connect(m_sendTimer, &QTimer::timeout, this, &ZovPrintQueue::sendJobs);
+    // The result is handled once the run has finished, so no tick can start
+    // a new run between the end of a run and the handling of its result.
+    connect(&m_printWatcher, &QFutureWatcher<ZovPrintRunResult>::finished, this, [this] { onPrintResult(0); });
+}
+
+ZovPrintQueue::~ZovPrintQueue()
+{
+    m_printWatcher.disconnect(this);
+    m_printWatcher.cancel();
+}
+
+void ZovPrintQueue::AddJob(ZovPrintJob *job)
+{
+    if (!job)
+        return;
+    job->setParent(this);
+    m_jobs.append(job);
+    m_sendTimer->start(m_sendInterval);
+}
+
+void ZovPrintQueue::AddJobs(QList<ZovPrintJob *> jobs)
+{
+    for (ZovPrintJob *job : jobs)
+        AddJob(job);
+}
+
+void ZovPrintQueue::Pause()
+{
+    m_isRunning = false;
+}
+
+void ZovPrintQueue::Run()
+{
+    m_isRunning = true;
+}
+
+void ZovPrintQueue::PausePrinting()
+{
+    m_isForcedRunning = false;
+}
+
+void ZovPrintQueue::ResumePrinting()
+{
+    m_isForcedRunning = true;
+}
+
+void ZovPrintQueue::RegisterJobsForPrinter(QString serial, int count)
+{
+    m_pendingCounts[serial] += count;
+}
+
+int ZovPrintQueue::GetNumberOfJobsForPrinter(QString serial, ZovEnums::ZovMediaSize media,
+                                             ZovEnums::ZovMediaSize installedMedia)
+{
+    Q_UNUSED(media)
+    Q_UNUSED(installedMedia)
+    return m_pendingCounts.value(serial, 0);
+}
+
+void ZovPrintQueue::Cancel()
+{
+    m_printWatcher.cancel();
+}
+
+bool ZovPrintQueue::IsPrintRunning() const
+{
+    return m_printWatcher.isRunning() || m_runInFlight;
+}
+
+bool ZovPrintQueue::WaitForRun(int timeoutMilliseconds)
+{
+    QDeadlineTimer deadline(timeoutMilliseconds);
+    while (m_printWatcher.future().isRunning()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+void ZovPrintQueue::SetSendInterval(int milliseconds)
+{
+    m_sendInterval = milliseconds;
+    if (m_sendTimer->isActive())
+        m_sendTimer->start(milliseconds);
+}
+
+void ZovPrintQueue::SetInterface(ZovInterface *zovInterface)
+{
+    m_interface = zovInterface;
+}
+
+void ZovPrintQueue::SetArchiver(ZovImageArchiver *archiver)
+{
+    m_archiver = archiver;
+}
+
+SettingsModel *ZovPrintQueue::settings() const
+{
+    if (m_settings)
+        return m_settings;
+    LMApplication *app = LMApplication::getLMApplication();
+    LMRepository *repository = app ? app->GetRepository() : nullptr;
+    return repository ? repository->GetSettings() : nullptr;
+}
+
+ZovInterface *ZovPrintQueue::zovInterface() const
+{
+    if (m_interface)
+        return m_interface;
+    LMApplication *app = LMApplication::getLMApplication();
+    return app ? app->GetZovInterface() : nullptr;
+}
+
+ZovImageArchiver *ZovPrintQueue::archiver() const
+{
+    if (m_archiver)
+        return m_archiver;
+    LMApplication *app = LMApplication::getLMApplication();
+    return app ? app->GetImageArchiver() : nullptr;
+}
+
+void ZovPrintQueue::sendJobs()
+{
+    qDebug() << "ZovPrintQueue::sendJobs Jobs Count: " << m_jobs.size() << "isRunning: " << m_isRunning
+             << "isForcedRunning: " << m_isForcedRunning;
+    if (m_jobs.isEmpty() || !m_isRunning || !m_isForcedRunning || m_runInFlight)
+        return;
+    ZovInterface *printerInterface = zovInterface();
+    if (!printerInterface) {
+        qWarning() << "ZovPrintQueue::sendJobs no printer interface";
+        return;
+    }
+    qDebug() << "ZovPrintQueue::sendJobs Sending jobs";
+
+    // The run gets values only: the jobs and settings are copied here.
+    ZovPrintRunInput input;
+    for (const ZovPrintJob *job : std::as_const(m_jobs))
+        input.jobs.append(job->ToData());
+    input.appDirectory = Repository::GetAppDirectory();
+    const SettingsModel *model = settings();
+    input.twoInchesCutOffset = model ? model->TwoInchesCutOffset() : 0;
+
+    m_runInFlight = true;
+    m_printWatcher.setFuture(QtConcurrent::run([printerInterface, input] { return printerInterface->Print(input); }));
+}
+
+void ZovPrintQueue::onPrintResult(int progress)
+{
+    Q_UNUSED(progress)
+    m_runInFlight = false;
+    if (m_printWatcher.isCanceled() || m_printWatcher.future().resultCount() < 1)
+        return;
+    const ZovPrintRunResult result = m_printWatcher.result();
+    qDebug() << "ZovPrintQueue::onPrintResult Jobs sent to printer: " << result.printedIds.size();
+
+    auto findJob = [this](const QString &id) -> ZovPrintJob * {
+        for (ZovPrintJob *job : std::as_const(m_jobs)) {
+            if (job->Id() == id)
+                return job;
+        }
+        return nullptr;
+    };
+    for (const ZovJobNotice &notice : result.notices) {
+        if (const ZovPrintJob *job = findJob(notice.jobId))
+            reportNotice(notice, job);
+    }
+
+    const QList<ZovPrintJob *> jobs = m_jobs;
+    for (ZovPrintJob *job : jobs) {
+        if (result.printedIds.contains(job->Id()))
+            finishJob(job, true);
+        else if (result.removedIds.contains(job->Id()))
+            finishJob(job, false);
+    }
+    if (m_jobs.isEmpty())
+        m_sendTimer->stop();
+    emit printResultHandled(result);
+}
+
+void ZovPrintQueue::finishJob(ZovPrintJob *job, bool printed)
+{
+    const QString imagePath = job->ImagePath();
+    int sameImage = 0;
+    for (const ZovPrintJob *other : std::as_const(m_jobs)) {
+        if (other->ImagePath() == imagePath)
+            ++sameImage;
+    }
+    if (printed && sameImage == 1) {
+        const SettingsModel *model = settings();
+        if (model && model->IsArchiveImages()) {
+            ZovImageArchiver *imageArchiver = archiver();
+            const bool ok = imageArchiver && imageArchiver->Archive(imagePath, job->OriginalMedia());
+            qDebug() << "ZovPrintQueue::onPrintResult Archive image success: " << ok;
+        } else {
+            const bool ok = FileSystemHelper::DeleteFile(imagePath);
+            qDebug() << "ZovPrintQueue::onPrintResult Deleteing image success: " << ok;
+        }
+    } else if (!printed) {
+        qDebug() << "ZovPrintQueue::onPrintResult Job removed, image missing: " << job->Id() << imagePath;
+    }
+
+    m_jobs.removeOne(job);
+    m_reported.remove(job->Id());
+    const QString serial = job->PrinterSerialNumber();
+    auto it = m_pendingCounts.find(serial);
+    if (it != m_pendingCounts.end())
+        --it.value();
+    job->deleteLater();
+}
+
+void ZovPrintQueue::reportNotice(const ZovJobNotice &notice, const ZovPrintJob *job)
+{
+    QSet<int> &reported = m_reported[job->Id()];
+    if (reported.contains(notice.issue))
+        return;
+    reported.insert(notice.issue);
+
+    QString size = ZovEnums::ZovMediaSizeToString(job->OriginalMedia());
+    if (size.isEmpty())
+        size = ZovEnums::ZovMediaSizeToString(job->Media());
+    if (size.isEmpty())
+        size = Mapper::GetMediaStringFromEnum(job->Media());
+    const QString printer = notice.printerSerialNumber.isEmpty() ? job->PrinterSerialNumber()
+                                                                 : notice.printerSerialNumber;
+    const QString file = FileSystemHelper::GetFileNameFromPath(job->ImagePath());
+
+    QString text;
+    switch (notice.issue) {
+    case ZovJobNotice::ImageMissing:
+        text = tr("Print removed from the queue: the image file %1 no longer exists (printer %2, format %3)")
+                   .arg(file, printer, size);
+        break;
+    case ZovJobNotice::PatternMissing:
+        text = tr("Print waiting: the pattern file of %1 is missing (printer %2, format %3)").arg(file, printer, size);
+        break;
+    case ZovJobNotice::PrinterNotConnected:
+        text = tr("Print waiting: printer %1 is not connected (format %2)").arg(printer, size);
+        break;
+    case ZovJobNotice::SizeNotOffered:
+        text = tr("Print waiting: printer %1 does not offer the format %2 with its media").arg(printer, size);
+        break;
+    case ZovJobNotice::FinishNotOffered:
+        text = tr("Print waiting: printer %1 does not offer the finish %2 (format %3)")
+                   .arg(printer, ZovEnums::ZovOvercoatoString(job->Overcoat()), size);
+        break;
+    case ZovJobNotice::NotPrintableOnMedia:
+        text = tr("Print waiting: printer %1 cannot print the format %2 on its media").arg(printer, size);
+        break;
+    case ZovJobNotice::SendFailed:
+        text = tr("Print could not be sent to printer %1 (format %2); it will be tried again").arg(printer, size);
+        break;
+    }
+    qWarning().noquote() << "EVTREG_" << text;
+}

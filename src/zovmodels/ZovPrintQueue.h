@@ -1,0 +1,106 @@
+#pragma once
+
+#include "ZovEnums.h"
+#include "ZovPrintRun.h"
+
+#include <QFutureWatcher>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+
+class QTimer;
+class SettingsModel;
+class ZovImageArchiver;
+class ZovInterface;
+class ZovPrintJob;
+
+// Every print job waiting to be printed. Each job added restarts the send
+// timer; on every tick the whole list is copied into values and handed to one
+// print run of the printer interface on a worker (never two runs at once).
+// When the run's result arrives the printed jobs leave the queue; an image
+// file is archived (or deleted, by the archive setting) once the last queued
+// job naming it has printed. Pattern files are never touched.
+//
+// A job whose image file is gone is dropped; a job that waits because its
+// printer is not connected or no longer offers its size or finish stays, and
+// each such case is written once per job to the event registry.
+class ZovPrintQueue : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The settings are read for the archive decision and for the values the
+    // run needs; null means the application's settings.
+    ZovPrintQueue(QObject *parent, SettingsModel *settings);
+    ~ZovPrintQueue() override;
+
+    // The queue takes the job over and restarts the send timer.
+    virtual void AddJob(ZovPrintJob *job);
+    virtual void AddJobs(QList<ZovPrintJob *> jobs);
+    // Service pause (firmware updates).
+    virtual void Pause();
+    virtual void Run();
+    // The operator's pause of printing.
+    virtual void PausePrinting();
+    virtual void ResumePrinting();
+    virtual void RegisterJobsForPrinter(QString serial, int count);
+    // Pending jobs of the printer over all sizes (the sizes are not used).
+    virtual int GetNumberOfJobsForPrinter(QString serial, ZovEnums::ZovMediaSize media,
+                                          ZovEnums::ZovMediaSize installedMedia);
+    // Drops the result of a run under way (the run itself goes to its end).
+    virtual void Cancel();
+
+    QList<ZovPrintJob *> Jobs() const { return m_jobs; }
+    bool IsRunning() const { return m_isRunning; }
+    bool IsPrintingRunning() const { return m_isForcedRunning; }
+    bool IsPrintRunning() const;
+    // Blocks until no run is under way or the time is up; true when none runs.
+    bool WaitForRun(int timeoutMilliseconds);
+
+    // Seams: send interval (3000 ms), the printer interface and the archiver
+    // (unset: the application's).
+    void SetSendInterval(int milliseconds);
+    int SendInterval() const { return m_sendInterval; }
+    void SetInterface(ZovInterface *zovInterface);
+    void SetArchiver(ZovImageArchiver *archiver);
+
+    static constexpr int s_defaultSendInterval = 3000;
+
+signals:
+    // After a run's result has been handled.
+    void printResultHandled(const ZovPrintRunResult &result);
+
+protected slots:
+    void sendJobs();
+    void onPrintResult(int progress);
+
+protected:
+    SettingsModel *settings() const;
+    ZovInterface *zovInterface() const;
+    ZovImageArchiver *archiver() const;
+    // Removes the job, releases its image when it was the last job naming
+    // it (printed: archive or delete; dropped: nothing to release) and
+    // counts it off its printer.
+    void finishJob(ZovPrintJob *job, bool printed);
+    void reportNotice(const ZovJobNotice &notice, const ZovPrintJob *job);
+
+    bool m_isRunning = true;
+    bool m_isForcedRunning = true;
+    // From the start of a run until its result has been handled.
+    bool m_runInFlight = false;
+    QList<ZovPrintJob *> m_jobs;
+    QTimer *m_sendTimer = nullptr;
+    QFutureWatcher<ZovPrintRunResult> m_printWatcher;
+    SettingsModel *m_settings = nullptr;
+    QMap<QString, int> m_pendingCounts;
+    // Jobs already named in the event registry, by notice.
+    QHash<QString, QSet<int>> m_reported;
+    int m_sendInterval = s_defaultSendInterval;
+    ZovInterface *m_interface = nullptr;
+    ZovImageArchiver *m_archiver = nullptr;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ZovPrintJobData.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Everything one print run reads, copied on the GUI thread when the run is
+// started: the queued jobs and the settings the page preparation needs.
+struct ZovPrintRunInput
+{
+    QList<ZovPrintJobData> jobs;
+    // The program's directory (the page composition's tools and profiles).
+    QString appDirectory;
+    // Offset of the strip prints on two-inch-cut pages.
+    int twoInchesCutOffset = 0;
+};
+
+// Why a job did not print in a run, for the operator's event registry.
+struct ZovJobNotice
+{
+    enum Issue {
+        ImageMissing,        // the image file is gone: the job is dropped
+        PatternMissing,      // the partial-matte pattern file is missing
+        PrinterNotConnected, // no connected printer has the job's serial number
+        SizeNotOffered,      // the printer does not offer the job's size with its media
+        FinishNotOffered,    // the printer does not offer the job's finish
+        NotPrintableOnMedia, // the size has no layout on the installed media
+        SendFailed,          // the page was prepared but could not be sent
+    };
+
+    QString jobId;
+    Issue issue = ImageMissing;
+    QString printerSerialNumber;
+};
+
+// What one print run did.
+struct ZovPrintRunResult
+{
+    // Ids of the jobs that went out on the page, in page order.
+    QStringList printedIds;
+    // Ids of the jobs to drop from the queue because their image is gone.
+    QStringList removedIds;
+    // Jobs that keep waiting (or were dropped) and why.
+    QList<ZovJobNotice> notices;
+};

@@ -1,0 +1,11 @@
+# Printers, printer manager, print queue, archive and printer interface. The
+# printer core under them talks to the printer emulator, linked in place of
+# libusb as a whole archive.
+set(_zov_emu "$<LINK_LIBRARY:WHOLE_ARCHIVE,zov_usb_emulator>")
+set(_zov_printer_tests
+  tst_zovprinter
+)
+foreach(t ${_zov_printer_tests})
+  zov_models_add_test(${t} ${CMAKE_CURRENT_LIST_DIR}/${t}.cpp ${CMAKE_CURRENT_LIST_DIR}/PrinterTestSupport.h
+                      LIBS zov_app ${_zov_emu})
+endforeach()
