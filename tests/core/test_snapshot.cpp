@@ -11,7 +11,9 @@ class Snapshot : public EmulatorTest {
 protected:
     zov_message_printer_t *take(const std::string &serial, int expectedRc = 0)
     {
-        zov_message_printer_t *record = zov_message_printer_create();  // an earlier one goes first
+        // The record held from before is released by the call.
+        zov_message_printer_t *record = m_record ? m_record : zov_message_printer_create();
+        m_record = nullptr;
         EXPECT_EQ(expectedRc, zov_core_get_message_printer(context(serial), &record));
         EXPECT_EQ(nullptr, context(serial)->handle) << "context left open";
         m_record = record;
