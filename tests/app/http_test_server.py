@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """HTTP server for the download tests, on 127.0.0.1 and a free port.
 
-Prints "PORT <n>" on stdout once it listens, then serves until killed.
+Prints "PORT <n>" on stdout once it listens, then serves until killed,
+until its standard input closes, or for --max-seconds (600) at most.
 
   /files/<name>        the file <root>/<name>, or 404 when it is missing
   /files/              a directory URL: a small body
@@ -13,6 +14,7 @@ Prints "PORT <n>" on stdout once it listens, then serves until killed.
 import argparse
 import os
 import sys
+import threading
 import time
 import urllib.parse
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
@@ -90,10 +92,28 @@ class Handler(BaseHTTPRequestHandler):
                 time.sleep(0.15)
 
 
+def end_with_parent(max_seconds):
+    """Ends the server when the test that started it goes away (its end of
+    the stdin pipe closes) or after max_seconds, whichever comes first."""
+    def watch():
+        try:
+            while sys.stdin.buffer.read(4096):
+                pass
+        except OSError:
+            pass
+        os._exit(0)
+    threading.Thread(target=watch, daemon=True).start()
+    timer = threading.Timer(max_seconds, os._exit, [0])
+    timer.daemon = True
+    timer.start()
+
+
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("--root", required=True)
+    p.add_argument("--max-seconds", type=float, default=600)
     args = p.parse_args()
+    end_with_parent(args.max_seconds)
     Handler.root = args.root
     server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
     server.daemon_threads = True

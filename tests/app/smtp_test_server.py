@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """SMTP server for the mail tests, on 127.0.0.1 and a free port.
 
-Prints "PORT <n>" on stdout once it listens, then serves until killed.
+Prints "PORT <n>" on stdout once it listens, then serves until killed,
+until its standard input closes, or for --max-seconds (600) at most.
 Recipients whose address begins with "refused" are refused with 550.
 Every accepted message is written to <maildir>/mail-<n>.json with the
 envelope and the parsed content; every AUTH attempt is appended to
@@ -22,6 +23,7 @@ import json
 import os
 import ssl
 import sys
+import threading
 
 from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
 
@@ -36,6 +38,7 @@ def parse_args():
     p.add_argument("--auth-required", action="store_true")
     p.add_argument("--maildir", required=True)
     p.add_argument("--stall", choices=["none", "greeting", "data"], default="none")
+    p.add_argument("--max-seconds", type=float, default=600)
     return p.parse_args()
 
 
@@ -104,8 +107,25 @@ async def silent(reader, writer):
     await asyncio.sleep(3600)
 
 
+def end_with_parent(max_seconds):
+    """Ends the server when the test that started it goes away (its end of
+    the stdin pipe closes) or after max_seconds, whichever comes first."""
+    def watch():
+        try:
+            while sys.stdin.buffer.read(4096):
+                pass
+        except OSError:
+            pass
+        os._exit(0)
+    threading.Thread(target=watch, daemon=True).start()
+    timer = threading.Timer(max_seconds, os._exit, [0])
+    timer.daemon = True
+    timer.start()
+
+
 async def main():
     args = parse_args()
+    end_with_parent(args.max_seconds)
     os.makedirs(args.maildir, exist_ok=True)
     loop = asyncio.get_running_loop()
 
