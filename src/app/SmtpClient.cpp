@@ -101,11 +101,11 @@ bool SmtpClient::connectToHost()
     if (m_connectionType == SslConnection) {
         m_socket->connectToHostEncrypted(m_host, quint16(m_port));
         if (!m_socket->waitForEncrypted(remaining(deadline)))
-            return fail(op, QStringLiteral("secure connection failed: ") + socketErrorText(), true);
+            return fail(op, timedOutOr(deadline, QStringLiteral("secure connection failed: ")), true);
     } else {
         m_socket->connectToHost(m_host, quint16(m_port));
         if (!m_socket->waitForConnected(remaining(deadline)))
-            return fail(op, QStringLiteral("connection failed: ") + socketErrorText(), true);
+            return fail(op, timedOutOr(deadline, QStringLiteral("connection failed: ")), true);
     }
 
     if (!waitForGreeting(op) || !sayHello(op))
@@ -163,7 +163,7 @@ bool SmtpClient::startTls(const QString& op)
     const QDeadlineTimer deadline(m_stepTimeoutMs);
     m_socket->startClientEncryption();
     if (!m_socket->waitForEncrypted(remaining(deadline)))
-        return fail(op, QStringLiteral("STARTTLS handshake failed: ") + socketErrorText(), true);
+        return fail(op, timedOutOr(deadline, QStringLiteral("STARTTLS handshake failed: ")), true);
     return true;
 }
 
@@ -413,6 +413,13 @@ QString SmtpClient::socketErrorText() const
     if (parts.isEmpty() || m_socket->error() != QAbstractSocket::SslHandshakeFailedError)
         parts.prepend(m_socket->errorString());
     return parts.join(QStringLiteral("; "));
+}
+
+QString SmtpClient::timedOutOr(const QDeadlineTimer& deadline, const QString& prefix) const
+{
+    if (deadline.hasExpired())
+        return QStringLiteral("no answer within %1 ms").arg(m_stepTimeoutMs);
+    return prefix + socketErrorText();
 }
 
 bool SmtpClient::fail(const QString& op, const QString& error, bool abortConnection)

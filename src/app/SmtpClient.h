@@ -117,6 +117,7 @@ private:
     void applySslConfiguration();
     void closeSocket();
     QString socketErrorText() const;
+    QString timedOutOr(const QDeadlineTimer& deadline, const QString& prefix) const;
 
     QString m_host;
     int m_port;

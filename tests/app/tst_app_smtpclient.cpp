@@ -384,6 +384,7 @@ void TestSmtpClient::silentServerEndsInTimeOut_data()
 
     QTest::newRow("no greeting, TCP") << "plain" << SmtpClient::TcpConnection << "greeting";
     QTest::newRow("no greeting after TLS handshake") << "tls" << SmtpClient::SslConnection << "greeting";
+    QTest::newRow("no TLS handshake") << "plain" << SmtpClient::SslConnection << "greeting";
     QTest::newRow("no answer to the message") << "plain" << SmtpClient::TcpConnection << "data";
 }
 
