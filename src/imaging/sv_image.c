@@ -63,6 +63,9 @@ int sv_buffer_bytes(int width, int height, int channels, int elemSize, size_t *o
     if (sv_mul_size((size_t)width, (size_t)height, &n) || sv_mul_size(n, (size_t)channels, &n)
         || sv_mul_size(n, (size_t)elemSize, &n))
         return 1;
+    /* No object may be larger than the pointer difference type allows. */
+    if (n > (size_t)PTRDIFF_MAX)
+        return 1;
     *out = n;
     return 0;
 }

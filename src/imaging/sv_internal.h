@@ -76,7 +76,8 @@ static inline int sv_mul_size(size_t a, size_t b, size_t *out)
 }
 
 /* Bytes of an element buffer of count elements per pixel (elem bytes each)
- * over width x height pixels; 1 on a negative size or an overflow. */
+ * over width x height pixels; 1 on a negative size, an overflow or a size
+ * beyond PTRDIFF_MAX. */
 int sv_buffer_bytes(int width, int height, int channels, int elemSize, size_t *out);
 
 /* Bytes of an image's whole buffer; 1 for an invalid encoding/depth, a

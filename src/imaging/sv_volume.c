@@ -13,7 +13,8 @@ static int sv_volume_bytes(int width, int height, int slices, int depth, size_t 
 {
     size_t n;
     int es = sv_elem_size(depth);
-    if (es < 1 || slices < 0 || sv_buffer_bytes(width, height, 1, es, &n) || sv_mul_size(n, (size_t)slices, &n))
+    if (es < 1 || slices < 0 || sv_buffer_bytes(width, height, 1, es, &n) || sv_mul_size(n, (size_t)slices, &n)
+        || n > (size_t)PTRDIFF_MAX)
         return 1;
     *out = n;
     return 0;

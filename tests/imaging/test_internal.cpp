@@ -140,7 +140,10 @@ TEST(BufferSizes, OverflowIsDetected)
     EXPECT_EQ(sv_buffer_bytes(4, 3, 3, 8, &n), 0);
     EXPECT_EQ(n, 288u);
     EXPECT_EQ(sv_buffer_bytes(-1, 3, 3, 1, &n), 1);
-    EXPECT_EQ(sv_buffer_bytes(INT32_MAX, INT32_MAX, 4, 8, &n), sizeof(size_t) < 16 ? 1 : 0);
+    EXPECT_EQ(sv_buffer_bytes(INT32_MAX, INT32_MAX, 4, 8, &n), 1) << "overflow";
+    EXPECT_EQ(sv_buffer_bytes(INT32_MAX, INT32_MAX, 4, 1, &n), 1) << "beyond PTRDIFF_MAX";
+    EXPECT_EQ(sv_buffer_bytes(65536, 65536, 3, 1, &n), 0);
+    EXPECT_EQ(n, (size_t)65536 * 65536 * 3);
 }
 
 } // namespace
