@@ -18,7 +18,9 @@ class ZovEnums : public QObject
     Q_OBJECT
 
 public:
-    enum ZovCutter {
+    // Every enumeration has int as its fixed underlying type: a printer may
+    // report a code that no key names, and such a value must stay well-defined.
+    enum ZovCutter : int {
         CUTTER_MODE_STANDARD = 0,
         CUTTER_MODE_NONSCRAP = 1,
         CUTTER_MODE_SINGLECUT = 2,
@@ -28,7 +30,7 @@ public:
     };
     Q_ENUM(ZovCutter)
 
-    enum ZovDeviceIDs {
+    enum ZovDeviceIDs : int {
         MERIDA = 0,
         KA = 1,
         KB = 2,
@@ -45,7 +47,7 @@ public:
     };
     Q_ENUM(ZovDeviceIDs)
 
-    enum ZovMediaClass {
+    enum ZovMediaClass : int {
         Unknown = 0,
         LX = 1,
         QXL = 2,
@@ -54,7 +56,7 @@ public:
     };
     Q_ENUM(ZovMediaClass)
 
-    enum ZovMediaSize {
+    enum ZovMediaSize : int {
         Null = -1,
         CSP_6x2 = 1,
         CSP_4x2 = 2,
@@ -163,7 +165,7 @@ public:
     };
     Q_ENUM(ZovMediaSize)
 
-    enum ZovOvercoat {
+    enum ZovOvercoat : int {
         OVERCOAT_FINISH_GLOSSY = 0,
         OVERCOAT_FINISH_MATTE1 = 1,
         OVERCOAT_FINISH_FINEMATTE = 21,
@@ -174,32 +176,32 @@ public:
     };
     Q_ENUM(ZovOvercoat)
 
-    enum ZovPrinterType {
+    enum ZovPrinterType : int {
         All = 0,
         SingleSide = 1,
         Duplex = 2,
     };
     Q_ENUM(ZovPrinterType)
 
-    enum ZovPrintSpeed {
+    enum ZovPrintSpeed : int {
         Normal = 0,
         HighDensity = 3,
     };
     Q_ENUM(ZovPrintSpeed)
 
-    enum ZovResolution {
+    enum ZovResolution : int {
         RES_300DPI = 0,
         RES_300_X_600DPI = 1,
     };
     Q_ENUM(ZovResolution)
 
-    enum ZovMetrics {
+    enum ZovMetrics : int {
         Inches = 0,
         Cm = 1,
     };
     Q_ENUM(ZovMetrics)
 
-    enum ZovPrinterState {
+    enum ZovPrinterState : int {
         IDLE = 0,
         PRINTING = 1,
         HEAD_COOLING_DOWN = 500,
@@ -228,7 +230,7 @@ public:
     };
     Q_ENUM(ZovPrinterState)
 
-    enum ZovDuplexState {
+    enum ZovDuplexState : int {
         UCS_NON_ERROR = 5000,
         UCS_JAMMING_SUPPLY_SENS_ON = 5017,
         UCS_JAMMING_SUPPLY_SENS_OFF = 5018,
