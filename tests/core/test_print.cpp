@@ -1,5 +1,6 @@
 #include <libusb-1.0/libusb.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
