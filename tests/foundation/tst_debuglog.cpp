@@ -66,7 +66,15 @@ private:
     QTemporaryDir m_dir;
     QString m_logRoot;
 
-    QString currentLogFile() const { return debugLogManager().GetCurrentFile(QDateTime::currentDateTime()); }
+    // Everything the program's debug log wrote so far (a test may cross an hour).
+    QString debugLogText() const
+    {
+        QString text;
+        QDirIterator it(m_logRoot, {"main_*.log"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            text += readAll(it.next());
+        return text;
+    }
 
 private slots:
     void initTestCase()
@@ -170,7 +178,7 @@ private slots:
         QVERIFY(m.hasMatch());
         QCOMPARE(m.captured(2), QString());
 
-        const QString debugLog = readAll(currentLogFile());
+        const QString debugLog = debugLogText();
         QVERIFY(!debugLog.contains("Alert e-mail"));
         QVERIFY(!debugLog.contains("lost: no txt folder"));
         QVERIFY(debugLog.contains("] EVTREG_ debug with the prefix\n"));
@@ -204,7 +212,7 @@ private slots:
         QCOMPARE(hookCalls.load(), 1);
         QVERIFY(stderrText.contains("] outer\n"));
         QVERIFY(stderrText.contains("nested")); // the nested line still shows up
-        const QString debugLog = readAll(currentLogFile());
+        const QString debugLog = debugLogText();
         QVERIFY(debugLog.contains("] outer\n"));
     }
 

@@ -101,6 +101,12 @@ private slots:
         QVERIFY(!QFileInfo::exists(a));
         QCOMPARE(readBytes(b), QByteArray("A"));
         QVERIFY(!FileSystemHelper::MoveFile(path("nothing"), path("nothing2")));
+
+        // Folders move too.
+        QVERIFY(FileSystemHelper::CreateDirectory(path("move-dir/sub")));
+        QVERIFY(FileSystemHelper::MoveFile(path("move-dir"), path("moved-dir")));
+        QVERIFY(QFileInfo(path("moved-dir/sub")).isDir());
+        QVERIFY(!QFileInfo::exists(path("move-dir")));
     }
 
     void deleteFolder()
