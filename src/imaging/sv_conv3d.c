@@ -12,6 +12,8 @@
 /* Padding tables of one axis; 0, or 1 when the table cannot be made. */
 static int padAxis(int extent, int radius, svSepKernelPadFunc pad, int *length, int **table, int **index)
 {
+    if (radius < 0 || (int64_t)extent + 2 * (int64_t)radius > INT_MAX)
+        return 1;
     if (*length < extent || *table == NULL) {
         size_t count = (size_t)extent + 2 * (size_t)radius + 1;
         int *grown = realloc(*table, count * sizeof(int));
@@ -249,6 +251,10 @@ int svSeparableConvolutionFilterOpt3D(const svVolume *src, svVolume *dst, svSepK
     /* The mirror rule folds once only: a radius must stay below its extent. */
     if (kernel->padMode == 1 &&
         (kernel->radiusX >= src->width || kernel->radiusY >= src->height || kernel->radiusZ >= src->slices))
+        return 1;
+    if ((int64_t)src->width + 2 * (int64_t)kernel->radiusX > INT_MAX ||
+        (int64_t)src->height + 2 * (int64_t)kernel->radiusY > INT_MAX ||
+        (int64_t)src->slices + 2 * (int64_t)kernel->radiusZ > INT_MAX)
         return 1;
 
     const int floatPath = src->depth == SV_DEPTH_32F && dst->depth == SV_DEPTH_32F;

@@ -245,8 +245,11 @@ int svSeparableConvolutionFilterOpt(const svImage *src, svImage *dst, const svSe
     svSepKernelPadFunc pad = svSepKernelGetIdxPadFunc(kernel);
     if (pad == NULL || kernel->tapsX == NULL || kernel->tapsY == NULL || kernel->radiusX < 1 || kernel->radiusY < 1)
         return 1;
-    /* The mirror rule folds once only: a radius must stay below its extent. */
+    /* The mirror rule folds once only: a radius must stay below its extent.
+     * Positions run from -radius to extent - 1 + radius in int. */
     if (kernel->padMode == 1 && (kernel->radiusX >= w || kernel->radiusY >= h))
+        return 1;
+    if ((int64_t)w + 2 * (int64_t)kernel->radiusX > INT_MAX || (int64_t)h + 2 * (int64_t)kernel->radiusY > INT_MAX)
         return 1;
 
     svSepKernel *normalized = NULL;
