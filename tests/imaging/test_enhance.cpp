@@ -147,7 +147,9 @@ TEST(VelkEntry, FusedPathEqualsTheChainAndTheStraightforwardForm)
                                 {0, 1, 7.0f, 2.0f, 0.0f, 1.4f, 1, 0, 0.4f, 0, 0.3f},
                                 {0, 1, 7.0f, 2.0f, 0.3f, 0.0f, 2, 0, 0.4f, 0, 0.3f},
                                 {0, 1, 0.0f, 0.0f, 0.3f, 1.4f, 0, 0, 0.4f, 0, 0.3f},
-                                {0, 1, 600.0f, 600.0f, 0.3f, 1.4f, 1, 0, 0.4f, 0, 0.3f}};
+                                {0, 1, 600.0f, 600.0f, 0.3f, 1.4f, 1, 0, 0.4f, 0, 0.3f},
+                                {0, 1, 7.0f, 2.0f, 0.3f, 1.4f, 30, 0, 0.4f, 0, 0.3f},
+                                {0, 1, 7.0f, 2.0f, 0.3f, 1.4f, 1000, 0, 0.4f, 0, 0.3f}};
     for (int i = 0; i < 12; i++)
         sets.push_back({0, coin(rng) != 0, cut(rng), cut(rng), shape(rng), shape(rng), radius(rng), 0, 0.4f, 0, 0.3f});
     for (const Fixture &f : fixtures())
