@@ -4,6 +4,9 @@
 set(_zov_emu "$<LINK_LIBRARY:WHOLE_ARCHIVE,zov_usb_emulator>")
 set(_zov_printer_tests
   tst_zovprinter
+  tst_printsizetables
+  tst_printqueue
+  tst_zovmanager
 )
 foreach(t ${_zov_printer_tests})
   zov_models_add_test(${t} ${CMAKE_CURRENT_LIST_DIR}/${t}.cpp ${CMAKE_CURRENT_LIST_DIR}/PrinterTestSupport.h

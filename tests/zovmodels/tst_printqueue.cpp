@@ -1,0 +1,368 @@
+// The print queue with a scripted printer interface (sending, pausing, the
+// send timer, pending counts, image lifetime, events) and the archive of
+// printed images.
+
+#include "LMApplication.h"
+#include "LMRepository.h"
+#include "PrinterTestSupport.h"
+#include "SettingsModel.h"
+#include "ZovImageArchiver.h"
+#include "ZovInterface.h"
+#include "ZovPrintJob.h"
+#include "ZovPrintQueue.h"
+
+#include <QElapsedTimer>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using E = ZovEnums;
+
+namespace {
+
+// A printer interface whose runs return scripted results and remember what
+// they were given. Runs on the queue's worker thread.
+class ScriptedInterface : public ZovInterface
+{
+public:
+    using ZovInterface::Print;
+
+    ZovPrintRunResult Print(const ZovPrintRunInput &input) override
+    {
+        entered.fetchAndAddOrdered(1);
+        if (blockRuns)
+            gate.acquire();
+        QMutexLocker locker(&mutex);
+        inputs.append(input);
+        runTimes.append(clock.elapsed());
+        return results.isEmpty() ? ZovPrintRunResult() : results.takeFirst();
+    }
+    void script(const ZovPrintRunResult &result)
+    {
+        QMutexLocker locker(&mutex);
+        results.append(result);
+    }
+    int runs()
+    {
+        QMutexLocker locker(&mutex);
+        return inputs.size();
+    }
+
+    QMutex mutex;
+    QList<ZovPrintRunResult> results;
+    QList<ZovPrintRunInput> inputs;
+    QList<qint64> runTimes;
+    QElapsedTimer clock;
+    std::atomic<bool> blockRuns{false};
+    QSemaphore gate;
+    QAtomicInt entered;
+};
+
+ZovPrintRunResult printed(const QStringList &ids)
+{
+    ZovPrintRunResult r;
+    r.printedIds = ids;
+    return r;
+}
+
+} // namespace
+
+class TestPrintQueue : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    ScriptedInterface *m_interface = nullptr;
+    ZovImageArchiver *m_archiver = nullptr;
+    ZovPrintQueue *m_queue = nullptr;
+
+    SettingsModel *settings() { return LMApplication::getLMApplication()->GetRepository()->GetSettings(); }
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    ZovPrintJob *job(const QString &id, const QString &image, const QString &serial = QStringLiteral("P1"))
+    {
+        auto *j = new ZovPrintJob(id);
+        j->SetImagePath(image);
+        j->SetPrinterSerialNumber(serial);
+        j->SetMedia(E::CSP_6x4);
+        j->SetOriginalMedia(E::CSP_6x4);
+        return j;
+    }
+    bool waitForResults(QSignalSpy &spy, int count, int timeout = 5000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (spy.count() < count && t.elapsed() < timeout)
+            spy.wait(50);
+        return spy.count() >= count;
+    }
+    // Files below the archive root.
+    QStringList archived() const
+    {
+        QStringList files;
+        QDirIterator it(path(QStringLiteral("archive")), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files.append(it.next());
+        return files;
+    }
+
+private slots:
+    void init()
+    {
+        m_interface = new ScriptedInterface;
+        m_interface->clock.start();
+        m_archiver = new ZovImageArchiver(nullptr, path(QStringLiteral("archive")));
+        m_queue = new ZovPrintQueue(nullptr, nullptr);
+        m_queue->SetInterface(m_interface);
+        m_queue->SetArchiver(m_archiver);
+        m_queue->SetSendInterval(30);
+        settings()->SetMetrics(E::Inches);
+    }
+    void cleanup()
+    {
+        m_interface->blockRuns = false;
+        m_interface->gate.release(100);
+        m_queue->WaitForRun(5000);
+        delete m_queue;
+        delete m_archiver;
+        delete m_interface;
+        QDir(path(QStringLiteral("archive"))).removeRecursively();
+    }
+
+    void imageLifetime_data()
+    {
+        QTest::addColumn<bool>("archive");
+        QTest::newRow("archiving") << true;
+        QTest::newRow("deleting") << false;
+    }
+    void imageLifetime()
+    {
+        QFETCH(bool, archive);
+        settings()->SetArchiveImages(archive);
+        const QString shared = path(QStringLiteral("shared.jpg"));
+        const QString single = path(QStringLiteral("single.jpg"));
+        const QString pattern = path(QStringLiteral("pattern.png"));
+        QVERIFY(PrinterTest::WriteImage(shared, 20, 10));
+        QVERIFY(PrinterTest::WriteImage(single, 20, 10));
+        QVERIFY(PrinterTest::WriteImage(pattern, 20, 10));
+
+        ZovPrintJob *a = job(QStringLiteral("a"), shared);
+        ZovPrintJob *b = a->Duplicate();
+        ZovPrintJob *c = job(QStringLiteral("c"), single);
+        c->SetOvercoat(E::OVERCOAT_FINISH_PMATTE11);
+        c->SetPatternImagePath(pattern);
+        c->SetOriginalMedia(E::CSP_8x4x2);
+        m_queue->AddJobs({a, b, c});
+        const QString bId = b->Id();
+
+        QSignalSpy handled(m_queue, &ZovPrintQueue::printResultHandled);
+        m_interface->script(printed({QStringLiteral("a")}));
+        QVERIFY(waitForResults(handled, 1));
+        QVERIFY(QFile::exists(shared)); // b still names it
+        QCOMPARE(m_queue->Jobs().size(), 2);
+
+        m_interface->script(printed({bId, QStringLiteral("c")}));
+        QVERIFY(waitForResults(handled, 2));
+        QVERIFY(m_queue->Jobs().isEmpty());
+        QVERIFY(!QFile::exists(shared));
+        QVERIFY(!QFile::exists(single));
+        QVERIFY(QFile::exists(pattern)); // pattern files are never touched
+        const QStringList files = archived();
+        if (archive) {
+            QCOMPARE(files.size(), 2);
+            // The archive folder is named after the job's original size.
+            QCOMPARE(files.filter(QStringLiteral("/(4x8)x2/")).size(), 1);
+            QCOMPARE(files.filter(QStringLiteral("/4x6/")).size(), 1);
+        } else {
+            QVERIFY(files.isEmpty());
+        }
+
+        // The list is empty: the send timer has stopped.
+        const int runs = m_interface->runs();
+        QTest::qWait(150);
+        QCOMPARE(m_interface->runs(), runs);
+    }
+
+    void runsGetValues()
+    {
+        settings()->SetTwoInchesCutOffset(7);
+        QVERIFY(PrinterTest::WriteImage(path(QStringLiteral("v.jpg")), 20, 10));
+        ZovPrintJob *j = job(QStringLiteral("v"), path(QStringLiteral("v.jpg")), QStringLiteral("SER"));
+        j->SetIsHighDensity(true);
+        j->SetIccProfile(QStringLiteral("/x/y.icc"));
+        m_queue->AddJob(j);
+        QSignalSpy handled(m_queue, &ZovPrintQueue::printResultHandled);
+        QVERIFY(waitForResults(handled, 1));
+        const ZovPrintRunInput input = m_interface->inputs.first();
+        QCOMPARE(input.twoInchesCutOffset, 7);
+        QCOMPARE(input.appDirectory, Repository::GetAppDirectory());
+        QCOMPARE(input.jobs.size(), 1);
+        QCOMPARE(input.jobs.first().id, QStringLiteral("v"));
+        QCOMPARE(input.jobs.first().printerSerialNumber, QStringLiteral("SER"));
+        QVERIFY(input.jobs.first().highDensity);
+        QCOMPARE(input.jobs.first().iccProfile, QStringLiteral("/x/y.icc"));
+        settings()->SetTwoInchesCutOffset(0);
+    }
+
+    void pausesStopSending()
+    {
+        m_queue->AddJob(job(QStringLiteral("p"), path(QStringLiteral("p.jpg"))));
+        m_queue->PausePrinting();
+        QTest::qWait(150);
+        QCOMPARE(m_interface->runs(), 0);
+        m_queue->ResumePrinting();
+        m_queue->Pause();
+        QTest::qWait(150);
+        QCOMPARE(m_interface->runs(), 0);
+        m_queue->Run();
+        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() > 0, 2000);
+        // Nothing printed: the job stays and is offered again.
+        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() > 2, 2000);
+        QCOMPARE(m_queue->Jobs().size(), 1);
+    }
+
+    void additionsPostponeSending()
+    {
+        m_queue->SetSendInterval(200);
+        qint64 lastAddition = 0;
+        for (int i = 0; i < 5; ++i) {
+            m_queue->AddJob(job(QString::number(i), path(QStringLiteral("x.jpg"))));
+            lastAddition = m_interface->clock.elapsed();
+            QTest::qWait(100);
+            QCOMPARE(m_interface->runs(), 0);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() > 0, 2000);
+        QVERIFY(m_interface->runTimes.first() >= lastAddition + 180);
+        QCOMPARE(m_interface->inputs.first().jobs.size(), 5);
+    }
+
+    void oneRunAtATime()
+    {
+        m_interface->blockRuns = true;
+        m_queue->AddJob(job(QStringLiteral("r"), path(QStringLiteral("r.jpg"))));
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue->IsPrintRunning(), 2000);
+        QTest::qWait(200); // several ticks while the run is blocked
+        QCOMPARE(m_interface->entered.loadAcquire(), 1);
+        // A job added during the run joins the next run only.
+        m_queue->AddJob(job(QStringLiteral("s"), path(QStringLiteral("s.jpg"))));
+        m_interface->gate.release(1);
+        QTRY_VERIFY_WITH_TIMEOUT(m_interface->entered.loadAcquire() == 2, 2000);
+        m_interface->gate.release(1);
+        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() == 2, 2000);
+        QCOMPARE(m_interface->inputs.at(0).jobs.size(), 1);
+        QCOMPARE(m_interface->inputs.at(1).jobs.size(), 2);
+    }
+
+    void pendingCounts()
+    {
+        QVERIFY(PrinterTest::WriteImage(path(QStringLiteral("c1.jpg")), 20, 10));
+        QVERIFY(PrinterTest::WriteImage(path(QStringLiteral("c2.jpg")), 20, 10));
+        settings()->SetArchiveImages(false);
+        QCOMPARE(m_queue->GetNumberOfJobsForPrinter(QStringLiteral("never"), E::CSP_6x4, E::CSP_6x8), 0);
+        m_queue->RegisterJobsForPrinter(QStringLiteral("P1"), 2);
+        m_queue->RegisterJobsForPrinter(QStringLiteral("P1"), 1);
+        QCOMPARE(m_queue->GetNumberOfJobsForPrinter(QStringLiteral("P1"), E::CSP_6x4, E::CSP_6x8), 3);
+        m_queue->AddJobs({job(QStringLiteral("c1"), path(QStringLiteral("c1.jpg"))),
+                          job(QStringLiteral("c2"), path(QStringLiteral("c2.jpg")))});
+        QSignalSpy handled(m_queue, &ZovPrintQueue::printResultHandled);
+        m_interface->script(printed({QStringLiteral("unknown")}));
+        QVERIFY(waitForResults(handled, 1));
+        QCOMPARE(m_queue->Jobs().size(), 2);
+        QCOMPARE(m_queue->GetNumberOfJobsForPrinter(QStringLiteral("P1"), E::Null, E::Null), 3);
+        m_interface->script(printed({QStringLiteral("c1"), QStringLiteral("c2")}));
+        QVERIFY(waitForResults(handled, 2));
+        QCOMPARE(m_queue->GetNumberOfJobsForPrinter(QStringLiteral("P1"), E::CSP_8x4, E::CSP_8x12), 1);
+    }
+
+    void eventsOncePerJob()
+    {
+        PrinterTest::LogCapture log;
+        QVERIFY(PrinterTest::WriteImage(path(QStringLiteral("w.jpg")), 20, 10));
+        ZovPrintJob *gone = job(QStringLiteral("gone"), path(QStringLiteral("gone.jpg")), QStringLiteral("P9"));
+        ZovPrintJob *waiting = job(QStringLiteral("waiting"), path(QStringLiteral("w.jpg")), QStringLiteral("P7"));
+        m_queue->RegisterJobsForPrinter(QStringLiteral("P9"), 1);
+        m_queue->AddJobs({gone, waiting});
+
+        ZovPrintRunResult first;
+        first.removedIds = QStringList{QStringLiteral("gone")};
+        first.notices = {{QStringLiteral("gone"), ZovJobNotice::ImageMissing, QStringLiteral("P9")},
+                         {QStringLiteral("waiting"), ZovJobNotice::PrinterNotConnected, QStringLiteral("P7")}};
+        ZovPrintRunResult again;
+        again.notices = {{QStringLiteral("waiting"), ZovJobNotice::PrinterNotConnected, QStringLiteral("P7")}};
+        ZovPrintRunResult other;
+        other.notices = {{QStringLiteral("waiting"), ZovJobNotice::SizeNotOffered, QStringLiteral("P7")}};
+        m_interface->script(first);
+        m_interface->script(again);
+        m_interface->script(other);
+        m_interface->script(again);
+
+        QSignalSpy handled(m_queue, &ZovPrintQueue::printResultHandled);
+        QVERIFY(waitForResults(handled, 4));
+        QCOMPARE(m_queue->Jobs().size(), 1);
+        QCOMPARE(m_queue->Jobs().first()->Id(), QStringLiteral("waiting"));
+        QCOMPARE(m_queue->GetNumberOfJobsForPrinter(QStringLiteral("P9"), E::Null, E::Null), 0);
+
+        const QStringList events = PrinterTest::LogCapture::Events();
+        QCOMPARE(events.size(), 3);
+        QVERIFY(events.at(0).contains(QStringLiteral("gone.jpg")));
+        QVERIFY(events.at(0).contains(QStringLiteral("P9")));
+        QVERIFY(events.at(1).contains(QStringLiteral("P7")));
+        QVERIFY(events.at(1).contains(QStringLiteral("not connected")));
+        QVERIFY(events.at(1).contains(QStringLiteral("4x6")));
+        QVERIFY(events.at(2).contains(QStringLiteral("does not offer the format 4x6")));
+    }
+
+    void archivePath_data()
+    {
+        QTest::addColumn<int>("metrics");
+        QTest::addColumn<QString>("sizeFolder");
+        QTest::newRow("inches") << int(E::Inches) << "4x6";
+        QTest::newRow("centimetres") << int(E::Cm) << "10x15";
+    }
+    void archivePath()
+    {
+        QFETCH(int, metrics);
+        QFETCH(QString, sizeFolder);
+        settings()->SetMetrics(static_cast<E::ZovMetrics>(metrics));
+        const QString file = path(QStringLiteral("photo_4x6.jpg"));
+        QVERIFY(PrinterTest::WriteImage(file, 20, 10));
+        const QDateTime when(QDate(2024, 1, 31), QTime(15, 45, 1, 123));
+        QVERIFY(m_archiver->Archive(file, E::CSP_6x4, when));
+        const QString expected = path(QStringLiteral("archive/2024.01.31/%1/20240131T-154501-123_photo_4x6.jpg")
+                                          .arg(sizeFolder));
+        QVERIFY2(QFile::exists(expected), qPrintable(expected));
+        QVERIFY(!QFile::exists(file));
+
+        // Same name at the same moment: refused, the file stays.
+        QVERIFY(PrinterTest::WriteImage(file, 20, 10));
+        QVERIFY(!m_archiver->Archive(file, E::CSP_6x4, when));
+        QVERIFY(QFile::exists(file));
+        // Another day gets its own folder.
+        QVERIFY(m_archiver->Archive(file, E::CSP_6x4, when.addDays(1)));
+        QVERIFY(QDir(path(QStringLiteral("archive/2024.02.01/") + sizeFolder)).exists());
+        // A missing file: false, the folders are made all the same.
+        QVERIFY(!m_archiver->Archive(path(QStringLiteral("missing.jpg")), E::CSP_5x7, when));
+        QVERIFY(QDir(path(QStringLiteral("archive/2024.01.31/")) + E::ZovMediaSizeToString(E::CSP_5x7)).exists());
+        // Now: one reading of the clock for folder and name.
+        QVERIFY(PrinterTest::WriteImage(file, 20, 10));
+        QVERIFY(m_archiver->Archive(file, E::CSP_6x4));
+        const QStringList files = archived().filter(QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd")));
+        QCOMPARE(files.size(), 1);
+        QVERIFY(QFileInfo(files.first()).fileName().startsWith(QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
+        settings()->SetMetrics(E::Inches);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    LMApplication app(argc, argv);
+    QTemporaryDir dir;
+    if (!dir.isValid() || !PrinterTest::SetUpProgramFolder(dir.path()) || !app.Initialize())
+        return 1;
+    TestPrintQueue test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_printqueue.moc"

@@ -1,0 +1,375 @@
+// The printer manager's refresh loop: the merge and its signals with a
+// scripted query, and the real printer query against emulated printers
+// that appear, vanish and come back.
+
+#include "LMApplication.h"
+#include "PrinterTestSupport.h"
+#include "ZovInterface.h"
+#include "ZovManager.h"
+#include "ZovManagerFake.h"
+
+#include "utilx.h"
+
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <atomic>
+
+using E = ZovEnums;
+
+namespace {
+
+ZovPrinterRecord record(const QString &serial, E::ZovPrinterState state = E::IDLE, int remaining = 100)
+{
+    ZovPrinterRecord r;
+    r.serialNumber = serial;
+    r.model = E::VT330_DEF;
+    r.installedMedia = E::CSP_6x8;
+    r.state = state;
+    r.remainingPrints = remaining;
+    r.firmware = QStringLiteral("VT330 1.30");
+    return r;
+}
+
+// Scripted query results, one per query; the last one repeats.
+class Script
+{
+public:
+    void push(const QList<ZovPrinterRecord> &result)
+    {
+        QMutexLocker locker(&m_mutex);
+        m_results.append(result);
+    }
+    QList<ZovPrinterRecord> next()
+    {
+        ++queries;
+        if (block)
+            gate.acquire();
+        QMutexLocker locker(&m_mutex);
+        return m_results.size() > 1 ? m_results.takeFirst() : m_results.value(0);
+    }
+    std::atomic<int> queries{0};
+    std::atomic<bool> block{false};
+    QSemaphore gate;
+
+private:
+    QMutex m_mutex;
+    QList<QList<ZovPrinterRecord>> m_results;
+};
+
+// Records the manager's signals in the order they come.
+class SignalOrder : public QObject
+{
+public:
+    explicit SignalOrder(IZovManager *manager)
+    {
+        connect(manager, &IZovManager::printersChanged, this, [this] { names << QStringLiteral("changed"); });
+        connect(manager, &IZovManager::printersReconnected, this, [this](const QStringList &serials) {
+            names << QStringLiteral("reconnected:") + serials.join(QLatin1Char(','));
+        });
+        connect(manager, &IZovManager::printersQueried, this, [this] { names << QStringLiteral("queried"); });
+    }
+    // Waits for the next printersQueried and returns the signals up to it.
+    QStringList nextRefresh(int timeout = 3000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!names.contains(QStringLiteral("queried")) && t.elapsed() < timeout)
+            QTest::qWait(5);
+        const int end = names.indexOf(QStringLiteral("queried"));
+        if (end < 0)
+            return {};
+        const QStringList refresh = names.mid(0, end + 1);
+        names = names.mid(end + 1);
+        return refresh;
+    }
+    QStringList names;
+};
+
+} // namespace
+
+class TestZovManager : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase()
+    {
+        utilx_set_log_root(m_dir.filePath(QStringLiteral("corelog")).toUtf8().constData());
+        QVERIFY(PrinterTest::SetUpProgramFolder(m_dir.path()));
+    }
+
+    void mergeAndSignalOrder()
+    {
+        Script script;
+        script.push({record("A"), record("B")});
+        script.push({record("B")});
+        script.push({record("A"), record("B")});
+        script.push({record("A"), record("B"), record("C")});
+        ZovManager manager;
+        manager.SetQueryFunction([&script] { return script.next(); });
+        manager.SetRefreshInterval(20);
+        SignalOrder order(&manager);
+        PrinterTest::LogCapture log;
+
+        QVERIFY(manager.Initialize());
+        QCOMPARE(order.nextRefresh(), (QStringList{"changed", "queried"}));
+        const QList<ZovPrinter *> printers = manager.GetPrinters();
+        QCOMPARE(printers.size(), 2);
+        ZovPrinter *a = printers.at(0);
+        ZovPrinter *b = printers.at(1);
+        QCOMPARE(a->SerialNumber(), QStringLiteral("A"));
+        QSignalSpy aUpdated(a, &ZovPrinter::updated);
+        QSignalSpy bUpdated(b, &ZovPrinter::updated);
+
+        // A missing: DISCONNECTED, with its old values; B updated.
+        QCOMPARE(order.nextRefresh(), QStringList{"queried"});
+        QCOMPARE(a->State(), E::DISCONNECTED);
+        QCOMPARE(a->RemainingPrints(), 100);
+        QCOMPARE(aUpdated.count(), 1);
+        QCOMPARE(bUpdated.count(), 1);
+
+        // A back and idle: reported as reconnected before the query signal.
+        QCOMPARE(order.nextRefresh(), (QStringList{"reconnected:A", "queried"}));
+        QCOMPARE(a->State(), E::IDLE);
+        QCOMPARE(PrinterTest::LogCapture::Count(QStringLiteral("RECONNECTED")), 1);
+
+        // C appears: appended after the known printers, no updated() for it.
+        QCOMPARE(order.nextRefresh(), (QStringList{"changed", "queried"}));
+        QCOMPARE(manager.GetPrinters().size(), 3);
+        ZovPrinter *c = manager.GetPrinters().at(2);
+        QCOMPARE(c->SerialNumber(), QStringLiteral("C"));
+        QCOMPARE(manager.GetPrinters().at(0), a); // same objects throughout
+        QSignalSpy cUpdated(c, &ZovPrinter::updated);
+        QCOMPARE(order.nextRefresh(), QStringList{"queried"});
+        QCOMPARE(cUpdated.count(), 1);
+    }
+
+    void errorStates()
+    {
+        Script script;
+        script.push({record("P", E::PAPER_END), record("D", E::IDLE)});
+        script.push({record("P", E::IDLE)});                               // P fixed, D gone
+        script.push({record("P", E::IDLE), record("D", E::PAPER_END)});    // D back with an error
+        script.push({record("P", E::IDLE), record("D", E::IDLE)});         // D fixed
+        script.push({record("P", E::COVER_OPEN), record("D", E::IDLE)});
+        script.push({record("P", E::IDLE), record("D", E::IDLE)});
+        ZovManager manager;
+        manager.SetQueryFunction([&script] { return script.next(); });
+        manager.SetRefreshInterval(20);
+        SignalOrder order(&manager);
+        manager.Initialize();
+        QCOMPARE(order.nextRefresh(), (QStringList{"changed", "queried"}));
+        QCOMPARE(order.nextRefresh(), (QStringList{"reconnected:P", "queried"}));
+        QCOMPARE(order.nextRefresh(), QStringList{"queried"});
+        QCOMPARE(manager.GetPrinters().at(1)->State(), E::PAPER_END);
+        QCOMPARE(order.nextRefresh(), (QStringList{"reconnected:D", "queried"}));
+        QCOMPARE(order.nextRefresh(), QStringList{"queried"});
+        QCOMPARE(order.nextRefresh(), (QStringList{"reconnected:P", "queried"}));
+    }
+
+    void emptyResultsAndDuplicates()
+    {
+        Script script;
+        script.push({record("X"), record("X"), record("Y")});
+        script.push({});
+        ZovManager manager;
+        manager.SetQueryFunction([&script] { return script.next(); });
+        manager.SetRefreshInterval(20);
+        SignalOrder order(&manager);
+        manager.Initialize();
+        QCOMPARE(order.nextRefresh(), (QStringList{"changed", "queried"}));
+        QCOMPARE(manager.GetPrinters().size(), 2); // one object per serial number
+        QCOMPARE(order.nextRefresh(), QStringList{"queried"});
+        for (const ZovPrinter *p : manager.GetPrinters())
+            QCOMPARE(p->State(), E::DISCONNECTED);
+    }
+
+    void pauseAndRun()
+    {
+        Script script;
+        script.push({record("A")});
+        ZovManager manager;
+        manager.SetQueryFunction([&script] { return script.next(); });
+        manager.SetRefreshInterval(10000);
+        SignalOrder order(&manager);
+        manager.Initialize(); // the first query at once, not after the interval
+        QCOMPARE(order.nextRefresh(1000), (QStringList{"changed", "queried"}));
+        manager.Pause();
+        manager.SetRefreshInterval(20);
+        QTest::qWait(150);
+        QCOMPARE(script.queries.load(), 1);
+        manager.Run();
+        QTRY_VERIFY_WITH_TIMEOUT(script.queries.load() > 1, 2000);
+    }
+
+    void cancelDropsResultAndSkipsTicks()
+    {
+        Script script;
+        script.push({record("A")});
+        script.block = true;
+        ZovManager manager;
+        manager.SetQueryFunction([&script] { return script.next(); });
+        manager.SetRefreshInterval(20);
+        SignalOrder order(&manager);
+        manager.Initialize();
+        QTRY_VERIFY_WITH_TIMEOUT(script.queries.load() == 1, 2000);
+        QTest::qWait(120); // ticks while the query runs are skipped
+        QCOMPARE(script.queries.load(), 1);
+        manager.Cancel();
+        script.block = false;
+        script.gate.release(1);
+        QVERIFY(manager.WaitForQuery(2000));
+        manager.Pause();
+        QTest::qWait(50);
+        QVERIFY(order.names.isEmpty());
+        QVERIFY(manager.GetPrinters().isEmpty());
+    }
+
+    void fakeManager()
+    {
+        ZovManagerFake manager;
+        SignalOrder order(&manager);
+        manager.Initialize();
+        QCOMPARE(order.nextRefresh(), (QStringList{"changed", "queried"}));
+        QCOMPARE(manager.GetPrinters().size(), 2);
+        QCOMPARE(manager.GetPrinters().at(1)->SerialNumber(), QStringLiteral("DDDDDDD_VT450_25"));
+        QCOMPARE(manager.GetPrinters().at(0)->FirmwareVersion(), 1.07);
+        QCOMPARE(manager.QueryCount(), 1);
+    }
+
+    // The real printer query through the printer core and the emulator.
+    void emulatedPrintersComeAndGo()
+    {
+        zovemu_reset();
+        ZovInterface zovInterface;
+        zovInterface.Init();
+        ZovManager manager;
+        manager.SetInterface(&zovInterface);
+        manager.SetRefreshInterval(30);
+        SignalOrder order(&manager);
+
+        const int vt330 = PrinterTest::AddPrinter("VT330", "330A1", "MT00310");
+        manager.Initialize();
+        QCOMPARE(order.nextRefresh(), (QStringList{"changed", "queried"}));
+        QCOMPARE(manager.GetPrinters().size(), 1);
+        ZovPrinter *p = manager.GetPrinters().first();
+        QCOMPARE(p->SerialNumber(), QStringLiteral("330A1"));
+        QCOMPARE(p->Model(), E::VT330_DEF);
+        QCOMPARE(p->InstalledMedia(), E::CSP_6x8);
+        QCOMPARE(p->State(), E::IDLE);
+        QCOMPARE(p->RemainingPrints(), 300); // the core's +50, the station's -50
+
+        const int pz = PrinterTest::AddPrinter("PZ270", "PZ1", "MT00151");
+        QStringList refresh = order.nextRefresh();
+        while (refresh == QStringList{"queried"})
+            refresh = order.nextRefresh();
+        QCOMPARE(refresh, (QStringList{"changed", "queried"}));
+        QCOMPARE(manager.GetPrinters().at(1)->InstalledMedia(), E::CSP_4x8);
+
+        QCOMPARE(zovemu_remove_printer(vt330), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(p->State(), E::DISCONNECTED, 3000);
+        order.names.clear();
+        QVERIFY(PrinterTest::AddPrinter("VT330", "330A1", "MT00310") > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(order.names.contains(QStringLiteral("reconnected:330A1")), 3000);
+        QCOMPARE(p->State(), E::IDLE);
+        QCOMPARE(manager.GetPrinters().size(), 2);
+        manager.Pause();
+        QVERIFY(manager.WaitForQuery(5000));
+        Q_UNUSED(pz)
+    }
+
+    void queryMapping()
+    {
+        zovemu_reset();
+        ZovInterface zovInterface;
+        zovInterface.Init();
+        const int mm = PrinterTest::AddPrinter("VT450", "MM1", "MT00510");
+        zovemu_set(mm, "media_lot", "MLMM0042");
+        zovemu_set(mm, "media_class", "0003");
+        zovemu_set(mm, "firmware", "VT330A 1.0"); // a VT450 is American only as VT450A
+        const int pp = PrinterTest::AddPrinter("VT450", "PP1", "MT00510");
+        zovemu_set(pp, "media_class", "0003");
+        zovemu_set(pp, "firmware", "VT450A 1.2");
+        const int pd = PrinterTest::AddPrinter("PZ270", "PD1", "MT00161");
+        zovemu_set(pd, "media_class", "0002");
+        const int american = PrinterTest::AddPrinter("VT330", "US1", "MT00310");
+        zovemu_set(american, "firmware", "VT330A 1.31");
+        zovemu_set(american, "sensor", "HMD-45;XYZ;HDT-31");
+        PrinterTest::Set(american, "media_quantity", 30);
+        PrinterTest::Set(american, "remaining_quantity", 7);
+        const int vt15 = PrinterTest::AddPrinter("VT15", "15A", "MT00400");
+        PrinterTest::Set(vt15, "media_quantity", 50);
+        zovemu_set(vt15, "sensor", "HDT-x");
+
+        const QList<ZovPrinterRecord> records = zovInterface.QueryPrinters(E::Inches);
+        QCOMPARE(records.size(), 5);
+        QHash<QString, ZovPrinterRecord> bySerial;
+        for (const ZovPrinterRecord &r : records)
+            bySerial.insert(r.serialNumber, r);
+        QCOMPARE(bySerial["MM1"].mediaClass, E::MM);
+        QVERIFY(!bySerial["MM1"].isAmerican);
+        QCOMPARE(bySerial["PP1"].mediaClass, E::ZTR);
+        QVERIFY(bySerial["PP1"].isAmerican);
+        QCOMPARE(bySerial["PD1"].mediaClass, E::QXL);
+        QCOMPARE(bySerial["PD1"].installedMedia, E::CSP_4P5x8);
+        QCOMPARE(bySerial["US1"].mediaClass, E::LX);
+        QVERIFY(bySerial["US1"].isAmerican);
+        QCOMPARE(bySerial["US1"].humidity, 45);
+        QCOMPARE(bySerial["US1"].headTemperature, 31);
+        QCOMPARE(bySerial["US1"].remainingPrints, 30);
+        QCOMPARE(bySerial["US1"].remainingQuantity, 7);
+        QCOMPARE(bySerial["15A"].model, E::KC);
+        QCOMPARE(bySerial["15A"].remainingPrints, 0);
+        QCOMPARE(bySerial["15A"].headTemperature, 0);
+
+        // The printer objects made from the query.
+        QList<ZovPrinter *> *printers = zovInterface.GetPrinters();
+        QCOMPARE(printers->size(), 5);
+        QVERIFY(printers->first()->parent() == nullptr);
+        qDeleteAll(*printers);
+        delete printers;
+
+        zovemu_reset();
+        QVERIFY(zovInterface.QueryPrinters(E::Inches).isEmpty());
+        QCOMPARE(zovemu_open_handles(0), 0);
+    }
+
+    void sensorText_data()
+    {
+        QTest::addColumn<QString>("sensor");
+        QTest::addColumn<int>("head");
+        QTest::addColumn<int>("humidity");
+        QTest::newRow("both, humidity first") << "HMD-40;HDT-25" << 25 << 40;
+        QTest::newRow("both in one part") << "HDT-HMD-33" << 33 << 33;
+        QTest::newRow("later part wins") << "HDT-20;HDT-21" << 21 << -1;
+        QTest::newRow("no head tag") << "HMD-12" << -1 << 12;
+        QTest::newRow("not a number") << "HDT-abc" << 0 << -1;
+    }
+    void sensorText()
+    {
+        QFETCH(QString, sensor);
+        QFETCH(int, head);
+        QFETCH(int, humidity);
+        ZovPrinterRecord r;
+        r.headTemperature = -1;
+        r.humidity = -1;
+        ZovInterface::parseSensorInformation(sensor, &r);
+        QCOMPARE(r.headTemperature, head);
+        QCOMPARE(r.humidity, humidity);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    LMApplication app(argc, argv);
+    TestZovManager test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_zovmanager.moc"
