@@ -7,6 +7,7 @@ set(_zov_printer_tests
   tst_printsizetables
   tst_printqueue
   tst_zovmanager
+  tst_zovinterface
 )
 foreach(t ${_zov_printer_tests})
   zov_models_add_test(${t} ${CMAKE_CURRENT_LIST_DIR}/${t}.cpp ${CMAKE_CURRENT_LIST_DIR}/PrinterTestSupport.h

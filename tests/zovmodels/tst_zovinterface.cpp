@@ -1,0 +1,550 @@
+// The printer interface against emulated printers: page grouping through
+// Print (what each printer received), the sequences across runs (spacing,
+// finish change, a failing page) and the firmware update with the core's
+// sleep hook.
+
+#include "LMApplication.h"
+#include "PrinterTestSupport.h"
+#include "ZovInterface.h"
+#include "ZovPrintJob.h"
+
+#include "utilx.h"
+#include "zov_core.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <atomic>
+
+using E = ZovEnums;
+
+namespace {
+
+struct PrinterSpec
+{
+    const char *model;
+    const char *serial;
+    const char *media;
+    int status = 0;
+    int freeBuffers = 2;
+    int remainingQuantity = 300;
+    const char *firmware = nullptr;
+};
+
+struct JobSpec
+{
+    QString id;
+    QString serial;
+    E::ZovDeviceIDs model;
+    E::ZovMediaSize media;
+    E::ZovOvercoat overcoat = E::OVERCOAT_FINISH_GLOSSY;
+    bool duplex = false;
+    bool front = true;
+    bool imageMissing = false;
+    bool withPattern = false;
+};
+
+// What a case expects: the page (printer, ids, layout code, cutter, finish,
+// number of composed prints), the jobs dropped and the notices.
+struct Case
+{
+    QList<PrinterSpec> printers;
+    QList<JobSpec> jobs;
+    QString pagePrinter; // "" when nothing is sent
+    QStringList printed;
+    QString multicut;
+    int prints = 0;
+    QString cutter;
+    QString overcoat = QStringLiteral("00000000");
+    QStringList removed;
+    QStringList notices; // "<job id>:<issue>"
+};
+
+const char *issueName(ZovJobNotice::Issue issue)
+{
+    switch (issue) {
+    case ZovJobNotice::ImageMissing: return "image";
+    case ZovJobNotice::PatternMissing: return "pattern";
+    case ZovJobNotice::PrinterNotConnected: return "absent";
+    case ZovJobNotice::SizeNotOffered: return "size";
+    case ZovJobNotice::FinishNotOffered: return "finish";
+    case ZovJobNotice::NotPrintableOnMedia: return "media";
+    case ZovJobNotice::SendFailed: return "send";
+    }
+    return "?";
+}
+
+// A distinct colour per job, so each print can be found on the page.
+QColor jobColour(int index)
+{
+    static const QColor colours[] = {QColor(220, 30, 30), QColor(30, 200, 40), QColor(30, 40, 220),
+                                     QColor(230, 210, 20), QColor(20, 200, 210), QColor(200, 30, 200)};
+    return colours[index % 6];
+}
+
+bool near(const unsigned char rgb[3], const QColor &c)
+{
+    return qAbs(rgb[0] - c.red()) < 40 && qAbs(rgb[1] - c.green()) < 40 && qAbs(rgb[2] - c.blue()) < 40;
+}
+
+std::atomic<long long> s_slept{0};
+QList<int> s_sleeps;
+QMutex s_sleepMutex;
+void recordSleep(unsigned milliseconds)
+{
+    s_slept += milliseconds;
+    QMutexLocker locker(&s_sleepMutex);
+    s_sleeps.append(static_cast<int>(milliseconds));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Case)
+
+class TestZovInterface : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    QString imagePath(const QString &id) const { return m_dir.filePath(QStringLiteral("img_%1.jpg").arg(id)); }
+
+    QHash<QString, int> addPrinters(const QList<PrinterSpec> &printers)
+    {
+        QHash<QString, int> ids;
+        for (const PrinterSpec &p : printers) {
+            const int id = PrinterTest::AddPrinter(p.model, p.serial, p.media);
+            PrinterTest::Set(id, "status", p.status);
+            PrinterTest::Set(id, "free_buffers", p.freeBuffers);
+            PrinterTest::Set(id, "remaining_quantity", p.remainingQuantity);
+            if (p.firmware)
+                zovemu_set(id, "firmware", p.firmware);
+            ids.insert(QString::fromLatin1(p.serial), id);
+        }
+        return ids;
+    }
+
+    ZovPrintRunInput makeInput(const QList<JobSpec> &jobs, QHash<QString, QColor> *colours = nullptr)
+    {
+        ZovPrintRunInput input;
+        input.appDirectory = m_dir.path();
+        for (int i = 0; i < jobs.size(); ++i) {
+            const JobSpec &j = jobs.at(i);
+            ZovPrintJobData d;
+            d.id = j.id;
+            d.printerSerialNumber = j.serial;
+            d.printerModel = j.model;
+            d.media = j.media;
+            d.originalMedia = j.media;
+            d.overcoat = j.overcoat;
+            d.duplex = j.duplex;
+            d.front = j.front;
+            d.imagePath = imagePath(j.id);
+            QFile::remove(d.imagePath);
+            if (!j.imageMissing)
+                PrinterTest::WriteImage(d.imagePath, 60, 40, jobColour(i));
+            if (colours)
+                colours->insert(j.id, jobColour(i));
+            if (j.withPattern) {
+                d.patternImagePath = m_dir.filePath(QStringLiteral("pattern.png"));
+                PrinterTest::WriteImage(d.patternImagePath, 60, 40, Qt::black);
+            } else if (j.overcoat >= E::OVERCOAT_FINISH_PMATTE11) {
+                d.patternImagePath = m_dir.filePath(QStringLiteral("no_pattern.png"));
+            }
+            input.jobs.append(d);
+        }
+        return input;
+    }
+
+    static QStringList noticeNames(const ZovPrintRunResult &result)
+    {
+        QStringList names;
+        for (const ZovJobNotice &n : result.notices)
+            names << n.jobId + QLatin1Char(':') + QLatin1String(issueName(n.issue));
+        return names;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        utilx_set_log_root(m_dir.filePath(QStringLiteral("corelog")).toUtf8().constData());
+        QVERIFY(PrinterTest::SetUpProgramFolder(m_dir.path()));
+    }
+
+    void cleanup() { utilx_set_sleep_hook(nullptr); }
+
+    void pageGrouping_data()
+    {
+        QTest::addColumn<Case>("c");
+        const auto V330 = E::VT330_DEF;
+        const PrinterSpec vt330{"VT330", "A", "MT00310"};
+        PrinterSpec vt330Odd = vt330;
+        vt330Odd.remainingQuantity = 299;
+
+        QTest::newRow("one 6x4: single print with rewind code")
+            << Case{{vt330}, {{"j1", "A", V330, E::CSP_6x4}}, "A", {"j1"}, "00000402", 1};
+        QTest::newRow("two 6x4 share a page")
+            << Case{{vt330}, {{"j1", "A", V330, E::CSP_6x4}, {"j2", "A", V330, E::CSP_6x4}}, "A", {"j1", "j2"},
+                    "00000012", 2};
+        QTest::newRow("three 6x4: the first two")
+            << Case{{vt330},
+                    {{"j1", "A", V330, E::CSP_6x4}, {"j2", "A", V330, E::CSP_6x4}, {"j3", "A", V330, E::CSP_6x4}},
+                    "A", {"j1", "j2"}, "00000012", 2};
+        QTest::newRow("three 6x4, odd remaining quantity: the first alone")
+            << Case{{vt330Odd},
+                    {{"j1", "A", V330, E::CSP_6x4}, {"j2", "A", V330, E::CSP_6x4}, {"j3", "A", V330, E::CSP_6x4}},
+                    "A", {"j1"}, "00000402", 1};
+        QTest::newRow("three 6x2, odd remaining quantity: two")
+            << Case{{vt330Odd},
+                    {{"j1", "A", V330, E::CSP_6x2}, {"j2", "A", V330, E::CSP_6x2}, {"j3", "A", V330, E::CSP_6x2}},
+                    "A", {"j1", "j2"}, "00000402", 2, "00000120"};
+        QTest::newRow("one 6x2: one filler")
+            << Case{{vt330}, {{"j1", "A", V330, E::CSP_6x2}}, "A", {"j1"}, "00000402", 2, "00000120"};
+        QTest::newRow("three 6x2: a strip of four with one filler")
+            << Case{{vt330},
+                    {{"j1", "A", V330, E::CSP_6x2}, {"j2", "A", V330, E::CSP_6x2}, {"j3", "A", V330, E::CSP_6x2}},
+                    "A", {"j1", "j2", "j3"}, "00000004", 4, "00000120"};
+        QTest::newRow("one 4x2 on a PZ270: two fillers")
+            << Case{{{"PZ270", "P", "MT00150"}}, {{"j1", "P", E::PZ270, E::CSP_4x2}}, "P", {"j1"}, "00000048", 3,
+                    "00000120"};
+        QTest::newRow("5x7 before 6x4: the 5x7 alone, no rewind code")
+            << Case{{vt330}, {{"j1", "A", V330, E::CSP_5x7}, {"j2", "A", V330, E::CSP_6x4}}, "A", {"j1"}, "00000003", 1};
+        QTest::newRow("different finishes do not share a page")
+            << Case{{vt330},
+                    {{"j1", "A", V330, E::CSP_6x4}, {"j2", "A", V330, E::CSP_6x4, E::OVERCOAT_FINISH_MATTE1}},
+                    "A", {"j1"}, "00000402", 1};
+        QTest::newRow("three 8x4 on a VT450 8x12")
+            << Case{{{"VT450", "W", "MT00510"}},
+                    {{"j1", "W", E::VT450, E::CSP_8x4}, {"j2", "W", E::VT450, E::CSP_8x4},
+                     {"j3", "W", E::VT450, E::CSP_8x4}},
+                    "W", {"j1", "j2", "j3"}, "00000020", 3};
+        QTest::newRow("two printers: the one with the oldest job")
+            << Case{{vt330, {"VT450", "W", "MT00510"}},
+                    {{"w1", "W", E::VT450, E::CSP_8x8}, {"j1", "A", V330, E::CSP_6x8}},
+                    "W", {"w1"}, "00000011", 1};
+        QTest::newRow("oldest printer not ready: the next one prints")
+            << Case{{{"VT330", "A", "MT00310", 1100}, {"VT450", "W", "MT00510"}},
+                    {{"j1", "A", V330, E::CSP_6x8}, {"w1", "W", E::VT450, E::CSP_8x8}},
+                    "W", {"w1"}, "00000011", 1};
+        QTest::newRow("an empty page does not replace a good one")
+            << Case{{{"VT25", "T", "MT00500"}, vt330},
+                    {{"t1", "T", E::KCB, E::CSP_6x8}, {"j1", "A", V330, E::CSP_6x8}},
+                    "A", {"j1"}, "00000004", 1, "", "00000000", {}, {"t1:media"}};
+        QTest::newRow("a printing printer with a free buffer takes the page")
+            << Case{{{"VT330", "A", "MT00310", 1, 2}}, {{"j1", "A", V330, E::CSP_6x8}}, "A", {"j1"}, "00000004", 1};
+        QTest::newRow("no free buffer: waits")
+            << Case{{{"VT330", "A", "MT00310", 0, 0}}, {{"j1", "A", V330, E::CSP_6x8}}, "", {}};
+        QTest::newRow("image gone: dropped, the printer's other job prints")
+            << Case{{vt330},
+                    {{"j1", "A", V330, E::CSP_6x8, E::OVERCOAT_FINISH_GLOSSY, false, true, true},
+                     {"j2", "A", V330, E::CSP_6x8}},
+                    "A", {"j2"}, "00000004", 1, "", "00000000", {"j1"}, {"j1:image"}};
+        QTest::newRow("printer not connected")
+            << Case{{vt330}, {{"x1", "GONE", V330, E::CSP_6x8}}, "", {}, "", 0, "", "", {}, {"x1:absent"}};
+        QTest::newRow("size no longer offered holds back the printer")
+            << Case{{{"VT330", "A", "MT00301"}},
+                    {{"j1", "A", V330, E::CSP_6x8}, {"j2", "A", V330, E::CSP_6x4}},
+                    "", {}, "", 0, "", "", {}, {"j1:size"}};
+        QTest::newRow("duplex job, printer without duplex unit")
+            << Case{{vt330}, {{"j1", "A", V330, E::CSP_6x8, E::OVERCOAT_FINISH_GLOSSY, true}}, "", {}, "", 0, "", "",
+                    {}, {"j1:size"}};
+        QTest::newRow("finish not offered by the firmware")
+            << Case{{{"VT330", "A", "MT00310", 0, 2, 300, "VT330 1.10"}},
+                    {{"j1", "A", V330, E::CSP_6x8, E::OVERCOAT_FINISH_LUSTER}}, "", {}, "", 0, "", "", {},
+                    {"j1:finish"}};
+        QTest::newRow("partial matte without its pattern file")
+            << Case{{vt330}, {{"j1", "A", V330, E::CSP_6x8, E::OVERCOAT_FINISH_PMATTE11}}, "", {}, "", 0, "", "",
+                    {}, {"j1:pattern"}};
+        QTest::newRow("partial matte with its pattern: pattern page first")
+            << Case{{{"VT330", "A", "MT00310", 0, 2, 300, "VT330 1.30"}},
+                    {{"j1", "A", V330, E::CSP_6x8, E::OVERCOAT_FINISH_PMATTE11, false, true, false, true}},
+                    "A", {"j1"}, "00000004", 1, "", "00000101"};
+        QTest::newRow("duplex front side on a VT25D")
+            << Case{{{"VT25D", "D", "MT00510"}},
+                    {{"j1", "D", E::VT25DUP_DEF, E::CSP_8x4, E::OVERCOAT_FINISH_GLOSSY, true, true}},
+                    "D", {"j1"}, "00000208", 1};
+    }
+
+    void pageGrouping()
+    {
+        QFETCH(Case, c);
+        zovemu_reset();
+        const QHash<QString, int> ids = addPrinters(c.printers);
+        ZovInterface zovInterface;
+        zovInterface.Init();
+        QHash<QString, QColor> colours;
+        const ZovPrintRunInput input = makeInput(c.jobs, &colours);
+
+        const ZovPrintRunResult result = zovInterface.Print(input);
+        QCOMPARE(result.printedIds, c.printed);
+        QCOMPARE(result.removedIds, c.removed);
+        QStringList notices = noticeNames(result);
+        notices.sort();
+        QCOMPARE(notices, c.notices);
+
+        // Exactly one page (two with a pattern page), to the expected printer.
+        int pages = 0;
+        for (int id : ids)
+            pages += zovemu_page_count(id);
+        if (c.pagePrinter.isEmpty()) {
+            QCOMPARE(pages, 0);
+            return;
+        }
+        const int printer = ids.value(c.pagePrinter);
+        const bool pattern = c.overcoat == QLatin1String("00000101");
+        QCOMPARE(pages, pattern ? 2 : 1);
+        QCOMPARE(zovemu_page_count(printer), pattern ? 2 : 1);
+        zovemu_page page;
+        const int index = pattern ? 1 : 0;
+        QCOMPARE(zovemu_page_get(printer, index, &page), 0);
+        QVERIFY2(page.ok, page.error);
+        QVERIFY(page.started);
+        QCOMPARE(page.pattern, 0);
+        QCOMPARE(QString::fromLatin1(page.multicut), c.multicut);
+        QCOMPARE(QString::fromLatin1(page.cutter), c.cutter);
+        QVERIFY(PrinterTest::CommandLog(printer).contains(QStringLiteral("CNTRL OVERCOAT 8 ") + c.overcoat));
+        if (pattern) {
+            zovemu_page patternPage;
+            QCOMPARE(zovemu_page_get(printer, 0, &patternPage), 0);
+            QCOMPARE(patternPage.pattern, 1);
+            QVERIFY2(patternPage.ok, patternPage.error);
+        }
+
+        // Each print (fillers repeat the last job) in its slot, top to bottom.
+        for (int slot = 0; slot < c.prints; ++slot) {
+            const QString id = c.printed.value(qMin(slot, c.printed.size() - 1));
+            unsigned char rgb[3] = {0, 0, 0};
+            const int y = (2 * slot + 1) * page.height / (2 * c.prints);
+            QCOMPARE(zovemu_page_pixel(printer, index, page.width / 2, y, rgb), 0);
+            QVERIFY2(near(rgb, colours.value(id)),
+                     qPrintable(QStringLiteral("slot %1 (%2,%3,%4)").arg(slot).arg(rgb[0]).arg(rgb[1]).arg(rgb[2])));
+        }
+        QCOMPARE(zovemu_protocol_errors(printer), 0);
+        QCOMPARE(zovemu_open_handles(0), 0);
+    }
+
+    // The 4x2 strip page: slots at 20, 619 and 1217 on a 1836-dot page, the
+    // two-inch cut offset bounded to 20.
+    void stripSlotsFollowTheOffset()
+    {
+        for (int offset : {0, 35, -35}) {
+            zovemu_reset();
+            const int printer = PrinterTest::AddPrinter("PZ270", "P", "MT00150");
+            ZovInterface zovInterface;
+            zovInterface.Init();
+            ZovPrintRunInput input = makeInput({{"j1", "P", E::PZ270, E::CSP_4x2}});
+            input.twoInchesCutOffset = offset;
+            QCOMPARE(zovInterface.Print(input).printedIds, QStringList{"j1"});
+            zovemu_page page;
+            QCOMPARE(zovemu_page_get(printer, 0, &page), 0);
+            QCOMPARE(page.height, 1836);
+            const int top = qBound(-20, offset, 20) + 20;
+            unsigned char rgb[3];
+            // White above the first slot, the image inside each slot.
+            if (top > 2) {
+                QCOMPARE(zovemu_page_pixel(printer, 0, page.width / 2, top - 2, rgb), 0);
+                QVERIFY(rgb[0] > 240 && rgb[1] > 240 && rgb[2] > 240);
+            }
+            for (int slotTop : {top, top + 599, top + 599 + 598}) {
+                QCOMPARE(zovemu_page_pixel(printer, 0, page.width / 2, slotTop + 299, rgb), 0);
+                QVERIFY(near(rgb, jobColour(0)));
+            }
+        }
+    }
+
+    void spacingBetweenPages()
+    {
+        zovemu_reset();
+        addPrinters({{"VT330", "A", "MT00310"}, {"VT450", "W", "MT00510"}});
+        ZovInterface zovInterface;
+        zovInterface.Init();
+        PrinterTest::LogCapture log;
+        QCOMPARE(zovInterface.Print(makeInput({{"a1", "A", E::VT330_DEF, E::CSP_6x8}})).printedIds,
+                 QStringList{"a1"});
+        // Right after a page, that printer waits and another one may print.
+        const ZovPrintRunInput next = makeInput({{"a2", "A", E::VT330_DEF, E::CSP_6x8}, {"w1", "W", E::VT450, E::CSP_8x8}});
+        QCOMPARE(zovInterface.Print(next).printedIds, QStringList{"w1"});
+        QCOMPARE(PrinterTest::LogCapture::Count(QStringLiteral("WAIT: TOO EARLY")), 1);
+        zovInterface.SetPageSpacing(0);
+        QCOMPARE(zovInterface.Print(makeInput({{"a2", "A", E::VT330_DEF, E::CSP_6x8}})).printedIds, QStringList{"a2"});
+    }
+
+    void finishChangeNeedsTwoBuffers()
+    {
+        zovemu_reset();
+        const QHash<QString, int> ids = addPrinters({{"VT330", "A", "MT00310"}});
+        const int printer = ids.value("A");
+        ZovInterface zovInterface;
+        zovInterface.Init();
+        zovInterface.SetPageSpacing(0);
+        PrinterTest::LogCapture log;
+        QCOMPARE(zovInterface.Print(makeInput({{"g", "A", E::VT330_DEF, E::CSP_6x8}})).printedIds, QStringList{"g"});
+        PrinterTest::Set(printer, "free_buffers", 1);
+        const ZovPrintRunInput matte = makeInput({{"m", "A", E::VT330_DEF, E::CSP_6x8, E::OVERCOAT_FINISH_MATTE1}});
+        QVERIFY(zovInterface.Print(matte).printedIds.isEmpty());
+        QCOMPARE(PrinterTest::LogCapture::Count(QStringLiteral("WAIT: DIFFERENT OVERCOAT, NEED 2 FREE BUFFERS")), 1);
+        // The same finish goes with one buffer; another one with two.
+        QCOMPARE(zovInterface.Print(makeInput({{"g2", "A", E::VT330_DEF, E::CSP_6x8}})).printedIds, QStringList{"g2"});
+        PrinterTest::Set(printer, "free_buffers", 2);
+        QCOMPARE(zovInterface.Print(matte).printedIds, QStringList{"m"});
+        QCOMPARE(zovemu_page_count(printer), 3);
+    }
+
+    // A printer whose page cannot be made goes after the others in the next
+    // run, so it cannot hold every other printer back.
+    void failingPageDoesNotBlockOthers()
+    {
+        zovemu_reset();
+        const QHash<QString, int> ids = addPrinters({{"VT330", "A", "MT00310"}, {"VT450", "W", "MT00510"}});
+        ZovInterface zovInterface;
+        zovInterface.Init();
+        ZovPrintRunInput input = makeInput({{"bad", "A", E::VT330_DEF, E::CSP_6x8}, {"w1", "W", E::VT450, E::CSP_8x8}});
+        QFile broken(input.jobs.first().imagePath);
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("not an image");
+        broken.close();
+
+        ZovPrintRunResult first = zovInterface.Print(input);
+        QVERIFY(first.printedIds.isEmpty());
+        QCOMPARE(noticeNames(first), QStringList{"bad:send"});
+        QCOMPARE(zovemu_page_count(ids.value("A")), 0);
+        QCOMPARE(zovInterface.Print(input).printedIds, QStringList{"w1"});
+        input.jobs.removeLast();
+        QVERIFY(zovInterface.Print(input).printedIds.isEmpty());
+        QCOMPARE(zovemu_page_count(ids.value("W")), 1);
+    }
+
+    void jobsOfLiveObjects()
+    {
+        zovemu_reset();
+        addPrinters({{"VT330", "A", "MT00310"}});
+        ZovInterface zovInterface;
+        zovInterface.Init();
+        const ZovPrintRunInput input = makeInput({{"live", "A", E::VT330_DEF, E::CSP_6x8}});
+        ZovPrintJob job(QStringLiteral("live"));
+        job.SetPrinterSerialNumber(QStringLiteral("A"));
+        job.SetPrinterModel(E::VT330_DEF);
+        job.SetMedia(E::CSP_6x8);
+        job.SetImagePath(input.jobs.first().imagePath);
+        QCOMPARE(zovInterface.Print(QList<ZovPrintJob *>{&job}), QList<QString>{"live"});
+    }
+
+    void firmwareUpdate()
+    {
+        zovemu_reset();
+        const int printer = PrinterTest::AddPrinter("VT450", "FW1", "MT00510");
+        zovemu_set(printer, "next_firmware", "VT450 1.20");
+        PrinterTest::Set(printer, "restart_status", 1000);
+        PrinterTest::Set(printer, "restart_status_polls", 2);
+        utilx_set_sleep_hook(recordSleep);
+        {
+            QMutexLocker locker(&s_sleepMutex);
+            s_sleeps.clear();
+        }
+        const QString firmware = m_dir.filePath(QStringLiteral("fw.bin"));
+        QFile file(firmware);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray image(70000, '\x5a');
+        file.write(image);
+        file.close();
+        const QString table1 = m_dir.filePath(QStringLiteral("table_one.cwd"));
+        const QString table2 = m_dir.filePath(QStringLiteral("table_two.cwd"));
+        for (const QString &p : {table1, table2}) {
+            QFile t(p);
+            QVERIFY(t.open(QIODevice::WriteOnly));
+            t.write("colour table");
+        }
+
+        ZovInterface zovInterface;
+        zovInterface.Init();
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(zovInterface.UpdateFirmware(QStringLiteral("FW1"), firmware, {table1, table2}));
+        QVERIFY(clock.elapsed() < 10000); // the sleeps went to the hook
+        QCOMPARE(zovemu_flash_count(printer), 1);
+        const unsigned char *bytes = nullptr;
+        size_t length = 0;
+        QCOMPARE(zovemu_firmware_image(printer, &bytes, &length), 0);
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(bytes), int(length)), image);
+        {
+            QMutexLocker locker(&s_sleepMutex);
+            QVERIFY(s_sleeps.size() >= 3);
+            QCOMPARE(s_sleeps.at(0), 10000);
+            QCOMPARE(s_sleeps.at(1), 6000);
+            QCOMPARE(s_sleeps.at(2), 2000);
+        }
+        const QString log = PrinterTest::CommandLog(printer);
+        QVERIFY(log.contains(QStringLiteral("TBL_CL")));
+        QVERIFY(log.indexOf(QStringLiteral("TBL_WT Version 13 table_one.cwd"))
+                < log.indexOf(QStringLiteral("TBL_WT Version 13 table_two.cwd")));
+        QCOMPARE(log.count(QStringLiteral("TBL_WT CTRLD_UPDATE_KB")), 2);
+        QCOMPARE(zovemu_open_handles(0), 0);
+
+        // The printer answers with its new firmware.
+        const QList<ZovPrinterRecord> records = zovInterface.QueryPrinters(E::Inches);
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records.first().firmware, QStringLiteral("VT450 1.20"));
+    }
+
+    void firmwareUpdateFailures()
+    {
+        zovemu_reset();
+        const int printer = PrinterTest::AddPrinter("VT330", "FW2", "MT00310");
+        utilx_set_sleep_hook(recordSleep);
+        const QString firmware = m_dir.filePath(QStringLiteral("fw2.bin"));
+        QFile file(firmware);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("firmware");
+        file.close();
+        const QString table = m_dir.filePath(QStringLiteral("present.cwd"));
+        QFile t(table);
+        QVERIFY(t.open(QIODevice::WriteOnly));
+        t.write("tbl");
+        t.close();
+        ZovInterface zovInterface;
+        zovInterface.Init();
+
+        // Not connected, or a serial that differs only in case: nothing sent.
+        QVERIFY(!zovInterface.UpdateFirmware(QStringLiteral("NOPE"), firmware, {}));
+        QVERIFY(!zovInterface.UpdateFirmware(QStringLiteral("fw2"), firmware, {}));
+        // Unreadable firmware file: nothing sent.
+        QVERIFY(!zovInterface.UpdateFirmware(QStringLiteral("FW2"), m_dir.filePath(QStringLiteral("none.bin")), {}));
+        QCOMPARE(zovemu_flash_count(printer), 0);
+        QVERIFY(!PrinterTest::CommandLog(printer).contains(QStringLiteral("FW_UPD")));
+
+        // No colour files: no clearing.
+        QVERIFY(zovInterface.UpdateFirmware(QStringLiteral("FW2"), firmware, {}));
+        QVERIFY(!PrinterTest::CommandLog(printer).contains(QStringLiteral("TBL_CL")));
+        // The second colour file missing: what came before is sent, false.
+        zovemu_log_clear(printer);
+        QVERIFY(!zovInterface.UpdateFirmware(QStringLiteral("FW2"), firmware,
+                                             {table, m_dir.filePath(QStringLiteral("missing.cwd"))}));
+        const QString log = PrinterTest::CommandLog(printer);
+        QVERIFY(log.contains(QStringLiteral("FW_UPD FLASH_PROGRAM")));
+        QVERIFY(log.contains(QStringLiteral("TBL_CL")));
+        QCOMPARE(log.count(QStringLiteral("TBL_WT Version")), 1);
+        QCOMPARE(zovemu_flash_count(printer), 2);
+        QCOMPARE(zovemu_open_handles(0), 0);
+    }
+
+    void mutexIsTheProcessWideOne()
+    {
+        ZovInterface a;
+        ZovInterface b;
+        QVERIFY(a.GetMutex() != nullptr);
+        QCOMPARE(a.GetMutex(), b.GetMutex());
+        QVERIFY(!a.IsBusy());
+        QVERIFY(a.WaitForIdle(0));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    LMApplication app(argc, argv);
+    TestZovInterface test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_zovinterface.moc"
