@@ -3,6 +3,7 @@
 #include "FileSystemHelper.h"
 #include "IZovManager.h"
 #include "LMRepository.h"
+#include "NotificationManager.h"
 #include "Repository.h"
 #include "SettingsModel.h"
 #include "ZovEnums.h"
@@ -226,4 +227,18 @@ bool LMApplication::notify(QObject *receiver, QEvent *event)
         qWarning() << "LMApplication::notify unknown exception";
     }
     return false;
+}
+
+// --- E-mail notifications ---------------------------------------------------
+
+NotificationManager *LMApplication::GetNotificationManager() const
+{
+    return m_notificationManager;
+}
+
+void LMApplication::SetNotificationManager(NotificationManager *manager)
+{
+    if (manager && manager->parent() != this)
+        manager->setParent(this);
+    m_notificationManager = manager;
 }

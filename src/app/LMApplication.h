@@ -6,6 +6,7 @@
 
 class IZovManager;
 class LMRepository;
+class NotificationManager;
 class ZovImageArchiver;
 class ZovInterface;
 class ZovPrintQueue;
@@ -55,6 +56,11 @@ public:
     void SetPrintQueue(ZovPrintQueue *printQueue);
     void SetImageArchiver(ZovImageArchiver *archiver);
 
+    // E-mail notifications (paper alerts, daily mail, test mail); null
+    // before the service exists. The application takes over what it is given.
+    NotificationManager *GetNotificationManager() const;
+    void SetNotificationManager(NotificationManager *manager);
+
     // Pause the printer refresh and the print queue (firmware updates) and
     // let them go on again.
     void Pause();
@@ -94,5 +100,6 @@ private:
     QPointer<ZovInterface> m_zovInterface;
     QPointer<ZovPrintQueue> m_printQueue;
     QPointer<ZovImageArchiver> m_imageArchiver;
+    QPointer<NotificationManager> m_notificationManager;
     int m_quitWaitTimeout = s_defaultQuitWaitTimeout;
 };

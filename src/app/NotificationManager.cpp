@@ -1,0 +1,523 @@
+#include "NotificationManager.h"
+
+#include "EmailAddress.h"
+#include "FileSystemHelper.h"
+#include "IZovManager.h"
+#include "LMApplication.h"
+#include "LMRepository.h"
+#include "MimeHtml.h"
+#include "MimeMessage.h"
+#include "Repository.h"
+#include "SettingsModel.h"
+#include "ZovEnums.h"
+#include "ZovPrinter.h"
+
+#include <QDataStream>
+#include <QDebug>
+#include <QFile>
+#include <QLocale>
+#include <QSaveFile>
+#include <QStringConverter>
+#include <QTextStream>
+#include <QTimer>
+
+#include <algorithm>
+#include <limits>
+
+const QString NotificationManager::s_alertsCacheFileName = QStringLiteral("txt/sentAlertsCache.txt");
+// Qt 5.4 / 5.5 stream format: the cache files of every release stay readable.
+const int NotificationManager::s_alertsCacheStreamVersion = QDataStream::Qt_5_4;
+
+namespace {
+
+const QString kAlertPaperWarningTemplate = QStringLiteral(":/emails/alertPaperWarning.html");
+const QString kAlertPaperErrorTemplate = QStringLiteral(":/emails/alertPaperError.html");
+const QString kPrinterInfoTemplate = QStringLiteral(":/emails/printerInfo.html");
+const QString kTestMailTemplate = QStringLiteral(":/emails/testMail.html");
+
+int clampToInt(qint64 value)
+{
+    return static_cast<int>(std::clamp<qint64>(value, 0, std::numeric_limits<int>::max()));
+}
+
+QString alertsText(const QList<int> &alerts)
+{
+    QStringList codes;
+    for (int code : alerts)
+        codes << QString::number(code);
+    return QStringLiteral("(") + codes.join(QStringLiteral(", ")) + QStringLiteral(")");
+}
+
+} // namespace
+
+NotificationManager::NotificationManager(QObject *parent)
+    : QObject(parent)
+    , m_dailyTimer(new QTimer(this))
+    , m_retryTimer(new QTimer(this))
+    , m_clock([] { return QDateTime::currentDateTime(); })
+{
+    Q_INIT_RESOURCE(email);
+
+    m_dailyTimer->setSingleShot(true);
+    m_dailyTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_dailyTimer, &QTimer::timeout, this, &NotificationManager::dailyTimerTimeout);
+
+    m_retryTimer->setSingleShot(true);
+    m_retryTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_retryTimer, &QTimer::timeout, this, &NotificationManager::doSendScheduledMail);
+
+    LMApplication *app = LMApplication::getLMApplication();
+    IZovManager *manager = app ? app->GetZovManager() : nullptr;
+    if (manager)
+        connect(manager, &IZovManager::printersQueried, this, &NotificationManager::onPrintersQueried);
+    else
+        qWarning() << "NotificationManager::NotificationManager no printer manager: alerts are not mailed";
+}
+
+NotificationManager::~NotificationManager() = default;
+
+void NotificationManager::Initialize()
+{
+    qDebug() << "NotificationManager::Initialize";
+    readAlertsCache();
+    LMApplication *app = LMApplication::getLMApplication();
+    LMRepository *repository = app ? app->GetRepository() : nullptr;
+    m_settings = repository ? repository->GetSettings() : nullptr;
+    if (!m_settings)
+        qWarning() << "NotificationManager::Initialize no settings: no mail is sent";
+    onSettingsChanged();
+}
+
+void NotificationManager::SetClock(Clock clock)
+{
+    m_clock = clock ? std::move(clock) : Clock([] { return QDateTime::currentDateTime(); });
+}
+
+void NotificationManager::SetRetryMinuteLength(int milliseconds)
+{
+    m_retryMinuteLength = qMax(0, milliseconds);
+}
+
+void NotificationManager::SetSmtpStepTimeout(int milliseconds)
+{
+    m_smtpStepTimeout = qBound(1, milliseconds, int(SmtpClient::MaxStepTimeoutMs));
+}
+
+void NotificationManager::SetExtraCaCertificates(const QList<QSslCertificate> &certificates)
+{
+    m_extraCaCertificates = certificates;
+}
+
+// ---------------------------------------------------------------------------
+// Sent-alerts cache
+
+QString NotificationManager::alertsCacheFilePath() const
+{
+    return FileSystemHelper::PathCombine(Repository::GetAppDirectory(), s_alertsCacheFileName);
+}
+
+bool NotificationManager::readAlertsCache()
+{
+    const QString path = alertsCacheFilePath();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qDebug() << "NotificationManager::readAlertsCache Could not read the file:" << path
+                 << "Error string:" << file.errorString();
+        return false;
+    }
+
+    m_sentAlerts.clear();
+    QDataStream in(&file);
+    in.setVersion(s_alertsCacheStreamVersion);
+
+    // Read entry by entry so a damaged file never makes us reserve what its
+    // counts claim; the reading stops at the first error.
+    QHash<QString, QList<int>> alerts;
+    quint32 entries = 0;
+    in >> entries;
+    for (quint32 i = 0; i < entries && in.status() == QDataStream::Ok; ++i) {
+        QString serial;
+        quint32 count = 0;
+        in >> serial >> count;
+        QList<int> codes;
+        for (quint32 j = 0; j < count && in.status() == QDataStream::Ok; ++j) {
+            qint32 code = 0;
+            in >> code;
+            codes.append(code);
+        }
+        if (in.status() == QDataStream::Ok)
+            alerts.insert(serial, codes);
+    }
+    if (in.status() != QDataStream::Ok) {
+        qDebug() << "NotificationManager::readAlertsCache Could not read the file:" << path
+                 << "Error string:" << "damaged or truncated content";
+        return false;
+    }
+
+    m_sentAlerts = alerts;
+    for (auto it = m_sentAlerts.cbegin(); it != m_sentAlerts.cend(); ++it)
+        qDebug().noquote() << "NotificationManager::readAlertsCache sn: " + it.key() + ", alerts: "
+                                  + alertsText(it.value());
+    return true;
+}
+
+bool NotificationManager::writeAlertsCache()
+{
+    const QString path = alertsCacheFilePath();
+    // Written beside the old file and swapped in when complete, so a crash
+    // midway never leaves half a cache behind.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qDebug() << "NotificationManager::writeAlertsCache Could not write to file:" << path
+                 << "Error string:" << file.errorString();
+        return false;
+    }
+
+    QDataStream out(&file);
+    out.setVersion(s_alertsCacheStreamVersion);
+    QStringList serials = m_sentAlerts.keys();
+    serials.sort();
+    out << quint32(serials.size());
+    for (const QString &serial : std::as_const(serials)) {
+        const QList<int> codes = m_sentAlerts.value(serial);
+        out << serial << quint32(codes.size());
+        for (int code : codes)
+            out << qint32(code);
+    }
+
+    if (out.status() != QDataStream::Ok || !file.commit()) {
+        qDebug() << "NotificationManager::writeAlertsCache Could not write to file:" << path
+                 << "Error string:" << file.errorString();
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Alerts
+
+void NotificationManager::onPrintersQueried()
+{
+    if (!m_settings)
+        return;
+
+    if (!m_settings->IsAlertSendEnabled()) {
+        m_sentAlerts.clear();
+        writeAlertsCache();
+        return;
+    }
+
+    qDebug() << "NotificationManager::onPrintersQueried";
+    for (ZovPrinter *printer : printers()) {
+        const QString serial = printer->SerialNumber();
+        QList<int> current = printer->GetCurrentAlerts();
+        qDebug().noquote() << "NotificationManager::onPrintersQueried serial: " + serial + ", alerts: "
+                                  + alertsText(current);
+        const QList<int> sent = m_sentAlerts.value(serial);
+
+        const QList<int> codes = current;
+        for (int code : codes) {
+            if (sent.contains(code))
+                continue;
+            // A failure earlier in this pass switched the service off: the
+            // remaining alerts wait until the settings turn it back on, and
+            // are not recorded as mailed.
+            if (!m_settings->IsAlertSendEnabled()) {
+                current.removeAll(code);
+                continue;
+            }
+            if (!sendAlertEMail(printer, static_cast<ZovPrinterAlertType>(code))) {
+                current.removeAll(code);
+                m_settings->SetAlertSendEnabled(false);
+                saveSettings();
+                qWarning().noquote() << "EVTREG_" << tr("Failed to send Email alert. Email alert service turned off");
+            }
+        }
+        m_sentAlerts.insert(serial, current);
+    }
+    writeAlertsCache();
+}
+
+bool NotificationManager::sendAlertEMail(ZovPrinter *printer, ZovPrinterAlertType alertType)
+{
+    const QString serial = printer->SerialNumber();
+    qDebug().noquote() << "NotificationManager::sendAlertEMail serial: " + serial + ", alertType: "
+                              + QString::number(int(alertType));
+
+    QString subject;
+    QString templatePath;
+    if (alertType == AlertPaperWarning) {
+        subject = tr("ZOV Lumo - Printer Alert %1 - Paper Warning").arg(serial);
+        templatePath = kAlertPaperWarningTemplate;
+    } else {
+        subject = tr("ZOV Lumo - Printer Alert %1 - Paper Error").arg(serial);
+        templatePath = kAlertPaperErrorTemplate;
+    }
+    QString html = getHtmlTemplateFromResource(templatePath);
+    fillPrinterInfoTemplateWithPrinterData(html, printer);
+
+    const MimeMessage message = composeMessage(m_settings->AlertSendSmtpSender(),
+                                               m_settings->AlertSendSmtpRecipients(), subject, html);
+    return deliver(MailKind::Alert, message);
+}
+
+// ---------------------------------------------------------------------------
+// Test mail
+
+bool NotificationManager::SendTestEmail()
+{
+    qDebug() << "NotificationManager::SendTestEmail";
+    if (!m_settings) {
+        qDebug() << "NotificationManager::SendTestEmail. Failed to send mail!";
+        return false;
+    }
+
+    const QString subject = tr("ZOV Lumo - Test Mail");
+    const QList<ZovPrinter *> list = printers();
+    QString html;
+    if (!list.isEmpty()) {
+        html = getHtmlTemplateFromResource(kTestMailTemplate);
+        fillPrinterInfoTemplateWithPrinterData(html, list.first());
+    } else {
+        html = QStringLiteral("<h1>%1</h1>").arg(subject.toHtmlEscaped());
+    }
+
+    const MimeMessage message = composeMessage(m_settings->AlertSendSmtpSender(),
+                                               m_settings->AlertSendSmtpRecipients(), subject, html);
+    return deliver(MailKind::Test, message);
+}
+
+// ---------------------------------------------------------------------------
+// Daily mail
+
+void NotificationManager::onSettingsChanged()
+{
+    qDebug() << "NotificationManager::onSettingsChanged";
+    // A daily mail put off while a printer was busy is dropped once the
+    // operator has switched the daily mail off.
+    if (!m_settings || !m_settings->IsScheduleSendEnabled())
+        m_retryTimer->stop();
+    setDailySendTimer();
+}
+
+void NotificationManager::setDailySendTimer()
+{
+    if (m_settings && m_settings->IsScheduleSendEnabled()) {
+        const int ms = getMSToNextScheduledSend();
+        qDebug().noquote() << "NotificationManager::setDailySendTimer next send:"
+                           << m_armedSendTime.toString(Qt::ISODateWithMs) << "in ms:" << ms;
+        m_dailyTimer->start(ms);
+    } else {
+        m_dailyTimer->stop();
+        m_armedSendTime = QDateTime();
+    }
+}
+
+QDateTime NotificationManager::nextScheduledSend() const
+{
+    const QDateTime now = m_clock();
+    QTime time = m_settings ? m_settings->ScheduledSendTime() : QTime(0, 0);
+    if (!time.isValid())
+        time = QTime(0, 0);
+    QDateTime target(now.date(), time);
+    if (target < now)
+        target = QDateTime(now.date().addDays(1), time);
+    // The send that has just been handled is not due again (a timer may
+    // fire a little before the clock reaches the send time).
+    if (m_handledSendTime.isValid() && target == m_handledSendTime)
+        target = QDateTime(target.date().addDays(1), time);
+    return target;
+}
+
+int NotificationManager::getMSToNextScheduledSend()
+{
+    const QDateTime now = m_clock();
+    m_armedSendTime = nextScheduledSend();
+    return clampToInt(now.msecsTo(m_armedSendTime));
+}
+
+void NotificationManager::dailyTimerTimeout()
+{
+    qDebug() << "NotificationManager::dailyTimerTimeout";
+    m_handledSendTime = m_armedSendTime.isValid() ? m_armedSendTime : nextScheduledSend();
+
+    int notIdle = 0;
+    for (ZovPrinter *printer : printers()) {
+        if (printer->State() != ZovEnums::IDLE)
+            ++notIdle;
+    }
+    if (notIdle == 0) {
+        doSendScheduledMail();
+        return;
+    }
+
+    const int retryMinutes = m_settings ? m_settings->ScheduledSendRetryTime() : 0;
+    qDebug().noquote() << "NotificationManager::dailyTimerTimeout Printer not idling found - Delaying schedule send min "
+                              + QString::number(retryMinutes);
+    m_retryTimer->start(clampToInt(qint64(retryMinutes) * m_retryMinuteLength));
+}
+
+void NotificationManager::doSendScheduledMail()
+{
+    m_retryTimer->stop();
+    const bool sent = sendScheduledEMail();
+    if (!sent && m_settings) {
+        m_settings->SetScheduledSendEnabled(false);
+        saveSettings();
+        qWarning().noquote() << "EVTREG_" << tr("Failed to send Schedule email. Schedule email service turned off");
+    }
+    setDailySendTimer();
+    emit scheduledMailFinished(sent);
+}
+
+bool NotificationManager::sendScheduledEMail()
+{
+    qDebug() << "NotificationManager::sendScheduledEMail";
+    if (!m_settings) {
+        qDebug() << "NotificationManager::sendScheduledEMail Failed to send mail!";
+        return false;
+    }
+
+    const QString subject = tr("ZOV Lumo - Scheduled Infos");
+    QString html = QStringLiteral("<h1>%1</h1>").arg(subject.toHtmlEscaped());
+    for (ZovPrinter *printer : printers()) {
+        QString block = getHtmlTemplateFromResource(kPrinterInfoTemplate);
+        fillPrinterInfoTemplateWithPrinterData(block, printer);
+        html += block;
+    }
+
+    const MimeMessage message = composeMessage(m_settings->ScheduledSendSmtpSender(),
+                                               m_settings->ScheduledSendSmtpRecipients(), subject, html);
+    return deliver(MailKind::Scheduled, message);
+}
+
+// ---------------------------------------------------------------------------
+// Templates
+
+QString NotificationManager::getHtmlTemplateFromResource(const QString &path)
+{
+    // The resources carry one variant per locale; the default locale picks it.
+    const QLocale locale(m_settings ? m_settings->Language() : QString());
+    QLocale::setDefault(locale);
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qDebug() << "NotificationManager::getHtmlTemplateFromResource no template" << path << "for"
+                 << locale.name();
+        return QString();
+    }
+    QTextStream stream(&file);
+    stream.setEncoding(QStringConverter::Utf8);
+    return stream.readAll();
+}
+
+void NotificationManager::fillPrinterInfoTemplateWithPrinterData(QString &html, ZovPrinter *printer)
+{
+    if (!printer)
+        return;
+    // Printer texts are written as text, never as mark-up.
+    html.replace(QStringLiteral("[PrinterName]"), printer->GetReadableDeviceName().toHtmlEscaped());
+    html.replace(QStringLiteral("[SerialNumber]"), printer->SerialNumber().toHtmlEscaped());
+    html.replace(QStringLiteral("[Status]"), ZovEnums::ZovPrinterStateToString(printer->State()).toHtmlEscaped());
+    html.replace(QStringLiteral("[SheetsRemaining]"), QString::number(printer->RemainingPrints()));
+    html.replace(QStringLiteral("[MediaType]"), printer->GetReadableInstalledMediaSize().toHtmlEscaped());
+}
+
+// ---------------------------------------------------------------------------
+// Sending
+
+MimeMessage NotificationManager::composeMessage(const QString &sender, const QStringList &recipients,
+                                                const QString &subject, const QString &html) const
+{
+    MimeMessage message;
+    message.setSender(EmailAddress(sender, sender));
+    for (const QString &recipient : recipients)
+        message.addRecipient(EmailAddress(recipient));
+    message.setSubject(subject);
+    message.setHtmlPart(MimeHtml(html));
+    return message;
+}
+
+bool NotificationManager::deliver(MailKind kind, const MimeMessage &message)
+{
+    QString prefix;
+    QString sendFailure;
+    switch (kind) {
+    case MailKind::Alert:
+        prefix = QStringLiteral("NotificationManager::sendAlertEMail");
+        sendFailure = QStringLiteral("NotificationManager::sendAlertEMail Failed to send mail!");
+        break;
+    case MailKind::Test:
+        prefix = QStringLiteral("NotificationManager::SendTestEmail");
+        sendFailure = QStringLiteral("NotificationManager::SendTestEmail. Failed to send mail!");
+        break;
+    case MailKind::Scheduled:
+        prefix = QStringLiteral("NotificationManager::sendScheduledEMail");
+        sendFailure = QStringLiteral("NotificationManager::sendScheduledEMail Failed to send mail!");
+        break;
+    }
+    auto log = [&prefix](const char *text) { qDebug().noquote() << prefix << text; };
+
+    SmtpClient client(m_settings->SmtpHost(), m_settings->SmtpPort(), SmtpClient::SslConnection);
+    client.setUser(m_settings->SmtpUser());
+    client.setPassword(m_settings->SmtpPassword());
+    client.setStepTimeout(m_smtpStepTimeout);
+    client.setExtraCaCertificates(m_extraCaCertificates);
+
+    if (!client.connectToHost()) {
+        log("Failed to connect to host (SSL)!");
+        log("Trying TLS connection");
+        client.setConnectionType(SmtpClient::TlsConnection);
+        if (!client.connectToHost()) {
+            log("Failed to connect to host (TLS)!");
+            log("Trying TCP connection");
+            client.setConnectionType(SmtpClient::TcpConnection);
+            if (!client.connectToHost()) {
+                log("Failed to connect to host (TCP)!");
+                return false;
+            }
+        }
+    }
+
+    // Credentials only ever cross an encrypted connection; over plain TCP
+    // the mail is handed over without logging in.
+    if (client.isEncrypted()) {
+        client.setAuthMethod(SmtpClient::AuthPlain);
+        if (!client.login()) {
+            log("Failed to login (AuthPlain)!");
+            log("Trying AuthLogin");
+            client.setAuthMethod(SmtpClient::AuthLogin);
+            if (!client.login()) {
+                log("Failed to login (AuthLogin)!");
+                return false;
+            }
+        }
+    }
+
+    if (!client.sendMail(message)) {
+        qDebug().noquote() << sendFailure;
+        return false;
+    }
+    client.quit();
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+
+QList<ZovPrinter *> NotificationManager::printers() const
+{
+    LMApplication *app = LMApplication::getLMApplication();
+    IZovManager *manager = app ? app->GetZovManager() : nullptr;
+    return manager ? manager->GetPrinters() : QList<ZovPrinter *>();
+}
+
+bool NotificationManager::saveSettings()
+{
+    LMApplication *app = LMApplication::getLMApplication();
+    LMRepository *repository = app ? app->GetRepository() : nullptr;
+    if (!repository || !repository->SaveSettings(m_settings)) {
+        qWarning() << "NotificationManager::saveSettings the settings could not be saved";
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,138 @@
+#pragma once
+
+#include "SmtpClient.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSslCertificate>
+#include <QString>
+
+#include <functional>
+
+class MimeMessage;
+class QTimer;
+class SettingsModel;
+class ZovPrinter;
+
+// Codes of the paper alerts a printer reports (ZovPrinter::GetCurrentAlerts).
+enum ZovPrinterAlertType {
+    AlertPaperWarning = 1,
+    AlertPaperError = 2,
+};
+
+// Mails the station's notifications through the operator's SMTP server:
+// - a paper alert when a printer's paper runs low or out, once per alert and
+//   printer until the condition clears; the alerts already mailed are kept
+//   in "txt/sentAlertsCache.txt" beside the program so a restart does not
+//   repeat them;
+// - the daily status mail at the configured time of day (put off once by
+//   the retry minutes when a printer is busy at that time);
+// - a test mail on request.
+// A failed alert or daily mail switches its service off in the settings and
+// tells the operator through the event registry; the service stays off until
+// the settings turn it back on.
+//
+// Each mail tries an implicit TLS connection first, then STARTTLS, then plain
+// TCP. Logging in happens only on an encrypted connection (PLAIN, then LOGIN);
+// over plain TCP the mail is handed over without credentials.
+//
+// Everything runs on the GUI thread; a send blocks it for the SMTP exchange,
+// each step of which is bounded by the step time-out.
+class NotificationManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Clock = std::function<QDateTime()>;
+
+    // Connects the application's printer manager (printersQueried) to
+    // onPrintersQueried.
+    explicit NotificationManager(QObject *parent = nullptr);
+    ~NotificationManager() override;
+
+    // Reads the sent-alerts cache, takes the repository's settings and arms
+    // the daily timer. Must run before the first printer query arrives.
+    void Initialize();
+
+    // Seams for tests and special set-ups.
+    // Source of the local date and time (the system clock by default).
+    void SetClock(Clock clock);
+    // Length of one retry minute in milliseconds (60000 by default).
+    void SetRetryMinuteLength(int milliseconds);
+    // Longest wait of one SMTP step (connect, each command), at most 30 s.
+    void SetSmtpStepTimeout(int milliseconds);
+    int SmtpStepTimeout() const { return m_smtpStepTimeout; }
+    // CA certificates trusted besides the system's roots.
+    void SetExtraCaCertificates(const QList<QSslCertificate> &certificates);
+
+    // State, for the user interface and tests.
+    const QTimer *DailyTimer() const { return m_dailyTimer; }
+    const QTimer *RetryTimer() const { return m_retryTimer; }
+    QHash<QString, QList<int>> SentAlerts() const { return m_sentAlerts; }
+    // Milliseconds from now to the next daily send.
+    int MSToNextScheduledSend() { return getMSToNextScheduledSend(); }
+
+    // The cache file, relative to the program's directory.
+    static const QString s_alertsCacheFileName;
+    // Version of the cache file's data stream (kept as the first release
+    // wrote it).
+    static const int s_alertsCacheStreamVersion;
+    static const int s_defaultRetryMinuteLength = 60000;
+
+public slots:
+    // Sends the test mail now; true when the server accepted it. A failure
+    // switches nothing off.
+    bool SendTestEmail();
+    // Re-arms (or stops) the daily timer after a saved settings change.
+    void onSettingsChanged();
+    // Mails the new alerts of every printer and rewrites the cache.
+    void onPrintersQueried();
+    // Sends the daily mail now, or once after the retry delay when a printer
+    // is not idle.
+    void dailyTimerTimeout();
+
+signals:
+    // After every attempt at the daily mail (sent: the server accepted it).
+    void scheduledMailFinished(bool sent);
+
+private:
+    enum class MailKind { Alert, Test, Scheduled };
+
+    bool readAlertsCache();
+    bool writeAlertsCache();
+    bool sendAlertEMail(ZovPrinter *printer, ZovPrinterAlertType alertType);
+    bool sendScheduledEMail();
+    void setDailySendTimer();
+    void doSendScheduledMail();
+    int getMSToNextScheduledSend();
+    QDateTime nextScheduledSend() const;
+    QString getHtmlTemplateFromResource(const QString &path);
+    void fillPrinterInfoTemplateWithPrinterData(QString &html, ZovPrinter *printer);
+
+    // Connects (SSL, then TLS, then TCP), logs in where the connection is
+    // encrypted and hands the message over. The log lines carry the prefix
+    // and the failure line of the kind of mail.
+    bool deliver(MailKind kind, const MimeMessage &message);
+    MimeMessage composeMessage(const QString &sender, const QStringList &recipients, const QString &subject,
+                               const QString &html) const;
+    QList<ZovPrinter *> printers() const;
+    bool saveSettings();
+    QString alertsCacheFilePath() const;
+
+    QTimer *m_dailyTimer = nullptr;
+    SettingsModel *m_settings = nullptr;
+    QHash<QString, QList<int>> m_sentAlerts;
+
+    // The delayed daily send while a printer was busy.
+    QTimer *m_retryTimer = nullptr;
+    Clock m_clock;
+    int m_retryMinuteLength = s_defaultRetryMinuteLength;
+    int m_smtpStepTimeout = SmtpClient::MaxStepTimeoutMs;
+    QList<QSslCertificate> m_extraCaCertificates;
+    // The send time the daily timer was armed for, and the last one that
+    // fired: a timer that wakes a little early must not send twice.
+    QDateTime m_armedSendTime;
+    QDateTime m_handledSendTime;
+};
