@@ -8,6 +8,7 @@ set(_zov_printer_tests
   tst_printqueue
   tst_zovmanager
   tst_zovinterface
+  tst_printflow
 )
 foreach(t ${_zov_printer_tests})
   zov_models_add_test(${t} ${CMAKE_CURRENT_LIST_DIR}/${t}.cpp ${CMAKE_CURRENT_LIST_DIR}/PrinterTestSupport.h
