@@ -1,0 +1,193 @@
+#include "FileSystemWatcher.h"
+
+#include "FileSystemHelper.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QTimer>
+
+const QString FileSystemWatcher::s_probeFileName = QStringLiteral("test.txt");
+
+FileSystemWatcher::FileInfo::FileInfo(const QFileInfo &info)
+{
+    *this = info;
+}
+
+FileSystemWatcher::FileInfo &FileSystemWatcher::FileInfo::operator=(const QFileInfo &info)
+{
+    ownerId = info.ownerId();
+    groupId = info.groupId();
+    permissions = info.permissions();
+    lastModified = info.lastModified();
+    entries.clear();
+    entryStates.clear();
+    if (info.isDir()) {
+        const QFileInfoList list = QDir(info.absoluteFilePath())
+                                       .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                          | QDir::NoDotAndDotDot,
+                                                      QDir::Unsorted);
+        for (const QFileInfo &entry : list) {
+            entries.append(entry.fileName());
+            Entry state;
+            state.size = entry.isDir() ? 0 : entry.size();
+            state.lastModified = entry.lastModified();
+            entryStates.insert(entry.fileName(), state);
+        }
+    }
+    return *this;
+}
+
+bool FileSystemWatcher::FileInfo::operator!=(const FileInfo &other) const
+{
+    if (ownerId != other.ownerId || groupId != other.groupId || permissions != other.permissions
+        || lastModified != other.lastModified || entries.size() != other.entries.size())
+        return true;
+    for (auto it = entryStates.constBegin(); it != entryStates.constEnd(); ++it) {
+        auto found = other.entryStates.constFind(it.key());
+        if (found == other.entryStates.constEnd() || found->size != it->size
+            || found->lastModified != it->lastModified)
+            return true;
+    }
+    return false;
+}
+
+FileSystemWatcher::FileSystemWatcher(QString basePath, QString additionalBasePath, QObject *parent)
+    : QObject(parent)
+    , m_timer(new QTimer(this))
+    , m_basePath(basePath)
+    , m_additionalBasePath(additionalBasePath)
+{
+    m_timer->setObjectName(QStringLiteral("FileSystemWatcherPoller"));
+    connect(m_timer, &QTimer::timeout, this, &FileSystemWatcher::timeout);
+    m_timer->start(m_pollInterval);
+}
+
+FileSystemWatcher::FileSystemWatcher(QString basePath, QObject *parent)
+    : FileSystemWatcher(basePath, QString(), parent)
+{
+}
+
+FileSystemWatcher::~FileSystemWatcher()
+{
+    qDebug() << "FileSystemWatcher::~FileSystemWatcher";
+}
+
+void FileSystemWatcher::SetPollInterval(int milliseconds)
+{
+    m_pollInterval = qMax(1, milliseconds);
+    m_timer->start(m_pollInterval);
+}
+
+QString FileSystemWatcher::cleanPath(const QString &path)
+{
+    return QDir::cleanPath(QDir(path).absolutePath());
+}
+
+bool FileSystemWatcher::IsWatched(const QString &path) const
+{
+    return m_infos.contains(cleanPath(path));
+}
+
+void FileSystemWatcher::AddToWatchDirectory(QString name)
+{
+    addToWatchDirectoryInternal(FileSystemHelper::PathCombine(m_basePath, name));
+    if (m_additionalBasePath.isEmpty())
+        return;
+    const QString additional = FileSystemHelper::PathCombine(m_additionalBasePath, name);
+    addToWatchDirectoryInternal(additional);
+    // Writing and removing the probe changes the folder, so the next looks
+    // report it and the files already lying in it are taken.
+    const QString probe = FileSystemHelper::PathCombine(additional, s_probeFileName);
+    if (!QFileInfo::exists(probe)) {
+        QFile file(probe);
+        if (file.open(QIODevice::ReadWrite)) {
+            file.write("something\n");
+            file.close();
+        }
+        file.remove();
+    }
+}
+
+void FileSystemWatcher::RemoveToWatchDirectory(QString name)
+{
+    QStringList paths{FileSystemHelper::PathCombine(m_basePath, name)};
+    if (!m_additionalBasePath.isEmpty())
+        paths.append(FileSystemHelper::PathCombine(m_additionalBasePath, name));
+    for (const QString &path : paths) {
+        const QString clean = cleanPath(path);
+        m_paths.removeAll(clean);
+        m_infos.remove(clean);
+        m_changing.remove(clean);
+    }
+}
+
+bool FileSystemWatcher::addToWatchDirectoryInternal(const QString &path)
+{
+    if (!FileSystemHelper::CreateDirectory(path)) {
+        qDebug() << "FileSystemWatcher::addToWatchDirectoryInternal directory " << path << " not created";
+        return false;
+    }
+    const QString clean = cleanPath(path);
+    const bool added = !m_infos.contains(clean);
+    if (added) {
+        m_paths.append(clean);
+        m_infos.insert(clean, look(clean));
+    }
+    qDebug() << "FileSystemWatcher::addToWatchDirectoryInternal " << path << " SUCCESS " << added;
+    return added;
+}
+
+FileSystemWatcher::FileInfo FileSystemWatcher::look(const QString &path)
+{
+    return FileInfo(QFileInfo(path));
+}
+
+bool FileSystemWatcher::IsFileSettled(const QString &filePath) const
+{
+    const QFileInfo file(filePath);
+    auto folder = m_infos.constFind(cleanPath(file.absolutePath()));
+    if (folder == m_infos.constEnd())
+        return false;
+    auto entry = folder->entryStates.constFind(file.fileName());
+    if (entry == folder->entryStates.constEnd() || !entry->settled || !file.exists())
+        return false;
+    const qint64 size = file.isDir() ? 0 : file.size();
+    return size == entry->size && file.lastModified() == entry->lastModified;
+}
+
+void FileSystemWatcher::timeout()
+{
+    const QStringList paths = m_paths;
+    for (const QString &path : paths) {
+        auto it = m_infos.find(path);
+        if (it == m_infos.end())
+            continue; // removed by a slot run from an earlier report of this look
+        const QFileInfo info(path);
+        if (!info.exists() || !info.isDir()) {
+            m_paths.removeAll(path);
+            m_infos.erase(it);
+            m_changing.remove(path);
+            onDirectoryChanged(path);
+            continue;
+        }
+        FileInfo now(info);
+        const FileInfo &before = *it;
+        for (auto entry = now.entryStates.begin(); entry != now.entryStates.end(); ++entry) {
+            auto old = before.entryStates.constFind(entry.key());
+            entry->settled = old != before.entryStates.constEnd() && old->size == entry->size
+                             && old->lastModified == entry->lastModified;
+        }
+        const bool changed = now != before;
+        *it = now;
+        if (changed) {
+            m_changing.insert(path);
+        } else if (m_changing.remove(path)) {
+            onDirectoryChanged(path);
+        }
+    }
+}
+
+void FileSystemWatcher::onDirectoryChanged(QString path)
+{
+    emit directoryChanged(path);
+}

@@ -1,0 +1,187 @@
+// The folder watcher: what it reports, when, and what it leaves alone.
+
+#include "FileSystemWatcher.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+bool writeFile(const QString &path, const QByteArray &bytes, QIODevice::OpenMode mode = QIODevice::WriteOnly)
+{
+    QFile file(path);
+    if (!file.open(mode))
+        return false;
+    return file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class TestWatcher : public QObject
+{
+    Q_OBJECT
+
+private:
+    static constexpr int s_poll = 40;
+
+private slots:
+    void addingCreatesTheFolderAndReportsNothingAlreadyThere()
+    {
+        QTemporaryDir dir;
+        FileSystemWatcher watcher(dir.path(), QString());
+        watcher.SetPollInterval(s_poll);
+        QSignalSpy spy(&watcher, &FileSystemWatcher::directoryChanged);
+        QVERIFY(QDir().mkpath(dir.filePath("5x7")));
+        QVERIFY(writeFile(dir.filePath("5x7/old.jpg"), "old"));
+
+        watcher.AddToWatchDirectory(QStringLiteral("4x6"));
+        watcher.AddToWatchDirectory(QStringLiteral("5x7"));
+        QVERIFY(QFileInfo(dir.filePath("4x6")).isDir());
+        QVERIFY(watcher.IsWatched(dir.filePath("4x6")));
+        QCOMPARE(watcher.WatchedDirectories().size(), 2);
+        // Watching the same name again adds nothing.
+        watcher.AddToWatchDirectory(QStringLiteral("4x6"));
+        QCOMPARE(watcher.WatchedDirectories().size(), 2);
+
+        QTest::qWait(s_poll * 6);
+        QCOMPARE(spy.count(), 0);
+        // Seen unchanged at two looks: settled, though never reported.
+        QVERIFY(watcher.IsFileSettled(dir.filePath("5x7/old.jpg")));
+    }
+
+    void aNewFileIsReportedOnceItHasSettled()
+    {
+        QTemporaryDir dir;
+        FileSystemWatcher watcher(dir.path(), QString());
+        watcher.SetPollInterval(s_poll);
+        watcher.AddToWatchDirectory(QStringLiteral("4x6"));
+        const QString folder = dir.filePath("4x6");
+        const QString file = folder + "/photo.jpg";
+
+        QStringList reported;
+        bool settledAtReport = false;
+        connect(&watcher, &FileSystemWatcher::directoryChanged, this, [&](const QString &path) {
+            reported << path;
+            settledAtReport = watcher.IsFileSettled(file);
+        });
+        QVERIFY(writeFile(file, QByteArray(1000, 'a')));
+        QTRY_COMPARE_WITH_TIMEOUT(reported.size(), 1, 3000);
+        QCOMPARE(QDir(reported.first()).absolutePath(), QDir(folder).absolutePath());
+        QVERIFY(settledAtReport);
+        QTest::qWait(s_poll * 5);
+        QCOMPARE(reported.size(), 1);
+
+        // Changing the file after the report makes it unsettled, then
+        // reported again once it is quiet.
+        QVERIFY(writeFile(file, QByteArray(10, 'b'), QIODevice::Append));
+        QVERIFY(!watcher.IsFileSettled(file));
+        QTRY_COMPARE_WITH_TIMEOUT(reported.size(), 2, 3000);
+        QVERIFY(settledAtReport);
+    }
+
+    void aFileStillGrowingIsNotReported()
+    {
+        QTemporaryDir dir;
+        FileSystemWatcher watcher(dir.path(), QString());
+        watcher.SetPollInterval(100);
+        watcher.AddToWatchDirectory(QStringLiteral("4x6"));
+        const QString file = dir.filePath("4x6/big.jpg");
+        QSignalSpy spy(&watcher, &FileSystemWatcher::directoryChanged);
+
+        // A copy that writes a block every 20 ms for more than ten looks.
+        const int blocks = 60;
+        for (int i = 0; i < blocks; ++i) {
+            QVERIFY(writeFile(file, QByteArray(4096, char('a' + i % 26)), QIODevice::Append));
+            QVERIFY(!watcher.IsFileSettled(file));
+            QTest::qWait(20);
+            QCOMPARE(spy.count(), 0);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 3000);
+        QVERIFY(watcher.IsFileSettled(file));
+        QCOMPARE(QFileInfo(file).size(), qint64(blocks * 4096));
+    }
+
+    void aVanishedFolderIsReportedOnceAndDropped()
+    {
+        QTemporaryDir dir;
+        FileSystemWatcher watcher(dir.path(), QString());
+        watcher.SetPollInterval(s_poll);
+        watcher.AddToWatchDirectory(QStringLiteral("5x7"));
+        QSignalSpy spy(&watcher, &FileSystemWatcher::directoryChanged);
+        QVERIFY(QDir(dir.filePath("5x7")).removeRecursively());
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 3000);
+        QVERIFY(!watcher.IsWatched(dir.filePath("5x7")));
+        // Made again by hand: not watched until added again.
+        QVERIFY(QDir().mkpath(dir.filePath("5x7")));
+        QVERIFY(writeFile(dir.filePath("5x7/a.jpg"), "a"));
+        QTest::qWait(s_poll * 5);
+        QCOMPARE(spy.count(), 1);
+    }
+
+    void theAdditionalFolderReportsWhatItAlreadyHolds()
+    {
+        QTemporaryDir base;
+        QTemporaryDir extra;
+        QVERIFY(QDir().mkpath(extra.filePath("4x6")));
+        QVERIFY(writeFile(extra.filePath("4x6/waiting.jpg"), "waiting"));
+        QVERIFY(QDir().mkpath(extra.filePath("5x7")));
+        QVERIFY(writeFile(extra.filePath("5x7/test.txt"), "mine"));
+
+        FileSystemWatcher watcher(base.path(), extra.path());
+        watcher.SetPollInterval(s_poll);
+        QStringList reported;
+        connect(&watcher, &FileSystemWatcher::directoryChanged, this,
+                [&](const QString &path) { reported << QDir(path).absolutePath(); });
+        watcher.AddToWatchDirectory(QStringLiteral("4x6"));
+        watcher.AddToWatchDirectory(QStringLiteral("5x7"));
+
+        // The probe is gone, the operator's own test.txt is untouched.
+        QVERIFY(!QFile::exists(extra.filePath("4x6/test.txt")));
+        QFile own(extra.filePath("5x7/test.txt"));
+        QVERIFY(own.open(QIODevice::ReadOnly));
+        QCOMPARE(own.readAll(), QByteArray("mine"));
+
+        QTRY_VERIFY_WITH_TIMEOUT(reported.contains(QDir(extra.filePath("4x6")).absolutePath()), 3000);
+        QVERIFY(watcher.IsFileSettled(extra.filePath("4x6/waiting.jpg")));
+        QTest::qWait(s_poll * 5);
+        // The base folders got no probe and hold nothing: never reported.
+        QVERIFY(!reported.contains(QDir(base.filePath("4x6")).absolutePath()));
+        QVERIFY(!reported.contains(QDir(base.filePath("5x7")).absolutePath()));
+        QVERIFY(QFileInfo(base.filePath("5x7")).isDir());
+    }
+
+    void removedNamesAreNoLongerReported()
+    {
+        QTemporaryDir base;
+        QTemporaryDir extra;
+        FileSystemWatcher watcher(base.path(), extra.path());
+        watcher.SetPollInterval(s_poll);
+        watcher.AddToWatchDirectory(QStringLiteral("4x6"));
+        QTest::qWait(s_poll * 4); // the probe's report
+        QSignalSpy spy(&watcher, &FileSystemWatcher::directoryChanged);
+        watcher.RemoveToWatchDirectory(QStringLiteral("4x6"));
+        QVERIFY(watcher.WatchedDirectories().isEmpty());
+        QVERIFY(writeFile(base.filePath("4x6/a.jpg"), "a"));
+        QVERIFY(writeFile(extra.filePath("4x6/b.jpg"), "b"));
+        QTest::qWait(s_poll * 5);
+        QCOMPARE(spy.count(), 0);
+        // Nothing on disk was touched.
+        QVERIFY(QFile::exists(base.filePath("4x6/a.jpg")));
+        QVERIFY(QFile::exists(extra.filePath("4x6/b.jpg")));
+    }
+
+    void aFolderThatCannotBeMadeIsNotWatched()
+    {
+        QTemporaryDir dir;
+        QVERIFY(writeFile(dir.filePath("blocker"), "a file where a folder should be"));
+        FileSystemWatcher watcher(dir.filePath("blocker"), QString());
+        watcher.AddToWatchDirectory(QStringLiteral("4x6"));
+        QVERIFY(watcher.WatchedDirectories().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWatcher)
+#include "tst_app_watcher.moc"
