@@ -15,11 +15,6 @@ foreach(_t ${_zov_settings_tests})
   add_executable(${_t} ${CMAKE_CURRENT_LIST_DIR}/${_t}.cpp)
   set_target_properties(${_t} PROPERTIES AUTOMOC ON)
   target_link_libraries(${_t} PRIVATE zov_foundation Qt6::Test)
-  # The printer core under the libraries talks to the printer emulator,
-  # linked in place of libusb.
-  if(TARGET zov_usb_emulator)
-    target_link_libraries(${_t} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,zov_usb_emulator>")
-  endif()
   # The tests decode settings files with the key the build was configured with.
   target_compile_definitions(${_t} PRIVATE ZOVLUMO_SETTINGS_KEY=${ZOVLUMO_SETTINGS_KEY}ULL)
   add_test(NAME ${_t} COMMAND ${_t})
