@@ -1,17 +1,28 @@
 #pragma once
 
+#include "ColorCorrections.h"
 #include "ColorProfileInfo.h"
 
+#include <QByteArray>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+
+class QImage;
 
 // Runs the ImageMagick 6 command-line tools as child processes (argument
 // lists, never a shell). The tools are taken from "imagemagick/bin" beside
 // the program when that folder holds them, otherwise from the system.
 // Every call blocks its thread until the tool ends or times out; the helper
 // keeps no state and takes no lock (callers that must not overlap printer
-// I/O hold the printer mutex themselves).
+// I/O hold the printer mutex themselves), so it can run on several threads
+// at once.
+//
+// File names reach the tools literally: a path holding characters that
+// ImageMagick would read as a format prefix, a frame selection, a file-name
+// pattern or an escape ("%", "[", "]", ":", "*", "?", ...) is handed over
+// as a link of a plain name in the process's temporary folder (inputs), or
+// written there and moved into place (outputs).
 class ImageMagickHelper
 {
 public:
@@ -19,24 +30,78 @@ public:
     struct Timeouts {
         int startMs = 1000;
         int profileInfoMs = 15000;
+        int exifMs = 30000;
+        int colorCorrectionMs = 15000;
     };
 
-    // Description and dates of an ICC profile (identify -verbose). `ran` is
+    // The value of one EXIF tag of an image as identify prints it (empty when
+    // the image has no such tag). `ok` is false, with an empty result, when
+    // the tool did not start or did not finish in time.
+    static QString GetExifTag(const QString &tag, const QString &file, bool &ok);
+    // EXIF orientation 1 to 8, 0 when unknown. `ok` is false when the tool
+    // failed or printed no number; a number outside 1 to 8 gives 0 with `ok`
+    // true. `answered`, when given, tells whether the tool ran to its end
+    // (then the file has no other orientation to read, also when it has no
+    // tag).
+    static int GetExifOrientation(const QString &file, bool &ok, bool *answered = nullptr);
+
+    // Description and dates of an ICC profile (identify -verbose). `ok` is
     // set to false, with an empty record, when the tool did not start or did
     // not finish in time.
-    static ColorProfileInfo GetColorProfileInfo(const QString &file, bool &ran);
+    static ColorProfileInfo GetColorProfileInfo(const QString &file, bool &ok);
+
+    // Writes the colour-corrected input file to the output path (format by
+    // the output's suffix). `ok` is false when the tool did not start, did
+    // not finish in time, crashed or ended with an error.
+    static void ApplyColorCorrection(const QString &input, const QString &output, const ColorCorrections &c,
+                                     bool &ok);
+    // The same for an image in memory: its pixels are handed to the tool
+    // uncompressed through its standard input, so nothing is encoded twice.
+    // The output is written at quality 100 (the quality the tool keeps when
+    // it reads a quality-100 JPEG); an output without a suffix is a JPEG.
+    static void ApplyColorCorrection(const QImage &image, const QString &output, const ColorCorrections &c,
+                                     bool &ok);
+    // The convert arguments of a colour correction, input and output as
+    // given: sharpen, gamma per channel, brightness-contrast per channel,
+    // modulate.
+    static QStringList ColorCorrectionArguments(const QString &input, const QString &output,
+                                                const ColorCorrections &c);
+
+    // Kept for callers of the old interface: an empty string.
+    static QString GetScaled();
+    // Runs the "autocolor" tool beside the program (no arguments are passed
+    // to it); `ok` is false when it does not start or does not end well in
+    // the colour correction's time.
+    static void ApplyAutoColorCorrection(const QString &input, const QString &output, bool &ok);
 
     // The full path of a tool ("identify", "convert"): the copy beside the
     // program when present, else the system's ImageMagick 6 tool; empty
     // when neither is found.
     static QString GetToolPath(const QString &tool);
+    // True when the path can be given to the tools as it stands: it holds
+    // only letters and digits of ASCII, blanks and "._-+,=/" and does not
+    // begin with "-".
+    static bool IsPathSafeForTools(const QString &path);
 
     // Shortened by tests; the defaults are the production waits.
     static void SetTimeouts(const Timeouts &timeouts);
     static Timeouts GetTimeouts();
 
 private:
+    struct RunResult {
+        bool started = false;
+        bool finished = false;
+        bool crashed = false;
+        int exitCode = -1;
+        QByteArray standardOutput;
+        QByteArray standardError;
+    };
+
+    static RunResult runTool(const QString &caller, const QString &tool, const QStringList &arguments,
+                             int finishTimeoutMs, const QByteArray &standardInput = QByteArray());
+    static void applyColorCorrection(const QString &input, const QString &output, const ColorCorrections &c,
+                                     const QByteArray &standardInput, bool &ok);
     static QString bundledToolPath(const QString &tool);
-    static QProcessEnvironment getProcessEnvironment(bool bundled);
+    static QProcessEnvironment getProcessEnvironment();
     static QString getColorProfileValue(const QString &line, const QString &key);
 };

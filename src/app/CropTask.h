@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ColorCorrections.h"
+#include "PhotoItemRecords.h"
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class QMutex;
+
+// Everything one crop needs, copied when the crop starts.
+struct CropTaskInput
+{
+    QString SourcePath;
+    QString OutputPath;
+    // Print size in printer pixels, turned to the image's orientation.
+    QSize ProductSize;
+    // Part of the upright source to print (null: centred largest part).
+    QRect CropRect;
+    PhotoItemCropHelperWrapper Helper;
+    ColorCorrections Colors;
+    // EXIF orientation already read for the source; -1: the task reads it.
+    int KnownOrientation = -1;
+    // Held while the source is read (the printer mutex); none when null.
+    QMutex *LoadMutex = nullptr;
+};
+
+// The crop task: turns one source image into the finished print file of one
+// print size. It reads the source upright (by its EXIF orientation), fits it
+// to the product by cropping and scaling, or frames it with a border image,
+// or cuts it to a partial-matte pattern's size, runs the Velk enhancement
+// when asked, and writes the output through the ImageMagick colour
+// correction. Runs on a worker thread; it touches nothing but its input.
+//
+// Large JPEGs are decoded only at the size the print needs (the decoder
+// scales by 1/2, 1/4 or 1/8 and the rest is scaled smoothly), and the
+// cropped pixels go to the colour correction uncompressed.
+class CropTask
+{
+public:
+    static PhotoItemCropResult Run(const CropTaskInput &input);
+};

@@ -1,0 +1,124 @@
+#include "ZovImageCropper.h"
+
+#include "BorderModel.h"
+#include "FileSystemHelper.h"
+#include "LMApplication.h"
+#include "LMRepository.h"
+#include "PhotoItem.h"
+#include "Product.h"
+
+#include <QtDebug>
+
+ZovImageCropper::ZovImageCropper(QObject *parent)
+    : QObject(parent)
+    , m_timer(new QTimer(this))
+{
+    qRegisterMetaType<ZovCropResult>();
+    connect(m_timer, &QTimer::timeout, this, &ZovImageCropper::processImages);
+}
+
+ZovImageCropper::~ZovImageCropper()
+{
+    // Items not yet reported still belong to the queue. A crop task still
+    // running finishes on its own copies; its result is dropped.
+    for (const ZovCropItem &item : std::as_const(m_waiting))
+        delete item.Photo;
+    for (const ZovCropItem &item : std::as_const(m_running))
+        delete item.Photo;
+}
+
+bool ZovImageCropper::AddImage(const QString &source, const QString &target, ZovEnums::ZovMediaSize size,
+                               const QString &folder)
+{
+    Q_UNUSED(folder);
+    // A repeated path is refused before its photo item is made: making one
+    // runs the EXIF read under the printer mutex.
+    if (m_acceptedNames.contains(source))
+        return false;
+
+    PhotoItem *photo = new PhotoItem(source, false, nullptr);
+    photo->SetProduct(Product(ZovEnums::ZovMediaSizeToQSize(size)));
+    LMApplication *app = LMApplication::getLMApplication();
+    LMRepository *repository = app ? app->GetRepository() : nullptr;
+    BorderModel *border = repository ? repository->GetEnabledStandardBorder(size) : nullptr;
+    BorderModel *pattern = repository ? repository->GetEnabledPartialMattePattern(size) : nullptr;
+    photo->SetBorder(border);
+    photo->SetPattern(pattern);
+
+    ++m_counter;
+    qDebug() << "ZovImageCropper::AddImage Counter: " << m_counter;
+    m_acceptedNames.append(photo->GetOriginalFileName());
+
+    ZovCropItem item;
+    item.Photo = photo;
+    item.CroppedFilePath = target;
+    item.Media = size;
+    if (border)
+        item.BorderFolder = repository->GetBorderCompletePath(size, border->Name());
+    m_waiting.enqueue(item);
+
+    if (!m_timer->isActive())
+        m_timer->start(m_tickInterval);
+    return true;
+}
+
+QStringList ZovImageCropper::GetPendingTargets() const
+{
+    QStringList targets;
+    for (const ZovCropItem &item : m_waiting)
+        targets.append(item.CroppedFilePath);
+    for (const ZovCropItem &item : m_running)
+        targets.append(item.CroppedFilePath);
+    return targets;
+}
+
+bool ZovImageCropper::IsTargetPending(const QString &target) const
+{
+    return GetPendingTargets().contains(target);
+}
+
+void ZovImageCropper::processImages()
+{
+    qDebug() << "ZovImageCropper::processImages Queue count: " << m_waiting.size();
+    if (m_waiting.isEmpty())
+        return;
+    const ZovCropItem item = m_waiting.dequeue();
+    m_running.append(item);
+    connect(item.Photo, &PhotoItem::imageCropped, this, &ZovImageCropper::onCropFinished);
+    item.Photo->CropImage(item.CroppedFilePath, item.BorderFolder);
+}
+
+void ZovImageCropper::onCropFinished(bool success, QString filePath, QSize size)
+{
+    ZovCropResult result;
+    result.Success = success;
+    result.SourceFilePath = filePath;
+    result.Size = size;
+
+    // The reporting item is the sender; its file name identifies it too.
+    int index = -1;
+    for (int i = 0; i < m_running.size(); ++i) {
+        if (m_running.at(i).Photo == sender()) {
+            index = i;
+            break;
+        }
+    }
+    for (int i = 0; index < 0 && i < m_running.size(); ++i) {
+        if (m_running.at(i).Photo->GetOriginalFileName() == filePath)
+            index = i;
+    }
+    if (index >= 0) {
+        const ZovCropItem item = m_running.takeAt(index);
+        result.Media = item.Media;
+        result.CroppedFilePath = item.CroppedFilePath;
+        item.Photo->deleteLater();
+    }
+    qDebug() << "ZovImageCropper::onCropFinished " << FileSystemHelper::GetFileNameFromPath(filePath);
+
+    if (m_running.isEmpty() && m_waiting.isEmpty()) {
+        m_timer->stop();
+        m_acceptedNames.clear();
+        qDebug() << "ZovImageCropper::onCropFinished Clearing List";
+    }
+    emit cropFinished(result);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "ZovCropItem.h"
+#include "ZovCropResult.h"
+#include "ZovEnums.h"
+
+#include <QList>
+#include <QObject>
+#include <QQueue>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+// The crop queue of the watch-folder road. Each accepted file gets a photo
+// item (with the print size's product, standard border and partial-matte
+// pattern); one crop is started per tick, and every finished crop, good or
+// failed, is reported with cropFinished on the owning (GUI) thread.
+//
+// A source path is refused while it is among the paths accepted since the
+// queue was last idle (nothing waiting, nothing cropping): a file dropped
+// again while other files are still in work is taken only after the queue
+// has emptied.
+class ZovImageCropper : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ZovImageCropper(QObject *parent = nullptr);
+    ~ZovImageCropper() override;
+
+    // Queues one crop of `source` into `target` for the print size; the
+    // fourth argument is not used. False when the source was refused.
+    bool AddImage(const QString &source, const QString &target, ZovEnums::ZovMediaSize size,
+                  const QString &folder = QString());
+
+    // A copy of the item; kept for callers of the old interface.
+    ZovCropItem CropImage(ZovCropItem item) { return item; }
+
+    // Targets of the crops waiting or running (a new target must not take
+    // one of these names).
+    QStringList GetPendingTargets() const;
+    bool IsTargetPending(const QString &target) const;
+    // Whether the source path would be refused now.
+    bool IsSourceAccepted(const QString &source) const { return m_acceptedNames.contains(source); }
+    int WaitingCount() const { return int(m_waiting.size()); }
+    int RunningCount() const { return int(m_running.size()); }
+    bool IsIdle() const { return m_waiting.isEmpty() && m_running.isEmpty(); }
+
+    // The tick interval (500 ms; tests shorten it). Takes effect at the
+    // next start of the timer.
+    void SetTickInterval(int milliseconds) { m_tickInterval = milliseconds; }
+    int TickInterval() const { return m_tickInterval; }
+    static const int s_defaultTickInterval = 500;
+
+signals:
+    void cropFinished(ZovCropResult result);
+
+protected slots:
+    void processImages();
+    void onCropFinished(bool success, QString filePath, QSize size);
+
+private:
+    QQueue<ZovCropItem> m_waiting;
+    QList<ZovCropItem> m_running;
+    QStringList m_acceptedNames;
+    QTimer *m_timer;
+    int m_counter = 0;
+    int m_tickInterval = s_defaultTickInterval;
+};
