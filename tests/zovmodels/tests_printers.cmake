@@ -1,7 +1,6 @@
 # Printers, printer manager, print queue, archive and printer interface. The
-# printer core under them talks to the printer emulator, linked in place of
-# libusb as a whole archive.
-set(_zov_emu "$<LINK_LIBRARY:WHOLE_ARCHIVE,zov_usb_emulator>")
+# printer core under them talks to the printer emulator, which the core's
+# library links into every test program in place of libusb.
 set(_zov_printer_tests
   tst_zovprinter
   tst_printsizetables
@@ -12,5 +11,5 @@ set(_zov_printer_tests
 )
 foreach(t ${_zov_printer_tests})
   zov_models_add_test(${t} ${CMAKE_CURRENT_LIST_DIR}/${t}.cpp ${CMAKE_CURRENT_LIST_DIR}/PrinterTestSupport.h
-                      LIBS zov_app ${_zov_emu})
+                      LIBS zov_app)
 endforeach()
