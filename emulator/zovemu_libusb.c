@@ -338,36 +338,9 @@ static int build_config(const struct libusb_device *dev, struct libusb_config_de
     return LIBUSB_SUCCESS;
 }
 
-int LIBUSB_CALL libusb_get_config_descriptor(libusb_device *dev, uint8_t index,
-                                             struct libusb_config_descriptor **config)
-{
-    if (!dev || !config)
-        return LIBUSB_ERROR_INVALID_PARAM;
-    *config = NULL;
-    emu_lock();
-    int error = emu_call_check(emu_device_printer(dev), ZOVEMU_CALL_GET_CONFIG_DESCRIPTOR);
-    if (!error)
-        error = index == 0 ? build_config(dev, config) : LIBUSB_ERROR_NOT_FOUND;
-    emu_unlock();
-    return error;
-}
-
-int LIBUSB_CALL libusb_get_config_descriptor_by_value(libusb_device *dev, uint8_t value,
-                                                      struct libusb_config_descriptor **config)
-{
-    if (!dev || !config)
-        return LIBUSB_ERROR_INVALID_PARAM;
-    *config = NULL;
-    emu_lock();
-    int error = emu_call_check(emu_device_printer(dev), ZOVEMU_CALL_GET_CONFIG_DESCRIPTOR);
-    if (!error)
-        error = value == 1 ? build_config(dev, config) : LIBUSB_ERROR_NOT_FOUND;
-    emu_unlock();
-    return error;
-}
-
-int LIBUSB_CALL libusb_get_active_config_descriptor(libusb_device *dev,
-                                                    struct libusb_config_descriptor **config)
+/* The descriptor of configuration `value` (the printer has only 1); -1 asks
+ * for the active one. */
+static int config_by_value(libusb_device *dev, int value, struct libusb_config_descriptor **config)
 {
     if (!dev || !config)
         return LIBUSB_ERROR_INVALID_PARAM;
@@ -375,16 +348,34 @@ int LIBUSB_CALL libusb_get_active_config_descriptor(libusb_device *dev,
     emu_lock();
     emu_printer *p = emu_device_printer(dev);
     int error = emu_call_check(p, ZOVEMU_CALL_GET_CONFIG_DESCRIPTOR);
-    if (!error) {
+    if (!error && value < 0) {
         if (!p)
             error = LIBUSB_ERROR_NO_DEVICE;
-        else if (p->active_configuration != 1)
-            error = LIBUSB_ERROR_NOT_FOUND;
         else
-            error = build_config(dev, config);
+            value = p->active_configuration;
     }
+    if (!error)
+        error = value == 1 ? build_config(dev, config) : LIBUSB_ERROR_NOT_FOUND;
     emu_unlock();
     return error;
+}
+
+int LIBUSB_CALL libusb_get_config_descriptor(libusb_device *dev, uint8_t index,
+                                             struct libusb_config_descriptor **config)
+{
+    return config_by_value(dev, index == 0 ? 1 : 0, config);
+}
+
+int LIBUSB_CALL libusb_get_config_descriptor_by_value(libusb_device *dev, uint8_t value,
+                                                      struct libusb_config_descriptor **config)
+{
+    return config_by_value(dev, value, config);
+}
+
+int LIBUSB_CALL libusb_get_active_config_descriptor(libusb_device *dev,
+                                                    struct libusb_config_descriptor **config)
+{
+    return config_by_value(dev, -1, config);
 }
 
 void LIBUSB_CALL libusb_free_config_descriptor(struct libusb_config_descriptor *config)
