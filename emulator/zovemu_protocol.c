@@ -2,6 +2,7 @@
  * headers and payloads, queries queue replies on the IN stream, commands
  * drive the page, print and firmware state. */
 #include <ctype.h>
+#include <stddef.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -224,6 +225,39 @@ static void queue_number(emu_printer *p, const char *prefix, const char *format,
     queue_reply_body(p, buffer, strlen(buffer));
 }
 
+/* The printer's own answers to queries: a text field, or a number field put
+ * behind a prefix in a format. */
+struct answer {
+    const char *command, *parameter;
+    int duplex_only;
+    size_t offset; /* of the field in zovemu_printer_config */
+    const char *prefix, *format; /* format NULL: the field is a text */
+};
+
+static const struct answer answers[] = {
+    {"TBL_RD", "Version", 0, offsetof(zovemu_printer_config, table_version), NULL, NULL},
+    {"INFO", "SERIAL_NUMBER", 0, offsetof(zovemu_printer_config, serial), NULL, NULL},
+    {"INFO", "FVER", 0, offsetof(zovemu_printer_config, firmware), NULL, NULL},
+    {"INFO", "MEDIA", 0, offsetof(zovemu_printer_config, media), NULL, NULL},
+    {"INFO", "MEDIA_CLASS_RFID", 0, offsetof(zovemu_printer_config, media_class), NULL, NULL},
+    {"INFO", "MLOT", 0, offsetof(zovemu_printer_config, media_lot), NULL, NULL},
+    {"INFO", "SENSOR", 0, offsetof(zovemu_printer_config, sensor), NULL, NULL},
+    {"INFO", "PANORAMA_PRINT", 0, offsetof(zovemu_printer_config, panorama), NULL, NULL},
+    {"INFO", "UNIT_FVER", 1, offsetof(zovemu_printer_config, unit_firmware), NULL, NULL},
+    {"INFO", "RESOLUTION_H", 0, offsetof(zovemu_printer_config, resolution_h), "RH", "%d"},
+    {"INFO", "RESOLUTION_V", 0, offsetof(zovemu_printer_config, resolution_v), "RV", "%d"},
+    {"INFO", "MQTY", 0, offsetof(zovemu_printer_config, media_quantity), "MQTY", "%04d"},
+    {"INFO", "RQTY", 0, offsetof(zovemu_printer_config, remaining_quantity), "RQTY", "%04d"},
+    {"INFO", "UNIT_STATUS", 1, offsetof(zovemu_printer_config, unit_status), "", "%d"},
+    {"MNT_RD", "COUNTER_LIFE", 0, offsetof(zovemu_printer_config, counter_life), "LC", "%08d"},
+    {"MNT_RD", "COUNTER_A", 0, offsetof(zovemu_printer_config, counter_a), "CA", "%08d"},
+    {"MNT_RD", "COUNTER_B", 0, offsetof(zovemu_printer_config, counter_b), "CB", "%08d"},
+    {"MNT_RD", "COUNTER_P", 0, offsetof(zovemu_printer_config, counter_p), "CP", "%08d"},
+    {"MNT_RD", "COUNTER_MATTE", 0, offsetof(zovemu_printer_config, counter_matte), "MATT", "%08d"},
+    {"MNT_RD", "COUNTER_DUPLEX", 1, offsetof(zovemu_printer_config, counter_duplex), "DUPL", "%08d"},
+    {"MNT_RD", "USB_ISERI_SET", 0, offsetof(zovemu_printer_config, usb_iserial), "", "%d"},
+};
+
 static void answer_query(emu_printer *p, const char *command, const char *parameter)
 {
     for (emu_reply *r = p->replies; r; r = r->next) {
@@ -240,59 +274,26 @@ static void answer_query(emu_printer *p, const char *command, const char *parame
     int duplex = c->duplex_unit || strncmp(c->firmware, "VT25DUP", 7) == 0;
     if (strcmp(command, "STATUS") == 0) {
         queue_number(p, "", "%05d", emu_current_status(p, 1));
-    } else if (strcmp(command, "TBL_RD") == 0 && strcmp(parameter, "Version") == 0) {
-        queue_text(p, c->table_version, 1);
-    } else if (strcmp(command, "INFO") == 0) {
-        if (strcmp(parameter, "SERIAL_NUMBER") == 0)
-            queue_text(p, c->serial, 1);
-        else if (strcmp(parameter, "FVER") == 0)
-            queue_text(p, c->firmware, 1);
-        else if (strcmp(parameter, "MEDIA") == 0)
-            queue_text(p, c->media, 1);
-        else if (strcmp(parameter, "MEDIA_CLASS_RFID") == 0)
-            queue_text(p, c->media_class, 1);
-        else if (strcmp(parameter, "MLOT") == 0)
-            queue_text(p, c->media_lot, 1);
-        else if (strcmp(parameter, "SENSOR") == 0)
-            queue_text(p, c->sensor, 1);
-        else if (strcmp(parameter, "PANORAMA_PRINT") == 0)
-            queue_text(p, c->panorama, 1);
-        else if (strcmp(parameter, "UNIT_FVER") == 0 && duplex)
-            queue_text(p, c->unit_firmware, 1);
-        else if (strcmp(parameter, "RESOLUTION_H") == 0)
-            queue_number(p, "RH", "%d", c->resolution_h);
-        else if (strcmp(parameter, "RESOLUTION_V") == 0)
-            queue_number(p, "RV", "%d", c->resolution_v);
-        else if (strcmp(parameter, "MQTY") == 0)
-            queue_number(p, "MQTY", "%04d", c->media_quantity);
-        else if (strcmp(parameter, "RQTY") == 0)
-            queue_number(p, "RQTY", "%04d", c->remaining_quantity);
-        else if (strcmp(parameter, "FREE_PBUFFER") == 0)
-            queue_number(p, "FB:", "%d", emu_current_free_buffers(p));
-        else if (strcmp(parameter, "UNIT_STATUS") == 0 && duplex)
-            queue_number(p, "", "%d", c->unit_status);
-        else
-            queue_reply_body(p, "", 0);
-    } else if (strcmp(command, "MNT_RD") == 0) {
-        if (strcmp(parameter, "COUNTER_LIFE") == 0)
-            queue_number(p, "LC", "%08d", c->counter_life);
-        else if (strcmp(parameter, "COUNTER_A") == 0)
-            queue_number(p, "CA", "%08d", c->counter_a);
-        else if (strcmp(parameter, "COUNTER_B") == 0)
-            queue_number(p, "CB", "%08d", c->counter_b);
-        else if (strcmp(parameter, "COUNTER_P") == 0)
-            queue_number(p, "CP", "%08d", c->counter_p);
-        else if (strcmp(parameter, "COUNTER_MATTE") == 0)
-            queue_number(p, "MATT", "%08d", c->counter_matte);
-        else if (strcmp(parameter, "COUNTER_DUPLEX") == 0 && duplex)
-            queue_number(p, "DUPL", "%08d", c->counter_duplex);
-        else if (strcmp(parameter, "USB_ISERI_SET") == 0)
-            queue_number(p, "", "%d", c->usb_iserial);
-        else
-            queue_reply_body(p, "", 0);
-    } else {
-        queue_reply_body(p, "", 0);
+        return;
     }
+    if (strcmp(command, "INFO") == 0 && strcmp(parameter, "FREE_PBUFFER") == 0) {
+        queue_number(p, "FB:", "%d", emu_current_free_buffers(p));
+        return;
+    }
+    for (size_t i = 0; i < sizeof answers / sizeof answers[0]; i++) {
+        const struct answer *a = &answers[i];
+        if (strcmp(command, a->command) != 0 || strcmp(parameter, a->parameter) != 0)
+            continue;
+        if (a->duplex_only && !duplex)
+            break;
+        const char *field = (const char *)c + a->offset;
+        if (a->format)
+            queue_number(p, a->prefix, a->format, *(const int *)field);
+        else
+            queue_text(p, field, 1);
+        return;
+    }
+    queue_reply_body(p, "", 0);
 }
 
 /* ---------------------------------------------------------------- */
