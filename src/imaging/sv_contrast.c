@@ -211,18 +211,12 @@ SV_API int svContrastEnhanceFilter(const svContrastEnhanceParams *params, const 
     }
     svContrastEnhanceAddParamsCompute(stats, params, table);
     svContrastEnhanceStatsRelease(&stats);
-    svImage *copy = NULL;
-    if (mask != NULL && sv_images_alias(src, dst)) {
-        copy = sv_clone_u8(src);
-        if (copy == NULL) {
-            free(table);
-            return 1;
-        }
+    svImage *copy;
+    if (sv_mask_keep_source(src, mask, dst, &copy)) {
+        free(table);
+        return 1;
     }
     r = svContrastEnhanceApply(table, src, dst, cancel);
     free(table);
-    if (r == 0 && mask != NULL)
-        r = svAddWeigthedM(copy ? copy : src, dst, dst, mask);
-    svImageRelease(&copy);
-    return r;
+    return sv_mask_blend(r, src, mask, dst, &copy);
 }

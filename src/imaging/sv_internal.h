@@ -111,6 +111,17 @@ int sv_rgb_offsets(const svImage *image, int offsets[3]);
  * failure. */
 svImage *sv_clone_u8(const svImage *src);
 
+/* A filter with a mask that writes over its own source keeps the source for
+ * the final blend: *kept gets a copy when mask is set and src and dst alias,
+ * NULL otherwise.  1 when the copy cannot be made. */
+int sv_mask_keep_source(const svImage *src, const svImage *mask, const svImage *dst, svImage **kept);
+
+/* The final blend of a filter with a mask: when the filter succeeded
+ * (result 0) and mask is set, dst becomes the mask-weighted blend of the
+ * source (the kept copy, else src) and the filtered dst.  Releases the kept
+ * copy; returns the filter's result or the blend's. */
+int sv_mask_blend(int result, const svImage *src, const svImage *mask, svImage *dst, svImage **kept);
+
 /* ------------------------------------------------------------------------ */
 /* Box blur building blocks (sv_blur.c)                                      */
 /* ------------------------------------------------------------------------ */

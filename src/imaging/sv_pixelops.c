@@ -96,6 +96,25 @@ SV_API int svAddWeigthedM(const svImage *first, const svImage *second, svImage *
     return sv_blend(first, second, dst, mask, 0.0f);
 }
 
+int sv_mask_keep_source(const svImage *src, const svImage *mask, const svImage *dst, svImage **kept)
+{
+    *kept = NULL;
+    if (mask != NULL && sv_images_alias(src, dst)) {
+        *kept = sv_clone_u8(src);
+        if (*kept == NULL)
+            return 1;
+    }
+    return 0;
+}
+
+int sv_mask_blend(int result, const svImage *src, const svImage *mask, svImage *dst, svImage **kept)
+{
+    if (result == 0 && mask != NULL)
+        result = svAddWeigthedM(*kept ? *kept : src, dst, dst, mask);
+    svImageRelease(kept);
+    return result;
+}
+
 SV_API int svSubstitute(const svImage *src, svImage *dst, const svImage *mask)
 {
     sv_walk s, d, m;

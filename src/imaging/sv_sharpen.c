@@ -49,13 +49,10 @@ SV_API int svSharpenFilter(const svSharpenParams *params, const svImage *src, co
     svImage *lap = svImageCreate(src->width, src->height, SV_ENC_GRAY);
     if (lap == NULL)
         return 1;
-    svImage *copy = NULL;
-    if (mask != NULL && sv_images_alias(src, dst)) {
-        copy = sv_clone_u8(src);
-        if (copy == NULL) {
-            svImageRelease(&lap);
-            return 1;
-        }
+    svImage *copy;
+    if (sv_mask_keep_source(src, mask, dst, &copy)) {
+        svImageRelease(&lap);
+        return 1;
     }
     int so[3], dof[3];
     const size_t spx = (size_t)sv_rgb_offsets(src, so), dpx = (size_t)sv_rgb_offsets(dst, dof);
@@ -88,8 +85,5 @@ SV_API int svSharpenFilter(const svSharpenParams *params, const svImage *src, co
         }
     }
     svImageRelease(&lap);
-    if (result == 0 && mask != NULL)
-        result = svAddWeigthedM(copy ? copy : src, dst, dst, mask);
-    svImageRelease(&copy);
-    return result;
+    return sv_mask_blend(result, src, mask, dst, &copy);
 }
