@@ -221,6 +221,31 @@ static int collect_device(libusb_device *device, const struct libusb_device_desc
     return 0;
 }
 
+/* The devices on the bus (initialising the library first); a negative count,
+ * logged, when the list cannot be had. */
+static ssize_t device_list(libusb_device ***devices)
+{
+    ensure_initialized();
+    ssize_t count = libusb_get_device_list(NULL, devices);
+    if (count < 0) {
+        utilx_log_format("libusb_get_device_list result: %d", (int)count);
+        UTILX_LOG_ERROR(UTILX_ERR_SYSTEM);
+    }
+    return count;
+}
+
+/* A device's descriptor; nonzero, logged, when it cannot be read. */
+static int device_descriptor(libusb_device *device, struct libusb_device_descriptor *descriptor)
+{
+    int drc = libusb_get_device_descriptor(device, descriptor);
+    if (drc < 0) {
+        utilx_log_format("Device descriptor result: %d", drc);
+        UTILX_LOG_ERROR(USBX_ERR_DEVICE_DESCRIPTOR);
+        return 1;
+    }
+    return 0;
+}
+
 int usbx_query_devices(listx_t **list, usbx_accept_fn accept, usbx_reader_fn model_reader,
                        usbx_reader_fn serial_reader)
 {
@@ -237,24 +262,17 @@ int usbx_query_devices(listx_t **list, usbx_accept_fn accept, usbx_reader_fn mod
     if (!result)
         return UTILX_ERR_ARGUMENT;
 
-    ensure_initialized();
     libusb_device **devices = NULL;
-    ssize_t count = libusb_get_device_list(NULL, &devices);
+    ssize_t count = device_list(&devices);
     if (count < 0) {
-        utilx_log_format("libusb_get_device_list result: %d", (int)count);
-        UTILX_LOG_ERROR(UTILX_ERR_SYSTEM);
         listx_destroy(&result);
         return UTILX_ERR_SYSTEM;
     }
     int rc = 0;
     for (ssize_t d = 0; d < count && rc != UTILX_ERR_ARGUMENT; ++d) {
         struct libusb_device_descriptor descriptor;
-        int drc = libusb_get_device_descriptor(devices[d], &descriptor);
-        if (drc < 0) {
-            utilx_log_format("Device descriptor result: %d", drc);
-            UTILX_LOG_ERROR(USBX_ERR_DEVICE_DESCRIPTOR);
+        if (device_descriptor(devices[d], &descriptor) != 0)
             continue;
-        }
         utilx_log_to_file_default("USB DEVICE FOUND");
         utilx_log_format("Vendor ID: %d", descriptor.idVendor);
         utilx_log_format("Product ID: %d", descriptor.idProduct);
@@ -302,23 +320,16 @@ int usbx_context_open(usbx_context_t *context, usbx_reader_fn serial_reader)
     if (context->handle)
         usbx_context_close(context);
 
-    ensure_initialized();
     libusb_device **devices = NULL;
-    ssize_t count = libusb_get_device_list(NULL, &devices);
+    ssize_t count = device_list(&devices);
     if (count < 0) {
-        utilx_log_format("libusb_get_device_list result: %d", (int)count);
-        UTILX_LOG_ERROR(UTILX_ERR_SYSTEM);
         return UTILX_ERR_SYSTEM;
     }
     int found = 0;
     for (ssize_t d = 0; d < count && !found; ++d) {
         struct libusb_device_descriptor descriptor;
-        int drc = libusb_get_device_descriptor(devices[d], &descriptor);
-        if (drc < 0) {
-            utilx_log_format("Device descriptor result: %d", drc);
-            UTILX_LOG_ERROR(USBX_ERR_DEVICE_DESCRIPTOR);
+        if (device_descriptor(devices[d], &descriptor) != 0)
             continue;
-        }
         if (descriptor.idVendor != context->vendor_id || descriptor.idProduct != context->product_id)
             continue;
         if (open_on_device(context, devices[d]) != 0)
