@@ -14,10 +14,11 @@ until its standard input closes, or for --max-seconds (600) at most.
 import argparse
 import os
 import sys
-import threading
 import time
 import urllib.parse
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+
+from test_server_support import end_with_parent
 
 
 class Handler(BaseHTTPRequestHandler):
@@ -90,22 +91,6 @@ class Handler(BaseHTTPRequestHandler):
                 self.wfile.write(data[i:i + step])
                 self.wfile.flush()
                 time.sleep(0.15)
-
-
-def end_with_parent(max_seconds):
-    """Ends the server when the test that started it goes away (its end of
-    the stdin pipe closes) or after max_seconds, whichever comes first."""
-    def watch():
-        try:
-            while sys.stdin.buffer.read(4096):
-                pass
-        except OSError:
-            pass
-        os._exit(0)
-    threading.Thread(target=watch, daemon=True).start()
-    timer = threading.Timer(max_seconds, os._exit, [0])
-    timer.daemon = True
-    timer.start()
 
 
 def main():

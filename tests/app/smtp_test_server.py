@@ -23,9 +23,10 @@ import json
 import os
 import ssl
 import sys
-import threading
 
 from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
+
+from test_server_support import end_with_parent
 
 
 def parse_args():
@@ -105,22 +106,6 @@ def make_authenticator(args):
 
 async def silent(reader, writer):
     await asyncio.sleep(3600)
-
-
-def end_with_parent(max_seconds):
-    """Ends the server when the test that started it goes away (its end of
-    the stdin pipe closes) or after max_seconds, whichever comes first."""
-    def watch():
-        try:
-            while sys.stdin.buffer.read(4096):
-                pass
-        except OSError:
-            pass
-        os._exit(0)
-    threading.Thread(target=watch, daemon=True).start()
-    timer = threading.Timer(max_seconds, os._exit, [0])
-    timer.daemon = True
-    timer.start()
 
 
 async def main():
