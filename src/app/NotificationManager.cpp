@@ -303,7 +303,9 @@ void NotificationManager::onSettingsChanged()
 void NotificationManager::setDailySendTimer()
 {
     if (m_settings && m_settings->IsScheduleSendEnabled()) {
-        const int ms = getMSToNextScheduledSend();
+        const QDateTime now = m_clock();
+        m_armedSendTime = nextScheduledSend(now);
+        const int ms = clampToInt(now.msecsTo(m_armedSendTime));
         qDebug().noquote() << "NotificationManager::setDailySendTimer next send:"
                            << m_armedSendTime.toString(Qt::ISODateWithMs) << "in ms:" << ms;
         m_dailyTimer->start(ms);
@@ -313,9 +315,8 @@ void NotificationManager::setDailySendTimer()
     }
 }
 
-QDateTime NotificationManager::nextScheduledSend() const
+QDateTime NotificationManager::nextScheduledSend(const QDateTime &now) const
 {
-    const QDateTime now = m_clock();
     QTime time = m_settings ? m_settings->ScheduledSendTime() : QTime(0, 0);
     if (!time.isValid())
         time = QTime(0, 0);
@@ -329,17 +330,20 @@ QDateTime NotificationManager::nextScheduledSend() const
     return target;
 }
 
-int NotificationManager::getMSToNextScheduledSend()
+int NotificationManager::getMSToNextScheduledSend() const
 {
     const QDateTime now = m_clock();
-    m_armedSendTime = nextScheduledSend();
-    return clampToInt(now.msecsTo(m_armedSendTime));
+    return clampToInt(now.msecsTo(nextScheduledSend(now)));
 }
 
 void NotificationManager::dailyTimerTimeout()
 {
     qDebug() << "NotificationManager::dailyTimerTimeout";
-    m_handledSendTime = m_armedSendTime.isValid() ? m_armedSendTime : nextScheduledSend();
+    m_dailyTimer->stop();
+    // The send now due is handled; the timer may have woken a little before
+    // the clock reached it, and the next send must not be this one again.
+    if (m_armedSendTime.isValid() && m_clock().msecsTo(m_armedSendTime) <= s_earlyWakeTolerance)
+        m_handledSendTime = m_armedSendTime;
 
     int notIdle = 0;
     for (ZovPrinter *printer : printers()) {

@@ -72,7 +72,7 @@ public:
     const QTimer *RetryTimer() const { return m_retryTimer; }
     QHash<QString, QList<int>> SentAlerts() const { return m_sentAlerts; }
     // Milliseconds from now to the next daily send.
-    int MSToNextScheduledSend() { return getMSToNextScheduledSend(); }
+    int MSToNextScheduledSend() const { return getMSToNextScheduledSend(); }
 
     // The cache file, relative to the program's directory.
     static const QString s_alertsCacheFileName;
@@ -80,6 +80,9 @@ public:
     // wrote it).
     static const int s_alertsCacheStreamVersion;
     static const int s_defaultRetryMinuteLength = 60000;
+    // How much before its send time the daily timer may wake and still
+    // count as that send (wall clock and timer clock drift apart).
+    static const int s_earlyWakeTolerance = 60000;
 
 public slots:
     // Sends the test mail now; true when the server accepted it. A failure
@@ -106,8 +109,8 @@ private:
     bool sendScheduledEMail();
     void setDailySendTimer();
     void doSendScheduledMail();
-    int getMSToNextScheduledSend();
-    QDateTime nextScheduledSend() const;
+    int getMSToNextScheduledSend() const;
+    QDateTime nextScheduledSend(const QDateTime &now) const;
     QString getHtmlTemplateFromResource(const QString &path);
     void fillPrinterInfoTemplateWithPrinterData(QString &html, ZovPrinter *printer);
 
