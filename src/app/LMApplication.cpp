@@ -75,21 +75,7 @@ bool LMApplication::Initialize()
     return m_repository->Initialize();
 }
 
-bool LMApplication::LoadTranslations()
-{
-    qDebug() << "LMApplication::LoadTranslations";
-    const QString folder = FileSystemHelper::PathCombine(Repository::GetAppDirectory(), s_translationsFolderName);
-    if (!FileSystemHelper::CreateDirectory(folder))
-        return false;
-    const SettingsModel *settings = m_repository ? m_repository->GetSettings() : nullptr;
-    const QString language = settings ? settings->Language() : QString();
-    auto *translator = new QTranslator(this);
-    const bool loaded = translator->load(QStringLiteral("lmapp_") + language + QStringLiteral(".qm"), folder);
-    qDebug() << "Translations file loaded: " << loaded;
-    const bool installed = loaded && installTranslator(translator);
-    qDebug() << "Translations installed: " << installed;
-    return loaded && installed;
-}
+// StartBaseServices, LoadTranslations and notify: LMApplicationRoad.cpp.
 
 QString LMApplication::GetBaseFolderPath()
 {
@@ -109,26 +95,6 @@ QString LMApplication::GetQueueFolderPath()
 QString LMApplication::GetTxtFolderPath()
 {
     return FileSystemHelper::PathCombine(Repository::GetAppDirectory(), s_txtFolderName);
-}
-
-bool LMApplication::StartBaseServices()
-{
-    qDebug() << "LMApplication::StartBaseServices";
-    for (const QString &folder : {GetBaseFolderPath(), GetArchiveFolderPath(), GetQueueFolderPath(), GetTxtFolderPath()}) {
-        if (!FileSystemHelper::CreateDirectory(folder))
-            qWarning() << "LMApplication::StartBaseServices cannot create folder" << folder;
-    }
-
-    if (!m_zovManager)
-        SetZovManager(new ZovManager(this));
-    if (!m_zovInterface)
-        SetZovInterface(new ZovInterface(this));
-    m_zovInterface->Init();
-    if (!m_printQueue)
-        SetPrintQueue(new ZovPrintQueue(this, m_repository ? m_repository->GetSettings() : nullptr));
-    if (!m_imageArchiver)
-        SetImageArchiver(new ZovImageArchiver(this, GetArchiveFolderPath()));
-    return m_zovManager->Initialize();
 }
 
 void LMApplication::SetRepository(LMRepository *repository)
@@ -215,18 +181,6 @@ void LMApplication::installMetricsSource()
         SettingsModel *settings = repository ? repository->GetSettings() : nullptr;
         return settings ? settings->Metrics() : ZovEnums::Inches;
     });
-}
-
-bool LMApplication::notify(QObject *receiver, QEvent *event)
-{
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::exception &e) {
-        qWarning() << "LMApplication::notify exception:" << e.what();
-    } catch (...) {
-        qWarning() << "LMApplication::notify unknown exception";
-    }
-    return false;
 }
 
 // --- E-mail notifications ---------------------------------------------------

@@ -4,6 +4,24 @@
 #include <QPointer>
 #include <QString>
 
+// --- The unattended print road (see the block at the end of the class) ---
+#include "ZovEnums.h"
+#include "ZovCropResult.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QSize>
+#include <QStringList>
+
+class FileSystemWatcher;
+class MediaSizeTimer;
+class ZovImageCropper;
+class ZovPrinter;
+class ZovPrintJob;
+// ---
+
 class IZovManager;
 class LMRepository;
 class NotificationManager;
@@ -102,4 +120,75 @@ private:
     QPointer<ZovImageArchiver> m_imageArchiver;
     QPointer<NotificationManager> m_notificationManager;
     int m_quitWaitTimeout = s_defaultQuitWaitTimeout;
+
+    // --- The unattended print road: watch folders, job preparation, printer
+    // choice, start and stop of the station (LMApplicationRoad.cpp,
+    // LMApplicationWatch.cpp, LMApplicationJobs.cpp) ---------------------------
+public:
+    // The watch-folder base "prints" beside the program (not created here).
+    QString DefaultLMDirectory() const;
+    // The process's own temporary folder.
+    QString DefaultTempPath() const;
+
+    FileSystemWatcher *GetFileSystemWatcher() const { return m_fileSystemWatcher; }
+    ZovImageCropper *GetImageCropper() const { return m_imageCropper; }
+
+    // The operator's pause of printing (only the print queue's sending).
+    void PausePrinting();
+    void ResumePrinting();
+    // Quits and starts the program file again, detached.
+    void Restart();
+    // Removes the folder "queue" when it holds no prepared file.
+    void CleanQueue();
+    bool IsRunning() const { return m_isRunningFlag; }
+    void SetIsRunning(bool value) { m_isRunningFlag = value; }
+
+    // One print job of the prepared file on the best printer for the size
+    // (null when none can take it); the caller queues and counts it.
+    ZovPrintJob *PrepareJob(ZovEnums::ZovMediaSize size, QString imagePath, QString patternImagePath);
+    ZovPrinter *GetCandidatePrinter(ZovEnums::ZovMediaSize size, ZovEnums::ZovOvercoat overcoat);
+    QString getColorProfilePath(ZovEnums::ZovDeviceIDs model, bool isPP, bool isPD, bool isMM);
+
+    // Rebuild the watch folders after the metrics or the additional folder
+    // setting changed.
+    void ReinitializeFileSystemWatcher();
+    void InitializeAdditionLMPath();
+
+    // Files of the watch folders that found no usable printer, by size.
+    QMap<ZovEnums::ZovMediaSize, QStringList> DiscardedFiles() const { return m_discardedFiles; }
+    QList<MediaSizeTimer *> MediaSizeTimers() const { return m_mediaSizeTimers; }
+    // The print size a prepared file's name "<name>_<size name>.jpg" carries
+    // (either unit); Null when none.
+    static ZovEnums::ZovMediaSize MediaSizeFromPreparedName(const QString &fileName);
+
+private slots:
+    void onPrintersAdded();
+    void onPrintersReconnected(QStringList reconnectedPrinters);
+    void onDirectoryChanged(QString path);
+    bool IsValidFile(QString fileName);
+    void onCropFinished(ZovCropResult result);
+    void onMediaSizeTimer(int mediaSize);
+
+private:
+    bool hasUsablePrinter(ZovEnums::ZovMediaSize size) const;
+    QString freeQueueTarget(const QString &fileName, const QString &folderName) const;
+    bool isReservedTarget(const QString &target) const;
+    MediaSizeTimer *findMediaSizeTimer(ZovEnums::ZovMediaSize size) const;
+    QString patternImagePath(ZovEnums::ZovMediaSize size, const QSize &imageSize) const;
+    void queuePreparedJob(ZovPrintJob *job, ZovEnums::ZovMediaSize size);
+    void collectLeftoverFiles();
+    void requeueLeftoverFiles();
+
+    FileSystemWatcher *m_fileSystemWatcher = nullptr;
+    ZovImageCropper *m_imageCropper = nullptr;
+    bool m_isRunningFlag = false;
+    QMap<QString, bool> m_duplexSides;
+    QMap<ZovEnums::ZovMediaSize, QStringList> m_discardedFiles;
+    QList<MediaSizeTimer *> m_mediaSizeTimers;
+    QMap<ZovEnums::ZovMediaSize, QList<ZovPrintJob *>> m_heldJobs;
+    // Prepared files an earlier run left in "queue", not yet queued again.
+    QStringList m_leftoverFiles;
+    // Sources whose crop failed, with the size and time they had then.
+    QMap<QString, QPair<qint64, QDateTime>> m_refusedFiles;
+    // --- end of the print road block ---
 };

@@ -1,9 +1,126 @@
-#include <QApplication>
+// The station's entry: the application object, the repository with the
+// settings, the first-start choice of language and region, the colour
+// profile folders, the translations, the log, the services, the main window
+// and the event loop.
+
+#include "CommandLineTools.h"
+#include "FileSystemHelper.h"
+#include "LMApplication.h"
+#include "LMRepository.h"
+#include "LanguageChooserDialog.h"
+#include "LogManager.h"
+#include "MainWindow.h"
+#include "Mapper.h"
+#include "MessageHandler.h"
+#include "PrintersColorProfile.h"
+#include "Repository.h"
+#include "SettingsModel.h"
+#include "ZovEnums.h"
+#include "utilx.h"
+
+#include <QDebug>
+#include <QSysInfo>
+
+#include <exception>
+
+namespace {
+
+// Printer keys whose folders older installations lack, with their log lines.
+struct IccTopUp
+{
+    const QString &key;
+    const char *missing;
+    const char *copied;
+};
+
+void topUpColorProfiles(LMRepository *repository, const SettingsModel *settings)
+{
+    const IccTopUp keys[] = {
+        {PrintersColorProfile::PZ270_SD, "Missing PZ270 SD ICC profiles", "Copy PZ270 SD ICC profiles result: "},
+        {PrintersColorProfile::PZ270_PD, "Missing PZ270 PD ICC profiles", "Copy PZ270 PD ICC profiles result: "},
+        {PrintersColorProfile::VT330_MM, "Missing VT330 MM ICC profiles", "Copy VT330 MM ICC profiles result: "},
+        {PrintersColorProfile::VT450_MM, "Missing VT450 MM ICC profiles", "Copy VT450 MM ICC profiles result: "},
+    };
+    for (const IccTopUp &entry : keys) {
+        if (repository->ColorProfileFolderExists(entry.key))
+            continue;
+        qDebug() << entry.missing;
+        const QString source =
+            FileSystemHelper::PathCombine(Repository::GetAppDirectory(), LanguageChooserDialog::s_iccPackagesFolderName,
+                                          settings->Region(), entry.key);
+        const bool copied = repository->CopyColorProfileFolder(source, entry.key);
+        qDebug() << entry.copied << copied;
+    }
+}
+
+int run(int &argc, char **argv)
+{
+    LMApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("ZOV | Lumo"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.2.22"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Marrowgate | ZOV"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("zov-lumo.example"));
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+
+    Repository::Create();
+    // The printer core writes its hourly log beside the program's debug log.
+    utilx_set_log_root(LogManager::BaseDirectory().toLocal8Bit().constData());
+    Mapper::Initialize();
+
+    if (!app.Initialize()) {
+        qDebug() << "Application initialization failed";
+        return 1;
+    }
+    LMRepository *repository = app.GetRepository();
+    SettingsModel *settings = repository->GetSettings();
+    // Print-size names follow the metrics setting.
+    ZovEnums::SetMetricsSource([settings] { return settings->Metrics(); });
+
+    const QString unset = QStringLiteral("unset");
+    if (settings->Language() == unset || settings->Region() == unset) {
+        LanguageChooserDialog chooser;
+        if (chooser.exec() != QDialog::Accepted)
+            return 0;
+    }
+
+    topUpColorProfiles(repository, settings);
+
+    if (!app.LoadTranslations())
+        qDebug() << "Translations not loaded";
+
+    qInstallMessageHandler(myMessageHandler);
+
+    if (!app.StartBaseServices()) {
+        qDebug() << "Unable to start base services;";
+        return 1;
+    }
+
+    qDebug() << "macOS VERSION:" << QSysInfo::productVersion();
+    qDebug() << "LMP VERSION: " << QCoreApplication::applicationVersion();
+    qDebug() << "SYSTEM INFO";
+    qDebug().noquote() << CommandLineTools::GetSystemInfoString();
+
+    MainWindow window;
+    window.setWindowTitle(QStringLiteral("ZOV Lumo"));
+    if (settings->IsStartMinimized())
+        window.showMinimized();
+    else
+        window.show();
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, &MainWindow::onClosing);
+
+    return app.exec();
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("ZOV | Lumo"));
-    QApplication::setApplicationVersion(QStringLiteral("1.2.22"));
+    try {
+        return run(argc, argv);
+    } catch (const std::exception &e) {
+        qDebug("Error %s in main", e.what());
+    } catch (...) {
+        qDebug("Error <unknown> in main)");
+    }
     return 0;
 }

@@ -1,0 +1,157 @@
+// Start and stop of the station: the base services in their fixed order,
+// the translations, the print-file folder at quit, the restart, the pause of
+// printing and the event delivery guard.
+
+#include "LMApplication.h"
+
+#include "FileSystemHelper.h"
+#include "FileSystemWatcher.h"
+#include "IZovManager.h"
+#include "LMRepository.h"
+#include "MediaSizeTimer.h"
+#include "NotificationManager.h"
+#include "Repository.h"
+#include "SettingsModel.h"
+#include "TempFolder.h"
+#include "ZovImageArchiver.h"
+#include "ZovImageCropper.h"
+#include "ZovInterface.h"
+#include "ZovManager.h"
+#include "ZovPrintQueue.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QProcess>
+#include <QTranslator>
+
+#include <exception>
+#include <typeinfo>
+
+bool LMApplication::StartBaseServices()
+{
+    qDebug() << "LMApplication::StartBaseServices";
+    SettingsModel *settings = m_repository ? m_repository->GetSettings() : nullptr;
+
+    // 1-2. The watch-folder base and its watcher (no parent: it lives until
+    // the process ends).
+    const QString base = DefaultLMDirectory();
+    if (!m_fileSystemWatcher) {
+        m_fileSystemWatcher = new FileSystemWatcher(base, settings ? settings->AdditionalLMPath() : QString(),
+                                                    nullptr);
+        connect(m_fileSystemWatcher, &FileSystemWatcher::directoryChanged, this, &LMApplication::onDirectoryChanged);
+    }
+
+    // 3. The folders; prepared files an earlier run left in "queue" are
+    // queued again once printers can take them.
+    FileSystemHelper::CreateDirectory(GetArchiveFolderPath());
+    FileSystemHelper::CreateDirectory(GetQueueFolderPath());
+    FileSystemHelper::CreateDirectory(GetTxtFolderPath());
+    collectLeftoverFiles();
+
+    // 4-6. Printer manager, printer interface, print queue.
+    if (!m_zovManager)
+        SetZovManager(new ZovManager(this));
+    if (!m_zovInterface)
+        SetZovInterface(new ZovInterface(this));
+    m_zovInterface->Init();
+    if (!m_printQueue)
+        SetPrintQueue(new ZovPrintQueue(this, settings));
+
+    // 7. Crop queue.
+    if (!m_imageCropper) {
+        m_imageCropper = new ZovImageCropper(this);
+        connect(m_imageCropper, &ZovImageCropper::cropFinished, this, &LMApplication::onCropFinished);
+    }
+
+    // 8. Archiver.
+    if (!m_imageArchiver)
+        SetImageArchiver(new ZovImageArchiver(this, GetArchiveFolderPath()));
+
+    // 9. Printer signals.
+    connect(m_zovManager, &IZovManager::printersChanged, this, &LMApplication::onPrintersAdded, Qt::UniqueConnection);
+    connect(m_zovManager, &IZovManager::printersReconnected, this, &LMApplication::onPrintersReconnected,
+            Qt::UniqueConnection);
+
+    // 10. E-mail notifications.
+    if (!m_notificationManager) {
+        SetNotificationManager(new NotificationManager(this));
+        m_notificationManager->Initialize();
+        if (m_repository)
+            connect(m_repository, &LMRepository::settingsChanged, m_notificationManager,
+                    &NotificationManager::onSettingsChanged);
+    }
+
+    // 11. First printer refresh and the refresh timer.
+    return m_zovManager->Initialize();
+}
+
+bool LMApplication::LoadTranslations()
+{
+    qDebug() << "LMApplication::LoadTranslations";
+    const QString folder = FileSystemHelper::PathCombine(Repository::GetAppDirectory(), s_translationsFolderName);
+    if (!FileSystemHelper::CreateDirectory(folder))
+        return false;
+    const SettingsModel *settings = m_repository ? m_repository->GetSettings() : nullptr;
+    const QString language = settings ? settings->Language() : QString();
+    auto *translator = new QTranslator(this);
+    const bool loaded = translator->load(folder + QStringLiteral("/lmapp_") + language + QStringLiteral(".qm"));
+    const bool installed = installTranslator(translator);
+    qDebug() << "Translations file loaded: " << loaded;
+    qDebug() << "Translations installed: " << installed;
+    return loaded && installed;
+}
+
+bool LMApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &e) {
+        qDebug("Error %s sending event %s to object %s (%s)", e.what(), event ? typeid(*event).name() : "",
+               receiver ? receiver->objectName().toLocal8Bit().constData() : "",
+               receiver ? typeid(*receiver).name() : "");
+    } catch (...) {
+        qDebug("Error <unknown> sending event %s to object %s (%s)", event ? typeid(*event).name() : "",
+               receiver ? receiver->objectName().toLocal8Bit().constData() : "",
+               receiver ? typeid(*receiver).name() : "");
+    }
+    return false;
+}
+
+QString LMApplication::DefaultLMDirectory() const
+{
+    return GetBaseFolderPath();
+}
+
+QString LMApplication::DefaultTempPath() const
+{
+    return TempFolder::Path();
+}
+
+void LMApplication::PausePrinting()
+{
+    if (m_printQueue)
+        m_printQueue->PausePrinting();
+}
+
+void LMApplication::ResumePrinting()
+{
+    if (m_printQueue)
+        m_printQueue->ResumePrinting();
+}
+
+void LMApplication::Restart()
+{
+    quit();
+    const QStringList arguments = QCoreApplication::arguments();
+    if (!arguments.isEmpty())
+        QProcess::startDetached(arguments.first(), arguments);
+}
+
+void LMApplication::CleanQueue()
+{
+    // Prepared files still waiting are the only copies of their images: the
+    // folder goes only when it is empty.
+    const QString queue = GetQueueFolderPath();
+    const bool removed = QDir().rmdir(queue);
+    qDebug() << "LMApplication::CleanQueue removed:" << removed;
+}

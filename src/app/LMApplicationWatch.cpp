@@ -1,0 +1,230 @@
+// The watch folders of the application object: one folder per print size
+// that a connected printer supports, the files taken from them and handed to
+// the crop queue, and the files that found no usable printer.
+
+#include "LMApplication.h"
+
+#include "FileSystemHelper.h"
+#include "FileSystemWatcher.h"
+#include "IZovManager.h"
+#include "LMRepository.h"
+#include "MediaSizeTimer.h"
+#include "SettingsModel.h"
+#include "ZovImageCropper.h"
+#include "ZovPrinter.h"
+
+#include <QDebug>
+#include <QDir>
+
+namespace {
+
+// The default listing of a folder: files and sub-folders, "." and ".."
+// included, hidden entries left out, by name ignoring case.
+QStringList listFolder(const QString &path)
+{
+    return QDir(path).entryList(QDir::AllEntries, QDir::Name | QDir::IgnoreCase);
+}
+
+} // namespace
+
+void LMApplication::onPrintersAdded()
+{
+    if (!m_zovManager || !m_fileSystemWatcher)
+        return;
+    const QList<ZovPrinter *> printers = m_zovManager->GetPrinters();
+    for (ZovPrinter *printer : printers) {
+        const QList<ZovEnums::ZovMediaSize> sizes = printer->GetSupportedMediaSizes();
+        for (ZovEnums::ZovMediaSize size : sizes) {
+            const QString name = ZovEnums::ZovMediaSizeToString(size);
+            qDebug() << "LMApplication::onPrintersAdded formatFolderName " << name;
+            m_fileSystemWatcher->AddToWatchDirectory(name);
+            if (ZovEnums::SupportsMulticut(size) && !findMediaSizeTimer(size)) {
+                auto *timer = new MediaSizeTimer(this, size);
+                connect(timer, &MediaSizeTimer::timeout, this, &LMApplication::onMediaSizeTimer);
+                m_mediaSizeTimers.append(timer);
+            }
+        }
+    }
+    requeueLeftoverFiles();
+}
+
+void LMApplication::onPrintersReconnected(QStringList reconnectedPrinters)
+{
+    qDebug() << "LMApplication::onPrintersReconnected";
+    if (!m_zovManager || !m_fileSystemWatcher)
+        return;
+    const QList<ZovPrinter *> printers = m_zovManager->GetPrinters();
+    for (ZovPrinter *printer : printers) {
+        if (!reconnectedPrinters.contains(printer->SerialNumber()))
+            continue;
+        const QList<ZovEnums::ZovMediaSize> sizes = printer->GetSupportedMediaSizes();
+        for (ZovEnums::ZovMediaSize size : sizes) {
+            const QString name = ZovEnums::ZovMediaSizeToString(size);
+            const QString folder = FileSystemHelper::PathCombine(m_fileSystemWatcher->BasePath(), name);
+            const QStringList entries = listFolder(folder);
+            bool hasFiles = false;
+            for (const QString &entry : entries) {
+                if (IsValidFile(entry)) {
+                    hasFiles = true;
+                    break;
+                }
+            }
+            if (hasFiles) {
+                qDebug() << "LMApplication::onPrintersReconnected Folder Name:" << name
+                         << "contains files. Triggering onDirectoryChanged";
+                onDirectoryChanged(folder);
+            }
+        }
+    }
+    requeueLeftoverFiles();
+}
+
+bool LMApplication::IsValidFile(QString fileName)
+{
+    static const QStringList rejected{
+        QStringLiteral("."),          QStringLiteral(".."),         FileSystemWatcher::s_probeFileName,
+        QStringLiteral("FrameH.png"), QStringLiteral("FrameV.png"), QStringLiteral("PMH.jpg"),
+        QStringLiteral("PMV.jpg"),
+    };
+    if (rejected.contains(fileName))
+        return false;
+    return !fileName.endsWith(QLatin1String("tvdownload"));
+}
+
+bool LMApplication::hasUsablePrinter(ZovEnums::ZovMediaSize size) const
+{
+    if (!m_zovManager)
+        return false;
+    const QList<ZovPrinter *> printers = m_zovManager->GetPrinters();
+    for (const ZovPrinter *printer : printers) {
+        if (printer->SupportsMediaSize(size) && !printer->IsInError())
+            return true;
+    }
+    return false;
+}
+
+void LMApplication::onDirectoryChanged(QString path)
+{
+    const QString folderName = QFileInfo(path).fileName();
+    qDebug() << "LMApplication::onDirectoryChanged content of the folder: " << path;
+    qDebug() << "LMApplication::onDirectoryChanged folder name: " << folderName;
+
+    const ZovEnums::ZovMediaSize size = ZovEnums::StringToZovMediaSize(folderName);
+    const bool usable = hasUsablePrinter(size);
+    const QString absoluteFolder = QDir(path).absolutePath();
+
+    const QStringList entries = listFolder(path);
+    for (const QString &entry : entries) {
+        if (!IsValidFile(entry))
+            continue;
+        const QString source = FileSystemHelper::PathCombine(path, entry);
+        // A file still being copied in is left for the report that follows
+        // once it has stopped changing.
+        if (m_fileSystemWatcher && !m_fileSystemWatcher->IsFileSettled(source)) {
+            qDebug() << "LMApplication::onDirectoryChanged file still changing: " << entry;
+            continue;
+        }
+        // A file that could not be prepared is offered again only once it
+        // has changed (a file that failed as it is would fail again).
+        auto refused = m_refusedFiles.constFind(source);
+        if (refused != m_refusedFiles.constEnd()) {
+            const QFileInfo info(source);
+            if (info.size() == refused->first && info.lastModified() == refused->second)
+                continue;
+            m_refusedFiles.remove(source);
+        }
+        qDebug() << "LMApplication::onDirectoryChanged file: " << entry;
+
+        if (usable) {
+            // The crop queue refuses a path it took since it was last idle.
+            if (!m_imageCropper || m_imageCropper->IsSourceAccepted(source))
+                continue;
+            m_imageCropper->AddImage(source, freeQueueTarget(entry, folderName), size, absoluteFolder);
+        } else {
+            QStringList &discarded = m_discardedFiles[size];
+            if (!discarded.contains(source))
+                discarded.append(source);
+            QStringList record;
+            for (auto it = m_discardedFiles.constBegin(); it != m_discardedFiles.constEnd(); ++it)
+                record << ZovEnums::ZovMediaSizeToString(it.key()) + QStringLiteral(": ")
+                              + it.value().join(QStringLiteral(", "));
+            qDebug() << "LMApplication::onDirectoryChanged DISCARDED FILES " << record;
+        }
+    }
+}
+
+QString LMApplication::freeQueueTarget(const QString &fileName, const QString &folderName) const
+{
+    const QString queue = GetQueueFolderPath();
+    // The prepared file's name is handed to the image tools of the page
+    // composition: only letters, digits, blanks and "-_.()" are kept, every
+    // other character becomes "_".
+    QString stem = FileSystemHelper::GetFileNameWithoutExtension(fileName);
+    for (QChar &c : stem) {
+        if (!c.isLetterOrNumber() && !QStringLiteral(" -_.()").contains(c))
+            c = QLatin1Char('_');
+    }
+    const QString suffix = QStringLiteral("_") + folderName + QStringLiteral(".jpg");
+    QString target = FileSystemHelper::PathCombine(queue, stem + suffix);
+    // Taken by a prepared file of a job not yet printed, or by a crop that
+    // is waiting or running: the first free "<stem>-<n>_<size>.jpg".
+    for (int n = 2; FileSystemHelper::FileExists(target) || isReservedTarget(target); ++n)
+        target = FileSystemHelper::PathCombine(queue, stem + QLatin1Char('-') + QString::number(n) + suffix);
+    return target;
+}
+
+bool LMApplication::isReservedTarget(const QString &target) const
+{
+    return m_imageCropper && m_imageCropper->IsTargetPending(target);
+}
+
+MediaSizeTimer *LMApplication::findMediaSizeTimer(ZovEnums::ZovMediaSize size) const
+{
+    for (MediaSizeTimer *timer : m_mediaSizeTimers) {
+        if (timer->MediaSize() == size)
+            return timer;
+    }
+    return nullptr;
+}
+
+void LMApplication::ReinitializeFileSystemWatcher()
+{
+    if (!m_fileSystemWatcher)
+        return;
+    const QString base = m_fileSystemWatcher->BasePath();
+    const QStringList folders = QDir(base).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &name : folders) {
+        if (name == s_archiveFolderName || name == s_queueFolderName)
+            continue;
+        m_fileSystemWatcher->RemoveToWatchDirectory(name);
+        const bool removed = QDir(base).rmdir(name);
+        qDebug() << "LMApplication::ReinitializeFileSystemWatcher Deleting: " << name << "Success:" << removed;
+    }
+    const QString additional = m_fileSystemWatcher->AdditionalBasePath();
+    if (!additional.isEmpty()) {
+        const QStringList extra = QDir(additional).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString &name : extra) {
+            const bool removed = QDir(additional).rmdir(name);
+            qDebug() << "LMApplication::ReinitializeFileSystemWatcher Deleting: " << name << "Success:" << removed;
+        }
+    }
+    onPrintersAdded();
+}
+
+void LMApplication::InitializeAdditionLMPath()
+{
+    if (!m_fileSystemWatcher)
+        return;
+    const QString old = m_fileSystemWatcher->AdditionalBasePath();
+    if (!old.isEmpty()) {
+        const QStringList folders = QDir(old).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString &name : folders) {
+            m_fileSystemWatcher->RemoveToWatchDirectory(name);
+            const bool removed = QDir(old).rmdir(name);
+            qDebug() << "LMApplication::InitializeAdditionLMPath Deleting: " << name << "Success:" << removed;
+        }
+    }
+    SettingsModel *settings = m_repository ? m_repository->GetSettings() : nullptr;
+    m_fileSystemWatcher->SetAdditionalBasePath(settings ? settings->AdditionalLMPath() : QString());
+    onPrintersAdded();
+}

@@ -1,0 +1,91 @@
+#include "LanguageChooserDialog.h"
+
+#include "FileSystemHelper.h"
+#include "LMApplication.h"
+#include "LMRepository.h"
+#include "LanguageHelper.h"
+#include "Repository.h"
+#include "SettingsModel.h"
+
+#include <QComboBox>
+#include <QDebug>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+const QString LanguageChooserDialog::s_iccPackagesFolderName = QStringLiteral("icc_packages");
+
+LanguageChooserDialog::LanguageChooserDialog(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    , m_language(new QComboBox(this))
+    , m_region(new QComboBox(this))
+    , m_ok(new QPushButton(QStringLiteral("OK"), this))
+{
+    setObjectName(QStringLiteral("LanguageChooserDialog"));
+    setStyleSheet(QStringLiteral("LanguageChooserDialog { background: #707070 }")
+                  + QStringLiteral("QPushButton { color:white; border: none; padding: 0; background-color: #383838; "
+                                   "padding: 5px; } QPushButton:hover { background-color: #626262; }"
+                                   "QPushButton:pressed { background-color: #085eaa; }"));
+
+    auto *languageLabel = new QLabel(QStringLiteral("Choose your language:"), this);
+    languageLabel->setObjectName(QStringLiteral("lblLanguage"));
+    languageLabel->setAlignment(Qt::AlignCenter);
+    auto *regionLabel = new QLabel(QStringLiteral("Choose your region:"), this);
+    regionLabel->setObjectName(QStringLiteral("lblRegion"));
+    regionLabel->setAlignment(Qt::AlignCenter);
+    m_language->setObjectName(QStringLiteral("cmbLanguage"));
+    m_region->setObjectName(QStringLiteral("cmbRegion"));
+    m_ok->setObjectName(QStringLiteral("btnOk"));
+
+    for (const Language &language : LanguageHelper::GetAvailableLanguages())
+        m_language->addItem(language.Name(), language.Code());
+    for (const Region &region : LanguageHelper::GetAvailableRegions())
+        m_region->addItem(region.Name(), region.Code());
+    if (m_language->count() > 0)
+        m_language->setCurrentIndex(0);
+    if (m_region->count() > 0)
+        m_region->setCurrentIndex(0);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 24, 24, 24);
+    layout->setSpacing(10);
+    layout->addWidget(languageLabel);
+    layout->addWidget(m_language);
+    layout->addWidget(regionLabel);
+    layout->addWidget(m_region);
+    layout->addWidget(m_ok);
+    setMinimumWidth(320);
+
+    connect(m_ok, &QPushButton::clicked, this, &LanguageChooserDialog::onOkButtonClicked);
+}
+
+LanguageChooserDialog::~LanguageChooserDialog()
+{
+    qDebug() << "LanguageChooserDialog::~LanguageChooserDialog";
+}
+
+void LanguageChooserDialog::onOkButtonClicked()
+{
+    qDebug() << "LanguageChooserDialog::onOkButtonClicked";
+    const QString languageCode = m_language->currentData().toString();
+    const QString regionCode = m_region->currentData().toString();
+
+    LMApplication *app = LMApplication::getLMApplication();
+    LMRepository *repository = app ? app->GetRepository() : nullptr;
+    if (!repository) {
+        accept();
+        return;
+    }
+    SettingsModel *settings = repository->GetSettings();
+    settings->SetLanguage(languageCode);
+    settings->SetRegion(regionCode);
+
+    const QString package =
+        FileSystemHelper::PathCombine(Repository::GetAppDirectory(), s_iccPackagesFolderName, regionCode);
+    const bool loaded = repository->LoadColorProfiles(package);
+    qDebug() << "LanguageChooserDialog::onOkButtonClicked load ICC success:" << loaded;
+
+    settings->ResetIcm();
+    repository->SaveSettings(settings);
+    accept();
+}

@@ -1,0 +1,649 @@
+// The station end to end, through the program's own start-up of its services:
+// files dropped into the watch folders of a temporary program folder come
+// out as pages at emulated printers (linked in place of libusb). Every
+// interval of the road is shortened; nothing else is replaced.
+
+#include "FileSystemWatcher.h"
+#include "IZovManager.h"
+#include "LMApplication.h"
+#include "LMRepository.h"
+#include "Mapper.h"
+#include "Repository.h"
+#include "SettingsModel.h"
+#include "ZovImageCropper.h"
+#include "ZovInterface.h"
+#include "ZovPrintQueue.h"
+#include "ZovPrinter.h"
+
+#include "zovemu.h"
+
+#include <QDate>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QMutex>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// ---- Log capture --------------------------------------------------------------
+
+QMutex s_logMutex;
+QStringList s_log;
+QtMessageHandler s_previousHandler = nullptr;
+
+void captureHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    {
+        QMutexLocker locker(&s_logMutex);
+        s_log.append(message);
+    }
+    static const bool verbose = qEnvironmentVariableIsSet("ZOV_TEST_VERBOSE");
+    if ((verbose || type != QtDebugMsg) && s_previousHandler)
+        s_previousHandler(type, context, message);
+}
+
+QStringList logLines()
+{
+    QMutexLocker locker(&s_logMutex);
+    return s_log;
+}
+
+int countLines(const QString &part)
+{
+    int n = 0;
+    for (const QString &line : logLines())
+        n += line.contains(part) ? 1 : 0;
+    return n;
+}
+
+// ---- Pictures -----------------------------------------------------------------
+
+const QColor s_topLeft(220, 30, 30);
+const QColor s_topRight(30, 200, 40);
+const QColor s_bottomLeft(30, 40, 220);
+const QColor s_bottomRight(240, 220, 30);
+
+// An upright landscape picture in four coloured quadrants.
+QImage quadrants(int width, int height, const QColor &tl = s_topLeft, const QColor &tr = s_topRight,
+                 const QColor &bl = s_bottomLeft, const QColor &br = s_bottomRight)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.fillRect(0, 0, width / 2, height / 2, tl);
+    painter.fillRect(width / 2, 0, width - width / 2, height / 2, tr);
+    painter.fillRect(0, height / 2, width / 2, height - height / 2, bl);
+    painter.fillRect(width / 2, height / 2, width - width / 2, height - height / 2, br);
+    return image;
+}
+
+// The pixels to store so that a viewer honouring the EXIF orientation shows
+// `upright`: for each shown pixel (x, y), the stored pixel it comes from.
+QImage storedFor(const QImage &upright, int orientation)
+{
+    const bool turned = orientation >= 5;
+    const int sw = turned ? upright.height() : upright.width();
+    const int sh = turned ? upright.width() : upright.height();
+    QImage stored(sw, sh, QImage::Format_RGB32);
+    for (int y = 0; y < upright.height(); ++y) {
+        for (int x = 0; x < upright.width(); ++x) {
+            int sx = x, sy = y;
+            switch (orientation) {
+            case 2: sx = sw - 1 - x; break;
+            case 3: sx = sw - 1 - x; sy = sh - 1 - y; break;
+            case 4: sy = sh - 1 - y; break;
+            case 5: sx = y; sy = x; break;
+            case 6: sx = y; sy = sh - 1 - x; break;
+            case 7: sx = sw - 1 - y; sy = sh - 1 - x; break;
+            case 8: sx = sw - 1 - y; sy = x; break;
+            default: break;
+            }
+            stored.setPixel(sx, sy, upright.pixel(x, y));
+        }
+    }
+    return stored;
+}
+
+// An APP1 segment holding a big-endian EXIF block with one tag: Orientation.
+QByteArray exifSegment(int orientation)
+{
+    QByteArray tiff("MM\0\x2a\0\0\0\x08", 8);
+    auto u16 = [&tiff](quint16 v) { char b[2]; qToBigEndian(v, b); tiff.append(b, 2); };
+    auto u32 = [&tiff](quint32 v) { char b[4]; qToBigEndian(v, b); tiff.append(b, 4); };
+    u16(1);
+    u16(0x0112);
+    u16(3);
+    u32(1);
+    u16(quint16(orientation));
+    u16(0);
+    u32(0);
+    QByteArray body = QByteArray("Exif\0\0", 6) + tiff;
+    QByteArray segment("\xFF\xE1", 2);
+    char length[2];
+    qToBigEndian(quint16(body.size() + 2), length);
+    segment.append(length, 2);
+    return segment + body;
+}
+
+// Writes a JPEG (through a name in the same folder, then renamed, so the
+// station never sees it half written unless the test wants that).
+bool writeJpeg(const QString &path, const QImage &image, int orientation = 0)
+{
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!image.save(&buffer, "JPEG", 92))
+            return false;
+    }
+    if (orientation > 0)
+        bytes.insert(2, exifSegment(orientation));
+    const QString partial = QFileInfo(path).dir().filePath(QStringLiteral(".partial-") + QFileInfo(path).fileName());
+    QFile file(partial);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return false;
+    file.close();
+    return QFile::rename(partial, path);
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+int colourDistance(const QColor &a, const QColor &b)
+{
+    return qMax(qAbs(a.red() - b.red()), qMax(qAbs(a.green() - b.green()), qAbs(a.blue() - b.blue())));
+}
+
+// The page as an image (the composed picture, mirrored back).
+QImage pageImage(int printer, int index, const QString &folder)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral("page-%1-%2.ppm").arg(printer).arg(index));
+    if (zovemu_page_write_ppm(printer, index, QFile::encodeName(path).constData()) != 0)
+        return QImage();
+    return QImage(path);
+}
+
+// The bounding box of the pixels that are not (near) white: the printed
+// picture on the page.
+QRect printedArea(const QImage &page)
+{
+    int left = page.width(), top = page.height(), right = -1, bottom = -1;
+    for (int y = 0; y < page.height(); y += 2) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(page.constScanLine(y));
+        for (int x = 0; x < page.width(); x += 2) {
+            const QRgb p = line[x];
+            if (qRed(p) > 235 && qGreen(p) > 235 && qBlue(p) > 235)
+                continue;
+            left = qMin(left, x);
+            right = qMax(right, x);
+            top = qMin(top, y);
+            bottom = qMax(bottom, y);
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// Compares a picture region of the page, scaled down, with the expected
+// picture scaled the same way: every cell away from a colour edge must be
+// within the tolerance. Returns an empty string or the first difference.
+QString compareDownscaled(const QImage &page, const QRect &area, const QImage &expected, int cols, int rows,
+                          int tolerance)
+{
+    const QImage got = page.copy(area).scaled(cols, rows, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage want = expected.scaled(cols, rows, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage wantSharp = expected.scaled(cols, rows, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < cols; ++x) {
+            // Cells on a quadrant edge mix two colours: skip them.
+            if (colourDistance(want.pixelColor(x, y), wantSharp.pixelColor(x, y)) > 8)
+                continue;
+            const int d = colourDistance(got.pixelColor(x, y), want.pixelColor(x, y));
+            if (d > tolerance)
+                return QStringLiteral("cell %1,%2: got %3 want %4 (distance %5)")
+                    .arg(x)
+                    .arg(y)
+                    .arg(got.pixelColor(x, y).name(), want.pixelColor(x, y).name())
+                    .arg(d);
+        }
+    }
+    return QString();
+}
+
+QStringList filesUnder(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    return files;
+}
+
+} // namespace
+
+class TestRoad : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TestRoad(LMApplication *app)
+        : m_app(app)
+    {
+    }
+
+private:
+    LMApplication *m_app;
+    QTemporaryDir m_program;
+    QTemporaryDir m_scratch;
+    QString m_prints;
+    // The first printer: a VT15 with 6x4 media (one 4x6 print per page).
+    int m_vt15 = -1;
+    QElapsedTimer m_clock;
+
+    QString sizeFolder(const QString &name) const { return QDir(m_prints).filePath(name); }
+    QString queueFolder() const { return QDir(m_prints).filePath(QStringLiteral("queue")); }
+    QString archiveFolder(const QString &size) const
+    {
+        return QDir(m_prints).filePath(QStringLiteral("archive/") + QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd"))
+                                       + QLatin1Char('/') + size);
+    }
+    SettingsModel *settings() const { return m_app->GetRepository()->GetSettings(); }
+
+    ZovPrinter *printer(const QString &serial) const
+    {
+        for (ZovPrinter *p : m_app->GetZovManager()->GetPrinters()) {
+            if (p->SerialNumber() == serial)
+                return p;
+        }
+        return nullptr;
+    }
+
+    // Waits until the print road is quiet: nothing cropping, held or queued.
+    bool waitIdle(int timeoutMs)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        int quiet = 0;
+        while (clock.elapsed() < timeoutMs) {
+            QTest::qWait(50);
+            const bool idle = m_app->GetImageCropper()->IsIdle() && m_app->GetPrintQueue()->Jobs().isEmpty()
+                              && !m_app->GetPrintQueue()->IsPrintRunning();
+            quiet = idle ? quiet + 1 : 0;
+            if (quiet >= 6)
+                return true;
+        }
+        return false;
+    }
+
+    int pages(int printerId) const { return zovemu_page_count(printerId); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_program.isValid());
+        QVERIFY(m_scratch.isValid());
+        s_previousHandler = qInstallMessageHandler(captureHandler);
+
+        Repository::Create(m_program.path());
+        Mapper::Initialize();
+        // The profiles the page composition falls back to.
+        const QString icc = m_program.filePath(QStringLiteral("icc_root"));
+        QVERIFY(QDir().mkpath(icc));
+        for (const char *name : {"input.icm", "VT15.icm", "VT25.icm", "VTLX7.icc", "VT330.icc"})
+            QVERIFY(QFile::copy(QStringLiteral("/usr/share/color/icc/sRGB.icc"), icc + QLatin1Char('/') + name));
+
+        zovemu_reset();
+        m_vt15 = zovemu_add_model("VT15", "151001");
+        QVERIFY(m_vt15 > 0);
+        QCOMPARE(zovemu_set(m_vt15, "media", "MT00301"), 0);
+
+        QVERIFY(m_app->Initialize());
+        SettingsModel *s = settings();
+        s->SetLanguage(QStringLiteral("en_US"));
+        s->SetRegion(QStringLiteral("Europe"));
+        s->SetMultiCutSecsTimeout(0);
+        s->SetPrintsQuantity(1);
+        s->SetArchiveImages(true);
+        QVERIFY(m_app->GetRepository()->SaveSettings(s));
+
+        // A prepared file that an earlier run left in "queue".
+        m_prints = m_app->DefaultLMDirectory();
+        QVERIFY(QDir().mkpath(queueFolder()));
+        QVERIFY(writeJpeg(QDir(queueFolder()).filePath(QStringLiteral("leftover_4x6.jpg")), quadrants(1844, 1216)));
+
+        QVERIFY(m_app->StartBaseServices());
+        m_app->GetFileSystemWatcher()->SetPollInterval(60);
+        m_app->GetImageCropper()->SetTickInterval(40);
+        m_app->GetPrintQueue()->SetSendInterval(100);
+        m_app->GetZovInterface()->SetPageSpacing(0);
+        m_app->GetZovManager()->SetRefreshInterval(250);
+
+        // The first printer query makes the watch folders of its sizes.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(sizeFolder(QStringLiteral("4x6"))).isDir(), 10000);
+        QVERIFY(m_app->GetFileSystemWatcher()->IsWatched(sizeFolder(QStringLiteral("4x6"))));
+        QVERIFY(!m_app->MediaSizeTimers().isEmpty());
+    }
+
+    void init()
+    {
+        zovemu_pages_clear(0);
+        m_clock.start();
+    }
+
+    void cleanup()
+    {
+        qInfo("%s took %lld ms", QTest::currentTestFunction(), m_clock.elapsed());
+        zovemu_pages_clear(0);
+    }
+
+    void aPreparedFileLeftInTheQueueIsPrintedOnce()
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(pages(m_vt15), 1, 20000);
+        QVERIFY(waitIdle(10000));
+        QCOMPARE(countLines(QStringLiteral("queued again")), 1);
+        QVERIFY(!QFile::exists(QDir(queueFolder()).filePath(QStringLiteral("leftover_4x6.jpg"))));
+        QVERIFY(filesUnder(archiveFolder(QStringLiteral("4x6"))).join(' ').contains(QStringLiteral("leftover_4x6.jpg")));
+        QTest::qWait(500);
+        QCOMPARE(pages(m_vt15), 1);
+    }
+
+    void aPhotoComesOutAsOnePageWithItsContent()
+    {
+        const QString folder = sizeFolder(QStringLiteral("4x6"));
+        const QString source = QDir(folder).filePath(QStringLiteral("holiday.jpg"));
+        const QString prepared = QDir(queueFolder()).filePath(QStringLiteral("holiday_4x6.jpg"));
+        const QImage upright = quadrants(1500, 1000);
+
+        // The source must still be there while the crop result is handled,
+        // and its prepared file must exist by then.
+        bool sourceAtResult = false;
+        bool preparedAtResult = false;
+        ZovImageCropper *cropper = m_app->GetImageCropper();
+        QObject::disconnect(cropper, nullptr, m_app, nullptr);
+        auto spy = connect(cropper, &ZovImageCropper::cropFinished, this, [&](const ZovCropResult &result) {
+            if (result.SourceFilePath == source) {
+                sourceAtResult = QFile::exists(source);
+                preparedAtResult = QFile::exists(prepared) && QFileInfo(prepared).size() > 0;
+            }
+        });
+        QVERIFY(connect(cropper, SIGNAL(cropFinished(ZovCropResult)), m_app, SLOT(onCropFinished(ZovCropResult))));
+
+        QVERIFY(writeJpeg(source, upright));
+        // Watch the files on disk as well: from the drop until the page, the
+        // image always exists as the source or as its prepared file.
+        bool lost = false;
+        QTimer watchdog;
+        connect(&watchdog, &QTimer::timeout, this, [&] {
+            if (!QFile::exists(source) && !QFile::exists(prepared) && pages(m_vt15) == 0
+                && !filesUnder(archiveFolder(QStringLiteral("4x6"))).join(' ').contains(QStringLiteral("holiday_4x6.jpg")))
+                lost = true;
+        });
+        watchdog.start(5);
+
+        QTRY_COMPARE_WITH_TIMEOUT(pages(m_vt15), 1, 20000);
+        watchdog.stop();
+        disconnect(spy);
+        QVERIFY(sourceAtResult);
+        QVERIFY(preparedAtResult);
+        QVERIFY(!lost);
+        QVERIFY(!QFile::exists(source));
+        QVERIFY(waitIdle(10000));
+
+        zovemu_page page;
+        QCOMPARE(zovemu_page_get(m_vt15, 0, &page), 0);
+        QVERIFY2(page.ok, page.error);
+        QCOMPARE(page.pattern, 0);
+        const QImage image = pageImage(m_vt15, 0, m_scratch.path());
+        QVERIFY(!image.isNull());
+        const QRect area = printedArea(image);
+        QVERIFY(area.isValid());
+        // The picture fills the 4x6 print (landscape, like the photo).
+        QVERIFY2(area.width() > area.height(), qPrintable(QStringLiteral("%1x%2").arg(area.width()).arg(area.height())));
+        // Cropped to the print's ratio: the photo's middle.
+        const double ratio = 1844.0 / 1216.0;
+        const int keptHeight = int(upright.width() / ratio);
+        const QImage expected = upright.copy(0, (upright.height() - keptHeight) / 2, upright.width(), keptHeight);
+        const QString difference = compareDownscaled(image, area, expected, 24, 16, 48);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+
+        // The prepared file went to the archive of the day and size.
+        QVERIFY(!QFile::exists(prepared));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            filesUnder(archiveFolder(QStringLiteral("4x6"))).join(' ').contains(QStringLiteral("holiday_4x6.jpg")), 5000);
+    }
+
+    void everyExifOrientationPrintsUpright()
+    {
+        const QString folder = sizeFolder(QStringLiteral("4x6"));
+        const QImage upright = quadrants(600, 400);
+        for (int orientation = 1; orientation <= 8; ++orientation)
+            QVERIFY(writeJpeg(QDir(folder).filePath(QStringLiteral("exif%1.jpg").arg(orientation)),
+                              storedFor(upright, orientation), orientation));
+        QTRY_COMPARE_WITH_TIMEOUT(pages(m_vt15), 8, 60000);
+        QVERIFY(waitIdle(10000));
+        const double ratio = 1844.0 / 1216.0;
+        const int keptHeight = int(upright.width() / ratio);
+        const QImage expected = upright.copy(0, (upright.height() - keptHeight) / 2, upright.width(), keptHeight);
+        // The archive names its files by the time they were printed: the
+        // n-th of them is the n-th page.
+        QStringList archived;
+        for (const QString &file : filesUnder(archiveFolder(QStringLiteral("4x6")))) {
+            if (file.contains(QLatin1String("_exif")))
+                archived << QFileInfo(file).fileName();
+        }
+        archived.sort();
+        QCOMPARE(archived.size(), 8);
+        for (int i = 0; i < 8; ++i) {
+            const QImage image = pageImage(m_vt15, i, m_scratch.path());
+            QVERIFY(!image.isNull());
+            const QRect area = printedArea(image);
+            QVERIFY(area.width() > area.height());
+            const QString difference = compareDownscaled(image, area, expected, 24, 16, 48);
+            QVERIFY2(difference.isEmpty(), qPrintable(archived.at(i) + QStringLiteral(": ") + difference));
+        }
+        QVERIFY(QDir(folder).entryList(QDir::Files).isEmpty());
+    }
+
+    void namesWithShellCharactersPrintAndRunNothing()
+    {
+        const QString folder = sizeFolder(QStringLiteral("4x6"));
+        // A command that ran would leave its marker in the working folder.
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_scratch.path()));
+        const QStringList names{
+            QStringLiteral("a$(touch INJECTED)b.jpg"),
+            QStringLiteral("c`touch INJECTED`d.jpg"),
+            QStringLiteral("e'f\"g;h%i[j]k:l.jpg"),
+        };
+        QStringList files;
+        for (const QString &name : names) {
+            files << QDir(folder).filePath(name);
+            QVERIFY(writeJpeg(files.last(), quadrants(900, 600)));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(pages(m_vt15), names.size(), 40000);
+        QVERIFY(waitIdle(10000));
+        for (const QString &file : files)
+            QVERIFY2(!QFile::exists(file), qPrintable(file));
+        QVERIFY(!QFile::exists(m_scratch.filePath(QStringLiteral("INJECTED"))));
+        QVERIFY(!QFile::exists(QDir(m_program.path()).filePath(QStringLiteral("INJECTED"))));
+        QVERIFY(QDir::setCurrent(previous));
+        const QString archived = filesUnder(archiveFolder(QStringLiteral("4x6"))).join('\n');
+        // Prepared files keep only plain characters in their names.
+        QVERIFY2(archived.contains(QStringLiteral("e_f_g_h_i_j_k_l_4x6.jpg")), qPrintable(archived));
+        QVERIFY2(archived.contains(QStringLiteral("a_(touch INJECTED)b_4x6.jpg")), qPrintable(archived));
+    }
+
+    void badFilesAreRefusedAndTheStationGoesOn()
+    {
+        const QString folder = sizeFolder(QStringLiteral("4x6"));
+        QByteArray corrupt;
+        {
+            QBuffer buffer(&corrupt);
+            buffer.open(QIODevice::WriteOnly);
+            quadrants(600, 400).save(&buffer, "JPEG", 90);
+        }
+        corrupt = corrupt.left(200) + QByteArray(3000, '\x5a');
+        const QString corruptFile = QDir(folder).filePath(QStringLiteral("broken.jpg"));
+        const QString emptyFile = QDir(folder).filePath(QStringLiteral("empty.jpg"));
+        const QString textFile = QDir(folder).filePath(QStringLiteral("notes.jpg"));
+        const QString good = QDir(folder).filePath(QStringLiteral("good.jpg"));
+        QVERIFY(writeBytes(corruptFile, corrupt));
+        QVERIFY(writeBytes(emptyFile, QByteArray()));
+        QVERIFY(writeBytes(textFile, "These are not the pixels you are looking for.\n"));
+        QVERIFY(writeJpeg(good, quadrants(900, 600)));
+
+        QTRY_COMPARE_WITH_TIMEOUT(pages(m_vt15), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(countLines(QStringLiteral("LMApplication::onCropFinished Cropping Error: ")), 3, 20000);
+        QVERIFY(waitIdle(10000));
+        // The folder changed since (the good file left it): the refused
+        // files, unchanged, are not tried again.
+        QTest::qWait(500);
+        QCOMPARE(countLines(QStringLiteral("LMApplication::onCropFinished Cropping Error: ")), 3);
+        for (const QString &name : {QStringLiteral("broken.jpg"), QStringLiteral("empty.jpg"), QStringLiteral("notes.jpg")}) {
+            QVERIFY2(countLines(QStringLiteral("EVTREG_")) >= 3, "no event for a refused file");
+            bool event = false;
+            for (const QString &line : logLines())
+                event = event || (line.startsWith(QLatin1String("EVTREG_")) && line.contains(name));
+            QVERIFY2(event, qPrintable(name));
+        }
+        // Refused files stay as they were; no prepared file is left for them.
+        QCOMPARE(QFileInfo(corruptFile).size(), qint64(corrupt.size()));
+        QVERIFY(QFile::exists(emptyFile));
+        QVERIFY(QFile::exists(textFile));
+        QVERIFY(!QFile::exists(good));
+        const QStringList queued = QDir(queueFolder()).entryList(QDir::Files);
+        QVERIFY2(queued.isEmpty(), qPrintable(queued.join(' ')));
+        QDir(folder).remove(QStringLiteral("broken.jpg"));
+        QDir(folder).remove(QStringLiteral("empty.jpg"));
+        QDir(folder).remove(QStringLiteral("notes.jpg"));
+    }
+
+    void aQuantityBelowOneIsOnePrint()
+    {
+        settings()->SetPrintsQuantity(0);
+        QVERIFY(writeJpeg(QDir(sizeFolder(QStringLiteral("4x6"))).filePath(QStringLiteral("once.jpg")), quadrants(900, 600)));
+        QTRY_COMPARE_WITH_TIMEOUT(pages(m_vt15), 1, 20000);
+        QVERIFY(waitIdle(10000));
+        QTest::qWait(300);
+        QCOMPARE(pages(m_vt15), 1);
+        settings()->SetPrintsQuantity(1);
+    }
+
+    void aSizeWithoutUsablePrinterIsDiscardedThenTakenOnReconnection()
+    {
+        // A second printer with 6x8 media brings the 6x8 folder; in an error
+        // state its files wait.
+        const int vt15b = zovemu_add_model("VT15", "151002");
+        QVERIFY(vt15b > 0);
+        QCOMPARE(zovemu_set(vt15b, "media", "MT00310"), 0);
+        QCOMPARE(zovemu_set(vt15b, "status", "1100"), 0);
+        const QString folder = sizeFolder(QStringLiteral("6x8"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->GetFileSystemWatcher()->IsWatched(folder), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(printer(QStringLiteral("151002")) && printer(QStringLiteral("151002"))->IsInError(), 5000);
+
+        const QString file = QDir(folder).filePath(QStringLiteral("tall.jpg"));
+        QVERIFY(writeJpeg(file, quadrants(600, 900)));
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->DiscardedFiles().value(ZovEnums::CSP_6x8).contains(file), 5000);
+        QVERIFY(countLines(QStringLiteral("DISCARDED FILES")) >= 1);
+        QTest::qWait(500);
+        QVERIFY(QFile::exists(file));
+        QCOMPARE(pages(vt15b), 0);
+
+        // Out of the error state: the folder is scanned again and printed.
+        QCOMPARE(zovemu_set(vt15b, "status", "0"), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(pages(vt15b), 1, 20000);
+        QVERIFY(waitIdle(10000));
+        QVERIFY(!QFile::exists(file));
+        QCOMPARE(zovemu_remove_printer(vt15b), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(printer(QStringLiteral("151002"))->State(), ZovEnums::DISCONNECTED, 5000);
+    }
+
+    void twoFilesOfAMulticutSizeShareOnePage()
+    {
+        // 6x8 media takes two 4x6 prints per page.
+        QCOMPARE(zovemu_remove_printer(m_vt15), 0);
+        const int roll = zovemu_add_model("VT15", "151003");
+        QCOMPARE(zovemu_set(roll, "media", "MT00310"), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(printer(QStringLiteral("151003")) && !printer(QStringLiteral("151003"))->IsInError(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(printer(QStringLiteral("151001"))->State(), ZovEnums::DISCONNECTED, 5000);
+        settings()->SetMultiCutSecsTimeout(2);
+
+        const QString folder = sizeFolder(QStringLiteral("4x6"));
+        QVERIFY(writeJpeg(QDir(folder).filePath(QStringLiteral("left.jpg")),
+                          quadrants(900, 600, Qt::red, Qt::red, Qt::red, Qt::red)));
+        QTest::qWait(300);
+        QVERIFY(writeJpeg(QDir(folder).filePath(QStringLiteral("right.jpg")),
+                          quadrants(900, 600, Qt::blue, Qt::blue, Qt::blue, Qt::blue)));
+        QTRY_COMPARE_WITH_TIMEOUT(pages(roll), 1, 30000);
+        QVERIFY(waitIdle(10000));
+        QTest::qWait(300);
+        QCOMPARE(pages(roll), 1);
+        zovemu_page page;
+        QCOMPARE(zovemu_page_get(roll, 0, &page), 0);
+        QVERIFY2(page.ok, page.error);
+        // Both pictures are on the one page.
+        const QImage image = pageImage(roll, 0, m_scratch.path());
+        int reds = 0, blues = 0;
+        for (int y = 0; y < image.height(); y += 8) {
+            for (int x = 0; x < image.width(); x += 8) {
+                const QColor c = image.pixelColor(x, y);
+                reds += colourDistance(c, Qt::red) < 60 ? 1 : 0;
+                blues += colourDistance(c, Qt::blue) < 60 ? 1 : 0;
+            }
+        }
+        const int cells = (image.width() / 8) * (image.height() / 8);
+        QVERIFY2(reds > cells / 5 && blues > cells / 5, qPrintable(QStringLiteral("%1 %2 of %3").arg(reds).arg(blues).arg(cells)));
+        settings()->SetMultiCutSecsTimeout(0);
+        QCOMPARE(zovemu_remove_printer(roll), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(printer(QStringLiteral("151003"))->State(), ZovEnums::DISCONNECTED, 5000);
+    }
+
+    void twoPrintersOfTheSameModelAndMediaShareTheWork()
+    {
+        const int a = zovemu_add_model("VT15", "151004");
+        const int b = zovemu_add_model("VT15", "151005");
+        QCOMPARE(zovemu_set(a, "media", "MT00301"), 0);
+        QCOMPARE(zovemu_set(b, "media", "MT00301"), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(printer(QStringLiteral("151004")) && printer(QStringLiteral("151005")), 10000);
+        const QString folder = sizeFolder(QStringLiteral("4x6"));
+        // Held back until every job is queued, so each choice sees the load
+        // the earlier ones left.
+        m_app->PausePrinting();
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(writeJpeg(QDir(folder).filePath(QStringLiteral("share%1.jpg").arg(i)), quadrants(900, 600)));
+        QTRY_COMPARE_WITH_TIMEOUT(m_app->GetPrintQueue()->Jobs().size(), 4, 30000);
+        QCOMPARE(m_app->GetPrintQueue()->GetNumberOfJobsForPrinter(QStringLiteral("151004"), ZovEnums::CSP_6x4, ZovEnums::CSP_6x4), 2);
+        QCOMPARE(m_app->GetPrintQueue()->GetNumberOfJobsForPrinter(QStringLiteral("151005"), ZovEnums::CSP_6x4, ZovEnums::CSP_6x4), 2);
+        m_app->ResumePrinting();
+        QTRY_COMPARE_WITH_TIMEOUT(pages(a) + pages(b), 4, 40000);
+        QVERIFY(waitIdle(10000));
+        QCOMPARE(pages(a), 2);
+        QCOMPARE(pages(b), 2);
+    }
+
+    void cleanupTestCase()
+    {
+        qInstallMessageHandler(s_previousHandler);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    LMApplication app(argc, argv);
+    TestRoad test(&app);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_app_road.moc"
