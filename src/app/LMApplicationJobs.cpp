@@ -142,7 +142,7 @@ ZovPrintJob *LMApplication::PrepareJob(ZovEnums::ZovMediaSize size, QString imag
         printer = GetCandidatePrinter(size, overcoat);
     }
     if (!printer) {
-        qDebug().nospace() << "LMApplication::PrepareJob No printers found for printing format "
+        qDebug().noquote().nospace() << "LMApplication::PrepareJob No printers found for printing format "
                            << ZovEnums::ZovMediaSizeToString(size) << " (File: " << imagePath << ")";
         return nullptr;
     }
