@@ -10,6 +10,7 @@
 #include "LMApplication.h"
 #include "LMRepository.h"
 #include "LanguageChooserDialog.h"
+#include "MainWindow.h"
 #include "MediaSizeTimer.h"
 #include "Mapper.h"
 #include "Repository.h"
@@ -611,6 +612,55 @@ private slots:
         QCOMPARE(int(LMApplication::MediaSizeFromPreparedName(name)), size);
     }
 
+    void foldersFollowMetricsAndTheAdditionalFolder()
+    {
+        QVERIFY(setPrinters({record(serial(), E::KC, E::CSP_5x7)}));
+        FileSystemWatcher *watcher = m_app->GetFileSystemWatcher();
+        const QDir base(m_app->DefaultLMDirectory());
+        QVERIFY(QDir().mkpath(base.filePath(QStringLiteral("5x7"))));
+        QVERIFY(!writeImage(base.filePath(QStringLiteral("5x7/keep.jpg"))).isEmpty());
+        m_app->ReinitializeFileSystemWatcher();
+        QVERIFY(watcher->IsWatched(base.filePath(QStringLiteral("5x7"))));
+
+        // Centimetres: empty inch folders go, a folder with files stays
+        // unwatched, the centimetre folders come.
+        settings()->SetMetrics(E::Cm);
+        m_app->ReinitializeFileSystemWatcher();
+        QVERIFY(QFileInfo(base.filePath(QStringLiteral("13x18"))).isDir());
+        QVERIFY(watcher->IsWatched(base.filePath(QStringLiteral("13x18"))));
+        QVERIFY(!QFileInfo::exists(base.filePath(QStringLiteral("3.5x5"))));
+        QVERIFY(QFile::exists(base.filePath(QStringLiteral("5x7/keep.jpg"))));
+        QVERIFY(!watcher->IsWatched(base.filePath(QStringLiteral("5x7"))));
+        QVERIFY(QFileInfo(base.filePath(QStringLiteral("archive"))).isDir());
+        QVERIFY(QFileInfo(base.filePath(QStringLiteral("queue"))).isDir());
+
+        settings()->SetMetrics(E::Inches);
+        m_app->ReinitializeFileSystemWatcher();
+        QVERIFY(!QFileInfo::exists(base.filePath(QStringLiteral("13x18"))));
+        QVERIFY(watcher->IsWatched(base.filePath(QStringLiteral("5x7"))));
+
+        // An additional folder: its size folders are made and watched, and a
+        // file already lying there is taken.
+        QTemporaryDir extra;
+        QVERIFY(QDir().mkpath(extra.filePath(QStringLiteral("5x7"))));
+        const QString waiting = writeImage(extra.filePath(QStringLiteral("5x7/waiting.jpg")));
+        QVERIFY(!waiting.isEmpty());
+        settings()->SetAdditionalLMPath(extra.path());
+        m_app->InitializeAdditionLMPath();
+        QCOMPARE(watcher->AdditionalBasePath(), extra.path());
+        QVERIFY(watcher->IsWatched(extra.filePath(QStringLiteral("5x7"))));
+        QVERIFY(QFileInfo(extra.filePath(QStringLiteral("3.5x5"))).isDir());
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->GetImageCropper()->IsSourceAccepted(waiting), 3000);
+
+        // Cleared again: empty folders there go, the rest stays unwatched.
+        settings()->SetAdditionalLMPath(QString());
+        m_app->InitializeAdditionLMPath();
+        QVERIFY(!QFileInfo::exists(extra.filePath(QStringLiteral("3.5x5"))));
+        QVERIFY(QFile::exists(waiting));
+        QVERIFY(!watcher->IsWatched(extra.filePath(QStringLiteral("5x7"))));
+        QVERIFY(watcher->IsWatched(base.filePath(QStringLiteral("5x7"))));
+    }
+
     // ---- Start and stop ------------------------------------------------------------
 
     void pausesAreIndependent()
@@ -638,6 +688,13 @@ private slots:
         QVERIFY(QFile::exists(kept));
         QVERIFY(QFile::remove(kept));
         m_app->CleanQueue();
+        QVERIFY(!QFileInfo::exists(queueFolder));
+        QVERIFY(QDir().mkpath(queueFolder));
+
+        // The main window's closing handler tidies the folder too.
+        MainWindow window;
+        window.onClosing();
+        QCOMPARE(linesWith(QStringLiteral("MainWindow::onClosing")).size(), 1);
         QVERIFY(!QFileInfo::exists(queueFolder));
         QVERIFY(QDir().mkpath(queueFolder));
     }
