@@ -139,7 +139,11 @@ void LMApplication::onDirectoryChanged(QString path)
             // The crop queue refuses a path it took since it was last idle.
             if (!m_imageCropper || m_imageCropper->IsSourceAccepted(source))
                 continue;
-            m_imageCropper->AddImage(source, freeQueueTarget(entry, folderName), size, absoluteFolder);
+            if (m_imageCropper->AddImage(source, freeQueueTarget(entry, folderName), size, absoluteFolder)) {
+                auto discarded = m_discardedFiles.find(size);
+                if (discarded != m_discardedFiles.end() && discarded->removeAll(source) > 0 && discarded->isEmpty())
+                    m_discardedFiles.erase(discarded);
+            }
         } else {
             QStringList &discarded = m_discardedFiles[size];
             if (!discarded.contains(source))

@@ -565,6 +565,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(pages(vt15b), 1, 20000);
         QVERIFY(waitIdle(10000));
         QVERIFY(!QFile::exists(file));
+        QVERIFY(!m_app->DiscardedFiles().value(ZovEnums::CSP_6x8).contains(file));
         QCOMPARE(zovemu_remove_printer(vt15b), 0);
         QTRY_COMPARE_WITH_TIMEOUT(printer(QStringLiteral("151002"))->State(), ZovEnums::DISCONNECTED, 5000);
     }
