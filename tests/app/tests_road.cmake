@@ -23,3 +23,13 @@ target_compile_definitions(tst_app_jobs PRIVATE ZOV_TEST_BIN_DIR="${CMAKE_BINARY
 add_dependencies(tst_app_jobs zov_translations)
 add_test(NAME tst_app_jobs COMMAND tst_app_jobs)
 set_tests_properties(tst_app_jobs PROPERTIES LABELS app TIMEOUT 180 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+
+# The program itself, started as a child process from a temporary program
+# folder (the emulated build with its libraries and staged files).
+add_executable(tst_app_startup ${_road_test_dir}/tst_app_startup.cpp)
+set_target_properties(tst_app_startup PROPERTIES AUTOMOC ON)
+target_link_libraries(tst_app_startup PRIVATE zov_app zov_foundation zov_models Qt6::Test velkfx)
+target_compile_definitions(tst_app_startup PRIVATE ZOV_TEST_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
+add_dependencies(tst_app_startup zovlumo-emulated zov_translations)
+add_test(NAME tst_app_startup COMMAND tst_app_startup)
+set_tests_properties(tst_app_startup PROPERTIES LABELS app TIMEOUT 180 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

@@ -1,0 +1,230 @@
+// The program itself: the emulated build is copied with its libraries and
+// staged files into a temporary program folder and started as a child
+// process, with one emulated printer from a scenario file.
+
+#include "LMApplication.h"
+#include "LMRepository.h"
+#include "Mapper.h"
+#include "Repository.h"
+#include "SettingsModel.h"
+
+#include <QDate>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString s_bin = QStringLiteral(ZOV_TEST_BIN_DIR);
+
+bool copyTree(const QString &from, const QString &to)
+{
+    if (QFileInfo(from).isFile())
+        return QDir().mkpath(QFileInfo(to).absolutePath()) && QFile::copy(from, to);
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(file);
+        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(file, target))
+            return false;
+    }
+    return true;
+}
+
+QString readAll(const QString &folder, const QString &pattern)
+{
+    QString text;
+    QDirIterator it(folder, QStringList{pattern}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly))
+            text += QString::fromUtf8(file.readAll());
+    }
+    return text;
+}
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TestStartup(LMApplication *app)
+        : m_app(app)
+    {
+    }
+
+private:
+    LMApplication *m_app;
+    QTemporaryDir m_dir;
+
+    QString program() const { return m_dir.filePath(QStringLiteral("program")); }
+
+    // A program folder with the emulated build, its libraries and the files
+    // staged beside it.
+    bool stageProgram()
+    {
+        if (!QDir(program()).removeRecursively() || !QDir().mkpath(program()))
+            return false;
+        for (const char *name : {"zovlumo-emulated", "libvelkfx.so", "libtarnfx.so", "languages.txt", "regions.txt"}) {
+            if (!copyTree(s_bin + QLatin1Char('/') + QLatin1String(name),
+                          program() + QLatin1Char('/') + QLatin1String(name)))
+                return false;
+        }
+        QFile::setPermissions(program() + QStringLiteral("/zovlumo-emulated"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return copyTree(s_bin + QStringLiteral("/icc_root"), program() + QStringLiteral("/icc_root"))
+               && copyTree(s_bin + QStringLiteral("/icc_packages/Europe"),
+                           program() + QStringLiteral("/icc_packages/Europe"))
+               && copyTree(s_bin + QStringLiteral("/translations/lmapp_en_US.qm"),
+                           program() + QStringLiteral("/translations/lmapp_en_US.qm"));
+    }
+
+    void start(QProcess &process, const QString &scenario = QString())
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral("xdg")));
+        env.remove(QStringLiteral("ZOVEMU_SCENARIO"));
+        env.remove(QStringLiteral("ZOVEMU_OUTPUT_DIR"));
+        if (!scenario.isEmpty()) {
+            env.insert(QStringLiteral("ZOVEMU_SCENARIO"), scenario);
+            env.insert(QStringLiteral("ZOVEMU_OUTPUT_DIR"), m_dir.filePath(QStringLiteral("pages")));
+        }
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(m_dir.path());
+        process.start(program() + QStringLiteral("/zovlumo-emulated"), QStringList());
+    }
+
+    static void stop(QProcess &process)
+    {
+        if (process.state() == QProcess::NotRunning)
+            return;
+        process.terminate();
+        if (!process.waitForFinished(5000)) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("pages"))));
+    }
+
+    void aSettingsFileThatCannotBeReadEndsTheStart()
+    {
+        QVERIFY(stageProgram());
+        QVERIFY(QDir().mkpath(program() + QStringLiteral("/repository/settings")));
+        QFile settings(program() + QStringLiteral("/repository/settings/settings.xml"));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write("not a settings file");
+        settings.close();
+        QProcess process;
+        start(process);
+        QVERIFY(process.waitForFinished(20000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY(process.readAllStandardError().contains("Application initialization failed"));
+        QVERIFY(!QFileInfo::exists(program() + QStringLiteral("/prints")));
+    }
+
+    void theFirstStartWaitsForTheChooser()
+    {
+        QVERIFY(stageProgram());
+        QProcess process;
+        start(process);
+        QVERIFY(process.waitForStarted(5000));
+        // The repository is made, then the chooser holds the start: no
+        // service runs, so no watch-folder base exists.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(program() + QStringLiteral("/repository/settings/settings.xml")),
+                                 10000);
+        QTest::qWait(1500);
+        QCOMPARE(process.state(), QProcess::Running);
+        QVERIFY(!QFileInfo::exists(program() + QStringLiteral("/prints")));
+        stop(process);
+    }
+
+    void theStationPrintsADroppedPhoto()
+    {
+        QVERIFY(stageProgram());
+        // Settings as an accepted chooser leaves them, written by the same
+        // code as the program's; the folder of one printer key is missing.
+        Repository::Create(program());
+        Mapper::Initialize();
+        {
+            LMRepository repository;
+            QVERIFY(repository.Initialize());
+            SettingsModel *settings = repository.GetSettings();
+            settings->SetLanguage(QStringLiteral("en_US"));
+            settings->SetRegion(QStringLiteral("Europe"));
+            settings->SetMultiCutSecsTimeout(0);
+            QVERIFY(repository.LoadColorProfiles(program() + QStringLiteral("/icc_packages/Europe")));
+            settings->ResetIcm();
+            QVERIFY(repository.SaveSettings(settings));
+            QVERIFY(QDir(repository.GetColorProfilesFolderPath() + QStringLiteral("/PZ270SD")).removeRecursively());
+        }
+        const QString scenario = m_dir.filePath(QStringLiteral("scenario.txt"));
+        {
+            QFile file(scenario);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[printer]\nmodel = VT15\nserial = 151001\nmedia = MT00301\n");
+        }
+
+        QProcess process;
+        start(process, scenario);
+        QVERIFY(process.waitForStarted(5000));
+        const QString folder = program() + QStringLiteral("/prints/4x6");
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(folder).isDir(), 20000);
+        QImage photo(1200, 800, QImage::Format_RGB32);
+        photo.fill(QColor(30, 90, 200));
+        QVERIFY(photo.save(folder + QStringLiteral("/.partial.jpg"), "JPEG"));
+        QVERIFY(QFile::rename(folder + QStringLiteral("/.partial.jpg"), folder + QStringLiteral("/photo.jpg")));
+        const QString page = m_dir.filePath(QStringLiteral("pages/151001-1.ppm"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(page), 40000);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(folder + QStringLiteral("/photo.jpg")), 5000);
+        // The page shows the photo's colour in its middle.
+        QTRY_VERIFY_WITH_TIMEOUT(!QImage(page).isNull(), 5000);
+        const QImage image(page);
+        const QColor middle = image.pixelColor(image.width() / 2, image.height() / 2);
+        QVERIFY2(qAbs(middle.blue() - 200) < 40 && qAbs(middle.red() - 30) < 40, qPrintable(middle.name()));
+        stop(process);
+
+        // Before the message handler: the standard error stream only.
+        const QString standardError = QString::fromUtf8(process.readAllStandardError());
+        QVERIFY(standardError.contains(QStringLiteral("Missing PZ270 SD ICC profiles")));
+        QVERIFY(standardError.contains(QStringLiteral("Copy PZ270 SD ICC profiles result:  true")));
+        QVERIFY(!standardError.contains(QStringLiteral("Missing VT450 MM ICC profiles")));
+        QVERIFY(standardError.contains(QStringLiteral("Translations file loaded:  true")));
+        QVERIFY(QFileInfo::exists(program() + QStringLiteral("/repository/icc/PZ270SD")));
+        // After it: the hourly debug log as well.
+        const QString log = readAll(m_dir.filePath(QStringLiteral("xdg")), QStringLiteral("main_*.log"));
+        QVERIFY(log.contains(QStringLiteral("LMP VERSION:  \"1.2.22\"")));
+        QVERIFY(log.contains(QStringLiteral("SYSTEM INFO")));
+        QVERIFY(log.contains(QStringLiteral("LMApplication::onCropFinished File Cropped:")));
+        QVERIFY(!log.contains(QStringLiteral("Missing PZ270 SD ICC profiles")));
+        // The printer core writes its log beside it.
+        QVERIFY(!readAll(m_dir.filePath(QStringLiteral("xdg")), QStringLiteral("core_*.log")).isEmpty());
+        // The printed file went to the archive.
+        QVERIFY(!readAll(program() + QStringLiteral("/prints/archive/")
+                             + QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd")) + QStringLiteral("/4x6"),
+                         QStringLiteral("*photo_4x6.jpg"))
+                     .isEmpty());
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    LMApplication app(argc, argv);
+    TestStartup test(&app);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_app_startup.moc"
