@@ -61,11 +61,20 @@ void LMApplication::onCropFinished(ZovCropResult result)
     SettingsModel *settings = m_repository->GetSettings();
     // Fewer than one copy would drop the only copy left of the image.
     const int copies = qMax(1, settings->PrintsQuantity());
+    int queued = 0;
     for (int i = 0; i < copies; ++i) {
         ZovPrintJob *job = PrepareJob(size, result.CroppedFilePath, pattern);
         if (!job)
             continue;
         queuePreparedJob(job, size);
+        ++queued;
+    }
+    // No printer took it: the prepared file, now the only copy, waits for
+    // the next printer that can (as a file left from an earlier run would).
+    if (queued == 0 && !m_leftoverFiles.contains(result.CroppedFilePath)) {
+        qDebug() << "LMApplication::onCropFinished no printer took the prepared file, kept for later:"
+                 << result.CroppedFilePath;
+        m_leftoverFiles.append(result.CroppedFilePath);
     }
 }
 

@@ -492,6 +492,31 @@ private slots:
         QCOMPARE(queue()->Jobs().size(), before);
     }
 
+    void aPreparedFileNoPrinterTookWaitsForOne()
+    {
+        const QString s = serial();
+        QVERIFY(setPrinters({record(s, E::KCB, E::CSP_8x12, 0, static_cast<E::ZovPrinterState>(1100))}));
+        const int before = queue()->Jobs().size();
+        ZovCropResult result;
+        result.Success = true;
+        result.SourceFilePath = writeImage(QStringLiteral("late-source.jpg"));
+        result.CroppedFilePath = writeImage(QStringLiteral("late_8x10.jpg"));
+        result.Media = E::CSP_8x10;
+        result.Size = QSize(600, 400);
+        invokeCropFinished(result);
+        QCOMPARE(queue()->Jobs().size(), before);
+        QVERIFY(QFile::exists(result.CroppedFilePath));
+        QCOMPARE(linesWith(QStringLiteral("kept for later")).size(), 1);
+
+        // Paper loaded, the error gone: the printer takes it, once.
+        QVERIFY(setPrinters({record(s, E::KCB, E::CSP_8x12, 40)}));
+        QTRY_COMPARE_WITH_TIMEOUT(queue()->Jobs().size(), before + 1, 3000);
+        QCOMPARE(queue()->Jobs().last()->ImagePath(), result.CroppedFilePath);
+        QVERIFY(setPrinters({record(s, E::KCB, E::CSP_8x12, 40, static_cast<E::ZovPrinterState>(1100))}));
+        QVERIFY(setPrinters({record(s, E::KCB, E::CSP_8x12, 40)}));
+        QCOMPARE(queue()->Jobs().size(), before + 1);
+    }
+
     void multicutJobsWaitForTheirTimer()
     {
         const QString s = serial();
