@@ -445,11 +445,6 @@ private slots:
         QVERIFY(!image.isNull());
         const QRect area = printedArea(image);
         QVERIFY(area.width() > area.height());
-        // The crop task of the photo pipeline turns a photo stored mirrored
-        // along its main diagonal (orientation 5) by half a turn too many.
-        // Remove this expectation once that is mended.
-        if (orientation == 5)
-            QEXPECT_FAIL("5", "orientation 5 comes out turned by 180 degrees in the crop task", Continue);
         const QString difference = compareDownscaled(image, area, expected, 24, 16, 48);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
         QVERIFY(!QFile::exists(QDir(folder).filePath(name)));
