@@ -25,7 +25,6 @@ const QString LMApplication::s_archiveFolderName = QStringLiteral("archive");
 const QString LMApplication::s_queueFolderName = QStringLiteral("queue");
 const QString LMApplication::s_txtFolderName = QStringLiteral("txt");
 const QString LMApplication::s_translationsFolderName = QStringLiteral("translations");
-const QString LMApplication::s_tempFolderPath = QStringLiteral("/tmp");
 
 LMApplication::LMApplication(int &argc, char **argv)
     : QApplication(argc, argv)

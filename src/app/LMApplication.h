@@ -101,7 +101,6 @@ public:
     static const QString s_queueFolderName;
     static const QString s_txtFolderName;
     static const QString s_translationsFolderName;
-    static const QString s_tempFolderPath;
     // The longest a quit waits for printer work (a firmware update may poll
     // its printer for minutes).
     static constexpr int s_defaultQuitWaitTimeout = 15 * 60 * 1000;
