@@ -557,6 +557,16 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
             // A printer that asked to wait (busy, cooling, no media, error
             // state) is no news; a page that could not be made or sent is.
             const bool failed = !outcome.composed || outcome.code != 0 || outcome.state == ZOV_CORE_STATE_ERROR;
+            // A page that could not be composed names the jobs at fault: those
+            // whose image could not be read, else every job on the page.
+            if (!outcome.composed) {
+                if (!outcome.unreadableIds.isEmpty()) {
+                    result.composeFailedIds = outcome.unreadableIds;
+                } else {
+                    for (const zov_core_print_rule_t *rule : std::as_const(candidates))
+                        result.composeFailedIds.append(text(rule->job_id));
+                }
+            }
             if (failed) {
                 for (const zov_core_print_rule_t *rule : std::as_const(candidates)) {
                     for (const ZovPrintJobData &job : input.jobs) {
@@ -708,6 +718,8 @@ bool ZovInterface::printInternal(const QList<zov_message_printer_t *> &printers,
     for (int l = 0; l < n; ++l) {
         zov_core_print_rule_t *rule = candidates->at(l);
         const QSize size = Image::GetSize(text(rule->image_path));
+        if (size.isEmpty() && !fillers.contains(rule) && outcome && !outcome->unreadableIds.contains(text(rule->job_id)))
+            outcome->unreadableIds.append(text(rule->job_id));
         const int extra = (printSize == QLatin1String("4x2") && (l == 0 || l == 2)) ? 1 : 0;
         rule->source_width = size.width();
         rule->source_height = size.height();

@@ -93,6 +93,8 @@ protected:
         int code = 0;
         int state = -1;
         bool composed = false;
+        // Jobs on the page whose image could not be read.
+        QStringList unreadableIds;
     };
 
     zov_message_printer_t *selectPrinter(const QList<zov_message_printer_t *> &printers, const char *model,

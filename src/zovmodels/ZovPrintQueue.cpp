@@ -188,6 +188,10 @@ void ZovPrintQueue::onPrintResult(int progress)
     for (const ZovJobNotice &notice : result.notices) {
         if (const ZovPrintJob *job = findJob(notice.jobId))
             reportNotice(notice, job);
+        // A page that was composed but not sent ends a run of failed
+        // compositions.
+        if (notice.issue == ZovJobNotice::SendFailed && !result.composeFailedIds.contains(notice.jobId))
+            m_composeFailures.remove(notice.jobId);
     }
 
     const QList<ZovPrintJob *> jobs = m_jobs;
@@ -195,6 +199,8 @@ void ZovPrintQueue::onPrintResult(int progress)
         if (result.printedIds.contains(job->Id()))
             finishJob(job, true);
         else if (result.removedIds.contains(job->Id()))
+            finishJob(job, false);
+        else if (result.composeFailedIds.contains(job->Id()) && countComposeFailure(job))
             finishJob(job, false);
     }
     if (m_jobs.isEmpty())
@@ -221,11 +227,12 @@ void ZovPrintQueue::finishJob(ZovPrintJob *job, bool printed)
             qDebug() << "ZovPrintQueue::onPrintResult Deleteing image success: " << ok;
         }
     } else if (!printed) {
-        qDebug() << "ZovPrintQueue::onPrintResult Job removed, image missing: " << job->Id() << imagePath;
+        qDebug() << "ZovPrintQueue::onPrintResult Job removed without printing: " << job->Id() << imagePath;
     }
 
     m_jobs.removeOne(job);
     m_reported.remove(job->Id());
+    m_composeFailures.remove(job->Id());
     const QString serial = job->PrinterSerialNumber();
     auto it = m_pendingCounts.find(serial);
     if (it != m_pendingCounts.end())
@@ -276,4 +283,19 @@ void ZovPrintQueue::reportNotice(const ZovJobNotice &notice, const ZovPrintJob *
         break;
     }
     qWarning().noquote() << "EVTREG_" << text;
+}
+
+bool ZovPrintQueue::countComposeFailure(const ZovPrintJob *job)
+{
+    const int failures = ++m_composeFailures[job->Id()];
+    qDebug() << "ZovPrintQueue::onPrintResult Page composition failed: " << job->Id() << failures;
+    if (failures < s_composeAttempts)
+        return false;
+    const QString printer = job->PrinterSerialNumber();
+    const QString file = FileSystemHelper::GetFileNameFromPath(job->ImagePath());
+    const QString text = tr("The print file %1 could not be composed for printer %2 and was taken out of the print "
+                            "queue; it stays in the folder queue")
+                             .arg(file, printer);
+    qWarning().noquote() << "EVTREG_" << text;
+    return true;
 }

@@ -28,7 +28,10 @@ class ZovPrintJob;
 //
 // A job whose image file is gone is dropped; a job that waits because its
 // printer is not connected or no longer offers its size or finish stays, and
-// each such case is written once per job to the event registry.
+// each such case is written once per job to the event registry. A job whose
+// page could not be composed in s_composeAttempts runs in a row is taken out
+// of the queue with an event; its file is left where it is (it is the only
+// copy). A page that was composed but could not be sent is tried for ever.
 class ZovPrintQueue : public QObject
 {
     Q_OBJECT
@@ -70,6 +73,8 @@ public:
     void SetArchiver(ZovImageArchiver *archiver);
 
     static constexpr int s_defaultSendInterval = 3000;
+    // Failed compositions in a row after which a job leaves the queue.
+    static constexpr int s_composeAttempts = 3;
 
 signals:
     // After a run's result has been handled.
@@ -88,6 +93,9 @@ protected:
     // counts it off its printer.
     void finishJob(ZovPrintJob *job, bool printed);
     void reportNotice(const ZovJobNotice &notice, const ZovPrintJob *job);
+    // Counts a failed composition of the job; true when it has failed
+    // s_composeAttempts times in a row (the event has then been written).
+    bool countComposeFailure(const ZovPrintJob *job);
 
     bool m_isRunning = true;
     bool m_isForcedRunning = true;
@@ -100,6 +108,8 @@ protected:
     QMap<QString, int> m_pendingCounts;
     // Jobs already named in the event registry, by notice.
     QHash<QString, QSet<int>> m_reported;
+    // Failed compositions in a row, by job id.
+    QHash<QString, int> m_composeFailures;
     int m_sendInterval = s_defaultSendInterval;
     ZovInterface *m_interface = nullptr;
     ZovImageArchiver *m_archiver = nullptr;

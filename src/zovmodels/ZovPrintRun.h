@@ -42,6 +42,10 @@ struct ZovPrintRunResult
     QStringList printedIds;
     // Ids of the jobs to drop from the queue because their image is gone.
     QStringList removedIds;
+    // Ids of the jobs whose page could not be composed (an unreadable image,
+    // a failed composition): unlike a page that could not be sent, such a
+    // page is not expected to come out right next time.
+    QStringList composeFailedIds;
     // Jobs that keep waiting (or were dropped) and why.
     QList<ZovJobNotice> notices;
 };

@@ -12,6 +12,7 @@
 #include "ZovPrintQueue.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -312,6 +313,73 @@ private slots:
         QVERIFY(events.at(1).contains(QStringLiteral("not connected")));
         QVERIFY(events.at(1).contains(QStringLiteral("4x6")));
         QVERIFY(events.at(2).contains(QStringLiteral("does not offer the format 4x6")));
+    }
+
+    // A job whose page can never be composed leaves the queue after a few
+    // tries with an event; its file stays, and the printer's next job prints.
+    void uncomposableJobLeavesTheQueue()
+    {
+        zovemu_reset();
+        const int printer = PrinterTest::AddPrinter("VT330", "A", "MT00310");
+        ZovInterface printerInterface;
+        printerInterface.Init();
+        printerInterface.SetPageSpacing(0);
+        m_queue->SetInterface(&printerInterface);
+        settings()->SetArchiveImages(false);
+        PrinterTest::LogCapture log;
+
+        const QString badFile = path(QStringLiteral("bad.jpg"));
+        const QString goodFile = path(QStringLiteral("good.jpg"));
+        QFile broken(badFile);
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        QVERIFY(broken.write("not an image") > 0);
+        broken.close();
+        const QColor goodColour(30, 200, 40);
+        QVERIFY(PrinterTest::WriteImage(goodFile, 60, 40, goodColour));
+        QList<ZovPrintJob *> jobs{job(QStringLiteral("bad"), badFile, QStringLiteral("A")),
+                                  job(QStringLiteral("good"), goodFile, QStringLiteral("A"))};
+        for (ZovPrintJob *j : jobs) {
+            j->SetPrinterModel(E::VT330_DEF);
+            j->SetMedia(E::CSP_6x8);
+            j->SetOriginalMedia(E::CSP_6x8);
+        }
+        m_queue->RegisterJobsForPrinter(QStringLiteral("A"), 2);
+        m_queue->AddJobs(jobs);
+
+        int composeFailures = 0;
+        const QMetaObject::Connection counting =
+            connect(m_queue, &ZovPrintQueue::printResultHandled, this, [&](const ZovPrintRunResult &result) {
+                composeFailures += result.composeFailedIds.contains(QStringLiteral("bad")) ? 1 : 0;
+            });
+        // Even when a check fails, no run may outlive the local interface.
+        auto restore = qScopeGuard([&] {
+            m_queue->PausePrinting();
+            m_queue->WaitForRun(10000);
+            disconnect(counting);
+            m_queue->SetInterface(m_interface);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), 20000);
+        QVERIFY(m_queue->WaitForRun(5000));
+
+        QCOMPARE(composeFailures, ZovPrintQueue::s_composeAttempts);
+        const QStringList events = PrinterTest::LogCapture::Events().filter(QStringLiteral("could not be composed"));
+        QCOMPARE(events.size(), 1);
+        QVERIFY(events.first().contains(QStringLiteral("bad.jpg")));
+        QVERIFY(events.first().contains(QStringLiteral("printer A")));
+        // The only copy of the file is left alone; the printed one is gone.
+        QVERIFY(QFile::exists(badFile));
+        QVERIFY(!QFile::exists(goodFile));
+        QCOMPARE(m_queue->GetNumberOfJobsForPrinter(QStringLiteral("A"), E::Null, E::Null), 0);
+
+        // The good job's page reached the printer.
+        QCOMPARE(zovemu_page_count(printer), 1);
+        zovemu_page page;
+        QCOMPARE(zovemu_page_get(printer, 0, &page), 0);
+        QVERIFY2(page.ok, page.error);
+        unsigned char rgb[3] = {0, 0, 0};
+        QCOMPARE(zovemu_page_pixel(printer, 0, page.width / 2, page.height / 2, rgb), 0);
+        QVERIFY(qAbs(rgb[0] - goodColour.red()) < 40 && qAbs(rgb[1] - goodColour.green()) < 40
+                && qAbs(rgb[2] - goodColour.blue()) < 40);
     }
 
     void archivePath_data()

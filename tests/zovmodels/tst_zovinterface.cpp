@@ -409,11 +409,46 @@ private slots:
         ZovPrintRunResult first = zovInterface.Print(input);
         QVERIFY(first.printedIds.isEmpty());
         QCOMPARE(noticeNames(first), QStringList{"bad:send"});
+        QCOMPARE(first.composeFailedIds, QStringList{"bad"});
         QCOMPARE(zovemu_page_count(ids.value("A")), 0);
-        QCOMPARE(zovInterface.Print(input).printedIds, QStringList{"w1"});
+        const ZovPrintRunResult second = zovInterface.Print(input);
+        QCOMPARE(second.printedIds, QStringList{"w1"});
+        QVERIFY(second.composeFailedIds.isEmpty());
         input.jobs.removeLast();
         QVERIFY(zovInterface.Print(input).printedIds.isEmpty());
         QCOMPARE(zovemu_page_count(ids.value("W")), 1);
+    }
+
+    // Which jobs a page that could not be made names: only the jobs whose
+    // image cannot be read, never the good job sharing the page, and none
+    // when the page was made but the transfer failed.
+    void composeFailuresNameTheirJobs()
+    {
+        zovemu_reset();
+        const QHash<QString, int> ids = addPrinters({{"VT330", "A", "MT00310"}});
+        ZovInterface zovInterface;
+        zovInterface.Init();
+        zovInterface.SetPageSpacing(0);
+        const ZovPrintRunInput shared =
+            makeInput({{"good", "A", E::VT330_DEF, E::CSP_6x4}, {"bad", "A", E::VT330_DEF, E::CSP_6x4}});
+        QFile broken(shared.jobs.last().imagePath);
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("not an image");
+        broken.close();
+        ZovPrintRunResult result = zovInterface.Print(shared);
+        QVERIFY(result.printedIds.isEmpty());
+        QCOMPARE(result.composeFailedIds, QStringList{"bad"});
+
+        // The USB transfer of the page fails: a send failure, not a
+        // composition failure.
+        const ZovPrintRunInput good = makeInput({{"g", "A", E::VT330_DEF, E::CSP_6x8}});
+        QCOMPARE(zovemu_fail_command(ids.value("A"), "IMAGE", nullptr, 1, ZOVEMU_AT_PAYLOAD, -1 /* I/O error */), 0);
+        result = zovInterface.Print(good);
+        QVERIFY(result.printedIds.isEmpty());
+        QCOMPARE(noticeNames(result), QStringList{"g:send"});
+        QVERIFY(result.composeFailedIds.isEmpty());
+        zovemu_clear_failures(0);
+        QCOMPARE(zovInterface.Print(good).printedIds, QStringList{"g"});
     }
 
     void jobsOfLiveObjects()
