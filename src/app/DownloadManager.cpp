@@ -131,6 +131,17 @@ void DownloadManager::downloadFinished(QNetworkReply* reply)
         finishFailed(reply, reply->errorString());
         return;
     }
+    // A server that closes the connection in the middle of the body is not
+    // always reported as an error: the body must have the announced length
+    // (unless it came compressed, when the length is that of the packed form).
+    const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (announced.isValid() && reply->rawHeader("Content-Encoding").isEmpty()
+        && reply->bytesAvailable() != announced.toLongLong()) {
+        finishFailed(reply, tr("The download ended early: %1 of %2 bytes")
+                                .arg(reply->bytesAvailable())
+                                .arg(announced.toLongLong()));
+        return;
+    }
 
     const QString fileName = FileNameForUrl(reply->url());
     if (fileName.isEmpty()) {
