@@ -256,7 +256,7 @@ done:
     return result;
 }
 
-static int resize1C(const svImage *src, svImage *dst, int mode, void *tables)
+static int svResize1C(const svImage *src, svImage *dst, int mode, void *tables)
 {
     if (mode == 1)
         return resize1CLanczos(src, dst);
@@ -338,7 +338,7 @@ int svResizeOpt(const svImage *src, svImage *dst, int mode, int unused, void *sc
     unsigned char *base = scratch;
     int channels = svGetNChannelFromEncoding(src->encoding);
     if (channels == 1)
-        return resize1C(src, dst, mode, base);
+        return svResize1C(src, dst, mode, base);
 
     svImage *planeS = svImageCreateHeaderWithType(src->roiWidth, src->roiHeight, SV_ENC_GRAY, src->depth);
     svImage *planeD = svImageCreateHeaderWithType(dst->roiWidth, dst->roiHeight, SV_ENC_GRAY, dst->depth);
@@ -351,7 +351,7 @@ int svResizeOpt(const svImage *src, svImage *dst, int mode, int unused, void *sc
         for (int c = 1; c <= channels && result == 0; ++c) {
             result = svImageExtractChannel(src, planeS, c);
             if (result == 0)
-                result = resize1C(planeS, planeD, mode, tables);
+                result = svResize1C(planeS, planeD, mode, tables);
             if (result == 0)
                 result = svImageInsertChannel(planeD, dst, c);
         }
