@@ -625,23 +625,6 @@ SV_API void svImageCvtFrom32(const svImage32 *in, svImage *image)
     image->coi = in->coi;
 }
 
-static void sv_put_le32(unsigned char *p, int32_t v)
-{
-    uint32_t u = (uint32_t)v;
-    p[0] = (unsigned char)u;
-    p[1] = (unsigned char)(u >> 8);
-    p[2] = (unsigned char)(u >> 16);
-    p[3] = (unsigned char)(u >> 24);
-}
-
-static int32_t sv_get_le32(const unsigned char *p)
-{
-    uint32_t u = (uint32_t)p[0] | ((uint32_t)p[1] << 8) | ((uint32_t)p[2] << 16) | ((uint32_t)p[3] << 24);
-    return (int32_t)u;
-}
-
-/* Shared by the image and volume dump loaders. */
-int sv_dump_read_payload(FILE *stream, size_t bytes, unsigned char **out);
 
 SV_API int svImageDumpSave(const svImage *image, FILE *stream)
 {

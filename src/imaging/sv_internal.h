@@ -75,6 +75,27 @@ static inline int sv_mul_size(size_t a, size_t b, size_t *out)
     return __builtin_mul_overflow(a, b, out) ? 1 : 0;
 }
 
+/* Little-endian 32-bit fields of the dump files. */
+static inline void sv_put_le32(unsigned char *p, int32_t v)
+{
+    uint32_t u = (uint32_t)v;
+    p[0] = (unsigned char)u;
+    p[1] = (unsigned char)(u >> 8);
+    p[2] = (unsigned char)(u >> 16);
+    p[3] = (unsigned char)(u >> 24);
+}
+
+static inline int32_t sv_get_le32(const unsigned char *p)
+{
+    uint32_t u = (uint32_t)p[0] | ((uint32_t)p[1] << 8) | ((uint32_t)p[2] << 16) | ((uint32_t)p[3] << 24);
+    return (int32_t)u;
+}
+
+/* Payload of a dump file: exactly bytes bytes into a new block (*out);
+ * 1 when the stream holds fewer or the block cannot be allocated.  Shared by
+ * the image and volume dump loaders. */
+int sv_dump_read_payload(FILE *stream, size_t bytes, unsigned char **out);
+
 /* Bytes of an element buffer of count elements per pixel (elem bytes each)
  * over width x height pixels; 1 on a negative size, an overflow or a size
  * beyond PTRDIFF_MAX. */

@@ -7,8 +7,6 @@
 #include <math.h>
 #include <string.h>
 
-int sv_dump_read_payload(FILE *stream, size_t bytes, unsigned char **out);
-
 static int sv_volume_bytes(int width, int height, int slices, int depth, size_t *out)
 {
     size_t n;
@@ -263,18 +261,6 @@ SV_API void svVolumeCvtFrom32(const svVolume32 *in, svVolume *volume)
     volume->roiSlices = in->roiSlices;
 }
 
-static void sv_le32_put(unsigned char *p, int32_t v)
-{
-    uint32_t u = (uint32_t)v;
-    for (int i = 0; i < 4; i++)
-        p[i] = (unsigned char)(u >> (8 * i));
-}
-
-static int32_t sv_le32_get(const unsigned char *p)
-{
-    return (int32_t)((uint32_t)p[0] | ((uint32_t)p[1] << 8) | ((uint32_t)p[2] << 16) | ((uint32_t)p[3] << 24));
-}
-
 SV_API int svVolumeDumpSave(const svVolume *volume, FILE *stream)
 {
     unsigned char h[48];
@@ -287,7 +273,7 @@ SV_API int svVolumeDumpSave(const svVolume *volume, FILE *stream)
                            0,             0,                volume->roiX,      volume->roiY,
                            volume->roiZ,  volume->roiWidth, volume->roiHeight, volume->roiSlices};
     for (int i = 0; i < 12; i++)
-        sv_le32_put(h + 4 * i, f[i]);
+        sv_put_le32(h + 4 * i, f[i]);
     if (fwrite(h, 1, sizeof h, stream) != sizeof h)
         return -1;
     if (n > 0 && fwrite(volume->data, 1, n, stream) != n)
@@ -305,20 +291,20 @@ SV_API svVolume *svVolumeDumpLoad(FILE *stream)
     svVolume *v = calloc(1, sizeof(svVolume));
     if (v == NULL)
         return NULL;
-    v->depth = sv_le32_get(h);
-    v->slices = sv_le32_get(h + 4);
-    v->width = sv_le32_get(h + 8);
-    v->height = sv_le32_get(h + 12);
-    v->roiX = sv_le32_get(h + 24);
-    v->roiY = sv_le32_get(h + 28);
-    v->roiZ = sv_le32_get(h + 32);
-    v->roiWidth = sv_le32_get(h + 36);
-    v->roiHeight = sv_le32_get(h + 40);
-    v->roiSlices = sv_le32_get(h + 44);
+    v->depth = sv_get_le32(h);
+    v->slices = sv_get_le32(h + 4);
+    v->width = sv_get_le32(h + 8);
+    v->height = sv_get_le32(h + 12);
+    v->roiX = sv_get_le32(h + 24);
+    v->roiY = sv_get_le32(h + 28);
+    v->roiZ = sv_get_le32(h + 32);
+    v->roiWidth = sv_get_le32(h + 36);
+    v->roiHeight = sv_get_le32(h + 40);
+    v->roiSlices = sv_get_le32(h + 44);
     int roiOk = v->roiX >= 0 && v->roiY >= 0 && v->roiZ >= 0 && v->roiWidth >= 0 && v->roiHeight >= 0
                 && v->roiSlices >= 0 && v->roiX <= v->width - v->roiWidth && v->roiY <= v->height - v->roiHeight
                 && v->roiZ <= v->slices - v->roiSlices;
-    if (sv_le32_get(h + 16) != 0 || sv_le32_get(h + 20) != 0 || !roiOk
+    if (sv_get_le32(h + 16) != 0 || sv_get_le32(h + 20) != 0 || !roiOk
         || sv_volume_bytes(v->width, v->height, v->slices, v->depth, &n)
         || sv_dump_read_payload(stream, n, &data)) {
         free(v);
