@@ -59,8 +59,7 @@ TEST(HighBoost, BrightPixelIsRaisedButNeverPast255)
     EXPECT_EQ(c[0], (uint8_t)(int)(200.0f * f));
     EXPECT_EQ(c[1], (uint8_t)(int)(120.0f * f));
     EXPECT_EQ(c[2], (uint8_t)(int)(90.0f * f));
-    for (int i = 0; i < 49 * 3; i++)
-        EXPECT_LE(dst->data[i], 255);
+    EXPECT_EQ(c[0], 255) << "the limiting channel reaches 255 exactly";
 }
 
 TEST(HighBoost, RegionsAndFailures)
