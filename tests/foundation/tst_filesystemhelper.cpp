@@ -178,7 +178,6 @@ private slots:
         Repository::Create();
         QCOMPARE(Repository::GetAppDirectory(), QCoreApplication::applicationDirPath());
         QVERIFY(!Repository::GetAppDirectory().endsWith('/'));
-        QCOMPARE(Repository::GetAppDirectory(), Repository::GetAppDirectory());
         Repository::Create(m_dir.path() + "/x/");
         QCOMPARE(Repository::GetAppDirectory(), QDir::cleanPath(m_dir.path() + "/x"));
     }
