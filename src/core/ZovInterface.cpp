@@ -255,7 +255,7 @@ QList<ZovPrinterRecord> ZovInterface::QueryPrinters(ZovEnums::ZovMetrics metrics
     for (const zov_message_printer_t *snapshot : std::as_const(printers)) {
         const ZovPrinterRecord r = recordFromSnapshot(snapshot);
         const QString name = QStringLiteral("%1 (%2) / %3")
-                                 .arg(ZovPrinter::ReadableDeviceName(r.model, ZovPrinter::ParseFirmwareVersion(r.firmware),
+                                 .arg(ZovPrinter::ReadableDeviceName(r.model, ZovPrinter::parseFirmwareVersion(r.firmware),
                                                                      r.isAmerican),
                                       ZovPrinter::ReadableInstalledMediaSize(r.model, r.mediaClass, r.installedMedia,
                                                                              metrics),
@@ -452,7 +452,7 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
             continue;
         }
         const ZovEnums::ZovDeviceIDs printerModel = Mapper::GetPrinterModelEnumFromString(text(printer->model));
-        const double firmwareVersion = ZovPrinter::ParseFirmwareVersion(text(printer->firmware_version));
+        const double firmwareVersion = ZovPrinter::parseFirmwareVersion(text(printer->firmware_version));
         if (!ZovPrinter::SupportsOvercoat(printerModel, firmwareVersion, job.overcoat)) {
             wait("WAIT: FINISH NOT OFFERED ", serial);
             notice(job, ZovJobNotice::FinishNotOffered);

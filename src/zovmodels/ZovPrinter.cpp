@@ -341,7 +341,7 @@ ZovPrinter::ZovPrinter(const ZovPrinterRecord &record, QObject *parent)
     m_mediaLot = record.mediaLot;
 }
 
-double ZovPrinter::ParseFirmwareVersion(const QString &firmware)
+double ZovPrinter::parseFirmwareVersion(const QString &firmware)
 {
     const QStringList parts = firmware.split(QLatin1Char(' '), Qt::KeepEmptyParts);
     if (parts.size() < 2)
@@ -359,7 +359,7 @@ double ZovPrinter::ParseFirmwareVersion(const QString &firmware)
 void ZovPrinter::SetFirmware(const QString &value)
 {
     m_firmware = value;
-    m_firmwareVersion = ParseFirmwareVersion(value);
+    m_firmwareVersion = parseFirmwareVersion(value);
 }
 
 void ZovPrinter::apply(const ZovPrinterRecord &r)

@@ -137,7 +137,7 @@ public:
     ZovEnums::ZovMediaSize GetJobMedia(ZovEnums::ZovMediaSize size) const;
 
     // Value forms of the answers above.
-    static double ParseFirmwareVersion(const QString &firmware);
+    static double parseFirmwareVersion(const QString &firmware);
     static bool IsVT330Model(ZovEnums::ZovDeviceIDs model)
     {
         return model == ZovEnums::VT330_DEF || model == ZovEnums::VT331_DEF;
