@@ -80,9 +80,18 @@ void LanguageChooserDialog::onOkButtonClicked()
     settings->SetLanguage(languageCode);
     settings->SetRegion(regionCode);
 
-    const QString package =
-        FileSystemHelper::PathCombine(Repository::GetAppDirectory(), s_iccPackagesFolderName, regionCode);
-    const bool loaded = repository->LoadColorProfiles(package);
+    // Without a region (an empty or missing region list) the package path
+    // would be the packages folder itself, and every region's packages would
+    // replace the profiles in place: the ICC folder is then left as it is.
+    const bool plainRegion = !regionCode.isEmpty() && regionCode != QLatin1String(".")
+        && regionCode != QLatin1String("..") && !regionCode.contains(QLatin1Char('/'))
+        && !regionCode.contains(QLatin1Char('\\'));
+    bool loaded = false;
+    if (plainRegion) {
+        const QString package =
+            FileSystemHelper::PathCombine(Repository::GetAppDirectory(), s_iccPackagesFolderName, regionCode);
+        loaded = repository->LoadColorProfiles(package);
+    }
     qDebug() << "LanguageChooserDialog::onOkButtonClicked load ICC success:" << loaded;
 
     settings->ResetIcm();

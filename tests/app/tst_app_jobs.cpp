@@ -781,6 +781,28 @@ private slots:
         QCOMPARE(settings()->Region(), QStringLiteral("US"));
     }
 
+    void theChooserWithoutRegionsKeepsTheProfiles()
+    {
+        QVERIFY(FileSystemHelper::WriteTextFile(m_program.filePath(QStringLiteral("regions.txt")), QString()));
+        const QString package = m_program.filePath(QStringLiteral("icc_packages/US/VT15"));
+        QVERIFY(QDir().mkpath(package));
+        QVERIFY(FileSystemHelper::WriteTextFile(package + QStringLiteral("/VT15_cAM.icm"), QStringLiteral("icc")));
+        const QString icc = m_app->GetRepository()->GetColorProfilesFolderPath();
+        QVERIFY(QDir().mkpath(icc + QStringLiteral("/VT15")));
+        QVERIFY(FileSystemHelper::WriteTextFile(icc + QStringLiteral("/VT15/own.icm"), QStringLiteral("own")));
+
+        LanguageChooserDialog chooser;
+        QCOMPARE(chooser.findChild<QComboBox *>(QStringLiteral("cmbRegion"))->count(), 0);
+        QTimer::singleShot(0, &chooser, [&chooser] {
+            chooser.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
+        });
+        QCOMPARE(chooser.exec(), int(QDialog::Accepted));
+        QCOMPARE(settings()->Region(), QString());
+        // The packages folder did not replace the station's profiles.
+        QVERIFY(QFile::exists(icc + QStringLiteral("/VT15/own.icm")));
+        QVERIFY(!QFileInfo::exists(icc + QStringLiteral("/US")));
+    }
+
     // Last: an installed translation changes the texts other tests look for.
     void translationsOfTheChosenLanguage()
     {
