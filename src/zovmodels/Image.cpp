@@ -14,3 +14,11 @@ QSize Image::GetSize(const QString &path)
         return QSize(0, 0);
     return image.size();
 }
+
+bool Image::ApplySerializedCommands(const QString &source, const QString &target, const QString &commands)
+{
+    Q_UNUSED(source)
+    Q_UNUSED(target)
+    Q_UNUSED(commands)
+    return false;
+}

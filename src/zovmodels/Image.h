@@ -11,4 +11,6 @@ public:
     // when that is a positive size, else the size of the loaded image;
     // 0 x 0 when the file cannot be read.
     static QSize GetSize(const QString &path);
+    // Serialized edit commands are not applied by this station: always false.
+    static bool ApplySerializedCommands(const QString &source, const QString &target, const QString &commands);
 };

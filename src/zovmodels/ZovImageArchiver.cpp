@@ -23,3 +23,9 @@ bool ZovImageArchiver::Archive(const QString &filePath, ZovEnums::ZovMediaSize m
                          + FileSystemHelper::GetFileNameFromPath(filePath);
     return FileSystemHelper::MoveFile(filePath, FileSystemHelper::PathCombine(folder, name));
 }
+
+QString withoutExtension(const QString &name)
+{
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : name.mid(dot + 1);
+}

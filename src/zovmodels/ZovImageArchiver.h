@@ -27,3 +27,6 @@ public:
 private:
     const QString m_root;
 };
+
+// The text after the last "." of name; empty when name has no ".".
+QString withoutExtension(const QString &name);

@@ -389,6 +389,12 @@ private slots:
         QTest::newRow("inches") << int(E::Inches) << "4x6";
         QTest::newRow("centimetres") << int(E::Cm) << "10x15";
     }
+    void extensionOfName()
+    {
+        QCOMPARE(withoutExtension(QStringLiteral("photo.4x6.jpg")), QStringLiteral("jpg"));
+        QCOMPARE(withoutExtension(QStringLiteral("photo.")), QString());
+        QVERIFY(withoutExtension(QStringLiteral("photo")).isNull());
+    }
     void archivePath()
     {
         QFETCH(int, metrics);
