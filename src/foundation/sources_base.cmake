@@ -25,6 +25,8 @@ list(APPEND ZOV_FOUNDATION_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/DateHelper.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QMessageBoxHelper.h
   ${CMAKE_CURRENT_LIST_DIR}/QMessageBoxHelper.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FileDialogHelper.h
+  ${CMAKE_CURRENT_LIST_DIR}/FileDialogHelper.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Language.h
   ${CMAKE_CURRENT_LIST_DIR}/Region.h
   ${CMAKE_CURRENT_LIST_DIR}/LanguageHelper.h

@@ -1,0 +1,56 @@
+#include "SettingTabFactory.h"
+
+#include "ISettingTab.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// Stands in for a tab whose class is not there yet: an empty page with the
+// tab's title.
+class PlaceholderSettingTab : public ISettingTab
+{
+public:
+    explicit PlaceholderSettingTab(const char *titleKey)
+        : m_titleKey(titleKey)
+    {
+    }
+    QString GetTabName() override { return QCoreApplication::translate("SettingTabFactory", m_titleKey); }
+
+private:
+    const char *m_titleKey;
+};
+
+const char *const s_titleKeys[SettingTabFactory::TabCount] = {
+    QT_TRANSLATE_NOOP("SettingTabFactory", "prints_tab_name"),
+    QT_TRANSLATE_NOOP("SettingTabFactory", "colors_tab_name"),
+    QT_TRANSLATE_NOOP("SettingTabFactory", "borders_tab_name"),
+    QT_TRANSLATE_NOOP("SettingTabFactory", "pm_tab_name"),
+    QT_TRANSLATE_NOOP("SettingTabFactory", "settings_tab_name"),
+    QT_TRANSLATE_NOOP("SettingTabFactory", "icm_tab_name"),
+    QT_TRANSLATE_NOOP("SettingTabFactory", "firmware_update_tab_name"),
+    QT_TRANSLATE_NOOP("SettingTabFactory", "email_alert_tab_name"),
+    QT_TRANSLATE_NOOP("SettingTabFactory", "export_import_tab_name"),
+    QT_TRANSLATE_NOOP("SettingTabFactory", "about_tab_name"),
+};
+
+} // namespace
+
+const char *SettingTabFactory::TitleKey(int index)
+{
+    return (index >= 0 && index < TabCount) ? s_titleKeys[index] : "";
+}
+
+ISettingTab *SettingTabFactory::Create(int index, const QStringList &files)
+{
+    Q_UNUSED(files);
+    switch (index) {
+    // Each built tab gets its own case here, one line each, e.g.
+    //   case Prints: return new PrintsSettingTab(files);
+    default:
+        break;
+    }
+    if (index < 0 || index >= TabCount)
+        return nullptr;
+    return new PlaceholderSettingTab(s_titleKeys[index]);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QStringList>
+
+class ISettingTab;
+
+// The one place that knows which class builds each tab of the options
+// dialog. A tab that is not built yet is a plain tab carrying its title.
+class SettingTabFactory
+{
+public:
+    enum TabIndex {
+        Prints = 0,
+        Colors,
+        Borders,
+        PartialMatte,
+        Settings,
+        Icm,
+        FirmwareUpdate,
+        EmailAlert,
+        ExportImport,
+        About,
+        TabCount
+    };
+
+    // A new tab without parent; `files` reaches the prints tab only.
+    static ISettingTab *Create(int index, const QStringList &files);
+    // The untranslated title key of a tab ("prints_tab_name" ...).
+    static const char *TitleKey(int index);
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+// The windows-and-dialogs renderer: every feature adds a render_<feature>.cpp
+// beside this file with one or more ZOV_RENDER blocks; each block builds its
+// window or dialog (shown, never exec'd) and saves it with SaveWidget.
+namespace render {
+
+struct Entry
+{
+    const char *name;
+    std::function<void()> run;
+};
+
+std::vector<Entry> &Entries();
+
+struct Registrar
+{
+    Registrar(const char *name, std::function<void()> run) { Entries().push_back({name, std::move(run)}); }
+};
+
+// The folder the pictures go to.
+QString OutputFolder();
+
+// Lays out and paints `widget` (a top-level window or dialog, shown
+// offscreen) into OutputFolder()/<fileName>.png; returns the file's path.
+QString SaveWidget(QWidget *widget, const QString &fileName);
+
+} // namespace render
+
+#define ZOV_RENDER_CAT2(a, b) a##b
+#define ZOV_RENDER_CAT(a, b) ZOV_RENDER_CAT2(a, b)
+#define ZOV_RENDER(name)                                                                                      \
+    static void ZOV_RENDER_CAT(zovRender_, __LINE__)();                                                       \
+    static const render::Registrar ZOV_RENDER_CAT(zovRenderReg_, __LINE__)(name,                             \
+                                                                           &ZOV_RENDER_CAT(zovRender_, __LINE__)); \
+    static void ZOV_RENDER_CAT(zovRender_, __LINE__)()
