@@ -25,8 +25,8 @@ list(APPEND ZOV_MODELS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Image.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtUtils.h
   ${CMAKE_CURRENT_LIST_DIR}/QtUtils.cpp
-  ${CMAKE_SOURCE_DIR}/src/core/ZovInterface.h
-  ${CMAKE_SOURCE_DIR}/src/core/ZovInterface.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ZovInterface.h
+  ${CMAKE_CURRENT_LIST_DIR}/ZovInterface.cpp
 )
 
 # The printer core. Only its header-level use of libusb is linked here: the
