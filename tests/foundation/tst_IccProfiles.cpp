@@ -1,5 +1,6 @@
+#include "ChildProgram.h"
+#include "ColorProfileInfo.h"
 #include "IcmInfo.h"
-#include "ImageMagickHelper.h"
 #include "LMRepository.h"
 #include "PrinterMutex.h"
 #include "PrintersColorProfile.h"
@@ -66,7 +67,7 @@ private slots:
         Repository::Create(m_dir->path());
         m_repo = new LMRepository;
         QVERIFY(m_repo->Initialize());
-        ImageMagickHelper::SetTimeouts(ImageMagickHelper::Timeouts());
+        ColorProfileInfo::ResetTimeouts();
     }
 
     void cleanup()
@@ -75,7 +76,7 @@ private slots:
         m_repo = nullptr;
         delete m_dir;
         m_dir = nullptr;
-        ImageMagickHelper::SetTimeouts(ImageMagickHelper::Timeouts());
+        ColorProfileInfo::ResetTimeouts();
     }
 
     void printerKeys()
@@ -91,7 +92,7 @@ private slots:
     {
         if (!QFile::exists(s_srgb) || !QFile::exists(s_adobe))
             QSKIP("icc-profiles-free is not installed");
-        if (ImageMagickHelper::GetToolPath("identify").isEmpty())
+        if (ChildProgram::ImageMagickToolPath("identify").isEmpty())
             QSKIP("ImageMagick identify is not installed");
         const QString folder = keyFolder(PrintersColorProfile::VT450_PP);
         QVERIFY(QDir().mkpath(folder + "/sub"));
@@ -145,7 +146,7 @@ private slots:
                                "echo \"$@\" > \"$(dirname \"$0\")/args.txt\"\n"
                                "echo 'warning on stderr' >&2\n");
         bool ran = false;
-        const ColorProfileInfo info = ImageMagickHelper::GetColorProfileInfo("/some where/p.icc", ran);
+        const ColorProfileInfo info = ColorProfileInfo::Read("/some where/p.icc", ran);
         QVERIFY(ran);
         QCOMPARE(info.ImageName, QString("/x/first.icc"));
         QCOMPARE(info.IccDescription, QString("sRGB IEC61966-2.1"));
@@ -159,7 +160,7 @@ private slots:
     {
         installBundledIdentify("echo '    date:modify: yesterday'\n");
         bool ran = false;
-        const ColorProfileInfo info = ImageMagickHelper::GetColorProfileInfo("p.icc", ran);
+        const ColorProfileInfo info = ColorProfileInfo::Read("p.icc", ran);
         QVERIFY(ran);
         QVERIFY(info.Modified.isNull());
         QCOMPARE(info.IccDescription, QString());
@@ -168,13 +169,11 @@ private slots:
     void slowToolTimesOut()
     {
         installBundledIdentify("echo 'icc:description: late'\nexec sleep 20\n");
-        ImageMagickHelper::Timeouts t;
-        t.profileInfoMs = 300;
-        ImageMagickHelper::SetTimeouts(t);
+        ColorProfileInfo::SetTimeouts(1000, 300);
         QElapsedTimer timer;
         timer.start();
         bool ran = true;
-        const ColorProfileInfo info = ImageMagickHelper::GetColorProfileInfo("p.icc", ran);
+        const ColorProfileInfo info = ColorProfileInfo::Read("p.icc", ran);
         QVERIFY(!ran);
         QCOMPARE(info.IccDescription, QString());
         QVERIFY(timer.elapsed() < 5000);
