@@ -5,10 +5,13 @@
 #include "PrinterMutex.h"
 #include "PrintersColorProfile.h"
 #include "Repository.h"
+#include "SettingsModel.h"
+#include "ZovEnums.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMetaEnum>
 #include <QMutex>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -86,6 +89,81 @@ private slots:
                                "VT330MM", "VT450MM" }));
         QCOMPARE(PrintersColorProfile::VT25, QString("VT25_DX"));
         QCOMPARE(PrintersColorProfile::VT450_MM, QString("VT450MM"));
+    }
+
+    // Every printer model with every media class: the printer key and the
+    // profile file the settings give it (one column per media class).
+    void profileForPrinter_data()
+    {
+        using E = ZovEnums;
+        QTest::addColumn<E::ZovDeviceIDs>("model");
+        QTest::addColumn<E::ZovMediaClass>("mediaClass");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("fileName");
+
+        // Keys by media class in the order Unknown, LX, QXL, ZTR, MM.
+        const QList<QPair<E::ZovDeviceIDs, QStringList>> table{
+            {E::MERIDA, {"", "", "", "", ""}},
+            {E::KA, {"", "", "", "", ""}},
+            {E::KB, {"", "", "", "", ""}},
+            {E::KC, {"VT15", "VT15", "VT15", "VT15", "VT15"}},
+            {E::KCB, {"VT25_DX", "VT25_DX", "VT25_DX", "VT25_DX", "VT25_DX"}},
+            {E::KD, {"LX7", "LX7", "LX7", "LX7", "LX7"}},
+            {E::KB02, {"", "", "", "", ""}},
+            {E::VT25DUP_DEF, {"VT25_DX", "VT25_DX", "VT25_DX", "VT25_DX", "VT25_DX"}},
+            {E::RACK_CONTROLER, {"", "", "", "", ""}},
+            {E::VT330_DEF, {"VT330", "VT330", "VT330", "VT330", "VT330MM"}},
+            {E::VT331_DEF, {"VT330", "VT330", "VT330", "VT330", "VT330MM"}},
+            {E::VT450, {"VT450SD", "VT450SD", "VT450SD", "VT450PP", "VT450MM"}},
+            {E::PZ270, {"PZ270SD", "PZ270SD", "PZ270PD", "PZ270SD", "PZ270SD"}},
+        };
+        const QList<E::ZovMediaClass> classes{E::Unknown, E::LX, E::QXL, E::ZTR, E::MM};
+        // The profile file each key is given by the settings of the test.
+        const QMap<QString, QString> files{
+            {"LX7", "lx7.icm"},       {"VT15", "vt15.icm"},       {"VT25_DX", "vt25.icm"},
+            {"VT330", "vt330.icc"},   {"VT450PP", "vt450pp.icc"}, {"VT450SD", "vt450sd.icc"},
+            {"PZ270PD", "pd.icc"},    {"PZ270SD", "sd.icc"},      {"VT330MM", "vt330mm.icm"},
+            {"VT450MM", "vt450mm.icm"},
+        };
+
+        // The table names every model and media class there is.
+        const QMetaEnum models = QMetaEnum::fromType<E::ZovDeviceIDs>();
+        QCOMPARE(table.size(), models.keyCount());
+        for (const auto &row : table)
+            QVERIFY2(models.valueToKey(row.first) != nullptr, "unknown model in the table");
+        QCOMPARE(classes.size(), QMetaEnum::fromType<E::ZovMediaClass>().keyCount());
+
+        for (const auto &row : table) {
+            QCOMPARE(row.second.size(), classes.size());
+            for (int i = 0; i < classes.size(); ++i) {
+                const QString key = row.second.at(i);
+                QTest::addRow("%s %s", models.valueToKey(row.first),
+                              QMetaEnum::fromType<E::ZovMediaClass>().valueToKey(classes.at(i)))
+                    << row.first << classes.at(i) << key << files.value(key);
+            }
+        }
+    }
+
+    void profileForPrinter()
+    {
+        QFETCH(ZovEnums::ZovDeviceIDs, model);
+        QFETCH(ZovEnums::ZovMediaClass, mediaClass);
+        QFETCH(QString, key);
+        QFETCH(QString, fileName);
+        SettingsModel settings;
+        settings.SetLx7ColorProfile("lx7.icm");
+        settings.SetVt15ColorProfile("vt15.icm");
+        settings.SetVt25ColorProfile("vt25.icm");
+        settings.SetVt330ColorProfile("vt330.icc");
+        settings.SetVt450PpColorProfile("vt450pp.icc");
+        settings.SetVt450SdColorProfile("vt450sd.icc");
+        settings.SetPz270PdColorProfile("pd.icc");
+        settings.SetPz270SdColorProfile("sd.icc");
+        settings.SetVt330MmColorProfile("vt330mm.icm");
+        settings.SetVt450MmColorProfile("vt450mm.icm");
+        const PrintersColorProfile::Choice choice = PrintersColorProfile::ForPrinter(model, mediaClass, settings);
+        QCOMPARE(choice.key, key);
+        QCOMPARE(choice.fileName, fileName);
     }
 
     void listsRealProfilesInNameOrder()
