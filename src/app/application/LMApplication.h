@@ -10,6 +10,8 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QDateTime>
+#include <QHash>
 #include <QMap>
 #include <QPair>
 #include <QSize>
@@ -164,8 +166,15 @@ public:
     // (either unit); Null when none.
     static ZovEnums::ZovMediaSize MediaSizeFromPreparedName(const QString &fileName);
 
+    // How long a printer may be in error, out of paper or disconnected
+    // before its queued jobs move to another printer (2 minutes).
+    void SetJobMoveDelay(int milliseconds) { m_jobMoveDelay = milliseconds; }
+    int JobMoveDelay() const { return m_jobMoveDelay; }
+    static constexpr int s_defaultJobMoveDelay = 2 * 60 * 1000;
+
 private slots:
     void onPrintersAdded();
+    void onPrintersQueried();
     void onPrintersReconnected(QStringList reconnectedPrinters);
     void onDirectoryChanged(QString path);
     bool IsValidFile(QString fileName);
@@ -179,6 +188,10 @@ private:
     MediaSizeTimer *findMediaSizeTimer(ZovEnums::ZovMediaSize size) const;
     QString patternImagePath(ZovEnums::ZovMediaSize size, const QSize &imageSize) const;
     void queuePreparedJob(ZovPrintJob *job, ZovEnums::ZovMediaSize size);
+    // Some connected printer puts more than one print of the size on a page.
+    bool canSharePage(ZovEnums::ZovMediaSize size) const;
+    // In error (out of paper included) or without prints left.
+    static bool cannotPrintNow(const ZovPrinter *printer);
     void collectLeftoverFiles();
     void requeueLeftoverFiles();
 
@@ -193,5 +206,10 @@ private:
     QStringList m_leftoverFiles;
     // Sources whose crop failed, with the size and time they had then.
     QMap<QString, QPair<qint64, QDateTime>> m_refusedFiles;
+    // Since when each printer has been unable to print (error, out of
+    // paper, disconnected), by serial number.
+    QHash<QString, QDateTime> m_troubleSince;
+    int m_jobMoveDelay = s_defaultJobMoveDelay;
+    void moveJobsOfStuckPrinters();
     // --- end of the print road block ---
 };

@@ -71,6 +71,8 @@ bool LMApplication::StartBaseServices()
     connect(m_zovManager, &IZovManager::printersChanged, this, &LMApplication::onPrintersAdded, Qt::UniqueConnection);
     connect(m_zovManager, &IZovManager::printersReconnected, this, &LMApplication::onPrintersReconnected,
             Qt::UniqueConnection);
+    connect(m_zovManager, &IZovManager::printersQueried, this, &LMApplication::onPrintersQueried,
+            Qt::UniqueConnection);
 
     // 10. E-mail notifications.
     if (!m_notificationManager) {

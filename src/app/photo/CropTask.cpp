@@ -9,7 +9,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QMutex>
 #include <QtDebug>
 
 #include <cmath>
@@ -150,8 +149,6 @@ PhotoItemCropResult CropTask::Run(const CropTaskInput &input)
     QImage working;
     QSize S;
     {
-        // Reading the source must not overlap printer I/O.
-        QMutexLocker locker(input.LoadMutex);
         QImageReader reader(input.SourcePath);
         reader.setDecideFormatFromContent(true);
         reader.setAutoTransform(false);
@@ -169,7 +166,11 @@ PhotoItemCropResult CropTask::Run(const CropTaskInput &input)
         }
         qDebug() << "PhotoItem::CropImage Got Exif orientation" << orientation;
         S = ImageOrientation::UprightSize(stored, orientation);
-        if (!makePlan(input, S, plan))
+        CropTaskInput oriented = input;
+        if (input.KnownOrientation < 0
+            && !SizeUtils::HaveSameOrientations(DoubleSize(S), DoubleSize(oriented.ProductSize)))
+            oriented.ProductSize.transpose();
+        if (!makePlan(oriented, S, plan))
             return result;
         if (plan.Region.isEmpty() || plan.Target.isEmpty()) {
             qDebug() << "PhotoItem::CropImage nothing to print of" << input.SourcePath << plan.Region;
