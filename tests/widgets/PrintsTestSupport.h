@@ -99,4 +99,22 @@ private:
     std::shared_ptr<QSemaphore> m_gate = std::make_shared<QSemaphore>();
 };
 
+// Debug lines go to the test's output only when ZOV_TEST_VERBOSE is set.
+inline QtMessageHandler &previousHandler()
+{
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+
+inline void quietDebugLines()
+{
+    if (qEnvironmentVariableIsSet("ZOV_TEST_VERBOSE"))
+        return;
+    previousHandler() = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context,
+                                                  const QString &message) {
+        if (type != QtDebugMsg && previousHandler())
+            previousHandler()(type, context, message);
+    });
+}
+
 } // namespace prints_test

@@ -23,6 +23,7 @@
 #include "ZovPrintQueue.h"
 #include "ZovPrinter.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneMouseEvent>
@@ -33,6 +34,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -141,6 +143,7 @@ private:
 private slots:
     void initTestCase()
     {
+        quietDebugLines();
         QVERIFY(m_program.isValid() && m_pictures.isValid());
         Repository::Create(m_program.path());
         Mapper::Initialize();
@@ -373,6 +376,14 @@ private slots:
         sizeButton(tab.get(), E::CSP_6x8)->click();
         const int before = int(queue()->Jobs().size());
         tab->triggerPrintButtonClick();
+        // While the crops run their names are reserved for both roads: a file
+        // of that name from a watch folder gets the next free one.
+        const QDir queueFolder(LMApplication::GetQueueFolderPath());
+        QVERIFY(m_app->IsQueueTargetReserved(queueFolder.filePath(QStringLiteral("twice_6x8.jpg"))));
+        QVERIFY(m_app->IsQueueTargetReserved(queueFolder.filePath(QStringLiteral("twice-2_6x8.jpg"))));
+        const QString watched = m_app->ReserveQueueTarget(QStringLiteral("twice.png"), QStringLiteral("6x8"));
+        QCOMPARE(watched, queueFolder.filePath(QStringLiteral("twice-3_6x8.jpg")));
+        m_app->ReleaseQueueTarget(watched);
         QVERIFY(waitRunEnd(tab.get()));
         QCOMPARE(alertTexts(), QStringList{QStringLiteral("Images sent to print queue")});
         const QList<ZovPrintJob *> jobs = queue()->Jobs().mid(before);
@@ -429,6 +440,39 @@ private slots:
             QCOMPARE(jobs.at(i)->IsFront(), i % 2 == 0);
             QVERIFY(jobs.at(i)->IsDuplex());
         }
+    }
+
+    void bigPhotosLoadOffTheWindowAtTheSizeShown()
+    {
+        // 24 megapixels, imported a dozen times.
+        QImage big(6000, 4000, QImage::Format_RGB32);
+        big.fill(QColor(90, 120, 200));
+        const QString file = writePicture(m_pictures.path(), QStringLiteral("big24.jpg"), big);
+        QVERIFY(!file.isEmpty());
+        auto tab = makeTab({});
+        // The window's event loop keeps turning while they load.
+        QElapsedTimer clock;
+        qint64 last = 0;
+        qint64 longest = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, this, [&] {
+            longest = qMax(longest, clock.elapsed() - last);
+            last = clock.elapsed();
+        });
+        clock.start();
+        ticker.start(5);
+        QMetaObject::invokeMethod(tab.get(), "loadImportedFiles", Qt::DirectConnection,
+                                  Q_ARG(QStringList, QStringList(QList<QString>(12, file))));
+        QVERIFY(waitLoaded(tab->PhotoItems(), 60000));
+        ticker.stop();
+        QVERIFY2(longest < 400, qPrintable(QStringLiteral("the window stood still for %1 ms").arg(longest)));
+        for (const PhotoItem *item : tab->PhotoItems()) {
+            QCOMPARE(item->GetOriginalSize(), QSize(6000, 4000));
+            QCOMPARE(item->GetThumbnail().size(), QSize(800, 533));
+        }
+        // The tiles hold their picture at the size shown, not the thumbnail's.
+        auto *button = tab->Previews().first()->findChild<QToolButton *>(QStringLiteral("imageButton"));
+        QVERIFY(button->icon().availableSizes().first().width() <= button->width());
     }
 
     // ---- Tiles --------------------------------------------------------------------------

@@ -122,6 +122,7 @@ private:
 private slots:
     void initTestCase()
     {
+        quietDebugLines();
         QVERIFY(m_program.isValid() && m_scratch.isValid());
         Repository::Create(m_program.path());
         Mapper::Initialize();

@@ -77,9 +77,9 @@ ZOV_RENDER("prints")
         previews.at(2)->SetSelected(false);
     render::SaveWidget(&tab, QStringLiteral("prints-tab"));
 
-    // The crop dialog of the first photo.
-    if (!tab.PhotoItems().isEmpty()) {
-        CropDialog dialog(tab.PhotoItems().first(), nullptr);
+    // The crop dialog of the wide photo.
+    if (tab.PhotoItems().size() > 3) {
+        CropDialog dialog(tab.PhotoItems().at(3), nullptr);
         render::SaveWidget(&dialog, QStringLiteral("prints-crop-dialog"));
     }
 }

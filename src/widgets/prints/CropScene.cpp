@@ -40,10 +40,13 @@ void CropScene::Initialize(QSize viewSize)
                                            DoubleSize(m_imageRect.size()))
                      .toRect();
 
-    const QPixmap picture = QPixmap::fromImage(m_photoItem->GetThumbnail())
-                                .scaled(m_imageRect.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    auto *pixmapItem = addPixmap(picture);
-    pixmapItem->setPos(0, 0);
+    // A photo that could not be read has no picture, only the frame.
+    const QImage thumbnail = m_photoItem->GetThumbnail();
+    if (!thumbnail.isNull() && !m_imageRect.isEmpty()) {
+        auto *pixmapItem = addPixmap(QPixmap::fromImage(thumbnail).scaled(m_imageRect.size(), Qt::IgnoreAspectRatio,
+                                                                          Qt::FastTransformation));
+        pixmapItem->setPos(0, 0);
+    }
 
     m_selectionRect = new QGraphicsRectItem();
     m_selectionRect->setPen(QPen(QBrush(m_color, Qt::SolidPattern), m_penWidth, Qt::SolidLine, Qt::SquareCap,
