@@ -29,12 +29,14 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMimeData>
 #include <QMutex>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 #include <QToolButton>
 #include <QtTest>
 
@@ -440,6 +442,35 @@ private slots:
             QCOMPARE(jobs.at(i)->IsFront(), i % 2 == 0);
             QVERIFY(jobs.at(i)->IsDuplex());
         }
+    }
+
+    void handedInFilesLoadOnceAndDropsAddPhotos()
+    {
+        const QStringList files{picture(QStringLiteral("handed-a.jpg")), picture(QStringLiteral("handed-b.jpg"))};
+        PrintsSettingTab tab(files);
+        tab.resize(1000, 560);
+        QCOMPARE(tab.PhotoItems().size(), 0);
+        tab.show();
+        QTRY_COMPARE(tab.PhotoItems().size(), 2);
+        tab.hide();
+        tab.show();
+        QTest::qWait(150);
+        QCOMPARE(tab.PhotoItems().size(), 2);
+        QCOMPARE(tab.findChild<QLabel *>(QStringLiteral("statusLabel"))->text(), QStringLiteral("Selected images: 2"));
+
+        // Every URL becomes a photo, a remote one too (without a picture).
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(files.first()), QUrl(QStringLiteral("https://example.invalid/x.jpg"))});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&tab, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&tab, &drop);
+        QCOMPARE(tab.PhotoItems().size(), 4);
+        QCOMPARE(tab.PhotoItems().at(3)->GetOriginalFileName(), QString());
+        QCOMPARE(tab.findChild<QLabel *>(QStringLiteral("statusLabel"))->text(), QStringLiteral("Selected images: 4"));
+        QVERIFY(waitLoaded(tab.PhotoItems()));
+        QVERIFY(tab.PhotoItems().at(3)->GetThumbnail().isNull());
     }
 
     void bigPhotosLoadOffTheWindowAtTheSizeShown()
