@@ -38,19 +38,19 @@ CropDialog::CropDialog(PhotoItem *item, QWidget *parent)
         const char *name;
         const char *icon;
         void (CropDialog::*slot)(bool);
-    } specs[] = {
+    } buttonList[] = {
         {"backButton", ":/images/Back200.png", &CropDialog::onCancelButtonClicked},
         {"resetButton", ":/images/Reset200.png", &CropDialog::onResetButtonClicked},
         {"saveButton", ":/images/Check200.png", &CropDialog::onSaveButtonClicked},
     };
-    for (const auto &spec : specs) {
+    for (const auto &entry : buttonList) {
         auto *button = new QPushButton(this);
-        button->setObjectName(QString::fromLatin1(spec.name));
-        button->setIcon(QIcon(QString::fromLatin1(spec.icon)));
+        button->setObjectName(QString::fromLatin1(entry.name));
+        button->setIcon(QIcon(QString::fromLatin1(entry.icon)));
         button->setIconSize(QSize(32, 32));
         button->setStyleSheet(buttonStyle);
         button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, spec.slot);
+        connect(button, &QPushButton::clicked, this, entry.slot);
         buttons->addWidget(button);
     }
     layout->addLayout(buttons, 0);
