@@ -408,6 +408,30 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
         waitList.append(serial);
     };
 
+    auto makeRule = [](const ZovPrintJobData &job, const zov_message_printer_t *printer) {
+        zov_core_print_rule_t *rule = zov_core_print_rule_create();
+        if (!rule)
+            return rule;
+        rule->usb_context = printer->usb_context;
+        rule->job_id = QtUtils::QStringToStringx(job.id);
+        rule->media = stringx_clone(printer->installed_media);
+        rule->model = stringx_clone(printer->model);
+        rule->serial_number = stringx_clone(printer->serial_number);
+        rule->print_size = QtUtils::QStringToStringx(Mapper::GetMediaStringFromEnum(job.media));
+        rule->overcoat = Mapper::GetOvercoatIntFromEnum(job.overcoat);
+        rule->duplex = job.duplex ? 1 : 0;
+        rule->front = job.front ? 1 : 0;
+        rule->dpi = job.highResolution ? 600 : 300;
+        rule->high_density = job.highDensity ? 1 : 0;
+        rule->decurl = job.decurl ? 1 : 0;
+        rule->demo = job.demo ? 1 : 0;
+        rule->image_path = QtUtils::QStringToStringx(job.imagePath);
+        rule->pattern_path = QtUtils::QStringToStringx(job.patternImagePath);
+        rule->icc_path = QtUtils::QStringToStringx(job.iccProfile);
+        rule->layout = job.layout;
+        return rule;
+    };
+
     for (const ZovPrintJobData &job : input.jobs) {
         const QString serial = job.printerSerialNumber;
         if (!serialOrder.contains(serial))
@@ -481,26 +505,9 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
         if (quantity == 0)
             notice(job, ZovJobNotice::NotPrintableOnMedia);
 
-        zov_core_print_rule_t *rule = zov_core_print_rule_create();
+        zov_core_print_rule_t *rule = makeRule(job, printer);
         if (!rule)
             continue;
-        rule->usb_context = printer->usb_context;
-        rule->job_id = QtUtils::QStringToStringx(job.id);
-        rule->media = stringx_clone(printer->installed_media);
-        rule->model = stringx_clone(printer->model);
-        rule->serial_number = stringx_clone(printer->serial_number);
-        rule->print_size = stringx_create(printSize.constData());
-        rule->overcoat = Mapper::GetOvercoatIntFromEnum(job.overcoat);
-        rule->duplex = job.duplex ? 1 : 0;
-        rule->front = job.front ? 1 : 0;
-        rule->dpi = job.highResolution ? 600 : 300;
-        rule->high_density = job.highDensity ? 1 : 0;
-        rule->decurl = job.decurl ? 1 : 0;
-        rule->demo = job.demo ? 1 : 0;
-        rule->image_path = QtUtils::QStringToStringx(job.imagePath);
-        rule->pattern_path = QtUtils::QStringToStringx(job.patternImagePath);
-        rule->icc_path = QtUtils::QStringToStringx(job.iccProfile);
-        rule->layout = job.layout;
         grouping[serial].append(rule);
     }
 
@@ -513,16 +520,17 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
 
     const PageValues values{input.appDirectory, input.twoInchesCutOffset};
     QStringList pagesSent;
-    for (const QString &serial : std::as_const(serialOrder)) {
-        if (waitList.contains(serial) || !grouping.contains(serial))
-            continue;
-        QList<zov_core_print_rule_t *> &rules = grouping[serial];
+    // Forms the page of `serial` out of its rules and sends it; false when
+    // no page went out. The rules stay the caller's.
+    auto sendPage = [&](const QString &serial, QList<zov_core_print_rule_t *> &rules, const QString &takenFrom) {
         QList<zov_core_print_rule_t *> candidates;
         raggruppaStampe(printers, &rules, &candidates);
         if (candidates.isEmpty()) {
-            waitReasons.insert(serial, QStringLiteral("NO PAGE FOR THE INSTALLED MEDIA"));
-            waitingJobs[serial] += rules.size();
-            continue;
+            if (takenFrom.isEmpty()) {
+                waitReasons.insert(serial, QStringLiteral("NO PAGE FOR THE INSTALLED MEDIA"));
+                waitingJobs[serial] += rules.size();
+            }
+            return false;
         }
 
         // Buffer and finish check: a page with another finish than the
@@ -534,11 +542,14 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
             qWarning() << "# CONTROLLO BUFFER PER CARTA DIVERSA: printer == NULL";
         } else if (printer->free_buffers == 1 && m_lastOvercoat.contains(serial)
                    && m_lastOvercoat.value(serial) != first->overcoat) {
-            waitReasons.insert(serial, QStringLiteral("WAIT: DIFFERENT OVERCOAT, NEED 2 FREE BUFFERS PREC=%1 THIS=%2")
-                                           .arg(m_lastOvercoat.value(serial))
-                                           .arg(first->overcoat));
-            waitingJobs[serial] += rules.size();
-            continue;
+            if (takenFrom.isEmpty()) {
+                waitReasons.insert(serial,
+                                   QStringLiteral("WAIT: DIFFERENT OVERCOAT, NEED 2 FREE BUFFERS PREC=%1 THIS=%2")
+                                       .arg(m_lastOvercoat.value(serial))
+                                       .arg(first->overcoat));
+                waitingJobs[serial] += rules.size();
+            }
+            return false;
         }
 
         PageOutcome outcome;
@@ -549,16 +560,21 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
             result.printedIds.append(ids);
             m_lastOvercoat.insert(serial, candidates.first()->overcoat);
             m_lastPrintTime.insert(serial, QDateTime::currentDateTime());
-            qDebug().noquote() << "ZovInterface::Print page sent to" << serial << ":" << ids.size() << "prints"
-                               << text(candidates.first()->print_size) << ids.join(QLatin1Char(','));
+            qDebug().noquote() << "ZovInterface::Print page sent to" << serial
+                               << (takenFrom.isEmpty() ? QString() : QStringLiteral("(jobs of %1)").arg(takenFrom))
+                               << ":" << ids.size() << "prints" << text(candidates.first()->print_size)
+                               << ids.join(QLatin1Char(','));
             pagesSent.append(serial);
-            if (rules.size() > ids.size())
+            if (takenFrom.isEmpty() && rules.size() > ids.size())
                 waitingJobs[serial] += int(rules.size() - ids.size());
-            continue;
+            if (!takenFrom.isEmpty())
+                waitingJobs[takenFrom] = qMax(0, waitingJobs.value(takenFrom) - int(ids.size()));
+            return true;
         }
         m_deferredSerial = serial;
         waitReasons.insert(serial, QStringLiteral("PAGE NOT SENT, RET=%1 STATE=%2").arg(outcome.code).arg(outcome.state));
-        waitingJobs[serial] += rules.size();
+        if (takenFrom.isEmpty())
+            waitingJobs[serial] += rules.size();
         // A printer that asked to wait (busy, cooling, no media, error
         // state) is no news; a page that could not be made or sent is.
         const bool failed = !outcome.composed || outcome.code != 0 || outcome.state == ZOV_CORE_STATE_ERROR;
@@ -580,6 +596,66 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
                 }
             }
         }
+        return false;
+    };
+
+    for (const QString &serial : std::as_const(serialOrder)) {
+        if (waitList.contains(serial) || !grouping.contains(serial))
+            continue;
+        sendPage(serial, grouping[serial], QString());
+    }
+
+    // A ready printer with no jobs of its own takes the oldest waiting jobs
+    // of a busy printer of its model and media (same profile and flags), so
+    // that no printer idles while another has a backlog. Duplex sides stay
+    // with their printer.
+    auto busyWait = [&](const QString &serial) {
+        const QString reason = waitReasons.value(serial);
+        return pagesSent.contains(serial) || reason.startsWith(QLatin1String("WAIT: TOO EARLY"))
+               || reason.startsWith(QLatin1String("WAIT: PRINTER BUFFER FULL"))
+               || reason.startsWith(QLatin1String("WAIT: PRINTER NOT READY"))
+               || reason.startsWith(QLatin1String("WAIT: DIFFERENT OVERCOAT"));
+    };
+    auto snapshotOf = [&printers](const QString &serial) -> zov_message_printer_t * {
+        const QByteArray bytes = serial.toUtf8();
+        for (zov_message_printer_t *p : std::as_const(printers)) {
+            if (same(p->serial_number, bytes.constData()))
+                return p;
+        }
+        return nullptr;
+    };
+    for (zov_message_printer_t *thief : std::as_const(printers)) {
+        const QString serial = text(thief->serial_number);
+        if (serialOrder.contains(serial) || (thief->status != 0 && thief->status != 1) || thief->free_buffers == 0
+            || (m_lastPrintTime.contains(serial) && m_lastPrintTime.value(serial).msecsTo(now) < m_pageSpacing))
+            continue;
+        const ZovPrinterRecord thiefRecord = recordFromSnapshot(thief);
+        const double firmwareVersion = ZovPrinter::parseFirmwareVersion(thiefRecord.firmware);
+        QString victim;
+        QList<zov_core_print_rule_t *> rules;
+        for (const ZovPrintJobData &job : input.jobs) {
+            const QString from = job.printerSerialNumber;
+            if (result.printedIds.contains(job.id) || result.removedIds.contains(job.id) || job.duplex
+                || (!victim.isEmpty() && from != victim) || !busyWait(from))
+                continue;
+            const zov_message_printer_t *owner = snapshotOf(from);
+            if (!owner || !same(owner->model, thief->model) || !same(owner->installed_media, thief->installed_media)
+                || recordFromSnapshot(owner).mediaClass != thiefRecord.mediaClass)
+                continue;
+            const QByteArray printSize = Mapper::GetMediaStringFromEnum(job.media).toUtf8();
+            if (!offersSize(thief, printSize.constData())
+                || !ZovPrinter::SupportsOvercoat(thiefRecord.model, firmwareVersion, job.overcoat)
+                || (isPartialMatte(job.overcoat) && !QFile::exists(job.patternImagePath)))
+                continue;
+            if (zov_core_print_rule_t *rule = makeRule(job, thief)) {
+                victim = from;
+                rules.append(rule);
+            }
+        }
+        if (!rules.isEmpty())
+            sendPage(serial, rules, victim);
+        for (zov_core_print_rule_t *rule : std::as_const(rules))
+            zov_core_print_rule_destroy(&rule);
     }
 
     for (auto it = grouping.begin(); it != grouping.end(); ++it) {

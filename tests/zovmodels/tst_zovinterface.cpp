@@ -373,6 +373,38 @@ private slots:
         QCOMPARE(PrinterTest::LogCapture::Count(QStringLiteral("W: 11 jobs")), 1);
     }
 
+    // A ready printer without jobs of its own takes the waiting jobs of a
+    // busy printer of the same model and media; another model does not.
+    void anIdlePrinterTakesWaitingJobs()
+    {
+        zovemu_reset();
+        const QHash<QString, int> ids =
+            addPrinters({{"VT330", "A", "MT00310"}, {"VT330", "B", "MT00310"}, {"VT450", "W", "MT00510"}});
+        ZovInterface zovInterface;
+        zovInterface.Init();
+        PrinterTest::LogCapture log;
+        const ZovPrintRunInput input = makeInput({{"a1", "A", E::VT330_DEF, E::CSP_6x8},
+                                                  {"a2", "A", E::VT330_DEF, E::CSP_6x8},
+                                                  {"a3", "A", E::VT330_DEF, E::CSP_6x8}});
+        const ZovPrintRunResult result = zovInterface.Print(input);
+        QCOMPARE(result.printedIds, (QStringList{"a1", "a2"}));
+        QCOMPARE(zovemu_page_count(ids.value("A")), 1);
+        QCOMPARE(zovemu_page_count(ids.value("B")), 1);
+        QCOMPARE(zovemu_page_count(ids.value("W")), 0);
+        QCOMPARE(PrinterTest::LogCapture::Count(QStringLiteral("page sent to B (jobs of A)")), 1);
+        zovemu_page page;
+        QCOMPARE(zovemu_page_get(ids.value("B"), 0, &page), 0);
+        QVERIFY2(page.ok, page.error);
+        unsigned char rgb[3] = {0, 0, 0};
+        QCOMPARE(zovemu_page_pixel(ids.value("B"), 0, page.width / 2, page.height / 2, rgb), 0);
+        QVERIFY(near(rgb, jobColour(1)));
+
+        // Both wait for their page spacing now: nothing is taken.
+        ZovPrintRunInput rest = input;
+        rest.jobs = {input.jobs.at(2)};
+        QVERIFY(zovInterface.Print(rest).printedIds.isEmpty());
+    }
+
     void spacingBetweenPages()
     {
         zovemu_reset();
