@@ -1,5 +1,8 @@
 #include "SettingTabFactory.h"
 
+#include "AboutSettingTab.h"
+#include "ExportImportSettingTab.h"
+#include "FirmwareUpdateSettingTab.h"
 #include "ISettingTab.h"
 
 #include <QCoreApplication>
@@ -47,6 +50,9 @@ ISettingTab *SettingTabFactory::Create(int index, const QStringList &files)
     switch (index) {
     // Each built tab gets its own case here, one line each, e.g.
     //   case Prints: return new PrintsSettingTab(files);
+    case FirmwareUpdate: return new FirmwareUpdateSettingTab();
+    case ExportImport: return new ExportImportSettingTab();
+    case About: return new AboutSettingTab();
     default:
         break;
     }
