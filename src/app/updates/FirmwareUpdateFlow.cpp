@@ -214,8 +214,8 @@ void FirmwareUpdateFlow::onUnpacked()
         return;
     }
 
-    setStage(Flashing);
     m_app->Pause();
+    setStage(Flashing);
     const QString serial = m_serial;
     const QString firmware = m_package.firmwarePath;
     const QStringList colours = m_package.colorDataPaths;
