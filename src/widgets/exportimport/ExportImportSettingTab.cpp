@@ -20,7 +20,7 @@
 #include <QVBoxLayout>
 #include <QtConcurrent>
 
-const QString ExportImportSettingTab::s_exportZipDefaultName = SettingsArchive::s_exportZipDefaultName;
+const QString ExportImportSettingTab::s_exportZipDefaultName = QStringLiteral("LMP Mac Export Data");
 
 namespace {
 
