@@ -596,6 +596,14 @@ private slots:
         size_t length = 0;
         QCOMPARE(zovemu_firmware_image(m_printer, &bytes, &length), 0);
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(bytes), int(length)), image);
+        // The printer saw the whole flash sequence, then its colour table.
+        char *logText = zovemu_log_format(m_printer, 0);
+        const QString log = QString::fromUtf8(logText ? logText : "");
+        zovemu_free(logText);
+        QVERIFY(log.indexOf(QStringLiteral("FLASH_REWRITE")) >= 0);
+        QVERIFY(log.indexOf(QStringLiteral("FLASH_REWRITE")) < log.indexOf(QStringLiteral("FLASH_PROGRAM")));
+        QVERIFY(log.indexOf(QStringLiteral("FLASH_PROGRAM")) < log.indexOf(QStringLiteral("TBL_CL")));
+        QVERIFY(log.contains(QStringLiteral("TBL_WT Version 7 tbl.cwd")));
         QVERIFY(pausedWhileFlashing);
         QVERIFY(stages.contains(FirmwareUpdateFlow::Flashing));
         QCOMPARE(m_messages.last().text, QStringLiteral("Firmware updated successfully"));
