@@ -50,10 +50,9 @@ list(APPEND ZOV_APP_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/updates/SettingsArchive.h
   ${CMAKE_CURRENT_LIST_DIR}/updates/SettingsArchive.cpp
 )
-# The signature check uses OpenSSL's libcrypto; the folder's headers are
-# found by their bare names like the rest of the library's.
+list(APPEND ZOV_APP_INCLUDE_DIRS ${CMAKE_CURRENT_LIST_DIR}/updates)
+# The signature check uses OpenSSL's libcrypto (deferred: zov_app is defined
+# after this file is read).
 find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 cmake_language(DEFER DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
   CALL target_link_libraries zov_app PUBLIC OpenSSL::Crypto)
-cmake_language(DEFER DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-  CALL target_include_directories zov_app PUBLIC ${CMAKE_CURRENT_LIST_DIR}/updates)
