@@ -52,6 +52,7 @@ FirmwareUpdatePrinterWidget::FirmwareUpdatePrinterWidget(ZovPrinter *printer, QD
     m_updateLabel->setMaximumWidth(200);
     for (QWidget *w : std::initializer_list<QWidget *>{m_downloadBar, m_downloadLabel, m_updateBar, m_updateLabel})
         w->setVisible(false);
+    SetDownloadProgressBarValue(0);
 
     auto *checkBox = new QVBoxLayout;
     checkBox->setSpacing(0);
