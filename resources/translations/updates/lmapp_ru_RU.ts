@@ -63,6 +63,10 @@
             <source>Wait until it has ended</source>
             <translation>Wait until it has ended</translation>
         </message>
+        <message>
+            <source>The printer is no longer connected</source>
+            <translation>The printer is no longer connected</translation>
+        </message>
     </context>
     <context>
         <name>SoftwareUpdateFlow</name>

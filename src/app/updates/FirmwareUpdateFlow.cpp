@@ -136,7 +136,12 @@ void FirmwareUpdateFlow::onInfoFetched(QString text)
     const double current = printer ? printer->FirmwareVersion() : 0.0;
     qDebug() << "FirmwareUpdateFlow::onInfoFetched latest version:" << info.version
              << "archive:" << info.archiveName << "printer firmware:" << current;
-    if (!printer || !(current < latest)) {
+    if (!printer) {
+        end(false);
+        QMessageBoxHelper::ShowSimpleAlert(tr("The printer is no longer connected"));
+        return;
+    }
+    if (!(current < latest)) {
         end(false);
         QMessageBoxHelper::ShowSimpleAlert(tr("The firmware is already up to date"));
         return;

@@ -99,6 +99,7 @@ void FirmwareUpdateSettingTab::onCheckForUpdateClicked(FirmwareUpdatePrinterWidg
 
 void FirmwareUpdateSettingTab::onStageChanged(QString serialNumber, FirmwareUpdateFlow::Stage stage)
 {
+    qDebug() << "FirmwareUpdateSettingTab::onStageChanged" << serialNumber << stage;
     FirmwareUpdatePrinterWidget *row = rowOf(serialNumber);
     if (!row)
         return;
