@@ -4,6 +4,7 @@
 #include "ExportImportSettingTab.h"
 #include "FirmwareUpdateSettingTab.h"
 #include "ISettingTab.h"
+#include "PrintsSettingTab.h"
 
 #include <QCoreApplication>
 
@@ -48,6 +49,7 @@ ISettingTab *SettingTabFactory::Create(int index, const QStringList &files)
 {
     Q_UNUSED(files);
     switch (index) {
+    case Prints: return new PrintsSettingTab(files);
     // Each built tab gets its own case here, one line each, e.g.
     //   case Prints: return new PrintsSettingTab(files);
     case FirmwareUpdate: return new FirmwareUpdateSettingTab();
