@@ -543,6 +543,10 @@ int main(int argc, char *argv[])
 {
     QTemporaryDir data;
     qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    // A temporary location of the test's own: the folders the updates make
+    // there are counted, and other tests running beside it make theirs too.
+    QTemporaryDir temp;
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
     LMApplication app(argc, argv);
     TestUpdateTabs test(&app);
     return QTest::qExec(&test, argc, argv);
