@@ -1,7 +1,6 @@
 #include "WidgetsHelper.h"
 
 #include <QLayout>
-#include <QLayoutItem>
 #include <QWidget>
 
 void WidgetsHelper::ClearLayout(QLayout *layout)
@@ -12,11 +11,11 @@ void WidgetsHelper::ClearLayout(QLayout *layout)
         if (QLayout *nested = item->layout()) {
             ClearLayout(nested);
             nested->deleteLater();
-        } else if (QWidget *widget = item->widget()) {
-            widget->deleteLater();
         }
-        // For a nested layout the item is the layout itself: deleting it
-        // here drops the deferred deletion asked for above.
+        if (QWidget *widget = item->widget())
+            widget->deleteLater();
+        // For a nested layout the item is the layout itself: deleted now,
+        // which drops its pending deferred deletion.
         delete item;
     }
 }

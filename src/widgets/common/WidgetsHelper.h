@@ -2,14 +2,13 @@
 
 class QLayout;
 
-// Layout helpers shared by the windows and tabs.
+// Helpers for building widgets by hand.
 class WidgetsHelper
 {
 public:
     WidgetsHelper() = default;
 
-    // Takes every item out of the layout. Nested layouts are emptied the same
-    // way and deleted; widgets are scheduled for deletion, so they disappear
-    // at the next turn of the event loop, not during the call.
+    // Empties the layout: nested layouts are emptied the same way and
+    // deleted, widgets are deleted at the next turn of the event loop.
     static void ClearLayout(QLayout *layout);
 };

@@ -3,6 +3,7 @@
 #include "BordersSettingTab.h"
 #include "ISettingTab.h"
 #include "PartialMatteSettingsTab.h"
+#include "PrintsSettingTab.h"
 
 #include <QCoreApplication>
 
@@ -47,6 +48,7 @@ ISettingTab *SettingTabFactory::Create(int index, const QStringList &files)
 {
     Q_UNUSED(files);
     switch (index) {
+    case Prints: return new PrintsSettingTab(files);
     // Each built tab gets its own case here, one line each, e.g.
     //   case Prints: return new PrintsSettingTab(files);
     case Borders: return new BordersSettingTab(BorderServices::FromApplication());
