@@ -1,9 +1,11 @@
 #include "SettingTabFactory.h"
 
 #include "AboutSettingTab.h"
+#include "BordersSettingTab.h"
 #include "ExportImportSettingTab.h"
 #include "FirmwareUpdateSettingTab.h"
 #include "ISettingTab.h"
+#include "PartialMatteSettingsTab.h"
 #include "PrintsSettingTab.h"
 
 #include <QCoreApplication>
@@ -52,6 +54,8 @@ ISettingTab *SettingTabFactory::Create(int index, const QStringList &files)
     case Prints: return new PrintsSettingTab(files);
     // Each built tab gets its own case here, one line each, e.g.
     //   case Prints: return new PrintsSettingTab(files);
+    case Borders: return new BordersSettingTab(BorderServices::FromApplication());
+    case PartialMatte: return new PartialMatteSettingsTab(BorderServices::FromApplication());
     case FirmwareUpdate: return new FirmwareUpdateSettingTab();
     case ExportImport: return new ExportImportSettingTab();
     case About: return new AboutSettingTab();
