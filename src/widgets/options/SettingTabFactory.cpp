@@ -1,6 +1,13 @@
 #include "SettingTabFactory.h"
 
+#include "ColorSettingTab.h"
+#include "EmailAlertSettingTab.h"
 #include "ISettingTab.h"
+#include "IcmSettingTab.h"
+#include "LMApplication.h"
+#include "LMRepository.h"
+#include "PrinterMutex.h"
+#include "SettingsSettingTab.h"
 
 #include <QCoreApplication>
 
@@ -44,7 +51,13 @@ const char *SettingTabFactory::TitleKey(int index)
 ISettingTab *SettingTabFactory::Create(int index, const QStringList &files)
 {
     Q_UNUSED(files);
+    LMApplication *app = LMApplication::getLMApplication();
+    LMRepository *repository = app ? app->GetRepository() : nullptr;
     switch (index) {
+    case Colors: return new ColorSettingTab(repository, PrinterMutex::Get());
+    case Settings: return new SettingsSettingTab(repository, app ? app->GetZovManager() : nullptr, SettingsSettingTab::ActionsOf(app));
+    case Icm: return new IcmSettingTab(repository);
+    case EmailAlert: return new EmailAlertSettingTab(repository, app ? app->GetNotificationManager() : nullptr);
     // Each built tab gets its own case here, one line each, e.g.
     //   case Prints: return new PrintsSettingTab(files);
     default:
