@@ -377,7 +377,7 @@ void ColorSettingTab::onSyncChannelsStateChanged(int state)
 
 bool ColorSettingTab::IsPreviewRunning() const
 {
-    return m_previewWatcher->isRunning() || m_previewPending;
+    return m_previewRunning || m_previewPending;
 }
 
 void ColorSettingTab::updatePreview()
@@ -385,7 +385,7 @@ void ColorSettingTab::updatePreview()
     // One render at a time; a request made meanwhile is served with the
     // newest values when the running one ends. The shown picture stays
     // until its successor is ready.
-    if (m_previewWatcher->isRunning()) {
+    if (m_previewRunning) {
         m_previewPending = true;
         return;
     }
@@ -395,6 +395,7 @@ void ColorSettingTab::updatePreview()
 void ColorSettingTab::startPreview()
 {
     m_previewPending = false;
+    m_previewRunning = true;
     ColorPreviewRenderer::Job job;
     job.sample = m_sample;
     ColorCorrections &c = job.corrections;
@@ -423,6 +424,7 @@ void ColorSettingTab::startPreview()
 
 void ColorSettingTab::onPreviewFinished()
 {
+    m_previewRunning = false;
     const QImage image = m_previewWatcher->result();
     const bool updated = !image.isNull();
     qDebug() << "ColorSettingTab::onPreviewFinished updated:" << updated;

@@ -118,5 +118,7 @@ private:
     // A preview asked for while one runs: rendered with the newest values
     // once the running one ends.
     bool m_previewPending = false;
+    // From the start of a render until its result has been handled.
+    bool m_previewRunning = false;
     std::shared_ptr<std::atomic_bool> m_previewCancelled;
 };

@@ -280,7 +280,7 @@ void EmailAlertSettingTab::onTestEmailClicked(bool checked)
 {
     Q_UNUSED(checked);
     qDebug() << "EmailAlertSettingTab::onTestEmailClicked";
-    if (m_testMailWatcher->isRunning())
+    if (m_testMailRunning)
         return;
     if (!m_notifications) {
         QMessageBoxHelper::ShowSimpleAlert(tr("Failed to sent test mail"));
@@ -292,11 +292,13 @@ void EmailAlertSettingTab::onTestEmailClicked(bool checked)
     m_testEmailButton->setEnabled(false);
     m_testEmailButton->setText(tr("Sending..."));
     setCursor(Qt::BusyCursor);
+    m_testMailRunning = true;
     m_testMailWatcher->setFuture(m_notifications->SendTestEmailAsync());
 }
 
 void EmailAlertSettingTab::onTestMailFinished()
 {
+    m_testMailRunning = false;
     const bool sent = m_testMailWatcher->future().isValid() && m_testMailWatcher->result();
     qDebug() << "EmailAlertSettingTab::onTestMailFinished sent:" << sent;
     unsetCursor();

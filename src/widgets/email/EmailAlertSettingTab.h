@@ -36,7 +36,7 @@ public:
     // a whole number from 0 to 65535.
     static int ParsePort(const QString &text, bool &ok);
 
-    bool IsTestMailRunning() const { return m_testMailWatcher->isRunning(); }
+    bool IsTestMailRunning() const { return m_testMailRunning; }
 
     // Kept for callers of the old interface: the fields are read once.
     void updateGUI();
@@ -78,4 +78,6 @@ private:
     QPushButton *m_testEmailButton = nullptr;
 
     QFutureWatcher<bool> *m_testMailWatcher = nullptr;
+    // From the click until the result has been shown.
+    bool m_testMailRunning = false;
 };

@@ -132,6 +132,7 @@ IcmSettingTab::IcmSettingTab(LMRepository *repository, QWidget *parent)
             keys << row.printerKey;
         LMRepository *repo = m_repository;
         setCursor(Qt::BusyCursor);
+        m_infoRunning = true;
         m_infoWatcher->setFuture(QtConcurrent::run([repo, keys] {
             DetailsMap map;
             for (const QString &key : keys)
@@ -153,7 +154,7 @@ QString IcmSettingTab::GetTabName()
 
 bool IcmSettingTab::IsBusy() const
 {
-    return m_infoWatcher->isRunning() || m_addWatcher->isRunning();
+    return m_infoRunning || m_addRunning;
 }
 
 bool IcmSettingTab::saveSettings()
@@ -217,7 +218,9 @@ void IcmSettingTab::applyDetails(int rowIndex, const LMRepository::ColorProfileD
 
 void IcmSettingTab::onProfileInfoFinished()
 {
-    unsetCursor();
+    m_infoRunning = false;
+    if (!m_addRunning)
+        unsetCursor();
     const DetailsMap map = m_infoWatcher->result();
     for (int i = 0; i < m_rows.size(); ++i) {
         for (const LMRepository::ColorProfileDetails &details : map.value(m_rows.at(i).printerKey))
@@ -249,7 +252,7 @@ void IcmSettingTab::setAddButtonsEnabled(bool enabled)
 void IcmSettingTab::onAddProfileClicked(int rowIndex)
 {
     qDebug() << "IcmSettingTab::onAddProfileClicked" << m_rows.at(rowIndex).printerKey;
-    if (m_addWatcher->isRunning())
+    if (m_addRunning)
         return;
     const QString path = FileDialogHelper::GetOpenFileName(this, QString(), QDir::homePath(),
                                                            QStringLiteral("Color profile files (*.icm *.icc)"));
@@ -260,6 +263,7 @@ void IcmSettingTab::onAddProfileClicked(int rowIndex)
     // The check runs the image tool under the printer mutex: on a worker.
     setAddButtonsEnabled(false);
     setCursor(Qt::BusyCursor);
+    m_addRunning = true;
     m_addWatcher->setFuture(QtConcurrent::run([path] {
         AddCheck check;
         check.readable = IccProfileCheck::IsReadableProfile(path, &check.details);
@@ -269,8 +273,9 @@ void IcmSettingTab::onAddProfileClicked(int rowIndex)
 
 void IcmSettingTab::onAddCheckFinished()
 {
+    m_addRunning = false;
     setAddButtonsEnabled(true);
-    if (!m_infoWatcher->isRunning())
+    if (!m_infoRunning)
         unsetCursor();
     const AddCheck check = m_addWatcher->result();
     const QString fileName = FileSystemHelper::GetFileNameFromPath(m_addPath);

@@ -79,6 +79,9 @@ private:
 
     QFutureWatcher<DetailsMap> *m_infoWatcher = nullptr;
     QFutureWatcher<AddCheck> *m_addWatcher = nullptr;
+    // From the start of each worker until its result has been handled.
+    bool m_infoRunning = false;
+    bool m_addRunning = false;
     int m_addRow = -1;
     QString m_addPath;
 };
