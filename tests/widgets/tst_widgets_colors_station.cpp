@@ -104,6 +104,16 @@ private:
         clock.start();
         while (zovemu_page_count(m_vt15) < 1 && clock.elapsed() < 30000)
             QTest::qWait(50);
+        // The page is complete once the road is quiet again.
+        int quiet = 0;
+        while (quiet < 6 && clock.elapsed() < 40000) {
+            QTest::qWait(50);
+            const bool idle = m_app->GetImageCropper()->IsIdle() && m_app->GetPrintQueue()->Jobs().isEmpty()
+                              && !m_app->GetPrintQueue()->IsPrintRunning();
+            quiet = idle ? quiet + 1 : 0;
+        }
+        if (zovemu_page_count(m_vt15) != 1)
+            return QImage();
         const QString path = QDir(m_scratch.path()).filePath(name + QStringLiteral(".ppm"));
         if (zovemu_page_write_ppm(m_vt15, 0, QFile::encodeName(path).constData()) != 0)
             return QImage();
