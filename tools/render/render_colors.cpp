@@ -31,6 +31,9 @@ struct RenderStation
     RenderStation()
     {
         Repository::Create(folder.path());
+        for (const char *list : {"languages.txt", "regions.txt"})
+            QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(list)),
+                        QDir(folder.path()).filePath(QString::fromLatin1(list)));
         repository = std::make_unique<LMRepository>();
         repository->Initialize();
         const QString profile = QStringLiteral("/usr/share/color/icc/sRGB.icc");
