@@ -127,16 +127,18 @@ IcmSettingTab::IcmSettingTab(LMRepository *repository, QWidget *parent)
     // The profile information takes one tool run per file not read before,
     // under the printer mutex: read on a worker, shown when ready.
     if (m_repository) {
-        QStringList keys;
-        for (const Row &row : std::as_const(m_rows))
-            keys << row.printerKey;
-        LMRepository *repo = m_repository;
+        // The worker gets plain paths, nothing of the repository.
+        QList<QPair<QString, QString>> files;
+        for (const Row &row : std::as_const(m_rows)) {
+            for (const QString &name : m_repository->GetColorProfileFileNames(row.printerKey))
+                files.append({row.printerKey, m_repository->GetColorProfileCompletePath(row.printerKey, name)});
+        }
         setCursor(Qt::BusyCursor);
         m_infoRunning = true;
-        m_infoWatcher->setFuture(QtConcurrent::run([repo, keys] {
+        m_infoWatcher->setFuture(QtConcurrent::run([files] {
             DetailsMap map;
-            for (const QString &key : keys)
-                map.insert(key, repo->ReadColorProfileDetails(key));
+            for (const auto &file : files)
+                map[file.first].append(LMRepository::ReadColorProfileFile(file.second));
             return map;
         }));
     }
