@@ -3,7 +3,7 @@
 #include "BorderModel.h"
 #include "FileSystemHelper.h"
 #include "IcmInfo.h"
-#include "ImageMagickHelper.h"
+#include "ColorProfileInfo.h"
 #include "PrinterMutex.h"
 #include "Repository.h"
 #include "SettingsModel.h"
@@ -395,7 +395,7 @@ LMRepository::ColorProfileDetails LMRepository::ReadColorProfileFile(const QStri
     ColorProfileInfo info;
     {
         QMutexLocker locker(PrinterMutex::Get());
-        info = ImageMagickHelper::GetColorProfileInfo(path, ran);
+        info = ColorProfileInfo::Read(path, ran);
     }
     if (!ran)
         return details;
