@@ -7,6 +7,7 @@
 #include "LMApplication.h"
 #include "LMRepository.h"
 #include "PrinterMutex.h"
+#include "PrintsSettingTab.h"
 #include "SettingsSettingTab.h"
 
 #include <QCoreApplication>
@@ -54,6 +55,7 @@ ISettingTab *SettingTabFactory::Create(int index, const QStringList &files)
     LMApplication *app = LMApplication::getLMApplication();
     LMRepository *repository = app ? app->GetRepository() : nullptr;
     switch (index) {
+    case Prints: return new PrintsSettingTab(files);
     case Colors: return new ColorSettingTab(repository, PrinterMutex::Get());
     case Settings: return new SettingsSettingTab(repository, app ? app->GetZovManager() : nullptr, SettingsSettingTab::ActionsOf(app));
     case Icm: return new IcmSettingTab(repository);
