@@ -17,6 +17,7 @@
 #include "Mapper.h"
 #include "QMessageBoxHelper.h"
 #include "Repository.h"
+#include "SettingTabFactory.h"
 #include "SettingsModel.h"
 #include "SoftwareUpdateFlow.h"
 #include "UpdateSettings.h"
@@ -223,7 +224,7 @@ private slots:
 
     void exportImportPage()
     {
-        ExportImportSettingTab tab;
+        ExportImportSettingTab tab(repository(), m_app);
         QCOMPARE(tab.GetTabName(), QStringLiteral("export_import_tab_name"));
         QVERIFY(tab.findChild<QCheckBox *>(QStringLiteral("settingsCheckBox"))->isChecked());
         QVERIFY(tab.findChild<QCheckBox *>(QStringLiteral("bordersCheckBox"))->isChecked());
@@ -268,7 +269,7 @@ private slots:
         const QString archive = m_scratch.filePath(QStringLiteral("export.zip"));
         // An older file of that name is replaced, not added to.
         QVERIFY(WriteFile(archive, "old content"));
-        ExportImportSettingTab tab;
+        ExportImportSettingTab tab(repository(), m_app);
         tab.findChild<QCheckBox *>(QStringLiteral("settingsCheckBox"))->setChecked(settings);
         tab.findChild<QCheckBox *>(QStringLiteral("bordersCheckBox"))->setChecked(borders);
         click(tab, "exportButton", archive);
@@ -287,7 +288,7 @@ private slots:
         const QString archive = m_scratch.filePath(QStringLiteral("station-a.zip"));
         const QString bordersOnly = m_scratch.filePath(QStringLiteral("borders-a.zip"));
         {
-            ExportImportSettingTab tab;
+            ExportImportSettingTab tab(repository(), m_app);
             click(tab, "exportButton", archive);
             tab.findChild<QCheckBox *>(QStringLiteral("settingsCheckBox"))->setChecked(false);
             click(tab, "exportButton", bordersOnly);
@@ -305,7 +306,7 @@ private slots:
         // Borders only: settings and profiles stay.
         m_messages.clear();
         {
-            ExportImportSettingTab tab;
+            ExportImportSettingTab tab(repository(), m_app);
             QSignalSpy close(&tab, &ISettingTab::closeOptionsPopup);
             QSignalSpy bordersChanged(repository(), &LMRepository::bordersChanged);
             QSignalSpy settingsChanged(repository(), &LMRepository::settingsChanged);
@@ -324,7 +325,7 @@ private slots:
         // Everything.
         m_messages.clear();
         {
-            ExportImportSettingTab tab;
+            ExportImportSettingTab tab(repository(), m_app);
             QSignalSpy close(&tab, &ISettingTab::closeOptionsPopup);
             QSignalSpy settingsChanged(repository(), &LMRepository::settingsChanged);
             click(tab, "importButton", archive);
@@ -349,7 +350,7 @@ private slots:
         const QString archive = m_scratch.filePath(QStringLiteral("damaged.zip"));
         QVERIFY(MakeZip(archive, {{QStringLiteral("settings/settings.xml"), "not a settings file"},
                                   {QStringLiteral("icc/VT15/p.icc"), "imported"}}));
-        ExportImportSettingTab tab;
+        ExportImportSettingTab tab(repository(), m_app);
         QSignalSpy close(&tab, &ISettingTab::closeOptionsPopup);
         QSignalSpy settingsChanged(repository(), &LMRepository::settingsChanged);
         click(tab, "importButton", archive);
@@ -382,7 +383,7 @@ private slots:
         }
         const QMap<QString, QByteArray> before = snapshot(repository()->GetRepositoryPath());
         const QStringList tempBefore = QDir(m_app->DefaultTempPath()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
-        ExportImportSettingTab tab;
+        ExportImportSettingTab tab(repository(), m_app);
         QSignalSpy close(&tab, &ISettingTab::closeOptionsPopup);
         click(tab, "importButton", archive);
         QCOMPARE(texts(m_messages), QStringList{QStringLiteral("Settings not imported")});
@@ -399,7 +400,7 @@ private slots:
         const QString logs = LogManager::BaseDirectory();
         QDir(logs).removeRecursively();
         const QString archive = m_scratch.filePath(QStringLiteral("logs.zip"));
-        ExportImportSettingTab tab;
+        ExportImportSettingTab tab(repository(), m_app);
         click(tab, "exportLogsButton", archive);
         QCOMPARE(texts(m_messages), QStringList{QStringLiteral("Logs not exported")});
         QVERIFY(!QFileInfo::exists(archive));
@@ -418,7 +419,7 @@ private slots:
         QVERIFY(m_server.Put(QStringLiteral("/files/ZOVLM/Updates/latestInfo.txt"), "1.3;update_1.3.zip"));
         QVERIFY(m_server.PutSignedArchive(QStringLiteral("/files/ZOVLM/Updates/update_1.3.zip"),
                                           {{QStringLiteral("update.deb"), QByteArray(50000, 'u')}}, m_signer));
-        auto tab = std::make_unique<AboutSettingTab>();
+        auto tab = std::make_unique<AboutSettingTab>(SoftwareUpdateFlow::ForApplication(m_app));
         tab->show();
         QCOMPARE(tab->GetTabName(), QStringLiteral("about_tab_name"));
         QVERIFY(tab->findChild<QLabel *>(QStringLiteral("productLabel"))->text().contains(QStringLiteral("1.2.22")));
@@ -444,7 +445,7 @@ private slots:
         QVERIFY(install->isVisible() && !check->isVisible() && !bar->isVisible());
 
         // Opened again: the package is still ready.
-        tab = std::make_unique<AboutSettingTab>();
+        tab = std::make_unique<AboutSettingTab>(SoftwareUpdateFlow::ForApplication(m_app));
         tab->show();
         QVERIFY(tab->findChild<QPushButton *>(QStringLiteral("installButton"))->isVisible());
         QVERIFY(!tab->findChild<QPushButton *>(QStringLiteral("checkButton"))->isVisible());
@@ -465,7 +466,9 @@ private slots:
         cache.insert(QStringLiteral("FW1"), QDate(2025, 2, 3));
         QVERIFY(FirmwareUpdateCache::Write(FirmwareUpdateFlow::ForApplication(m_app)->CachePath(), cache));
         repository()->GetSettings()->SetLanguage(QStringLiteral("it_IT"));
-        FirmwareUpdateSettingTab tab;
+        // As the options dialog's factory builds it.
+        std::unique_ptr<ISettingTab> built(SettingTabFactory::Create(SettingTabFactory::FirmwareUpdate, {}));
+        auto &tab = *qobject_cast<FirmwareUpdateSettingTab *>(built.get());
         QCOMPARE(tab.GetTabName(), QStringLiteral("firmware_update_tab_name"));
         QStringList serials;
         for (FirmwareUpdatePrinterWidget *row : tab.Rows())
@@ -510,7 +513,7 @@ private slots:
         FirmwareUpdateFlow *flow = FirmwareUpdateFlow::ForApplication(m_app);
         QVERIFY(FirmwareUpdateCache::Write(flow->CachePath(), {}));
         const int flashes = zovemu_flash_count(m_printer1);
-        auto tab = std::make_unique<FirmwareUpdateSettingTab>();
+        auto tab = std::make_unique<FirmwareUpdateSettingTab>(FirmwareUpdateFlow::ForApplication(m_app), m_app->GetZovManager(), FirmwareUpdateSettingTab::DateFormatOf(m_app));
         tab->show();
         tab->Rows().first()->findChild<QPushButton *>(QStringLiteral("checkButton"))->click();
         QTRY_COMPARE_WITH_TIMEOUT(flow->CurrentStage(), FirmwareUpdateFlow::Flashing, 20000);
@@ -533,7 +536,7 @@ private slots:
 
         // Opened again, the row shows today's date.
         repository()->GetSettings()->SetLanguage(QStringLiteral("en_US"));
-        FirmwareUpdateSettingTab again;
+        FirmwareUpdateSettingTab again(flow, m_app->GetZovManager(), FirmwareUpdateSettingTab::DateFormatOf(m_app));
         QCOMPARE(again.Rows().first()->findChild<QLabel *>(QStringLiteral("lastUpdateLabel"))->text(),
                  QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")));
     }

@@ -9,9 +9,9 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
-AboutSettingTab::AboutSettingTab(QWidget *parent)
+AboutSettingTab::AboutSettingTab(SoftwareUpdateFlow *flow, QWidget *parent)
     : ISettingTab(parent)
-    , m_flow(SoftwareUpdateFlow::ForApplication(QCoreApplication::instance()))
+    , m_flow(flow)
 {
     auto *page = new QVBoxLayout(this);
     auto *inner = new QVBoxLayout;

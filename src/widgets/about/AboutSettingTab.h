@@ -18,7 +18,8 @@ class AboutSettingTab : public ISettingTab
     Q_OBJECT
 
 public:
-    explicit AboutSettingTab(QWidget *parent = nullptr);
+    // flow: the application's software update (null: nothing to check).
+    explicit AboutSettingTab(SoftwareUpdateFlow *flow = nullptr, QWidget *parent = nullptr);
     ~AboutSettingTab() override;
 
     QString GetTabName() override;

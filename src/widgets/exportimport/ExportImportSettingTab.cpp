@@ -53,8 +53,10 @@ QString zipFilter()
 
 } // namespace
 
-ExportImportSettingTab::ExportImportSettingTab(QWidget *parent)
+ExportImportSettingTab::ExportImportSettingTab(LMRepository *repository, LMApplication *app, QWidget *parent)
     : ISettingTab(parent)
+    , m_repository(repository)
+    , m_app(app)
 {
     auto *column = new QVBoxLayout(this);
     column->setSpacing(5);
@@ -165,13 +167,11 @@ void ExportImportSettingTab::onExportButtonClicked()
         this, tr("Export"), QDir::home().filePath(s_exportZipDefaultName), zipFilter());
     if (chosen.isEmpty())
         return;
-    LMApplication *app = LMApplication::getLMApplication();
-    LMRepository *repository = app ? app->GetRepository() : nullptr;
-    if (!repository) {
+    if (!m_repository) {
         QMessageBoxHelper::ShowSimpleAlert(tr("Settings not exported"));
         return;
     }
-    const QString base = repository->GetRepositoryPath();
+    const QString base = m_repository->GetRepositoryPath();
     const QStringList folders =
         SettingsArchive::ExportFolders(m_settingsCheckBox->isChecked(), m_bordersCheckBox->isChecked());
     const QString target = withZipSuffix(chosen);
@@ -226,14 +226,12 @@ void ExportImportSettingTab::finishImport(const WorkResult &unpacked)
         QMessageBoxHelper::ShowSimpleAlert(QStringLiteral("Settings not imported"), unpacked.reason);
         return;
     }
-    LMApplication *app = LMApplication::getLMApplication();
-    LMRepository *repository = app ? app->GetRepository() : nullptr;
     const QString folder = QDir(m_importFolder->path()).filePath(QStringLiteral("archive"));
-    const SettingsArchive::ImportResult result = SettingsArchive::Apply(repository, folder);
+    const SettingsArchive::ImportResult result = SettingsArchive::Apply(m_repository, folder);
     qDebug() << "ExportImportSettingTab::onImportButtonClicked Settings imported: " << result.settingsImported;
     qDebug() << "ExportImportSettingTab::onImportButtonClicked Borders imported: " << result.bordersImported;
     m_importFolder.reset();
-    SettingsArchive::AnnounceImport(app, result);
+    SettingsArchive::AnnounceImport(m_app, result);
 
     if (result.settingsImported && result.bordersImported)
         QMessageBoxHelper::ShowSimpleAlert(tr("Settings and borders imported correctly"));

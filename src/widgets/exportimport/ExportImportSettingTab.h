@@ -4,11 +4,14 @@
 #include "SettingsArchive.h"
 
 #include <QFutureWatcher>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
 #include <memory>
 
+class LMApplication;
+class LMRepository;
 class QCheckBox;
 class QLabel;
 class QProgressBar;
@@ -25,7 +28,11 @@ class ExportImportSettingTab : public ISettingTab
     Q_OBJECT
 
 public:
-    explicit ExportImportSettingTab(QWidget *parent = nullptr);
+    // The repository whose folders are exported and replaced; the
+    // application is told what an import changed (both may be null: the
+    // actions then report failure).
+    explicit ExportImportSettingTab(LMRepository *repository = nullptr, LMApplication *app = nullptr,
+                                    QWidget *parent = nullptr);
     ~ExportImportSettingTab() override;
 
     QString GetTabName() override;
@@ -58,6 +65,8 @@ private:
     void finishImport(const WorkResult &unpacked);
     static QString withZipSuffix(const QString &path);
 
+    QPointer<LMRepository> m_repository;
+    QPointer<LMApplication> m_app;
     QCheckBox *m_settingsCheckBox = nullptr;
     QCheckBox *m_bordersCheckBox = nullptr;
     QPushButton *m_exportButton = nullptr;

@@ -16,12 +16,11 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
-FirmwareUpdateSettingTab::FirmwareUpdateSettingTab(QWidget *parent)
+FirmwareUpdateSettingTab::FirmwareUpdateSettingTab(FirmwareUpdateFlow *flow, IZovManager *manager,
+                                                   const QString &dateFormat, QWidget *parent)
     : ISettingTab(parent)
+    , m_flow(flow)
 {
-    LMApplication *app = LMApplication::getLMApplication();
-    m_flow = FirmwareUpdateFlow::ForApplication(app);
-
     auto *page = new QVBoxLayout(this);
     auto *inner = new QVBoxLayout;
     inner->setAlignment(Qt::AlignTop);
@@ -37,10 +36,6 @@ FirmwareUpdateSettingTab::FirmwareUpdateSettingTab(QWidget *parent)
     FirmwareUpdateCache::Table lastUpdates;
     if (m_flow)
         lastUpdates = m_flow->LastUpdates();
-    const LMRepository *repository = app ? app->GetRepository() : nullptr;
-    const SettingsModel *settings = repository ? repository->GetSettings() : nullptr;
-    const QString dateFormat = DateHelper::GetFormatFromLanguage(settings ? settings->Language() : QString());
-    IZovManager *manager = app ? app->GetZovManager() : nullptr;
     const QList<ZovPrinter *> printers = manager ? manager->GetPrinters() : QList<ZovPrinter *>();
     for (ZovPrinter *printer : printers) {
         if (!printer || printer->State() == ZovEnums::DISCONNECTED)
@@ -74,6 +69,13 @@ FirmwareUpdateSettingTab::FirmwareUpdateSettingTab(QWidget *parent)
 }
 
 FirmwareUpdateSettingTab::~FirmwareUpdateSettingTab() = default;
+
+QString FirmwareUpdateSettingTab::DateFormatOf(const LMApplication *app)
+{
+    const LMRepository *repository = app ? app->GetRepository() : nullptr;
+    const SettingsModel *settings = repository ? repository->GetSettings() : nullptr;
+    return DateHelper::GetFormatFromLanguage(settings ? settings->Language() : QString());
+}
 
 QString FirmwareUpdateSettingTab::GetTabName()
 {

@@ -7,6 +7,8 @@
 #include <QPointer>
 
 class FirmwareUpdatePrinterWidget;
+class IZovManager;
+class LMApplication;
 
 // Options tab with one row per connected printer and its firmware update.
 // The update itself is the application's FirmwareUpdateFlow, which goes on
@@ -17,7 +19,14 @@ class FirmwareUpdateSettingTab : public ISettingTab
     Q_OBJECT
 
 public:
-    explicit FirmwareUpdateSettingTab(QWidget *parent = nullptr);
+    // flow: the application's firmware update; manager: the printers (one
+    // row each); dateFormat: how the last update's date is shown. Null
+    // collaborators give a tab without rows.
+    explicit FirmwareUpdateSettingTab(FirmwareUpdateFlow *flow = nullptr, IZovManager *manager = nullptr,
+                                      const QString &dateFormat = QString(), QWidget *parent = nullptr);
+
+    // The date format of the settings' language.
+    static QString DateFormatOf(const LMApplication *app);
     ~FirmwareUpdateSettingTab() override;
 
     QString GetTabName() override;

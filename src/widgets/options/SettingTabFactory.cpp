@@ -69,9 +69,9 @@ ISettingTab *SettingTabFactory::Create(int index, const QStringList &files)
     case Settings: return new SettingsSettingTab(repository, app ? app->GetZovManager() : nullptr, SettingsSettingTab::ActionsOf(app));
     case Icm: return new IcmSettingTab(repository);
     case EmailAlert: return new EmailAlertSettingTab(repository, app ? app->GetNotificationManager() : nullptr);
-    case FirmwareUpdate: return new FirmwareUpdateSettingTab();
-    case ExportImport: return new ExportImportSettingTab();
-    case About: return new AboutSettingTab();
+    case FirmwareUpdate: return new FirmwareUpdateSettingTab(FirmwareUpdateFlow::ForApplication(app), app ? app->GetZovManager() : nullptr, FirmwareUpdateSettingTab::DateFormatOf(app));
+    case ExportImport: return new ExportImportSettingTab(repository, app);
+    case About: return new AboutSettingTab(SoftwareUpdateFlow::ForApplication(app));
     default:
         break;
     }
