@@ -639,6 +639,39 @@ private slots:
         settings()->SetMultiCutSecsTimeout(0);
     }
 
+    // A printer without work waiting takes the newest waiting job of the
+    // most loaded printer, prepared again for it, until their loads are
+    // within one job.
+    void waitingWorkIsBalanced()
+    {
+        const QString vt15 = serial();
+        const QString pz270 = serial();
+        QVERIFY(setPrinters({record(vt15, E::KC, E::CSP_6x4)}));
+        const int before = queue()->Jobs().size();
+        QStringList files;
+        for (int i = 0; i < 3; ++i) {
+            files << writeImage(QStringLiteral("balance%1_4x6.jpg").arg(i));
+            ZovPrintJob *job = m_app->PrepareJob(E::CSP_6x4, files.last(), QString());
+            QVERIFY(job);
+            queue()->AddJob(job);
+            queue()->RegisterJobsForPrinter(vt15, 1);
+        }
+        QVERIFY(setPrinters({record(vt15, E::KC, E::CSP_6x4), record(pz270, E::PZ270, E::CSP_4x6)}));
+        QVERIFY(QMetaObject::invokeMethod(m_app, "balanceWaitingJobs", Qt::DirectConnection));
+        const QList<ZovPrintJob *> jobs = queue()->Jobs().mid(before);
+        QCOMPARE(jobs.size(), 3);
+        QCOMPARE(jobs.at(0)->PrinterSerialNumber(), vt15);
+        QCOMPARE(jobs.at(1)->PrinterSerialNumber(), vt15);
+        QCOMPARE(jobs.at(2)->PrinterSerialNumber(), pz270);
+        QCOMPARE(jobs.at(2)->ImagePath(), files.at(2));
+        QCOMPARE(jobs.at(2)->Media(), E::CSP_4x6);
+        QCOMPARE(queue()->GetNumberOfJobsForPrinter(vt15, E::Null, E::Null), 2);
+        QCOMPARE(queue()->GetNumberOfJobsForPrinter(pz270, E::Null, E::Null), 1);
+        // Within one job of each other: nothing more moves.
+        QVERIFY(QMetaObject::invokeMethod(m_app, "balanceWaitingJobs", Qt::DirectConnection));
+        QCOMPARE(queue()->Jobs().mid(before).at(1)->PrinterSerialNumber(), vt15);
+    }
+
     // The jobs of a printer that has not been able to print for the move
     // delay go to another printer that can print them, prepared again for
     // it, with an event; a printer that recovers in time keeps its jobs.

@@ -193,6 +193,11 @@ public:
 private slots:
     void onPrintersAdded();
     void onPrintersQueried();
+    // After each print run: a printer that can print and has no work
+    // waiting takes the newest waiting job of the printer with the most work
+    // waiting (prepared again for it), while their loads differ by two jobs
+    // or more.
+    void balanceWaitingJobs();
     void onPrintersReconnected(QStringList reconnectedPrinters);
     void onDirectoryChanged(QString path);
     bool IsValidFile(QString fileName);

@@ -1,6 +1,7 @@
 // After every printer query: a printer that may take a page wakes the print
 // queue, and the jobs of a printer that has not been able to print for the
-// job-move delay go to another printer that can print them.
+// job-move delay go to another printer that can print them. After every
+// print run: waiting work is balanced between printers.
 
 #include "LMApplication.h"
 
@@ -91,5 +92,71 @@ void LMApplication::moveJobsOfStuckPrinters()
                                          "been able to print for %4 seconds")
                                           .arg(file, from, to)
                                           .arg(m_jobMoveDelay / 1000);
+    }
+}
+
+void LMApplication::balanceWaitingJobs()
+{
+    if (!m_zovManager || !m_printQueue || !m_repository || m_printQueue->IsPrintRunning())
+        return;
+    const QList<ZovPrinter *> printers = m_zovManager->GetPrinters();
+    // One job at a time, while an idle printer and a loaded one differ by
+    // two jobs or more.
+    for (int moves = 0; moves < 64; ++moves) {
+        const ZovPrinter *idle = nullptr;
+        for (const ZovPrinter *printer : printers) {
+            if (printer->State() != ZovEnums::DISCONNECTED && !cannotPrintNow(printer)
+                && m_printQueue->GetNumberOfJobsForPrinter(printer->SerialNumber(), ZovEnums::Null, ZovEnums::Null)
+                       == 0) {
+                idle = printer;
+                break;
+            }
+        }
+        if (!idle)
+            return;
+        // The newest waiting job of the printer with the most work waiting
+        // that the idle printer can print.
+        QString busiest;
+        int most = 1;
+        for (const ZovPrinter *printer : printers) {
+            if (printer->State() == ZovEnums::DISCONNECTED)
+                continue; // its jobs wait for it, or move after the job-move delay
+            const int jobs =
+                m_printQueue->GetNumberOfJobsForPrinter(printer->SerialNumber(), ZovEnums::Null, ZovEnums::Null);
+            if (jobs > most) {
+                most = jobs;
+                busiest = printer->SerialNumber();
+            }
+        }
+        if (busiest.isEmpty())
+            return;
+        ZovPrintJob *job = nullptr;
+        const QList<ZovPrintJob *> jobs = m_printQueue->Jobs();
+        for (auto it = jobs.crbegin(); it != jobs.crend() && !job; ++it) {
+            ZovPrintJob *candidate = *it;
+            if (candidate->PrinterSerialNumber() == busiest && !candidate->IsDuplex()
+                && idle->SupportsMediaSize(candidate->OriginalMedia()))
+                job = candidate;
+        }
+        if (!job)
+            return;
+        const ZovEnums::ZovMediaSize size = job->OriginalMedia();
+        ZovPrintJob *moved = PrepareJob(size, job->ImagePath(), job->PatternImagePath());
+        if (!moved)
+            return;
+        // Another printer without work waiting may be chosen: as good.
+        if (m_printQueue->GetNumberOfJobsForPrinter(moved->PrinterSerialNumber(), ZovEnums::Null, ZovEnums::Null)
+            != 0) {
+            delete moved;
+            return;
+        }
+        if (size == ZovEnums::CSP_8x4x2 || size == ZovEnums::CSP_8x4x3)
+            moved->SetMedia(ZovEnums::CSP_8x4);
+        if (!m_printQueue->ReplaceJob(job, moved)) {
+            delete moved;
+            return;
+        }
+        qDebug() << "LMApplication::balanceWaitingJobs" << FileSystemHelper::GetFileNameFromPath(moved->ImagePath())
+                 << "from" << busiest << "to" << moved->PrinterSerialNumber();
     }
 }

@@ -73,6 +73,9 @@ bool LMApplication::StartBaseServices()
             Qt::UniqueConnection);
     connect(m_zovManager, &IZovManager::printersQueried, this, &LMApplication::onPrintersQueried,
             Qt::UniqueConnection);
+    if (m_printQueue)
+        connect(m_printQueue, &ZovPrintQueue::printResultHandled, this, &LMApplication::balanceWaitingJobs,
+                Qt::UniqueConnection);
 
     // 10. E-mail notifications.
     if (!m_notificationManager) {
