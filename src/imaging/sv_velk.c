@@ -1,36 +1,58 @@
 /*
- * sv_velk.c - the Velk entry: the enhance chain on two packed RGB buffers.
+ * sv_velk.c - the Velk entry: the enhance chain on two packed RGB buffers,
+ * in a few passes over the image with byte tables.
  *
- * The chain as the program runs it (contrast stretch, then the transfer
- * enhancement; no colour correction, fill light or sharpening) takes a
- * fused path here.  It produces the same bytes as the step-by-step chain:
- *  - the contrast table T is non-decreasing, so the largest channel of the
- *    stretched pixel is T[largest source channel]; the histogram, the
- *    brightness map and the transfer statistics all come from one byte per
- *    pixel;
- *  - the float sum of the brightness map is still formed pixel by pixel in
- *    single precision, in the same order;
- *  - the box blur uses the exact integer form of its float running sums;
- *  - the stretched value T[v] is looked up through row r of the transfer
- *    table, so the two tables are composed into one 64 KiB table.
- * Every other combination of steps runs the step-by-step chain.
+ * It gives the bytes of the step-by-step chain (svEnhanceFilter) for every
+ * combination of steps:
+ *  - colour correction: one 256-entry table per channel, from the channel
+ *    maxima of a first pass (only when the step is on);
+ *  - the contrast table S and each colour table are non-decreasing, so the
+ *    largest channel of a stretched pixel is S[largest corrected channel]:
+ *    one pass over the source gives the histogram and a one-byte map;
+ *  - the transfer statistics are the single-precision sum of the stretched
+ *    map in pixel order (sv_fsum_u8 gives that sum exactly);
+ *  - the brightness map is blurred with the exact integer form of the box
+ *    blur;
+ *  - colour table, stretch, transfer curve and fill light depend only on
+ *    the smoothed brightness r and the source sample v, so they are composed
+ *    into one 64 KiB table per channel (one for all three without colour
+ *    correction; 256 bytes when the transfer curve is the identity);
+ *  - the sharpening runs row by row behind that: the filled rows, their
+ *    Laplacian blurred across and then down over three rows in small rings,
+ *    and a 64 KiB table of (blurred Laplacian, sample).
+ * Steps that are off cost nothing; when every table is the identity and
+ * nothing is sharpened the result is a copy.
  */
 #include "sv_internal.h"
 
 #include <string.h>
 
 void sv_contrast_bins_from_counts(const uint64_t *counts, float *bins);
+float sv_fsum_u8(float s, const unsigned char *v, size_t n);
 
-static void sv_release_buffers(unsigned char *a, unsigned char *b, svTransferEnhanceAddParams *t,
-                               unsigned char *c)
+/* Working memory of one call; every pointer is freed by sv_velk_free. */
+typedef struct {
+    unsigned char *map;     /* brightness, then the smoothed brightness */
+    unsigned char *across;  /* brightness blurred across */
+    unsigned char *line;    /* mirrored row of the horizontal blur */
+    unsigned char *tables;  /* composed tables, 1 or 3 x 64 KiB (or 256 B) */
+    unsigned char *sharpen; /* sharpen table [blurred Laplacian][sample] */
+    unsigned char *ring;    /* filled rows and Laplacian rows, 4 + 4 */
+    svTransferEnhanceAddParams *transfer;
+} sv_velk_mem;
+
+static void sv_velk_free(sv_velk_mem *m)
 {
-    free(a);
-    free(b);
-    free(t);
-    free(c);
+    free(m->map);
+    free(m->across);
+    free(m->line);
+    free(m->tables);
+    free(m->sharpen);
+    free(m->ring);
+    free(m->transfer);
 }
 
-/* Largest of three bytes for every pixel of a row, and its histogram. */
+/* Largest of three bytes of every pixel of a row, and its histogram. */
 static void sv_row_max_hist(const unsigned char *s, unsigned char *m, size_t w, uint32_t hist[4][256])
 {
     size_t x = 0;
@@ -60,114 +82,360 @@ static void sv_row_max_hist(const unsigned char *s, unsigned char *m, size_t w, 
     }
 }
 
-int sv_velk_fused(int width, int height, const unsigned char *src, unsigned char *dst, int contrastOn,
-                  float contrastHigh, float contrastLow, float transferA, float transferB, int transferRadius)
+/* The same after the colour tables of the three byte positions. */
+static void sv_row_max_hist_tables(const unsigned char *s, unsigned char *m, size_t w, const unsigned char *t0,
+                                   const unsigned char *t1, const unsigned char *t2, uint32_t hist[4][256])
 {
-    const size_t W = (size_t)width, H = (size_t)height;
-    size_t n;
-    if (sv_mul_size(W, H, &n))
-        return 1;
-    unsigned char *map = malloc(n);    /* largest channel, then the smoothed map */
-    unsigned char *across = malloc(n); /* the map blurred across */
-    svTransferEnhanceAddParams *transfer = malloc(sizeof(svTransferEnhanceAddParams));
-    unsigned char *composed = malloc(256 * 256);
-    const int rx = sv_box_clamp_radius(transferRadius, width);
-    const int ry = sv_box_clamp_radius(transferRadius, height);
-    unsigned char *line = malloc(W + 2 * (size_t)rx);
-    if (map == NULL || across == NULL || transfer == NULL || composed == NULL || line == NULL) {
-        free(line);
-        sv_release_buffers(map, across, transfer, composed);
-        return 1;
+    size_t x = 0;
+    for (; x + 2 <= w; x += 2, s += 6) {
+        unsigned char a0 = t0[s[0]], b0 = t1[s[1]], c0 = t2[s[2]];
+        unsigned char a1 = t0[s[3]], b1 = t1[s[4]], c1 = t2[s[5]];
+        a0 = a0 > b0 ? a0 : b0;
+        a1 = a1 > b1 ? a1 : b1;
+        a0 = a0 > c0 ? a0 : c0;
+        a1 = a1 > c1 ? a1 : c1;
+        m[x] = a0;
+        m[x + 1] = a1;
+        hist[0][a0]++;
+        hist[1][a1]++;
     }
+    for (; x < w; x++, s += 3) {
+        unsigned char a = t0[s[0]], b = t1[s[1]], c = t2[s[2]];
+        a = a > b ? a : b;
+        a = a > c ? a : c;
+        m[x] = a;
+        hist[2][a]++;
+    }
+}
 
-    /* Pass 1: largest channel per pixel and its histogram. */
-    uint64_t counts[256] = {0};
-    uint32_t hist[4][256];
-    memset(hist, 0, sizeof hist);
-    uint64_t sinceFlush = 0;
-    for (size_t y = 0; y < H; y++) {
-        if (sinceFlush + W > UINT32_MAX / 2) {
-            for (int v = 0; v < 256; v++) {
-                counts[v] += (uint64_t)hist[0][v] + hist[1][v] + hist[2][v] + hist[3][v];
-                hist[0][v] = hist[1][v] = hist[2][v] = hist[3][v] = 0;
-            }
-            sinceFlush = 0;
+/* Largest value of each byte position of a packed RGB image. */
+static void sv_channel_maxima(const unsigned char *src, size_t n, unsigned char out[3])
+{
+    unsigned char acc[48];
+    memset(acc, 0, sizeof acc);
+    size_t i = 0;
+    for (; i + 48 <= 3 * n; i += 48)
+        for (int j = 0; j < 48; j++)
+            acc[j] = acc[j] > src[i + j] ? acc[j] : src[i + j];
+    out[0] = out[1] = out[2] = 0;
+    for (int j = 0; j < 48; j++)
+        if (acc[j] > out[j % 3])
+            out[j % 3] = acc[j];
+    for (; i < 3 * n; i++)
+        if (src[i] > out[i % 3])
+            out[i % 3] = src[i];
+}
+
+/* One row through the composed tables: tables of 64 KiB indexed by
+ * (smoothed brightness, sample), or of 256 bytes when r is NULL. */
+static void sv_row_apply(const unsigned char *s, const unsigned char *r, unsigned char *d, size_t w,
+                         const unsigned char *t0, const unsigned char *t1, const unsigned char *t2)
+{
+    if (r == NULL) {
+        for (size_t x = 0; x < w; x++, s += 3, d += 3) {
+            const unsigned char c0 = s[0], c1 = s[1], c2 = s[2];
+            d[0] = t0[c0];
+            d[1] = t1[c1];
+            d[2] = t2[c2];
         }
-        sv_row_max_hist(src + y * W * 3, map + y * W, W, hist);
-        sinceFlush += W;
-    }
-    for (int v = 0; v < 256; v++)
-        counts[v] += (uint64_t)hist[0][v] + hist[1][v] + hist[2][v] + hist[3][v];
-
-    /* Contrast table. */
-    unsigned char stretch[256];
-    if (contrastOn) {
-        svContrastEnhanceStats stats;
-        svContrastEnhanceParams cp;
-        memset(&cp, 0, sizeof cp);
-        cp.highCut = contrastHigh;
-        cp.lowCut = contrastLow;
-        sv_contrast_bins_from_counts(counts, stats.bins);
-        stats.total = (float)((int64_t)height * (int64_t)width);
-        svContrastEnhanceAddParamsCompute(&stats, &cp, stretch);
-    } else {
-        for (int v = 0; v < 256; v++)
-            stretch[v] = (unsigned char)v;
-    }
-
-    /* Pass 2: brightness map of the stretched image, its single-precision
-     * sum in pixel order, and the blur across each row. */
-    float sum = 0.0f;
-    for (size_t y = 0; y < H; y++) {
-        unsigned char *m = map + y * W;
-        for (size_t x = 0; x < W; x++) {
-            const unsigned char b = stretch[m[x]];
-            m[x] = b;
-            sum += (float)b;
-        }
-        if (rx > 0)
-            sv_box_row(m, across + y * W, width, rx, line);
-    }
-    free(line);
-
-    /* Blur down the columns into the map. */
-    const unsigned char *smooth = map;
-    if (ry > 0) {
-        if (sv_box_vertical(rx > 0 ? across : map, map, width, height, ry, NULL) != 0) {
-            sv_release_buffers(map, across, transfer, composed);
-            return 1;
-        }
-    } else if (rx > 0) {
-        smooth = across;
-    }
-
-    /* Transfer table and its composition with the stretch. */
-    svTransferEnhanceStats tstats;
-    svTransferEnhanceParams tp;
-    tstats.sum = sum;
-    tstats.count = (float)height * (float)width;
-    tp.a = transferA;
-    tp.b = transferB;
-    tp.radius = transferRadius;
-    svTransferEnhanceAddParamsCompute(&tstats, &tp, transfer);
-    for (int r = 0; r < 256; r++)
-        for (int v = 0; v < 256; v++)
-            composed[r * 256 + v] = transfer->table[r][stretch[v]];
-
-    /* Pass 3: every sample through the curve of its neighbourhood. */
-    for (size_t y = 0; y < H; y++) {
-        const unsigned char *s = src + y * W * 3;
-        unsigned char *d = dst + y * W * 3;
-        const unsigned char *r = smooth + y * W;
-        for (size_t x = 0; x < W; x++, s += 3, d += 3) {
-            const unsigned char *curve = composed + (size_t)r[x] * 256;
+    } else if (t0 == t1 && t1 == t2) {
+        for (size_t x = 0; x < w; x++, s += 3, d += 3) {
+            const unsigned char *curve = t0 + ((size_t)r[x] << 8);
             const unsigned char c0 = s[0], c1 = s[1], c2 = s[2];
             d[0] = curve[c0];
             d[1] = curve[c1];
             d[2] = curve[c2];
         }
+    } else {
+        for (size_t x = 0; x < w; x++, s += 3, d += 3) {
+            const size_t row = (size_t)r[x] << 8;
+            const unsigned char c0 = s[0], c1 = s[1], c2 = s[2];
+            d[0] = t0[row + c0];
+            d[1] = t1[row + c1];
+            d[2] = t2[row + c2];
+        }
     }
-    sv_release_buffers(map, across, transfer, composed);
+}
+
+/*
+ * Laplacian of a packed RGB row, channel by channel: up + down + left +
+ * right - 4 centre, clamped to 0..255; a missing left or right neighbour is
+ * the one on the other side (the sample itself in a one-pixel row).  Then
+ * the 3-wide box across (floor of the mean, mirrored ends) when w > 1.
+ */
+static void sv_row_laplacian(const unsigned char *up, const unsigned char *c, const unsigned char *down,
+                             unsigned char *lap, unsigned char *out, size_t w)
+{
+    const size_t n = 3 * w;
+    if (w == 1) {
+        for (size_t i = 0; i < 3; i++) {
+            int v = up[i] + down[i] - 2 * c[i];
+            out[i] = (unsigned char)(v < 0 ? 0 : v > 255 ? 255 : v);
+        }
+        return;
+    }
+    for (size_t i = 0; i < 3; i++) {
+        int v = up[i] + down[i] + 2 * c[i + 3] - 4 * c[i];
+        lap[i] = (unsigned char)(v < 0 ? 0 : v > 255 ? 255 : v);
+        int u = up[n - 3 + i] + down[n - 3 + i] + 2 * c[n - 6 + i] - 4 * c[n - 3 + i];
+        lap[n - 3 + i] = (unsigned char)(u < 0 ? 0 : u > 255 ? 255 : u);
+    }
+    for (size_t i = 3; i + 3 < n; i++) {
+        int v = (int)up[i] + (int)down[i] + (int)c[i - 3] + (int)c[i + 3] - 4 * (int)c[i];
+        lap[i] = (unsigned char)(v < 0 ? 0 : v > 255 ? 255 : v);
+    }
+    for (size_t i = 0; i < 3; i++) {
+        out[i] = (unsigned char)((2u * lap[i + 3] + lap[i]) / 3u);
+        out[n - 3 + i] = (unsigned char)((2u * lap[n - 6 + i] + lap[n - 3 + i]) / 3u);
+    }
+    for (size_t i = 3; i + 3 < n; i++)
+        out[i] = (unsigned char)((uint16_t)(lap[i - 3] + lap[i] + lap[i + 3]) / 3u);
+}
+
+/* Blurred down over three rows (or one), then through the sharpen table. */
+static void sv_row_sharpen(const unsigned char *a, const unsigned char *b, const unsigned char *c,
+                           const unsigned char *filled, const unsigned char *table, unsigned char *d, size_t n)
+{
+    if (a == NULL) {
+        for (size_t i = 0; i < n; i++)
+            d[i] = table[((size_t)b[i] << 8) + filled[i]];
+        return;
+    }
+    for (size_t i = 0; i < n; i++) {
+        const unsigned l = (uint16_t)(a[i] + b[i] + c[i]) / 3u;
+        d[i] = table[((size_t)l << 8) + filled[i]];
+    }
+}
+
+static inline size_t sv_mirror_index(long i, size_t n)
+{
+    if (n == 1)
+        return 0;
+    if (i < 0)
+        return (size_t)(-i);
+    if ((size_t)i >= n)
+        return 2 * (n - 1) - (size_t)i;
+    return (size_t)i;
+}
+
+int sv_velk_fused(int width, int height, const unsigned char *src, unsigned char *dst, const svEnhanceParams *p)
+{
+    const size_t W = (size_t)width, H = (size_t)height;
+    size_t n;
+    if (sv_mul_size(W, H, &n))
+        return 1;
+    sv_velk_mem mem;
+    memset(&mem, 0, sizeof mem);
+
+    /* Byte position of channels 1, 2, 3 in a pixel. */
+    int pos[3];
+    for (int k = 0; k < 3; k++)
+        pos[k] = svGetChannelOffsetFromEncoding(SV_ENC_BGR, k + 1);
+
+    /* Colour tables by byte position (identity when the step is off). */
+    unsigned char colour[3][256];
+    for (int k = 0; k < 3; k++)
+        for (int v = 0; v < 256; v++)
+            colour[k][v] = (unsigned char)v;
+    if (p->colourOn) {
+        unsigned char maxima[3];
+        sv_channel_maxima(src, n, maxima);
+        svColorCorrectionStats cs;
+        cs.max1 = (float)maxima[pos[0]];
+        cs.max2 = (float)maxima[pos[1]];
+        cs.max3 = (float)maxima[pos[2]];
+        svColorCorrectionAddParams ct;
+        svColorCorrectionAddParamsCompute(&cs, &ct);
+        for (int k = 0; k < 3; k++)
+            memcpy(colour[pos[k]], ct.tables[k], 256);
+    }
+
+    const int transferIdentity = p->transferA == 0.0f || p->transferB == 0.0f;
+    const int rx = sv_box_clamp_radius(p->transferRadius, width);
+    const int ry = sv_box_clamp_radius(p->transferRadius, height);
+    mem.transfer = malloc(sizeof(svTransferEnhanceAddParams));
+    if (mem.transfer == NULL)
+        return 1;
+    if (!transferIdentity) {
+        mem.map = malloc(n);
+        mem.across = malloc(n);
+        mem.line = malloc(W + 2 * (size_t)rx);
+    } else if (p->contrastOn) {
+        mem.map = malloc(W); /* one row of brightness for the histogram */
+    }
+    if ((!transferIdentity && (mem.map == NULL || mem.across == NULL || mem.line == NULL))
+        || (transferIdentity && p->contrastOn && mem.map == NULL)) {
+        sv_velk_free(&mem);
+        return 1;
+    }
+
+    /* Pass 1 (brightness map, histogram), only when something needs it. */
+    unsigned char stretch[256];
+    for (int v = 0; v < 256; v++)
+        stretch[v] = (unsigned char)v;
+    if (!transferIdentity || p->contrastOn) {
+        uint64_t counts[256] = {0};
+        uint32_t hist[4][256];
+        memset(hist, 0, sizeof hist);
+        uint64_t sinceFlush = 0;
+        for (size_t y = 0; y < H; y++) {
+            if (sinceFlush + W > UINT32_MAX / 2) {
+                for (int v = 0; v < 256; v++) {
+                    counts[v] += (uint64_t)hist[0][v] + hist[1][v] + hist[2][v] + hist[3][v];
+                    hist[0][v] = hist[1][v] = hist[2][v] = hist[3][v] = 0;
+                }
+                sinceFlush = 0;
+            }
+            unsigned char *m = transferIdentity ? mem.map : mem.map + y * W;
+            if (p->colourOn)
+                sv_row_max_hist_tables(src + y * W * 3, m, W, colour[0], colour[1], colour[2], hist);
+            else
+                sv_row_max_hist(src + y * W * 3, m, W, hist);
+            sinceFlush += W;
+        }
+        for (int v = 0; v < 256; v++)
+            counts[v] += (uint64_t)hist[0][v] + hist[1][v] + hist[2][v] + hist[3][v];
+        if (p->contrastOn) {
+            svContrastEnhanceStats stats;
+            svContrastEnhanceParams cp;
+            memset(&cp, 0, sizeof cp);
+            cp.highCut = p->contrastHigh;
+            cp.lowCut = p->contrastLow;
+            sv_contrast_bins_from_counts(counts, stats.bins);
+            stats.total = (float)((int64_t)height * (int64_t)width);
+            svContrastEnhanceAddParamsCompute(&stats, &cp, stretch);
+        }
+    }
+
+    /* Pass 2: the stretched brightness, its sum in pixel order, the blur
+     * across each row; then down the columns. */
+    const unsigned char *smooth = NULL;
+    svTransferEnhanceStats tstats;
+    svTransferEnhanceParams tp;
+    tstats.sum = 0.0f;
+    tstats.count = (float)height * (float)width;
+    tp.a = p->transferA;
+    tp.b = p->transferB;
+    tp.radius = p->transferRadius;
+    if (!transferIdentity) {
+        float sum = 0.0f;
+        int identityStretch = 1;
+        for (int v = 0; v < 256; v++)
+            identityStretch &= stretch[v] == v;
+        for (size_t y = 0; y < H; y++) {
+            unsigned char *m = mem.map + y * W;
+            if (!identityStretch)
+                for (size_t x = 0; x < W; x++)
+                    m[x] = stretch[m[x]];
+            sum = sv_fsum_u8(sum, m, W);
+            if (rx > 0)
+                sv_box_row(m, mem.across + y * W, width, rx, mem.line);
+        }
+        tstats.sum = sum;
+        smooth = mem.map;
+        if (ry > 0) {
+            if (sv_box_vertical(rx > 0 ? mem.across : mem.map, mem.map, width, height, ry, NULL) != 0) {
+                sv_velk_free(&mem);
+                return 1;
+            }
+        } else if (rx > 0) {
+            smooth = mem.across;
+        }
+    }
+    svTransferEnhanceAddParamsCompute(&tstats, &tp, mem.transfer);
+
+    /* Composed tables per byte position: colour, stretch, transfer curve of
+     * row r, fill light against the source sample. */
+    const int fillOn = p->fillLightOn != 0;
+    const double fillAmount = (double)p->fillLight;
+    const size_t rows = transferIdentity ? 1 : 256;
+    const int sameTables = !p->colourOn;
+    mem.tables = malloc((sameTables ? 1 : 3) * rows * 256);
+    if (mem.tables == NULL) {
+        sv_velk_free(&mem);
+        return 1;
+    }
+    int identity = 1;
+    for (int k = 0; k < (sameTables ? 1 : 3); k++) {
+        unsigned char *t = mem.tables + (size_t)k * rows * 256;
+        for (size_t r = 0; r < rows; r++) {
+            const unsigned char *curve = mem.transfer->table[r];
+            for (int v = 0; v < 256; v++) {
+                int out = curve[stretch[colour[k][v]]];
+                if (fillOn) {
+                    const double gain = out > v ? (double)(out - v) : 0.0;
+                    const int64_t f = (int64_t)v + sv_trunc_i32d(gain * fillAmount);
+                    out = f < 0 ? 0 : (f > 255 ? 255 : (int)f);
+                }
+                t[r * 256 + (size_t)v] = (unsigned char)out;
+                identity &= out == v;
+            }
+        }
+    }
+    const unsigned char *t0 = mem.tables, *t1 = mem.tables, *t2 = mem.tables;
+    if (!sameTables) {
+        t1 = mem.tables + rows * 256;
+        t2 = mem.tables + 2 * rows * 256;
+    }
+
+    if (!p->sharpenOn) {
+        if (identity && transferIdentity) {
+            if (dst != src)
+                memcpy(dst, src, 3 * n);
+        } else {
+            for (size_t y = 0; y < H; y++)
+                sv_row_apply(src + y * W * 3, smooth ? smooth + y * W : NULL, dst + y * W * 3, W, t0, t1, t2);
+        }
+        sv_velk_free(&mem);
+        return 0;
+    }
+
+    /* Sharpening behind the filled rows. */
+    const size_t rowBytes = 3 * W;
+    mem.sharpen = malloc(256 * 256);
+    mem.ring = malloc(9 * rowBytes);
+    if (mem.sharpen == NULL || mem.ring == NULL) {
+        sv_velk_free(&mem);
+        return 1;
+    }
+    const double amount = (double)p->sharpen;
+    for (int l = 0; l < 256; l++) {
+        const double drop = -((double)l * amount);
+        for (int v = 0; v < 256; v++)
+            mem.sharpen[l * 256 + v] = sv_d2u8((double)v + drop);
+    }
+    unsigned char *filled = mem.ring;              /* 4 rows */
+    unsigned char *blurred = mem.ring + 4 * rowBytes; /* 4 rows */
+    unsigned char *lapRow = mem.ring + 8 * rowBytes;  /* 1 row */
+    long filledUpTo = -1, blurredUpTo = -1;
+    const int down = H > 1;
+    for (size_t y = 0; y < H; y++) {
+        const long want = (long)y + (down ? 1 : 0);
+        while (blurredUpTo < want && blurredUpTo + 1 < (long)H) {
+            const long j = blurredUpTo + 1;
+            const long needF = j + 1 < (long)H ? j + 1 : (long)H - 1;
+            while (filledUpTo < needF) {
+                const size_t f = (size_t)(filledUpTo + 1);
+                sv_row_apply(src + f * rowBytes, smooth ? smooth + f * W : NULL, filled + (f % 4) * rowBytes, W,
+                             t0, t1, t2);
+                filledUpTo++;
+            }
+            const unsigned char *cu = filled + (sv_mirror_index(j - 1, H) % 4) * rowBytes;
+            const unsigned char *cc = filled + ((size_t)j % 4) * rowBytes;
+            const unsigned char *cd = filled + (sv_mirror_index(j + 1, H) % 4) * rowBytes;
+            sv_row_laplacian(cu, cc, cd, lapRow, blurred + ((size_t)j % 4) * rowBytes, W);
+            blurredUpTo = j;
+        }
+        unsigned char *d = dst + y * rowBytes;
+        const unsigned char *f = filled + (y % 4) * rowBytes;
+        if (down)
+            sv_row_sharpen(blurred + (sv_mirror_index((long)y - 1, H) % 4) * rowBytes,
+                           blurred + (y % 4) * rowBytes, blurred + (sv_mirror_index((long)y + 1, H) % 4) * rowBytes,
+                           f, mem.sharpen, d, rowBytes);
+        else
+            sv_row_sharpen(NULL, blurred + (y % 4) * rowBytes, NULL, f, mem.sharpen, d, rowBytes);
+    }
+    sv_velk_free(&mem);
     return 0;
 }
 
@@ -184,33 +452,7 @@ SV_API int svVelkEnhance(int width, int height, const unsigned char *src, unsign
     const uintptr_t s = (uintptr_t)src, d = (uintptr_t)dst;
     if (s != d && s < d + bytes && d < s + bytes)
         return 1;
-
-    if (!colourOn && !fillLightOn && !sharpenOn)
-        return sv_velk_fused(width, height, src, dst, contrastOn, contrastHigh, contrastLow, transferA, transferB,
-                             transferRadius);
-
-    svImage *in = svImageCreateHeader(width, height, SV_ENC_BGR);
-    svImage *out = svImageCreateHeader(width, height, SV_ENC_BGR);
-    svEnhanceParams *params = svEnhanceParamsDefault();
-    int result = 1;
-    if (in != NULL && out != NULL && params != NULL) {
-        in->data = (unsigned char *)src;
-        out->data = dst;
-        params->colourOn = colourOn;
-        params->contrastOn = contrastOn;
-        params->contrastHigh = contrastHigh;
-        params->contrastLow = contrastLow;
-        params->transferA = transferA;
-        params->transferB = transferB;
-        params->transferRadius = transferRadius;
-        params->fillLightOn = fillLightOn;
-        params->fillLight = fillLight;
-        params->sharpenOn = sharpenOn;
-        params->sharpen = sharpen;
-        result = svEnhanceFilter(params, in, NULL, out, NULL);
-    }
-    svImageReleaseHeader(&in);
-    svImageReleaseHeader(&out);
-    svEnhanceParamsRelease(&params);
-    return result;
+    const svEnhanceParams params = {colourOn,  contrastOn,  contrastHigh, contrastLow, transferA, transferB,
+                                    transferRadius, fillLightOn, fillLight,    sharpenOn,   sharpen};
+    return sv_velk_fused(width, height, src, dst, &params);
 }
