@@ -27,14 +27,27 @@
 
 #include <string.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define SV_HAVE_VBMI_PATH 1
+#endif
+
 void sv_contrast_bins_from_counts(const uint64_t *counts, float *bins);
 float sv_fsum_u8(float s, const unsigned char *v, size_t n);
 
+/* The row functions stay functions of their own (one call per row). */
+#define SV_ROW_FN __attribute__((noinline))
+
 /* Working memory of one call; every pointer is freed by sv_velk_free. */
 typedef struct {
-    unsigned char *map;     /* brightness, then the smoothed brightness */
-    unsigned char *across;  /* brightness blurred across */
+    unsigned char *map;     /* brightness (stretched) */
+    unsigned char *across;  /* rows blurred across: a ring, or a plane */
     unsigned char *line;    /* mirrored row of the horizontal blur */
+    uint32_t *sums;         /* column sums of the blur down */
+    unsigned char *smooth;  /* one smoothed row */
     unsigned char *tables;  /* composed tables, 1 or 3 x 64 KiB (or 256 B) */
     unsigned char *sharpen; /* sharpen table [blurred Laplacian][sample] */
     unsigned char *ring;    /* filled rows and Laplacian rows, 4 + 4 */
@@ -46,6 +59,8 @@ static void sv_velk_free(sv_velk_mem *m)
     free(m->map);
     free(m->across);
     free(m->line);
+    free(m->sums);
+    free(m->smooth);
     free(m->tables);
     free(m->sharpen);
     free(m->ring);
@@ -53,9 +68,38 @@ static void sv_velk_free(sv_velk_mem *m)
 }
 
 /* Largest of three bytes of every pixel of a row, and its histogram. */
-static void sv_row_max_hist(const unsigned char *s, unsigned char *m, size_t w, uint32_t hist[4][256])
+static SV_ROW_FN void sv_row_max_hist(const unsigned char *s, unsigned char *m, size_t w, uint32_t hist[4][256])
 {
     size_t x = 0;
+#if defined(__SSE2__)
+    /* Sixteen pixels (48 bytes) at a time: the largest of every three
+     * neighbouring bytes, of which every third is a pixel's. */
+    unsigned char best[48];
+    for (; x + 16 <= w; x += 16, s += 48) {
+        const __m128i a = _mm_loadu_si128((const __m128i *)s);
+        const __m128i b = _mm_loadu_si128((const __m128i *)(s + 16));
+        const __m128i c = _mm_loadu_si128((const __m128i *)(s + 32));
+        const __m128i a1 = _mm_or_si128(_mm_srli_si128(a, 1), _mm_slli_si128(b, 15));
+        const __m128i a2 = _mm_or_si128(_mm_srli_si128(a, 2), _mm_slli_si128(b, 14));
+        const __m128i b1 = _mm_or_si128(_mm_srli_si128(b, 1), _mm_slli_si128(c, 15));
+        const __m128i b2 = _mm_or_si128(_mm_srli_si128(b, 2), _mm_slli_si128(c, 14));
+        _mm_storeu_si128((__m128i *)best, _mm_max_epu8(a, _mm_max_epu8(a1, a2)));
+        _mm_storeu_si128((__m128i *)(best + 16), _mm_max_epu8(b, _mm_max_epu8(b1, b2)));
+        _mm_storeu_si128((__m128i *)(best + 32),
+                         _mm_max_epu8(c, _mm_max_epu8(_mm_srli_si128(c, 1), _mm_srli_si128(c, 2))));
+        for (int i = 0; i < 16; i += 4) {
+            const unsigned char v0 = best[3 * i], v1 = best[3 * i + 3], v2 = best[3 * i + 6], v3 = best[3 * i + 9];
+            m[x + (size_t)i] = v0;
+            m[x + (size_t)i + 1] = v1;
+            m[x + (size_t)i + 2] = v2;
+            m[x + (size_t)i + 3] = v3;
+            hist[0][v0]++;
+            hist[1][v1]++;
+            hist[2][v2]++;
+            hist[3][v3]++;
+        }
+    }
+#endif
     for (; x + 4 <= w; x += 4, s += 12) {
         unsigned char a0 = s[0] > s[1] ? s[0] : s[1];
         unsigned char a1 = s[3] > s[4] ? s[3] : s[4];
@@ -83,7 +127,7 @@ static void sv_row_max_hist(const unsigned char *s, unsigned char *m, size_t w, 
 }
 
 /* The same after the colour tables of the three byte positions. */
-static void sv_row_max_hist_tables(const unsigned char *s, unsigned char *m, size_t w, const unsigned char *t0,
+static SV_ROW_FN void sv_row_max_hist_tables(const unsigned char *s, unsigned char *m, size_t w, const unsigned char *t0,
                                    const unsigned char *t1, const unsigned char *t2, uint32_t hist[4][256])
 {
     size_t x = 0;
@@ -108,8 +152,56 @@ static void sv_row_max_hist_tables(const unsigned char *s, unsigned char *m, siz
     }
 }
 
+/* Bytes through a 256-entry table (out may be in). */
+static SV_ROW_FN void sv_bytes_lookup(const unsigned char *in, unsigned char *out, size_t n,
+                                      const unsigned char *table)
+{
+    size_t x = 0;
+    for (; x + 4 <= n; x += 4) {
+        const unsigned char a = table[in[x]], b = table[in[x + 1]], c = table[in[x + 2]], d = table[in[x + 3]];
+        out[x] = a;
+        out[x + 1] = b;
+        out[x + 2] = c;
+        out[x + 3] = d;
+    }
+    for (; x < n; x++)
+        out[x] = table[in[x]];
+}
+
+#if SV_HAVE_VBMI_PATH
+/* The same, 64 bytes at a time with byte permutes over the table held in
+ * four registers (processors with AVX-512 VBMI). */
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) static SV_ROW_FN void
+sv_bytes_lookup_vbmi(const unsigned char *in, unsigned char *out, size_t n, const unsigned char *table)
+{
+    const __m512i t0 = _mm512_loadu_si512((const void *)table);
+    const __m512i t1 = _mm512_loadu_si512((const void *)(table + 64));
+    const __m512i t2 = _mm512_loadu_si512((const void *)(table + 128));
+    const __m512i t3 = _mm512_loadu_si512((const void *)(table + 192));
+    size_t x = 0;
+    for (; x + 64 <= n; x += 64) {
+        const __m512i i = _mm512_loadu_si512((const void *)(in + x));
+        const __m512i lo = _mm512_permutex2var_epi8(t0, i, t1);
+        const __m512i hi = _mm512_permutex2var_epi8(t2, i, t3);
+        _mm512_storeu_si512((void *)(out + x), _mm512_mask_blend_epi8(_mm512_movepi8_mask(i), lo, hi));
+    }
+    sv_bytes_lookup(in + x, out + x, n - x, table);
+}
+#endif
+
+typedef void (*sv_lookup_fn)(const unsigned char *, unsigned char *, size_t, const unsigned char *);
+
+static sv_lookup_fn sv_pick_lookup(void)
+{
+#if SV_HAVE_VBMI_PATH
+    if (__builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512bw"))
+        return sv_bytes_lookup_vbmi;
+#endif
+    return sv_bytes_lookup;
+}
+
 /* Largest value of each byte position of a packed RGB image. */
-static void sv_channel_maxima(const unsigned char *src, size_t n, unsigned char out[3])
+static SV_ROW_FN void sv_channel_maxima(const unsigned char *src, size_t n, unsigned char out[3])
 {
     unsigned char acc[48];
     memset(acc, 0, sizeof acc);
@@ -128,7 +220,7 @@ static void sv_channel_maxima(const unsigned char *src, size_t n, unsigned char 
 
 /* One row through the composed tables: tables of 64 KiB indexed by
  * (smoothed brightness, sample), or of 256 bytes when r is NULL. */
-static void sv_row_apply(const unsigned char *s, const unsigned char *r, unsigned char *d, size_t w,
+static SV_ROW_FN void sv_row_apply(const unsigned char *s, const unsigned char *r, unsigned char *d, size_t w,
                          const unsigned char *t0, const unsigned char *t1, const unsigned char *t2)
 {
     if (r == NULL) {
@@ -163,8 +255,9 @@ static void sv_row_apply(const unsigned char *s, const unsigned char *r, unsigne
  * the one on the other side (the sample itself in a one-pixel row).  Then
  * the 3-wide box across (floor of the mean, mirrored ends) when w > 1.
  */
-static void sv_row_laplacian(const unsigned char *up, const unsigned char *c, const unsigned char *down,
-                             unsigned char *lap, unsigned char *out, size_t w)
+static SV_ROW_FN void sv_row_laplacian(const unsigned char *restrict up, const unsigned char *restrict c,
+                                       const unsigned char *restrict down, unsigned char *restrict lap,
+                                       unsigned char *restrict out, size_t w)
 {
     const size_t n = 3 * w;
     if (w == 1) {
@@ -192,19 +285,106 @@ static void sv_row_laplacian(const unsigned char *up, const unsigned char *c, co
         out[i] = (unsigned char)((uint16_t)(lap[i - 3] + lap[i] + lap[i + 3]) / 3u);
 }
 
-/* Blurred down over three rows (or one), then through the sharpen table. */
-static void sv_row_sharpen(const unsigned char *a, const unsigned char *b, const unsigned char *c,
-                           const unsigned char *filled, const unsigned char *table, unsigned char *d, size_t n)
+/* Blurred down over three rows (or one), then through the sharpen table.
+ * Where the table's row 0 is the identity (a finite amount), runs of 16
+ * samples whose three Laplacian rows are all 0 are copied as they are. */
+static SV_ROW_FN void sv_row_sharpen(const unsigned char *a, const unsigned char *b, const unsigned char *c,
+                                     const unsigned char *filled, const unsigned char *table, int zeroIsCopy,
+                                     unsigned char *d, size_t n)
 {
     if (a == NULL) {
         for (size_t i = 0; i < n; i++)
             d[i] = table[((size_t)b[i] << 8) + filled[i]];
         return;
     }
-    for (size_t i = 0; i < n; i++) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    if (zeroIsCopy) {
+        const __m128i zero = _mm_setzero_si128();
+        for (; i + 16 <= n; i += 16) {
+            const __m128i any = _mm_or_si128(_mm_or_si128(_mm_loadu_si128((const __m128i *)(a + i)),
+                                                          _mm_loadu_si128((const __m128i *)(b + i))),
+                                             _mm_loadu_si128((const __m128i *)(c + i)));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, zero)) == 0xFFFF) {
+                _mm_storeu_si128((__m128i *)(d + i), _mm_loadu_si128((const __m128i *)(filled + i)));
+                continue;
+            }
+            for (size_t k = i; k < i + 16; k++) {
+                const unsigned l = (uint16_t)(a[k] + b[k] + c[k]) / 3u;
+                d[k] = table[((size_t)l << 8) + filled[k]];
+            }
+        }
+    }
+#else
+    (void)zeroIsCopy;
+#endif
+    for (; i < n; i++) {
         const unsigned l = (uint16_t)(a[i] + b[i] + c[i]) / 3u;
         d[i] = table[((size_t)l << 8) + filled[i]];
     }
+}
+
+/*
+ * The smoothed brightness, row after row: the box across each row of the
+ * map, then down the columns with a running integer sum per column (the
+ * exact form of the blur's float arithmetic).  The rows blurred across live
+ * in a ring of 2 ry + 2 rows; the one added and the one taken away at each
+ * step are always in it.  Windows too tall for the ring or for the integer
+ * form are blurred as whole planes beforehand (plane != NULL).
+ */
+typedef struct {
+    const unsigned char *map;
+    const unsigned char *plane; /* whole smoothed plane, or NULL */
+    unsigned char *ring, *line, *out;
+    uint32_t *sums;
+    size_t W, H, slots;
+    int width, rx, ry;
+    uint64_t mul;
+    long computed; /* last row blurred across */
+    long next;     /* next smoothed row */
+} sv_smoother;
+
+static inline size_t sv_mirror_index(long i, size_t n);
+
+static const unsigned char *sv_smoother_across(sv_smoother *s, long j)
+{
+    if (s->rx == 0)
+        return s->map + (size_t)j * s->W;
+    unsigned char *slot = s->ring + ((size_t)j % s->slots) * s->W;
+    while (s->computed < j) {
+        const long k = ++s->computed;
+        slot = s->ring + ((size_t)k % s->slots) * s->W;
+        sv_box_row(s->map + (size_t)k * s->W, slot, s->width, s->rx, s->line);
+    }
+    return slot;
+}
+
+static const unsigned char *sv_smoother_row(sv_smoother *s)
+{
+    const long y = s->next++;
+    if (s->plane != NULL)
+        return s->plane + (size_t)y * s->W;
+    const size_t W = s->W;
+    if (s->ry == 0)
+        return sv_smoother_across(s, y);
+    uint32_t *sum = s->sums;
+    if (y == 0) {
+        memset(sum, 0, W * sizeof *sum);
+        for (long i = -s->ry; i <= s->ry; i++) {
+            const unsigned char *a = sv_smoother_across(s, (long)sv_mirror_index(i, s->H));
+            for (size_t x = 0; x < W; x++)
+                sum[x] += a[x];
+        }
+    } else {
+        const unsigned char *add = sv_smoother_across(s, (long)sv_mirror_index(y + s->ry, s->H));
+        const unsigned char *sub = sv_smoother_across(s, (long)sv_mirror_index(y - 1 - s->ry, s->H));
+        for (size_t x = 0; x < W; x++)
+            sum[x] += (uint32_t)add[x] - sub[x];
+    }
+    const uint64_t mul = s->mul;
+    for (size_t x = 0; x < W; x++)
+        s->out[x] = (unsigned char)(((uint64_t)sum[x] * mul) >> 40);
+    return s->out;
 }
 
 static inline size_t sv_mirror_index(long i, size_t n)
@@ -256,17 +436,47 @@ int sv_velk_fused(int width, int height, const unsigned char *src, unsigned char
     mem.transfer = malloc(sizeof(svTransferEnhanceAddParams));
     if (mem.transfer == NULL)
         return 1;
+    sv_smoother sm;
+    memset(&sm, 0, sizeof sm);
     if (!transferIdentity) {
+        sv_box_divider dv;
+        sv_box_divider_init(&dv, ry);
+        const int planes = !dv.exact || 2 * (size_t)ry + 2 > H;
+        sm.W = W;
+        sm.H = H;
+        sm.width = width;
+        sm.rx = rx;
+        sm.ry = ry;
+        sm.mul = dv.mul;
+        sm.computed = -1;
+        sm.slots = 2 * (size_t)ry + 2;
         mem.map = malloc(n);
-        mem.across = malloc(n);
         mem.line = malloc(W + 2 * (size_t)rx);
+        if (planes)
+            mem.across = rx > 0 ? malloc(n) : malloc(1);
+        else {
+            mem.across = malloc(rx > 0 ? sm.slots * W : 1);
+            mem.sums = malloc(W * sizeof(uint32_t));
+            mem.smooth = malloc(W);
+        }
+        if (mem.map == NULL || mem.line == NULL || mem.across == NULL
+            || (!planes && (mem.sums == NULL || mem.smooth == NULL))) {
+            sv_velk_free(&mem);
+            return 1;
+        }
+        sm.map = mem.map;
+        sm.line = mem.line;
+        sm.ring = mem.across;
+        sm.sums = mem.sums;
+        sm.out = mem.smooth;
+        if (planes)
+            sm.plane = mem.map; /* blurred in place after pass 2 */
     } else if (p->contrastOn) {
         mem.map = malloc(W); /* one row of brightness for the histogram */
-    }
-    if ((!transferIdentity && (mem.map == NULL || mem.across == NULL || mem.line == NULL))
-        || (transferIdentity && p->contrastOn && mem.map == NULL)) {
-        sv_velk_free(&mem);
-        return 1;
+        if (mem.map == NULL) {
+            sv_velk_free(&mem);
+            return 1;
+        }
     }
 
     /* Pass 1 (brightness map, histogram), only when something needs it. */
@@ -307,9 +517,9 @@ int sv_velk_fused(int width, int height, const unsigned char *src, unsigned char
         }
     }
 
-    /* Pass 2: the stretched brightness, its sum in pixel order, the blur
-     * across each row; then down the columns. */
-    const unsigned char *smooth = NULL;
+    /* Pass 2: the stretched brightness and its sum in pixel order.  The
+     * blur follows row by row in the last pass (or here, as whole planes,
+     * for windows the ring does not suit). */
     svTransferEnhanceStats tstats;
     svTransferEnhanceParams tp;
     tstats.sum = 0.0f;
@@ -317,6 +527,7 @@ int sv_velk_fused(int width, int height, const unsigned char *src, unsigned char
     tp.a = p->transferA;
     tp.b = p->transferB;
     tp.radius = p->transferRadius;
+    const sv_lookup_fn lookup = sv_pick_lookup();
     if (!transferIdentity) {
         float sum = 0.0f;
         int identityStretch = 1;
@@ -325,21 +536,19 @@ int sv_velk_fused(int width, int height, const unsigned char *src, unsigned char
         for (size_t y = 0; y < H; y++) {
             unsigned char *m = mem.map + y * W;
             if (!identityStretch)
-                for (size_t x = 0; x < W; x++)
-                    m[x] = stretch[m[x]];
+                lookup(m, m, W, stretch);
             sum = sv_fsum_u8(sum, m, W);
-            if (rx > 0)
+            if (sm.plane != NULL && rx > 0)
                 sv_box_row(m, mem.across + y * W, width, rx, mem.line);
         }
         tstats.sum = sum;
-        smooth = mem.map;
-        if (ry > 0) {
+        if (sm.plane != NULL && ry > 0) {
             if (sv_box_vertical(rx > 0 ? mem.across : mem.map, mem.map, width, height, ry, NULL) != 0) {
                 sv_velk_free(&mem);
                 return 1;
             }
-        } else if (rx > 0) {
-            smooth = mem.across;
+        } else if (sm.plane != NULL && rx > 0) {
+            sm.plane = mem.across;
         }
     }
     svTransferEnhanceAddParamsCompute(&tstats, &tp, mem.transfer);
@@ -384,7 +593,11 @@ int sv_velk_fused(int width, int height, const unsigned char *src, unsigned char
                 memcpy(dst, src, 3 * n);
         } else {
             for (size_t y = 0; y < H; y++)
-                sv_row_apply(src + y * W * 3, smooth ? smooth + y * W : NULL, dst + y * W * 3, W, t0, t1, t2);
+                if (transferIdentity && sameTables)
+                    lookup(src + y * W * 3, dst + y * W * 3, 3 * W, t0);
+                else
+                    sv_row_apply(src + y * W * 3, transferIdentity ? NULL : sv_smoother_row(&sm), dst + y * W * 3,
+                                 W, t0, t1, t2);
         }
         sv_velk_free(&mem);
         return 0;
@@ -399,11 +612,14 @@ int sv_velk_fused(int width, int height, const unsigned char *src, unsigned char
         return 1;
     }
     const double amount = (double)p->sharpen;
+    int zeroIsCopy = 1;
     for (int l = 0; l < 256; l++) {
         const double drop = -((double)l * amount);
         for (int v = 0; v < 256; v++)
             mem.sharpen[l * 256 + v] = sv_d2u8((double)v + drop);
     }
+    for (int v = 0; v < 256; v++)
+        zeroIsCopy &= mem.sharpen[v] == v;
     unsigned char *filled = mem.ring;              /* 4 rows */
     unsigned char *blurred = mem.ring + 4 * rowBytes; /* 4 rows */
     unsigned char *lapRow = mem.ring + 8 * rowBytes;  /* 1 row */
@@ -416,8 +632,8 @@ int sv_velk_fused(int width, int height, const unsigned char *src, unsigned char
             const long needF = j + 1 < (long)H ? j + 1 : (long)H - 1;
             while (filledUpTo < needF) {
                 const size_t f = (size_t)(filledUpTo + 1);
-                sv_row_apply(src + f * rowBytes, smooth ? smooth + f * W : NULL, filled + (f % 4) * rowBytes, W,
-                             t0, t1, t2);
+                sv_row_apply(src + f * rowBytes, transferIdentity ? NULL : sv_smoother_row(&sm),
+                             filled + (f % 4) * rowBytes, W, t0, t1, t2);
                 filledUpTo++;
             }
             const unsigned char *cu = filled + (sv_mirror_index(j - 1, H) % 4) * rowBytes;
@@ -431,9 +647,9 @@ int sv_velk_fused(int width, int height, const unsigned char *src, unsigned char
         if (down)
             sv_row_sharpen(blurred + (sv_mirror_index((long)y - 1, H) % 4) * rowBytes,
                            blurred + (y % 4) * rowBytes, blurred + (sv_mirror_index((long)y + 1, H) % 4) * rowBytes,
-                           f, mem.sharpen, d, rowBytes);
+                           f, mem.sharpen, zeroIsCopy, d, rowBytes);
         else
-            sv_row_sharpen(NULL, blurred + (y % 4) * rowBytes, NULL, f, mem.sharpen, d, rowBytes);
+            sv_row_sharpen(NULL, blurred + (y % 4) * rowBytes, NULL, f, mem.sharpen, zeroIsCopy, d, rowBytes);
     }
     sv_velk_free(&mem);
     return 0;

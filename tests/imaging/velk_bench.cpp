@@ -11,12 +11,13 @@
 // convert doing comparable work on the photo, read from and written to a PPM,
 // with MAGICK_THREAD_LIMIT=1.
 //
-//   velk_bench [--photo=PATH] [--check-only] [--once=IMAGE/CASE]
+//   velk_bench [--photo=PATH] [--check-only] [--once=IMAGE/CASE [--runs=N]]
 //              [google benchmark flags, e.g. --benchmark_filter=photo]
 //
 // Pin it to one core (taskset -c N).  Before timing, every case is checked on
 // every image: svVelkEnhance gives the same bytes as the step-by-step chain
-// svEnhanceFilter.  --once runs one case once (for callgrind).
+// svEnhanceFilter.  --once runs one case once, or N times (for callgrind or
+// perf).
 #include "svimage.h"
 
 #include <benchmark/benchmark.h>
@@ -237,6 +238,7 @@ int main(int argc, char **argv)
 {
     bool checkOnly = false;
     std::string once;
+    int onceRuns = 1;
     std::vector<char *> rest;
     for (int i = 0; i < argc; i++) {
         if (std::strncmp(argv[i], "--photo=", 8) == 0)
@@ -245,6 +247,8 @@ int main(int argc, char **argv)
             checkOnly = true;
         else if (std::strncmp(argv[i], "--once=", 7) == 0)
             once = argv[i] + 7;
+        else if (std::strncmp(argv[i], "--runs=", 7) == 0)
+            onceRuns = std::atoi(argv[i] + 7);
         else
             rest.push_back(argv[i]);
     }
@@ -263,7 +267,8 @@ int main(int argc, char **argv)
         for (const Image &im : images)
             for (const Case &c : kCases)
                 if (once == im.name + "/" + c.name)
-                    result = velk(c.p, im.px.data(), dst.data());
+                    for (int k = 0; k < onceRuns; k++)
+                        result = velk(c.p, im.px.data(), dst.data());
     } else {
         bool identical = checkIdentical(images);
         if (!checkOnly) {
