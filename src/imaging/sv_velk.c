@@ -367,6 +367,16 @@ static const unsigned char *sv_smoother_row(sv_smoother *s)
     const size_t W = s->W;
     if (s->ry == 0)
         return sv_smoother_across(s, y);
+    if (s->ry == 1) {
+        /* The common 3-tall window: three rows blurred across. */
+        const unsigned char *a = sv_smoother_across(s, (long)sv_mirror_index(y + 1, s->H));
+        const unsigned char *b = sv_smoother_across(s, y);
+        const unsigned char *c = sv_smoother_across(s, (long)sv_mirror_index(y - 1, s->H));
+        unsigned char *out = s->out;
+        for (size_t x = 0; x < W; x++)
+            out[x] = (unsigned char)((uint16_t)(a[x] + b[x] + c[x]) / 3u);
+        return out;
+    }
     uint32_t *sum = s->sums;
     if (y == 0) {
         memset(sum, 0, W * sizeof *sum);
