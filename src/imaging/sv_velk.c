@@ -273,7 +273,29 @@ static SV_ROW_FN void sv_row_laplacian(const unsigned char *restrict up, const u
         int u = up[n - 3 + i] + down[n - 3 + i] + 2 * c[n - 6 + i] - 4 * c[n - 3 + i];
         lap[n - 3 + i] = (unsigned char)(u < 0 ? 0 : u > 255 ? 255 : u);
     }
-    for (size_t i = 3; i + 3 < n; i++) {
+    size_t i = 3;
+#if defined(__SSE2__)
+    /* Sixteen samples at a time in 16-bit lanes; packing with unsigned
+     * saturation is the clamp to 0..255. */
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 3 + 16 <= n; i += 16) {
+        const __m128i u = _mm_loadu_si128((const __m128i *)(up + i));
+        const __m128i dn = _mm_loadu_si128((const __m128i *)(down + i));
+        const __m128i l = _mm_loadu_si128((const __m128i *)(c + i - 3));
+        const __m128i r = _mm_loadu_si128((const __m128i *)(c + i + 3));
+        const __m128i m = _mm_loadu_si128((const __m128i *)(c + i));
+        const __m128i lo = _mm_sub_epi16(
+            _mm_add_epi16(_mm_add_epi16(_mm_unpacklo_epi8(u, zero), _mm_unpacklo_epi8(dn, zero)),
+                          _mm_add_epi16(_mm_unpacklo_epi8(l, zero), _mm_unpacklo_epi8(r, zero))),
+            _mm_slli_epi16(_mm_unpacklo_epi8(m, zero), 2));
+        const __m128i hi = _mm_sub_epi16(
+            _mm_add_epi16(_mm_add_epi16(_mm_unpackhi_epi8(u, zero), _mm_unpackhi_epi8(dn, zero)),
+                          _mm_add_epi16(_mm_unpackhi_epi8(l, zero), _mm_unpackhi_epi8(r, zero))),
+            _mm_slli_epi16(_mm_unpackhi_epi8(m, zero), 2));
+        _mm_storeu_si128((__m128i *)(lap + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i + 3 < n; i++) {
         int v = (int)up[i] + (int)down[i] + (int)c[i - 3] + (int)c[i + 3] - 4 * (int)c[i];
         lap[i] = (unsigned char)(v < 0 ? 0 : v > 255 ? 255 : v);
     }
@@ -285,12 +307,50 @@ static SV_ROW_FN void sv_row_laplacian(const unsigned char *restrict up, const u
         out[i] = (unsigned char)((uint16_t)(lap[i - 3] + lap[i] + lap[i + 3]) / 3u);
 }
 
+#if SV_HAVE_VBMI_PATH
+/* The sharpening of 64 samples at a time where every row of the table is a
+ * saturating subtraction of a level cut[l] (checked when the table is
+ * built): the blurred Laplacian in 16-bit lanes, its cut by byte permutes,
+ * then the subtraction. */
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) static SV_ROW_FN size_t
+sv_row_sharpen_vbmi(const unsigned char *a, const unsigned char *b, const unsigned char *c,
+                    const unsigned char *filled, const unsigned char *cut, unsigned char *d, size_t n)
+{
+    const __m512i t0 = _mm512_loadu_si512((const void *)cut);
+    const __m512i t1 = _mm512_loadu_si512((const void *)(cut + 64));
+    const __m512i t2 = _mm512_loadu_si512((const void *)(cut + 128));
+    const __m512i t3 = _mm512_loadu_si512((const void *)(cut + 192));
+    const __m512i third = _mm512_set1_epi16((short)0xAAAB);
+    size_t i = 0;
+    for (; i + 64 <= n; i += 64) {
+        const __m256i a0 = _mm256_loadu_si256((const __m256i *)(a + i)), a1 = _mm256_loadu_si256((const __m256i *)(a + i + 32));
+        const __m256i b0 = _mm256_loadu_si256((const __m256i *)(b + i)), b1 = _mm256_loadu_si256((const __m256i *)(b + i + 32));
+        const __m256i c0 = _mm256_loadu_si256((const __m256i *)(c + i)), c1 = _mm256_loadu_si256((const __m256i *)(c + i + 32));
+        __m512i s0 = _mm512_add_epi16(_mm512_add_epi16(_mm512_cvtepu8_epi16(a0), _mm512_cvtepu8_epi16(b0)),
+                                      _mm512_cvtepu8_epi16(c0));
+        __m512i s1 = _mm512_add_epi16(_mm512_add_epi16(_mm512_cvtepu8_epi16(a1), _mm512_cvtepu8_epi16(b1)),
+                                      _mm512_cvtepu8_epi16(c1));
+        /* floor(s / 3) for s <= 765: (s * 0xAAAB) >> 17 */
+        s0 = _mm512_srli_epi16(_mm512_mulhi_epu16(s0, third), 1);
+        s1 = _mm512_srli_epi16(_mm512_mulhi_epu16(s1, third), 1);
+        const __m512i l = _mm512_inserti64x4(_mm512_castsi256_si512(_mm512_cvtepi16_epi8(s0)),
+                                             _mm512_cvtepi16_epi8(s1), 1);
+        const __m512i lo = _mm512_permutex2var_epi8(t0, l, t1);
+        const __m512i hi = _mm512_permutex2var_epi8(t2, l, t3);
+        const __m512i drop = _mm512_mask_blend_epi8(_mm512_movepi8_mask(l), lo, hi);
+        const __m512i f = _mm512_loadu_si512((const void *)(filled + i));
+        _mm512_storeu_si512((void *)(d + i), _mm512_subs_epu8(f, drop));
+    }
+    return i;
+}
+#endif
+
 /* Blurred down over three rows (or one), then through the sharpen table.
  * Where the table's row 0 is the identity (a finite amount), runs of 16
  * samples whose three Laplacian rows are all 0 are copied as they are. */
 static SV_ROW_FN void sv_row_sharpen(const unsigned char *a, const unsigned char *b, const unsigned char *c,
                                      const unsigned char *filled, const unsigned char *table, int zeroIsCopy,
-                                     unsigned char *d, size_t n)
+                                     const unsigned char *cut, unsigned char *d, size_t n)
 {
     if (a == NULL) {
         for (size_t i = 0; i < n; i++)
@@ -298,6 +358,12 @@ static SV_ROW_FN void sv_row_sharpen(const unsigned char *a, const unsigned char
         return;
     }
     size_t i = 0;
+#if SV_HAVE_VBMI_PATH
+    if (cut != NULL)
+        i = sv_row_sharpen_vbmi(a, b, c, filled, cut, d, n);
+#else
+    (void)cut;
+#endif
 #if defined(__SSE2__)
     if (zeroIsCopy) {
         const __m128i zero = _mm_setzero_si128();
@@ -323,6 +389,7 @@ static SV_ROW_FN void sv_row_sharpen(const unsigned char *a, const unsigned char
         d[i] = table[((size_t)l << 8) + filled[i]];
     }
 }
+
 
 /*
  * The smoothed brightness, row after row: the box across each row of the
@@ -630,6 +697,25 @@ int sv_velk_fused(int width, int height, const unsigned char *src, unsigned char
     }
     for (int v = 0; v < 256; v++)
         zeroIsCopy &= mem.sharpen[v] == v;
+    /* Each row l of the table is v - c(l) limited to 0 for a non-negative
+     * finite amount; with byte permutes that is one saturating subtraction
+     * of cut[l] = min(c(l), 255).  Taken only when every row checks out. */
+    unsigned char cutTable[256];
+    const unsigned char *cut = NULL;
+#if SV_HAVE_VBMI_PATH
+    if (__builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512bw")) {
+        int exact = 1;
+        for (int l = 0; l < 256 && exact; l++) {
+            const unsigned char *row = mem.sharpen + l * 256;
+            const int c = 255 - row[255]; /* the row's drop, as seen at the top */
+            cutTable[l] = (unsigned char)c;
+            for (int v = 0; v < 256 && exact; v++)
+                exact = row[v] == (v > c ? v - c : 0);
+        }
+        if (exact)
+            cut = cutTable;
+    }
+#endif
     unsigned char *filled = mem.ring;              /* 4 rows */
     unsigned char *blurred = mem.ring + 4 * rowBytes; /* 4 rows */
     unsigned char *lapRow = mem.ring + 8 * rowBytes;  /* 1 row */
@@ -657,9 +743,9 @@ int sv_velk_fused(int width, int height, const unsigned char *src, unsigned char
         if (down)
             sv_row_sharpen(blurred + (sv_mirror_index((long)y - 1, H) % 4) * rowBytes,
                            blurred + (y % 4) * rowBytes, blurred + (sv_mirror_index((long)y + 1, H) % 4) * rowBytes,
-                           f, mem.sharpen, zeroIsCopy, d, rowBytes);
+                           f, mem.sharpen, zeroIsCopy, cut, d, rowBytes);
         else
-            sv_row_sharpen(NULL, blurred + (y % 4) * rowBytes, NULL, f, mem.sharpen, zeroIsCopy, d, rowBytes);
+            sv_row_sharpen(NULL, blurred + (y % 4) * rowBytes, NULL, f, mem.sharpen, zeroIsCopy, cut, d, rowBytes);
     }
     sv_velk_free(&mem);
     return 0;
