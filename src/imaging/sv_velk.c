@@ -189,7 +189,58 @@ sv_bytes_lookup_vbmi(const unsigned char *in, unsigned char *out, size_t n, cons
 }
 #endif
 
+#if SV_HAVE_VBMI_PATH
+/* Packed pixels through one table per byte position (t[0], t[1], t[2]);
+ * n bytes from a pixel's start.  64 % 3 = 1, so the positions of a block's
+ * bytes turn by one from block to block. */
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) static SV_ROW_FN void
+sv_bytes_lookup3_vbmi(const unsigned char *in, unsigned char *out, size_t n, const unsigned char *const t[3])
+{
+    __m512i tab[3][4];
+    for (int k = 0; k < 3; k++)
+        for (int q = 0; q < 4; q++)
+            tab[k][q] = _mm512_loadu_si512((const void *)(t[k] + 64 * q));
+    /* mask[p][k]: bytes j of a block starting at position p with (p + j) % 3 == k */
+    __mmask64 mask[3][3];
+    for (int p = 0; p < 3; p++)
+        for (int k = 0; k < 3; k++) {
+            uint64_t m = 0;
+            for (int j = 0; j < 64; j++)
+                if ((p + j) % 3 == k)
+                    m |= UINT64_C(1) << j;
+            mask[p][k] = (__mmask64)m;
+        }
+    size_t x = 0;
+    int p = 0;
+    for (; x + 64 <= n; x += 64, p = p == 2 ? 0 : p + 1) {
+        const __m512i i = _mm512_loadu_si512((const void *)(in + x));
+        const __mmask64 high = _mm512_movepi8_mask(i);
+        __m512i r = _mm512_setzero_si512();
+        for (int k = 0; k < 3; k++) {
+            const __m512i lo = _mm512_permutex2var_epi8(tab[k][0], i, tab[k][1]);
+            const __m512i hi = _mm512_permutex2var_epi8(tab[k][2], i, tab[k][3]);
+            r = _mm512_mask_mov_epi8(r, mask[p][k], _mm512_mask_blend_epi8(high, lo, hi));
+        }
+        _mm512_storeu_si512((void *)(out + x), r);
+    }
+    for (; x < n; x++)
+        out[x] = t[(x % 3)][in[x]];
+}
+#endif
+
 typedef void (*sv_lookup_fn)(const unsigned char *, unsigned char *, size_t, const unsigned char *);
+
+static void sv_bytes_lookup3_vbmi_call(const unsigned char *in, unsigned char *out, size_t n,
+                                       unsigned char t[3][256])
+{
+#if SV_HAVE_VBMI_PATH
+    const unsigned char *const tables[3] = {t[0], t[1], t[2]};
+    sv_bytes_lookup3_vbmi(in, out, n, tables);
+#else
+    for (size_t x = 0; x < n; x++)
+        out[x] = t[x % 3][in[x]];
+#endif
+}
 
 static sv_lookup_fn sv_pick_lookup(void)
 {
@@ -565,6 +616,12 @@ int sv_velk_fused(int width, int height, const unsigned char *src, unsigned char
         uint32_t hist[4][256];
         memset(hist, 0, sizeof hist);
         uint64_t sinceFlush = 0;
+        /* With byte permutes, each row is first corrected into a scratch row. */
+        unsigned char *corrected = NULL;
+#if SV_HAVE_VBMI_PATH
+        if (p->colourOn && __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512bw"))
+            corrected = malloc(3 * W);
+#endif
         for (size_t y = 0; y < H; y++) {
             if (sinceFlush + W > UINT32_MAX / 2) {
                 for (int v = 0; v < 256; v++) {
@@ -574,12 +631,16 @@ int sv_velk_fused(int width, int height, const unsigned char *src, unsigned char
                 sinceFlush = 0;
             }
             unsigned char *m = transferIdentity ? mem.map : mem.map + y * W;
-            if (p->colourOn)
+            if (p->colourOn && corrected != NULL) {
+                sv_bytes_lookup3_vbmi_call(src + y * W * 3, corrected, 3 * W, colour);
+                sv_row_max_hist(corrected, m, W, hist);
+            } else if (p->colourOn)
                 sv_row_max_hist_tables(src + y * W * 3, m, W, colour[0], colour[1], colour[2], hist);
             else
                 sv_row_max_hist(src + y * W * 3, m, W, hist);
             sinceFlush += W;
         }
+        free(corrected);
         for (int v = 0; v < 256; v++)
             counts[v] += (uint64_t)hist[0][v] + hist[1][v] + hist[2][v] + hist[3][v];
         if (p->contrastOn) {
