@@ -269,10 +269,53 @@ static SV_ROW_FN void sv_channel_maxima(const unsigned char *src, size_t n, unsi
             out[i % 3] = src[i];
 }
 
+#if SV_HAVE_VBMI_PATH
+/* One row through a single 64 KiB table (all three byte positions alike),
+ * sixteen pixels at a time: each sample's index (r << 8) + v in a 32-bit
+ * lane, gathered as 32-bit words whose low byte is the entry (the table
+ * has 4 bytes of padding).  Returns the pixels done. */
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) static SV_ROW_FN size_t
+sv_row_apply_gather(const unsigned char *s, const unsigned char *r, unsigned char *d, size_t w,
+                    const unsigned char *table, size_t stride)
+{
+    /* With one table per byte position (stride apart), sample j reads the
+     * table of position j % 3. */
+    int32_t offsets[48];
+    for (int j = 0; j < 48; j++)
+        offsets[j] = (int32_t)((size_t)(j % 3) * stride);
+    const __m512i off0 = _mm512_loadu_si512((const void *)offsets);
+    const __m512i off1 = _mm512_loadu_si512((const void *)(offsets + 16));
+    const __m512i off2 = _mm512_loadu_si512((const void *)(offsets + 32));
+    /* sample j of 48 belongs to pixel j / 3 */
+    unsigned char third[64];
+    for (int j = 0; j < 64; j++)
+        third[j] = (unsigned char)(j < 48 ? j / 3 : 0);
+    const __m512i spread = _mm512_loadu_si512((const void *)third);
+    size_t x = 0;
+    for (; x + 16 <= w; x += 16, s += 48, d += 48) {
+        const __m512i rr = _mm512_permutexvar_epi8(spread, _mm512_castsi128_si512(_mm_loadu_si128((const __m128i *)(r + x))));
+#define SV_GATHER_PART(k, off)                                                                                    \
+    do {                                                                                                          \
+        const __m512i v = _mm512_cvtepu8_epi32(_mm_loadu_si128((const __m128i *)(s + 16 * (k))));                \
+        const __m512i row = _mm512_cvtepu8_epi32(_mm512_extracti32x4_epi32(rr, (k)));                             \
+        const __m512i idx = _mm512_add_epi32(_mm512_or_si512(_mm512_slli_epi32(row, 8), v), (off));               \
+        const __m512i got = _mm512_i32gather_epi32(idx, (const void *)table, 1);                                  \
+        _mm_storeu_si128((__m128i *)(d + 16 * (k)), _mm512_cvtepi32_epi8(got));                                   \
+    } while (0)
+        SV_GATHER_PART(0, off0);
+        SV_GATHER_PART(1, off1);
+        SV_GATHER_PART(2, off2);
+#undef SV_GATHER_PART
+    }
+    return x;
+}
+#endif
+
 /* One row through the composed tables: tables of 64 KiB indexed by
  * (smoothed brightness, sample), or of 256 bytes when r is NULL. */
 static SV_ROW_FN void sv_row_apply(const unsigned char *s, const unsigned char *r, unsigned char *d, size_t w,
-                         const unsigned char *t0, const unsigned char *t1, const unsigned char *t2)
+                                   const unsigned char *t0, const unsigned char *t1, const unsigned char *t2,
+                                   int gather)
 {
     if (r == NULL) {
         for (size_t x = 0; x < w; x++, s += 3, d += 3) {
@@ -281,8 +324,21 @@ static SV_ROW_FN void sv_row_apply(const unsigned char *s, const unsigned char *
             d[1] = t1[c1];
             d[2] = t2[c2];
         }
-    } else if (t0 == t1 && t1 == t2) {
-        for (size_t x = 0; x < w; x++, s += 3, d += 3) {
+        return;
+    }
+    size_t x = 0;
+#if SV_HAVE_VBMI_PATH
+    /* Gathers need the tables in one block, each the same distance on. */
+    if (gather && t1 - t0 == t2 - t1 && t1 >= t0) {
+        x = sv_row_apply_gather(s, r, d, w, t0, (size_t)(t1 - t0));
+        s += 3 * x;
+        d += 3 * x;
+    }
+#else
+    (void)gather;
+#endif
+    if (t0 == t1 && t1 == t2) {
+        for (; x < w; x++, s += 3, d += 3) {
             const unsigned char *curve = t0 + ((size_t)r[x] << 8);
             const unsigned char c0 = s[0], c1 = s[1], c2 = s[2];
             d[0] = curve[c0];
@@ -290,7 +346,7 @@ static SV_ROW_FN void sv_row_apply(const unsigned char *s, const unsigned char *
             d[2] = curve[c2];
         }
     } else {
-        for (size_t x = 0; x < w; x++, s += 3, d += 3) {
+        for (; x < w; x++, s += 3, d += 3) {
             const size_t row = (size_t)r[x] << 8;
             const unsigned char c0 = s[0], c1 = s[1], c2 = s[2];
             d[0] = t0[row + c0];
@@ -697,7 +753,7 @@ int sv_velk_fused(int width, int height, const unsigned char *src, unsigned char
     const double fillAmount = (double)p->fillLight;
     const size_t rows = transferIdentity ? 1 : 256;
     const int sameTables = !p->colourOn;
-    mem.tables = malloc((sameTables ? 1 : 3) * rows * 256);
+    mem.tables = malloc((sameTables ? 1 : 3) * rows * 256 + 4); /* + 4: see sv_row_apply_gather */
     if (mem.tables == NULL) {
         sv_velk_free(&mem);
         return 1;
@@ -720,6 +776,10 @@ int sv_velk_fused(int width, int height, const unsigned char *src, unsigned char
         }
     }
     const unsigned char *t0 = mem.tables, *t1 = mem.tables, *t2 = mem.tables;
+    int gather = 0;
+#if SV_HAVE_VBMI_PATH
+    gather = __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512bw");
+#endif
     if (!sameTables) {
         t1 = mem.tables + rows * 256;
         t2 = mem.tables + 2 * rows * 256;
@@ -735,7 +795,7 @@ int sv_velk_fused(int width, int height, const unsigned char *src, unsigned char
                     lookup(src + y * W * 3, dst + y * W * 3, 3 * W, t0);
                 else
                     sv_row_apply(src + y * W * 3, transferIdentity ? NULL : sv_smoother_row(&sm), dst + y * W * 3,
-                                 W, t0, t1, t2);
+                                 W, t0, t1, t2, gather);
         }
         sv_velk_free(&mem);
         return 0;
@@ -790,7 +850,7 @@ int sv_velk_fused(int width, int height, const unsigned char *src, unsigned char
             while (filledUpTo < needF) {
                 const size_t f = (size_t)(filledUpTo + 1);
                 sv_row_apply(src + f * rowBytes, transferIdentity ? NULL : sv_smoother_row(&sm),
-                             filled + (f % 4) * rowBytes, W, t0, t1, t2);
+                             filled + (f % 4) * rowBytes, W, t0, t1, t2, gather);
                 filledUpTo++;
             }
             const unsigned char *cu = filled + (sv_mirror_index(j - 1, H) % 4) * rowBytes;
