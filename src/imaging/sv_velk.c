@@ -67,10 +67,75 @@ static void sv_velk_free(sv_velk_mem *m)
     free(m->transfer);
 }
 
-/* Largest of three bytes of every pixel of a row, and its histogram. */
-static SV_ROW_FN void sv_row_max_hist(const unsigned char *s, unsigned char *m, size_t w, uint32_t hist[4][256])
+#if SV_HAVE_VBMI_PATH
+/* Largest of three bytes of 64 pixels at a time: each channel gathered
+ * from the 192 bytes by byte permutes.  Returns the pixels done. */
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) static SV_ROW_FN size_t
+sv_row_max_vbmi(const unsigned char *s, unsigned char *m, size_t w)
+{
+    /* Channel k of pixel i is byte 3 i + k: from a and b below 128, from b
+     * and c (index - 64) from 128 on. */
+    unsigned char idx[3][64], idx2[3][64];
+    __mmask64 sel[3];
+    for (int k = 0; k < 3; k++) {
+        uint64_t mk = 0;
+        for (int i = 0; i < 64; i++) {
+            idx[k][i] = (unsigned char)(3 * i + k);
+            idx2[k][i] = (unsigned char)(3 * i + k - 64);
+            if (3 * i + k >= 128)
+                mk |= UINT64_C(1) << i;
+        }
+        sel[k] = (__mmask64)mk;
+    }
+    const __m512i i0 = _mm512_loadu_si512((const void *)idx[0]), j0 = _mm512_loadu_si512((const void *)idx2[0]);
+    const __m512i i1 = _mm512_loadu_si512((const void *)idx[1]), j1 = _mm512_loadu_si512((const void *)idx2[1]);
+    const __m512i i2 = _mm512_loadu_si512((const void *)idx[2]), j2 = _mm512_loadu_si512((const void *)idx2[2]);
+    size_t x = 0;
+    for (; x + 64 <= w; x += 64, s += 192) {
+        const __m512i a = _mm512_loadu_si512((const void *)s);
+        const __m512i b = _mm512_loadu_si512((const void *)(s + 64));
+        const __m512i c = _mm512_loadu_si512((const void *)(s + 128));
+        const __m512i c0 = _mm512_mask_blend_epi8(sel[0], _mm512_permutex2var_epi8(a, i0, b),
+                                                  _mm512_permutex2var_epi8(b, j0, c));
+        const __m512i c1 = _mm512_mask_blend_epi8(sel[1], _mm512_permutex2var_epi8(a, i1, b),
+                                                  _mm512_permutex2var_epi8(b, j1, c));
+        const __m512i c2 = _mm512_mask_blend_epi8(sel[2], _mm512_permutex2var_epi8(a, i2, b),
+                                                  _mm512_permutex2var_epi8(b, j2, c));
+        _mm512_storeu_si512((void *)(m + x), _mm512_max_epu8(c0, _mm512_max_epu8(c1, c2)));
+    }
+    return x;
+}
+#endif
+
+/* Histogram of a row of bytes, in four tables (repeated values do not wait
+ * on each other). */
+static inline void sv_bytes_hist(const unsigned char *m, size_t n, uint32_t hist[4][256])
 {
     size_t x = 0;
+    for (; x + 4 <= n; x += 4) {
+        hist[0][m[x]]++;
+        hist[1][m[x + 1]]++;
+        hist[2][m[x + 2]]++;
+        hist[3][m[x + 3]]++;
+    }
+    for (; x < n; x++)
+        hist[0][m[x]]++;
+}
+
+/* Largest of three bytes of every pixel of a row, and its histogram. */
+static SV_ROW_FN void sv_row_max_hist(const unsigned char *s, unsigned char *m, size_t w, uint32_t hist[4][256],
+                                      int permutes)
+{
+    size_t x = 0;
+#if SV_HAVE_VBMI_PATH
+    if (permutes) {
+        x = sv_row_max_vbmi(s, m, w);
+        sv_bytes_hist(m, x, hist);
+        s += 3 * x;
+    }
+#else
+    (void)permutes;
+#endif
 #if defined(__SSE2__)
     /* Sixteen pixels (48 bytes) at a time: the largest of every three
      * neighbouring bytes, of which every third is a pixel's. */
@@ -674,7 +739,9 @@ int sv_velk_fused(int width, int height, const unsigned char *src, unsigned char
         uint64_t sinceFlush = 0;
         /* With byte permutes, each row is first corrected into a scratch row. */
         unsigned char *corrected = NULL;
+        int permutes = 0;
 #if SV_HAVE_VBMI_PATH
+        permutes = __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512bw");
         if (p->colourOn && __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512bw"))
             corrected = malloc(3 * W);
 #endif
@@ -689,11 +756,11 @@ int sv_velk_fused(int width, int height, const unsigned char *src, unsigned char
             unsigned char *m = transferIdentity ? mem.map : mem.map + y * W;
             if (p->colourOn && corrected != NULL) {
                 sv_bytes_lookup3_vbmi_call(src + y * W * 3, corrected, 3 * W, colour);
-                sv_row_max_hist(corrected, m, W, hist);
+                sv_row_max_hist(corrected, m, W, hist, 1);
             } else if (p->colourOn)
                 sv_row_max_hist_tables(src + y * W * 3, m, W, colour[0], colour[1], colour[2], hist);
             else
-                sv_row_max_hist(src + y * W * 3, m, W, hist);
+                sv_row_max_hist(src + y * W * 3, m, W, hist, permutes);
             sinceFlush += W;
         }
         free(corrected);
