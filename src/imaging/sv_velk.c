@@ -48,6 +48,8 @@ typedef struct {
     unsigned char *line;    /* mirrored row of the horizontal blur */
     uint32_t *sums;         /* column sums of the blur down */
     unsigned char *smooth;  /* one smoothed row */
+    unsigned char *bright;  /* one brightness row */
+    unsigned char *corrected; /* one colour-corrected row */
     unsigned char *tables;  /* composed tables, 1 or 3 x 64 KiB (or 256 B) */
     unsigned char *sharpen; /* sharpen table [blurred Laplacian][sample] */
     unsigned char *ring;    /* filled rows and Laplacian rows, 4 + 4 */
@@ -61,6 +63,8 @@ static void sv_velk_free(sv_velk_mem *m)
     free(m->line);
     free(m->sums);
     free(m->smooth);
+    free(m->bright);
+    free(m->corrected);
     free(m->tables);
     free(m->sharpen);
     free(m->ring);
@@ -122,15 +126,13 @@ static inline void sv_bytes_hist(const unsigned char *m, size_t n, uint32_t hist
         hist[0][m[x]]++;
 }
 
-/* Largest of three bytes of every pixel of a row, and its histogram. */
-static SV_ROW_FN void sv_row_max_hist(const unsigned char *s, unsigned char *m, size_t w, uint32_t hist[4][256],
-                                      int permutes)
+/* Largest of three bytes of every pixel of a row. */
+static SV_ROW_FN void sv_row_max(const unsigned char *s, unsigned char *m, size_t w, int permutes)
 {
     size_t x = 0;
 #if SV_HAVE_VBMI_PATH
     if (permutes) {
         x = sv_row_max_vbmi(s, m, w);
-        sv_bytes_hist(m, x, hist);
         s += 3 * x;
     }
 #else
@@ -152,43 +154,22 @@ static SV_ROW_FN void sv_row_max_hist(const unsigned char *s, unsigned char *m, 
         _mm_storeu_si128((__m128i *)(best + 16), _mm_max_epu8(b, _mm_max_epu8(b1, b2)));
         _mm_storeu_si128((__m128i *)(best + 32),
                          _mm_max_epu8(c, _mm_max_epu8(_mm_srli_si128(c, 1), _mm_srli_si128(c, 2))));
-        for (int i = 0; i < 16; i += 4) {
-            const unsigned char v0 = best[3 * i], v1 = best[3 * i + 3], v2 = best[3 * i + 6], v3 = best[3 * i + 9];
-            m[x + (size_t)i] = v0;
-            m[x + (size_t)i + 1] = v1;
-            m[x + (size_t)i + 2] = v2;
-            m[x + (size_t)i + 3] = v3;
-            hist[0][v0]++;
-            hist[1][v1]++;
-            hist[2][v2]++;
-            hist[3][v3]++;
-        }
+        for (int i = 0; i < 16; i++)
+            m[x + (size_t)i] = best[3 * i];
     }
 #endif
-    for (; x + 4 <= w; x += 4, s += 12) {
-        unsigned char a0 = s[0] > s[1] ? s[0] : s[1];
-        unsigned char a1 = s[3] > s[4] ? s[3] : s[4];
-        unsigned char a2 = s[6] > s[7] ? s[6] : s[7];
-        unsigned char a3 = s[9] > s[10] ? s[9] : s[10];
-        a0 = a0 > s[2] ? a0 : s[2];
-        a1 = a1 > s[5] ? a1 : s[5];
-        a2 = a2 > s[8] ? a2 : s[8];
-        a3 = a3 > s[11] ? a3 : s[11];
-        m[x] = a0;
-        m[x + 1] = a1;
-        m[x + 2] = a2;
-        m[x + 3] = a3;
-        hist[0][a0]++;
-        hist[1][a1]++;
-        hist[2][a2]++;
-        hist[3][a3]++;
-    }
     for (; x < w; x++, s += 3) {
         unsigned char a = s[0] > s[1] ? s[0] : s[1];
-        a = a > s[2] ? a : s[2];
-        m[x] = a;
-        hist[0][a]++;
+        m[x] = a > s[2] ? a : s[2];
     }
+}
+
+/* Largest of three bytes of every pixel of a row, and its histogram. */
+static SV_ROW_FN void sv_row_max_hist(const unsigned char *s, unsigned char *m, size_t w, uint32_t hist[4][256],
+                                      int permutes)
+{
+    sv_row_max(s, m, w, permutes);
+    sv_bytes_hist(m, w, hist);
 }
 
 /* The same after the colour tables of the three byte positions. */
@@ -574,6 +555,15 @@ static SV_ROW_FN void sv_row_sharpen(const unsigned char *a, const unsigned char
 typedef struct {
     const unsigned char *map;
     const unsigned char *plane; /* whole smoothed plane, or NULL */
+    /* Without a plane the brightness rows are made again from the source
+     * (cheaper than reading a stored map): */
+    const unsigned char *src;
+    unsigned char (*colour)[256]; /* colour tables by byte position, or NULL */
+    const unsigned char *stretch; /* NULL for the identity */
+    unsigned char *bright;        /* one brightness row */
+    unsigned char *corrected;     /* one corrected row for byte permutes, or NULL */
+    sv_lookup_fn lookup;
+    int permutes;
     unsigned char *ring, *line, *out;
     uint32_t *sums;
     size_t W, H, slots;
@@ -585,15 +575,42 @@ typedef struct {
 
 static inline size_t sv_mirror_index(long i, size_t n);
 
+/* The stretched brightness of source row j into out. */
+static void sv_smoother_brightness(sv_smoother *s, size_t j, unsigned char *out)
+{
+    const unsigned char *px = s->src + j * 3 * s->W;
+    if (s->colour != NULL && s->corrected != NULL) {
+        sv_bytes_lookup3_vbmi_call(px, s->corrected, 3 * s->W, s->colour);
+        sv_row_max(s->corrected, out, s->W, s->permutes);
+    } else if (s->colour != NULL) {
+        const unsigned char *t0 = s->colour[0], *t1 = s->colour[1], *t2 = s->colour[2];
+        for (size_t x = 0; x < s->W; x++, px += 3) {
+            unsigned char a = t0[px[0]], b = t1[px[1]], c = t2[px[2]];
+            a = a > b ? a : b;
+            out[x] = a > c ? a : c;
+        }
+    } else {
+        sv_row_max(px, out, s->W, s->permutes);
+    }
+    if (s->stretch != NULL)
+        s->lookup(out, out, s->W, s->stretch);
+}
+
 static const unsigned char *sv_smoother_across(sv_smoother *s, long j)
 {
-    if (s->rx == 0)
+    if (s->rx == 0 && s->src == NULL)
         return s->map + (size_t)j * s->W;
     unsigned char *slot = s->ring + ((size_t)j % s->slots) * s->W;
     while (s->computed < j) {
         const long k = ++s->computed;
         slot = s->ring + ((size_t)k % s->slots) * s->W;
-        sv_box_row(s->map + (size_t)k * s->W, slot, s->width, s->rx, s->line);
+        if (s->src != NULL) {
+            sv_smoother_brightness(s, (size_t)k, s->rx > 0 ? s->bright : slot);
+            if (s->rx > 0)
+                sv_box_row(s->bright, slot, s->width, s->rx, s->line);
+        } else {
+            sv_box_row(s->map + (size_t)k * s->W, slot, s->width, s->rx, s->line);
+        }
     }
     return slot;
 }
@@ -685,6 +702,10 @@ int sv_velk_fused(int width, int height, const unsigned char *src, unsigned char
     mem.transfer = malloc(sizeof(svTransferEnhanceAddParams));
     if (mem.transfer == NULL)
         return 1;
+    int permutes = 0; /* AVX-512 with byte permutes */
+#if SV_HAVE_VBMI_PATH
+    permutes = __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512bw");
+#endif
     sv_smoother sm;
     memset(&sm, 0, sizeof sm);
     if (!transferIdentity) {
@@ -704,12 +725,16 @@ int sv_velk_fused(int width, int height, const unsigned char *src, unsigned char
         if (planes)
             mem.across = rx > 0 ? malloc(n) : malloc(1);
         else {
-            mem.across = malloc(rx > 0 ? sm.slots * W : 1);
+            mem.across = malloc(sm.slots * W);
             mem.sums = malloc(W * sizeof(uint32_t));
             mem.smooth = malloc(W);
+            mem.bright = malloc(W);
+            if (p->colourOn && permutes)
+                mem.corrected = malloc(3 * W);
         }
         if (mem.map == NULL || mem.line == NULL || mem.across == NULL
-            || (!planes && (mem.sums == NULL || mem.smooth == NULL))) {
+            || (!planes && (mem.sums == NULL || mem.smooth == NULL || mem.bright == NULL))
+            || (!planes && p->colourOn && permutes && mem.corrected == NULL)) {
             sv_velk_free(&mem);
             return 1;
         }
@@ -718,8 +743,16 @@ int sv_velk_fused(int width, int height, const unsigned char *src, unsigned char
         sm.ring = mem.across;
         sm.sums = mem.sums;
         sm.out = mem.smooth;
-        if (planes)
+        if (planes) {
             sm.plane = mem.map; /* blurred in place after pass 2 */
+        } else {
+            sm.src = src;
+            sm.colour = p->colourOn ? colour : NULL;
+            sm.bright = mem.bright;
+            sm.corrected = mem.corrected;
+            sm.lookup = sv_pick_lookup();
+            sm.permutes = permutes;
+        }
     } else if (p->contrastOn) {
         mem.map = malloc(W); /* one row of brightness for the histogram */
         if (mem.map == NULL) {
@@ -739,9 +772,7 @@ int sv_velk_fused(int width, int height, const unsigned char *src, unsigned char
         uint64_t sinceFlush = 0;
         /* With byte permutes, each row is first corrected into a scratch row. */
         unsigned char *corrected = NULL;
-        int permutes = 0;
 #if SV_HAVE_VBMI_PATH
-        permutes = __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512bw");
         if (p->colourOn && __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512bw"))
             corrected = malloc(3 * W);
 #endif
@@ -794,10 +825,17 @@ int sv_velk_fused(int width, int height, const unsigned char *src, unsigned char
         int identityStretch = 1;
         for (int v = 0; v < 256; v++)
             identityStretch &= stretch[v] == v;
+        if (sm.plane == NULL && !identityStretch)
+            sm.stretch = stretch;
         for (size_t y = 0; y < H; y++) {
             unsigned char *m = mem.map + y * W;
-            if (!identityStretch)
-                lookup(m, m, W, stretch);
+            if (!identityStretch) {
+                /* in place when the planes are blurred here, else the map
+                 * is not needed again */
+                unsigned char *to = sm.plane != NULL ? m : mem.bright;
+                lookup(m, to, W, stretch);
+                m = to;
+            }
             sum = sv_fsum_u8(sum, m, W);
             if (sm.plane != NULL && rx > 0)
                 sv_box_row(m, mem.across + y * W, width, rx, mem.line);
