@@ -664,7 +664,7 @@ static inline size_t sv_mirror_index(long i, size_t n)
     return (size_t)i;
 }
 
-int sv_velk_fused(int width, int height, const unsigned char *src, unsigned char *dst, const svEnhanceParams *p)
+static int sv_velk_fused(int width, int height, const unsigned char *src, unsigned char *dst, const svEnhanceParams *p)
 {
     const size_t W = (size_t)width, H = (size_t)height;
     size_t n;
