@@ -402,6 +402,29 @@ static SV_ROW_FN void sv_row_apply(const unsigned char *s, const unsigned char *
     }
 }
 
+#if SV_HAVE_VBMI_PATH
+/* Interior Laplacian samples from i on, 32 at a time in 16-bit lanes
+ * (negative values to 0, then the unsigned saturating narrowing); returns
+ * where it stopped. */
+__attribute__((target("avx512f,avx512bw"))) static SV_ROW_FN size_t
+sv_laplacian_avx512(const unsigned char *up, const unsigned char *c, const unsigned char *down, unsigned char *lap,
+                    size_t i, size_t n)
+{
+    const __m512i zero = _mm512_setzero_si512();
+    for (; i + 3 + 32 <= n; i += 32) {
+        const __m512i u = _mm512_cvtepu8_epi16(_mm256_loadu_si256((const __m256i *)(up + i)));
+        const __m512i d = _mm512_cvtepu8_epi16(_mm256_loadu_si256((const __m256i *)(down + i)));
+        const __m512i l = _mm512_cvtepu8_epi16(_mm256_loadu_si256((const __m256i *)(c + i - 3)));
+        const __m512i r = _mm512_cvtepu8_epi16(_mm256_loadu_si256((const __m256i *)(c + i + 3)));
+        const __m512i m = _mm512_cvtepu8_epi16(_mm256_loadu_si256((const __m256i *)(c + i)));
+        const __m512i v =
+            _mm512_sub_epi16(_mm512_add_epi16(_mm512_add_epi16(u, d), _mm512_add_epi16(l, r)), _mm512_slli_epi16(m, 2));
+        _mm256_storeu_si256((__m256i *)(lap + i), _mm512_cvtusepi16_epi8(_mm512_max_epi16(v, zero)));
+    }
+    return i;
+}
+#endif
+
 /*
  * Laplacian of a packed RGB row, channel by channel: up + down + left +
  * right - 4 centre, clamped to 0..255; a missing left or right neighbour is
@@ -410,7 +433,7 @@ static SV_ROW_FN void sv_row_apply(const unsigned char *s, const unsigned char *
  */
 static SV_ROW_FN void sv_row_laplacian(const unsigned char *restrict up, const unsigned char *restrict c,
                                        const unsigned char *restrict down, unsigned char *restrict lap,
-                                       unsigned char *restrict out, size_t w)
+                                       unsigned char *restrict out, size_t w, int wide)
 {
     const size_t n = 3 * w;
     if (w == 1) {
@@ -427,6 +450,12 @@ static SV_ROW_FN void sv_row_laplacian(const unsigned char *restrict up, const u
         lap[n - 3 + i] = (unsigned char)(u < 0 ? 0 : u > 255 ? 255 : u);
     }
     size_t i = 3;
+#if SV_HAVE_VBMI_PATH
+    if (wide)
+        i = sv_laplacian_avx512(up, c, down, lap, i, n);
+#else
+    (void)wide;
+#endif
 #if defined(__SSE2__)
     /* Sixteen samples at a time in 16-bit lanes; packing with unsigned
      * saturation is the clamp to 0..255. */
@@ -961,7 +990,7 @@ static int sv_velk_fused(int width, int height, const unsigned char *src, unsign
             const unsigned char *cu = filled + (sv_mirror_index(j - 1, H) % 4) * rowBytes;
             const unsigned char *cc = filled + ((size_t)j % 4) * rowBytes;
             const unsigned char *cd = filled + (sv_mirror_index(j + 1, H) % 4) * rowBytes;
-            sv_row_laplacian(cu, cc, cd, lapRow, blurred + ((size_t)j % 4) * rowBytes, W);
+            sv_row_laplacian(cu, cc, cd, lapRow, blurred + ((size_t)j % 4) * rowBytes, W, permutes);
             blurredUpTo = j;
         }
         unsigned char *d = dst + y * rowBytes;
