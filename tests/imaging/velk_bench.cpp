@@ -293,7 +293,7 @@ int main(int argc, char **argv)
                                              std::vector<std::string>{"-channel", "RGB", "-separate", "-auto-level",
                                                                       "-combine", "-contrast-stretch", "0.2%x0.7%",
                                                                       "-sigmoidal-contrast", "3x50%", "-unsharp",
-                                                                      "0x1"})
+                                                                      "1x1"})
                     ->Unit(benchmark::kMillisecond)
                     ->UseManualTime()
                     ->Iterations(1)
