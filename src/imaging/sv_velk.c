@@ -955,9 +955,9 @@ static int sv_velk_fused(int width, int height, const unsigned char *src, unsign
     /* Each row l of the table is v - c(l) limited to 0 for a non-negative
      * finite amount; with byte permutes that is one saturating subtraction
      * of cut[l] = min(c(l), 255).  Taken only when every row checks out. */
-    unsigned char cutTable[256];
     const unsigned char *cut = NULL;
 #if SV_HAVE_VBMI_PATH
+    unsigned char cutTable[256];
     if (__builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512bw")) {
         int exact = 1;
         for (int l = 0; l < 256 && exact; l++) {
