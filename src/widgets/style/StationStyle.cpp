@@ -1,0 +1,46 @@
+#include "StationStyle.h"
+
+QString StationStyle::MainStyleSheet()
+{
+    // White text on every dark background; content boxes are light with
+    // black text. The close button of the main window turns red when pressed.
+    return QStringLiteral(
+               "QMainWindow, QDialog { background-color: %1; }"
+               "QWidget { color: white; }"
+               "QToolTip { color: black; background-color: %3; border: 1px solid %2; }"
+               "QPushButton { background-color: %1; color: white; border: none; padding: 4px; }"
+               "QPushButton:hover { background-color: %4; }"
+               "QPushButton:pressed { background-color: %5; }"
+               "QPushButton:disabled { color: #9a9a9a; }"
+               "QPushButton#btnCloseApp:pressed { background-color: %6; }"
+               "QLineEdit, QTextEdit, QPlainTextEdit, QSpinBox, QDoubleSpinBox, QComboBox, QListWidget,"
+               " QListView, QTreeView, QTableView, QDateTimeEdit, QTimeEdit"
+               " { color: black; background-color: %3; selection-background-color: %5;"
+               " selection-color: white; border: 1px solid #9a9a9a; }"
+               "QComboBox QAbstractItemView { color: black; background-color: %3; }"
+               "QLineEdit:disabled, QSpinBox:disabled, QComboBox:disabled { color: #707070; }"
+               "QTabWidget::pane { background-color: %1; border: none; }"
+               "QTabBar::tab { background-color: %1; color: white; padding: 6px 10px; border: none; }"
+               "QTabBar::tab:selected { background-color: %2; }"
+               "QTabBar::tab:hover:!selected { background-color: %7; }"
+               "QScrollArea { background-color: transparent; border: none; }"
+               "QProgressBar { color: black; background-color: %3; border: 1px solid #9a9a9a; text-align: center; }"
+               "QProgressBar::chunk { background-color: %5; }")
+        .arg(QLatin1String(WindowBackground), QLatin1String(PageBackground), QLatin1String(ContentBox),
+             QLatin1String(MainButtonHover), QLatin1String(Pressed), QLatin1String(DangerPressed),
+             QLatin1String(TabHover));
+}
+
+QString StationStyle::SecondaryDialogStyleSheet(const QString &className)
+{
+    return QStringLiteral("%1 { background-color: %2 }").arg(className, QLatin1String(PageBackground))
+        + QStringLiteral("QLabel { background-color: %1 }").arg(QLatin1String(PageBackground))
+        + QStringLiteral("QPushButton { background-color: %1; } QPushButton:hover { background-color: %2; } "
+                         "QPushButton:pressed { background-color: %3; }")
+              .arg(QLatin1String(PageBackground), QLatin1String(PageButtonHover), QLatin1String(Pressed));
+}
+
+QString StationStyle::WindowRule(const QString &className)
+{
+    return QStringLiteral("%1 { background-color: %2; }").arg(className, QLatin1String(WindowBackground));
+}
