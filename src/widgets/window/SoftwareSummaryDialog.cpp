@@ -74,11 +74,13 @@ SoftwareSummaryDialog::SoftwareSummaryDialog(QWidget *parent)
     left->setStyleSheet(QStringLiteral(
         "border-left: 1px solid white; border-top: 1px solid white; border-bottom: 1px solid white;"));
     left->setTextFormat(Qt::PlainText);
+    left->setWordWrap(true);
     auto *right = new QLabel(RightText(manager, repository), this);
     right->setObjectName(QStringLiteral("lblRight"));
     right->setStyleSheet(QStringLiteral(
         "border-right: 1px solid white; border-top: 1px solid white; border-bottom: 1px solid white;"));
     right->setTextFormat(Qt::PlainText);
+    right->setWordWrap(true);
     texts->addWidget(left);
     texts->addWidget(right);
     inner->addLayout(texts);
