@@ -12,7 +12,9 @@
 #include "Repository.h"
 #include "SettingTabFactory.h"
 #include "SettingsModel.h"
+#include "QMessageBoxHelper.h"
 #include "SoftwareSummaryDialog.h"
+#include "StartupReport.h"
 #include "StretchedLabel.h"
 #include "WidgetsHelper.h"
 #include "ZovManagerValues.h"
@@ -711,6 +713,21 @@ private slots:
         empty.resize(2000, 2000);
         empty.show();
         QTRY_COMPARE(empty.font().pointSize(), int(StretchedLabel::s_maximumPointSize));
+    }
+
+    void startupFailureTellsTheOperatorWhy()
+    {
+        QList<QMessageBoxHelper::Request> boxes;
+        QMessageBoxHelper::SetResponder(QMessageBoxHelper::Recorder(&boxes));
+        const QString reason = QStringLiteral("The settings file /p/settings.xml cannot be opened: Permission denied.");
+        StartupReport::CannotStart(reason, true);
+        StartupReport::CannotStart(reason, false);
+        QMessageBoxHelper::SetResponder(nullptr);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.at(0).text, StartupReport::Text());
+        QCOMPARE(boxes.at(0).informativeText, reason);
+        // Nobody looks at an offscreen screen: no box there.
+        QVERIFY(!StartupReport::HasVisibleScreen());
     }
 
     void pleaseWaitIsASmallModalBusyBox()

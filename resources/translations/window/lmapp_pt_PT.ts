@@ -164,4 +164,11 @@
             <translation>Settings</translation>
         </message>
     </context>
+    <context>
+        <name>StartupReport</name>
+        <message>
+            <source>ZOV Lumo cannot start.</source>
+            <translation>ZOV Lumo cannot start.</translation>
+        </message>
+    </context>
 </TS>

@@ -1,0 +1,5 @@
+# What the start-up tells the operator when the station cannot start.
+list(APPEND ZOV_APP_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/StartupReport.h
+  ${CMAKE_CURRENT_LIST_DIR}/StartupReport.cpp
+)
