@@ -30,6 +30,7 @@ MainWindow::MainWindow(QWidget *parent)
     ui->btnMinimizeApp->hide();
     ui->btnCloseApp->hide();
     setStyleSheet(StationStyle::MainStyleSheet());
+    StationStyle::FadeDisabledIcons(this);
     setAcceptDrops(true);
     resize(960, 540);
     refreshPrinters();

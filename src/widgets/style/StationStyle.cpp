@@ -1,5 +1,9 @@
 #include "StationStyle.h"
 
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+
 QString StationStyle::MainStyleSheet()
 {
     // White text on every dark background; content boxes are light with
@@ -43,4 +47,28 @@ QString StationStyle::SecondaryDialogStyleSheet(const QString &className)
 QString StationStyle::WindowRule(const QString &className)
 {
     return QStringLiteral("%1 { background-color: %2; }").arg(className, QLatin1String(WindowBackground));
+}
+
+QIcon StationStyle::WithFadedDisabled(const QIcon &icon, const QSize &size)
+{
+    if (icon.isNull())
+        return icon;
+    const QPixmap normal = icon.pixmap(size);
+    QPixmap faded(normal.size());
+    faded.setDevicePixelRatio(normal.devicePixelRatio());
+    faded.fill(Qt::transparent);
+    QPainter painter(&faded);
+    painter.setOpacity(0.3);
+    painter.drawPixmap(0, 0, normal);
+    painter.end();
+    QIcon result = icon;
+    result.addPixmap(faded, QIcon::Disabled);
+    return result;
+}
+
+void StationStyle::FadeDisabledIcons(QWidget *root)
+{
+    const QList<QPushButton *> buttons = root->findChildren<QPushButton *>();
+    for (QPushButton *button : buttons)
+        button->setIcon(WithFadedDisabled(button->icon(), button->iconSize()));
 }

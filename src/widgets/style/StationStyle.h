@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QIcon>
 #include <QString>
+
+class QWidget;
 
 // The station's dark look in one place: its colours and the style sheet the
 // main window carries. Dialogs opened with the main window (or one of its
@@ -30,4 +33,10 @@ public:
     static QString SecondaryDialogStyleSheet(const QString &className);
     // The rule that gives a window class its dark background.
     static QString WindowRule(const QString &className);
+
+    // The icon with a faded picture for its disabled state (the white icons
+    // would look the same enabled and disabled otherwise).
+    static QIcon WithFadedDisabled(const QIcon &icon, const QSize &size);
+    // The same for every push button under `root`.
+    static void FadeDisabledIcons(QWidget *root);
 };
