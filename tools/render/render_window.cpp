@@ -2,6 +2,7 @@
 
 #include "EventRegistry.h"
 #include "EventRegistryViewerDialog.h"
+#include "IZovManager.h"
 #include "LMApplication.h"
 #include "LMRepository.h"
 #include "MainWindow.h"
@@ -14,8 +15,14 @@
 #include "ZovPrinter.h"
 #include "ZovPrinterSummaryDialog.h"
 
+#include "zovemu.h"
+
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
+#include <QTimer>
+
+#include <cstdio>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -163,4 +170,30 @@ ZOV_RENDER("please-wait")
     window.show();
     PleaseWaitDialog dialog(QObject::tr("Please wait..."), &window);
     render::SaveWidget(&dialog, QStringLiteral("please-wait"));
+}
+
+// The station's own start on emulated printers (the printer emulator stands
+// in for USB in this program): the real printer manager finds a VT15 and a
+// PZ270 with 4x6 paper, as in the README's emulated run. Runs last: it
+// starts the station's services.
+ZOV_RENDER("main-window-emulated")
+{
+    LMApplication *app = LMApplication::getLMApplication();
+    if (qobject_cast<ZovManagerValues *>(app->GetZovManager()))
+        delete app->GetZovManager();
+    zovemu_add_model("VT15", "151001");
+    zovemu_add_model("PZ270", "270001");
+    if (!app->StartBaseServices()) {
+        std::fprintf(stderr, "main-window-emulated: the services did not start\n");
+        return;
+    }
+    MainWindow window;
+    window.setWindowTitle(QStringLiteral("ZOV Lumo"));
+    window.show();
+    QEventLoop loop;
+    QObject::connect(app->GetZovManager(), &IZovManager::printersQueried, &loop, &QEventLoop::quit);
+    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    if (app->GetZovManager()->GetPrinters().isEmpty())
+        loop.exec();
+    render::SaveWidget(&window, QStringLiteral("main-window-emulated"));
 }
