@@ -4,10 +4,10 @@
 #include "IZovManager.h"
 #include "LMApplication.h"
 #include "LMRepository.h"
+#include "PrintersColorProfile.h"
 #include "SettingsModel.h"
 #include "StationStyle.h"
 #include "ZovPrinter.h"
-#include "ZovPrinterSummaryDialog.h"
 
 #include <QDebug>
 #include <QGridLayout>
@@ -181,8 +181,7 @@ QString SoftwareSummaryDialog::getColorProfileName(const LMRepository *repositor
     const SettingsModel *settings = repository ? repository->GetSettings() : nullptr;
     if (!settings || !settings->IsUseIcm())
         return QString();
-    return ZovPrinterSummaryDialog::getColorProfileNameFromPrinterModel(
-        settings, model, mediaClass == ZovEnums::ZTR, mediaClass == ZovEnums::QXL, mediaClass == ZovEnums::MM);
+    return PrintersColorProfile::ForPrinter(model, mediaClass, *settings).fileName;
 }
 
 void SoftwareSummaryDialog::onCloseButtonClicked(bool checked)

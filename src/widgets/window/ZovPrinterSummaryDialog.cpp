@@ -2,6 +2,7 @@
 
 #include "LMApplication.h"
 #include "LMRepository.h"
+#include "PrintersColorProfile.h"
 #include "SettingsModel.h"
 #include "ZovPrinter.h"
 
@@ -103,26 +104,12 @@ QString ZovPrinterSummaryDialog::getColorProfileNameFromPrinterModel(const Setti
                                                                      ZovEnums::ZovDeviceIDs model, bool isPP,
                                                                      bool isPD, bool isMM)
 {
-    switch (model) {
-    case ZovEnums::KC:
-        return settings->Vt15ColorProfile();
-    case ZovEnums::KCB:
-    case ZovEnums::VT25DUP_DEF:
-        return settings->Vt25ColorProfile();
-    case ZovEnums::KD:
-        return settings->Lx7ColorProfile();
-    case ZovEnums::VT330_DEF:
-    case ZovEnums::VT331_DEF:
-        return isMM ? settings->Vt330MmColorProfile() : settings->Vt330ColorProfile();
-    case ZovEnums::VT450:
-        if (isMM)
-            return settings->Vt450MmColorProfile();
-        return isPP ? settings->Vt450PpColorProfile() : settings->Vt450SdColorProfile();
-    case ZovEnums::PZ270:
-        return isPD ? settings->Pz270PdColorProfile() : settings->Pz270SdColorProfile();
-    default:
-        return QString();
-    }
+    // The flags are those of the media class the printer reports.
+    const ZovEnums::ZovMediaClass mediaClass = isMM ? ZovEnums::MM
+                                               : isPP ? ZovEnums::ZTR
+                                               : isPD ? ZovEnums::QXL
+                                                      : ZovEnums::LX;
+    return PrintersColorProfile::ForPrinter(model, mediaClass, *settings).fileName;
 }
 
 void ZovPrinterSummaryDialog::onCloseButtonClicked(bool checked)

@@ -170,11 +170,11 @@ ZovPrintJob *LMApplication::PrepareJob(ZovEnums::ZovMediaSize size, QString imag
 
     const QString icc = getColorProfilePath(printer->Model(), printer->IsPP(), printer->IsPD(), printer->IsMM());
 
-    ZovEnums::ZovMediaSize media = size;
+    // The size the printer is sent (single-sided size, model remaps).
+    const ZovEnums::ZovMediaSize media = printer->GetJobMedia(size);
     bool isDuplex = false;
     bool isFront = true;
     if (ZovEnums::IsDuplex(size)) {
-        media = Mapper::GetSimplexFormatFromDuplexFormat(size);
         isDuplex = true;
         const QString serial = printer->SerialNumber();
         auto side = m_duplexSides.find(serial);
@@ -189,22 +189,6 @@ ZovPrintJob *LMApplication::PrepareJob(ZovEnums::ZovMediaSize size, QString imag
     qDebug() << "LMApplication::PrepareJob IS FRONT:" << isFront;
 
     const ZovEnums::ZovDeviceIDs model = printer->Model();
-    if (media == ZovEnums::CSP_6x8
-        && (model == ZovEnums::KCB || model == ZovEnums::VT25DUP_DEF || model == ZovEnums::VT450))
-        media = ZovEnums::CSP_8x6;
-    if (model == ZovEnums::PZ270) {
-        if (media == ZovEnums::CSP_4x4)
-            media = ZovEnums::CSP_4x4_REAL;
-        else if (media == ZovEnums::CSP_6x4 && printer->InstalledMedia() == ZovEnums::CSP_4x6)
-            media = ZovEnums::CSP_4x6;
-        else if (media == ZovEnums::CSP_6x4 && printer->InstalledMedia() == ZovEnums::CSP_4P5x8)
-            media = ZovEnums::CSP_4x6_ON_4P5x6;
-        else if (media == ZovEnums::CSP_6x4P5)
-            media = ZovEnums::CSP_4P5x6;
-        else if (media == ZovEnums::CSP_8x4)
-            media = ZovEnums::CSP_4x8;
-    }
-
     auto *job = new ZovPrintJob(ZovPrintJob::NewId(), this);
     job->SetPrinterModel(model);
     job->SetPrinterSerialNumber(printer->SerialNumber());
@@ -229,47 +213,14 @@ QString LMApplication::getColorProfilePath(ZovEnums::ZovDeviceIDs model, bool is
     SettingsModel *settings = m_repository->GetSettings();
     if (!settings->IsUseIcm())
         return QString();
-    QString key;
-    QString fileName;
-    switch (model) {
-    case ZovEnums::KC:
-        key = PrintersColorProfile::VT15;
-        fileName = settings->Vt15ColorProfile();
-        break;
-    case ZovEnums::KCB:
-    case ZovEnums::VT25DUP_DEF:
-        key = PrintersColorProfile::VT25;
-        fileName = settings->Vt25ColorProfile();
-        break;
-    case ZovEnums::KD:
-        key = PrintersColorProfile::LX7;
-        fileName = settings->Lx7ColorProfile();
-        break;
-    case ZovEnums::VT330_DEF:
-    case ZovEnums::VT331_DEF:
-        key = isMM ? PrintersColorProfile::VT330_MM : PrintersColorProfile::VT330;
-        fileName = isMM ? settings->Vt330MmColorProfile() : settings->Vt330ColorProfile();
-        break;
-    case ZovEnums::VT450:
-        if (isMM) {
-            key = PrintersColorProfile::VT450_MM;
-            fileName = settings->Vt450MmColorProfile();
-        } else if (isPP) {
-            key = PrintersColorProfile::VT450_PP;
-            fileName = settings->Vt450PpColorProfile();
-        } else {
-            key = PrintersColorProfile::VT450_SD;
-            fileName = settings->Vt450SdColorProfile();
-        }
-        break;
-    case ZovEnums::PZ270:
-        key = isPD ? PrintersColorProfile::PZ270_PD : PrintersColorProfile::PZ270_SD;
-        fileName = isPD ? settings->Pz270PdColorProfile() : settings->Pz270SdColorProfile();
-        break;
-    default:
+    const ZovEnums::ZovMediaClass mediaClass = isMM ? ZovEnums::MM
+                                               : isPP ? ZovEnums::ZTR
+                                               : isPD ? ZovEnums::QXL
+                                                      : ZovEnums::LX;
+    const PrintersColorProfile::Choice profile = PrintersColorProfile::ForPrinter(model, mediaClass, *settings);
+    if (profile.key.isEmpty())
         return QString();
-    }
-    return m_repository->GetColorProfileCompletePath(key, fileName);
+    return m_repository->GetColorProfileCompletePath(profile.key, profile.fileName);
 }
 
 namespace {

@@ -111,6 +111,10 @@ protected:
 
 private:
     void installMetricsSource();
+    // Hands the services their collaborators (settings, program folder,
+    // printer interface, archiver). A service still holding the previous
+    // interface or archiver takes the new one.
+    void wireServices(ZovInterface *previousInterface, ZovImageArchiver *previousArchiver);
 
     QPointer<LMRepository> m_repository;
     QPointer<IZovManager> m_zovManager;
