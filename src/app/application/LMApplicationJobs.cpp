@@ -32,6 +32,8 @@ void LMApplication::onCropFinished(ZovCropResult result)
 {
     const QString fileName = FileSystemHelper::GetFileNameFromPath(result.SourceFilePath);
     qDebug() << "LMApplication::onCropFinished " << fileName;
+    // From here on the prepared file, if any, holds the name itself.
+    ReleaseQueueTarget(result.CroppedFilePath);
 
     // The source goes only once its prepared file is really there.
     const QFileInfo prepared(result.CroppedFilePath);
@@ -54,7 +56,7 @@ void LMApplication::onCropFinished(ZovCropResult result)
     qDebug() << "LMApplication::onCropFinished File Cropped: " << fileName;
 
     const ZovEnums::ZovMediaSize size = result.Media;
-    const QString pattern = patternImagePath(size, result.Size);
+    const QString pattern = PatternImagePath(size, result.Size);
 
     FileSystemHelper::DeleteFile(result.SourceFilePath);
 
@@ -78,7 +80,7 @@ void LMApplication::onCropFinished(ZovCropResult result)
     }
 }
 
-QString LMApplication::patternImagePath(ZovEnums::ZovMediaSize size, const QSize &imageSize) const
+QString LMApplication::PatternImagePath(ZovEnums::ZovMediaSize size, const QSize &imageSize) const
 {
     BorderModel *pattern = m_repository ? m_repository->GetEnabledPartialMattePattern(size) : nullptr;
     if (!pattern)
@@ -100,7 +102,13 @@ void LMApplication::queuePreparedJob(ZovPrintJob *job, ZovEnums::ZovMediaSize si
     }
     qDebug() << "LMApplication::onCropFinished TIMER NOT FOUND";
     qDebug() << "LMApplication::onCropFinished ICC" << job->IccProfile();
+    QueueJob(job);
+}
+
+int LMApplication::QueueJob(ZovPrintJob *job)
+{
     const ZovEnums::ZovMediaSize media = job->Media();
+    int queued = 0;
     if (media == ZovEnums::CSP_8x4x2 || media == ZovEnums::CSP_8x4x3) {
         job->SetMedia(ZovEnums::CSP_8x4);
         const int copies = media == ZovEnums::CSP_8x4x2 ? 1 : 2;
@@ -108,10 +116,12 @@ void LMApplication::queuePreparedJob(ZovPrintJob *job, ZovEnums::ZovMediaSize si
             ZovPrintJob *copy = job->Duplicate();
             m_printQueue->AddJob(copy);
             m_printQueue->RegisterJobsForPrinter(copy->PrinterSerialNumber(), 1);
+            ++queued;
         }
     }
     m_printQueue->AddJob(job);
     m_printQueue->RegisterJobsForPrinter(job->PrinterSerialNumber(), 1);
+    return queued + 1;
 }
 
 void LMApplication::onMediaSizeTimer(int mediaSize)
@@ -374,7 +384,7 @@ void LMApplication::requeueLeftoverFiles()
         const ZovEnums::ZovMediaSize size = MediaSizeFromPreparedName(QFileInfo(path).fileName());
         if (!hasUsablePrinter(size))
             continue; // waits for a printer that can take it
-        ZovPrintJob *job = PrepareJob(size, path, patternImagePath(size, QImageReader(path).size()));
+        ZovPrintJob *job = PrepareJob(size, path, PatternImagePath(size, QImageReader(path).size()));
         if (!job)
             continue;
         m_leftoverFiles.removeAll(path);
