@@ -1,16 +1,13 @@
-# The main window and its dialogs, the shared widgets and the station's look.
+# The main window and its dialogs, the station's look, and two auxiliary
+# widgets beside the shared ones in common/.
 list(APPEND ZOV_WIDGETS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/MainWindow.ui
   ${CMAKE_CURRENT_LIST_DIR}/style/StationStyle.h
   ${CMAKE_CURRENT_LIST_DIR}/style/StationStyle.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/shared/WidgetsHelper.h
-  ${CMAKE_CURRENT_LIST_DIR}/shared/WidgetsHelper.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/shared/FlowLayout.h
-  ${CMAKE_CURRENT_LIST_DIR}/shared/FlowLayout.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/shared/StretchedLabel.h
-  ${CMAKE_CURRENT_LIST_DIR}/shared/StretchedLabel.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/shared/PleaseWaitDialog.h
-  ${CMAKE_CURRENT_LIST_DIR}/shared/PleaseWaitDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/common/StretchedLabel.h
+  ${CMAKE_CURRENT_LIST_DIR}/common/StretchedLabel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/common/PleaseWaitDialog.h
+  ${CMAKE_CURRENT_LIST_DIR}/common/PleaseWaitDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/PrinterDashboardLineWidget.h
   ${CMAKE_CURRENT_LIST_DIR}/window/PrinterDashboardLineWidget.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/ZovPrinterSummaryDialog.h
@@ -24,6 +21,5 @@ list(APPEND ZOV_WIDGETS_SOURCES
 )
 list(APPEND ZOV_WIDGETS_INCLUDE_DIRS
   ${CMAKE_CURRENT_LIST_DIR}/style
-  ${CMAKE_CURRENT_LIST_DIR}/shared
   ${CMAKE_CURRENT_LIST_DIR}/window
 )

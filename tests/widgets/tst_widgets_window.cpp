@@ -677,6 +677,27 @@ private slots:
         QVERIFY(!dialog.isVisible());
     }
 
+    void returnOnTheRealPrintsTabRunsItsPrintChecks()
+    {
+        QList<QMessageBoxHelper::Request> boxes;
+        QMessageBoxHelper::SetResponder(QMessageBoxHelper::Recorder(&boxes));
+        OptionsContainerDialog dialog({});
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.TabWidget()->currentIndex(), int(SettingTabFactory::Prints));
+        // Focus on some button of the tab, as after a click.
+        const QList<QPushButton *> buttons = dialog.Tab(SettingTabFactory::Prints)->findChildren<QPushButton *>();
+        QVERIFY(!buttons.isEmpty());
+        for (QPushButton *button : buttons)
+            QVERIFY(!button->autoDefault());
+        buttons.first()->setFocus();
+        QTest::keyClick(buttons.first(), Qt::Key_Return);
+        QMessageBoxHelper::SetResponder(nullptr);
+        // Nothing chosen yet: Print answers with its first check's message.
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(!boxes.at(0).text.isEmpty());
+    }
+
     void clearLayoutEmptiesNestedLayouts()
     {
         QWidget host;
