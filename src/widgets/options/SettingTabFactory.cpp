@@ -1,6 +1,8 @@
 #include "SettingTabFactory.h"
 
+#include "BordersSettingTab.h"
 #include "ISettingTab.h"
+#include "PartialMatteSettingsTab.h"
 #include "PrintsSettingTab.h"
 
 #include <QCoreApplication>
@@ -49,6 +51,8 @@ ISettingTab *SettingTabFactory::Create(int index, const QStringList &files)
     case Prints: return new PrintsSettingTab(files);
     // Each built tab gets its own case here, one line each, e.g.
     //   case Prints: return new PrintsSettingTab(files);
+    case Borders: return new BordersSettingTab(BorderServices::FromApplication());
+    case PartialMatte: return new PartialMatteSettingsTab(BorderServices::FromApplication());
     default:
         break;
     }
