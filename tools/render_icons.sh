@@ -3,6 +3,7 @@
 # sources in resources/images (rsvg-convert from librsvg2-bin, convert from
 # ImageMagick). The PNG and JPEG files are committed beside the sources, so
 # the build does not need these tools; run this after changing a source.
+# colortest.jpg is compiled in by the colour tab's own resource file.
 set -euo pipefail
 images="$(cd "$(dirname "${BASH_SOURCE[0]}")/../resources/images" && pwd)"
 command -v rsvg-convert >/dev/null || { echo "rsvg-convert not found (install librsvg2-bin)" >&2; exit 1; }

@@ -14,6 +14,8 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QMutexLocker>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -342,34 +344,92 @@ bool LMRepository::writeFileAtomically(const QString &path, const QString &text,
 QList<IcmInfo *> LMRepository::GetColorProfiles(const QString &printerKey) const
 {
     QList<IcmInfo *> result;
-    const QString folder = FileSystemHelper::PathCombine(m_iccPath, printerKey);
-    QDir dir(folder);
-    if (!dir.exists())
-        return result;
+    for (const ColorProfileDetails &details : ReadColorProfileDetails(printerKey)) {
+        auto *record = new IcmInfo();
+        record->SetFileName(details.FileName);
+        if (details.Read) {
+            record->SetDescription(details.Description);
+            record->SetDate(details.Date);
+        }
+        result.append(record);
+    }
+    return result;
+}
 
+QStringList LMRepository::GetColorProfileFileNames(const QString &printerKey) const
+{
+    QStringList names;
+    QDir dir(FileSystemHelper::PathCombine(m_iccPath, printerKey));
+    if (!dir.exists())
+        return names;
     const QStringList entries = dir.entryList(QDir::AllEntries, QDir::Name | QDir::IgnoreCase);
     for (const QString &entry : entries) {
         if (entry == QLatin1String(".") || entry == QLatin1String("..")
             || entry.endsWith(QLatin1String("tvdownload")))
             continue;
+        names.append(entry);
+    }
+    return names;
+}
 
-        const QString path = FileSystemHelper::PathCombine(folder, entry);
-        bool ran = false;
-        ColorProfileInfo info;
-        {
-            QMutexLocker locker(PrinterMutex::Get());
-            info = ColorProfileInfo::Read(path, ran);
-        }
-
-        auto *record = new IcmInfo();
-        record->SetFileName(entry);
-        if (ran) {
-            record->SetDescription(info.IccDescription);
-            record->SetDate(info.Modified);
-        }
-        result.append(record);
+QList<LMRepository::ColorProfileDetails> LMRepository::ReadColorProfileDetails(const QString &printerKey) const
+{
+    QList<ColorProfileDetails> result;
+    const QString folder = FileSystemHelper::PathCombine(m_iccPath, printerKey);
+    for (const QString &name : GetColorProfileFileNames(printerKey)) {
+        ColorProfileDetails details = ReadColorProfileFile(FileSystemHelper::PathCombine(folder, name));
+        details.FileName = name;
+        result.append(details);
     }
     return result;
+}
+
+namespace {
+
+// Profile information already read, by file path; an entry counts only
+// while the file keeps its size and modification time.
+struct ProfileCacheEntry
+{
+    qint64 size = -1;
+    QDateTime modified;
+    LMRepository::ColorProfileDetails details;
+};
+
+QMutex s_profileCacheMutex;
+QHash<QString, ProfileCacheEntry> s_profileCache;
+
+} // namespace
+
+LMRepository::ColorProfileDetails LMRepository::ReadColorProfileFile(const QString &path)
+{
+    const QFileInfo file(path);
+    const QString key = file.absoluteFilePath();
+    const qint64 size = file.size();
+    const QDateTime modified = file.lastModified();
+    {
+        QMutexLocker locker(&s_profileCacheMutex);
+        const auto it = s_profileCache.constFind(key);
+        if (it != s_profileCache.constEnd() && it->size == size && it->modified == modified)
+            return it->details;
+    }
+
+    ColorProfileDetails details;
+    details.FileName = file.fileName();
+    bool ran = false;
+    ColorProfileInfo info;
+    {
+        QMutexLocker locker(PrinterMutex::Get());
+        info = ColorProfileInfo::Read(path, ran);
+    }
+    if (!ran)
+        return details;
+    details.Read = true;
+    details.Description = info.IccDescription;
+    details.Date = info.Modified;
+
+    QMutexLocker locker(&s_profileCacheMutex);
+    s_profileCache.insert(key, ProfileCacheEntry{size, modified, details});
+    return details;
 }
 
 bool LMRepository::AddColorProfile(const QString &printerKey, const QString &sourceFile) const
