@@ -22,17 +22,34 @@ QString StationStyle::MainStyleSheet()
                " { color: black; background-color: %3; selection-background-color: %5;"
                " selection-color: white; border: 1px solid #9a9a9a; }"
                "QComboBox QAbstractItemView { color: black; background-color: %3; }"
+               // A styled frame needs its own arrows.
+               "QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: top right; width: 18px;"
+               " border-left: 1px solid #9a9a9a; }"
+               "QComboBox::down-arrow { image: url(:/images/arrow-down.png); width: 10px; height: 10px; }"
+               "QAbstractSpinBox::up-button { subcontrol-origin: border; subcontrol-position: top right; width: 16px;"
+               " border-left: 1px solid #9a9a9a; }"
+               "QAbstractSpinBox::down-button { subcontrol-origin: border; subcontrol-position: bottom right;"
+               " width: 16px; border-left: 1px solid #9a9a9a; }"
+               "QAbstractSpinBox::up-arrow { image: url(:/images/arrow-up.png); width: 8px; height: 8px; }"
+               "QAbstractSpinBox::down-arrow { image: url(:/images/arrow-down.png); width: 8px; height: 8px; }"
                "QLineEdit:disabled, QSpinBox:disabled, QComboBox:disabled { color: #707070; }"
                "QTabWidget::pane { background-color: %1; border: none; }"
                "QTabBar::tab { background-color: %1; color: white; padding: 6px 10px; border: none; }"
                "QTabBar::tab:selected { background-color: %2; }"
                "QTabBar::tab:hover:!selected { background-color: %7; }"
                "QScrollArea { background-color: transparent; border: none; }"
+               "QScrollBar:vertical { background: %8; width: 12px; margin: 0; }"
+               "QScrollBar:horizontal { background: %8; height: 12px; margin: 0; }"
+               "QScrollBar::handle { background: #9a9a9a; border-radius: 4px; margin: 2px; }"
+               "QScrollBar::handle:vertical { min-height: 24px; }"
+               "QScrollBar::handle:horizontal { min-width: 24px; }"
+               "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }"
+               "QScrollBar::add-page, QScrollBar::sub-page { background: none; }"
                "QProgressBar { color: black; background-color: %3; border: 1px solid #9a9a9a; text-align: center; }"
                "QProgressBar::chunk { background-color: %5; }")
         .arg(QLatin1String(WindowBackground), QLatin1String(PageBackground), QLatin1String(ContentBox),
              QLatin1String(MainButtonHover), QLatin1String(Pressed), QLatin1String(DangerPressed),
-             QLatin1String(TabHover));
+             QLatin1String(TabHover), QLatin1String(GroupBackground));
 }
 
 QString StationStyle::SecondaryDialogStyleSheet(const QString &className)
