@@ -1,8 +1,11 @@
 #include "SettingTabFactory.h"
 
+#include "AboutSettingTab.h"
 #include "BordersSettingTab.h"
 #include "ColorSettingTab.h"
 #include "EmailAlertSettingTab.h"
+#include "ExportImportSettingTab.h"
+#include "FirmwareUpdateSettingTab.h"
 #include "ISettingTab.h"
 #include "IcmSettingTab.h"
 #include "LMApplication.h"
@@ -66,6 +69,9 @@ ISettingTab *SettingTabFactory::Create(int index, const QStringList &files)
     case Settings: return new SettingsSettingTab(repository, app ? app->GetZovManager() : nullptr, SettingsSettingTab::ActionsOf(app));
     case Icm: return new IcmSettingTab(repository);
     case EmailAlert: return new EmailAlertSettingTab(repository, app ? app->GetNotificationManager() : nullptr);
+    case FirmwareUpdate: return new FirmwareUpdateSettingTab(FirmwareUpdateFlow::ForApplication(app), app ? app->GetZovManager() : nullptr, FirmwareUpdateSettingTab::DateFormatOf(app));
+    case ExportImport: return new ExportImportSettingTab(repository, app);
+    case About: return new AboutSettingTab(SoftwareUpdateFlow::ForApplication(app));
     default:
         break;
     }
