@@ -58,9 +58,11 @@ LMRepository::~LMRepository()
 
 bool LMRepository::Initialize()
 {
+    m_lastError.clear();
     m_appDirectory = Repository::GetAppDirectory();
     if (m_appDirectory.isEmpty()) {
         // Without the program's folder every path would land at the root.
+        m_lastError = QStringLiteral("The program's folder is not known.");
         qWarning() << "LMRepository::Initialize the program directory is not known";
         return false;
     }
@@ -71,6 +73,7 @@ bool LMRepository::Initialize()
 
     for (const QString &folder : { m_repositoryPath, m_settingsPath, m_bordersPath, m_iccPath }) {
         if (!FileSystemHelper::CreateDirectory(folder)) {
+            m_lastError = QStringLiteral("The folder %1 cannot be created.").arg(folder);
             qWarning() << "LMRepository::Initialize unable to create" << folder;
             return false;
         }
@@ -84,14 +87,20 @@ bool LMRepository::Initialize()
     m_settingsFilePath = FileSystemHelper::PathCombine(m_settingsPath, s_settingsXmlFileName);
 
     if (!FileSystemHelper::FileExists(m_settingsFilePath)) {
-        if (!SaveSettings(m_settings))
+        if (!SaveSettings(m_settings)) {
+            m_lastError = QStringLiteral("The settings file %1 cannot be written.").arg(m_settingsFilePath);
             return false;
+        }
     }
 
     if (!loadSettings())
         return false;
 
-    return loadBorders();
+    if (!loadBorders()) {
+        m_lastError = QStringLiteral("A borders file under %1 cannot be read.").arg(m_bordersPath);
+        return false;
+    }
+    return true;
 }
 
 bool LMRepository::SaveSettings(SettingsModel *model)
@@ -121,12 +130,27 @@ bool LMRepository::loadSettings()
 {
     if (!m_settings)
         return false;
+    m_lastError.clear();
+    QFile file(m_settingsFilePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_lastError = QStringLiteral("The settings file %1 cannot be opened: %2.").arg(m_settingsFilePath, file.errorString());
+        return false;
+    }
+    file.close();
     SimpleCrypt crypt(s_encryptionKey);
     crypt.setCompressionMode(SimpleCrypt::CompressionAlways);
     const QString xml = crypt.decryptToString(FileSystemHelper::ReadTextFile(m_settingsFilePath));
-    if (xml.isEmpty())
+    if (xml.isEmpty()) {
+        m_lastError = QStringLiteral("The settings file %1 is damaged or is not a settings file of this station.")
+                          .arg(m_settingsFilePath);
         return false;
-    return XmlConverter::XmlToObject(xml, m_settings);
+    }
+    if (!XmlConverter::XmlToObject(xml, m_settings)) {
+        m_lastError = QStringLiteral("The settings in %1 cannot be read: the file does not hold valid settings.")
+                          .arg(m_settingsFilePath);
+        return false;
+    }
+    return true;
 }
 
 QString LMRepository::bordersFilePath(ZovEnums::ZovMediaSize size) const

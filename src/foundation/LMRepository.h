@@ -91,6 +91,9 @@ public:
     QString GetBordersFolderPath() const { return m_bordersPath; }
     QString GetColorProfilesFolderPath() const { return m_iccPath; }
     QString GetSettingsFilePath() const { return m_settingsFilePath; }
+    // Why the last Initialize or settings load failed, naming the file or
+    // folder; empty after a success.
+    QString LastError() const { return m_lastError; }
     static QString GetSettingsFolderName() { return s_settingsDirName; }
     static QString GetBordersFolderName() { return s_bordersDirName; }
     static QString GetColorProfilesFolderName() { return s_iccDirName; }
@@ -127,5 +130,6 @@ private:
     QString m_bordersPath;
     QString m_iccPath;
     QString m_settingsFilePath;
+    QString m_lastError;
     SettingsModel *m_settings = nullptr;
 };
