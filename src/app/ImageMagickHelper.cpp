@@ -13,8 +13,14 @@
 #include <QStandardPaths>
 #include <QtDebug>
 
+#include <QMutex>
+#include <QSet>
+
 #include <atomic>
+#include <csignal>
 #include <cstring>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 const QString ExifTags::Orientation = QStringLiteral("Orientation");
 
@@ -24,6 +30,19 @@ std::atomic<int> s_startTimeoutMs{ 1000 };
 std::atomic<int> s_profileInfoTimeoutMs{ 15000 };
 std::atomic<int> s_exifTimeoutMs{ 30000 };
 std::atomic<int> s_colorCorrectionTimeoutMs{ 15000 };
+
+// Process ids (and so process groups) of the tools running now.
+QMutex s_runningMutex;
+QSet<qint64> s_running;
+std::atomic<bool> s_ending{ false };
+
+// In the child, between fork and exec: a process group of its own, and the
+// end of the child when the thread that started it dies.
+void detachChild()
+{
+    ::setpgid(0, 0);
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+}
 
 // The suffix of a file name when it is a plain one (letters and digits,
 // at most 8), with its dot; empty otherwise.
@@ -151,6 +170,22 @@ QByteArray toPpm(const QImage &source)
 
 } // namespace
 
+void ImageMagickHelper::EndRunningTools()
+{
+    s_ending = true;
+    QMutexLocker locker(&s_runningMutex);
+    for (const qint64 pid : std::as_const(s_running)) {
+        qDebug() << "ImageMagickHelper::EndRunningTools ending" << pid;
+        ::kill(-pid_t(pid), SIGKILL);
+    }
+}
+
+int ImageMagickHelper::RunningToolCount()
+{
+    QMutexLocker locker(&s_runningMutex);
+    return int(s_running.size());
+}
+
 void ImageMagickHelper::SetTimeouts(const Timeouts &timeouts)
 {
     s_startTimeoutMs = timeouts.startMs;
@@ -224,8 +259,13 @@ ImageMagickHelper::RunResult ImageMagickHelper::runTool(const QString &caller, c
         return result;
     }
 
+    if (s_ending) {
+        qDebug() << caller << "the station is stopping; not started:" << tool;
+        return result;
+    }
     QProcess process;
     process.setProcessEnvironment(getProcessEnvironment());
+    process.setChildProcessModifier(detachChild);
     if (standardInput.isNull())
         process.setStandardInputFile(QProcess::nullDevice());
     process.start(toolPath, arguments);
@@ -234,6 +274,20 @@ ImageMagickHelper::RunResult ImageMagickHelper::runTool(const QString &caller, c
         return result;
     }
     result.started = true;
+    const qint64 pid = process.processId();
+    {
+        QMutexLocker locker(&s_runningMutex);
+        s_running.insert(pid);
+    }
+    struct Unregister
+    {
+        qint64 pid;
+        ~Unregister()
+        {
+            QMutexLocker locker(&s_runningMutex);
+            s_running.remove(pid);
+        }
+    } unregister{ pid };
     if (!standardInput.isNull()) {
         process.write(standardInput);
         process.closeWriteChannel();

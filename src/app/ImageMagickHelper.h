@@ -84,6 +84,13 @@ public:
     static bool IsPathSafeForTools(const QString &path);
 
     // Shortened by tests; the defaults are the production waits.
+    // Ends every tool still running (the station is stopping). Each tool
+    // runs in a process group of its own, which is ended as a whole; a tool
+    // also ends by itself when the thread that started it (and so the
+    // station) dies.
+    static void EndRunningTools();
+    static int RunningToolCount();
+
     static void SetTimeouts(const Timeouts &timeouts);
     static Timeouts GetTimeouts();
 

@@ -2,6 +2,8 @@
 
 #include "FileSystemHelper.h"
 #include "IZovManager.h"
+#include "ImageMagickHelper.h"
+#include "StationLock.h"
 #include "LMRepository.h"
 #include "NotificationManager.h"
 #include "Repository.h"
@@ -34,8 +36,12 @@ LMApplication::LMApplication(int &argc, char **argv)
 
 LMApplication::~LMApplication()
 {
+    // Child programs end with the station: a crop left to finish would
+    // write its print file while the source is still in its folder.
+    ImageMagickHelper::EndRunningTools();
     WaitForPrinterWork(m_quitWaitTimeout);
     ZovEnums::SetMetricsSource(nullptr);
+    delete m_stationLock;
 }
 
 LMApplication *LMApplication::getLMApplication()

@@ -323,6 +323,7 @@ private slots:
 
         QVERIFY(m_app->StartBaseServices());
         m_app->GetFileSystemWatcher()->SetPollInterval(60);
+        m_app->GetFileSystemWatcher()->SetSettlePeriod(150);
         m_app->GetImageCropper()->SetTickInterval(40);
         m_app->GetPrintQueue()->SetSendInterval(100);
         m_app->GetZovInterface()->SetPageSpacing(0);
