@@ -242,8 +242,9 @@ private:
     };
     QHash<QString, Retry> m_retries;
     QTimer *m_retryTimer = nullptr;
-    // When a source was first found incomplete (ms since the epoch).
-    QHash<QString, qint64> m_incompleteSince;
+    // When a source was first found incomplete as it is now (ms since the
+    // epoch, and its identity then).
+    QHash<QString, QPair<qint64, FileIdentity>> m_incompleteSince;
     QHash<QString, int> m_writeFailures;
     // Sources prepared for printing that could not be deleted.
     QHash<QString, FileIdentity> m_keptSources;

@@ -63,9 +63,12 @@ void LMApplication::onCropFinished(ZovCropResult result)
         qDebug() << "LMApplication::onCropFinished Cropping Error - OutputPath: " << result.CroppedFilePath;
         const ZovCropResult::Failure why = result.Success ? ZovCropResult::WriteFailed : result.Why;
         if (why == ZovCropResult::Incomplete) {
-            const qint64 since = m_incompleteSince.value(source, nowMs());
-            m_incompleteSince.insert(source, since);
-            if (nowMs() - since >= m_incompleteTimeout) {
+            // The time-out runs from the last time the file grew: a slow
+            // writer that goes on is waited for.
+            auto incomplete = m_incompleteSince.find(source);
+            if (incomplete == m_incompleteSince.end() || incomplete->second != result.SourceIdentity)
+                incomplete = m_incompleteSince.insert(source, qMakePair(nowMs(), result.SourceIdentity));
+            if (nowMs() - incomplete->first >= m_incompleteTimeout) {
                 refuseSource(source, refusalReason(why));
                 return;
             }
@@ -186,7 +189,7 @@ void LMApplication::retrySourceLater(const QString &source, int delayMillisecond
         m_retryTimer = new QTimer(this);
         connect(m_retryTimer, &QTimer::timeout, this, &LMApplication::onRetryTimer);
     }
-    const int interval = qBound(50, delayMilliseconds > 0 ? delayMilliseconds : m_retryDelay, m_retryDelay);
+    const int interval = qBound(50, delayMilliseconds, m_retryDelay);
     if (!m_retryTimer->isActive() || m_retryTimer->interval() > interval)
         m_retryTimer->start(interval);
 }

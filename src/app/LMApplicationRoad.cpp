@@ -79,6 +79,10 @@ bool LMApplication::StartBaseServices()
     connect(m_zovManager, &IZovManager::printersChanged, this, &LMApplication::onPrintersAdded, Qt::UniqueConnection);
     connect(m_zovManager, &IZovManager::printersReconnected, this, &LMApplication::onPrintersReconnected,
             Qt::UniqueConnection);
+    // A print file that no printer could take (no paper, none connected)
+    // is offered again after every printer query.
+    connect(m_zovManager, &IZovManager::printersQueried, this, &LMApplication::requeueLeftoverFiles,
+            Qt::UniqueConnection);
 
     // 10. E-mail notifications.
     if (!m_notificationManager) {
