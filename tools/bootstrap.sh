@@ -10,6 +10,7 @@ build="${ZOVLUMO_BUILD_DIR:-$root/build}"
 packages=(
   build-essential cmake pkg-config ninja-build git
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+  qt6-image-formats-plugins
   libgl-dev libusb-1.0-0-dev
   imagemagick zip unzip icc-profiles-free openssl
   libgtest-dev libgmock-dev libbenchmark-dev

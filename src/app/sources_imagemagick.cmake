@@ -1,6 +1,7 @@
-# Runs of the ImageMagick command-line tools.
+# The photo pipeline's ImageMagick commands (photo/): EXIF tags and colour
+# correction. The tools are located and run by ChildProgram (src/foundation).
 list(APPEND ZOV_APP_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/ColorProfileInfo.h
-  ${CMAKE_CURRENT_LIST_DIR}/ImageMagickHelper.h
-  ${CMAKE_CURRENT_LIST_DIR}/ImageMagickHelper.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/photo/ImageMagickHelper.h
+  ${CMAKE_CURRENT_LIST_DIR}/photo/ImageMagickHelper.cpp
 )
+list(APPEND ZOV_APP_INCLUDE_DIRS ${CMAKE_CURRENT_LIST_DIR}/photo)

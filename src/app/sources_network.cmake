@@ -1,15 +1,15 @@
 # Mail (SMTP client and MIME message), the download manager and the e-mail
-# templates, as their own small library so they build and test on their own.
-# The application library links it (deferred: zov_app is defined after this
-# file is read).
-set(_zov_net_dir ${CMAKE_CURRENT_LIST_DIR})
+# templates (network/), as their own small library so they build and test on
+# their own; it links Qt only. The application library links it (deferred:
+# zov_app is defined after this file is read).
+set(_zov_net_dir ${CMAKE_CURRENT_LIST_DIR}/network)
 add_library(zov_net STATIC
   ${_zov_net_dir}/EmailAddress.cpp ${_zov_net_dir}/EmailAddress.h
   ${_zov_net_dir}/MimeHtml.cpp ${_zov_net_dir}/MimeHtml.h
   ${_zov_net_dir}/MimeMessage.cpp ${_zov_net_dir}/MimeMessage.h
   ${_zov_net_dir}/SmtpClient.cpp ${_zov_net_dir}/SmtpClient.h
   ${_zov_net_dir}/DownloadManager.cpp ${_zov_net_dir}/DownloadManager.h
-  ${_zov_net_dir}/../../resources/email/email.qrc
+  ${CMAKE_SOURCE_DIR}/resources/email/email.qrc
 )
 set_target_properties(zov_net PROPERTIES AUTOMOC ON AUTORCC ON)
 target_include_directories(zov_net PUBLIC ${_zov_net_dir})

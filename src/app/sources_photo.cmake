@@ -1,26 +1,29 @@
-# The photo pipeline: photo items and their crop task, the orientation and
-# border helpers, the Velk enhancement command, the colour correction values
-# and the process's private temporary folder.
+# The photo pipeline (photo/): photo items and their crop task, the crop
+# queue that drives them, the orientation and border helpers, the Velk
+# enhancement command and the colour correction values.
 list(APPEND ZOV_APP_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/BorderFrame.h
-  ${CMAKE_CURRENT_LIST_DIR}/BorderFrame.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ColorCorrections.h
-  ${CMAKE_CURRENT_LIST_DIR}/ColorCorrections.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/CropTask.h
-  ${CMAKE_CURRENT_LIST_DIR}/CropTask.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ExifTags.h
-  ${CMAKE_CURRENT_LIST_DIR}/ImageCommand.h
-  ${CMAKE_CURRENT_LIST_DIR}/ImageOrientation.h
-  ${CMAKE_CURRENT_LIST_DIR}/ImageOrientation.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PhotoItem.h
-  ${CMAKE_CURRENT_LIST_DIR}/PhotoItem.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PhotoItemRecords.h
-  ${CMAKE_CURRENT_LIST_DIR}/Product.h
-  ${CMAKE_CURRENT_LIST_DIR}/TempFolder.h
-  ${CMAKE_CURRENT_LIST_DIR}/TempFolder.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/VelkImageCommand.h
-  ${CMAKE_CURRENT_LIST_DIR}/VelkImageCommand.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/photo/BorderFrame.h
+  ${CMAKE_CURRENT_LIST_DIR}/photo/BorderFrame.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/photo/ColorCorrections.h
+  ${CMAKE_CURRENT_LIST_DIR}/photo/ColorCorrections.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/photo/CropTask.h
+  ${CMAKE_CURRENT_LIST_DIR}/photo/CropTask.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/photo/ExifTags.h
+  ${CMAKE_CURRENT_LIST_DIR}/photo/ImageCommand.h
+  ${CMAKE_CURRENT_LIST_DIR}/photo/ImageOrientation.h
+  ${CMAKE_CURRENT_LIST_DIR}/photo/ImageOrientation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/photo/PhotoItem.h
+  ${CMAKE_CURRENT_LIST_DIR}/photo/PhotoItem.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/photo/PhotoItemRecords.h
+  ${CMAKE_CURRENT_LIST_DIR}/photo/Product.h
+  ${CMAKE_CURRENT_LIST_DIR}/photo/VelkImageCommand.h
+  ${CMAKE_CURRENT_LIST_DIR}/photo/VelkImageCommand.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/photo/ZovCropResult.h
+  ${CMAKE_CURRENT_LIST_DIR}/photo/ZovCropItem.h
+  ${CMAKE_CURRENT_LIST_DIR}/photo/ZovImageCropper.h
+  ${CMAKE_CURRENT_LIST_DIR}/photo/ZovImageCropper.cpp
 )
+list(APPEND ZOV_APP_INCLUDE_DIRS ${CMAKE_CURRENT_LIST_DIR}/photo)
 # The Velk enhancement is called in the velkfx library (zov_app is defined
 # after this file is read, hence the deferred call).
 cmake_language(DEFER DIRECTORY ${CMAKE_CURRENT_LIST_DIR}

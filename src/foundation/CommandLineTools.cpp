@@ -1,7 +1,8 @@
 #include "CommandLineTools.h"
 
+#include "ChildProgram.h"
+
 #include <QFile>
-#include <QProcess>
 
 #include <atomic>
 
@@ -25,17 +26,13 @@ void CommandLineTools::ResetTimeouts()
 
 QString CommandLineTools::RunTool(const QString &program, const QStringList &arguments)
 {
-    QProcess process;
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.start(program, arguments);
-    if (!process.waitForStarted(s_startMs.load()))
+    ChildProgram::Options options;
+    options.startTimeoutMs = s_startMs.load();
+    options.finishTimeoutMs = s_finishMs.load();
+    const ChildProgram::Result run = ChildProgram::Run(program, arguments, options);
+    if (!run.finished)
         return QString();
-    if (!process.waitForFinished(s_finishMs.load())) {
-        process.kill();
-        process.waitForFinished(1000);
-        return QString();
-    }
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
+    return QString::fromLocal8Bit(run.standardOutput);
 }
 
 QString CommandLineTools::GetSystemInfoString()

@@ -3,7 +3,7 @@
 #include "BorderModel.h"
 #include "FileSystemHelper.h"
 #include "IcmInfo.h"
-#include "ImageMagickHelper.h"
+#include "ColorProfileInfo.h"
 #include "PrinterMutex.h"
 #include "Repository.h"
 #include "SettingsModel.h"
@@ -334,7 +334,7 @@ QList<IcmInfo *> LMRepository::GetColorProfiles(const QString &printerKey) const
         ColorProfileInfo info;
         {
             QMutexLocker locker(PrinterMutex::Get());
-            info = ImageMagickHelper::GetColorProfileInfo(path, ran);
+            info = ColorProfileInfo::Read(path, ran);
         }
 
         auto *record = new IcmInfo();

@@ -1,8 +1,9 @@
 #include "ZipHelper.h"
 
+#include "ChildProgram.h"
+
 #include <QDebug>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 
 #include <atomic>
@@ -23,34 +24,21 @@ struct ToolRun
 
 ToolRun runTool(const QString &program, const QStringList &arguments, const QString &workingDir = QString())
 {
+    // Nothing ever answers a question from the tool: its input stays closed.
+    ChildProgram::Options options;
+    options.workingDirectory = workingDir;
+    options.startTimeoutMs = s_startMs.load();
+    options.finishTimeoutMs = s_finishMs.load();
+    const ChildProgram::Result result = ChildProgram::Run(program, arguments, options);
+
     ToolRun run;
-    QProcess process;
-    process.setProgram(program);
-    process.setArguments(arguments);
-    if (!workingDir.isEmpty())
-        process.setWorkingDirectory(workingDir);
-    // Nothing ever answers a question from the tool.
-    process.setStandardInputFile(QProcess::nullDevice());
-
-    process.start();
-    bool ok = process.waitForStarted(s_startMs.load());
-    if (!process.waitForFinished(s_finishMs.load()))
-        ok = false;
-    if (process.state() != QProcess::NotRunning) {
-        process.kill();
-        process.waitForFinished(1000);
-        ok = false;
-    }
-    if (ok && (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0))
-        ok = false;
-
-    run.ok = ok;
-    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    run.err = QString::fromLocal8Bit(process.readAllStandardError());
-    if (process.error() == QProcess::FailedToStart)
-        run.err += QStringLiteral("%1 could not be started: %2").arg(program, process.errorString());
-    else if (!ok && process.exitStatus() == QProcess::NormalExit && process.state() == QProcess::NotRunning)
-        run.err += QStringLiteral("%1 ended with exit code %2").arg(program).arg(process.exitCode());
+    run.ok = result.Succeeded();
+    run.out = QString::fromLocal8Bit(result.standardOutput);
+    run.err = QString::fromLocal8Bit(result.standardError);
+    if (!result.started)
+        run.err += QStringLiteral("%1 could not be started: %2").arg(program, result.startError);
+    else if (result.finished && !result.crashed && result.exitCode != 0)
+        run.err += QStringLiteral("%1 ended with exit code %2").arg(program).arg(result.exitCode);
     return run;
 }
 

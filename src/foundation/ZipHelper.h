@@ -5,7 +5,7 @@
 
 // Packs folders into a ZIP archive and unpacks an archive with the Info-ZIP
 // tools "zip" and "unzip", run as child processes with argument lists (never
-// through a shell). Both wait on the calling thread: at most 1000 ms for the
+// through a shell, see ChildProgram). Both wait on the calling thread: at most 1000 ms for the
 // tool to start and 30000 ms for it to end; a tool still running then is
 // killed. Success means the tool ended in time with exit code 0.
 class ZipHelper

@@ -1,5 +1,7 @@
 #include "IZovManager.h"
 
+#include "SettingsModel.h"
+
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QThread>
@@ -26,6 +28,13 @@ IZovManager::~IZovManager()
 QList<ZovPrinter *> IZovManager::GetPrinters() const
 {
     return m_printers;
+}
+
+void IZovManager::SetSettings(SettingsModel *settings)
+{
+    m_settings = settings;
+    for (ZovPrinter *printer : std::as_const(m_printers))
+        printer->SetSettings(settings);
 }
 
 bool IZovManager::Initialize()
@@ -137,7 +146,9 @@ void IZovManager::merge(const QueryResult &result)
             }
         }
         if (!isKnown) {
-            fresh.append(new ZovPrinter(r, this));
+            auto *printer = new ZovPrinter(r, this);
+            printer->SetSettings(m_settings);
+            fresh.append(printer);
             added = true;
         }
     }

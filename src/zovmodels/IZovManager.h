@@ -6,11 +6,13 @@
 #include <QFutureWatcher>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 
 #include <functional>
 
 class QTimer;
+class SettingsModel;
 
 // Owner of the printer list. A repeating timer has the concrete manager start
 // a printer query on a worker; the query returns plain records, which are
@@ -33,6 +35,9 @@ public:
 
     // A copy of the list; the objects stay owned by the manager.
     QList<ZovPrinter *> GetPrinters() const;
+    // The settings handed in by whoever creates the manager; every printer
+    // it holds and makes gets them (their alerts read them).
+    void SetSettings(SettingsModel *settings);
     // One refresh at once, then one per refresh interval. Always true.
     bool Initialize();
     // While paused the timer ticks but starts no query.
@@ -75,4 +80,5 @@ protected:
     QTimer *m_refreshTimer = nullptr;
     QFutureWatcher<QueryResult> m_queryWatcher;
     int m_refreshInterval = s_defaultRefreshInterval;
+    QPointer<SettingsModel> m_settings;
 };

@@ -1,6 +1,5 @@
 #include "ZovManager.h"
 
-#include "LMApplication.h"
 #include "ZovInterface.h"
 
 #include <QDebug>
@@ -21,6 +20,11 @@ void ZovManager::SetInterface(ZovInterface *zovInterface)
     m_interface = zovInterface;
 }
 
+ZovInterface *ZovManager::Interface() const
+{
+    return m_interface;
+}
+
 void ZovManager::initQueryPrinters()
 {
     if (IsQueryRunning())
@@ -30,10 +34,6 @@ void ZovManager::initQueryPrinters()
         return;
     }
     ZovInterface *zovInterface = m_interface;
-    if (!zovInterface) {
-        LMApplication *app = LMApplication::getLMApplication();
-        zovInterface = app ? app->GetZovInterface() : nullptr;
-    }
     if (!zovInterface) {
         qWarning() << "ZovManager::initQueryPrinters no printer interface";
         return;

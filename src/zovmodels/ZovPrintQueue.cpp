@@ -2,11 +2,8 @@
 
 #include "DurableFile.h"
 #include "FileSystemHelper.h"
-#include "LMApplication.h"
-#include "LMRepository.h"
 #include "Mapper.h"
 #include "PreparedFileRecord.h"
-#include "Repository.h"
 #include "SettingsModel.h"
 #include "ZovImageArchiver.h"
 #include "ZovInterface.h"
@@ -123,29 +120,39 @@ void ZovPrintQueue::SetArchiver(ZovImageArchiver *archiver)
     m_archiver = archiver;
 }
 
+void ZovPrintQueue::SetSettings(SettingsModel *settings)
+{
+    m_settings = settings;
+}
+
+void ZovPrintQueue::SetProgramFolder(const QString &folder)
+{
+    m_programFolder = folder;
+}
+
+ZovInterface *ZovPrintQueue::Interface() const
+{
+    return m_interface;
+}
+
+ZovImageArchiver *ZovPrintQueue::Archiver() const
+{
+    return m_archiver;
+}
+
 SettingsModel *ZovPrintQueue::settings() const
 {
-    if (m_settings)
-        return m_settings;
-    LMApplication *app = LMApplication::getLMApplication();
-    LMRepository *repository = app ? app->GetRepository() : nullptr;
-    return repository ? repository->GetSettings() : nullptr;
+    return m_settings;
 }
 
 ZovInterface *ZovPrintQueue::zovInterface() const
 {
-    if (m_interface)
-        return m_interface;
-    LMApplication *app = LMApplication::getLMApplication();
-    return app ? app->GetZovInterface() : nullptr;
+    return m_interface;
 }
 
 ZovImageArchiver *ZovPrintQueue::archiver() const
 {
-    if (m_archiver)
-        return m_archiver;
-    LMApplication *app = LMApplication::getLMApplication();
-    return app ? app->GetImageArchiver() : nullptr;
+    return m_archiver;
 }
 
 void ZovPrintQueue::sendJobs()
@@ -162,12 +169,7 @@ void ZovPrintQueue::sendJobs()
     qDebug() << "ZovPrintQueue::sendJobs Sending jobs";
 
     // The run gets values only: the jobs and settings are copied here.
-    ZovPrintRunInput input;
-    for (const ZovPrintJob *job : std::as_const(m_jobs))
-        input.jobs.append(job->ToData());
-    input.appDirectory = Repository::GetAppDirectory();
-    const SettingsModel *model = settings();
-    input.twoInchesCutOffset = model ? model->TwoInchesCutOffset() : 0;
+    ZovPrintRunInput input = ZovInterface::MakePrintInput(m_jobs, settings(), m_programFolder);
     // What reached a printer is written down at once, beside each file.
     QHash<QString, QString> images;
     for (const ZovPrintJob *job : std::as_const(m_jobs))

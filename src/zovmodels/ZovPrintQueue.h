@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 
@@ -43,7 +44,9 @@ class ZovPrintQueue : public QObject
 
 public:
     // The settings are read for the archive decision and for the values the
-    // run needs; null means the application's settings.
+    // run needs. Whoever creates the queue also hands in the printer
+    // interface, the archiver and the program folder (SetInterface,
+    // SetArchiver, SetProgramFolder); without an interface no run starts.
     ZovPrintQueue(QObject *parent, SettingsModel *settings);
     ~ZovPrintQueue() override;
 
@@ -70,12 +73,19 @@ public:
     // Blocks until no run is under way or the time is up; true when none runs.
     bool WaitForRun(int timeoutMilliseconds);
 
-    // Seams: send interval (3000 ms), the printer interface and the archiver
-    // (unset: the application's).
+    // Send interval (3000 ms; tests shorten it).
     void SetSendInterval(int milliseconds);
     int SendInterval() const { return m_sendInterval; }
+    // The collaborators handed in by whoever creates the queue.
+    void SetSettings(SettingsModel *settings);
     void SetInterface(ZovInterface *zovInterface);
     void SetArchiver(ZovImageArchiver *archiver);
+    // The program folder the print runs compose their pages in.
+    void SetProgramFolder(const QString &folder);
+    SettingsModel *Settings() const { return settings(); }
+    ZovInterface *Interface() const;
+    ZovImageArchiver *Archiver() const;
+    QString ProgramFolder() const { return m_programFolder; }
 
     // A printed file that could not be archived or deleted is moved into
     // this folder beside it (or, failing that, marked as printed), with an
@@ -115,13 +125,14 @@ protected:
     QList<ZovPrintJob *> m_jobs;
     QTimer *m_sendTimer = nullptr;
     QFutureWatcher<ZovPrintRunResult> m_printWatcher;
-    SettingsModel *m_settings = nullptr;
+    QPointer<SettingsModel> m_settings;
     QMap<QString, int> m_pendingCounts;
     // Jobs already named in the event registry, by notice.
     QHash<QString, QSet<int>> m_reported;
     // Failed compositions in a row, by job id.
     QHash<QString, int> m_composeFailures;
     int m_sendInterval = s_defaultSendInterval;
-    ZovInterface *m_interface = nullptr;
-    ZovImageArchiver *m_archiver = nullptr;
+    QPointer<ZovInterface> m_interface;
+    QPointer<ZovImageArchiver> m_archiver;
+    QString m_programFolder;
 };

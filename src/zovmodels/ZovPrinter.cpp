@@ -1,7 +1,5 @@
 #include "ZovPrinter.h"
 
-#include "LMApplication.h"
-#include "LMRepository.h"
 #include "Mapper.h"
 #include "SettingsModel.h"
 
@@ -536,11 +534,14 @@ QList<int> ZovPrinter::CurrentAlerts(int remainingPrints, bool paperErrorAlerts,
     return alerts;
 }
 
+void ZovPrinter::SetSettings(SettingsModel *settings)
+{
+    m_settings = settings;
+}
+
 QList<int> ZovPrinter::GetCurrentAlerts() const
 {
-    LMApplication *app = LMApplication::getLMApplication();
-    LMRepository *repository = app ? app->GetRepository() : nullptr;
-    SettingsModel *settings = repository ? repository->GetSettings() : nullptr;
+    const SettingsModel *settings = m_settings.data();
     if (!settings)
         return {};
     return CurrentAlerts(m_remainingPrints, settings->IsAlertSendPaperError(), settings->AlertSendPaperWarning());

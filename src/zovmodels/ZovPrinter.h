@@ -6,7 +6,10 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+
+class SettingsModel;
 
 // The station's picture of one printer as the last printer query reported
 // it. The serial number is the printer's identity. The printer manager keeps
@@ -121,8 +124,12 @@ public:
     QString GetReadableInstalledMediaSize() const;
     // "<device name> (<installed media>) / <serial number>"
     QString GetLogReadableDeviceName() const;
-    // Alert codes (ZovPrinterAlertType): 2 paper error, 1 paper warning.
+    // Alert codes (ZovPrinterAlertType): 2 paper error, 1 paper warning, by
+    // the alert settings handed in with SetSettings (none without them).
     QList<int> GetCurrentAlerts() const;
+    // The settings the alerts are read from; the printer manager hands in
+    // its own to every printer it makes.
+    void SetSettings(SettingsModel *settings);
 
     QList<ZovEnums::ZovMediaSize> GetSupportedMediaSizes() const;
     bool SupportsMediaSize(ZovEnums::ZovMediaSize size) const;
@@ -197,4 +204,5 @@ private:
     QString m_cvd;
     ZovEnums::ZovMediaClass m_mediaClass = ZovEnums::LX;
     QString m_mediaLot;
+    QPointer<SettingsModel> m_settings;
 };

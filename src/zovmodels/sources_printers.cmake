@@ -1,6 +1,6 @@
 # Printers, the printer manager, print jobs and rules, the print queue, the
-# archive of printed images and the printer interface (which lives with the
-# printer core in src/core but is built here, on top of the core).
+# archive of printed images and the printer interface (C++ over the printer
+# core in src/core).
 list(APPEND ZOV_MODELS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ZovPrinterRecord.h
   ${CMAKE_CURRENT_LIST_DIR}/ZovPrinter.h
@@ -25,14 +25,7 @@ list(APPEND ZOV_MODELS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Image.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtUtils.h
   ${CMAKE_CURRENT_LIST_DIR}/QtUtils.cpp
-  ${CMAKE_SOURCE_DIR}/src/core/ZovInterface.h
-  ${CMAKE_SOURCE_DIR}/src/core/ZovInterface.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ZovInterface.h
+  ${CMAKE_CURRENT_LIST_DIR}/ZovInterface.cpp
 )
 
-# The printer core. Only its header-level use of libusb is linked here: the
-# program links libusb-1.0, the tests link the printer emulator in its place.
-# zov_models is defined after this file is read, hence the deferred call.
-cmake_language(DEFER DIRECTORY ${CMAKE_CURRENT_LIST_DIR}
-  CALL target_link_libraries zov_models PUBLIC zov_core)
-cmake_language(DEFER DIRECTORY ${CMAKE_CURRENT_LIST_DIR}
-  CALL target_include_directories zov_models PUBLIC ${CMAKE_SOURCE_DIR}/src/core)

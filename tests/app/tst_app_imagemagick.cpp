@@ -1,4 +1,5 @@
 #include "ColorCorrections.h"
+#include "ColorProfileInfo.h"
 #include "ImageMagickHelper.h"
 #include "PhotoTestMain.h"
 #include "PhotoTestSupport.h"
@@ -379,7 +380,7 @@ private slots:
         const QString profile = path("p%d[0]:x.icc");
         QVERIFY(QFile::copy(srgb, profile));
         bool ok = false;
-        const ColorProfileInfo info = ImageMagickHelper::GetColorProfileInfo(profile, ok);
+        const ColorProfileInfo info = ColorProfileInfo::Read(profile, ok);
         QVERIFY(ok);
         QCOMPARE(info.IccDescription, QString("sRGB"));
         QVERIFY(info.Modified.isValid());

@@ -1,13 +1,17 @@
+#include "ChildProgram.h"
+#include "ColorProfileInfo.h"
 #include "IcmInfo.h"
-#include "ImageMagickHelper.h"
 #include "LMRepository.h"
 #include "PrinterMutex.h"
 #include "PrintersColorProfile.h"
 #include "Repository.h"
+#include "SettingsModel.h"
+#include "ZovEnums.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMetaEnum>
 #include <QMutex>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -66,7 +70,7 @@ private slots:
         Repository::Create(m_dir->path());
         m_repo = new LMRepository;
         QVERIFY(m_repo->Initialize());
-        ImageMagickHelper::SetTimeouts(ImageMagickHelper::Timeouts());
+        ColorProfileInfo::ResetTimeouts();
     }
 
     void cleanup()
@@ -75,7 +79,7 @@ private slots:
         m_repo = nullptr;
         delete m_dir;
         m_dir = nullptr;
-        ImageMagickHelper::SetTimeouts(ImageMagickHelper::Timeouts());
+        ColorProfileInfo::ResetTimeouts();
     }
 
     void printerKeys()
@@ -87,11 +91,86 @@ private slots:
         QCOMPARE(PrintersColorProfile::VT450_MM, QString("VT450MM"));
     }
 
+    // Every printer model with every media class: the printer key and the
+    // profile file the settings give it (one column per media class).
+    void profileForPrinter_data()
+    {
+        using E = ZovEnums;
+        QTest::addColumn<E::ZovDeviceIDs>("model");
+        QTest::addColumn<E::ZovMediaClass>("mediaClass");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("fileName");
+
+        // Keys by media class in the order Unknown, LX, QXL, ZTR, MM.
+        const QList<QPair<E::ZovDeviceIDs, QStringList>> table{
+            {E::MERIDA, {"", "", "", "", ""}},
+            {E::KA, {"", "", "", "", ""}},
+            {E::KB, {"", "", "", "", ""}},
+            {E::KC, {"VT15", "VT15", "VT15", "VT15", "VT15"}},
+            {E::KCB, {"VT25_DX", "VT25_DX", "VT25_DX", "VT25_DX", "VT25_DX"}},
+            {E::KD, {"LX7", "LX7", "LX7", "LX7", "LX7"}},
+            {E::KB02, {"", "", "", "", ""}},
+            {E::VT25DUP_DEF, {"VT25_DX", "VT25_DX", "VT25_DX", "VT25_DX", "VT25_DX"}},
+            {E::RACK_CONTROLER, {"", "", "", "", ""}},
+            {E::VT330_DEF, {"VT330", "VT330", "VT330", "VT330", "VT330MM"}},
+            {E::VT331_DEF, {"VT330", "VT330", "VT330", "VT330", "VT330MM"}},
+            {E::VT450, {"VT450SD", "VT450SD", "VT450SD", "VT450PP", "VT450MM"}},
+            {E::PZ270, {"PZ270SD", "PZ270SD", "PZ270PD", "PZ270SD", "PZ270SD"}},
+        };
+        const QList<E::ZovMediaClass> classes{E::Unknown, E::LX, E::QXL, E::ZTR, E::MM};
+        // The profile file each key is given by the settings of the test.
+        const QMap<QString, QString> files{
+            {"LX7", "lx7.icm"},       {"VT15", "vt15.icm"},       {"VT25_DX", "vt25.icm"},
+            {"VT330", "vt330.icc"},   {"VT450PP", "vt450pp.icc"}, {"VT450SD", "vt450sd.icc"},
+            {"PZ270PD", "pd.icc"},    {"PZ270SD", "sd.icc"},      {"VT330MM", "vt330mm.icm"},
+            {"VT450MM", "vt450mm.icm"},
+        };
+
+        // The table names every model and media class there is.
+        const QMetaEnum models = QMetaEnum::fromType<E::ZovDeviceIDs>();
+        QCOMPARE(table.size(), models.keyCount());
+        for (const auto &row : table)
+            QVERIFY2(models.valueToKey(row.first) != nullptr, "unknown model in the table");
+        QCOMPARE(classes.size(), QMetaEnum::fromType<E::ZovMediaClass>().keyCount());
+
+        for (const auto &row : table) {
+            QCOMPARE(row.second.size(), classes.size());
+            for (int i = 0; i < classes.size(); ++i) {
+                const QString key = row.second.at(i);
+                QTest::addRow("%s %s", models.valueToKey(row.first),
+                              QMetaEnum::fromType<E::ZovMediaClass>().valueToKey(classes.at(i)))
+                    << row.first << classes.at(i) << key << files.value(key);
+            }
+        }
+    }
+
+    void profileForPrinter()
+    {
+        QFETCH(ZovEnums::ZovDeviceIDs, model);
+        QFETCH(ZovEnums::ZovMediaClass, mediaClass);
+        QFETCH(QString, key);
+        QFETCH(QString, fileName);
+        SettingsModel settings;
+        settings.SetLx7ColorProfile("lx7.icm");
+        settings.SetVt15ColorProfile("vt15.icm");
+        settings.SetVt25ColorProfile("vt25.icm");
+        settings.SetVt330ColorProfile("vt330.icc");
+        settings.SetVt450PpColorProfile("vt450pp.icc");
+        settings.SetVt450SdColorProfile("vt450sd.icc");
+        settings.SetPz270PdColorProfile("pd.icc");
+        settings.SetPz270SdColorProfile("sd.icc");
+        settings.SetVt330MmColorProfile("vt330mm.icm");
+        settings.SetVt450MmColorProfile("vt450mm.icm");
+        const PrintersColorProfile::Choice choice = PrintersColorProfile::ForPrinter(model, mediaClass, settings);
+        QCOMPARE(choice.key, key);
+        QCOMPARE(choice.fileName, fileName);
+    }
+
     void listsRealProfilesInNameOrder()
     {
         if (!QFile::exists(s_srgb) || !QFile::exists(s_adobe))
             QSKIP("icc-profiles-free is not installed");
-        if (ImageMagickHelper::GetToolPath("identify").isEmpty())
+        if (ChildProgram::ImageMagickToolPath("identify").isEmpty())
             QSKIP("ImageMagick identify is not installed");
         const QString folder = keyFolder(PrintersColorProfile::VT450_PP);
         QVERIFY(QDir().mkpath(folder + "/sub"));
@@ -145,7 +224,7 @@ private slots:
                                "echo \"$@\" > \"$(dirname \"$0\")/args.txt\"\n"
                                "echo 'warning on stderr' >&2\n");
         bool ran = false;
-        const ColorProfileInfo info = ImageMagickHelper::GetColorProfileInfo("/some where/p.icc", ran);
+        const ColorProfileInfo info = ColorProfileInfo::Read("/some where/p.icc", ran);
         QVERIFY(ran);
         QCOMPARE(info.ImageName, QString("/x/first.icc"));
         QCOMPARE(info.IccDescription, QString("sRGB IEC61966-2.1"));
@@ -159,7 +238,7 @@ private slots:
     {
         installBundledIdentify("echo '    date:modify: yesterday'\n");
         bool ran = false;
-        const ColorProfileInfo info = ImageMagickHelper::GetColorProfileInfo("p.icc", ran);
+        const ColorProfileInfo info = ColorProfileInfo::Read("p.icc", ran);
         QVERIFY(ran);
         QVERIFY(info.Modified.isNull());
         QCOMPARE(info.IccDescription, QString());
@@ -168,13 +247,11 @@ private slots:
     void slowToolTimesOut()
     {
         installBundledIdentify("echo 'icc:description: late'\nexec sleep 20\n");
-        ImageMagickHelper::Timeouts t;
-        t.profileInfoMs = 300;
-        ImageMagickHelper::SetTimeouts(t);
+        ColorProfileInfo::SetTimeouts(1000, 300);
         QElapsedTimer timer;
         timer.start();
         bool ran = true;
-        const ColorProfileInfo info = ImageMagickHelper::GetColorProfileInfo("p.icc", ran);
+        const ColorProfileInfo info = ColorProfileInfo::Read("p.icc", ran);
         QVERIFY(!ran);
         QCOMPARE(info.IccDescription, QString());
         QVERIFY(timer.elapsed() < 5000);

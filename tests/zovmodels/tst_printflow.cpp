@@ -159,7 +159,7 @@ private slots:
         QVERIFY(queue->WaitForRun(0));
         releaser->wait();
         delete releaser;
-        queue->SetInterface(nullptr);
+        queue->SetInterface(app()->GetZovInterface());
         delete blocking;
     }
 };

@@ -115,9 +115,10 @@ private slots:
         m_interface = new ScriptedInterface;
         m_interface->clock.start();
         m_archiver = new ZovImageArchiver(nullptr, path(QStringLiteral("archive")));
-        m_queue = new ZovPrintQueue(nullptr, nullptr);
+        m_queue = new ZovPrintQueue(nullptr, settings());
         m_queue->SetInterface(m_interface);
         m_queue->SetArchiver(m_archiver);
+        m_queue->SetProgramFolder(Repository::GetAppDirectory());
         m_queue->SetSendInterval(30);
         settings()->SetMetrics(E::Inches);
     }

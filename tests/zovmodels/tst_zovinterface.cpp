@@ -458,6 +458,7 @@ private slots:
         ZovInterface zovInterface;
         zovInterface.Init();
         const ZovPrintRunInput input = makeInput({{"live", "A", E::VT330_DEF, E::CSP_6x8}});
+        zovInterface.SetProgramFolder(input.appDirectory);
         ZovPrintJob job(QStringLiteral("live"));
         job.SetPrinterSerialNumber(QStringLiteral("A"));
         job.SetPrinterModel(E::VT330_DEF);

@@ -217,6 +217,8 @@ private slots:
         settings()->SetAlertSendPaperError(paperError);
         settings()->SetAlertSendPaperWarning(warning);
         ZovPrinter printer(1, E::VT330_DEF, E::CSP_6x8, QStringLiteral("S"), remaining);
+        QVERIFY(printer.GetCurrentAlerts().isEmpty()); // no settings handed in
+        printer.SetSettings(settings());
         QCOMPARE(printer.GetCurrentAlerts(), alerts);
     }
 

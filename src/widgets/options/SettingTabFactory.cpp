@@ -1,6 +1,7 @@
 #include "SettingTabFactory.h"
 
 #include "ISettingTab.h"
+#include "PrintsSettingTab.h"
 
 #include <QCoreApplication>
 
@@ -45,6 +46,7 @@ ISettingTab *SettingTabFactory::Create(int index, const QStringList &files)
 {
     Q_UNUSED(files);
     switch (index) {
+    case Prints: return new PrintsSettingTab(files);
     // Each built tab gets its own case here, one line each, e.g.
     //   case Prints: return new PrintsSettingTab(files);
     default:

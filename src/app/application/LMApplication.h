@@ -14,6 +14,7 @@
 #include <QList>
 #include <QMap>
 #include <QPair>
+#include <QSet>
 #include <QSize>
 #include <QStringList>
 
@@ -115,6 +116,10 @@ protected:
 
 private:
     void installMetricsSource();
+    // Hands the services their collaborators (settings, program folder,
+    // printer interface, archiver). A service still holding the previous
+    // interface or archiver takes the new one.
+    void wireServices(ZovInterface *previousInterface, ZovImageArchiver *previousArchiver);
 
     QPointer<LMRepository> m_repository;
     QPointer<IZovManager> m_zovManager;
@@ -149,6 +154,25 @@ public:
     // One print job of the prepared file on the best printer for the size
     // (null when none can take it); the caller queues and counts it.
     ZovPrintJob *PrepareJob(ZovEnums::ZovMediaSize size, QString imagePath, QString patternImagePath);
+    // Hands a prepared job to the print queue at once and counts it for its
+    // printer; a two- or three-up 8x4 job goes as two or three single 8x4
+    // jobs, the copies ahead of the job itself. Returns the jobs queued.
+    // Both roads (watch folders and printing by hand) queue through here.
+    // At most maxJobs queue entries are made (a split size that printed in
+    // part before a stop owes fewer parts).
+    int QueueJob(ZovPrintJob *job, int maxJobs = 3);
+    // The partial-matte pattern image of the size for a prepared image of
+    // that pixel size, or empty when the size has no enabled pattern.
+    QString PatternImagePath(ZovEnums::ZovMediaSize size, const QSize &imageSize) const;
+
+    // A name for a new prepared file in "queue": "<name>_<size name>.jpg"
+    // from the source file's name, or, when a prepared file or a crop under
+    // way already has it, the first free "<name>-<n>_<size name>.jpg". The
+    // name is reserved until ReleaseQueueTarget, so no two crops of either
+    // road ever write one file.
+    QString ReserveQueueTarget(const QString &sourceFileName, const QString &sizeName);
+    void ReleaseQueueTarget(const QString &target);
+    bool IsQueueTargetReserved(const QString &target) const { return m_reservedTargets.contains(target); }
     ZovPrinter *GetCandidatePrinter(ZovEnums::ZovMediaSize size, ZovEnums::ZovOvercoat overcoat);
     QString getColorProfilePath(ZovEnums::ZovDeviceIDs model, bool isPP, bool isPD, bool isMM);
 
@@ -197,10 +221,7 @@ private slots:
 
 private:
     bool hasUsablePrinter(ZovEnums::ZovMediaSize size) const;
-    QString freeQueueTarget(const QString &fileName, const QString &folderName) const;
-    bool isReservedTarget(const QString &target) const;
     MediaSizeTimer *findMediaSizeTimer(ZovEnums::ZovMediaSize size) const;
-    QString patternImagePath(ZovEnums::ZovMediaSize size, const QSize &imageSize) const;
     // Queues the job (split sizes as several jobs, at most maxJobs); the
     // number of queue entries made.
     int queuePreparedJob(ZovPrintJob *job, ZovEnums::ZovMediaSize size, int maxJobs = 1 << 20);
@@ -227,6 +248,8 @@ private:
     ZovImageCropper *m_imageCropper = nullptr;
     bool m_isRunningFlag = false;
     QMap<QString, bool> m_duplexSides;
+    // Names in "queue" given to crops not yet finished (both roads).
+    QSet<QString> m_reservedTargets;
     QMap<ZovEnums::ZovMediaSize, QStringList> m_discardedFiles;
     QList<MediaSizeTimer *> m_mediaSizeTimers;
     QMap<ZovEnums::ZovMediaSize, QList<ZovPrintJob *>> m_heldJobs;

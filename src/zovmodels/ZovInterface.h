@@ -8,12 +8,14 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <atomic>
 
 class QMutex;
+class SettingsModel;
 class ZovPrinter;
 class ZovPrintJob;
 struct zov_message_printer_t;
@@ -28,6 +30,9 @@ struct usbx_context_t;
 // The operations run on worker threads and read values only: the query
 // returns plain records, the print run gets copies of the jobs and of the
 // settings it needs. The virtual operations can be replaced by test doubles.
+//
+// Whoever creates the interface hands in the settings and the program folder
+// a print run of live jobs reads (SetSettings, SetProgramFolder).
 class ZovInterface : public QObject
 {
     Q_OBJECT
@@ -52,11 +57,20 @@ public:
 
     // One print run: at most one page to one printer.
     virtual ZovPrintRunResult Print(const ZovPrintRunInput &input);
-    // The same for live jobs, copied (with the settings) on the calling
-    // thread, which must be the GUI thread; returns the printed job ids.
+    // The same for live jobs, copied (with the settings handed in) on the
+    // calling thread, which must be the GUI thread; returns the printed job
+    // ids.
     QList<QString> Print(const QList<ZovPrintJob *> &jobs);
-    // Copies of the jobs and of the settings a run reads (GUI thread).
-    static ZovPrintRunInput MakePrintInput(const QList<ZovPrintJob *> &jobs);
+    // The values one run reads: copies of the jobs, the program folder and
+    // the settings' cut offset of 2-inch strips (0 without settings). Made
+    // on the GUI thread; the print queue's runs are made here too.
+    static ZovPrintRunInput MakePrintInput(const QList<ZovPrintJob *> &jobs, const SettingsModel *settings,
+                                           const QString &programFolder);
+
+    void SetSettings(SettingsModel *settings);
+    SettingsModel *Settings() const;
+    void SetProgramFolder(const QString &folder) { m_programFolder = folder; }
+    QString ProgramFolder() const { return m_programFolder; }
 
     // Flashes the firmware file into the printer with that serial number,
     // then (when colour files are given) clears and rewrites its colour
@@ -115,6 +129,8 @@ private:
     // considered after the others in the next run, so one printer's failing
     // page cannot hold back every other printer.
     QString m_deferredSerial;
+    QPointer<SettingsModel> m_settings;
+    QString m_programFolder;
     int m_pageSpacing = s_defaultPageSpacing;
     mutable std::atomic<int> m_activeOperations{0};
 };

@@ -1,35 +1,30 @@
 #pragma once
 
+#include "ChildProgram.h"
 #include "ColorCorrections.h"
-#include "ColorProfileInfo.h"
 
 #include <QByteArray>
-#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
 class QImage;
 
-// Runs the ImageMagick 6 command-line tools as child processes (argument
-// lists, never a shell). The tools are taken from "imagemagick/bin" beside
-// the program when that folder holds them, otherwise from the system.
+// The photo pipeline's ImageMagick 6 commands: EXIF tags and colour
+// correction. The tools are located and run by ChildProgram (argument lists,
+// never a shell): from "imagemagick/bin" beside the program when that folder
+// holds them, otherwise from the system.
 // Every call blocks its thread until the tool ends or times out; the helper
 // keeps no state and takes no lock (callers that must not overlap printer
 // I/O hold the printer mutex themselves), so it can run on several threads
 // at once.
 //
-// File names reach the tools literally: a path holding characters that
-// ImageMagick would read as a format prefix, a frame selection, a file-name
-// pattern or an escape ("%", "[", "]", ":", "*", "?", ...) is handed over
-// as a link of a plain name in the process's temporary folder (inputs), or
-// written there and moved into place (outputs).
+// File names reach the tools literally (ToolInput and ToolOutput).
 class ImageMagickHelper
 {
 public:
     // Waits of the tool runs, in milliseconds.
     struct Timeouts {
         int startMs = 1000;
-        int profileInfoMs = 15000;
         int exifMs = 30000;
         int colorCorrectionMs = 15000;
     };
@@ -44,11 +39,6 @@ public:
     // (then the file has no other orientation to read, also when it has no
     // tag).
     static int GetExifOrientation(const QString &file, bool &ok, bool *answered = nullptr);
-
-    // Description and dates of an ICC profile (identify -verbose). `ok` is
-    // set to false, with an empty record, when the tool did not start or did
-    // not finish in time.
-    static ColorProfileInfo GetColorProfileInfo(const QString &file, bool &ok);
 
     // Writes the colour-corrected input file to the output path (format by
     // the output's suffix). `ok` is false when the tool did not start, did
@@ -76,39 +66,20 @@ public:
 
     // The full path of a tool ("identify", "convert"): the copy beside the
     // program when present, else the system's ImageMagick 6 tool; empty
-    // when neither is found.
+    // when neither is found (ChildProgram::ImageMagickToolPath).
     static QString GetToolPath(const QString &tool);
     // True when the path can be given to the tools as it stands: it holds
     // only letters and digits of ASCII, blanks and "._-+,=/" and does not
-    // begin with "-".
+    // begin with "-" (ToolFiles::IsPathSafe).
     static bool IsPathSafeForTools(const QString &path);
 
     // Shortened by tests; the defaults are the production waits.
-    // Ends every tool still running (the station is stopping). Each tool
-    // runs in a process group of its own, which is ended as a whole; a tool
-    // also ends by itself when the thread that started it (and so the
-    // station) dies.
-    static void EndRunningTools();
-    static int RunningToolCount();
-
     static void SetTimeouts(const Timeouts &timeouts);
     static Timeouts GetTimeouts();
 
 private:
-    struct RunResult {
-        bool started = false;
-        bool finished = false;
-        bool crashed = false;
-        int exitCode = -1;
-        QByteArray standardOutput;
-        QByteArray standardError;
-    };
-
-    static RunResult runTool(const QString &caller, const QString &tool, const QStringList &arguments,
-                             int finishTimeoutMs, const QByteArray &standardInput = QByteArray());
+    static ChildProgram::Result runTool(const QString &caller, const QString &tool, const QStringList &arguments,
+                                        int finishTimeoutMs, const QByteArray &standardInput = QByteArray());
     static void applyColorCorrection(const QString &input, const QString &output, const ColorCorrections &c,
                                      const QByteArray &standardInput, bool &ok);
-    static QString bundledToolPath(const QString &tool);
-    static QProcessEnvironment getProcessEnvironment();
-    static QString getColorProfileValue(const QString &line, const QString &key);
 };

@@ -171,10 +171,13 @@ void LMApplication::onDirectoryChanged(QString path)
             // The crop queue refuses a path it took since it was last idle.
             if (!m_imageCropper || m_imageCropper->IsSourceAccepted(source))
                 continue;
-            if (m_imageCropper->AddImage(source, freeQueueTarget(entry, folderName), size, absoluteFolder)) {
+            const QString target = ReserveQueueTarget(entry, folderName);
+            if (m_imageCropper->AddImage(source, target, size, absoluteFolder)) {
                 auto discarded = m_discardedFiles.find(size);
                 if (discarded != m_discardedFiles.end() && discarded->removeAll(source) > 0 && discarded->isEmpty())
                     m_discardedFiles.erase(discarded);
+            } else {
+                ReleaseQueueTarget(target);
             }
         } else {
             QStringList &discarded = m_discardedFiles[size];
@@ -253,29 +256,30 @@ void LMApplication::saveKeptSources() const
         qWarning() << "LMApplication::saveKeptSources cannot write" << keptSourcesPath();
 }
 
-QString LMApplication::freeQueueTarget(const QString &fileName, const QString &folderName) const
+QString LMApplication::ReserveQueueTarget(const QString &sourceFileName, const QString &sizeName)
 {
     const QString queue = GetQueueFolderPath();
     // The prepared file's name is handed to the image tools of the page
     // composition: only letters, digits, blanks and "-_.()" are kept, every
     // other character becomes "_".
-    QString stem = FileSystemHelper::GetFileNameWithoutExtension(fileName);
+    QString stem = FileSystemHelper::GetFileNameWithoutExtension(sourceFileName);
     for (QChar &c : stem) {
         if (!c.isLetterOrNumber() && !QStringLiteral(" -_.()").contains(c))
             c = QLatin1Char('_');
     }
-    const QString suffix = QStringLiteral("_") + folderName + QStringLiteral(".jpg");
+    const QString suffix = QStringLiteral("_") + sizeName + QStringLiteral(".jpg");
     QString target = FileSystemHelper::PathCombine(queue, stem + suffix);
     // Taken by a prepared file of a job not yet printed, or by a crop that
     // is waiting or running: the first free "<stem>-<n>_<size>.jpg".
-    for (int n = 2; FileSystemHelper::FileExists(target) || isReservedTarget(target); ++n)
+    for (int n = 2; FileSystemHelper::FileExists(target) || m_reservedTargets.contains(target); ++n)
         target = FileSystemHelper::PathCombine(queue, stem + QLatin1Char('-') + QString::number(n) + suffix);
+    m_reservedTargets.insert(target);
     return target;
 }
 
-bool LMApplication::isReservedTarget(const QString &target) const
+void LMApplication::ReleaseQueueTarget(const QString &target)
 {
-    return m_imageCropper && m_imageCropper->IsTargetPending(target);
+    m_reservedTargets.remove(target);
 }
 
 MediaSizeTimer *LMApplication::findMediaSizeTimer(ZovEnums::ZovMediaSize size) const

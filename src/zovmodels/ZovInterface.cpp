@@ -2,12 +2,9 @@
 
 #include "FileSystemHelper.h"
 #include "Image.h"
-#include "LMApplication.h"
-#include "LMRepository.h"
 #include "Mapper.h"
 #include "PrinterMutex.h"
 #include "QtUtils.h"
-#include "Repository.h"
 #include "SettingsModel.h"
 #include "ZovPrintJob.h"
 #include "ZovPrinter.h"
@@ -281,22 +278,30 @@ QList<ZovPrinter *> *ZovInterface::GetPrinters()
 // Print run
 // ---------------------------------------------------------------------------
 
-ZovPrintRunInput ZovInterface::MakePrintInput(const QList<ZovPrintJob *> &jobs)
+void ZovInterface::SetSettings(SettingsModel *settings)
+{
+    m_settings = settings;
+}
+
+SettingsModel *ZovInterface::Settings() const
+{
+    return m_settings;
+}
+
+ZovPrintRunInput ZovInterface::MakePrintInput(const QList<ZovPrintJob *> &jobs, const SettingsModel *settings,
+                                              const QString &programFolder)
 {
     ZovPrintRunInput input;
     for (const ZovPrintJob *job : jobs)
         input.jobs.append(job->ToData());
-    input.appDirectory = Repository::GetAppDirectory();
-    LMApplication *app = LMApplication::getLMApplication();
-    LMRepository *repository = app ? app->GetRepository() : nullptr;
-    SettingsModel *settings = repository ? repository->GetSettings() : nullptr;
+    input.appDirectory = programFolder;
     input.twoInchesCutOffset = settings ? settings->TwoInchesCutOffset() : 0;
     return input;
 }
 
 QList<QString> ZovInterface::Print(const QList<ZovPrintJob *> &jobs)
 {
-    return Print(MakePrintInput(jobs)).printedIds;
+    return Print(MakePrintInput(jobs, m_settings, m_programFolder)).printedIds;
 }
 
 zov_message_printer_t *ZovInterface::selectPrinter(const QList<zov_message_printer_t *> &printers, const char *model,

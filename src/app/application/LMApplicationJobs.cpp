@@ -53,6 +53,8 @@ void LMApplication::onCropFinished(ZovCropResult result)
     const QString source = result.SourceFilePath;
     const QString fileName = FileSystemHelper::GetFileNameFromPath(source);
     qDebug() << "LMApplication::onCropFinished " << fileName;
+    // From here on the prepared file, if any, holds the name itself.
+    ReleaseQueueTarget(result.CroppedFilePath);
 
     // The source goes only once its prepared file is really there.
     const QFileInfo prepared(result.CroppedFilePath);
@@ -103,7 +105,7 @@ void LMApplication::onCropFinished(ZovCropResult result)
     m_retries.remove(source);
 
     const ZovEnums::ZovMediaSize size = result.Media;
-    const QString pattern = patternImagePath(size, result.Size);
+    const QString pattern = PatternImagePath(size, result.Size);
 
     // What the print file owes is on disk before the source goes: a stop
     // from here on neither loses the photo nor prints it twice.
@@ -222,7 +224,7 @@ void LMApplication::SetIntakeTimeouts(int incompleteMilliseconds, int retryMilli
     m_retryDelay = qMax(50, retryMilliseconds);
 }
 
-QString LMApplication::patternImagePath(ZovEnums::ZovMediaSize size, const QSize &imageSize) const
+QString LMApplication::PatternImagePath(ZovEnums::ZovMediaSize size, const QSize &imageSize) const
 {
     BorderModel *pattern = m_repository ? m_repository->GetEnabledPartialMattePattern(size) : nullptr;
     if (!pattern)
@@ -244,8 +246,13 @@ int LMApplication::queuePreparedJob(ZovPrintJob *job, ZovEnums::ZovMediaSize siz
     }
     qDebug() << "LMApplication::onCropFinished TIMER NOT FOUND";
     qDebug() << "LMApplication::onCropFinished ICC" << job->IccProfile();
+    return QueueJob(job, maxJobs);
+}
+
+int LMApplication::QueueJob(ZovPrintJob *job, int maxJobs)
+{
     const ZovEnums::ZovMediaSize media = job->Media();
-    int made = 1;
+    int queued = 0;
     if (media == ZovEnums::CSP_8x4x2 || media == ZovEnums::CSP_8x4x3) {
         job->SetMedia(ZovEnums::CSP_8x4);
         // A split size that printed in part before a stop owes fewer parts.
@@ -254,12 +261,12 @@ int LMApplication::queuePreparedJob(ZovPrintJob *job, ZovEnums::ZovMediaSize siz
             ZovPrintJob *copy = job->Duplicate();
             m_printQueue->AddJob(copy);
             m_printQueue->RegisterJobsForPrinter(copy->PrinterSerialNumber(), 1);
-            ++made;
+            ++queued;
         }
     }
     m_printQueue->AddJob(job);
     m_printQueue->RegisterJobsForPrinter(job->PrinterSerialNumber(), 1);
-    return made;
+    return queued + 1;
 }
 
 int LMApplication::queuedJobsFor(const QString &prepared) const
@@ -348,11 +355,11 @@ ZovPrintJob *LMApplication::PrepareJob(ZovEnums::ZovMediaSize size, QString imag
 
     const QString icc = getColorProfilePath(printer->Model(), printer->IsPP(), printer->IsPD(), printer->IsMM());
 
-    ZovEnums::ZovMediaSize media = size;
+    // The size the printer is sent (single-sided size, model remaps).
+    const ZovEnums::ZovMediaSize media = printer->GetJobMedia(size);
     bool isDuplex = false;
     bool isFront = true;
     if (ZovEnums::IsDuplex(size)) {
-        media = Mapper::GetSimplexFormatFromDuplexFormat(size);
         isDuplex = true;
         const QString serial = printer->SerialNumber();
         auto side = m_duplexSides.find(serial);
@@ -367,22 +374,6 @@ ZovPrintJob *LMApplication::PrepareJob(ZovEnums::ZovMediaSize size, QString imag
     qDebug() << "LMApplication::PrepareJob IS FRONT:" << isFront;
 
     const ZovEnums::ZovDeviceIDs model = printer->Model();
-    if (media == ZovEnums::CSP_6x8
-        && (model == ZovEnums::KCB || model == ZovEnums::VT25DUP_DEF || model == ZovEnums::VT450))
-        media = ZovEnums::CSP_8x6;
-    if (model == ZovEnums::PZ270) {
-        if (media == ZovEnums::CSP_4x4)
-            media = ZovEnums::CSP_4x4_REAL;
-        else if (media == ZovEnums::CSP_6x4 && printer->InstalledMedia() == ZovEnums::CSP_4x6)
-            media = ZovEnums::CSP_4x6;
-        else if (media == ZovEnums::CSP_6x4 && printer->InstalledMedia() == ZovEnums::CSP_4P5x8)
-            media = ZovEnums::CSP_4x6_ON_4P5x6;
-        else if (media == ZovEnums::CSP_6x4P5)
-            media = ZovEnums::CSP_4P5x6;
-        else if (media == ZovEnums::CSP_8x4)
-            media = ZovEnums::CSP_4x8;
-    }
-
     auto *job = new ZovPrintJob(ZovPrintJob::NewId(), this);
     job->SetPrinterModel(model);
     job->SetPrinterSerialNumber(printer->SerialNumber());
@@ -407,47 +398,14 @@ QString LMApplication::getColorProfilePath(ZovEnums::ZovDeviceIDs model, bool is
     SettingsModel *settings = m_repository->GetSettings();
     if (!settings->IsUseIcm())
         return QString();
-    QString key;
-    QString fileName;
-    switch (model) {
-    case ZovEnums::KC:
-        key = PrintersColorProfile::VT15;
-        fileName = settings->Vt15ColorProfile();
-        break;
-    case ZovEnums::KCB:
-    case ZovEnums::VT25DUP_DEF:
-        key = PrintersColorProfile::VT25;
-        fileName = settings->Vt25ColorProfile();
-        break;
-    case ZovEnums::KD:
-        key = PrintersColorProfile::LX7;
-        fileName = settings->Lx7ColorProfile();
-        break;
-    case ZovEnums::VT330_DEF:
-    case ZovEnums::VT331_DEF:
-        key = isMM ? PrintersColorProfile::VT330_MM : PrintersColorProfile::VT330;
-        fileName = isMM ? settings->Vt330MmColorProfile() : settings->Vt330ColorProfile();
-        break;
-    case ZovEnums::VT450:
-        if (isMM) {
-            key = PrintersColorProfile::VT450_MM;
-            fileName = settings->Vt450MmColorProfile();
-        } else if (isPP) {
-            key = PrintersColorProfile::VT450_PP;
-            fileName = settings->Vt450PpColorProfile();
-        } else {
-            key = PrintersColorProfile::VT450_SD;
-            fileName = settings->Vt450SdColorProfile();
-        }
-        break;
-    case ZovEnums::PZ270:
-        key = isPD ? PrintersColorProfile::PZ270_PD : PrintersColorProfile::PZ270_SD;
-        fileName = isPD ? settings->Pz270PdColorProfile() : settings->Pz270SdColorProfile();
-        break;
-    default:
+    const ZovEnums::ZovMediaClass mediaClass = isMM ? ZovEnums::MM
+                                               : isPP ? ZovEnums::ZTR
+                                               : isPD ? ZovEnums::QXL
+                                                      : ZovEnums::LX;
+    const PrintersColorProfile::Choice profile = PrintersColorProfile::ForPrinter(model, mediaClass, *settings);
+    if (profile.key.isEmpty())
         return QString();
-    }
-    return m_repository->GetColorProfileCompletePath(key, fileName);
+    return m_repository->GetColorProfileCompletePath(profile.key, profile.fileName);
 }
 
 namespace {
@@ -659,7 +617,7 @@ void LMApplication::requeueLeftoverFiles()
         const ZovEnums::ZovMediaSize size = MediaSizeFromPreparedName(QFileInfo(path).fileName());
         if (!hasUsablePrinter(size))
             continue; // waits for a printer that can take it
-        if (queueOwedPrints(path, size, patternImagePath(size, QImageReader(path).size())) > 0)
+        if (queueOwedPrints(path, size, PatternImagePath(size, QImageReader(path).size())) > 0)
             continue;
         m_leftoverFiles.removeAll(path);
         qDebug() << "LMApplication::requeueLeftoverFiles prepared file of an earlier run queued again:" << path

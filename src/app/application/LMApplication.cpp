@@ -2,7 +2,7 @@
 
 #include "FileSystemHelper.h"
 #include "IZovManager.h"
-#include "ImageMagickHelper.h"
+#include "ChildProgram.h"
 #include "StationLock.h"
 #include "LMRepository.h"
 #include "NotificationManager.h"
@@ -38,7 +38,7 @@ LMApplication::~LMApplication()
 {
     // Child programs end with the station: a crop left to finish would
     // write its print file while the source is still in its folder.
-    ImageMagickHelper::EndRunningTools();
+    ChildProgram::EndRunning();
     WaitForPrinterWork(m_quitWaitTimeout);
     ZovEnums::SetMetricsSource(nullptr);
     delete m_stationLock;
@@ -108,6 +108,7 @@ void LMApplication::SetRepository(LMRepository *repository)
         repository->setParent(this);
     m_repository = repository;
     installMetricsSource();
+    wireServices(nullptr, nullptr);
 }
 
 void LMApplication::SetZovManager(IZovManager *manager)
@@ -115,13 +116,16 @@ void LMApplication::SetZovManager(IZovManager *manager)
     if (manager && manager->parent() != this)
         manager->setParent(this);
     m_zovManager = manager;
+    wireServices(nullptr, nullptr);
 }
 
 void LMApplication::SetZovInterface(ZovInterface *zovInterface)
 {
     if (zovInterface && zovInterface->parent() != this)
         zovInterface->setParent(this);
+    ZovInterface *previous = m_zovInterface;
     m_zovInterface = zovInterface;
+    wireServices(previous, nullptr);
 }
 
 void LMApplication::SetPrintQueue(ZovPrintQueue *printQueue)
@@ -129,13 +133,47 @@ void LMApplication::SetPrintQueue(ZovPrintQueue *printQueue)
     if (printQueue && printQueue->parent() != this)
         printQueue->setParent(this);
     m_printQueue = printQueue;
+    wireServices(nullptr, nullptr);
 }
 
 void LMApplication::SetImageArchiver(ZovImageArchiver *archiver)
 {
     if (archiver && archiver->parent() != this)
         archiver->setParent(this);
+    ZovImageArchiver *previous = m_imageArchiver;
     m_imageArchiver = archiver;
+    wireServices(nullptr, previous);
+}
+
+void LMApplication::wireServices(ZovInterface *previousInterface, ZovImageArchiver *previousArchiver)
+{
+    // Each service gets its collaborators here; one a test handed in on its
+    // own (another interface, archiver or settings) is left as it is.
+    SettingsModel *settings = m_repository ? m_repository->GetSettings() : nullptr;
+    const QString programFolder = Repository::GetAppDirectory();
+    auto takes = [](QObject *current, QObject *previous) { return !current || current == previous; };
+    if (m_zovManager) {
+        m_zovManager->SetSettings(settings);
+        auto *manager = qobject_cast<ZovManager *>(m_zovManager.data());
+        if (manager && takes(manager->Interface(), previousInterface))
+            manager->SetInterface(m_zovInterface);
+    }
+    if (m_zovInterface) {
+        if (!m_zovInterface->Settings())
+            m_zovInterface->SetSettings(settings);
+        if (m_zovInterface->ProgramFolder().isEmpty())
+            m_zovInterface->SetProgramFolder(programFolder);
+    }
+    if (m_printQueue) {
+        if (!m_printQueue->Settings())
+            m_printQueue->SetSettings(settings);
+        if (m_printQueue->ProgramFolder().isEmpty())
+            m_printQueue->SetProgramFolder(programFolder);
+        if (takes(m_printQueue->Interface(), previousInterface))
+            m_printQueue->SetInterface(m_zovInterface);
+        if (takes(m_printQueue->Archiver(), previousArchiver))
+            m_printQueue->SetArchiver(m_imageArchiver);
+    }
 }
 
 void LMApplication::Pause()

@@ -1,0 +1,85 @@
+#include "RenderRegistry.h"
+
+#include "CropDialog.h"
+#include "PhotoItem.h"
+#include "PhotoItemPreview.h"
+#include "PrintsSettingTab.h"
+#include "Product.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QTemporaryDir>
+
+namespace {
+
+// A picture with a sky, a sun and a hill, so crops are easy to see.
+QString writePicture(const QString &folder, const QString &name, int width, int height, const QColor &sky)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, 0, height);
+    gradient.setColorAt(0, sky.lighter(140));
+    gradient.setColorAt(1, sky);
+    painter.fillRect(image.rect(), gradient);
+    painter.setBrush(QColor(250, 210, 60));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QPoint(width * 3 / 4, height / 4), width / 10, width / 10);
+    painter.setBrush(QColor(60, 140, 60));
+    painter.drawEllipse(QPoint(width / 3, height + height / 5), width * 2 / 3, height / 2);
+    painter.end();
+    const QString path = QDir(folder).filePath(name);
+    image.save(path, "JPEG", 90);
+    return path;
+}
+
+bool waitLoaded(const QList<PhotoItem *> &items)
+{
+    QDeadlineTimer deadline(20000);
+    while (!deadline.hasExpired()) {
+        bool all = true;
+        for (const PhotoItem *item : items)
+            all = all && item->IsLoaded();
+        if (all)
+            return true;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    return false;
+}
+
+} // namespace
+
+// The prints tab with five photos, one of them deselected, all cut to 4x6.
+ZOV_RENDER("prints")
+{
+    QTemporaryDir folder;
+    const QStringList files{
+        writePicture(folder.path(), QStringLiteral("beach.jpg"), 1200, 800, QColor(40, 110, 200)),
+        writePicture(folder.path(), QStringLiteral("portrait.jpg"), 800, 1200, QColor(200, 90, 60)),
+        writePicture(folder.path(), QStringLiteral("square.jpg"), 900, 900, QColor(120, 60, 160)),
+        writePicture(folder.path(), QStringLiteral("evening.jpg"), 1600, 900, QColor(230, 120, 40)),
+        writePicture(folder.path(), QStringLiteral("lake.jpg"), 1000, 750, QColor(30, 150, 150)),
+    };
+    PrintsSettingTab tab(files);
+    tab.resize(1000, 560);
+    tab.show();
+    QDeadlineTimer deadline(5000);
+    while (tab.PhotoItems().size() < files.size() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    waitLoaded(tab.PhotoItems());
+    for (PhotoItem *item : tab.PhotoItems())
+        item->SetProduct(Product(QSize(1844, 1240)));
+    const QList<PhotoItemPreview *> previews = tab.Previews();
+    if (previews.size() > 2)
+        previews.at(2)->SetSelected(false);
+    render::SaveWidget(&tab, QStringLiteral("prints-tab"));
+
+    // The crop dialog of the wide photo.
+    if (tab.PhotoItems().size() > 3) {
+        CropDialog dialog(tab.PhotoItems().at(3), nullptr);
+        render::SaveWidget(&dialog, QStringLiteral("prints-crop-dialog"));
+    }
+}
