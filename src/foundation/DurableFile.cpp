@@ -37,16 +37,21 @@ bool DurableFile::SyncFolder(const QString &path)
     return syncPath(path, O_RDONLY | O_DIRECTORY);
 }
 
-bool DurableFile::CommitRename(const QString &from, const QString &to)
+bool DurableFile::CommitRename(const QString &from, const QString &to, Existing existing)
 {
     if (!SyncFile(from))
         return false;
-    // link + unlink never replaces an existing target, unlike rename.
     const QByteArray source = QFile::encodeName(from);
     const QByteArray target = QFile::encodeName(to);
-    if (::link(source.constData(), target.constData()) != 0)
-        return false;
-    ::unlink(source.constData());
+    if (existing == ReplaceExisting) {
+        if (::rename(source.constData(), target.constData()) != 0)
+            return false;
+    } else {
+        // link + unlink never replaces an existing target, unlike rename.
+        if (::link(source.constData(), target.constData()) != 0)
+            return false;
+        ::unlink(source.constData());
+    }
     SyncFolder(QFileInfo(to).absolutePath());
     return true;
 }

@@ -13,9 +13,11 @@ public:
     static bool SyncFile(const QString &path);
     // Flushes the folder's entries (names created, renamed or removed).
     static bool SyncFolder(const QString &path);
-    // Renames `from` to `to` in the same folder, never replacing a file at
-    // `to`, after flushing `from`; then flushes the folder.
-    static bool CommitRename(const QString &from, const QString &to);
+    enum Existing { KeepExisting, ReplaceExisting };
+    // Renames `from` to `to` in the same folder after flushing `from`, then
+    // flushes the folder. A file at `to` is kept (the rename fails) or
+    // replaced in one step.
+    static bool CommitRename(const QString &from, const QString &to, Existing existing = KeepExisting);
     // Replaces the file's content with the bytes through a temporary file in
     // the same folder, flushed and renamed into place.
     static bool WriteAtomically(const QString &path, const QByteArray &bytes);

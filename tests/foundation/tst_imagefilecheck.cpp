@@ -98,7 +98,7 @@ private slots:
         QVERIFY(!FileIdentity::Of(dir.path()).IsValid());
     }
 
-    void aRenameNeverReplacesAFile()
+    void aRenameReplacesAFileOnlyWhenAsked()
     {
         QTemporaryDir dir;
         const QString from = dir.filePath(QStringLiteral(".partial"));
@@ -109,10 +109,11 @@ private slots:
         QFile kept(to);
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray("old"));
-        QVERIFY(QFile::remove(to));
-        QVERIFY(DurableFile::CommitRename(from, to));
+        QVERIFY(DurableFile::CommitRename(from, to, DurableFile::ReplaceExisting));
         QVERIFY(!QFile::exists(from));
-        QVERIFY(QFile::exists(to));
+        QFile replaced(to);
+        QVERIFY(replaced.open(QIODevice::ReadOnly));
+        QCOMPARE(replaced.readAll(), QByteArray("new"));
     }
 };
 

@@ -226,9 +226,11 @@ private:
     // number of queue entries made.
     int queuePreparedJob(ZovPrintJob *job, ZovEnums::ZovMediaSize size, int maxJobs = 1 << 20);
     // Prepares and queues the prints the prepared file still owes (its
-    // record, less what is already queued or held); the number still
-    // owed after that (0: all queued).
-    int queueOwedPrints(const QString &prepared, ZovEnums::ZovMediaSize size, const QString &pattern);
+    // record, less what is already queued or held unless the file is
+    // fresh from its crop); the number still owed after that (0: all
+    // queued).
+    int queueOwedPrints(const QString &prepared, ZovEnums::ZovMediaSize size, const QString &pattern,
+                        bool fresh = false);
     int queuedJobsFor(const QString &prepared) const;
     void collectLeftoverFiles();
     void requeueLeftoverFiles();

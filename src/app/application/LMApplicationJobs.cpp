@@ -138,7 +138,7 @@ void LMApplication::onCropFinished(ZovCropResult result)
     // No printer took (all of) it: the prepared file, now the only copy,
     // waits for the next printer that can (as a file left from an earlier
     // run would).
-    if (queueOwedPrints(result.CroppedFilePath, size, pattern) > 0
+    if (queueOwedPrints(result.CroppedFilePath, size, pattern, true) > 0
         && !m_leftoverFiles.contains(result.CroppedFilePath)) {
         qDebug() << "LMApplication::onCropFinished no printer took the prepared file, kept for later:"
                  << result.CroppedFilePath;
@@ -283,13 +283,14 @@ int LMApplication::queuedJobsFor(const QString &prepared) const
     return queued;
 }
 
-int LMApplication::queueOwedPrints(const QString &prepared, ZovEnums::ZovMediaSize size, const QString &pattern)
+int LMApplication::queueOwedPrints(const QString &prepared, ZovEnums::ZovMediaSize size, const QString &pattern,
+                                  bool fresh)
 {
     // A file without record (an older run's) owes one print of each part.
     int left = PreparedFileRecord::PrintsLeft(prepared);
     if (left < 0)
         left = partsOf(size);
-    int owed = left - queuedJobsFor(prepared);
+    int owed = fresh ? left : left - queuedJobsFor(prepared);
     while (owed > 0) {
         ZovPrintJob *job = PrepareJob(size, prepared, pattern);
         if (!job)

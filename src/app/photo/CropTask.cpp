@@ -326,7 +326,9 @@ PhotoItemCropResult CropTask::Run(const CropTaskInput &input)
     bool ok = false;
     ImageMagickHelper::ApplyColorCorrection(working, partial, input.Colors, ok);
     qDebug() << "PhotoItem::CropImage TIME TO APPLY COLOR CORRECTION" << timer.elapsed() / 1000.0;
-    if (ok && !DurableFile::CommitRename(partial, input.OutputPath)) {
+    // The caller reserved the name (no prepared file is ever replaced by
+    // another's); a file already there is the caller's to replace.
+    if (ok && !DurableFile::CommitRename(partial, input.OutputPath, DurableFile::ReplaceExisting)) {
         qDebug() << "PhotoItem::CropImage cannot put the print file in place" << input.OutputPath;
         ok = false;
     }
