@@ -193,7 +193,8 @@ public:
     // file that is still incomplete is tried again every retry delay and
     // refused, with an event, once it has stayed incomplete for the
     // incomplete time-out; one that could not be written (a full disk, a
-    // tool that failed) is tried again up to s_writeAttempts times. A file
+    // tool that failed) is tried again, the wait doubling from the retry
+    // delay up to s_maxRetryFactor times it. A file
     // refused for its content is tried again only once it has changed. A
     // source that could not be deleted after its print file was made is
     // remembered by its identity (in "txt", across starts) and not prepared
@@ -201,7 +202,7 @@ public:
     void SetIntakeTimeouts(int incompleteMilliseconds, int retryMilliseconds);
     static constexpr int s_defaultIncompleteTimeout = 5 * 60 * 1000;
     static constexpr int s_defaultRetryDelay = 30 * 1000;
-    static constexpr int s_writeAttempts = 5;
+    static constexpr int s_maxRetryFactor = 20;
     // Prepared files found damaged at start go to this folder inside "queue".
     static const QString s_damagedFolderName;
     // The lock of the program folder ("station.lock" in it): a second

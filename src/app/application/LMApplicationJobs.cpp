@@ -83,17 +83,15 @@ void LMApplication::onCropFinished(ZovCropResult result)
             return;
         }
         if (why == ZovCropResult::WriteFailed) {
+            // A full disk or a tool that timed out passes: the photo is
+            // tried again, less and less often, until it prints.
             const int failures = ++m_writeFailures[source];
-            if (failures >= s_writeAttempts) {
-                refuseSource(source, refusalReason(why));
-                return;
-            }
             if (failures == 1)
                 qWarning().noquote() << QStringLiteral("EVTREG_ ")
                                             + tr("The file %1 could not be prepared for printing: %2; it will be "
                                                  "tried again")
                                                   .arg(fileName, refusalReason(why));
-            retrySourceLater(source, m_retryDelay);
+            retrySourceLater(source, m_retryDelay * qMin(1 << qMin(failures - 1, 5), s_maxRetryFactor));
             return;
         }
         refuseSource(source, refusalReason(why));
