@@ -296,6 +296,8 @@ void zovemu_keep_pages(int count);
 
 /* Folder that receives every finished page as "<serial>-<n>.ppm"
  * ("<serial>-<n>-pattern.ppm" for pattern pages) and "commands.log";
+ * n goes on after the highest page number of that printer already in the
+ * folder, so earlier runs' pages are never overwritten;
  * null or "" stops writing. Set from ZOVEMU_OUTPUT_DIR by libusb_init. */
 void zovemu_set_output_dir(const char *path);
 

@@ -600,6 +600,7 @@ void zovemu_set_output_dir(const char *path)
 {
     emu_lock();
     snprintf(emu.output_dir, sizeof emu.output_dir, "%s", path ? path : "");
+    emu.output_generation++;
     emu_unlock();
 }
 

@@ -98,6 +98,11 @@ typedef struct emu_printer {
     char overcoat[9];
     int pattern_next;
     int pages_done;
+    /* Page files already in the output folder when this printer first wrote
+     * there (numbering goes on after them); valid while
+     * file_offset_generation is output_generation + 1. */
+    int file_offset;
+    int file_offset_generation;
     long long job_end[EMU_MAX_JOBS];
     int jobs;
 
@@ -157,6 +162,7 @@ typedef struct emu_state {
     int page_count, page_capacity;
     int kept_pages;             /* pages whose plane bytes are kept */
     char output_dir[512];
+    int output_generation;      /* counts changes of output_dir */
     int scenario_loaded;
     char scenario_error[256];
     int protocol_errors;

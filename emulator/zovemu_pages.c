@@ -1,6 +1,7 @@
 /* Pages as the printer receives them: the layout code, the three colour
  * planes with their checks, the control commands, START; and the images
  * written from them. */
+#include <dirent.h>
 #include <errno.h>
 #include <stdarg.h>
 #include <stdio.h>
@@ -238,6 +239,34 @@ void emu_page_control(emu_printer *p, const char *parameter, const unsigned char
         page_error(page, "CNTRL %s before the three planes", parameter);
 }
 
+/* The highest page number n among "<serial>-<n>.ppm" and
+ * "<serial>-<n>-pattern.ppm" in the output folder; 0 when there is none. */
+static int highest_page_file(const char *serial)
+{
+    DIR *dir = opendir(emu.output_dir);
+    if (!dir)
+        return 0;
+    size_t prefix = strlen(serial);
+    int highest = 0;
+    struct dirent *entry;
+    while ((entry = readdir(dir)) != NULL) {
+        const char *name = entry->d_name;
+        if (strncmp(name, serial, prefix) != 0 || name[prefix] != '-')
+            continue;
+        const char *digits = name + prefix + 1;
+        char *end = NULL;
+        long n = strtol(digits, &end, 10);
+        if (end == digits || n <= 0 || n > 1000000000L)
+            continue;
+        if (strcmp(end, ".ppm") != 0 && strcmp(end, "-pattern.ppm") != 0)
+            continue;
+        if (n > highest)
+            highest = (int)n;
+    }
+    closedir(dir);
+    return highest;
+}
+
 static void output_page(emu_printer *p, emu_page *page)
 {
     if (!emu.output_dir[0])
@@ -251,9 +280,18 @@ static void output_page(emu_printer *p, emu_page *page)
         serial[n++] = ok ? c : '_';
     }
     serial[n] = '\0';
+    const char *name = n ? serial : "printer";
+    /* Earlier runs' pages in the folder are kept: numbering goes on after
+     * the highest one found when this printer first writes there. */
+    if (p->file_offset_generation != emu.output_generation + 1) {
+        p->file_offset = highest_page_file(name) - (page->serial_no - 1);
+        if (p->file_offset < 0)
+            p->file_offset = 0;
+        p->file_offset_generation = emu.output_generation + 1;
+    }
     char path[1024];
-    snprintf(path, sizeof path, "%s/%s-%d%s.ppm", emu.output_dir, n ? serial : "printer",
-             page->serial_no, page->pattern ? "-pattern" : "");
+    snprintf(path, sizeof path, "%s/%s-%d%s.ppm", emu.output_dir, name, page->serial_no + p->file_offset,
+             page->pattern ? "-pattern" : "");
     if (emu_page_write(page, path) == 0) {
         char line[1100];
         snprintf(line, sizeof line, "page written to %s", path);

@@ -12,10 +12,10 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-image-formats-plugins
   libgl-dev libusb-1.0-0-dev
-  imagemagick zip unzip icc-profiles-free openssl
+  imagemagick zip unzip icc-profiles-free openssl libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-numpy python3-aiosmtpd
-  binutils xvfb xauth
+  binutils
 )
 
 missing=()
@@ -32,17 +32,27 @@ fi
 
 jobs="$(nproc 2>/dev/null || echo 2)"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" -j "$jobs"
 
 case "$mode" in
   run)
+    # Only what the station needs: the program, its emulated twin, the
+    # translations and the window renderer (no test programs).
+    cmake --build "$build" -j "$jobs" --target zovlumo zovlumo-emulated zov_translations zovlumo-render
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-      echo "No display found: starting the station under Xvfb (xvfb-run)."
-      exec xvfb-run -a "$build/bin/zovlumo"
+      cat >&2 <<EOF
+No display: the station is a desktop program and needs a screen (DISPLAY or
+WAYLAND_DISPLAY is not set). Start it from a desktop session, or over ssh with
+X forwarding (ssh -X), with:
+    $build/bin/zovlumo
+To look at its windows without a display, render them into PNG files:
+    $build/bin/zovlumo-render /tmp/zovlumo-windows
+EOF
+      exit 1
     fi
     exec "$build/bin/zovlumo"
     ;;
   test)
+    cmake --build "$build" -j "$jobs"
     export QT_QPA_PLATFORM=offscreen
     ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 900
     # The image libraries again under AddressSanitizer and UBSan.

@@ -15,6 +15,7 @@
 #include "PrintersColorProfile.h"
 #include "Repository.h"
 #include "SettingsModel.h"
+#include "StartupReport.h"
 #include "ZovEnums.h"
 #include "utilx.h"
 
@@ -60,7 +61,6 @@ int run(int &argc, char **argv)
     QCoreApplication::setApplicationVersion(QStringLiteral("1.2.22"));
     QCoreApplication::setOrganizationName(QStringLiteral("Marrowgate | ZOV"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("zov-lumo.example"));
-    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
 
     Repository::Create();
     // The printer core writes its hourly log beside the program's debug log.
@@ -68,6 +68,13 @@ int run(int &argc, char **argv)
     Mapper::Initialize();
 
     if (!app.Initialize()) {
+        // The settings (or the folders beside the program) cannot be used:
+        // say which file and why, in the log and to the operator.
+        const LMRepository *repository = app.GetRepository();
+        StartupReport::CannotStart(repository && !repository->LastError().isEmpty()
+                                       ? repository->LastError()
+                                       : QStringLiteral("The settings cannot be loaded."),
+                                   StartupReport::HasVisibleScreen());
         qDebug() << "Application initialization failed";
         return 1;
     }

@@ -14,6 +14,8 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QMutexLocker>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -56,9 +58,11 @@ LMRepository::~LMRepository()
 
 bool LMRepository::Initialize()
 {
+    m_lastError.clear();
     m_appDirectory = Repository::GetAppDirectory();
     if (m_appDirectory.isEmpty()) {
         // Without the program's folder every path would land at the root.
+        m_lastError = QStringLiteral("The program's folder is not known.");
         qWarning() << "LMRepository::Initialize the program directory is not known";
         return false;
     }
@@ -69,6 +73,7 @@ bool LMRepository::Initialize()
 
     for (const QString &folder : { m_repositoryPath, m_settingsPath, m_bordersPath, m_iccPath }) {
         if (!FileSystemHelper::CreateDirectory(folder)) {
+            m_lastError = QStringLiteral("The folder %1 cannot be created.").arg(folder);
             qWarning() << "LMRepository::Initialize unable to create" << folder;
             return false;
         }
@@ -82,14 +87,20 @@ bool LMRepository::Initialize()
     m_settingsFilePath = FileSystemHelper::PathCombine(m_settingsPath, s_settingsXmlFileName);
 
     if (!FileSystemHelper::FileExists(m_settingsFilePath)) {
-        if (!SaveSettings(m_settings))
+        if (!SaveSettings(m_settings)) {
+            m_lastError = QStringLiteral("The settings file %1 cannot be written.").arg(m_settingsFilePath);
             return false;
+        }
     }
 
     if (!loadSettings())
         return false;
 
-    return loadBorders();
+    if (!loadBorders()) {
+        m_lastError = QStringLiteral("A borders file under %1 cannot be read.").arg(m_bordersPath);
+        return false;
+    }
+    return true;
 }
 
 bool LMRepository::SaveSettings(SettingsModel *model)
@@ -119,12 +130,27 @@ bool LMRepository::loadSettings()
 {
     if (!m_settings)
         return false;
+    m_lastError.clear();
+    QFile file(m_settingsFilePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_lastError = QStringLiteral("The settings file %1 cannot be opened: %2.").arg(m_settingsFilePath, file.errorString());
+        return false;
+    }
+    file.close();
     SimpleCrypt crypt(s_encryptionKey);
     crypt.setCompressionMode(SimpleCrypt::CompressionAlways);
     const QString xml = crypt.decryptToString(FileSystemHelper::ReadTextFile(m_settingsFilePath));
-    if (xml.isEmpty())
+    if (xml.isEmpty()) {
+        m_lastError = QStringLiteral("The settings file %1 is damaged or is not a settings file of this station.")
+                          .arg(m_settingsFilePath);
         return false;
-    return XmlConverter::XmlToObject(xml, m_settings);
+    }
+    if (!XmlConverter::XmlToObject(xml, m_settings)) {
+        m_lastError = QStringLiteral("The settings in %1 cannot be read: the file does not hold valid settings.")
+                          .arg(m_settingsFilePath);
+        return false;
+    }
+    return true;
 }
 
 QString LMRepository::bordersFilePath(ZovEnums::ZovMediaSize size) const
@@ -318,34 +344,92 @@ bool LMRepository::writeFileAtomically(const QString &path, const QString &text,
 QList<IcmInfo *> LMRepository::GetColorProfiles(const QString &printerKey) const
 {
     QList<IcmInfo *> result;
-    const QString folder = FileSystemHelper::PathCombine(m_iccPath, printerKey);
-    QDir dir(folder);
-    if (!dir.exists())
-        return result;
+    for (const ColorProfileDetails &details : ReadColorProfileDetails(printerKey)) {
+        auto *record = new IcmInfo();
+        record->SetFileName(details.FileName);
+        if (details.Read) {
+            record->SetDescription(details.Description);
+            record->SetDate(details.Date);
+        }
+        result.append(record);
+    }
+    return result;
+}
 
+QStringList LMRepository::GetColorProfileFileNames(const QString &printerKey) const
+{
+    QStringList names;
+    QDir dir(FileSystemHelper::PathCombine(m_iccPath, printerKey));
+    if (!dir.exists())
+        return names;
     const QStringList entries = dir.entryList(QDir::AllEntries, QDir::Name | QDir::IgnoreCase);
     for (const QString &entry : entries) {
         if (entry == QLatin1String(".") || entry == QLatin1String("..")
             || entry.endsWith(QLatin1String("tvdownload")))
             continue;
+        names.append(entry);
+    }
+    return names;
+}
 
-        const QString path = FileSystemHelper::PathCombine(folder, entry);
-        bool ran = false;
-        ColorProfileInfo info;
-        {
-            QMutexLocker locker(PrinterMutex::Get());
-            info = ColorProfileInfo::Read(path, ran);
-        }
-
-        auto *record = new IcmInfo();
-        record->SetFileName(entry);
-        if (ran) {
-            record->SetDescription(info.IccDescription);
-            record->SetDate(info.Modified);
-        }
-        result.append(record);
+QList<LMRepository::ColorProfileDetails> LMRepository::ReadColorProfileDetails(const QString &printerKey) const
+{
+    QList<ColorProfileDetails> result;
+    const QString folder = FileSystemHelper::PathCombine(m_iccPath, printerKey);
+    for (const QString &name : GetColorProfileFileNames(printerKey)) {
+        ColorProfileDetails details = ReadColorProfileFile(FileSystemHelper::PathCombine(folder, name));
+        details.FileName = name;
+        result.append(details);
     }
     return result;
+}
+
+namespace {
+
+// Profile information already read, by file path; an entry counts only
+// while the file keeps its size and modification time.
+struct ProfileCacheEntry
+{
+    qint64 size = -1;
+    QDateTime modified;
+    LMRepository::ColorProfileDetails details;
+};
+
+QMutex s_profileCacheMutex;
+QHash<QString, ProfileCacheEntry> s_profileCache;
+
+} // namespace
+
+LMRepository::ColorProfileDetails LMRepository::ReadColorProfileFile(const QString &path)
+{
+    const QFileInfo file(path);
+    const QString key = file.absoluteFilePath();
+    const qint64 size = file.size();
+    const QDateTime modified = file.lastModified();
+    {
+        QMutexLocker locker(&s_profileCacheMutex);
+        const auto it = s_profileCache.constFind(key);
+        if (it != s_profileCache.constEnd() && it->size == size && it->modified == modified)
+            return it->details;
+    }
+
+    ColorProfileDetails details;
+    details.FileName = file.fileName();
+    bool ran = false;
+    ColorProfileInfo info;
+    {
+        QMutexLocker locker(PrinterMutex::Get());
+        info = ColorProfileInfo::Read(path, ran);
+    }
+    if (!ran)
+        return details;
+    details.Read = true;
+    details.Description = info.IccDescription;
+    details.Date = info.Modified;
+
+    QMutexLocker locker(&s_profileCacheMutex);
+    s_profileCache.insert(key, ProfileCacheEntry{size, modified, details});
+    return details;
 }
 
 bool LMRepository::AddColorProfile(const QString &printerKey, const QString &sourceFile) const

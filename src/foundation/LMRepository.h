@@ -2,6 +2,7 @@
 
 #include "ZovEnums.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -54,9 +55,28 @@ public:
     // The print sizes that have borders, in loading order.
     const QList<ZovEnums::ZovMediaSize> &GetBorderMediaSizes() const { return m_borderMediaSizes; }
 
+    // What the image tool reported of one profile file, as a plain value.
+    struct ColorProfileDetails
+    {
+        QString FileName;
+        QDateTime Date;
+        QString Description;
+        // False when the tool did not run to its end.
+        bool Read = false;
+    };
+
     // ICC profile folders, one per printer key (PrintersColorProfile).
     // New records, owned by the caller, in name order ignoring case.
     QList<IcmInfo *> GetColorProfiles(const QString &printerKey) const;
+    // The profile file names of a key's folder, in name order ignoring case,
+    // without reading any profile.
+    QStringList GetColorProfileFileNames(const QString &printerKey) const;
+    // The profiles of a key's folder with their information. Safe on any
+    // thread; the information is kept per file (path, size, modification
+    // time), so the tool runs, under the printer mutex, only for a file it
+    // has not read yet.
+    QList<ColorProfileDetails> ReadColorProfileDetails(const QString &printerKey) const;
+    static ColorProfileDetails ReadColorProfileFile(const QString &path);
     bool AddColorProfile(const QString &printerKey, const QString &sourceFile) const;
     QString GetColorProfileCompletePath(const QString &printerKey, const QString &fileName) const;
     // Replaces the whole ICC folder with a copy of the given folder. The old
@@ -71,6 +91,9 @@ public:
     QString GetBordersFolderPath() const { return m_bordersPath; }
     QString GetColorProfilesFolderPath() const { return m_iccPath; }
     QString GetSettingsFilePath() const { return m_settingsFilePath; }
+    // Why the last Initialize or settings load failed, naming the file or
+    // folder; empty after a success.
+    QString LastError() const { return m_lastError; }
     static QString GetSettingsFolderName() { return s_settingsDirName; }
     static QString GetBordersFolderName() { return s_bordersDirName; }
     static QString GetColorProfilesFolderName() { return s_iccDirName; }
@@ -107,5 +130,6 @@ private:
     QString m_bordersPath;
     QString m_iccPath;
     QString m_settingsFilePath;
+    QString m_lastError;
     SettingsModel *m_settings = nullptr;
 };

@@ -101,13 +101,23 @@ void LogManager::Log(const QString &message)
 
 void LogManager::Log(const QString &message, const QDateTime &now)
 {
+    write(message, now, true);
+}
+
+void LogManager::LogToFileOnly(const QString &message)
+{
+    write(message, QDateTime::currentDateTime(), false);
+}
+
+void LogManager::write(const QString &message, const QDateTime &now, bool echo)
+{
     QMutexLocker locker(&m_mutex);
 
     const QString folder = folderFor(now);
     const bool haveFolder = !m_baseDirectory.isEmpty() && FileSystemHelper::CreateDirectory(folder);
     const QString line = FormatLine(message, now);
 
-    if (m_standardError) {
+    if (echo && m_standardError) {
         std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
         std::fflush(stderr);
     }

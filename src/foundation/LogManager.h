@@ -39,6 +39,9 @@ public:
     void Log(const QString &message);
     // Writes one line stamped with the given time (file name and stamp).
     void Log(const QString &message, const QDateTime &now);
+    // The same into the file only, never echoed on the standard error
+    // stream (debug lines: the terminal shows warnings and errors).
+    void LogToFileOnly(const QString &message);
 
     // The day folder for a date: <root>/<yyyy>_<MM>_<dd>.
     QString GetCurrentFolder(const QDateTime &dateTime) const;
@@ -55,6 +58,8 @@ private:
     const QChar m_separator = QLatin1Char('_');
     QString m_baseDirectory;
     bool m_standardError = true;
+
+    void write(const QString &message, const QDateTime &now, bool echo);
     LineHook m_lineHook;
 };
 

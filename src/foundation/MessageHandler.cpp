@@ -25,6 +25,8 @@ void myMessageHandler(QtMsgType type, const QMessageLogContext &context, const Q
     t_inHandler = true;
     if (type == QtWarningMsg && message.startsWith(QLatin1String(EventRegistry::s_prefix)))
         eventRegistry().Log(message);
+    else if (type == QtDebugMsg || type == QtInfoMsg)
+        debugLogManager().LogToFileOnly(message);
     else
         debugLogManager().Log(message);
     t_inHandler = false;

@@ -45,7 +45,7 @@ public:
     void Run();
     bool IsRunning() const { return m_running; }
     // Drops the result of a query under way (the query itself runs to its end).
-    void Cancel();
+    virtual void Cancel();
 
     // Time between refreshes (5000 ms unless changed; tests shorten it).
     void SetRefreshInterval(int milliseconds);

@@ -132,7 +132,11 @@ private slots:
         QVERIFY(process.waitForFinished(20000));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 1);
-        QVERIFY(process.readAllStandardError().contains("Application initialization failed"));
+        const QByteArray errors = process.readAllStandardError();
+        QVERIFY(errors.contains("Application initialization failed"));
+        // The reason names the file, on the terminal and in the debug log.
+        QVERIFY2(errors.contains("Station cannot start: The settings file " + program().toUtf8() + "/repository/settings/settings.xml is damaged"), errors.constData());
+        QVERIFY(readAll(m_dir.filePath(QStringLiteral("xdg")), QStringLiteral("main_*.log")).contains(QStringLiteral("settings.xml is damaged")));
         QVERIFY(!QFileInfo::exists(program() + QStringLiteral("/prints")));
     }
 

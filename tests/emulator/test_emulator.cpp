@@ -986,6 +986,42 @@ TEST_F(Emulator, ScenarioFileFromTheEnvironment)
     EXPECT_NE(ss.str().find("[SC-2] IMAGE YPLANE 3904"), std::string::npos) << ss.str();
 }
 
+// Pages of an earlier run in the output folder are kept: the numbering of a
+// printer's files goes on after the highest one of that printer.
+TEST_F(Emulator, PageFilesContinueAfterThoseInTheOutputFolder)
+{
+    TempDir dir;
+    std::string out = dir.path + "/out";
+    ASSERT_EQ(mkdir(out.c_str(), 0700), 0);
+    for (const char *name : {"NUM-1-7.ppm", "NUM-1-3-pattern.ppm", "NUM-10-50.ppm", "NUM-1-x.ppm", "other.txt"})
+        std::ofstream(out + "/" + name) << "earlier";
+    zovemu_reset();
+    ASSERT_GT(zovemu_add_model("VT15", "NUM-1"), 0);
+    ASSERT_GT(zovemu_add_model("VT15", "NUM-2"), 0);
+    zovemu_set_output_dir(out.c_str());
+    std::vector<unsigned char> px(1408 * 2, 120);
+    std::string pl = plane(1408, 2, 300, px);
+    {
+        Link link("NUM-1");
+        send_page(link, "00000048", pl, pl, pl);
+        send_page(link, "00000048", pl, pl, pl);
+    }
+    {
+        Link link("NUM-2");
+        send_page(link, "00000048", pl, pl, pl);
+    }
+    struct stat st;
+    EXPECT_EQ(stat((out + "/NUM-1-8.ppm").c_str(), &st), 0);
+    EXPECT_EQ(stat((out + "/NUM-1-9.ppm").c_str(), &st), 0);
+    EXPECT_EQ(stat((out + "/NUM-2-1.ppm").c_str(), &st), 0);
+    // The earlier page is untouched.
+    std::ifstream earlier(out + "/NUM-1-7.ppm");
+    std::string text;
+    earlier >> text;
+    EXPECT_EQ(text, "earlier");
+    zovemu_set_output_dir(nullptr);
+}
+
 TEST_F(Emulator, ScenarioErrorsAddNothing)
 {
     TempDir dir;

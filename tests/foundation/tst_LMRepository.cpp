@@ -368,11 +368,15 @@ private slots:
         {
             LMRepository repo;
             QVERIFY(!repo.Initialize());
+            // The reason names the file, for the operator's message.
+            QVERIFY2(repo.LastError().startsWith(QStringLiteral("The settings ")) && repo.LastError().contains(settingsFile()),
+                     qPrintable(repo.LastError()));
         }
         QCOMPARE(readAll(settingsFile()), content);
         QVERIFY(QFile::remove(settingsFile()));
         LMRepository repo;
         QVERIFY(repo.Initialize());
+        QCOMPARE(repo.LastError(), QString());
         QCOMPARE(repo.GetSettings()->PrintsQuantity(), 1);
     }
 
@@ -382,6 +386,7 @@ private slots:
         Repository::Create(appDir() + "/plainfile");
         LMRepository repo;
         QVERIFY(!repo.Initialize());
+        QCOMPARE(repo.LastError(), QStringLiteral("The folder %1/plainfile/repository cannot be created.").arg(appDir()));
         QCOMPARE(repo.GetSettings(), nullptr);
     }
 

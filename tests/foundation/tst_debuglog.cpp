@@ -187,6 +187,9 @@ private slots:
         QVERIFY(debugLog.contains("] evtreg_ lower case is no event\n"));
         QVERIFY(!stderrText.contains("Alert e-mail"));
         QVERIFY(stderrText.contains("] plain warning\n"));
+        // The terminal shows warnings and errors, not debug lines.
+        QVERIFY(stderrText.contains("] EVTREG_ critical with the prefix\n"));
+        QVERIFY(!stderrText.contains("debug with the prefix"));
     }
 
     void logLineFromInsideTheWriterDoesNotDeadlock()
@@ -210,8 +213,10 @@ private slots:
         qInstallMessageHandler(nullptr);
 
         QCOMPARE(hookCalls.load(), 1);
-        QVERIFY(stderrText.contains("] outer\n"));
-        QVERIFY(stderrText.contains("nested")); // the nested line still shows up
+        // A debug line goes to the log only; the nested one, which cannot
+        // reach the log, still shows up on the terminal.
+        QVERIFY(!stderrText.contains("] outer\n"));
+        QVERIFY(stderrText.contains("nested"));
         const QString debugLog = debugLogText();
         QVERIFY(debugLog.contains("] outer\n"));
     }

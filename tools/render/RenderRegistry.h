@@ -28,6 +28,9 @@ struct Registrar
 // The folder the pictures go to.
 QString OutputFolder();
 
+// The temporary program folder of this run (settings, "txt", "prints").
+QString ProgramFolder();
+
 // Lays out and paints `widget` (a top-level window or dialog, shown
 // offscreen) into OutputFolder()/<fileName>.png; returns the file's path.
 QString SaveWidget(QWidget *widget, const QString &fileName);

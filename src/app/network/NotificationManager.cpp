@@ -20,6 +20,7 @@
 #include <QStringConverter>
 #include <QTextStream>
 #include <QTimer>
+#include <QtConcurrent>
 
 #include <algorithm>
 #include <limits>
@@ -271,7 +272,23 @@ bool NotificationManager::SendTestEmail()
         qDebug() << "NotificationManager::SendTestEmail. Failed to send mail!";
         return false;
     }
+    return deliver(MailKind::Test, composeTestMessage());
+}
 
+QFuture<bool> NotificationManager::SendTestEmailAsync()
+{
+    qDebug() << "NotificationManager::SendTestEmailAsync";
+    if (!m_settings) {
+        qDebug() << "NotificationManager::SendTestEmail. Failed to send mail!";
+        return QtFuture::makeReadyFuture(false);
+    }
+    const MimeMessage message = composeTestMessage();
+    const SmtpAccount account = smtpAccount();
+    return QtConcurrent::run([account, message] { return deliverWith(account, MailKind::Test, message); });
+}
+
+MimeMessage NotificationManager::composeTestMessage()
+{
     const QString subject = tr("ZOV Lumo - Test Mail");
     const QList<ZovPrinter *> list = printers();
     QString html;
@@ -281,10 +298,7 @@ bool NotificationManager::SendTestEmail()
     } else {
         html = QStringLiteral("<h1>%1</h1>").arg(subject.toHtmlEscaped());
     }
-
-    const MimeMessage message = composeMessage(m_settings->AlertSendSmtpSender(),
-                                               m_settings->AlertSendSmtpRecipients(), subject, html);
-    return deliver(MailKind::Test, message);
+    return composeMessage(m_settings->AlertSendSmtpSender(), m_settings->AlertSendSmtpRecipients(), subject, html);
 }
 
 // ---------------------------------------------------------------------------
@@ -442,7 +456,26 @@ MimeMessage NotificationManager::composeMessage(const QString &sender, const QSt
     return message;
 }
 
+NotificationManager::SmtpAccount NotificationManager::smtpAccount() const
+{
+    SmtpAccount account;
+    if (m_settings) {
+        account.host = m_settings->SmtpHost();
+        account.port = m_settings->SmtpPort();
+        account.user = m_settings->SmtpUser();
+        account.password = m_settings->SmtpPassword();
+    }
+    account.stepTimeout = m_smtpStepTimeout;
+    account.extraCaCertificates = m_extraCaCertificates;
+    return account;
+}
+
 bool NotificationManager::deliver(MailKind kind, const MimeMessage &message)
+{
+    return deliverWith(smtpAccount(), kind, message);
+}
+
+bool NotificationManager::deliverWith(const SmtpAccount &account, MailKind kind, const MimeMessage &message)
 {
     QString prefix;
     QString sendFailure;
@@ -462,11 +495,11 @@ bool NotificationManager::deliver(MailKind kind, const MimeMessage &message)
     }
     auto log = [&prefix](const char *text) { qDebug().noquote() << prefix << text; };
 
-    SmtpClient client(m_settings->SmtpHost(), m_settings->SmtpPort(), SmtpClient::SslConnection);
-    client.setUser(m_settings->SmtpUser());
-    client.setPassword(m_settings->SmtpPassword());
-    client.setStepTimeout(m_smtpStepTimeout);
-    client.setExtraCaCertificates(m_extraCaCertificates);
+    SmtpClient client(account.host, account.port, SmtpClient::SslConnection);
+    client.setUser(account.user);
+    client.setPassword(account.password);
+    client.setStepTimeout(account.stepTimeout);
+    client.setExtraCaCertificates(account.extraCaCertificates);
 
     if (!client.connectToHost()) {
         log("Failed to connect to host (SSL)!");

@@ -3,6 +3,7 @@
 #include "SmtpClient.h"
 
 #include <QDateTime>
+#include <QFuture>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -88,6 +89,10 @@ public slots:
     // Sends the test mail now; true when the server accepted it. A failure
     // switches nothing off.
     bool SendTestEmail();
+    // The same test mail, composed now from the stored settings and handed
+    // to the server on a worker thread, so the caller never waits for the
+    // network. The result tells whether the server accepted it.
+    QFuture<bool> SendTestEmailAsync();
     // Re-arms (or stops) the daily timer after a saved settings change.
     void onSettingsChanged();
     // Mails the new alerts of every printer and rewrites the cache.
@@ -102,6 +107,17 @@ signals:
 
 private:
     enum class MailKind { Alert, Test, Scheduled };
+    // What one delivery needs of the settings, copied so that a worker
+    // thread can use it.
+    struct SmtpAccount
+    {
+        QString host;
+        int port = 0;
+        QString user;
+        QString password;
+        int stepTimeout = SmtpClient::MaxStepTimeoutMs;
+        QList<QSslCertificate> extraCaCertificates;
+    };
 
     bool readAlertsCache();
     bool writeAlertsCache();
@@ -118,6 +134,9 @@ private:
     // encrypted and hands the message over. The log lines carry the prefix
     // and the failure line of the kind of mail.
     bool deliver(MailKind kind, const MimeMessage &message);
+    static bool deliverWith(const SmtpAccount &account, MailKind kind, const MimeMessage &message);
+    SmtpAccount smtpAccount() const;
+    MimeMessage composeTestMessage();
     MimeMessage composeMessage(const QString &sender, const QStringList &recipients, const QString &subject,
                                const QString &html) const;
     QList<ZovPrinter *> printers() const;

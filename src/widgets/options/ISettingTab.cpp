@@ -1,5 +1,7 @@
 #include "ISettingTab.h"
 
+#include "StationStyle.h"
+
 #include <QPainter>
 #include <QStyleOption>
 
@@ -18,10 +20,12 @@ QString ISettingTab::GetTabName()
 
 QString ISettingTab::TabStyleSheet()
 {
-    return QStringLiteral("ISettingTab { background-color: #707070; } QLabel { background-color: #707070; } "
-                          "QCheckBox { background-color: #707070; } QPushButton { background-color: #707070; } "
-                          "QPushButton:hover { background-color: #626262; } "
-                          "QPushButton:pressed { background-color: #085eaa; }");
+    const QLatin1String page(StationStyle::PageBackground);
+    return QStringLiteral("ISettingTab { background-color: %1; } QLabel { background-color: %1; } "
+                          "QCheckBox { background-color: %1; } QPushButton { background-color: %1; } "
+                          "QPushButton:hover { background-color: %2; } "
+                          "QPushButton:pressed { background-color: %3; }")
+        .arg(page, QLatin1String(StationStyle::PageButtonHover), QLatin1String(StationStyle::Pressed));
 }
 
 void ISettingTab::paintEvent(QPaintEvent *event)

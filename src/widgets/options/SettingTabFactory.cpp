@@ -1,7 +1,19 @@
 #include "SettingTabFactory.h"
 
+#include "AboutSettingTab.h"
+#include "BordersSettingTab.h"
+#include "ColorSettingTab.h"
+#include "EmailAlertSettingTab.h"
+#include "ExportImportSettingTab.h"
+#include "FirmwareUpdateSettingTab.h"
 #include "ISettingTab.h"
+#include "IcmSettingTab.h"
+#include "LMApplication.h"
+#include "LMRepository.h"
+#include "PartialMatteSettingsTab.h"
+#include "PrinterMutex.h"
 #include "PrintsSettingTab.h"
+#include "SettingsSettingTab.h"
 
 #include <QCoreApplication>
 
@@ -45,10 +57,21 @@ const char *SettingTabFactory::TitleKey(int index)
 ISettingTab *SettingTabFactory::Create(int index, const QStringList &files)
 {
     Q_UNUSED(files);
+    LMApplication *app = LMApplication::getLMApplication();
+    LMRepository *repository = app ? app->GetRepository() : nullptr;
     switch (index) {
-    case Prints: return new PrintsSettingTab(files);
     // Each built tab gets its own case here, one line each, e.g.
     //   case Prints: return new PrintsSettingTab(files);
+    case Prints: return new PrintsSettingTab(files);
+    case Colors: return new ColorSettingTab(repository, PrinterMutex::Get());
+    case Borders: return new BordersSettingTab(BorderServices::FromApplication());
+    case PartialMatte: return new PartialMatteSettingsTab(BorderServices::FromApplication());
+    case Settings: return new SettingsSettingTab(repository, app ? app->GetZovManager() : nullptr, SettingsSettingTab::ActionsOf(app));
+    case Icm: return new IcmSettingTab(repository);
+    case EmailAlert: return new EmailAlertSettingTab(repository, app ? app->GetNotificationManager() : nullptr);
+    case FirmwareUpdate: return new FirmwareUpdateSettingTab(FirmwareUpdateFlow::ForApplication(app), app ? app->GetZovManager() : nullptr, FirmwareUpdateSettingTab::DateFormatOf(app));
+    case ExportImport: return new ExportImportSettingTab(repository, app);
+    case About: return new AboutSettingTab(SoftwareUpdateFlow::ForApplication(app));
     default:
         break;
     }

@@ -1,0 +1,58 @@
+# Software and firmware updates (signed packages from the update server) and
+# the settings archive (export and import of the repository's folders).
+
+# Installation settings of the updates. The servers are scheme, host and
+# port ("https://updates.example.com"); the fixed folders "/files/ZOVLM/Updates"
+# and "/files/ZOVLM/Firmwares" are appended. The keys are Ed25519 public keys
+# as the base64 text of their DER form (the line between BEGIN and END of
+# "openssl pkey -pubout"); without a key nothing is installed or flashed.
+set(ZOVLUMO_SOFTWARE_UPDATE_SERVER "https://updates.zovlumo.example" CACHE STRING
+    "Update server of the station's software (scheme, host and port)")
+set(ZOVLUMO_FIRMWARE_UPDATE_SERVER "https://updates.zovlumo.example" CACHE STRING
+    "Update server of the printers' firmware (scheme, host and port)")
+set(ZOVLUMO_SOFTWARE_PUBLIC_KEY "" CACHE STRING
+    "Ed25519 public key of the software publisher (base64 of the DER form)")
+set(ZOVLUMO_FIRMWARE_PUBLIC_KEY "" CACHE STRING
+    "Ed25519 public key of the printer maker (base64 of the DER form)")
+foreach(_server ZOVLUMO_SOFTWARE_UPDATE_SERVER ZOVLUMO_FIRMWARE_UPDATE_SERVER)
+  if(NOT "${${_server}}" MATCHES "^https?://[-A-Za-z0-9.:_]+/?$")
+    message(FATAL_ERROR "${_server} must be a scheme, host and optional port such as https://updates.example.com")
+  endif()
+endforeach()
+foreach(_key ZOVLUMO_SOFTWARE_PUBLIC_KEY ZOVLUMO_FIRMWARE_PUBLIC_KEY)
+  if(NOT "${${_key}}" MATCHES "^[A-Za-z0-9+/=]*$")
+    message(FATAL_ERROR "${_key} must be base64 text")
+  endif()
+endforeach()
+set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/updates/UpdateSettings.cpp PROPERTIES
+  COMPILE_DEFINITIONS
+  "ZOVLUMO_SOFTWARE_UPDATE_SERVER=\"${ZOVLUMO_SOFTWARE_UPDATE_SERVER}\";ZOVLUMO_FIRMWARE_UPDATE_SERVER=\"${ZOVLUMO_FIRMWARE_UPDATE_SERVER}\";ZOVLUMO_SOFTWARE_PUBLIC_KEY=\"${ZOVLUMO_SOFTWARE_PUBLIC_KEY}\";ZOVLUMO_FIRMWARE_PUBLIC_KEY=\"${ZOVLUMO_FIRMWARE_PUBLIC_KEY}\"")
+
+list(APPEND ZOV_APP_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/updates/UpdateSettings.h
+  ${CMAKE_CURRENT_LIST_DIR}/updates/UpdateSettings.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/updates/PackageSignature.h
+  ${CMAKE_CURRENT_LIST_DIR}/updates/PackageSignature.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/updates/UpdateInfo.h
+  ${CMAKE_CURRENT_LIST_DIR}/updates/UpdateInfo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/updates/UpdateFetcher.h
+  ${CMAKE_CURRENT_LIST_DIR}/updates/UpdateFetcher.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/updates/VerifiedUnpack.h
+  ${CMAKE_CURRENT_LIST_DIR}/updates/VerifiedUnpack.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/updates/FirmwarePackage.h
+  ${CMAKE_CURRENT_LIST_DIR}/updates/FirmwarePackage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/updates/FirmwareUpdateCache.h
+  ${CMAKE_CURRENT_LIST_DIR}/updates/FirmwareUpdateCache.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/updates/FirmwareUpdateFlow.h
+  ${CMAKE_CURRENT_LIST_DIR}/updates/FirmwareUpdateFlow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/updates/SoftwareUpdateFlow.h
+  ${CMAKE_CURRENT_LIST_DIR}/updates/SoftwareUpdateFlow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/updates/SettingsArchive.h
+  ${CMAKE_CURRENT_LIST_DIR}/updates/SettingsArchive.cpp
+)
+list(APPEND ZOV_APP_INCLUDE_DIRS ${CMAKE_CURRENT_LIST_DIR}/updates)
+# The signature check uses OpenSSL's libcrypto (deferred: zov_app is defined
+# after this file is read).
+find_package(OpenSSL REQUIRED COMPONENTS Crypto)
+cmake_language(DEFER DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+  CALL target_link_libraries zov_app PUBLIC OpenSSL::Crypto)

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+// Installation settings of the software and firmware updates: the update
+// server of each (scheme, host and port) and the Ed25519 public key that
+// checks what is downloaded from it (the base64 text of the key's DER form,
+// the single line between the PEM file's BEGIN and END lines). The values
+// come from the build configuration; tests point them elsewhere.
+class UpdateSettings
+{
+public:
+    // Folder of the software updates: server followed by "/files/ZOVLM/Updates".
+    static QString SoftwareBaseUrl();
+    // Folder of the printer firmware: server followed by "/files/ZOVLM/Firmwares".
+    static QString FirmwareBaseUrl();
+
+    static QString SoftwareServer();
+    static QString FirmwareServer();
+    // Empty when the installation has none: then nothing is installed or
+    // flashed.
+    static QString SoftwarePublicKey();
+    static QString FirmwarePublicKey();
+
+    static void SetSoftwareServer(const QString &server);
+    static void SetFirmwareServer(const QString &server);
+    static void SetSoftwarePublicKey(const QString &key);
+    static void SetFirmwarePublicKey(const QString &key);
+    // Back to the installation's values.
+    static void Reset();
+
+    static const QString s_softwarePath;
+    static const QString s_firmwarePath;
+};

@@ -1,0 +1,131 @@
+#include "FirmwareUpdatePrinterWidget.h"
+
+#include "ZovPrinter.h"
+
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+FirmwareUpdatePrinterWidget::FirmwareUpdatePrinterWidget(ZovPrinter *printer, QDate lastUpdate,
+                                                         const QString &dateFormat, QWidget *parent)
+    : QWidget(parent)
+    , m_printer(printer)
+    , m_serialNumber(printer ? printer->SerialNumber() : QString())
+{
+    setMaximumHeight(75);
+    auto *row = new QHBoxLayout(this);
+
+    auto *nameLabel = new QLabel(
+        QStringLiteral("%1 (%2)").arg(printer ? printer->GetReadableDeviceName() : QString(), m_serialNumber));
+    nameLabel->setObjectName(QStringLiteral("nameLabel"));
+    m_firmwareLabel = new QLabel(printer ? printer->Firmware() : QString());
+    m_firmwareLabel->setObjectName(QStringLiteral("firmwareLabel"));
+    auto *dateLabel = new QLabel(lastUpdate.isValid() ? lastUpdate.toString(dateFormat) : QString());
+    dateLabel->setObjectName(QStringLiteral("lastUpdateLabel"));
+
+    m_checkButton = new QPushButton(tr("Check for update"));
+    m_checkButton->setObjectName(QStringLiteral("checkButton"));
+    m_checkButton->setMaximumWidth(200);
+    m_checkButton->setStyleSheet(QStringLiteral("QPushButton { background-color: #383838; padding: 5px; } "
+                                                "QPushButton:hover { background-color: #626262; }"
+                                                "QPushButton:pressed { background-color: #085eaa; }"));
+    m_downloadBar = new QProgressBar;
+    m_downloadBar->setObjectName(QStringLiteral("downloadBar"));
+    m_downloadBar->setRange(0, 100);
+    m_downloadBar->setMaximumWidth(200);
+    m_downloadBar->setTextVisible(false);
+    m_downloadLabel = new QLabel;
+    m_downloadLabel->setObjectName(QStringLiteral("downloadLabel"));
+    m_downloadLabel->setAlignment(Qt::AlignCenter);
+    m_downloadLabel->setMaximumWidth(200);
+    m_updateBar = new QProgressBar;
+    m_updateBar->setObjectName(QStringLiteral("updateBar"));
+    m_updateBar->setRange(0, 0);
+    m_updateBar->setMaximumWidth(200);
+    m_updateLabel = new QLabel(tr("Updating firmware..."));
+    m_updateLabel->setObjectName(QStringLiteral("updateLabel"));
+    m_updateLabel->setAlignment(Qt::AlignCenter);
+    m_updateLabel->setMaximumWidth(200);
+    for (QWidget *w : std::initializer_list<QWidget *>{m_downloadBar, m_downloadLabel, m_updateBar, m_updateLabel})
+        w->setVisible(false);
+    SetDownloadProgressBarValue(0);
+
+    auto *checkBox = new QVBoxLayout;
+    checkBox->setSpacing(0);
+    checkBox->setContentsMargins(0, 0, 0, 0);
+    checkBox->addWidget(m_checkButton);
+    checkBox->addWidget(m_downloadBar);
+    checkBox->addWidget(m_downloadLabel);
+    auto *updateBox = new QVBoxLayout;
+    updateBox->setSpacing(0);
+    updateBox->setContentsMargins(0, 0, 0, 0);
+    updateBox->addWidget(m_updateBar);
+    updateBox->addWidget(m_updateLabel);
+
+    row->addWidget(nameLabel, 1);
+    row->addWidget(m_firmwareLabel, 1);
+    row->addWidget(dateLabel, 1);
+    row->addLayout(checkBox, 1);
+    row->addLayout(updateBox, 1);
+
+    connect(m_checkButton, &QPushButton::clicked, this, &FirmwareUpdatePrinterWidget::onCheckForUpdateClicked);
+    m_timer = new QTimer(this);
+    connect(m_timer, &QTimer::timeout, this, &FirmwareUpdatePrinterWidget::onTimerTimeout);
+    m_timer->start(s_refreshInterval);
+}
+
+FirmwareUpdatePrinterWidget::~FirmwareUpdatePrinterWidget()
+{
+    qDebug() << "FirmwareUpdatePrinterWidget::~FirmwareUpdatePrinterWidget" << m_serialNumber;
+    m_timer->stop();
+}
+
+void FirmwareUpdatePrinterWidget::SetDownloadProgressBarVisible(bool visible)
+{
+    m_downloadBar->setVisible(visible);
+    m_downloadLabel->setVisible(visible);
+    m_checkButton->setVisible(!visible);
+    m_updateBar->setVisible(false);
+    m_updateLabel->setVisible(false);
+    if (!visible)
+        SetDownloadProgressBarValue(0);
+}
+
+void FirmwareUpdatePrinterWidget::SetDownloadProgressBarValue(int percent)
+{
+    m_downloadBar->setRange(0, 100);
+    m_downloadBar->setValue(percent);
+    m_downloadLabel->setText(tr("Downloading firmware %1%").arg(percent));
+}
+
+void FirmwareUpdatePrinterWidget::SetDownloadProgressBarBusy()
+{
+    m_downloadBar->setRange(0, 0);
+    m_downloadLabel->setText(tr("Downloading firmware..."));
+}
+
+void FirmwareUpdatePrinterWidget::SetUpdateFwProgressBarVisible(bool visible)
+{
+    m_downloadBar->setVisible(false);
+    m_downloadLabel->setVisible(false);
+    m_checkButton->setVisible(!visible);
+    m_updateBar->setVisible(visible);
+    m_updateLabel->setVisible(visible);
+}
+
+void FirmwareUpdatePrinterWidget::onCheckForUpdateClicked(bool checked)
+{
+    Q_UNUSED(checked);
+    qDebug() << "FirmwareUpdatePrinterWidget::onCheckForUpdateClicked" << m_serialNumber;
+    emit checkForUpdateClicked(this);
+}
+
+void FirmwareUpdatePrinterWidget::onTimerTimeout()
+{
+    if (m_printer && m_printer->Firmware() != m_firmwareLabel->text())
+        m_firmwareLabel->setText(m_printer->Firmware());
+}

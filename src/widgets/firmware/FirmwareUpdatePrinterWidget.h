@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDate>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+#include "ZovPrinter.h"
+
+// One printer's row of the firmware update tab: name and serial number,
+// firmware (followed every second), date of the last update made from this
+// station, and the check button, which gives way to the download progress
+// or to the busy bar while the printer is being flashed.
+class FirmwareUpdatePrinterWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // dateFormat: how the last update's date is shown (by the language).
+    FirmwareUpdatePrinterWidget(ZovPrinter *printer, QDate lastUpdate, const QString &dateFormat,
+                                QWidget *parent = nullptr);
+    ~FirmwareUpdatePrinterWidget() override;
+
+    ZovPrinter *GetPrinter() const { return m_printer; }
+    QString SerialNumber() const { return m_serialNumber; }
+
+    void SetDownloadProgressBarVisible(bool visible);
+    void SetDownloadProgressBarValue(int percent);
+    // No announced length: a busy bar instead of a percentage.
+    void SetDownloadProgressBarBusy();
+    void SetUpdateFwProgressBarVisible(bool visible);
+
+    static constexpr int s_refreshInterval = 1000;
+
+signals:
+    void checkForUpdateClicked(FirmwareUpdatePrinterWidget *widget);
+
+private slots:
+    void onCheckForUpdateClicked(bool checked);
+    void onTimerTimeout();
+
+private:
+    QPointer<ZovPrinter> m_printer;
+    QString m_serialNumber;
+    QLabel *m_firmwareLabel = nullptr;
+    QPushButton *m_checkButton = nullptr;
+    QProgressBar *m_downloadBar = nullptr;
+    QLabel *m_downloadLabel = nullptr;
+    QProgressBar *m_updateBar = nullptr;
+    QLabel *m_updateLabel = nullptr;
+    QTimer *m_timer = nullptr;
+};

@@ -1,0 +1,64 @@
+#include "EventRegistryViewerDialog.h"
+
+#include "EventRegistry.h"
+#include "StationStyle.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+EventRegistryViewerDialog::EventRegistryViewerDialog(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("EventRegistryViewerDialog"));
+    setFixedSize(800, 400);
+    if (parent)
+        move(parent->x() + parent->width() / 2 - 400, parent->y() + parent->height() / 2 - 200 + 20);
+    setStyleSheet(StationStyle::SecondaryDialogStyleSheet(QStringLiteral("EventRegistryViewerDialog")));
+
+    auto *outer = new QVBoxLayout(this);
+    auto *inner = new QVBoxLayout;
+    auto *title = new QLabel(tr("Event registry"), this);
+    title->setObjectName(QStringLiteral("lblTitle"));
+    inner->addWidget(title);
+    auto *view = new QTextEdit(this);
+    view->setObjectName(QStringLiteral("txtRegistry"));
+    view->setReadOnly(true);
+    // The registry is plain text: a line that looks like markup stays as it is.
+    // Read from the same file the registry writes to.
+    view->setPlainText(ReadRegistry(EventRegistry::GetFilePath()));
+    inner->addWidget(view);
+    outer->addLayout(inner);
+
+    auto *bottom = new QHBoxLayout;
+    auto *back = new QPushButton(this);
+    back->setObjectName(QStringLiteral("btnBack"));
+    back->setIcon(QIcon(QStringLiteral(":/images/Back200.png")));
+    back->setIconSize(QSize(32, 32));
+    back->setAutoDefault(false);
+    connect(back, &QPushButton::clicked, this, &EventRegistryViewerDialog::onCloseButtonClicked);
+    bottom->addWidget(back);
+    bottom->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    outer->addLayout(bottom);
+}
+
+QString EventRegistryViewerDialog::ReadRegistry(const QString &path)
+{
+    QFile file(path);
+    // No file yet means no event recorded yet.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+void EventRegistryViewerDialog::onCloseButtonClicked(bool checked)
+{
+    Q_UNUSED(checked);
+    qDebug() << "EventRegistryViewerDialog::onCloseButtonClicked";
+    close();
+}

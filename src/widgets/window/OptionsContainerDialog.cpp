@@ -1,0 +1,140 @@
+#include "OptionsContainerDialog.h"
+
+#include "ISettingTab.h"
+#include "LMApplication.h"
+#include "LMRepository.h"
+#include "SettingTabFactory.h"
+#include "StationStyle.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// The prints tab's own operation that acts like its Print button; reached by
+// name so the dialog does not depend on the tab's class.
+const char *const s_printOperation = "triggerPrintButtonClick";
+
+bool isReturn(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+OptionsContainerDialog::OptionsContainerDialog(QStringList files, QWidget *parent)
+    : QDialog(parent)
+    , m_tabs(new QTabWidget(this))
+    , m_files(files)
+{
+    qDebug() << "OptionsContainerDialog::OptionsContainerDialog";
+    setObjectName(QStringLiteral("OptionsContainerDialog"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    setWindowTitle(tr("Settings"));
+    resize(s_dialogWidth, s_dialogHeight);
+    setFixedSize(s_dialogWidth, s_dialogHeight);
+    if (parent)
+        move(parent->x() + parent->width() / 2 - 400, parent->y() + parent->height() / 2 - 184);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_tabs->setObjectName(QStringLiteral("tabWidget"));
+    layout->addWidget(m_tabs);
+    connect(m_tabs, &QTabWidget::currentChanged, this, &OptionsContainerDialog::onTabChanged);
+
+    LMApplication *app = LMApplication::getLMApplication();
+    LMRepository *repository = app ? app->GetRepository() : nullptr;
+    for (int index = 0; index < SettingTabFactory::TabCount; ++index) {
+        ISettingTab *tab = SettingTabFactory::Create(index, index == SettingTabFactory::Prints ? files : QStringList());
+        if (!tab)
+            continue;
+        connect(tab, &ISettingTab::closeOptionsPopup, this, &OptionsContainerDialog::onClose);
+        if (index == SettingTabFactory::Prints && repository) {
+            // By name: the prints tab declares its own slots of these names.
+            connect(repository, SIGNAL(settingsChanged()), tab, SLOT(onSettingsChanged()));
+            connect(repository, SIGNAL(bordersChanged()), tab, SLOT(onBordersChanged()));
+        }
+        m_tabs->addTab(tab, tab->GetTabName());
+    }
+    m_tabs->adjustSize();
+    setStyleSheet(StationStyle::WindowRule(QStringLiteral("OptionsContainerDialog")));
+
+    dropAutoDefault();
+    // Return must reach Print even when a button of the tab has the focus
+    // (buttons take the focus when clicked), so keys are looked at before
+    // the focused widget sees them.
+    qApp->installEventFilter(this);
+}
+
+OptionsContainerDialog::~OptionsContainerDialog()
+{
+    qApp->removeEventFilter(this);
+    qDebug() << "OptionsContainerDialog::~OptionsContainerDialog";
+}
+
+ISettingTab *OptionsContainerDialog::Tab(int index) const
+{
+    return qobject_cast<ISettingTab *>(m_tabs->widget(index));
+}
+
+void OptionsContainerDialog::dropAutoDefault()
+{
+    // No tab button becomes the dialog's default: Return never presses
+    // whichever button happens to have the focus.
+    const QList<QPushButton *> buttons = findChildren<QPushButton *>();
+    for (QPushButton *button : buttons)
+        button->setAutoDefault(false);
+}
+
+void OptionsContainerDialog::showEvent(QShowEvent *event)
+{
+    dropAutoDefault();
+    QDialog::showEvent(event);
+}
+
+bool OptionsContainerDialog::routeToPrint(const QKeyEvent *event)
+{
+    if (!isReturn(event) || m_tabs->currentIndex() != SettingTabFactory::Prints)
+        return false;
+    QWidget *tab = m_tabs->currentWidget();
+    if (!tab || tab->metaObject()->indexOfMethod(QMetaObject::normalizedSignature("triggerPrintButtonClick()")) < 0)
+        return false;
+    qDebug() << "OptionsContainerDialog::keyPressEvent Return on the prints tab";
+    return QMetaObject::invokeMethod(tab, s_printOperation, Qt::DirectConnection);
+}
+
+bool OptionsContainerDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        auto *widget = static_cast<QWidget *>(watched);
+        // Only keys meant for a widget of this dialog itself (not of a dialog
+        // opened from it).
+        if (widget != this && widget->window() == this && routeToPrint(static_cast<QKeyEvent *>(event)))
+            return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void OptionsContainerDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (routeToPrint(event)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void OptionsContainerDialog::onTabChanged(int index)
+{
+    qDebug() << "OptionsContainerDialog::onTabChanged index: " << index;
+}
+
+void OptionsContainerDialog::onClose()
+{
+    qDebug() << "OptionsContainerDialog::onClose";
+    close();
+}

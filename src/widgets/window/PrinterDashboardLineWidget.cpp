@@ -1,0 +1,96 @@
+#include "PrinterDashboardLineWidget.h"
+
+#include "LMApplication.h"
+#include "LMRepository.h"
+#include "SettingsModel.h"
+#include "ZovEnums.h"
+#include "ZovPrinter.h"
+
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QStyleOption>
+
+namespace {
+
+QLabel *makeLabel(QWidget *parent, const QString &name)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setStyleSheet(QStringLiteral("color: black; padding: 5px;"));
+    return label;
+}
+
+int warningThreshold()
+{
+    LMApplication *app = LMApplication::getLMApplication();
+    LMRepository *repository = app ? app->GetRepository() : nullptr;
+    SettingsModel *settings = repository ? repository->GetSettings() : nullptr;
+    return settings ? settings->MinRemainingPrintsWarning() : 0;
+}
+
+} // namespace
+
+PrinterDashboardLineWidget::PrinterDashboardLineWidget(ZovPrinter *printer, QWidget *parent)
+    : QWidget(parent)
+    , m_printer(printer)
+    , m_model(makeLabel(this, QStringLiteral("lblModel")))
+    , m_state(makeLabel(this, QStringLiteral("lblState")))
+    , m_media(makeLabel(this, QStringLiteral("lblMedia")))
+    , m_remaining(makeLabel(this, QStringLiteral("lblRemaining")))
+{
+    setObjectName(QStringLiteral("PrinterDashboardLineWidget"));
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_model, 1);
+    layout->addWidget(m_state, 2);
+    layout->addWidget(m_media, 1, Qt::AlignRight);
+    layout->addWidget(m_remaining, 1, Qt::AlignRight);
+    onPrinterUpdated();
+    connect(m_printer, &ZovPrinter::updated, this, &PrinterDashboardLineWidget::onPrinterUpdated);
+}
+
+PrinterDashboardLineWidget::~PrinterDashboardLineWidget()
+{
+    qDebug() << "PrinterDashboardLineWidget::~PrinterDashboardLineWidget";
+}
+
+const char *PrinterDashboardLineWidget::StyleFor(int state, int remainingPrints, int threshold)
+{
+    if (state == ZovEnums::IDLE)
+        return remainingPrints > threshold ? s_readyStyle : s_lowMediaStyle;
+    if (state >= 1000)
+        return s_errorStyle;
+    return nullptr;
+}
+
+void PrinterDashboardLineWidget::onPrinterUpdated()
+{
+    qDebug() << "PrinterDashboardLineWidget::onPrinterUpdated";
+    m_model->setText(m_printer->GetReadableDeviceName());
+    m_state->setText(ZovEnums::ZovPrinterStateToString(m_printer->State()));
+    m_media->setText(m_printer->GetReadableInstalledMediaSize());
+    m_remaining->setText(QString::number(m_printer->RemainingPrints()));
+    if (const char *style = StyleFor(m_printer->State(), m_printer->RemainingPrints(), warningThreshold()))
+        setStyleSheet(QLatin1String(style));
+}
+
+void PrinterDashboardLineWidget::mousePressEvent(QMouseEvent *event)
+{
+    QWidget::mousePressEvent(event);
+    qDebug() << "PrinterDashboardLineWidget::mousePressEvent";
+    emit clicked(m_printer);
+}
+
+void PrinterDashboardLineWidget::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event);
+    // A plain widget subclass paints its style-sheet background only when it
+    // draws the widget primitive itself.
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+}

@@ -1,0 +1,192 @@
+#include "SoftwareSummaryDialog.h"
+
+#include "BorderModel.h"
+#include "IZovManager.h"
+#include "LMApplication.h"
+#include "LMRepository.h"
+#include "PrintersColorProfile.h"
+#include "SettingsModel.h"
+#include "StationStyle.h"
+#include "ZovPrinter.h"
+
+#include <QDebug>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+namespace {
+
+QString yesNo(bool value)
+{
+    return value ? QStringLiteral("Yes") : QStringLiteral("No");
+}
+
+// Shortest of plain or exponent notation, at most 6 significant digits.
+QString number(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+} // namespace
+
+SoftwareSummaryDialog::SoftwareSummaryDialog(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("SoftwareSummaryDialog"));
+    setFixedSize(800, 400);
+    if (parent)
+        move(parent->x() + parent->width() / 2 - 400, parent->y() + parent->height() / 2 - 200 + 20);
+    setStyleSheet(StationStyle::SecondaryDialogStyleSheet(QStringLiteral("SoftwareSummaryDialog")));
+
+    LMApplication *app = LMApplication::getLMApplication();
+    IZovManager *manager = app ? app->GetZovManager() : nullptr;
+    LMRepository *repository = app ? app->GetRepository() : nullptr;
+
+    auto *outer = new QVBoxLayout(this);
+    auto *inner = new QVBoxLayout;
+    outer->addLayout(inner);
+
+    auto *tiles = new QGridLayout;
+    tiles->setObjectName(QStringLiteral("gridPrinters"));
+    int row = 0;
+    int column = 0;
+    const QList<ZovPrinter *> printers = manager ? manager->GetPrinters() : QList<ZovPrinter *>();
+    for (const ZovPrinter *printer : printers) {
+        auto *tile = new QLabel(tr("Printer: %1").arg(printer->GetReadableDeviceName()) + QLatin1Char('\n')
+                                    + tr("Media Type: %1").arg(printer->GetReadableInstalledMediaSize()),
+                                this);
+        tile->setStyleSheet(QStringLiteral("max-width: 150px; max-height: 50px; border: 1px solid white; padding: 5px;"));
+        tile->setAlignment(Qt::AlignCenter);
+        tiles->addWidget(tile, row, column);
+        column = (column + 1) % 2;
+        if (column == 0)
+            ++row;
+    }
+    inner->addLayout(tiles);
+
+    auto *texts = new QHBoxLayout;
+    texts->setSpacing(0);
+    auto *left = new QLabel(LeftText(repository), this);
+    left->setObjectName(QStringLiteral("lblLeft"));
+    left->setStyleSheet(QStringLiteral(
+        "border-left: 1px solid white; border-top: 1px solid white; border-bottom: 1px solid white;"));
+    left->setTextFormat(Qt::PlainText);
+    left->setWordWrap(true);
+    auto *right = new QLabel(RightText(manager, repository), this);
+    right->setObjectName(QStringLiteral("lblRight"));
+    right->setStyleSheet(QStringLiteral(
+        "border-right: 1px solid white; border-top: 1px solid white; border-bottom: 1px solid white;"));
+    right->setTextFormat(Qt::PlainText);
+    right->setWordWrap(true);
+    texts->addWidget(left);
+    texts->addWidget(right);
+    inner->addLayout(texts);
+
+    auto *bottom = new QHBoxLayout;
+    auto *back = new QPushButton(this);
+    back->setObjectName(QStringLiteral("btnBack"));
+    back->setIcon(QIcon(QStringLiteral(":/images/Back200.png")));
+    back->setIconSize(QSize(32, 32));
+    back->setAutoDefault(false);
+    connect(back, &QPushButton::clicked, this, &SoftwareSummaryDialog::onCloseButtonClicked);
+    bottom->addWidget(back);
+    bottom->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    outer->addLayout(bottom);
+}
+
+QString SoftwareSummaryDialog::LeftText(const LMRepository *repository)
+{
+    const SettingsModel *settings = repository ? repository->GetSettings() : nullptr;
+    if (!settings)
+        return QString();
+    QString text;
+    const QString sep = QStringLiteral(": ");
+    text += tr("Email Alert") + sep + yesNo(settings->IsAlertSendEnabled()) + QLatin1Char('\n');
+    if (settings->IsAlertSendEnabled()) {
+        text += QLatin1Char('\t') + tr("Email From") + sep + settings->AlertSendSmtpSender() + QLatin1Char('\n');
+        text += QLatin1Char('\t') + tr("Email To") + sep + settings->AlertSendSmtpRecipients().join(QLatin1Char(';'))
+            + QLatin1Char('\n');
+    }
+    text += QLatin1Char('\n');
+    text += tr("Scheduled Email") + sep + yesNo(settings->IsScheduleSendEnabled()) + QLatin1Char('\n');
+    if (settings->IsScheduleSendEnabled()) {
+        text += QLatin1Char('\t') + tr("Email From") + sep + settings->ScheduledSendSmtpSender() + QLatin1Char('\n');
+        text += QLatin1Char('\t') + tr("Email To") + sep
+            + settings->ScheduledSendSmtpRecipients().join(QLatin1Char(';')) + QLatin1Char('\n');
+    }
+    text += QLatin1Char('\n');
+    const ColorRGBSetting rgb = settings->RGB();
+    text += tr("Red") + sep + number(rgb.r) + QStringLiteral(", ") + tr("Green") + sep + number(rgb.g)
+        + QStringLiteral(", ") + tr("Blue") + sep + number(rgb.b);
+    text += QStringLiteral("\n\n");
+    return text;
+}
+
+ModelMediaClassPair SoftwareSummaryDialog::KindOf(ZovEnums::ZovDeviceIDs model, ZovEnums::ZovMediaClass mediaClass)
+{
+    ModelMediaClassPair pair;
+    pair.model = model == ZovEnums::VT331_DEF ? ZovEnums::VT330_DEF
+                 : model == ZovEnums::VT25DUP_DEF ? ZovEnums::KCB
+                                                  : model;
+    pair.mediaClass = mediaClass;
+    return pair;
+}
+
+QString SoftwareSummaryDialog::RightText(const IZovManager *manager, const LMRepository *repository)
+{
+    QList<ModelMediaClassPair> kinds;
+    QStringList remaining;
+    const QList<ZovPrinter *> printers = manager ? manager->GetPrinters() : QList<ZovPrinter *>();
+    for (const ZovPrinter *printer : printers) {
+        remaining << QStringLiteral("%1 (%2): %3")
+                         .arg(printer->GetReadableDeviceName(), printer->SerialNumber())
+                         .arg(printer->RemainingPrints());
+        const ModelMediaClassPair kind = KindOf(printer->Model(), printer->MediaClass());
+        if (!kinds.contains(kind))
+            kinds << kind;
+    }
+
+    QStringList profiles;
+    for (const ModelMediaClassPair &kind : std::as_const(kinds))
+        profiles << getColorProfileName(repository, static_cast<ZovEnums::ZovDeviceIDs>(kind.model),
+                                        static_cast<ZovEnums::ZovMediaClass>(kind.mediaClass));
+
+    QStringList borders;
+    if (repository && repository->GetBorders()) {
+        // The map's keys come in ascending order of the size value.
+        const QList<ZovEnums::ZovMediaSize> sizes = repository->GetBorders()->keys();
+        for (const ZovEnums::ZovMediaSize size : sizes) {
+            if (const BorderModel *border = repository->GetEnabledStandardBorder(size))
+                borders << ZovEnums::ZovMediaSizeToString(size) + QStringLiteral(" (") + border->Name()
+                        + QLatin1Char(')');
+        }
+    }
+
+    QString text;
+    const QString sep = QStringLiteral(": ");
+    text += tr("ICC") + sep + profiles.join(QStringLiteral(", ")) + QStringLiteral("\n\n");
+    text += tr("Borders") + sep + borders.join(QStringLiteral(", ")) + QStringLiteral("\n\n");
+    text += tr("Remaining media") + QLatin1Char('\n');
+    for (const QString &line : std::as_const(remaining))
+        text += line + QLatin1Char('\n');
+    return text;
+}
+
+QString SoftwareSummaryDialog::getColorProfileName(const LMRepository *repository, ZovEnums::ZovDeviceIDs model,
+                                                   ZovEnums::ZovMediaClass mediaClass)
+{
+    const SettingsModel *settings = repository ? repository->GetSettings() : nullptr;
+    if (!settings || !settings->IsUseIcm())
+        return QString();
+    return PrintersColorProfile::ForPrinter(model, mediaClass, *settings).fileName;
+}
+
+void SoftwareSummaryDialog::onCloseButtonClicked(bool checked)
+{
+    Q_UNUSED(checked);
+    qDebug() << "SoftwareSummaryDialog::onCloseButtonClicked";
+    close();
+}

@@ -1,0 +1,155 @@
+#pragma once
+
+// The local update server of the update tests and what it serves: signing
+// keys made with the openssl tool, ZIP archives made with the zip tool from
+// a table of entries, each archive signed beside itself ("<name>.sig").
+
+#include "TestServerProcess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace UpdateTest {
+
+// Runs a tool with an argument list; true when it ended with exit code 0.
+inline bool Run(const QString &program, const QStringList &arguments, const QString &workingDir = QString(),
+                QString *output = nullptr)
+{
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    if (!workingDir.isEmpty())
+        process.setWorkingDirectory(workingDir);
+    process.start();
+    if (!process.waitForStarted(5000) || !process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished(1000);
+        return false;
+    }
+    if (output)
+        *output = QString::fromLocal8Bit(process.readAllStandardOutput() + process.readAllStandardError());
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+inline bool WriteFile(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+inline QByteArray ReadFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// An Ed25519 key pair in a folder of its own.
+class Signer
+{
+public:
+    bool Create(const QString &folder)
+    {
+        m_key = QDir(folder).filePath(QStringLiteral("signing.pem"));
+        const QString der = QDir(folder).filePath(QStringLiteral("public.der"));
+        if (!Run(QStringLiteral(ZOV_TEST_OPENSSL),
+                 {QStringLiteral("genpkey"), QStringLiteral("-algorithm"), QStringLiteral("ed25519"),
+                  QStringLiteral("-out"), m_key}))
+            return false;
+        if (!Run(QStringLiteral(ZOV_TEST_OPENSSL),
+                 {QStringLiteral("pkey"), QStringLiteral("-in"), m_key, QStringLiteral("-pubout"),
+                  QStringLiteral("-outform"), QStringLiteral("DER"), QStringLiteral("-out"), der}))
+            return false;
+        m_public = QString::fromLatin1(ReadFile(der).toBase64());
+        return !m_public.isEmpty();
+    }
+    QString PublicKey() const { return m_public; }
+    // Writes "<file>.sig".
+    bool Sign(const QString &file) const
+    {
+        return Run(QStringLiteral(ZOV_TEST_OPENSSL),
+                   {QStringLiteral("pkeyutl"), QStringLiteral("-sign"), QStringLiteral("-rawin"),
+                    QStringLiteral("-inkey"), m_key, QStringLiteral("-in"), file, QStringLiteral("-out"),
+                    file + QStringLiteral(".sig")});
+    }
+
+private:
+    QString m_key;
+    QString m_public;
+};
+
+// A ZIP archive holding the entries (relative name -> content) at its top
+// level, made with the zip tool.
+inline bool MakeZip(const QString &archive, const QMap<QString, QByteArray> &entries)
+{
+    QTemporaryDir staging;
+    if (!staging.isValid())
+        return false;
+    QStringList names;
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
+        if (!WriteFile(staging.filePath(it.key()), it.value()))
+            return false;
+        names << it.key();
+    }
+    QFile::remove(archive);
+    QDir().mkpath(QFileInfo(archive).absolutePath());
+    return Run(QStringLiteral("zip"), QStringList{QStringLiteral("-q"), QFileInfo(archive).absoluteFilePath()} + names,
+               staging.path());
+}
+
+// The update server: the files below a root folder of its own, with rules
+// for single paths (see update_test_server.py).
+class Server
+{
+public:
+    bool Start()
+    {
+        if (!m_root.isValid())
+            return false;
+        m_rules = m_root.filePath(QStringLiteral("rules.json"));
+        return m_process.start(QStringLiteral("update_test_server.py"),
+                               {QStringLiteral("--root"), m_root.filePath(QStringLiteral("www")),
+                                QStringLiteral("--rules"), m_rules});
+    }
+    QString ErrorText() const { return m_process.errorText(); }
+    // Scheme, host and port.
+    QString Address() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_process.port()); }
+    // The local path of a served path such as "/files/ZOVLM/Updates/x.zip".
+    QString LocalPath(const QString &urlPath) const { return m_root.filePath(QStringLiteral("www") + urlPath); }
+
+    bool Put(const QString &urlPath, const QByteArray &content) { return WriteFile(LocalPath(urlPath), content); }
+    void Remove(const QString &urlPath) { QFile::remove(LocalPath(urlPath)); }
+    // An archive of the entries at the path, and its signature by the signer.
+    bool PutSignedArchive(const QString &urlPath, const QMap<QString, QByteArray> &entries, const Signer &signer)
+    {
+        return MakeZip(LocalPath(urlPath), entries) && signer.Sign(LocalPath(urlPath));
+    }
+
+    void SetRule(const QString &urlPath, const QString &rule)
+    {
+        m_ruleMap.insert(urlPath, rule);
+        writeRules();
+    }
+    void ClearRules()
+    {
+        m_ruleMap = QJsonObject();
+        writeRules();
+    }
+
+private:
+    void writeRules() { WriteFile(m_rules, QJsonDocument(m_ruleMap).toJson()); }
+
+    QTemporaryDir m_root;
+    QString m_rules;
+    QJsonObject m_ruleMap;
+    TestServerProcess m_process;
+};
+
+} // namespace UpdateTest

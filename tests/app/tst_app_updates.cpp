@@ -1,0 +1,688 @@
+// Software and firmware updates against a real HTTP server on 127.0.0.1
+// (update_test_server.py) with archives made by zip and signed with keys
+// made by openssl, an installer double, and emulated printers for the
+// firmware; plus the pieces on their own: info file, versions, model
+// folders, the last-update cache, "data.xml" and the signature check.
+
+#include "FirmwarePackage.h"
+#include "FirmwareUpdateCache.h"
+#include "FirmwareUpdateFlow.h"
+#include "IZovManager.h"
+#include "LMApplication.h"
+#include "LMRepository.h"
+#include "Mapper.h"
+#include "PackageSignature.h"
+#include "QMessageBoxHelper.h"
+#include "Repository.h"
+#include "SettingsModel.h"
+#include "SoftwareUpdateFlow.h"
+#include "UpdateInfo.h"
+#include "UpdateSettings.h"
+#include "UpdateTestSupport.h"
+#include "ZovInterface.h"
+#include "ZovPrintQueue.h"
+#include "ZovPrinter.h"
+
+#include "utilx.h"
+#include "zovemu.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+using namespace UpdateTest;
+
+namespace {
+
+void skipSleep(unsigned milliseconds)
+{
+    Q_UNUSED(milliseconds);
+}
+
+const QString s_updates = QStringLiteral("/files/ZOVLM/Updates");
+const QString s_firmwares = QStringLiteral("/files/ZOVLM/Firmwares");
+
+QStringList texts(const QList<QMessageBoxHelper::Request> &log)
+{
+    QStringList result;
+    for (const auto &r : log)
+        result << r.text;
+    return result;
+}
+
+// The private unpack folders of software updates left in the temporary
+// location.
+int updateFolders()
+{
+    return QDir::temp().entryList({QStringLiteral("zovlumo-update-*")}, QDir::Dirs).size();
+}
+
+} // namespace
+
+class TestUpdates : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TestUpdates(LMApplication *app)
+        : m_app(app)
+    {
+    }
+
+private:
+    LMApplication *m_app;
+    QTemporaryDir m_program;
+    QTemporaryDir m_scratch;
+    Server m_server;
+    Signer m_signer;
+    Signer m_stranger;
+    QList<QMessageBoxHelper::Request> m_messages;
+    QMessageBox::StandardButton m_answer = QMessageBox::Yes;
+    QList<QUrl> m_installed;
+    bool m_installerTakes = true;
+    int m_quits = 0;
+    int m_printer = 0;
+
+    SoftwareUpdateFlow *software() { return SoftwareUpdateFlow::ForApplication(m_app); }
+    FirmwareUpdateFlow *firmware() { return FirmwareUpdateFlow::ForApplication(m_app); }
+
+    // Waits until the software flow rests (idle or ready).
+    bool softwareSettled(int timeoutMs = 20000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < timeoutMs) {
+            const auto stage = software()->CurrentStage();
+            if (stage == SoftwareUpdateFlow::Idle || stage == SoftwareUpdateFlow::Ready)
+                return true;
+            QTest::qWait(20);
+        }
+        return false;
+    }
+
+    bool firmwareSettled(int timeoutMs = 30000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < timeoutMs) {
+            if (!firmware()->IsBusy())
+                return true;
+            QTest::qWait(20);
+        }
+        return false;
+    }
+
+    // The update "1.3" with the package inside, signed by the signer.
+    void serveSoftware(const QString &info, const QString &archive, const Signer &signer,
+                       const QMap<QString, QByteArray> &entries = {{QStringLiteral("update.deb"), "debian package"}})
+    {
+        QVERIFY(m_server.Put(s_updates + QStringLiteral("/latestInfo.txt"), info.toUtf8()));
+        QVERIFY(m_server.PutSignedArchive(s_updates + QLatin1Char('/') + archive, entries, signer));
+    }
+
+    ZovPrinter *printerObject(const QString &serial)
+    {
+        for (ZovPrinter *p : m_app->GetZovManager()->GetPrinters()) {
+            if (p->SerialNumber() == serial)
+                return p;
+        }
+        return nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_program.isValid());
+        QVERIFY(m_scratch.isValid());
+        QVERIFY2(m_server.Start(), qPrintable(m_server.ErrorText()));
+        QVERIFY(m_signer.Create(m_scratch.path()));
+        QDir().mkpath(m_scratch.filePath(QStringLiteral("stranger")));
+        QVERIFY(m_stranger.Create(m_scratch.filePath(QStringLiteral("stranger"))));
+
+        UpdateSettings::SetSoftwareServer(m_server.Address());
+        UpdateSettings::SetFirmwareServer(m_server.Address());
+        UpdateSettings::SetSoftwarePublicKey(m_signer.PublicKey());
+        UpdateSettings::SetFirmwarePublicKey(m_signer.PublicKey());
+        QCoreApplication::setApplicationVersion(QStringLiteral("1.2.22"));
+
+        QMessageBoxHelper::SetResponder([this](const QMessageBoxHelper::Request &r) {
+            m_messages.append(r);
+            return int(r.kind == QMessageBoxHelper::Kind::YesNo ? m_answer : QMessageBox::Ok);
+        });
+        SoftwareUpdateFlow::SetInstaller([this](const QUrl &url) {
+            m_installed.append(url);
+            return m_installerTakes;
+        });
+        SoftwareUpdateFlow::SetQuitHandler([this]() { ++m_quits; });
+
+        // The station, on emulated printers.
+        Repository::Create(m_program.path());
+        Mapper::Initialize();
+        utilx_set_sleep_hook(skipSleep);
+        zovemu_reset();
+        m_printer = zovemu_add_model("VT450", "FW1");
+        QVERIFY(m_printer > 0);
+        QCOMPARE(zovemu_set(m_printer, "media", "MT00510"), 0);
+        QCOMPARE(zovemu_set(m_printer, "firmware", "VT450 1.05"), 0);
+        QCOMPARE(zovemu_set(m_printer, "next_firmware", "VT450 1.20"), 0);
+        QVERIFY(m_app->Initialize());
+        m_app->GetRepository()->GetSettings()->SetLanguage(QStringLiteral("en_US"));
+        QVERIFY(m_app->StartBaseServices());
+        m_app->GetZovManager()->SetRefreshInterval(200);
+        QTRY_VERIFY_WITH_TIMEOUT(printerObject(QStringLiteral("FW1")) != nullptr, 10000);
+        firmware()->SetCachePath(m_scratch.filePath(QStringLiteral("lastFirmwareUpdateCache.txt")));
+    }
+
+    void init()
+    {
+        m_messages.clear();
+        m_installed.clear();
+        m_installerTakes = true;
+        m_answer = QMessageBox::Yes;
+        m_quits = 0;
+        m_server.ClearRules();
+        UpdateSettings::SetSoftwarePublicKey(m_signer.PublicKey());
+        UpdateSettings::SetFirmwarePublicKey(m_signer.PublicKey());
+    }
+
+    void cleanupTestCase()
+    {
+        QMessageBoxHelper::SetResponder(nullptr);
+        SoftwareUpdateFlow::SetInstaller(nullptr);
+        SoftwareUpdateFlow::SetQuitHandler(nullptr);
+        utilx_set_sleep_hook(nullptr);
+    }
+
+    // ---- The pieces ---------------------------------------------------------
+
+    void versionCompare_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("lower last part") << "1.2.22" << "1.2.23" << -1;
+        QTest::newRow("filled with zeros") << "1.2" << "1.2.0" << 0;
+        QTest::newRow("numbers, not text") << "1.10" << "1.9" << 1;
+        QTest::newRow("shorter but higher") << "1.2.22" << "2" << -1;
+        QTest::newRow("extra part") << "1.2.22" << "1.2.22.1" << -1;
+        QTest::newRow("equal") << "1.2.22" << "1.2.22" << 0;
+        QTest::newRow("not a number reads 0") << "1.x" << "1.0" << 0;
+        QTest::newRow("empty is all zeros") << "1.2.22" << "" << 1;
+    }
+    void versionCompare()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(int, expected);
+        QCOMPARE(UpdateInfo::VersionCompare(a, b), expected);
+        QCOMPARE(UpdateInfo::VersionCompare(b, a), -expected);
+    }
+
+    void infoFile_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("archive");
+        QTest::addColumn<bool>("validName");
+        QTest::addColumn<double>("number");
+        QTest::newRow("plain") << "1.3;update_1.3.zip" << "1.3" << "update_1.3.zip" << true << 1.3;
+        QTest::newRow("line break trimmed") << "1.06;fw.zip\r\n" << "1.06" << "fw.zip" << true << 1.06;
+        QTest::newRow("spaces trimmed") << "  1.3 ; a.zip " << "1.3" << "a.zip" << true << 1.3;
+        QTest::newRow("no separator") << "1.3" << "1.3" << "1.3" << true << 1.3;
+        QTest::newRow("last part is the name") << "1.3;x;b.zip" << "1.3" << "b.zip" << true << 1.3;
+        QTest::newRow("folder in the name") << "1.3;../b.zip" << "1.3" << "../b.zip" << false << 1.3;
+        QTest::newRow("empty name") << "1.3;" << "1.3" << "" << false << 1.3;
+        QTest::newRow("not a number") << "abc;b.zip" << "abc" << "b.zip" << true << 0.0;
+    }
+    void infoFile()
+    {
+        QFETCH(QString, text);
+        const UpdateInfo info = UpdateInfo::Parse(text);
+        QTEST(info.version, "version");
+        QTEST(info.archiveName, "archive");
+        QTEST(info.HasValidArchiveName(), "validName");
+        QTEST(info.NumericVersion(), "number");
+    }
+
+    void remoteFolder_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("firmwareText");
+        QTest::addColumn<bool>("american");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("KC") << int(ZovEnums::KC) << "KC 1.0" << false << "VT15";
+        QTest::newRow("KCB") << int(ZovEnums::KCB) << "KCB 1.0" << false << "VT25";
+        QTest::newRow("KD") << int(ZovEnums::KD) << "KD 1.50" << false << "LX7";
+        QTest::newRow("KD HS") << int(ZovEnums::KD) << "KD 2.10" << false << "LX7HS";
+        QTest::newRow("VT25 duplex") << int(ZovEnums::VT25DUP_DEF) << "X 1.0" << false << "VT25D";
+        QTest::newRow("VT330") << int(ZovEnums::VT330_DEF) << "X 1.0" << false << "VT330";
+        QTest::newRow("VT330 American") << int(ZovEnums::VT330_DEF) << "X 1.0" << true << "VT330A";
+        QTest::newRow("VT331") << int(ZovEnums::VT331_DEF) << "X 1.0" << false << "VT330A";
+        QTest::newRow("VT450") << int(ZovEnums::VT450) << "X 1.0" << false << "VT450";
+        QTest::newRow("VT450 American") << int(ZovEnums::VT450) << "X 1.0" << true << "VT450A";
+        QTest::newRow("PZ270") << int(ZovEnums::PZ270) << "X 1.0" << false << "PZ270";
+        QTest::newRow("other") << 999 << "X 1.0" << false << "";
+    }
+    void remoteFolder()
+    {
+        QFETCH(int, model);
+        QFETCH(QString, firmwareText);
+        QFETCH(bool, american);
+        ZovPrinter printer;
+        printer.SetModel(static_cast<ZovEnums::ZovDeviceIDs>(model));
+        printer.SetFirmware(firmwareText);
+        printer.SetIsAmerican(american);
+        QTEST(FirmwareUpdateFlow::RemoteFolderName(&printer), "folder");
+    }
+
+    void cacheBytes()
+    {
+        FirmwareUpdateCache::Table table;
+        table.insert(QStringLiteral("B2"), QDate(2024, 3, 1));
+        table.insert(QStringLiteral("A1"), QDate(2023, 12, 31));
+        QByteArray expected;
+        auto u32 = [&expected](quint32 v) {
+            char b[4];
+            qToBigEndian(v, b);
+            expected.append(b, 4);
+        };
+        auto i64 = [&expected](qint64 v) {
+            char b[8];
+            qToBigEndian(v, b);
+            expected.append(b, 8);
+        };
+        u32(2);
+        for (const auto &entry : {qMakePair(QStringLiteral("A1"), QDate(2023, 12, 31)),
+                                  qMakePair(QStringLiteral("B2"), QDate(2024, 3, 1))}) {
+            u32(quint32(entry.first.size() * 2));
+            for (const QChar c : entry.first) {
+                expected.append('\0');
+                expected.append(char(c.unicode()));
+            }
+            i64(entry.second.toJulianDay());
+        }
+        QCOMPARE(FirmwareUpdateCache::Serialize(table), expected);
+
+        const QString path = m_scratch.filePath(QStringLiteral("cache.txt"));
+        QVERIFY(FirmwareUpdateCache::Write(path, table));
+        QCOMPARE(ReadFile(path), expected);
+        FirmwareUpdateCache::Table read;
+        QVERIFY(FirmwareUpdateCache::Read(path, &read));
+        QCOMPARE(read, table);
+
+        // Damaged: cut short, or with bytes after the table; and missing.
+        for (const QByteArray &damaged : {expected.left(expected.size() - 3), expected + "x", QByteArray("\xff")}) {
+            QVERIFY(WriteFile(path, damaged));
+            read.insert(QStringLiteral("stale"), QDate(2020, 1, 1));
+            QVERIFY(!FirmwareUpdateCache::Read(path, &read));
+            QVERIFY(read.isEmpty());
+        }
+        QVERIFY(!FirmwareUpdateCache::Read(m_scratch.filePath(QStringLiteral("none.txt")), &read));
+        QVERIFY(read.isEmpty());
+    }
+
+    void firmwarePackage_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<bool>("usable");
+        QTest::addColumn<int>("colours");
+        const QStringList both{QStringLiteral("fw.bin"), QStringLiteral("t1.cwd")};
+        QTest::newRow("main and one table")
+            << QByteArray("<Package><Firmware File=\"fw.bin\"><Table File=\"t1.cwd\"/></Firmware></Package>") << both
+            << true << 1;
+        QTest::newRow("main only, nested deeper")
+            << QByteArray("<a><b><Firmware File=\"fw.bin\"/></b></a>") << both << true << 0;
+        QTest::newRow("no Firmware element") << QByteArray("<Package/>") << both << false << 0;
+        QTest::newRow("not well-formed") << QByteArray("<Package><Firmware") << both << false << 0;
+        QTest::newRow("main file missing")
+            << QByteArray("<Firmware File=\"fw.bin\"/>") << QStringList{QStringLiteral("t1.cwd")} << false << 0;
+        QTest::newRow("main file outside the folder")
+            << QByteArray("<Firmware File=\"../fw.bin\"/>") << both << false << 0;
+        QTest::newRow("absolute name") << QByteArray("<Firmware File=\"/etc/passwd\"/>") << both << false << 0;
+        QTest::newRow("table without a name")
+            << QByteArray("<Firmware File=\"fw.bin\"><Table/></Firmware>") << both << false << 0;
+        QTest::newRow("table missing")
+            << QByteArray("<Firmware File=\"fw.bin\"><T File=\"t2.cwd\"/></Firmware>") << both << false << 0;
+    }
+    void firmwarePackage()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(QStringList, files);
+        QTemporaryDir folder(m_scratch.filePath(QStringLiteral("pkg-XXXXXX")));
+        QVERIFY(folder.isValid());
+        QVERIFY(WriteFile(folder.filePath(QStringLiteral("data.xml")), xml));
+        for (const QString &f : files)
+            QVERIFY(WriteFile(folder.filePath(f), "bytes"));
+        QVERIFY(WriteFile(m_scratch.filePath(QStringLiteral("fw.bin")), "outside"));
+        FirmwarePackage package;
+        QString reason;
+        QTEST(FirmwarePackage::Resolve(folder.path(), &package, &reason), "usable");
+        if (package.firmwarePath.isEmpty()) {
+            QVERIFY(!reason.isEmpty());
+        } else {
+            QCOMPARE(QFileInfo(package.firmwarePath).fileName(), QStringLiteral("fw.bin"));
+            QVERIFY(package.firmwarePath.startsWith(QFileInfo(folder.path()).canonicalFilePath()));
+        }
+        QTEST(int(package.colorDataPaths.size()), "colours");
+    }
+
+    void signature_data()
+    {
+        QTest::addColumn<QString>("keyKind");
+        QTest::addColumn<QString>("signatureKind");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("right key, right signature") << "right" << "right" << true;
+        QTest::newRow("another key") << "stranger" << "right" << false;
+        QTest::newRow("no key configured") << "none" << "right" << false;
+        QTest::newRow("key that is no key") << "garbage" << "right" << false;
+        QTest::newRow("no signature file") << "right" << "missing" << false;
+        QTest::newRow("signature of other bytes") << "right" << "other" << false;
+        QTest::newRow("short signature") << "right" << "short" << false;
+    }
+    void signature()
+    {
+        QFETCH(QString, keyKind);
+        QFETCH(QString, signatureKind);
+        const QString file = m_scratch.filePath(QStringLiteral("package.zip"));
+        QVERIFY(WriteFile(file, QByteArray(5000, 'p')));
+        QVERIFY(m_signer.Sign(file));
+        const QString sig = file + QStringLiteral(".sig");
+        if (signatureKind == QLatin1String("missing")) {
+            QFile::remove(sig);
+        } else if (signatureKind == QLatin1String("other")) {
+            const QString other = m_scratch.filePath(QStringLiteral("other.zip"));
+            QVERIFY(WriteFile(other, QByteArray(5000, 'q')));
+            QVERIFY(m_signer.Sign(other));
+            QFile::remove(sig);
+            QVERIFY(QFile::copy(other + QStringLiteral(".sig"), sig));
+        } else if (signatureKind == QLatin1String("short")) {
+            QVERIFY(WriteFile(sig, ReadFile(sig).left(63)));
+        }
+        QString key;
+        if (keyKind == QLatin1String("right"))
+            key = m_signer.PublicKey();
+        else if (keyKind == QLatin1String("stranger"))
+            key = m_stranger.PublicKey();
+        else if (keyKind == QLatin1String("garbage"))
+            key = QStringLiteral("bm90IGEga2V5");
+        QString reason;
+        QTEST(PackageSignature::Verify(file, sig, key, &reason), "valid");
+        QCOMPARE(reason.isEmpty(), PackageSignature::Verify(file, sig, key));
+    }
+
+    // ---- Software update -----------------------------------------------------
+
+    void softwareUpToDate_data()
+    {
+        QTest::addColumn<QString>("info");
+        QTest::newRow("same version") << "1.2.22;update.zip";
+        QTest::newRow("older version") << "1.2.9;update.zip";
+        QTest::newRow("empty info") << "";
+    }
+    void softwareUpToDate()
+    {
+        QFETCH(QString, info);
+        QVERIFY(m_server.Put(s_updates + QStringLiteral("/latestInfo.txt"), info.toUtf8()));
+        m_server.Remove(s_updates + QStringLiteral("/update.zip"));
+        QVERIFY(software()->Check());
+        QVERIFY(softwareSettled());
+        QCOMPARE(software()->CurrentStage(), SoftwareUpdateFlow::Idle);
+        QCOMPARE(texts(m_messages), QStringList{QStringLiteral("The software is already up to date")});
+        QVERIFY(m_installed.isEmpty());
+    }
+
+    void softwareNewerIsHandedOver_data()
+    {
+        QTest::addColumn<QString>("archiveRule");
+        QTest::newRow("announced length") << "";
+        QTest::newRow("no announced length") << "nolength";
+        QTest::newRow("redirected") << "redirect:/files/ZOVLM/Updates/moved/update_1.3.zip";
+    }
+    void softwareNewerIsHandedOver()
+    {
+        QFETCH(QString, archiveRule);
+        serveSoftware(QStringLiteral("1.3;update_1.3.zip\n"), QStringLiteral("update_1.3.zip"), m_signer);
+        if (archiveRule.startsWith(QLatin1String("redirect:"))) {
+            QVERIFY(m_server.PutSignedArchive(s_updates + QStringLiteral("/moved/update_1.3.zip"),
+                                              {{QStringLiteral("update.deb"), "debian package"}}, m_signer));
+        }
+        m_server.SetRule(s_updates + QStringLiteral("/update_1.3.zip"), archiveRule);
+        QList<qint64> totals;
+        auto connection = connect(software(), &SoftwareUpdateFlow::downloadProgress, this,
+                                  [&totals](qint64, qint64 total) { totals.append(total); });
+        QVERIFY(software()->Check());
+        QVERIFY(softwareSettled());
+        disconnect(connection);
+
+        QCOMPARE(texts(m_messages),
+                 QStringList{QStringLiteral("Download completed. Would you like to update the software now?")});
+        QCOMPARE(m_installed.size(), 1);
+        QCOMPARE(QFileInfo(m_installed.first().toLocalFile()).fileName(), QStringLiteral("update.deb"));
+        QCOMPARE(ReadFile(m_installed.first().toLocalFile()), QByteArray("debian package"));
+        // A private folder: no one else may read or replace the package.
+        const QFileInfo folder(QFileInfo(m_installed.first().toLocalFile()).absolutePath() + QStringLiteral("/.."));
+        QCOMPARE(QFile::permissions(folder.absoluteFilePath())
+                     & (QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ReadGroup),
+                 QFileDevice::Permissions());
+        QCOMPARE(m_quits, 1);
+        QVERIFY(!totals.isEmpty());
+        if (archiveRule == QLatin1String("nolength"))
+            QVERIFY(totals.contains(-1));
+        else
+            QVERIFY(totals.last() > 0);
+        // The hand-over succeeded: the package stays for the installer.
+        QDir(QFileInfo(m_installed.first().toLocalFile()).absolutePath() + QStringLiteral("/..")).removeRecursively();
+        delete software();
+    }
+
+    void softwareRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("wrong signature") << "stranger" << "The update package was refused; nothing was installed";
+        QTest::newRow("no key configured") << "nokey" << "The update package was refused; nothing was installed";
+        QTest::newRow("no package inside") << "nodeb" << "The update package was refused; nothing was installed";
+        QTest::newRow("hostile archive") << "hostile" << "The update package was refused; nothing was installed";
+        QTest::newRow("archive missing") << "missing" << "Failed to download update";
+        QTest::newRow("signature missing") << "nosig" << "Failed to download update";
+        QTest::newRow("server stops mid-body") << "truncate" << "Failed to download update";
+        QTest::newRow("info missing") << "noinfo" << "Failed to retrieve latest software info";
+    }
+    void softwareRefused()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        const QString archive = s_updates + QStringLiteral("/update_1.4.zip");
+        QMap<QString, QByteArray> entries{{QStringLiteral("update.deb"), QByteArray(20000, 'd')}};
+        if (kind == QLatin1String("nodeb"))
+            entries = {{QStringLiteral("readme.txt"), "no package"}};
+        serveSoftware(QStringLiteral("1.4;update_1.4.zip"), QStringLiteral("update_1.4.zip"),
+                      kind == QLatin1String("stranger") ? m_stranger : m_signer, entries);
+        if (kind == QLatin1String("hostile")) {
+            // An entry climbing out of the unpack folder, signed all the same.
+            QVERIFY(Run(QStringLiteral(ZOV_TEST_PYTHON),
+                        {QStringLiteral("-c"),
+                         QStringLiteral("import zipfile,sys; z=zipfile.ZipFile(sys.argv[1],'w'); "
+                                        "z.writestr('../escaped.deb','x'); z.writestr('update.deb','y'); z.close()"),
+                         m_server.LocalPath(archive)}));
+            QVERIFY(m_signer.Sign(m_server.LocalPath(archive)));
+        }
+        if (kind == QLatin1String("nokey"))
+            UpdateSettings::SetSoftwarePublicKey(QString());
+        if (kind == QLatin1String("missing"))
+            m_server.SetRule(archive, QStringLiteral("missing"));
+        if (kind == QLatin1String("nosig"))
+            m_server.SetRule(archive + QStringLiteral(".sig"), QStringLiteral("missing"));
+        if (kind == QLatin1String("truncate"))
+            m_server.SetRule(archive, QStringLiteral("truncate"));
+        if (kind == QLatin1String("noinfo"))
+            m_server.SetRule(s_updates + QStringLiteral("/latestInfo.txt"), QStringLiteral("missing"));
+
+        const int foldersBefore = updateFolders();
+        QVERIFY(software()->Check());
+        QVERIFY(softwareSettled());
+        QCOMPARE(software()->CurrentStage(), SoftwareUpdateFlow::Idle);
+        QCOMPARE(texts(m_messages), QStringList{message});
+        QVERIFY(m_installed.isEmpty());
+        QCOMPARE(m_quits, 0);
+        QCOMPARE(updateFolders(), foldersBefore);
+        QVERIFY(!QFileInfo::exists(QDir::temp().filePath(QStringLiteral("escaped.deb"))));
+    }
+
+    void softwareLaterInstallAndFailedHandOver()
+    {
+        serveSoftware(QStringLiteral("1.5;update_1.5.zip"), QStringLiteral("update_1.5.zip"), m_signer);
+        m_answer = QMessageBox::No;
+        QVERIFY(software()->Check());
+        QVERIFY(softwareSettled());
+        QCOMPARE(software()->CurrentStage(), SoftwareUpdateFlow::Ready);
+        QVERIFY(m_installed.isEmpty());
+        // Ready stays ready: a second check starts nothing.
+        QVERIFY(!software()->Check());
+
+        // The installer does not take it: the station keeps running.
+        m_installerTakes = false;
+        QVERIFY(!software()->Install());
+        QCOMPARE(m_installed.size(), 1);
+        QCOMPARE(m_quits, 0);
+        QCOMPARE(software()->CurrentStage(), SoftwareUpdateFlow::Ready);
+        QCOMPARE(m_messages.last().text, QStringLiteral("The update could not be handed to the package installer"));
+
+        m_installerTakes = true;
+        QVERIFY(software()->Install());
+        QCOMPARE(m_installed.size(), 2);
+        QCOMPARE(m_quits, 1);
+        QDir(QFileInfo(m_installed.last().toLocalFile()).absolutePath() + QStringLiteral("/..")).removeRecursively();
+        delete software();
+    }
+
+    // ---- Firmware update -------------------------------------------------------
+
+    void firmwareUpdateFlashesAndResumes()
+    {
+        QVERIFY(m_server.Put(s_firmwares + QStringLiteral("/VT450/latestInfo.txt"), "1.20;vt450_120.zip\n"));
+        const QByteArray image(4096, '\x5a');
+        QVERIFY(m_server.PutSignedArchive(s_firmwares + QStringLiteral("/VT450/vt450_120.zip"),
+                                          {{QStringLiteral("data.xml"),
+                                            "<Package><Firmware File=\"fw.bin\"><Cwd File=\"tbl.cwd\"/></Firmware></Package>"},
+                                           {QStringLiteral("fw.bin"), image},
+                                           {QStringLiteral("tbl.cwd"), "colour table"}},
+                                          m_signer));
+        FirmwareUpdateCache::Table before;
+        before.insert(QStringLiteral("OTHER"), QDate(2022, 5, 5));
+        QVERIFY(FirmwareUpdateCache::Write(firmware()->CachePath(), before));
+
+        QList<FirmwareUpdateFlow::Stage> stages;
+        bool pausedWhileFlashing = false;
+        auto connection = connect(firmware(), &FirmwareUpdateFlow::stageChanged, this,
+                                  [&](QString, FirmwareUpdateFlow::Stage stage) {
+                                      stages.append(stage);
+                                      if (stage == FirmwareUpdateFlow::Flashing)
+                                          pausedWhileFlashing = !m_app->GetZovManager()->IsRunning()
+                                              && !m_app->GetPrintQueue()->IsRunning();
+                                  });
+        const int flashesBefore = zovemu_flash_count(m_printer);
+        QVERIFY(firmware()->Start(QStringLiteral("FW1")));
+        // One flow at a time.
+        QVERIFY(!firmware()->Start(QStringLiteral("FW1")));
+        QCOMPARE(m_messages.last().text, QStringLiteral("A firmware update is already running"));
+        QVERIFY(firmwareSettled());
+        disconnect(connection);
+
+        QCOMPARE(zovemu_flash_count(m_printer), flashesBefore + 1);
+        const unsigned char *bytes = nullptr;
+        size_t length = 0;
+        QCOMPARE(zovemu_firmware_image(m_printer, &bytes, &length), 0);
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(bytes), int(length)), image);
+        // The printer saw the whole flash sequence, then its colour table.
+        char *logText = zovemu_log_format(m_printer, 0);
+        const QString log = QString::fromUtf8(logText ? logText : "");
+        zovemu_free(logText);
+        QVERIFY(log.indexOf(QStringLiteral("FLASH_REWRITE")) >= 0);
+        QVERIFY(log.indexOf(QStringLiteral("FLASH_REWRITE")) < log.indexOf(QStringLiteral("FLASH_PROGRAM")));
+        QVERIFY(log.indexOf(QStringLiteral("FLASH_PROGRAM")) < log.indexOf(QStringLiteral("TBL_CL")));
+        QVERIFY(log.contains(QStringLiteral("TBL_WT Version 7 tbl.cwd")));
+        QVERIFY(pausedWhileFlashing);
+        QVERIFY(stages.contains(FirmwareUpdateFlow::Flashing));
+        QCOMPARE(m_messages.last().text, QStringLiteral("Firmware updated successfully"));
+        QVERIFY(m_app->GetZovManager()->IsRunning());
+        QVERIFY(m_app->GetPrintQueue()->IsRunning());
+        const FirmwareUpdateCache::Table after = firmware()->LastUpdates();
+        QCOMPARE(after.value(QStringLiteral("FW1")), QDate::currentDate());
+        QCOMPARE(after.value(QStringLiteral("OTHER")), QDate(2022, 5, 5));
+        // The refresh runs again and reads the new firmware.
+        QTRY_COMPARE_WITH_TIMEOUT(printerObject(QStringLiteral("FW1"))->Firmware(), QStringLiteral("VT450 1.20"),
+                                  10000);
+
+        // Now up to date.
+        m_messages.clear();
+        QVERIFY(firmware()->Start(QStringLiteral("FW1")));
+        QVERIFY(firmwareSettled());
+        QCOMPARE(texts(m_messages), QStringList{QStringLiteral("The firmware is already up to date")});
+        QCOMPARE(zovemu_flash_count(m_printer), flashesBefore + 1);
+    }
+
+    void firmwareNotFlashed_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("printer not idle") << "busy" << "The printer must be idling to perform the update";
+        QTest::newRow("answered no") << "no" << "Download completed. Would you like to update the firmware?";
+        QTest::newRow("wrong signature") << "stranger" << "The firmware package was refused; nothing was flashed";
+        QTest::newRow("main file missing") << "nofile" << "The firmware package was refused; nothing was flashed";
+        QTest::newRow("server stops mid-body") << "truncate" << "Failed to download firmware";
+        QTest::newRow("info missing") << "noinfo" << "Failed to retrieve latest firmware info";
+    }
+    void firmwareNotFlashed()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        QVERIFY(m_server.Put(s_firmwares + QStringLiteral("/VT450/latestInfo.txt"), "9.99;vt450_999.zip"));
+        QMap<QString, QByteArray> entries{{QStringLiteral("data.xml"), "<Firmware File=\"fw.bin\"/>"},
+                                          {QStringLiteral("fw.bin"), QByteArray(30000, 'f')}};
+        if (kind == QLatin1String("nofile"))
+            entries.remove(QStringLiteral("fw.bin"));
+        QVERIFY(m_server.PutSignedArchive(s_firmwares + QStringLiteral("/VT450/vt450_999.zip"), entries,
+                                          kind == QLatin1String("stranger") ? m_stranger : m_signer));
+        if (kind == QLatin1String("truncate"))
+            m_server.SetRule(s_firmwares + QStringLiteral("/VT450/vt450_999.zip"), QStringLiteral("truncate"));
+        if (kind == QLatin1String("noinfo"))
+            m_server.SetRule(s_firmwares + QStringLiteral("/VT450/latestInfo.txt"), QStringLiteral("missing"));
+        if (kind == QLatin1String("no"))
+            m_answer = QMessageBox::No;
+        if (kind == QLatin1String("busy")) {
+            QCOMPARE(zovemu_set(m_printer, "status", "1000"), 0);
+            QTRY_VERIFY_WITH_TIMEOUT(printerObject(QStringLiteral("FW1"))->State() != ZovEnums::IDLE, 10000);
+        }
+        const int flashesBefore = zovemu_flash_count(m_printer);
+        const QStringList tempBefore = QDir(m_app->DefaultTempPath()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+
+        QVERIFY(firmware()->Start(QStringLiteral("FW1")));
+        QVERIFY(firmwareSettled());
+        QCOMPARE(m_messages.last().text, message);
+        QCOMPARE(zovemu_flash_count(m_printer), flashesBefore);
+        QVERIFY(m_app->GetZovManager()->IsRunning());
+        QVERIFY(m_app->GetPrintQueue()->IsRunning());
+        // Nothing of the flow is left in the temporary folder.
+        QCOMPARE(QDir(m_app->DefaultTempPath()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), tempBefore);
+        QCOMPARE(zovemu_set(m_printer, "status", "0"), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(printerObject(QStringLiteral("FW1"))->State() == ZovEnums::IDLE, 10000);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    // A temporary location of the test's own: the folders the updates make
+    // there are counted, and other tests running beside it make theirs too.
+    QTemporaryDir temp;
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
+    LMApplication app(argc, argv);
+    TestUpdates test(&app);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_app_updates.moc"

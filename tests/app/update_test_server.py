@@ -1,0 +1,118 @@
+#!/usr/bin/env python3
+"""Update server for the update tests, on 127.0.0.1 and a free port.
+
+Prints "PORT <n>" on stdout once it listens, then serves until killed,
+until its standard input closes, or for --max-seconds (600) at most.
+
+Every GET path is a file below --root ("/files/ZOVLM/Updates/latestInfo.txt"
+is <root>/files/ZOVLM/Updates/latestInfo.txt); a missing file is a 404.
+The JSON file --rules (read again for every request, so a test changes it
+between cases) maps a path to how it is answered instead:
+
+  "truncate"          announces the whole file, sends half of it and closes
+  "nolength"          sends the file in pieces without announcing a length
+                      (the end of the body is the end of the connection)
+  "redirect:<path>"   302 to <path>
+  "missing"           404 even when the file exists
+"""
+import argparse
+import json
+import os
+import sys
+import time
+import urllib.parse
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+
+from test_server_support import end_with_parent
+
+
+class Handler(BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+    root = "."
+    rules = ""
+
+    def log_message(self, fmt, *args):
+        pass
+
+    def rule(self, path):
+        if not self.rules or not os.path.exists(self.rules):
+            return ""
+        with open(self.rules) as f:
+            return json.load(f).get(path, "")
+
+    def read_file(self, path):
+        parts = [p for p in urllib.parse.unquote(path).split("/") if p]
+        if not parts or any(p in (".", "..") for p in parts):
+            return None
+        full = os.path.join(self.root, *parts)
+        if not os.path.isfile(full):
+            return None
+        with open(full, "rb") as f:
+            return f.read()
+
+    def head(self, code, length=None, ctype="application/octet-stream", close=False):
+        self.send_response(code)
+        self.send_header("Content-Type", ctype)
+        if length is not None:
+            self.send_header("Content-Length", str(length))
+        if close:
+            self.send_header("Connection", "close")
+        self.end_headers()
+
+    def not_found(self):
+        body = b"not found"
+        self.head(404, len(body), "text/plain")
+        self.wfile.write(body)
+
+    def do_GET(self):
+        path = self.path.split("?", 1)[0]
+        rule = self.rule(path)
+        if rule.startswith("redirect:"):
+            self.send_response(302)
+            self.send_header("Location", rule[len("redirect:"):])
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+            return
+        data = None if rule == "missing" else self.read_file(path)
+        if data is None:
+            self.not_found()
+            return
+        if rule == "truncate":
+            self.head(200, len(data))
+            self.wfile.write(data[: len(data) // 2])
+            self.wfile.flush()
+            self.close_connection = True
+            self.connection.shutdown(2)
+        elif rule == "nolength":
+            self.close_connection = True
+            self.head(200, None, close=True)
+            step = max(1, len(data) // 8)
+            for i in range(0, len(data), step):
+                self.wfile.write(data[i:i + step])
+                self.wfile.flush()
+                time.sleep(0.05)
+        else:
+            self.head(200, len(data))
+            self.wfile.write(data)
+
+
+def main():
+    p = argparse.ArgumentParser()
+    p.add_argument("--root", required=True)
+    p.add_argument("--rules", default="")
+    p.add_argument("--max-seconds", type=float, default=600)
+    args = p.parse_args()
+    end_with_parent(args.max_seconds)
+    Handler.root = args.root
+    Handler.rules = args.rules
+    server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    server.daemon_threads = True
+    print("PORT %d" % server.server_address[1], flush=True)
+    try:
+        server.serve_forever()
+    except KeyboardInterrupt:
+        sys.exit(0)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,199 @@
+#include "RenderRegistry.h"
+
+#include "EventRegistry.h"
+#include "EventRegistryViewerDialog.h"
+#include "IZovManager.h"
+#include "LMApplication.h"
+#include "LMRepository.h"
+#include "MainWindow.h"
+#include "OptionsContainerDialog.h"
+#include "PleaseWaitDialog.h"
+#include "SettingTabFactory.h"
+#include "SettingsModel.h"
+#include "SoftwareSummaryDialog.h"
+#include "ZovManagerValues.h"
+#include "ZovPrinter.h"
+#include "ZovPrinterSummaryDialog.h"
+
+#include "zovemu.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QTimer>
+
+#include <cstdio>
+#include <QPushButton>
+#include <QTabWidget>
+
+// The main window and its dialogs with value-built printers: one in each
+// state the operator meets (ready, low on paper, in error, disconnected) and
+// a duplex printer.
+
+namespace {
+
+ZovPrinterRecord printer(const char *serial, ZovEnums::ZovDeviceIDs model, ZovEnums::ZovMediaSize media,
+                         const char *firmware, int remaining, ZovEnums::ZovPrinterState state)
+{
+    ZovPrinterRecord r;
+    r.serialNumber = QString::fromLatin1(serial);
+    r.model = model;
+    r.installedMedia = media;
+    r.firmware = QString::fromLatin1(firmware);
+    r.remainingPrints = remaining;
+    r.state = state;
+    r.counterLife = 18250;
+    r.counterMatte = 3120;
+    r.humidity = 41;
+    r.headTemperature = 28;
+    r.cvd = QStringLiteral("1.02");
+    return r;
+}
+
+// Installs the value-fed printer manager once, with five printers.
+ZovManagerValues *stationPrinters()
+{
+    LMApplication *app = LMApplication::getLMApplication();
+    if (auto *manager = qobject_cast<ZovManagerValues *>(app->GetZovManager()))
+        return manager;
+    auto *manager = new ZovManagerValues;
+    app->SetZovManager(manager);
+
+    ZovPrinterRecord ready = printer("330101", ZovEnums::VT330_DEF, ZovEnums::CSP_6x8, "VT330 1.30", 342, ZovEnums::IDLE);
+    ready.iSerialEnabled = true;
+    ZovPrinterRecord low = printer("151002", ZovEnums::KC, ZovEnums::CSP_4x6, "VT15 2.10", 12, ZovEnums::IDLE);
+    ZovPrinterRecord error = printer("270003", ZovEnums::PZ270, ZovEnums::CSP_4x6, "PZ270 1.05", 180, ZovEnums::PAPER_JAM);
+    error.mediaClass = ZovEnums::QXL;
+    ZovPrinterRecord gone = printer("700004", ZovEnums::KD, ZovEnums::CSP_5x7, "LX7 2.06", 95, ZovEnums::IDLE);
+    ZovPrinterRecord duplex = printer("250005", ZovEnums::VT25DUP_DEF, ZovEnums::CSP_8x10, "VT25 1.12", 140, ZovEnums::IDLE);
+    duplex.duplex = true;
+    duplex.duplexState = ZovEnums::UCS_NON_ERROR;
+    duplex.duplexFirmwareVersion = QStringLiteral("D 1.04");
+
+    manager->Deliver({ready, low, error, gone, duplex});
+    // The LX7 stops answering: it stays in the list as disconnected.
+    manager->Deliver({ready, low, error, duplex});
+    return manager;
+}
+
+void withSettings()
+{
+    LMRepository *repository = LMApplication::getLMApplication()->GetRepository();
+    SettingsModel *settings = repository->GetSettings();
+    settings->SetUseIcm(true);
+    settings->SetAlertSendEnabled(true);
+    settings->SetAlertSendSmtpSender(QStringLiteral("station@shop.example"));
+    settings->SetAlertSendSmtpRecipients({QStringLiteral("lab@shop.example"), QStringLiteral("owner@shop.example")});
+}
+
+} // namespace
+
+ZOV_RENDER("main-window-empty")
+{
+    if (LMApplication::getLMApplication()->GetZovManager())
+        return;
+    LMApplication::getLMApplication()->SetZovManager(new ZovManagerValues);
+    MainWindow window;
+    window.setWindowTitle(QStringLiteral("ZOV Lumo"));
+    render::SaveWidget(&window, QStringLiteral("main-window-no-printers"));
+    // The next blocks install the five printers.
+    delete LMApplication::getLMApplication()->GetZovManager();
+}
+
+ZOV_RENDER("main-window")
+{
+    stationPrinters();
+    MainWindow window;
+    window.setWindowTitle(QStringLiteral("ZOV Lumo"));
+    render::SaveWidget(&window, QStringLiteral("main-window"));
+    window.findChild<QPushButton *>(QStringLiteral("btnPause"))->click();
+    render::SaveWidget(&window, QStringLiteral("main-window-stopped"));
+}
+
+ZOV_RENDER("options-dialog")
+{
+    stationPrinters();
+    MainWindow window;
+    window.show();
+    OptionsContainerDialog dialog({}, &window);
+    for (int i = 0; i < SettingTabFactory::TabCount; ++i) {
+        dialog.TabWidget()->setCurrentIndex(i);
+        render::SaveWidget(&dialog, QStringLiteral("options-dialog-%1-%2")
+                                        .arg(i)
+                                        .arg(QString::fromLatin1(SettingTabFactory::TitleKey(i))));
+    }
+}
+
+ZOV_RENDER("printer-details")
+{
+    withSettings();
+    const QList<ZovPrinter *> printers = stationPrinters()->GetPrinters();
+    MainWindow window;
+    window.show();
+    for (ZovPrinter *p : printers) {
+        ZovPrinterSummaryDialog dialog(p, &window);
+        render::SaveWidget(&dialog, QStringLiteral("printer-details-%1").arg(p->SerialNumber()));
+    }
+}
+
+ZOV_RENDER("software-summary")
+{
+    withSettings();
+    stationPrinters();
+    MainWindow window;
+    window.show();
+    SoftwareSummaryDialog dialog(&window);
+    render::SaveWidget(&dialog, QStringLiteral("software-summary"));
+}
+
+ZOV_RENDER("event-registry")
+{
+    const QString path = EventRegistry::GetFilePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        file.write("[Mon Dec 14 08:02:11 2026] Printer VT-330 (6x8) / 330101 connected\n"
+                   "[Mon Dec 14 09:15:40 2026] Printer VT-15 (4x6) / 151002: paper low, 12 prints left\n"
+                   "[Mon Dec 14 10:31:05 2026] Printer PZ270 (4x6 PD) / 270003: PAPER_JAM\n"
+                   "[Mon Dec 14 11:47:52 2026] Printer LX7 (5x7) / 700004 disconnected\n");
+        file.close();
+    }
+    MainWindow window;
+    window.show();
+    EventRegistryViewerDialog dialog(&window);
+    render::SaveWidget(&dialog, QStringLiteral("event-registry"));
+}
+
+ZOV_RENDER("please-wait")
+{
+    MainWindow window;
+    window.show();
+    PleaseWaitDialog dialog(QObject::tr("Please wait..."), &window);
+    render::SaveWidget(&dialog, QStringLiteral("please-wait"));
+}
+
+// The station's own start on emulated printers (the printer emulator stands
+// in for USB in this program): the real printer manager finds a VT15 and a
+// PZ270 with 4x6 paper, as in the README's emulated run. Runs last: it
+// starts the station's services.
+ZOV_RENDER("main-window-emulated")
+{
+    LMApplication *app = LMApplication::getLMApplication();
+    if (qobject_cast<ZovManagerValues *>(app->GetZovManager()))
+        delete app->GetZovManager();
+    zovemu_add_model("VT15", "151001");
+    zovemu_add_model("PZ270", "270001");
+    if (!app->StartBaseServices()) {
+        std::fprintf(stderr, "main-window-emulated: the services did not start\n");
+        return;
+    }
+    MainWindow window;
+    window.setWindowTitle(QStringLiteral("ZOV Lumo"));
+    window.show();
+    QEventLoop loop;
+    QObject::connect(app->GetZovManager(), &IZovManager::printersQueried, &loop, &QEventLoop::quit);
+    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    if (app->GetZovManager()->GetPrinters().isEmpty())
+        loop.exec();
+    render::SaveWidget(&window, QStringLiteral("main-window-emulated"));
+}
