@@ -321,8 +321,10 @@ PhotoItemCropResult CropTask::Run(const CropTaskInput &input)
     // The print file appears under its name only when it is whole and on
     // the disk: it is written under a hidden temporary name beside it.
     const QFileInfo output(input.OutputPath);
+    // (The name keeps the target's, so the tools see its suffix.)
     const QString partial = output.absolutePath() + QLatin1Char('/') + s_partialPrefix
-                            + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".jpg");
+                            + QUuid::createUuid().toString(QUuid::WithoutBraces) + QLatin1Char('-')
+                            + output.fileName();
     bool ok = false;
     ImageMagickHelper::ApplyColorCorrection(working, partial, input.Colors, ok);
     qDebug() << "PhotoItem::CropImage TIME TO APPLY COLOR CORRECTION" << timer.elapsed() / 1000.0;
