@@ -114,6 +114,15 @@ public:
     QPushButton *m_other;
     int prints = 0;
     int otherClicks = 0;
+    bool processing = false;
+    int closeQuestions = 0;
+
+    // The real tab also shows its message when it refuses.
+    Q_INVOKABLE bool canCloseOptions()
+    {
+        ++closeQuestions;
+        return !processing;
+    }
 
 public slots:
     void triggerPrintButtonClick() { ++prints; }
@@ -675,6 +684,54 @@ private slots:
         // A tab's close request closes the whole dialog.
         emit dialog.Tab(SettingTabFactory::About)->closeOptionsPopup();
         QVERIFY(!dialog.isVisible());
+    }
+
+    void escapeAndCloseAreRefusedWhileThePrintsTabIsProcessing()
+    {
+        OptionsContainerDialog dialog({});
+        auto *prints = new PrintsTabDouble;
+        delete dialog.TabWidget()->widget(0);
+        dialog.TabWidget()->insertTab(0, prints, QStringLiteral("Prints"));
+        dialog.TabWidget()->setCurrentIndex(SettingTabFactory::Colors);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+        // While a run is handed to the queue: Escape, the window's close and
+        // another tab's close request all leave the dialog open.
+        prints->processing = true;
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(!dialog.close());
+        QVERIFY(dialog.isVisible());
+        emit dialog.Tab(SettingTabFactory::About)->closeOptionsPopup();
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(prints->closeQuestions, 3);
+
+        // Once the run is queued Escape closes it.
+        prints->processing = false;
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(prints->closeQuestions, 4);
+
+        // And the window's close too.
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(dialog.close());
+        QVERIFY(!dialog.isVisible());
+    }
+
+    void escapeClosesTheDialogWhenTheRealPrintsTabIsIdle()
+    {
+        QList<QMessageBoxHelper::Request> boxes;
+        QMessageBoxHelper::SetResponder(QMessageBoxHelper::Recorder(&boxes));
+        OptionsContainerDialog dialog({});
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QMessageBoxHelper::SetResponder(nullptr);
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(boxes.isEmpty());
     }
 
     void returnOnTheRealPrintsTabRunsItsPrintChecks()

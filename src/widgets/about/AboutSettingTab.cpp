@@ -1,5 +1,7 @@
 #include "AboutSettingTab.h"
 
+#include "StationStyle.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QHBoxLayout>
@@ -29,6 +31,8 @@ AboutSettingTab::AboutSettingTab(SoftwareUpdateFlow *flow, QWidget *parent)
     m_checkButton = new QPushButton(tr("Check for updates"));
     m_checkButton->setObjectName(QStringLiteral("checkButton"));
     m_checkButton->setFixedHeight(50);
+    for (QPushButton *button : {m_installButton, m_checkButton})
+        button->setStyleSheet(StationStyle::TextButtonSheet());
     m_progressBar = new QProgressBar;
     m_progressBar->setObjectName(QStringLiteral("progressBar"));
     m_progressBar->setFixedHeight(25);

@@ -1,5 +1,7 @@
 #include "BorderListSettingTab.h"
 
+#include "StationStyle.h"
+
 #include "AvailableBorderWidget.h"
 #include "BorderModel.h"
 #include "EditBorderDialog.h"
@@ -50,7 +52,7 @@ BorderListSettingTab::BorderListSettingTab(const BorderServices &services, bool 
 
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
-    scroll->setStyleSheet(QStringLiteral("background-color: #e0e0e0;"));
+    scroll->setStyleSheet(StationStyle::ContentBoxSheet());
     auto *content = new QWidget(scroll);
     m_bordersLayout = new QVBoxLayout(content);
     m_bordersLayout->setAlignment(Qt::AlignTop);

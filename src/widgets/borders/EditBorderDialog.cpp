@@ -1,5 +1,7 @@
 #include "EditBorderDialog.h"
 
+#include "StationStyle.h"
+
 #include "AdjustBorderScene.h"
 #include "BorderImageFiles.h"
 #include "BorderModel.h"
@@ -84,7 +86,7 @@ EditBorderDialog::EditBorderDialog(BorderModel *border, ZovEnums::ZovMediaSize s
     , m_mediaSize(size)
     , m_repository(repository)
 {
-    setStyleSheet(QStringLiteral("EditBorderDialog { background-color: #707070; }"));
+    setStyleSheet(StationStyle::SecondaryDialogStyleSheet(QStringLiteral("EditBorderDialog")));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setWindowModality(Qt::WindowModal);
     resize(800, 400);
@@ -142,6 +144,7 @@ EditBorderDialog::EditBorderDialog(BorderModel *border, ZovEnums::ZovMediaSize s
     horizontalColumn->addWidget(m_horizontalView);
     auto *importHorizontal = new QPushButton(tr("Import"), this);
     importHorizontal->setObjectName(QStringLiteral("importHorizontalButton"));
+    importHorizontal->setStyleSheet(StationStyle::TextButtonSheet());
     if (m_isSquare)
         connect(importHorizontal, &QPushButton::clicked, this, &EditBorderDialog::onImportSquareBorderClicked);
     else
@@ -158,6 +161,7 @@ EditBorderDialog::EditBorderDialog(BorderModel *border, ZovEnums::ZovMediaSize s
     verticalColumn->addWidget(m_verticalView);
     auto *importVertical = new QPushButton(tr("Import"), this);
     importVertical->setObjectName(QStringLiteral("importVerticalButton"));
+    importVertical->setStyleSheet(StationStyle::TextButtonSheet());
     connect(importVertical, &QPushButton::clicked, this, &EditBorderDialog::onImportVerticalBorderClicked);
     verticalColumn->addWidget(importVertical);
     if (m_isSquare) {

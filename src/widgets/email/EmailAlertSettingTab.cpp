@@ -1,5 +1,7 @@
 #include "EmailAlertSettingTab.h"
 
+#include "StationStyle.h"
+
 #include "LMRepository.h"
 #include "NotificationManager.h"
 #include "QMessageBoxHelper.h"
@@ -23,9 +25,6 @@
 namespace {
 
 const char *const kTitleStyle = "font-size: 16pt; font-weight: bold;";
-const char *const kButtonStyle = "QPushButton { background-color: #383838; padding: 5px; } "
-                                 "QPushButton:hover { background-color: #626262; }"
-                                 "QPushButton:pressed { background-color: #085eaa; }";
 const char *const kFieldStyle = "min-width: 200px; font-size: 12pt;";
 
 QLineEdit *lineEdit(const QString &name, const QString &text, const char *style, QWidget *parent)
@@ -62,7 +61,7 @@ QPushButton *textButton(const QString &text, const QString &name, QWidget *paren
 {
     auto *button = new QPushButton(text, parent);
     button->setObjectName(name);
-    button->setStyleSheet(QString::fromLatin1(kButtonStyle));
+    button->setStyleSheet(StationStyle::TextButtonSheet());
     return button;
 }
 

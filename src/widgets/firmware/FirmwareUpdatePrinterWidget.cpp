@@ -1,5 +1,7 @@
 #include "FirmwareUpdatePrinterWidget.h"
 
+#include "StationStyle.h"
+
 #include "ZovPrinter.h"
 
 #include <QDebug>
@@ -30,9 +32,7 @@ FirmwareUpdatePrinterWidget::FirmwareUpdatePrinterWidget(ZovPrinter *printer, QD
     m_checkButton = new QPushButton(tr("Check for update"));
     m_checkButton->setObjectName(QStringLiteral("checkButton"));
     m_checkButton->setMaximumWidth(200);
-    m_checkButton->setStyleSheet(QStringLiteral("QPushButton { background-color: #383838; padding: 5px; } "
-                                                "QPushButton:hover { background-color: #626262; }"
-                                                "QPushButton:pressed { background-color: #085eaa; }"));
+    m_checkButton->setStyleSheet(StationStyle::TextButtonSheet());
     m_downloadBar = new QProgressBar;
     m_downloadBar->setObjectName(QStringLiteral("downloadBar"));
     m_downloadBar->setRange(0, 100);

@@ -1,5 +1,7 @@
 #include "IcmSettingTab.h"
 
+#include "StationStyle.h"
+
 #include "DateHelper.h"
 #include "FileDialogHelper.h"
 #include "FileSystemHelper.h"
@@ -23,9 +25,6 @@
 
 namespace {
 
-const char *const kAddButtonStyle = "QPushButton { background-color: #383838; padding: 4px; font-size: 11px; "
-                                    "margin-right: 16px; } QPushButton:hover { background-color: #626262; }"
-                                    "QPushButton:pressed { background-color: #085eaa; }";
 
 IcmInfo *recordAt(const QComboBox *combo, int index)
 {
@@ -91,7 +90,7 @@ IcmSettingTab::IcmSettingTab(LMRepository *repository, QWidget *parent)
         row.descriptionLabel->setMaximumWidth(widths[3]);
         row.addButton = new QPushButton(tr("Add Profile..."), content);
         row.addButton->setObjectName(QStringLiteral("addProfileButton_") + row.printerKey);
-        row.addButton->setStyleSheet(QString::fromLatin1(kAddButtonStyle));
+        row.addButton->setStyleSheet(StationStyle::TextButtonSheet());
         row.addButton->setMaximumWidth(145);
         grid->addWidget(label, line, 0);
         grid->addWidget(row.combo, line, 1);

@@ -61,6 +61,35 @@ QString StationStyle::SecondaryDialogStyleSheet(const QString &className)
               .arg(QLatin1String(PageBackground), QLatin1String(PageButtonHover), QLatin1String(Pressed));
 }
 
+QString StationStyle::TextButtonSheet()
+{
+    return QStringLiteral("QPushButton { background-color: %1; color: white; border: none; padding: 5px 14px;"
+                          " min-height: 20px; }"
+                          "QPushButton:hover { background-color: %2; }"
+                          "QPushButton:pressed { background-color: %3; }"
+                          "QPushButton:disabled { color: %4; }")
+        .arg(QLatin1String(WindowBackground), QLatin1String(PageButtonHover), QLatin1String(Pressed),
+             QLatin1String(DisabledText));
+}
+
+QString StationStyle::IconButtonSheet(const char *background, const char *pressed)
+{
+    return QStringLiteral("QPushButton { background-color: %1; border: none; padding: 0; }"
+                          "QPushButton:hover { background-color: %2; }"
+                          "QPushButton:pressed { background-color: %3; }")
+        .arg(QLatin1String(background), QLatin1String(PageButtonHover), QLatin1String(pressed));
+}
+
+QString StationStyle::HeadingSheet()
+{
+    return QStringLiteral("QLabel { font-size: 12pt; font-weight: bold; }");
+}
+
+QString StationStyle::ContentBoxSheet()
+{
+    return QStringLiteral("background-color: %1;").arg(QLatin1String(ContentBox));
+}
+
 QString StationStyle::WindowRule(const QString &className)
 {
     return QStringLiteral("%1 { background-color: %2; }").arg(className, QLatin1String(WindowBackground));

@@ -26,6 +26,9 @@ public:
     static constexpr const char *PrintAccent = "#47b648";
     static constexpr const char *GroupBackground = "#575555";
 
+    // Disabled text on dark backgrounds.
+    static constexpr const char *DisabledText = "#9a9a9a";
+
     // The shared sheet set on the main window.
     static QString MainStyleSheet();
     // The sheet of a secondary dialog (event registry, software summary,
@@ -33,6 +36,17 @@ public:
     static QString SecondaryDialogStyleSheet(const QString &className);
     // The rule that gives a window class its dark background.
     static QString WindowRule(const QString &className);
+
+    // Text buttons on tab pages and dialogs: dark, with room around the
+    // text, alike everywhere.
+    static QString TextButtonSheet();
+    // Flat icon buttons on a row of colour `background`; `pressed` is the
+    // colour while pressed (DangerPressed for removals).
+    static QString IconButtonSheet(const char *background, const char *pressed = Pressed);
+    // Section headings on a tab page.
+    static QString HeadingSheet();
+    // The light content boxes (lists of sizes, photos and borders).
+    static QString ContentBoxSheet();
 
     // The icon with a faded picture for its disabled state (the white icons
     // would look the same enabled and disabled otherwise).
