@@ -6,6 +6,7 @@
 #include <vector>
 
 class QWidget;
+class ZovManagerValues;
 
 // The windows-and-dialogs renderer: every feature adds a render_<feature>.cpp
 // beside this file with one or more ZOV_RENDER blocks; each block builds its
@@ -30,6 +31,13 @@ QString OutputFolder();
 
 // The temporary program folder of this run (settings, "txt", "prints").
 QString ProgramFolder();
+
+// The station every window is shown in: the program folder carries the
+// language and region lists and the colour profiles of the region's
+// package (made once in main); this installs the value-built printers (one
+// ready, one low on paper, one in error, one disconnected and a duplex
+// printer) into the application once and returns their manager.
+ZovManagerValues *StationPrinters();
 
 // Lays out and paints `widget` (a top-level window or dialog, shown
 // offscreen) into OutputFolder()/<fileName>.png; returns the file's path.

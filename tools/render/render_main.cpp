@@ -9,9 +9,13 @@
 #include "LMRepository.h"
 #include "Mapper.h"
 #include "Repository.h"
+#include "SettingsModel.h"
+#include "ZovManagerValues.h"
+#include "ZovPrinter.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -30,6 +34,71 @@ std::vector<Entry> &Entries()
 {
     static std::vector<Entry> entries;
     return entries;
+}
+
+namespace {
+
+ZovPrinterRecord printer(const char *serial, ZovEnums::ZovDeviceIDs model, ZovEnums::ZovMediaSize media,
+                         const char *firmware, int remaining, ZovEnums::ZovPrinterState state)
+{
+    ZovPrinterRecord r;
+    r.serialNumber = QString::fromLatin1(serial);
+    r.model = model;
+    r.installedMedia = media;
+    r.firmware = QString::fromLatin1(firmware);
+    r.remainingPrints = remaining;
+    r.state = state;
+    r.counterLife = 18250;
+    r.counterMatte = 3120;
+    r.humidity = 41;
+    r.headTemperature = 28;
+    r.cvd = QStringLiteral("1.02");
+    return r;
+}
+
+} // namespace
+
+// The lists beside the program, the operator's language and region, and
+// that region's colour profile package, as after the first start.
+bool PrepareProgramFolder(LMApplication &app)
+{
+    const QDir programs(QCoreApplication::applicationDirPath());
+    for (const char *list : {"languages.txt", "regions.txt"}) {
+        const QString name = QString::fromLatin1(list);
+        QFile::copy(programs.filePath(name), QDir(Repository::GetAppDirectory()).filePath(name));
+    }
+    LMRepository *repository = app.GetRepository();
+    SettingsModel *settings = repository->GetSettings();
+    settings->SetLanguage(QStringLiteral("en_US"));
+    settings->SetRegion(QStringLiteral("Europe"));
+    if (!repository->LoadColorProfiles(programs.filePath(QStringLiteral("icc_packages/Europe"))))
+        std::fprintf(stderr, "the colour profile package was not found beside the program\n");
+    return repository->SaveSettings(settings);
+}
+
+ZovManagerValues *StationPrinters()
+{
+    LMApplication *app = LMApplication::getLMApplication();
+    if (auto *manager = qobject_cast<ZovManagerValues *>(app->GetZovManager()))
+        return manager;
+    auto *manager = new ZovManagerValues;
+    app->SetZovManager(manager);
+
+    ZovPrinterRecord ready = printer("330101", ZovEnums::VT330_DEF, ZovEnums::CSP_6x8, "VT330 1.30", 342, ZovEnums::IDLE);
+    ready.iSerialEnabled = true;
+    ZovPrinterRecord low = printer("151002", ZovEnums::KC, ZovEnums::CSP_4x6, "VT15 2.10", 12, ZovEnums::IDLE);
+    ZovPrinterRecord error = printer("270003", ZovEnums::PZ270, ZovEnums::CSP_4x6, "PZ270 1.05", 180, ZovEnums::PAPER_JAM);
+    error.mediaClass = ZovEnums::QXL;
+    ZovPrinterRecord gone = printer("700004", ZovEnums::KD, ZovEnums::CSP_5x7, "LX7 2.06", 95, ZovEnums::IDLE);
+    ZovPrinterRecord duplex = printer("250005", ZovEnums::VT25DUP_DEF, ZovEnums::CSP_8x10, "VT25 1.12", 140, ZovEnums::IDLE);
+    duplex.duplex = true;
+    duplex.duplexState = ZovEnums::UCS_NON_ERROR;
+    duplex.duplexFirmwareVersion = QStringLiteral("D 1.04");
+
+    manager->Deliver({ready, low, error, gone, duplex});
+    // The LX7 stops answering: it stays in the list as disconnected.
+    manager->Deliver({ready, low, error, duplex});
+    return manager;
 }
 
 static QString s_outputFolder;
@@ -68,6 +137,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the settings could not be made in %s\n", qPrintable(programFolder.path()));
         return 1;
     }
+    if (!render::PrepareProgramFolder(app))
+        std::fprintf(stderr, "the station's settings could not be saved in %s\n", qPrintable(programFolder.path()));
     QTranslator english;
     if (english.load(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("translations/lmapp_en_US.qm"))))
         app.installTranslator(&english);

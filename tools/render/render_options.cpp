@@ -2,15 +2,23 @@
 
 #include "ISettingTab.h"
 #include "SettingTabFactory.h"
+#include "StationStyle.h"
 
-#include <memory>
+#include <QVBoxLayout>
+
 
 // Each tab of the options dialog on its own, at the dialog's size.
 ZOV_RENDER("tabs")
 {
+    render::StationPrinters();
     for (int i = 0; i < SettingTabFactory::TabCount; ++i) {
-        std::unique_ptr<ISettingTab> tab(SettingTabFactory::Create(i, {}));
-        tab->resize(800, 370);
-        render::SaveWidget(tab.get(), QStringLiteral("tab-%1-%2").arg(i).arg(QString::fromLatin1(SettingTabFactory::TitleKey(i))));
+        // Under the main window's sheet, as inside the options dialog.
+        QWidget host;
+        host.setStyleSheet(StationStyle::MainStyleSheet());
+        auto *layout = new QVBoxLayout(&host);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(SettingTabFactory::Create(i, {}));
+        host.resize(800, 370);
+        render::SaveWidget(&host, QStringLiteral("tab-%1-%2").arg(i).arg(QString::fromLatin1(SettingTabFactory::TitleKey(i))));
     }
 }
