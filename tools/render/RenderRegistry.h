@@ -5,6 +5,9 @@
 #include <functional>
 #include <vector>
 
+class BorderModel;
+class LMRepository;
+class QColor;
 class QWidget;
 class ZovManagerValues;
 
@@ -38,6 +41,15 @@ QString ProgramFolder();
 // ready, one low on paper, one in error, one disconnected and a duplex
 // printer) into the application once and returns their manager.
 ZovManagerValues *StationPrinters();
+
+// Adds a 4x6 border (or partial-matte pattern) of the given colour to
+// `repository`, with its two pictures, and saves the size's list.
+BorderModel *AddBorder(LMRepository &repository, const QString &name, bool pattern, bool enabled,
+                       const QColor &colour);
+
+// On a borders tab: the print size the operator picks (4x6), so its
+// borders show; nothing on other tabs.
+void ChooseBorderSize(QWidget *tab);
 
 // Lays out and paints `widget` (a top-level window or dialog, shown
 // offscreen) into OutputFolder()/<fileName>.png; returns the file's path.

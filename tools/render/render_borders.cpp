@@ -34,54 +34,6 @@ protected:
     void initQueryPrinters() override {}
 };
 
-QImage frameImage(const QSize &size, const QColor &colour, bool window)
-{
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(colour);
-    if (window) {
-        QPainter painter(&image);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.fillRect(QRect(size.width() / 10, size.height() / 10, size.width() * 8 / 10, size.height() * 8 / 10),
-                         Qt::transparent);
-    } else {
-        QPainter painter(&image);
-        painter.setPen(QPen(Qt::white, 6));
-        for (int x = -size.height(); x < size.width(); x += 40)
-            painter.drawLine(x, 0, x + size.height(), size.height());
-    }
-    return image;
-}
-
-BorderModel *addRecord(LMRepository &repository, const QString &name, bool pattern, bool enabled, const QColor &colour)
-{
-    const ZovEnums::ZovMediaSize size = ZovEnums::CSP_6x4;
-    const QString folder = repository.GetBorderCompletePath(size, name);
-    QDir().mkpath(folder);
-    const QSize landscape(461, 304);
-    const QSize portrait(304, 461);
-    const char *format = pattern ? "JPG" : "PNG";
-    const QString h = pattern ? QStringLiteral("h.jpg") : QStringLiteral("h.png");
-    const QString v = pattern ? QStringLiteral("v.jpg") : QStringLiteral("v.png");
-    frameImage(landscape, colour, !pattern).save(QDir(folder).filePath(h), format);
-    frameImage(portrait, colour, !pattern).save(QDir(folder).filePath(v), format);
-    auto *record = new BorderModel(name);
-    record->SetIsPartialMattePattern(pattern);
-    record->SetEnabled(enabled);
-    record->SetHorizontalImagePath(h);
-    record->SetHorizontalImageWidth(landscape.width());
-    record->SetHorizontalImageHeight(landscape.height());
-    record->SetHorizontalImageHole(QRect(46, 30, 368, 243));
-    record->SetVerticalImagePath(v);
-    record->SetVerticalImageWidth(portrait.width());
-    record->SetVerticalImageHeight(portrait.height());
-    record->SetVerticalImageHole(QRect(30, 46, 243, 368));
-    QList<BorderModel *> list = repository.GetBorders()->value(size);
-    list.append(record);
-    repository.GetBorders()->insert(size, list);
-    repository.SaveBorders(list, size);
-    return record;
-}
-
 struct Station
 {
     QTemporaryDir program;
@@ -109,9 +61,9 @@ void chooseSize(QWidget *tab, const QString &name)
 ZOV_RENDER("borders")
 {
     Station station;
-    addRecord(station.repository, QStringLiteral("Gold"), false, true, QColor(200, 160, 40));
-    addRecord(station.repository, QStringLiteral("Ocean"), false, false, QColor(40, 110, 190));
-    BorderModel *pattern = addRecord(station.repository, QStringLiteral("Stripes"), true, true, QColor(60, 60, 60));
+    render::AddBorder(station.repository, QStringLiteral("Gold"), false, true, QColor(200, 160, 40));
+    render::AddBorder(station.repository, QStringLiteral("Ocean"), false, false, QColor(40, 110, 190));
+    BorderModel *pattern = render::AddBorder(station.repository, QStringLiteral("Stripes"), true, true, QColor(60, 60, 60));
     const BorderServices services{&station.repository, &station.printers};
 
     {

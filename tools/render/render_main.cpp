@@ -5,6 +5,7 @@
 // made there), with the English texts of the build's translations.
 #include "RenderRegistry.h"
 
+#include "BorderModel.h"
 #include "LMApplication.h"
 #include "LMRepository.h"
 #include "Mapper.h"
@@ -14,7 +15,10 @@
 #include "ZovPrinter.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QFile>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -73,6 +77,10 @@ bool PrepareProgramFolder(LMApplication &app)
     settings->SetRegion(QStringLiteral("Europe"));
     if (!repository->LoadColorProfiles(programs.filePath(QStringLiteral("icc_packages/Europe"))))
         std::fprintf(stderr, "the colour profile package was not found beside the program\n");
+    // A few 4x6 borders and a partial-matte pattern of the shop.
+    AddBorder(*repository, QStringLiteral("Gold"), false, true, QColor(200, 160, 40));
+    AddBorder(*repository, QStringLiteral("Ocean"), false, false, QColor(40, 110, 190));
+    AddBorder(*repository, QStringLiteral("Stripes"), true, true, QColor(60, 60, 60));
     return repository->SaveSettings(settings);
 }
 
@@ -99,6 +107,67 @@ ZovManagerValues *StationPrinters()
     // The LX7 stops answering: it stays in the list as disconnected.
     manager->Deliver({ready, low, error, duplex});
     return manager;
+}
+
+namespace {
+
+QImage frameImage(const QSize &size, const QColor &colour, bool window)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    if (window) {
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(QRect(size.width() / 10, size.height() / 10, size.width() * 8 / 10, size.height() * 8 / 10),
+                         Qt::transparent);
+    } else {
+        QPainter painter(&image);
+        painter.setPen(QPen(Qt::white, 6));
+        for (int x = -size.height(); x < size.width(); x += 40)
+            painter.drawLine(x, 0, x + size.height(), size.height());
+    }
+    return image;
+}
+
+} // namespace
+
+BorderModel *AddBorder(LMRepository &repository, const QString &name, bool pattern, bool enabled, const QColor &colour)
+{
+    const ZovEnums::ZovMediaSize size = ZovEnums::CSP_6x4;
+    const QString folder = repository.GetBorderCompletePath(size, name);
+    QDir().mkpath(folder);
+    const QSize landscape(461, 304);
+    const QSize portrait(304, 461);
+    const char *format = pattern ? "JPG" : "PNG";
+    const QString h = pattern ? QStringLiteral("h.jpg") : QStringLiteral("h.png");
+    const QString v = pattern ? QStringLiteral("v.jpg") : QStringLiteral("v.png");
+    frameImage(landscape, colour, !pattern).save(QDir(folder).filePath(h), format);
+    frameImage(portrait, colour, !pattern).save(QDir(folder).filePath(v), format);
+    auto *record = new BorderModel(name);
+    record->SetIsPartialMattePattern(pattern);
+    record->SetEnabled(enabled);
+    record->SetHorizontalImagePath(h);
+    record->SetHorizontalImageWidth(landscape.width());
+    record->SetHorizontalImageHeight(landscape.height());
+    record->SetHorizontalImageHole(QRect(46, 30, 368, 243));
+    record->SetVerticalImagePath(v);
+    record->SetVerticalImageWidth(portrait.width());
+    record->SetVerticalImageHeight(portrait.height());
+    record->SetVerticalImageHole(QRect(30, 46, 243, 368));
+    QList<BorderModel *> list = repository.GetBorders()->value(size);
+    list.append(record);
+    repository.GetBorders()->insert(size, list);
+    repository.SaveBorders(list, size);
+    return record;
+}
+
+void ChooseBorderSize(QWidget *tab)
+{
+    auto *combo = tab ? tab->findChild<QComboBox *>(QStringLiteral("printSizeCombo")) : nullptr;
+    if (!combo)
+        return;
+    combo->setCurrentIndex(combo->findText(QStringLiteral("4x6")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 static QString s_outputFolder;
@@ -153,6 +222,8 @@ int main(int argc, char **argv)
         if (!filter.isEmpty() && !QString::fromLatin1(entry.name).contains(filter))
             continue;
         entry.run();
+        // A render with a program folder of its own leaves the station's.
+        Repository::Create(programFolder.path());
         ++count;
     }
     std::printf("%d renders\n", count);

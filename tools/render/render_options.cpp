@@ -17,7 +17,9 @@ ZOV_RENDER("tabs")
         host.setStyleSheet(StationStyle::MainStyleSheet());
         auto *layout = new QVBoxLayout(&host);
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(SettingTabFactory::Create(i, {}));
+        ISettingTab *tab = SettingTabFactory::Create(i, {});
+        layout->addWidget(tab);
+        render::ChooseBorderSize(tab);
         host.resize(800, 370);
         render::SaveWidget(&host, QStringLiteral("tab-%1-%2").arg(i).arg(QString::fromLatin1(SettingTabFactory::TitleKey(i))));
     }

@@ -83,6 +83,7 @@ ZOV_RENDER("options-dialog")
     OptionsContainerDialog dialog({}, &window);
     for (int i = 0; i < SettingTabFactory::TabCount; ++i) {
         dialog.TabWidget()->setCurrentIndex(i);
+        render::ChooseBorderSize(dialog.TabWidget()->currentWidget());
         render::SaveWidget(&dialog, QStringLiteral("options-dialog-%1-%2")
                                         .arg(i)
                                         .arg(QString::fromLatin1(SettingTabFactory::TitleKey(i))));

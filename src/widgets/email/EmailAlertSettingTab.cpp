@@ -24,8 +24,7 @@
 
 namespace {
 
-const char *const kTitleStyle = "font-size: 16pt; font-weight: bold;";
-const char *const kFieldStyle = "min-width: 200px; font-size: 12pt;";
+const char *const kFieldStyle = "min-width: 200px;";
 
 QLineEdit *lineEdit(const QString &name, const QString &text, const char *style, QWidget *parent)
 {
@@ -62,13 +61,15 @@ QPushButton *textButton(const QString &text, const QString &name, QWidget *paren
     auto *button = new QPushButton(text, parent);
     button->setObjectName(name);
     button->setStyleSheet(StationStyle::TextButtonSheet());
+    // As wide as its text, also as a field of a form.
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return button;
 }
 
 QLabel *title(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
-    label->setStyleSheet(QString::fromLatin1(kTitleStyle));
+    label->setStyleSheet(StationStyle::HeadingSheet());
     return label;
 }
 
@@ -116,9 +117,7 @@ EmailAlertSettingTab::EmailAlertSettingTab(LMRepository *repository, Notificatio
     // Alert and daily mails, scrolled.
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background-color: #707070; border: 0px; } "
-                                         "QScrollArea > QWidget > QWidget { background-color: #707070; } "
-                                         "QScrollArea > QWidget > QScrollBar { background-color: palette(base); }"));
+    scroll->setStyleSheet(StationStyle::PageScrollSheet());
     auto *content = new QWidget(scroll);
     auto *form = new QFormLayout(content);
 

@@ -56,8 +56,7 @@ ExportImportSettingTab::ExportImportSettingTab(LMRepository *repository, LMAppli
     , m_app(app)
 {
     auto *column = new QVBoxLayout(this);
-    column->setSpacing(5);
-    column->setContentsMargins(5, 5, 5, 5);
+    column->setSpacing(8);
     column->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     m_settingsCheckBox = new QCheckBox(tr("Colors, Settings, ICM, Email Notifications"));
@@ -81,8 +80,10 @@ ExportImportSettingTab::ExportImportSettingTab(LMRepository *repository, LMAppli
     column->addWidget(m_settingsCheckBox, 0, Qt::AlignLeft);
     column->addWidget(m_bordersCheckBox, 0, Qt::AlignLeft);
     column->addWidget(m_exportButton, 0, Qt::AlignLeft);
+    column->addSpacing(10);
     column->addWidget(makeTitle(tr("Import Settings"), "importTitle"), 0, Qt::AlignLeft);
     column->addWidget(m_importButton, 0, Qt::AlignLeft);
+    column->addSpacing(10);
     column->addWidget(makeTitle(tr("Log files"), "logsTitle"), 0, Qt::AlignLeft);
     column->addWidget(m_exportLogsButton, 0, Qt::AlignLeft);
     column->addWidget(m_busyBar, 0, Qt::AlignLeft);

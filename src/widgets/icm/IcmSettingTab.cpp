@@ -62,9 +62,7 @@ IcmSettingTab::IcmSettingTab(LMRepository *repository, QWidget *parent)
     mainLayout->addLayout(new QHBoxLayout());
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background-color: #707070; border: 0px; } "
-                                         "QScrollArea > QWidget > QWidget { background-color: #707070; } "
-                                         "QScrollArea > QWidget > QScrollBar { background-color: palette(base); }"));
+    scroll->setStyleSheet(StationStyle::PageScrollSheet());
     auto *content = new QWidget(scroll);
     auto *grid = new QGridLayout(content);
 
@@ -91,7 +89,7 @@ IcmSettingTab::IcmSettingTab(LMRepository *repository, QWidget *parent)
         row.addButton = new QPushButton(tr("Add Profile..."), content);
         row.addButton->setObjectName(QStringLiteral("addProfileButton_") + row.printerKey);
         row.addButton->setStyleSheet(StationStyle::TextButtonSheet());
-        row.addButton->setMaximumWidth(145);
+        row.addButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         grid->addWidget(label, line, 0);
         grid->addWidget(row.combo, line, 1);
         grid->addWidget(row.dateLabel, line, 2);

@@ -85,6 +85,13 @@ QString StationStyle::HeadingSheet()
     return QStringLiteral("QLabel { font-size: 12pt; font-weight: bold; }");
 }
 
+QString StationStyle::PageScrollSheet()
+{
+    return QStringLiteral("QScrollArea { background-color: %1; border: 0px; } "
+                          "QScrollArea > QWidget > QWidget { background-color: %1; }")
+        .arg(QLatin1String(PageBackground));
+}
+
 QString StationStyle::ContentBoxSheet()
 {
     return QStringLiteral("background-color: %1;").arg(QLatin1String(ContentBox));

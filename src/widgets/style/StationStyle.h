@@ -45,6 +45,8 @@ public:
     static QString IconButtonSheet(const char *background, const char *pressed = Pressed);
     // Section headings on a tab page.
     static QString HeadingSheet();
+    // A scroll area that is part of a tab page: the page's colour, no frame.
+    static QString PageScrollSheet();
     // The light content boxes (lists of sizes, photos and borders).
     static QString ContentBoxSheet();
 
