@@ -94,13 +94,13 @@ EmailAlertSettingTab::EmailAlertSettingTab(LMRepository *repository, Notificatio
     // SMTP account.
     mainLayout->addWidget(title(tr("SMTP settings"), this));
     auto *grid = new QGridLayout();
-    m_hostEdit = lineEdit(QStringLiteral("smtpHostLineEdit"), m_settings->SmtpHost(), "font-size: 12pt;", this);
-    m_userEdit = lineEdit(QStringLiteral("smtpUserLineEdit"), m_settings->SmtpUser(), "font-size: 12pt;", this);
+    m_hostEdit = lineEdit(QStringLiteral("smtpHostLineEdit"), m_settings->SmtpHost(), "", this);
+    m_userEdit = lineEdit(QStringLiteral("smtpUserLineEdit"), m_settings->SmtpUser(), "", this);
     m_portEdit = lineEdit(QStringLiteral("smtpPortLineEdit"), QString::number(m_settings->SmtpPort()),
-                          "font-size: 12pt;", this);
+                          "", this);
     m_portEdit->setValidator(new QIntValidator(0, 65535, m_portEdit));
     m_passwordEdit =
-        lineEdit(QStringLiteral("smtpPasswordLineEdit"), m_settings->SmtpPassword(), "font-size: 12pt;", this);
+        lineEdit(QStringLiteral("smtpPasswordLineEdit"), m_settings->SmtpPassword(), "", this);
     m_passwordEdit->setEchoMode(QLineEdit::Password);
     QPushButton *saveSmtp = textButton(tr("Save settings"), QStringLiteral("saveSmtpButton"), this);
     grid->addWidget(new QLabel(tr("SMTP host"), this), 0, 0);

@@ -33,6 +33,11 @@ QString StationStyle::MainStyleSheet()
                "QAbstractSpinBox::up-arrow { image: url(:/images/arrow-up.png); width: 8px; height: 8px; }"
                "QAbstractSpinBox::down-arrow { image: url(:/images/arrow-down.png); width: 8px; height: 8px; }"
                "QLineEdit:disabled, QSpinBox:disabled, QComboBox:disabled { color: #707070; }"
+               // Check boxes are small content boxes too: light, with a dark
+               // mark, seen on every dark background.
+               "QCheckBox::indicator { width: 14px; height: 14px; background-color: %3; border: 1px solid #9a9a9a; }"
+               "QCheckBox::indicator:checked { image: url(:/images/check-mark.png); }"
+               "QCheckBox::indicator:disabled { background-color: #9a9a9a; border-color: #808080; }"
                "QTabWidget::pane { background-color: %1; border: none; }"
                "QTabBar::tab { background-color: %1; color: white; padding: 6px 10px; border: none; }"
                "QTabBar::tab:selected { background-color: %2; }"
