@@ -55,6 +55,11 @@ void ChooseBorderSize(QWidget *tab);
 // offscreen) into OutputFolder()/<fileName>.png; returns the file's path.
 QString SaveWidget(QWidget *widget, const QString &fileName);
 
+// As SaveWidget, for a tab or dialog made on its own: it is painted under
+// the main window's style sheet, as the operator sees it inside the
+// station, and handed back to its parent afterwards.
+QString SaveStyled(QWidget *widget, const QString &fileName);
+
 } // namespace render
 
 #define ZOV_RENDER_CAT2(a, b) a##b

@@ -10,10 +10,7 @@
 #include "ZovPrinter.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
-#include <QImage>
-#include <QPainter>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -47,13 +44,6 @@ struct Station
     }
 };
 
-void chooseSize(QWidget *tab, const QString &name)
-{
-    auto *combo = tab->findChild<QComboBox *>(QStringLiteral("printSizeCombo"));
-    combo->setCurrentIndex(combo->findText(name));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 } // namespace
 
 // The borders and partial-matte tabs with a print size chosen, and the
@@ -69,27 +59,27 @@ ZOV_RENDER("borders")
     {
         BordersSettingTab tab(services);
         tab.resize(800, 370);
-        chooseSize(&tab, QStringLiteral("4x6"));
-        render::SaveWidget(&tab, QStringLiteral("borders-tab"));
+        render::ChooseBorderSize(&tab);
+        render::SaveStyled(&tab, QStringLiteral("borders-tab"));
     }
     {
         PartialMatteSettingsTab tab(services);
         tab.resize(800, 370);
-        chooseSize(&tab, QStringLiteral("4x6"));
-        render::SaveWidget(&tab, QStringLiteral("borders-pattern-tab"));
+        render::ChooseBorderSize(&tab);
+        render::SaveStyled(&tab, QStringLiteral("borders-pattern-tab"));
     }
     {
         EditBorderDialog dialog(station.repository.GetBorders()->value(ZovEnums::CSP_6x4).first(), ZovEnums::CSP_6x4,
                                 &station.repository);
-        render::SaveWidget(&dialog, QStringLiteral("borders-editor"));
+        render::SaveStyled(&dialog, QStringLiteral("borders-editor"));
     }
     {
         EditBorderDialog dialog(pattern, ZovEnums::CSP_6x4, &station.repository);
-        render::SaveWidget(&dialog, QStringLiteral("borders-editor-pattern"));
+        render::SaveStyled(&dialog, QStringLiteral("borders-editor-pattern"));
     }
     {
         BorderModel fresh;
         EditBorderDialog dialog(&fresh, ZovEnums::CSP_4x4, &station.repository);
-        render::SaveWidget(&dialog, QStringLiteral("borders-editor-new-square"));
+        render::SaveStyled(&dialog, QStringLiteral("borders-editor-new-square"));
     }
 }

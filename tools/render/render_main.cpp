@@ -11,11 +11,14 @@
 #include "Mapper.h"
 #include "Repository.h"
 #include "SettingsModel.h"
+#include "StationStyle.h"
 #include "ZovManagerValues.h"
 #include "ZovPrinter.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QVBoxLayout>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -184,6 +187,30 @@ QString SaveWidget(QWidget *widget, const QString &fileName)
     const QString path = QDir(s_outputFolder).filePath(fileName + QStringLiteral(".png"));
     widget->grab().save(path);
     std::printf("%s\n", qPrintable(path));
+    return path;
+}
+
+QString SaveStyled(QWidget *widget, const QString &fileName)
+{
+    QWidget host;
+    host.setStyleSheet(StationStyle::MainStyleSheet());
+    QWidget *const parent = widget->parentWidget();
+    const Qt::WindowFlags flags = widget->windowFlags();
+    QString path;
+    if (qobject_cast<QDialog *>(widget)) {
+        widget->setParent(&host, flags);
+        path = SaveWidget(widget, fileName);
+    } else {
+        const QSize size = widget->size();
+        auto *layout = new QVBoxLayout(&host);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(widget);
+        host.resize(size);
+        path = SaveWidget(&host, fileName);
+        layout->removeWidget(widget);
+    }
+    widget->hide();
+    widget->setParent(parent, flags);
     return path;
 }
 

@@ -74,6 +74,7 @@ QPushButton *iconButton(const QString &icon, const QString &objectName, QWidget 
     button->setObjectName(objectName);
     button->setIcon(QIcon(icon));
     button->setIconSize(QSize(32, 32));
+    button->setStyleSheet(StationStyle::IconButtonSheet(StationStyle::PageBackground));
     return button;
 }
 
@@ -139,6 +140,8 @@ EditBorderDialog::EditBorderDialog(BorderModel *border, ZovEnums::ZovMediaSize s
     m_horizontalView = new QGraphicsView(this);
     m_horizontalView->setObjectName(QStringLiteral("horizontalView"));
     m_horizontalView->setFrameShape(QFrame::NoFrame);
+    // The light box also before a picture is imported.
+    m_horizontalView->setBackgroundBrush(QColor(QLatin1String(StationStyle::ContentBox)));
     m_horizontalScene = new AdjustBorderScene(m_horizontalImagePath, m_horizontalImageSize, m_horizontalImageHole,
                                               border_, m_horizontalView);
     horizontalColumn->addWidget(m_horizontalView);
@@ -156,6 +159,8 @@ EditBorderDialog::EditBorderDialog(BorderModel *border, ZovEnums::ZovMediaSize s
     m_verticalView = new QGraphicsView(this);
     m_verticalView->setObjectName(QStringLiteral("verticalView"));
     m_verticalView->setFrameShape(QFrame::NoFrame);
+    // The light box also before a picture is imported.
+    m_verticalView->setBackgroundBrush(QColor(QLatin1String(StationStyle::ContentBox)));
     m_verticalScene = new AdjustBorderScene(m_verticalImagePath, m_verticalImageSize, m_verticalImageHole, border_,
                                             m_verticalView);
     verticalColumn->addWidget(m_verticalView);
