@@ -5,6 +5,7 @@
 #include "IZovManager.h"
 #include "LMApplication.h"
 #include "LMRepository.h"
+#include "LanguageChooserDialog.h"
 #include "MainWindow.h"
 #include "OptionsContainerDialog.h"
 #include "PleaseWaitDialog.h"
@@ -128,6 +129,13 @@ ZOV_RENDER("event-registry")
     window.show();
     EventRegistryViewerDialog dialog(&window);
     render::SaveWidget(&dialog, QStringLiteral("event-registry"));
+}
+
+// The first start's language and region choice, before any window.
+ZOV_RENDER("language-chooser")
+{
+    LanguageChooserDialog dialog;
+    render::SaveWidget(&dialog, QStringLiteral("language-chooser"));
 }
 
 ZOV_RENDER("please-wait")

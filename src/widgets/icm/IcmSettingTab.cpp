@@ -66,7 +66,7 @@ IcmSettingTab::IcmSettingTab(LMRepository *repository, QWidget *parent)
     auto *content = new QWidget(scroll);
     auto *grid = new QGridLayout(content);
 
-    const int widths[] = {75, 160, 80, 300};
+    const int widths[] = {75, 220, 80, 300};
     const QString headers[] = {tr("Printer"), tr("Current Profile"), tr("Date"), tr("Description")};
     for (int column = 0; column < 4; ++column) {
         auto *header = new QLabel(headers[column], content);
