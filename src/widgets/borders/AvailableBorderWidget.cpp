@@ -55,8 +55,8 @@ AvailableBorderWidget::AvailableBorderWidget(BorderModel *border, ZovEnums::ZovM
 
     auto *edit = new QPushButton(this);
     edit->setObjectName(QStringLiteral("editButton"));
-    edit->setStyleSheet(StationStyle::IconButtonSheet(StationStyle::GroupBackground));
-    edit->setFixedSize(32, 32);
+    edit->setStyleSheet(StationStyle::IconButtonSheet(StationStyle::RowButton, StationStyle::PageBackground));
+    edit->setMaximumSize(32, 32);
     edit->setIcon(QIcon(QStringLiteral(":/images/Edit200.png")));
     edit->setIconSize(QSize(32, 32));
     edit->setToolTip(tr("Edit"));
@@ -64,8 +64,9 @@ AvailableBorderWidget::AvailableBorderWidget(BorderModel *border, ZovEnums::ZovM
 
     auto *remove = new QPushButton(this);
     remove->setObjectName(QStringLiteral("removeButton"));
-    remove->setStyleSheet(StationStyle::IconButtonSheet(StationStyle::GroupBackground, StationStyle::DangerPressed));
-    remove->setFixedSize(32, 32);
+    remove->setStyleSheet(
+        StationStyle::IconButtonSheet(StationStyle::RowButton, StationStyle::PageBackground, StationStyle::DangerPressed));
+    remove->setMaximumSize(32, 32);
     remove->setIcon(QIcon(QStringLiteral(":/images/Delete200.png")));
     remove->setIconSize(QSize(32, 32));
     remove->setToolTip(tr("Remove"));

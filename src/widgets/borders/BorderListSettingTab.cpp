@@ -43,6 +43,9 @@ BorderListSettingTab::BorderListSettingTab(const BorderServices &services, bool 
     top->addWidget(new QLabel(tr("Select Print Size"), this));
     m_printSizeCombo = new QComboBox(this);
     m_printSizeCombo->setObjectName(QStringLiteral("printSizeCombo"));
+    // Room for the longest size name ("4x6_2IN"), whichever sizes are listed.
+    m_printSizeCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_printSizeCombo->setMinimumContentsLength(8);
     top->addWidget(m_printSizeCombo);
     inner->addLayout(top);
     populateFormats();

@@ -74,7 +74,7 @@ QPushButton *iconButton(const QString &icon, const QString &objectName, QWidget 
     button->setObjectName(objectName);
     button->setIcon(QIcon(icon));
     button->setIconSize(QSize(32, 32));
-    button->setStyleSheet(StationStyle::IconButtonSheet(StationStyle::PageBackground));
+    button->setStyleSheet(StationStyle::IconButtonSheet(StationStyle::PageBackground, StationStyle::PageButtonHover));
     return button;
 }
 

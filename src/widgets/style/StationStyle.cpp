@@ -77,12 +77,12 @@ QString StationStyle::TextButtonSheet()
              QLatin1String(DisabledText));
 }
 
-QString StationStyle::IconButtonSheet(const char *background, const char *pressed)
+QString StationStyle::IconButtonSheet(const char *background, const char *hover, const char *pressed)
 {
     return QStringLiteral("QPushButton { background-color: %1; border: none; padding: 0; }"
                           "QPushButton:hover { background-color: %2; }"
                           "QPushButton:pressed { background-color: %3; }")
-        .arg(QLatin1String(background), QLatin1String(PageButtonHover), QLatin1String(pressed));
+        .arg(QLatin1String(background), QLatin1String(hover), QLatin1String(pressed));
 }
 
 QString StationStyle::HeadingSheet()

@@ -25,6 +25,8 @@ public:
     static constexpr const char *DangerPressed = "#cb2026";
     static constexpr const char *PrintAccent = "#47b648";
     static constexpr const char *GroupBackground = "#575555";
+    // Icon buttons on the rows of a group (the border rows).
+    static constexpr const char *RowButton = "#555555";
 
     // Disabled text on dark backgrounds.
     static constexpr const char *DisabledText = "#9a9a9a";
@@ -40,9 +42,9 @@ public:
     // Text buttons on tab pages and dialogs: dark, with room around the
     // text, alike everywhere.
     static QString TextButtonSheet();
-    // Flat icon buttons on a row of colour `background`; `pressed` is the
-    // colour while pressed (DangerPressed for removals).
-    static QString IconButtonSheet(const char *background, const char *pressed = Pressed);
+    // Flat icon buttons of colour `background`, `hover` under the mouse and
+    // `pressed` while pressed (DangerPressed for removals).
+    static QString IconButtonSheet(const char *background, const char *hover, const char *pressed = Pressed);
     // Section headings on a tab page.
     static QString HeadingSheet();
     // A scroll area that is part of a tab page: the page's colour, no frame.
