@@ -15,6 +15,7 @@
 #include "QMessageBoxHelper.h"
 #include "SoftwareSummaryDialog.h"
 #include "StartupReport.h"
+#include "StationStyle.h"
 #include "StretchedLabel.h"
 #include "WidgetsHelper.h"
 #include "ZovManagerValues.h"
@@ -30,6 +31,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QTabWidget>
@@ -806,6 +808,47 @@ private slots:
         QCOMPARE(boxes.at(0).informativeText, reason);
         // Nobody looks at an offscreen screen: no box there.
         QVERIFY(!StartupReport::HasVisibleScreen());
+    }
+
+    void styleSheetsNameOnlyImagesThatExist()
+    {
+        // A missing image leaves an arrow or a check mark out without a word.
+        const QString sheets = StationStyle::MainStyleSheet() + StationStyle::TextButtonSheet()
+            + StationStyle::SecondaryDialogStyleSheet(QStringLiteral("X"))
+            + StationStyle::IconButtonSheet(StationStyle::RowButton, StationStyle::PageBackground);
+        QStringList images;
+        QRegularExpressionMatchIterator it = QRegularExpression(QStringLiteral("url\\(([^)]+)\\)")).globalMatch(sheets);
+        while (it.hasNext())
+            images << it.next().captured(1);
+        QVERIFY(images.contains(QStringLiteral(":/images/check-mark.png")));
+        QVERIFY(images.contains(QStringLiteral(":/images/arrow-down.png")));
+        for (const QString &image : std::as_const(images))
+            QVERIFY2(!QPixmap(image).isNull(), qPrintable(image));
+    }
+
+    void tabPagesShareOneButtonLook()
+    {
+        // A printer, so the firmware tab has its rows with their buttons.
+        m_manager->Deliver({record(QStringLiteral("330101"))});
+        int textButtons = 0;
+        for (int index = 0; index < SettingTabFactory::TabCount; ++index) {
+            std::unique_ptr<ISettingTab> tab(SettingTabFactory::Create(index, {}));
+            const QList<QPushButton *> buttons = tab->findChildren<QPushButton *>();
+            for (QPushButton *button : buttons) {
+                const QString where = QStringLiteral("%1 / %2 \"%3\"")
+                                          .arg(QString::fromLatin1(SettingTabFactory::TitleKey(index)),
+                                               button->objectName(), button->text());
+                if (!button->text().isEmpty()) {
+                    ++textButtons;
+                    QVERIFY2(button->styleSheet() == StationStyle::TextButtonSheet(), qPrintable(where));
+                } else if (!button->icon().isNull() && button->objectName() != QLatin1String("resetFolderButton")) {
+                    // The folder field's own small clear button aside.
+                    QVERIFY2(button->iconSize() == QSize(32, 32), qPrintable(where));
+                }
+            }
+        }
+        // Export/import, about, ICC, e-mail and firmware pages all have some.
+        QVERIFY(textButtons >= 10);
     }
 
     void pleaseWaitIsASmallModalBusyBox()
