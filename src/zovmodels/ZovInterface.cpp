@@ -558,6 +558,8 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
             for (const zov_core_print_rule_t *rule : std::as_const(candidates))
                 ids.append(text(rule->job_id));
             result.printedIds.append(ids);
+            if (input.pageSent)
+                input.pageSent(ids);
             m_lastOvercoat.insert(serial, candidates.first()->overcoat);
             m_lastPrintTime.insert(serial, QDateTime::currentDateTime());
             qDebug().noquote() << "ZovInterface::Print page sent to" << serial

@@ -127,6 +127,8 @@ void ZovImageCropper::onCropFinished(bool success, QString filePath, QSize size)
     const ZovCropItem &item = m_running.at(index);
     result.Media = item.Media;
     result.CroppedFilePath = item.CroppedFilePath;
+    result.Why = item.Photo->LastCropResult().Why;
+    result.SourceIdentity = item.Photo->LastCropResult().SourceIdentity;
     m_finished.insert(item.Photo, result);
 
     // A worker is free: the next crop starts before the results go out.
