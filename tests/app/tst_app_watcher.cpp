@@ -2,7 +2,9 @@
 
 #include "FileSystemWatcher.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -80,6 +82,52 @@ private slots:
         QVERIFY(!watcher.IsFileSettled(file));
         QTRY_COMPARE_WITH_TIMEOUT(reported.size(), 2, 3000);
         QVERIFY(settledAtReport);
+    }
+
+    void aSettledFileIsReportedWhenItsPeriodEnds_data()
+    {
+        QTest::addColumn<bool>("timeSetBack");
+        QTest::newRow("a new file") << false;
+        // Copies that keep the original's time set it back after writing;
+        // the status-change time still tells when the file last changed.
+        QTest::newRow("modification time set back") << true;
+    }
+
+    // The settle period counts from the file's last change, not from the
+    // look that first saw it, and the report comes when it ends, not at the
+    // next poll.
+    void aSettledFileIsReportedWhenItsPeriodEnds()
+    {
+        QFETCH(bool, timeSetBack);
+        constexpr int poll = 500;
+        constexpr int settle = 600;
+        constexpr int margin = 250; // a poll or more late would exceed it
+        QTemporaryDir dir;
+        FileSystemWatcher watcher(dir.path(), QString());
+        watcher.SetPollInterval(poll);
+        watcher.SetSettlePeriod(settle);
+        watcher.AddToWatchDirectory(QStringLiteral("4x6"));
+        const QString file = dir.filePath("4x6/photo.jpg");
+
+        QElapsedTimer sinceWritten;
+        qint64 reportedAfter = -1;
+        connect(&watcher, &FileSystemWatcher::directoryChanged, this, [&](const QString &) {
+            if (reportedAfter < 0 && watcher.IsFileSettled(file))
+                reportedAfter = sinceWritten.elapsed();
+        });
+        {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            QCOMPARE(out.write(QByteArray(2000, 'a')), qint64(2000));
+            QVERIFY(out.flush());
+            if (timeSetBack)
+                QVERIFY(out.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                        QFileDevice::FileModificationTime));
+        }
+        sinceWritten.start();
+        QTRY_VERIFY_WITH_TIMEOUT(reportedAfter >= 0, 5000);
+        QVERIFY2(reportedAfter >= settle, qPrintable(QString::number(reportedAfter)));
+        QVERIFY2(reportedAfter <= settle + margin, qPrintable(QString::number(reportedAfter)));
     }
 
     void aFileStillGrowingIsNotReported()

@@ -17,6 +17,7 @@ FileSystemWatcher::FileInfo::FileInfo(const QFileInfo &info)
 
 FileSystemWatcher::FileInfo &FileSystemWatcher::FileInfo::operator=(const QFileInfo &info)
 {
+    lookedAt = now();
     ownerId = info.ownerId();
     groupId = info.groupId();
     permissions = info.permissions();
@@ -33,6 +34,11 @@ FileSystemWatcher::FileInfo &FileSystemWatcher::FileInfo::operator=(const QFileI
             Entry state;
             state.size = entry.isDir() ? 0 : entry.size();
             state.lastModified = entry.lastModified();
+            const QDateTime statusChanged = entry.metadataChangeTime();
+            if (state.lastModified.isValid())
+                state.ownChangeMs = state.lastModified.toMSecsSinceEpoch();
+            if (statusChanged.isValid())
+                state.ownChangeMs = qMax(state.ownChangeMs, statusChanged.toMSecsSinceEpoch());
             entryStates.insert(entry.fileName(), state);
         }
     }
@@ -62,6 +68,11 @@ FileSystemWatcher::FileSystemWatcher(QString basePath, QString additionalBasePat
     m_timer->setObjectName(QStringLiteral("FileSystemWatcherPoller"));
     connect(m_timer, &QTimer::timeout, this, &FileSystemWatcher::timeout);
     m_timer->start(m_pollInterval);
+    m_settleTimer = new QTimer(this);
+    m_settleTimer->setObjectName(QStringLiteral("FileSystemWatcherSettle"));
+    m_settleTimer->setSingleShot(true);
+    m_settleTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_settleTimer, &QTimer::timeout, this, &FileSystemWatcher::timeout);
 }
 
 FileSystemWatcher::FileSystemWatcher(QString basePath, QObject *parent)
@@ -191,13 +202,30 @@ void FileSystemWatcher::timeout()
         FileInfo seen(info);
         const FileInfo &before = *it;
         const qint64 time = now();
+        const qint64 wallTime = QDateTime::currentMSecsSinceEpoch();
         bool newlySettled = false;
         bool allSettled = true;
         for (auto entry = seen.entryStates.begin(); entry != seen.entryStates.end(); ++entry) {
             auto old = before.entryStates.constFind(entry.key());
             const bool same = old != before.entryStates.constEnd() && old->size == entry->size
                               && old->lastModified == entry->lastModified;
-            entry->unchangedSince = same ? old->unchangedSince : time;
+            if (same) {
+                entry->unchangedSince = old->unchangedSince;
+            } else {
+                // The change came after the previous look, which saw other
+                // values (or no entry), and before this one. The entry's own
+                // times place it more exactly; when they fall outside that
+                // span (a clock that differs, times set by hand) they are
+                // not believed and this look counts as the change. A time of
+                // whole seconds comes from a file system that keeps no finer
+                // times (some keep even seconds only): the change may have
+                // come up to two seconds after it.
+                const qint64 slack = entry->ownChangeMs % 1000 == 0 ? 2000 : s_fileClockSlack;
+                const qint64 own = time - (wallTime - entry->ownChangeMs);
+                const bool believable = entry->ownChangeMs > 0 && own >= before.lookedAt - slack
+                                        && own <= time + s_fileClockSlack;
+                entry->unchangedSince = believable ? qBound(before.lookedAt, own + slack, time) : time;
+            }
             entry->settled = same && time - entry->unchangedSince >= m_settlePeriod;
             newlySettled = newlySettled || (entry->settled && !old->settled);
             allSettled = allSettled && entry->settled;
@@ -214,6 +242,28 @@ void FileSystemWatcher::timeout()
             onDirectoryChanged(path);
         }
     }
+    scheduleSettleCheck();
+}
+
+void FileSystemWatcher::scheduleSettleCheck()
+{
+    qint64 soonest = -1;
+    for (const FileInfo &info : std::as_const(m_infos)) {
+        for (const FileInfo::Entry &entry : info.entryStates) {
+            if (entry.settled)
+                continue;
+            const qint64 due = entry.unchangedSince + m_settlePeriod;
+            if (soonest < 0 || due < soonest)
+                soonest = due;
+        }
+    }
+    if (soonest < 0) {
+        m_settleTimer->stop();
+        return;
+    }
+    // One millisecond late so that the look finds the period over.
+    const qint64 delay = qMax<qint64>(s_minRecheckDelay, soonest - now() + 1);
+    m_settleTimer->start(int(qMin<qint64>(delay, m_settlePeriod + s_minRecheckDelay)));
 }
 
 void FileSystemWatcher::onDirectoryChanged(QString path)

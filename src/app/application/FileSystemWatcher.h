@@ -19,7 +19,12 @@ class QTimer;
 // modification time differ from the last look, or when the size or
 // modification time of one of its entries does. An entry is settled once its
 // size and modification time have not changed for the settle period (2 s
-// unless changed). Settling is judged per entry: directoryChanged() is
+// unless changed), seen the same at two looks. When the entry last changed
+// is judged from the entry's own modification and status-change times where
+// they are believable (after the previous look, which saw it otherwise, and
+// not in the future), else from the look that first saw its present values;
+// a look is made exactly when an entry's settle period ends, not only at the
+// next poll. Settling is judged per entry: directoryChanged() is
 // emitted for a folder when one of its entries has just settled, also while
 // another entry of the folder is still changing, and when a change such as a
 // removal has been followed by a look at which every entry is settled. A file
@@ -42,6 +47,9 @@ public:
             bool settled = false;
             // When the size or time last changed (monotonic milliseconds).
             qint64 unchangedSince = 0;
+            // The later of the entry's own modification and status-change
+            // times (milliseconds since the epoch; 0 when unknown).
+            qint64 ownChangeMs = 0;
         };
 
         FileInfo() = default;
@@ -58,6 +66,8 @@ public:
         QDateTime lastModified;
         QStringList entries;
         QHash<QString, Entry> entryStates;
+        // When the look began (monotonic milliseconds).
+        qint64 lookedAt = 0;
     };
 
     FileSystemWatcher(QString basePath, QString additionalBasePath, QObject *parent = nullptr);
@@ -94,6 +104,11 @@ public:
 
     static constexpr int s_defaultPollInterval = 1000;
     static constexpr int s_defaultSettlePeriod = 2000;
+    // File times come from a coarse clock: an entry's own time is taken as
+    // this much later than it reads.
+    static constexpr int s_fileClockSlack = 20;
+    // The least time between two looks at an entry before it is settled.
+    static constexpr int s_minRecheckDelay = 10;
     static const QString s_probeFileName;
 
 signals:
@@ -109,11 +124,14 @@ private slots:
 private:
     bool addToWatchDirectoryInternal(const QString &path);
     static FileInfo look(const QString &path);
+    // Starts the settle timer for the soonest end of a settle period.
+    void scheduleSettleCheck();
     // Monotonic milliseconds.
     static qint64 now();
     static QString cleanPath(const QString &path);
 
     QTimer *m_timer = nullptr;
+    QTimer *m_settleTimer = nullptr;
     QString m_basePath;
     QString m_additionalBasePath;
     // Watched folders in the order they were added, and what the last look saw.
