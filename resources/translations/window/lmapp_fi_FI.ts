@@ -115,11 +115,11 @@
         </message>
         <message>
             <source>Email From</source>
-            <translation>Sähköposti lähettäjältä</translation>
+            <translation>Lähettäjän sähköposti</translation>
         </message>
         <message>
             <source>Email To</source>
-            <translation>Sähköposti vastaanottajalle</translation>
+            <translation>Vastaanottajien sähköpostit</translation>
         </message>
         <message>
             <source>Green</source>
