@@ -17,7 +17,7 @@
         </message>
         <message>
             <source>Cm</source>
-            <translation>Cm</translation>
+            <translation>cm</translation>
         </message>
         <message>
             <source>Decurl</source>

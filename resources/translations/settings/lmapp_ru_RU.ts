@@ -17,7 +17,7 @@
         </message>
         <message>
             <source>Cm</source>
-            <translation>См</translation>
+            <translation>см</translation>
         </message>
         <message>
             <source>Decurl</source>
