@@ -5,7 +5,7 @@
         <name>FirmwareUpdateSettingTab</name>
         <message>
             <source>Firmware</source>
-            <translation>Oprogramowanie sprzętowe</translation>
+            <translation>Firmware</translation>
         </message>
         <message>
             <source>Last Update</source>
@@ -17,7 +17,7 @@
         </message>
         <message>
             <source>firmware_update_tab_name</source>
-            <translation>Oprogramowanie sprzętowe</translation>
+            <translation>Firmware</translation>
         </message>
     </context>
     <context>
@@ -28,15 +28,15 @@
         </message>
         <message>
             <source>Downloading firmware %1%</source>
-            <translation>Pobieranie oprogramowania sprzętowego %1%</translation>
+            <translation>Pobieranie firmware %1%</translation>
         </message>
         <message>
             <source>Downloading firmware...</source>
-            <translation>Pobieranie oprogramowania sprzętowego...</translation>
+            <translation>Pobieranie firmware...</translation>
         </message>
         <message>
             <source>Updating firmware...</source>
-            <translation>Aktualizowanie oprogramowania sprzętowego...</translation>
+            <translation>Aktualizowanie firmware...</translation>
         </message>
     </context>
 </TS>

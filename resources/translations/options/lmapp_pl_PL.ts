@@ -25,7 +25,7 @@
         </message>
         <message>
             <source>firmware_update_tab_name</source>
-            <translation>Oprogramowanie sprzętowe</translation>
+            <translation>Firmware</translation>
         </message>
         <message>
             <source>icm_tab_name</source>

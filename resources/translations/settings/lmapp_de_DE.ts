@@ -21,7 +21,7 @@
         </message>
         <message>
             <source>Decurl</source>
-            <translation>Entrollen</translation>
+            <translation>Papier glätten</translation>
         </message>
         <message>
             <source>Do you want to restart the software?</source>

@@ -5,7 +5,7 @@
         <name>FirmwareUpdateFlow</name>
         <message>
             <source>A firmware update is already running</source>
-            <translation>Aktualizacja oprogramowania sprzętowego już trwa</translation>
+            <translation>Aktualizacja firmware już trwa</translation>
         </message>
         <message>
             <source>Check your internet connection</source>
@@ -13,27 +13,27 @@
         </message>
         <message>
             <source>Download completed. Would you like to update the firmware?</source>
-            <translation>Pobieranie zakończone. Czy chcesz zaktualizować oprogramowanie sprzętowe?</translation>
+            <translation>Pobieranie zakończone. Czy chcesz zaktualizować firmware?</translation>
         </message>
         <message>
             <source>Failed to download firmware</source>
-            <translation>Nie udało się pobrać oprogramowania sprzętowego</translation>
+            <translation>Nie udało się pobrać firmware</translation>
         </message>
         <message>
             <source>Failed to retrieve latest firmware info</source>
-            <translation>Nie udało się pobrać informacji o najnowszym oprogramowaniu sprzętowym</translation>
+            <translation>Nie udało się pobrać informacji o najnowszym firmware</translation>
         </message>
         <message>
             <source>Failed to update firmware</source>
-            <translation>Nie udało się zaktualizować oprogramowania sprzętowego</translation>
+            <translation>Nie udało się zaktualizować firmware</translation>
         </message>
         <message>
             <source>Firmware updated successfully</source>
-            <translation>Oprogramowanie sprzętowe zaktualizowane</translation>
+            <translation>Firmware został zaktualizowany</translation>
         </message>
         <message>
             <source>No firmware updates are offered for this printer</source>
-            <translation>Dla tej drukarki nie są dostępne aktualizacje oprogramowania sprzętowego</translation>
+            <translation>Dla tej drukarki nie są dostępne aktualizacje firmware</translation>
         </message>
         <message>
             <source>No private temporary folder could be made</source>
@@ -41,15 +41,15 @@
         </message>
         <message>
             <source>Please do not turn off the printer while updating the firmware</source>
-            <translation>Nie wyłączaj drukarki podczas aktualizacji oprogramowania sprzętowego</translation>
+            <translation>Nie wyłączaj drukarki podczas aktualizacji firmware</translation>
         </message>
         <message>
             <source>The firmware is already up to date</source>
-            <translation>Oprogramowanie sprzętowe jest już aktualne</translation>
+            <translation>Firmware jest już aktualny</translation>
         </message>
         <message>
             <source>The firmware package was refused; nothing was flashed</source>
-            <translation>Pakiet oprogramowania sprzętowego został odrzucony; niczego nie zapisano</translation>
+            <translation>Pakiet firmware został odrzucony; niczego nie zapisano</translation>
         </message>
         <message>
             <source>The printer must be idling to perform the update</source>
@@ -57,7 +57,7 @@
         </message>
         <message>
             <source>The update server named no valid firmware archive</source>
-            <translation>Serwer aktualizacji nie wskazał żadnego prawidłowego archiwum oprogramowania sprzętowego</translation>
+            <translation>Serwer aktualizacji nie wskazał żadnego prawidłowego archiwum firmware</translation>
         </message>
         <message>
             <source>Wait until it has ended</source>
@@ -201,15 +201,15 @@
         <name>FirmwarePackage</name>
         <message>
             <source>The firmware package does not hold its firmware file</source>
-            <translation>Pakiet oprogramowania sprzętowego nie zawiera swojego pliku oprogramowania sprzętowego</translation>
+            <translation>Pakiet firmware nie zawiera swojego pliku firmware</translation>
         </message>
         <message>
             <source>The firmware package does not hold the colour data file "%1"</source>
-            <translation>Pakiet oprogramowania sprzętowego nie zawiera pliku danych kolorów "%1"</translation>
+            <translation>Pakiet firmware nie zawiera pliku danych kolorów "%1"</translation>
         </message>
         <message>
             <source>The firmware package names no firmware file</source>
-            <translation>Pakiet oprogramowania sprzętowego nie wskazuje pliku oprogramowania sprzętowego</translation>
+            <translation>Pakiet firmware nie wskazuje pliku firmware</translation>
         </message>
     </context>
     <context>

@@ -36,7 +36,7 @@
         </message>
         <message>
             <source>Duplex unit firmware</source>
-            <translation>Oprogramowanie sprzętowe modułu dupleksu</translation>
+            <translation>Firmware modułu dupleksu</translation>
         </message>
         <message>
             <source>Duplex unit status</source>
@@ -48,7 +48,7 @@
         </message>
         <message>
             <source>Firmware</source>
-            <translation>Oprogramowanie sprzętowe</translation>
+            <translation>Firmware</translation>
         </message>
         <message>
             <source>Head temperature</source>
