@@ -32,24 +32,34 @@ SV_API int svFillLight(const svFillLightParams *params, const svImage *kept, con
     const size_t epx = (size_t)sv_rgb_offsets(enhanced, eo);
     const size_t dpx = (size_t)sv_rgb_offsets(dst, dof);
     const size_t W = (size_t)enhanced->width;
+    /* The result depends only on the kept and the enhanced byte: a table of
+     * 256 x 256 entries, [kept][enhanced], computed once. */
+    unsigned char *table = malloc(256 * 256);
+    if (table == NULL)
+        return 1;
     const double amount = params->amount;
+    for (int kv = 0; kv < 256; kv++)
+        for (int ev = 0; ev < 256; ev++) {
+            const double gain = ev > kv ? (double)(ev - kv) : 0.0;
+            const int64_t v = (int64_t)kv + sv_trunc_i32d(gain * amount);
+            table[kv * 256 + ev] = v < 0 ? 0 : (v > 255 ? 255 : (unsigned char)v);
+        }
     for (int y = 0; y < enhanced->height; y++) {
-        if (sv_cancelled(cancel))
+        if (sv_cancelled(cancel)) {
+            free(table);
             return 2;
+        }
         const unsigned char *k = kept->data + (size_t)y * W * kpx;
         const unsigned char *e = enhanced->data + (size_t)y * W * epx;
         unsigned char *d = dst->data + (size_t)y * W * dpx;
         for (size_t x = 0; x < W; x++, k += kpx, e += epx, d += dpx) {
             unsigned char out[3];
-            for (int c = 0; c < 3; c++) {
-                const int kv = k[ko[c]], ev = e[eo[c]];
-                const double gain = ev > kv ? (double)(ev - kv) : 0.0;
-                const int64_t v = (int64_t)kv + sv_trunc_i32d(gain * amount);
-                out[c] = v < 0 ? 0 : (v > 255 ? 255 : (unsigned char)v);
-            }
+            for (int c = 0; c < 3; c++)
+                out[c] = table[((size_t)k[ko[c]] << 8) + e[eo[c]]];
             for (int c = 0; c < 3; c++)
                 d[dof[c]] = out[c];
         }
     }
+    free(table);
     return 0;
 }

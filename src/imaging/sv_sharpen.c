@@ -38,19 +38,29 @@ static inline size_t sv_nb_after(size_t i, size_t n)
 SV_API int svSharpenFilter(const svSharpenParams *params, const svImage *src, const svImage *mask, svImage *dst,
                            int *cancel)
 {
-    double table[256];
+    double drop[256];
     if (params == NULL)
         return 1;
     for (int v = 0; v < 256; v++)
-        table[v] = -((double)v * params->amount);
+        drop[v] = -((double)v * params->amount);
     if (!sv_is_u8_image(src, 3) || !sv_is_u8_image(dst, 3) || !sv_same_size(src, dst))
         return 1;
     const size_t W = (size_t)src->width, H = (size_t)src->height;
+    /* The result of a sample depends only on its value and its blurred
+     * Laplacian: a byte table [Laplacian][value] of the double formula. */
+    unsigned char *table = malloc(256 * 256);
     svImage *lap = svImageCreate(src->width, src->height, SV_ENC_GRAY);
-    if (lap == NULL)
+    if (lap == NULL || table == NULL) {
+        free(table);
+        svImageRelease(&lap);
         return 1;
+    }
+    for (int l = 0; l < 256; l++)
+        for (int v = 0; v < 256; v++)
+            table[l * 256 + v] = sv_d2u8((double)v + drop[l]);
     svImage *copy;
     if (sv_mask_keep_source(src, mask, dst, &copy)) {
+        free(table);
         svImageRelease(&lap);
         return 1;
     }
@@ -79,11 +89,12 @@ SV_API int svSharpenFilter(const svSharpenParams *params, const svImage *src, co
         svBlurParamsRelease(&blur);
         if (result != 0)
             break;
-        for (size_t p = 0; p < W * H; p++) {
-            const double u = (double)src->data[p * spx + (size_t)so[i]] + table[lap->data[p]];
-            dst->data[p * dpx + (size_t)dof[i]] = sv_d2u8(u);
-        }
+        const unsigned char *sp = src->data + so[i];
+        unsigned char *dp = dst->data + dof[i];
+        for (size_t p = 0; p < W * H; p++)
+            dp[p * dpx] = table[((size_t)lap->data[p] << 8) + sp[p * spx]];
     }
+    free(table);
     svImageRelease(&lap);
     return sv_mask_blend(result, src, mask, dst, &copy);
 }

@@ -1,173 +1,1008 @@
 /*
- * sv_velk.c - the Velk entry: the enhance chain on two packed RGB buffers.
+ * sv_velk.c - the Velk entry: the enhance chain on two packed RGB buffers,
+ * in a few passes over the image with byte tables.
  *
- * The chain as the program runs it (contrast stretch, then the transfer
- * enhancement; no colour correction, fill light or sharpening) takes a
- * fused path here.  It produces the same bytes as the step-by-step chain:
- *  - the contrast table T is non-decreasing, so the largest channel of the
- *    stretched pixel is T[largest source channel]; the histogram, the
- *    brightness map and the transfer statistics all come from one byte per
- *    pixel;
- *  - the float sum of the brightness map is still formed pixel by pixel in
- *    single precision, in the same order;
- *  - the box blur uses the exact integer form of its float running sums;
- *  - the stretched value T[v] is looked up through row r of the transfer
- *    table, so the two tables are composed into one 64 KiB table.
- * Every other combination of steps runs the step-by-step chain.
+ * It gives the bytes of the step-by-step chain (svEnhanceFilter) for every
+ * combination of steps:
+ *  - colour correction: one 256-entry table per channel, from the channel
+ *    maxima of a first pass (only when the step is on);
+ *  - the contrast table S and each colour table are non-decreasing, so the
+ *    largest channel of a stretched pixel is S[largest corrected channel]:
+ *    one pass over the source gives the histogram and a one-byte map;
+ *  - the transfer statistics are the single-precision sum of the stretched
+ *    map in pixel order (sv_fsum_u8 gives that sum exactly);
+ *  - the brightness map is blurred with the exact integer form of the box
+ *    blur;
+ *  - colour table, stretch, transfer curve and fill light depend only on
+ *    the smoothed brightness r and the source sample v, so they are composed
+ *    into one 64 KiB table per channel (one for all three without colour
+ *    correction; 256 bytes when the transfer curve is the identity);
+ *  - the sharpening runs row by row behind that: the filled rows, their
+ *    Laplacian blurred across and then down over three rows in small rings,
+ *    and a 64 KiB table of (blurred Laplacian, sample).
+ * Steps that are off cost nothing; when every table is the identity and
+ * nothing is sharpened the result is a copy.
  */
 #include "sv_internal.h"
 
 #include <string.h>
 
-void sv_contrast_bins_from_counts(const uint64_t *counts, float *bins);
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define SV_HAVE_VBMI_PATH 1
+#endif
 
-static void sv_release_buffers(unsigned char *a, unsigned char *b, svTransferEnhanceAddParams *t,
-                               unsigned char *c)
+void sv_contrast_bins_from_counts(const uint64_t *counts, float *bins);
+float sv_fsum_u8(float s, const unsigned char *v, size_t n);
+
+/* The row functions stay functions of their own (one call per row). */
+#define SV_ROW_FN __attribute__((noinline))
+
+/* Working memory of one call; every pointer is freed by sv_velk_free. */
+typedef struct {
+    unsigned char *map;     /* brightness (stretched) */
+    unsigned char *across;  /* rows blurred across: a ring, or a plane */
+    unsigned char *line;    /* mirrored row of the horizontal blur */
+    uint32_t *sums;         /* column sums of the blur down */
+    unsigned char *smooth;  /* one smoothed row */
+    unsigned char *bright;  /* one brightness row */
+    unsigned char *corrected; /* one colour-corrected row */
+    unsigned char *tables;  /* composed tables, 1 or 3 x 64 KiB (or 256 B) */
+    unsigned char *sharpen; /* sharpen table [blurred Laplacian][sample] */
+    unsigned char *ring;    /* filled rows and Laplacian rows, 4 + 4 */
+    svTransferEnhanceAddParams *transfer;
+} sv_velk_mem;
+
+static void sv_velk_free(sv_velk_mem *m)
 {
-    free(a);
-    free(b);
-    free(t);
-    free(c);
+    free(m->map);
+    free(m->across);
+    free(m->line);
+    free(m->sums);
+    free(m->smooth);
+    free(m->bright);
+    free(m->corrected);
+    free(m->tables);
+    free(m->sharpen);
+    free(m->ring);
+    free(m->transfer);
 }
 
-/* Largest of three bytes for every pixel of a row, and its histogram. */
-static void sv_row_max_hist(const unsigned char *s, unsigned char *m, size_t w, uint32_t hist[4][256])
+#if SV_HAVE_VBMI_PATH
+/* Largest of three bytes of 64 pixels at a time: each channel gathered
+ * from the 192 bytes by byte permutes.  Returns the pixels done. */
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) static SV_ROW_FN size_t
+sv_row_max_vbmi(const unsigned char *s, unsigned char *m, size_t w)
+{
+    /* Channel k of pixel i is byte 3 i + k: from a and b below 128, from b
+     * and c (index - 64) from 128 on. */
+    unsigned char idx[3][64], idx2[3][64];
+    __mmask64 sel[3];
+    for (int k = 0; k < 3; k++) {
+        uint64_t mk = 0;
+        for (int i = 0; i < 64; i++) {
+            idx[k][i] = (unsigned char)(3 * i + k);
+            idx2[k][i] = (unsigned char)(3 * i + k - 64);
+            if (3 * i + k >= 128)
+                mk |= UINT64_C(1) << i;
+        }
+        sel[k] = (__mmask64)mk;
+    }
+    const __m512i i0 = _mm512_loadu_si512((const void *)idx[0]), j0 = _mm512_loadu_si512((const void *)idx2[0]);
+    const __m512i i1 = _mm512_loadu_si512((const void *)idx[1]), j1 = _mm512_loadu_si512((const void *)idx2[1]);
+    const __m512i i2 = _mm512_loadu_si512((const void *)idx[2]), j2 = _mm512_loadu_si512((const void *)idx2[2]);
+    size_t x = 0;
+    for (; x + 64 <= w; x += 64, s += 192) {
+        const __m512i a = _mm512_loadu_si512((const void *)s);
+        const __m512i b = _mm512_loadu_si512((const void *)(s + 64));
+        const __m512i c = _mm512_loadu_si512((const void *)(s + 128));
+        const __m512i c0 = _mm512_mask_blend_epi8(sel[0], _mm512_permutex2var_epi8(a, i0, b),
+                                                  _mm512_permutex2var_epi8(b, j0, c));
+        const __m512i c1 = _mm512_mask_blend_epi8(sel[1], _mm512_permutex2var_epi8(a, i1, b),
+                                                  _mm512_permutex2var_epi8(b, j1, c));
+        const __m512i c2 = _mm512_mask_blend_epi8(sel[2], _mm512_permutex2var_epi8(a, i2, b),
+                                                  _mm512_permutex2var_epi8(b, j2, c));
+        _mm512_storeu_si512((void *)(m + x), _mm512_max_epu8(c0, _mm512_max_epu8(c1, c2)));
+    }
+    return x;
+}
+#endif
+
+/* Histogram of a row of bytes, in four tables (repeated values do not wait
+ * on each other). */
+static inline void sv_bytes_hist(const unsigned char *m, size_t n, uint32_t hist[4][256])
 {
     size_t x = 0;
-    for (; x + 4 <= w; x += 4, s += 12) {
-        unsigned char a0 = s[0] > s[1] ? s[0] : s[1];
-        unsigned char a1 = s[3] > s[4] ? s[3] : s[4];
-        unsigned char a2 = s[6] > s[7] ? s[6] : s[7];
-        unsigned char a3 = s[9] > s[10] ? s[9] : s[10];
-        a0 = a0 > s[2] ? a0 : s[2];
-        a1 = a1 > s[5] ? a1 : s[5];
-        a2 = a2 > s[8] ? a2 : s[8];
-        a3 = a3 > s[11] ? a3 : s[11];
-        m[x] = a0;
-        m[x + 1] = a1;
-        m[x + 2] = a2;
-        m[x + 3] = a3;
-        hist[0][a0]++;
-        hist[1][a1]++;
-        hist[2][a2]++;
-        hist[3][a3]++;
+    for (; x + 4 <= n; x += 4) {
+        hist[0][m[x]]++;
+        hist[1][m[x + 1]]++;
+        hist[2][m[x + 2]]++;
+        hist[3][m[x + 3]]++;
     }
+    for (; x < n; x++)
+        hist[0][m[x]]++;
+}
+
+/* Largest of three bytes of every pixel of a row. */
+static SV_ROW_FN void sv_row_max(const unsigned char *s, unsigned char *m, size_t w, int permutes)
+{
+    size_t x = 0;
+#if SV_HAVE_VBMI_PATH
+    if (permutes) {
+        x = sv_row_max_vbmi(s, m, w);
+        s += 3 * x;
+    }
+#else
+    (void)permutes;
+#endif
+#if defined(__SSE2__)
+    /* Sixteen pixels (48 bytes) at a time: the largest of every three
+     * neighbouring bytes, of which every third is a pixel's. */
+    unsigned char best[48];
+    for (; x + 16 <= w; x += 16, s += 48) {
+        const __m128i a = _mm_loadu_si128((const __m128i *)s);
+        const __m128i b = _mm_loadu_si128((const __m128i *)(s + 16));
+        const __m128i c = _mm_loadu_si128((const __m128i *)(s + 32));
+        const __m128i a1 = _mm_or_si128(_mm_srli_si128(a, 1), _mm_slli_si128(b, 15));
+        const __m128i a2 = _mm_or_si128(_mm_srli_si128(a, 2), _mm_slli_si128(b, 14));
+        const __m128i b1 = _mm_or_si128(_mm_srli_si128(b, 1), _mm_slli_si128(c, 15));
+        const __m128i b2 = _mm_or_si128(_mm_srli_si128(b, 2), _mm_slli_si128(c, 14));
+        _mm_storeu_si128((__m128i *)best, _mm_max_epu8(a, _mm_max_epu8(a1, a2)));
+        _mm_storeu_si128((__m128i *)(best + 16), _mm_max_epu8(b, _mm_max_epu8(b1, b2)));
+        _mm_storeu_si128((__m128i *)(best + 32),
+                         _mm_max_epu8(c, _mm_max_epu8(_mm_srli_si128(c, 1), _mm_srli_si128(c, 2))));
+        for (int i = 0; i < 16; i++)
+            m[x + (size_t)i] = best[3 * i];
+    }
+#endif
     for (; x < w; x++, s += 3) {
         unsigned char a = s[0] > s[1] ? s[0] : s[1];
-        a = a > s[2] ? a : s[2];
-        m[x] = a;
-        hist[0][a]++;
+        m[x] = a > s[2] ? a : s[2];
     }
 }
 
-int sv_velk_fused(int width, int height, const unsigned char *src, unsigned char *dst, int contrastOn,
-                  float contrastHigh, float contrastLow, float transferA, float transferB, int transferRadius)
+/* Largest of three bytes of every pixel of a row, and its histogram. */
+static SV_ROW_FN void sv_row_max_hist(const unsigned char *s, unsigned char *m, size_t w, uint32_t hist[4][256],
+                                      int permutes)
 {
-    const size_t W = (size_t)width, H = (size_t)height;
-    size_t n;
-    if (sv_mul_size(W, H, &n))
-        return 1;
-    unsigned char *map = malloc(n);    /* largest channel, then the smoothed map */
-    unsigned char *across = malloc(n); /* the map blurred across */
-    svTransferEnhanceAddParams *transfer = malloc(sizeof(svTransferEnhanceAddParams));
-    unsigned char *composed = malloc(256 * 256);
-    const int rx = sv_box_clamp_radius(transferRadius, width);
-    const int ry = sv_box_clamp_radius(transferRadius, height);
-    unsigned char *line = malloc(W + 2 * (size_t)rx);
-    if (map == NULL || across == NULL || transfer == NULL || composed == NULL || line == NULL) {
-        free(line);
-        sv_release_buffers(map, across, transfer, composed);
-        return 1;
-    }
+    sv_row_max(s, m, w, permutes);
+    sv_bytes_hist(m, w, hist);
+}
 
-    /* Pass 1: largest channel per pixel and its histogram. */
-    uint64_t counts[256] = {0};
-    uint32_t hist[4][256];
-    memset(hist, 0, sizeof hist);
-    uint64_t sinceFlush = 0;
-    for (size_t y = 0; y < H; y++) {
-        if (sinceFlush + W > UINT32_MAX / 2) {
-            for (int v = 0; v < 256; v++) {
-                counts[v] += (uint64_t)hist[0][v] + hist[1][v] + hist[2][v] + hist[3][v];
-                hist[0][v] = hist[1][v] = hist[2][v] = hist[3][v] = 0;
-            }
-            sinceFlush = 0;
+/* The same after the colour tables of the three byte positions. */
+static SV_ROW_FN void sv_row_max_hist_tables(const unsigned char *s, unsigned char *m, size_t w, const unsigned char *t0,
+                                   const unsigned char *t1, const unsigned char *t2, uint32_t hist[4][256])
+{
+    size_t x = 0;
+    for (; x + 2 <= w; x += 2, s += 6) {
+        unsigned char a0 = t0[s[0]], b0 = t1[s[1]], c0 = t2[s[2]];
+        unsigned char a1 = t0[s[3]], b1 = t1[s[4]], c1 = t2[s[5]];
+        a0 = a0 > b0 ? a0 : b0;
+        a1 = a1 > b1 ? a1 : b1;
+        a0 = a0 > c0 ? a0 : c0;
+        a1 = a1 > c1 ? a1 : c1;
+        m[x] = a0;
+        m[x + 1] = a1;
+        hist[0][a0]++;
+        hist[1][a1]++;
+    }
+    for (; x < w; x++, s += 3) {
+        unsigned char a = t0[s[0]], b = t1[s[1]], c = t2[s[2]];
+        a = a > b ? a : b;
+        a = a > c ? a : c;
+        m[x] = a;
+        hist[2][a]++;
+    }
+}
+
+/* Bytes through a 256-entry table (out may be in). */
+static SV_ROW_FN void sv_bytes_lookup(const unsigned char *in, unsigned char *out, size_t n,
+                                      const unsigned char *table)
+{
+    size_t x = 0;
+    for (; x + 4 <= n; x += 4) {
+        const unsigned char a = table[in[x]], b = table[in[x + 1]], c = table[in[x + 2]], d = table[in[x + 3]];
+        out[x] = a;
+        out[x + 1] = b;
+        out[x + 2] = c;
+        out[x + 3] = d;
+    }
+    for (; x < n; x++)
+        out[x] = table[in[x]];
+}
+
+#if SV_HAVE_VBMI_PATH
+/* The same, 64 bytes at a time with byte permutes over the table held in
+ * four registers (processors with AVX-512 VBMI). */
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) static SV_ROW_FN void
+sv_bytes_lookup_vbmi(const unsigned char *in, unsigned char *out, size_t n, const unsigned char *table)
+{
+    const __m512i t0 = _mm512_loadu_si512((const void *)table);
+    const __m512i t1 = _mm512_loadu_si512((const void *)(table + 64));
+    const __m512i t2 = _mm512_loadu_si512((const void *)(table + 128));
+    const __m512i t3 = _mm512_loadu_si512((const void *)(table + 192));
+    size_t x = 0;
+    for (; x + 64 <= n; x += 64) {
+        const __m512i i = _mm512_loadu_si512((const void *)(in + x));
+        const __m512i lo = _mm512_permutex2var_epi8(t0, i, t1);
+        const __m512i hi = _mm512_permutex2var_epi8(t2, i, t3);
+        _mm512_storeu_si512((void *)(out + x), _mm512_mask_blend_epi8(_mm512_movepi8_mask(i), lo, hi));
+    }
+    sv_bytes_lookup(in + x, out + x, n - x, table);
+}
+#endif
+
+#if SV_HAVE_VBMI_PATH
+/* Packed pixels through one table per byte position (t[0], t[1], t[2]);
+ * n bytes from a pixel's start.  64 % 3 = 1, so the positions of a block's
+ * bytes turn by one from block to block. */
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) static SV_ROW_FN void
+sv_bytes_lookup3_vbmi(const unsigned char *in, unsigned char *out, size_t n, const unsigned char *const t[3])
+{
+    __m512i tab[3][4];
+    for (int k = 0; k < 3; k++)
+        for (int q = 0; q < 4; q++)
+            tab[k][q] = _mm512_loadu_si512((const void *)(t[k] + 64 * q));
+    /* mask[p][k]: bytes j of a block starting at position p with (p + j) % 3 == k */
+    __mmask64 mask[3][3];
+    for (int p = 0; p < 3; p++)
+        for (int k = 0; k < 3; k++) {
+            uint64_t m = 0;
+            for (int j = 0; j < 64; j++)
+                if ((p + j) % 3 == k)
+                    m |= UINT64_C(1) << j;
+            mask[p][k] = (__mmask64)m;
         }
-        sv_row_max_hist(src + y * W * 3, map + y * W, W, hist);
-        sinceFlush += W;
-    }
-    for (int v = 0; v < 256; v++)
-        counts[v] += (uint64_t)hist[0][v] + hist[1][v] + hist[2][v] + hist[3][v];
-
-    /* Contrast table. */
-    unsigned char stretch[256];
-    if (contrastOn) {
-        svContrastEnhanceStats stats;
-        svContrastEnhanceParams cp;
-        memset(&cp, 0, sizeof cp);
-        cp.highCut = contrastHigh;
-        cp.lowCut = contrastLow;
-        sv_contrast_bins_from_counts(counts, stats.bins);
-        stats.total = (float)((int64_t)height * (int64_t)width);
-        svContrastEnhanceAddParamsCompute(&stats, &cp, stretch);
-    } else {
-        for (int v = 0; v < 256; v++)
-            stretch[v] = (unsigned char)v;
-    }
-
-    /* Pass 2: brightness map of the stretched image, its single-precision
-     * sum in pixel order, and the blur across each row. */
-    float sum = 0.0f;
-    for (size_t y = 0; y < H; y++) {
-        unsigned char *m = map + y * W;
-        for (size_t x = 0; x < W; x++) {
-            const unsigned char b = stretch[m[x]];
-            m[x] = b;
-            sum += (float)b;
+    size_t x = 0;
+    int p = 0;
+    for (; x + 64 <= n; x += 64, p = p == 2 ? 0 : p + 1) {
+        const __m512i i = _mm512_loadu_si512((const void *)(in + x));
+        const __mmask64 high = _mm512_movepi8_mask(i);
+        __m512i r = _mm512_setzero_si512();
+        for (int k = 0; k < 3; k++) {
+            const __m512i lo = _mm512_permutex2var_epi8(tab[k][0], i, tab[k][1]);
+            const __m512i hi = _mm512_permutex2var_epi8(tab[k][2], i, tab[k][3]);
+            r = _mm512_mask_mov_epi8(r, mask[p][k], _mm512_mask_blend_epi8(high, lo, hi));
         }
-        if (rx > 0)
-            sv_box_row(m, across + y * W, width, rx, line);
+        _mm512_storeu_si512((void *)(out + x), r);
     }
-    free(line);
+    for (; x < n; x++)
+        out[x] = t[(x % 3)][in[x]];
+}
+#endif
 
-    /* Blur down the columns into the map. */
-    const unsigned char *smooth = map;
-    if (ry > 0) {
-        if (sv_box_vertical(rx > 0 ? across : map, map, width, height, ry, NULL) != 0) {
-            sv_release_buffers(map, across, transfer, composed);
-            return 1;
+typedef void (*sv_lookup_fn)(const unsigned char *, unsigned char *, size_t, const unsigned char *);
+
+static void sv_bytes_lookup3_vbmi_call(const unsigned char *in, unsigned char *out, size_t n,
+                                       unsigned char t[3][256])
+{
+#if SV_HAVE_VBMI_PATH
+    const unsigned char *const tables[3] = {t[0], t[1], t[2]};
+    sv_bytes_lookup3_vbmi(in, out, n, tables);
+#else
+    for (size_t x = 0; x < n; x++)
+        out[x] = t[x % 3][in[x]];
+#endif
+}
+
+static sv_lookup_fn sv_pick_lookup(void)
+{
+#if SV_HAVE_VBMI_PATH
+    if (__builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512bw"))
+        return sv_bytes_lookup_vbmi;
+#endif
+    return sv_bytes_lookup;
+}
+
+/* Largest value of each byte position of a packed RGB image. */
+static SV_ROW_FN void sv_channel_maxima(const unsigned char *src, size_t n, unsigned char out[3])
+{
+    unsigned char acc[48];
+    memset(acc, 0, sizeof acc);
+    size_t i = 0;
+    for (; i + 48 <= 3 * n; i += 48)
+        for (int j = 0; j < 48; j++)
+            acc[j] = acc[j] > src[i + j] ? acc[j] : src[i + j];
+    out[0] = out[1] = out[2] = 0;
+    for (int j = 0; j < 48; j++)
+        if (acc[j] > out[j % 3])
+            out[j % 3] = acc[j];
+    for (; i < 3 * n; i++)
+        if (src[i] > out[i % 3])
+            out[i % 3] = src[i];
+}
+
+#if SV_HAVE_VBMI_PATH
+/* One row through a single 64 KiB table (all three byte positions alike),
+ * sixteen pixels at a time: each sample's index (r << 8) + v in a 32-bit
+ * lane, gathered as 32-bit words whose low byte is the entry (the table
+ * has 4 bytes of padding).  Returns the pixels done. */
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) static SV_ROW_FN size_t
+sv_row_apply_gather(const unsigned char *s, const unsigned char *r, unsigned char *d, size_t w,
+                    const unsigned char *table, size_t stride)
+{
+    /* With one table per byte position (stride apart), sample j reads the
+     * table of position j % 3. */
+    int32_t offsets[48];
+    for (int j = 0; j < 48; j++)
+        offsets[j] = (int32_t)((size_t)(j % 3) * stride);
+    const __m512i off0 = _mm512_loadu_si512((const void *)offsets);
+    const __m512i off1 = _mm512_loadu_si512((const void *)(offsets + 16));
+    const __m512i off2 = _mm512_loadu_si512((const void *)(offsets + 32));
+    /* sample j of 48 belongs to pixel j / 3 */
+    unsigned char third[64];
+    for (int j = 0; j < 64; j++)
+        third[j] = (unsigned char)(j < 48 ? j / 3 : 0);
+    const __m512i spread = _mm512_loadu_si512((const void *)third);
+    size_t x = 0;
+    for (; x + 16 <= w; x += 16, s += 48, d += 48) {
+        const __m512i rr = _mm512_permutexvar_epi8(spread, _mm512_castsi128_si512(_mm_loadu_si128((const __m128i *)(r + x))));
+#define SV_GATHER_PART(k, off)                                                                                    \
+    do {                                                                                                          \
+        const __m512i v = _mm512_cvtepu8_epi32(_mm_loadu_si128((const __m128i *)(s + 16 * (k))));                \
+        const __m512i row = _mm512_cvtepu8_epi32(_mm512_extracti32x4_epi32(rr, (k)));                             \
+        const __m512i idx = _mm512_add_epi32(_mm512_or_si512(_mm512_slli_epi32(row, 8), v), (off));               \
+        const __m512i got = _mm512_i32gather_epi32(idx, (const void *)table, 1);                                  \
+        _mm_storeu_si128((__m128i *)(d + 16 * (k)), _mm512_cvtepi32_epi8(got));                                   \
+    } while (0)
+        SV_GATHER_PART(0, off0);
+        SV_GATHER_PART(1, off1);
+        SV_GATHER_PART(2, off2);
+#undef SV_GATHER_PART
+    }
+    return x;
+}
+#endif
+
+/* One row through the composed tables: tables of 64 KiB indexed by
+ * (smoothed brightness, sample), or of 256 bytes when r is NULL. */
+static SV_ROW_FN void sv_row_apply(const unsigned char *s, const unsigned char *r, unsigned char *d, size_t w,
+                                   const unsigned char *t0, const unsigned char *t1, const unsigned char *t2,
+                                   int gather)
+{
+    if (r == NULL) {
+        for (size_t x = 0; x < w; x++, s += 3, d += 3) {
+            const unsigned char c0 = s[0], c1 = s[1], c2 = s[2];
+            d[0] = t0[c0];
+            d[1] = t1[c1];
+            d[2] = t2[c2];
         }
-    } else if (rx > 0) {
-        smooth = across;
+        return;
     }
-
-    /* Transfer table and its composition with the stretch. */
-    svTransferEnhanceStats tstats;
-    svTransferEnhanceParams tp;
-    tstats.sum = sum;
-    tstats.count = (float)height * (float)width;
-    tp.a = transferA;
-    tp.b = transferB;
-    tp.radius = transferRadius;
-    svTransferEnhanceAddParamsCompute(&tstats, &tp, transfer);
-    for (int r = 0; r < 256; r++)
-        for (int v = 0; v < 256; v++)
-            composed[r * 256 + v] = transfer->table[r][stretch[v]];
-
-    /* Pass 3: every sample through the curve of its neighbourhood. */
-    for (size_t y = 0; y < H; y++) {
-        const unsigned char *s = src + y * W * 3;
-        unsigned char *d = dst + y * W * 3;
-        const unsigned char *r = smooth + y * W;
-        for (size_t x = 0; x < W; x++, s += 3, d += 3) {
-            const unsigned char *curve = composed + (size_t)r[x] * 256;
+    size_t x = 0;
+#if SV_HAVE_VBMI_PATH
+    /* Gathers need the tables in one block, each the same distance on. */
+    if (gather && t1 - t0 == t2 - t1 && t1 >= t0) {
+        x = sv_row_apply_gather(s, r, d, w, t0, (size_t)(t1 - t0));
+        s += 3 * x;
+        d += 3 * x;
+    }
+#else
+    (void)gather;
+#endif
+    if (t0 == t1 && t1 == t2) {
+        for (; x < w; x++, s += 3, d += 3) {
+            const unsigned char *curve = t0 + ((size_t)r[x] << 8);
             const unsigned char c0 = s[0], c1 = s[1], c2 = s[2];
             d[0] = curve[c0];
             d[1] = curve[c1];
             d[2] = curve[c2];
         }
+    } else {
+        for (; x < w; x++, s += 3, d += 3) {
+            const size_t row = (size_t)r[x] << 8;
+            const unsigned char c0 = s[0], c1 = s[1], c2 = s[2];
+            d[0] = t0[row + c0];
+            d[1] = t1[row + c1];
+            d[2] = t2[row + c2];
+        }
     }
-    sv_release_buffers(map, across, transfer, composed);
+}
+
+#if SV_HAVE_VBMI_PATH
+/* Interior Laplacian samples from i on, 32 at a time in 16-bit lanes
+ * (negative values to 0, then the unsigned saturating narrowing); returns
+ * where it stopped. */
+__attribute__((target("avx512f,avx512bw"))) static SV_ROW_FN size_t
+sv_laplacian_avx512(const unsigned char *up, const unsigned char *c, const unsigned char *down, unsigned char *lap,
+                    size_t i, size_t n)
+{
+    const __m512i zero = _mm512_setzero_si512();
+    for (; i + 3 + 32 <= n; i += 32) {
+        const __m512i u = _mm512_cvtepu8_epi16(_mm256_loadu_si256((const __m256i *)(up + i)));
+        const __m512i d = _mm512_cvtepu8_epi16(_mm256_loadu_si256((const __m256i *)(down + i)));
+        const __m512i l = _mm512_cvtepu8_epi16(_mm256_loadu_si256((const __m256i *)(c + i - 3)));
+        const __m512i r = _mm512_cvtepu8_epi16(_mm256_loadu_si256((const __m256i *)(c + i + 3)));
+        const __m512i m = _mm512_cvtepu8_epi16(_mm256_loadu_si256((const __m256i *)(c + i)));
+        const __m512i v =
+            _mm512_sub_epi16(_mm512_add_epi16(_mm512_add_epi16(u, d), _mm512_add_epi16(l, r)), _mm512_slli_epi16(m, 2));
+        _mm256_storeu_si256((__m256i *)(lap + i), _mm512_cvtusepi16_epi8(_mm512_max_epi16(v, zero)));
+    }
+    return i;
+}
+#endif
+
+/*
+ * Laplacian of a packed RGB row, channel by channel: up + down + left +
+ * right - 4 centre, clamped to 0..255; a missing left or right neighbour is
+ * the one on the other side (the sample itself in a one-pixel row).  Then
+ * the 3-wide box across (floor of the mean, mirrored ends) when w > 1.
+ */
+static SV_ROW_FN void sv_row_laplacian(const unsigned char *restrict up, const unsigned char *restrict c,
+                                       const unsigned char *restrict down, unsigned char *restrict lap,
+                                       unsigned char *restrict out, size_t w, int wide)
+{
+    const size_t n = 3 * w;
+    if (w == 1) {
+        for (size_t i = 0; i < 3; i++) {
+            int v = up[i] + down[i] - 2 * c[i];
+            out[i] = (unsigned char)(v < 0 ? 0 : v > 255 ? 255 : v);
+        }
+        return;
+    }
+    for (size_t i = 0; i < 3; i++) {
+        int v = up[i] + down[i] + 2 * c[i + 3] - 4 * c[i];
+        lap[i] = (unsigned char)(v < 0 ? 0 : v > 255 ? 255 : v);
+        int u = up[n - 3 + i] + down[n - 3 + i] + 2 * c[n - 6 + i] - 4 * c[n - 3 + i];
+        lap[n - 3 + i] = (unsigned char)(u < 0 ? 0 : u > 255 ? 255 : u);
+    }
+    size_t i = 3;
+#if SV_HAVE_VBMI_PATH
+    if (wide)
+        i = sv_laplacian_avx512(up, c, down, lap, i, n);
+#else
+    (void)wide;
+#endif
+#if defined(__SSE2__)
+    /* Sixteen samples at a time in 16-bit lanes; packing with unsigned
+     * saturation is the clamp to 0..255. */
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 3 + 16 <= n; i += 16) {
+        const __m128i u = _mm_loadu_si128((const __m128i *)(up + i));
+        const __m128i dn = _mm_loadu_si128((const __m128i *)(down + i));
+        const __m128i l = _mm_loadu_si128((const __m128i *)(c + i - 3));
+        const __m128i r = _mm_loadu_si128((const __m128i *)(c + i + 3));
+        const __m128i m = _mm_loadu_si128((const __m128i *)(c + i));
+        const __m128i lo = _mm_sub_epi16(
+            _mm_add_epi16(_mm_add_epi16(_mm_unpacklo_epi8(u, zero), _mm_unpacklo_epi8(dn, zero)),
+                          _mm_add_epi16(_mm_unpacklo_epi8(l, zero), _mm_unpacklo_epi8(r, zero))),
+            _mm_slli_epi16(_mm_unpacklo_epi8(m, zero), 2));
+        const __m128i hi = _mm_sub_epi16(
+            _mm_add_epi16(_mm_add_epi16(_mm_unpackhi_epi8(u, zero), _mm_unpackhi_epi8(dn, zero)),
+                          _mm_add_epi16(_mm_unpackhi_epi8(l, zero), _mm_unpackhi_epi8(r, zero))),
+            _mm_slli_epi16(_mm_unpackhi_epi8(m, zero), 2));
+        _mm_storeu_si128((__m128i *)(lap + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i + 3 < n; i++) {
+        int v = (int)up[i] + (int)down[i] + (int)c[i - 3] + (int)c[i + 3] - 4 * (int)c[i];
+        lap[i] = (unsigned char)(v < 0 ? 0 : v > 255 ? 255 : v);
+    }
+    for (size_t i = 0; i < 3; i++) {
+        out[i] = (unsigned char)((2u * lap[i + 3] + lap[i]) / 3u);
+        out[n - 3 + i] = (unsigned char)((2u * lap[n - 6 + i] + lap[n - 3 + i]) / 3u);
+    }
+    for (size_t i = 3; i + 3 < n; i++)
+        out[i] = (unsigned char)((uint16_t)(lap[i - 3] + lap[i] + lap[i + 3]) / 3u);
+}
+
+#if SV_HAVE_VBMI_PATH
+/* The sharpening of 64 samples at a time where every row of the table is a
+ * saturating subtraction of a level cut[l] (checked when the table is
+ * built): the blurred Laplacian in 16-bit lanes, its cut by byte permutes,
+ * then the subtraction. */
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) static SV_ROW_FN size_t
+sv_row_sharpen_vbmi(const unsigned char *a, const unsigned char *b, const unsigned char *c,
+                    const unsigned char *filled, const unsigned char *cut, unsigned char *d, size_t n)
+{
+    const __m512i t0 = _mm512_loadu_si512((const void *)cut);
+    const __m512i t1 = _mm512_loadu_si512((const void *)(cut + 64));
+    const __m512i t2 = _mm512_loadu_si512((const void *)(cut + 128));
+    const __m512i t3 = _mm512_loadu_si512((const void *)(cut + 192));
+    const __m512i third = _mm512_set1_epi16((short)0xAAAB);
+    size_t i = 0;
+    for (; i + 64 <= n; i += 64) {
+        const __m256i a0 = _mm256_loadu_si256((const __m256i *)(a + i)), a1 = _mm256_loadu_si256((const __m256i *)(a + i + 32));
+        const __m256i b0 = _mm256_loadu_si256((const __m256i *)(b + i)), b1 = _mm256_loadu_si256((const __m256i *)(b + i + 32));
+        const __m256i c0 = _mm256_loadu_si256((const __m256i *)(c + i)), c1 = _mm256_loadu_si256((const __m256i *)(c + i + 32));
+        __m512i s0 = _mm512_add_epi16(_mm512_add_epi16(_mm512_cvtepu8_epi16(a0), _mm512_cvtepu8_epi16(b0)),
+                                      _mm512_cvtepu8_epi16(c0));
+        __m512i s1 = _mm512_add_epi16(_mm512_add_epi16(_mm512_cvtepu8_epi16(a1), _mm512_cvtepu8_epi16(b1)),
+                                      _mm512_cvtepu8_epi16(c1));
+        /* floor(s / 3) for s <= 765: (s * 0xAAAB) >> 17 */
+        s0 = _mm512_srli_epi16(_mm512_mulhi_epu16(s0, third), 1);
+        s1 = _mm512_srli_epi16(_mm512_mulhi_epu16(s1, third), 1);
+        const __m512i l = _mm512_inserti64x4(_mm512_castsi256_si512(_mm512_cvtepi16_epi8(s0)),
+                                             _mm512_cvtepi16_epi8(s1), 1);
+        const __m512i lo = _mm512_permutex2var_epi8(t0, l, t1);
+        const __m512i hi = _mm512_permutex2var_epi8(t2, l, t3);
+        const __m512i drop = _mm512_mask_blend_epi8(_mm512_movepi8_mask(l), lo, hi);
+        const __m512i f = _mm512_loadu_si512((const void *)(filled + i));
+        _mm512_storeu_si512((void *)(d + i), _mm512_subs_epu8(f, drop));
+    }
+    return i;
+}
+#endif
+
+/* Blurred down over three rows (or one), then through the sharpen table.
+ * Where the table's row 0 is the identity (a finite amount), runs of 16
+ * samples whose three Laplacian rows are all 0 are copied as they are. */
+static SV_ROW_FN void sv_row_sharpen(const unsigned char *a, const unsigned char *b, const unsigned char *c,
+                                     const unsigned char *filled, const unsigned char *table, int zeroIsCopy,
+                                     const unsigned char *cut, unsigned char *d, size_t n)
+{
+    if (a == NULL) {
+        for (size_t i = 0; i < n; i++)
+            d[i] = table[((size_t)b[i] << 8) + filled[i]];
+        return;
+    }
+    size_t i = 0;
+#if SV_HAVE_VBMI_PATH
+    if (cut != NULL)
+        i = sv_row_sharpen_vbmi(a, b, c, filled, cut, d, n);
+#else
+    (void)cut;
+#endif
+#if defined(__SSE2__)
+    if (zeroIsCopy) {
+        const __m128i zero = _mm_setzero_si128();
+        for (; i + 16 <= n; i += 16) {
+            const __m128i any = _mm_or_si128(_mm_or_si128(_mm_loadu_si128((const __m128i *)(a + i)),
+                                                          _mm_loadu_si128((const __m128i *)(b + i))),
+                                             _mm_loadu_si128((const __m128i *)(c + i)));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, zero)) == 0xFFFF) {
+                _mm_storeu_si128((__m128i *)(d + i), _mm_loadu_si128((const __m128i *)(filled + i)));
+                continue;
+            }
+            for (size_t k = i; k < i + 16; k++) {
+                const unsigned l = (uint16_t)(a[k] + b[k] + c[k]) / 3u;
+                d[k] = table[((size_t)l << 8) + filled[k]];
+            }
+        }
+    }
+#else
+    (void)zeroIsCopy;
+#endif
+    for (; i < n; i++) {
+        const unsigned l = (uint16_t)(a[i] + b[i] + c[i]) / 3u;
+        d[i] = table[((size_t)l << 8) + filled[i]];
+    }
+}
+
+
+/*
+ * The smoothed brightness, row after row: the box across each row of the
+ * map, then down the columns with a running integer sum per column (the
+ * exact form of the blur's float arithmetic).  The rows blurred across live
+ * in a ring of 2 ry + 2 rows; the one added and the one taken away at each
+ * step are always in it.  Windows too tall for the ring or for the integer
+ * form are blurred as whole planes beforehand (plane != NULL).
+ */
+typedef struct {
+    const unsigned char *map;
+    const unsigned char *plane; /* whole smoothed plane, or NULL */
+    /* Without a plane the brightness rows are made again from the source
+     * (cheaper than reading a stored map): */
+    const unsigned char *src;
+    unsigned char (*colour)[256]; /* colour tables by byte position, or NULL */
+    const unsigned char *stretch; /* NULL for the identity */
+    unsigned char *bright;        /* one brightness row */
+    unsigned char *corrected;     /* one corrected row for byte permutes, or NULL */
+    sv_lookup_fn lookup;
+    int permutes;
+    unsigned char *ring, *line, *out;
+    uint32_t *sums;
+    size_t W, H, slots;
+    int width, rx, ry;
+    uint64_t mul;
+    long computed; /* last row blurred across */
+    long next;     /* next smoothed row */
+} sv_smoother;
+
+static inline size_t sv_mirror_index(long i, size_t n);
+
+/* The stretched brightness of source row j into out. */
+static void sv_smoother_brightness(sv_smoother *s, size_t j, unsigned char *out)
+{
+    const unsigned char *px = s->src + j * 3 * s->W;
+    if (s->colour != NULL && s->corrected != NULL) {
+        sv_bytes_lookup3_vbmi_call(px, s->corrected, 3 * s->W, s->colour);
+        sv_row_max(s->corrected, out, s->W, s->permutes);
+    } else if (s->colour != NULL) {
+        const unsigned char *t0 = s->colour[0], *t1 = s->colour[1], *t2 = s->colour[2];
+        for (size_t x = 0; x < s->W; x++, px += 3) {
+            unsigned char a = t0[px[0]], b = t1[px[1]], c = t2[px[2]];
+            a = a > b ? a : b;
+            out[x] = a > c ? a : c;
+        }
+    } else {
+        sv_row_max(px, out, s->W, s->permutes);
+    }
+    if (s->stretch != NULL)
+        s->lookup(out, out, s->W, s->stretch);
+}
+
+static const unsigned char *sv_smoother_across(sv_smoother *s, long j)
+{
+    if (s->rx == 0 && s->src == NULL)
+        return s->map + (size_t)j * s->W;
+    unsigned char *slot = s->ring + ((size_t)j % s->slots) * s->W;
+    while (s->computed < j) {
+        const long k = ++s->computed;
+        slot = s->ring + ((size_t)k % s->slots) * s->W;
+        if (s->src != NULL) {
+            sv_smoother_brightness(s, (size_t)k, s->rx > 0 ? s->bright : slot);
+            if (s->rx > 0)
+                sv_box_row(s->bright, slot, s->width, s->rx, s->line);
+        } else {
+            sv_box_row(s->map + (size_t)k * s->W, slot, s->width, s->rx, s->line);
+        }
+    }
+    return slot;
+}
+
+static const unsigned char *sv_smoother_row(sv_smoother *s)
+{
+    const long y = s->next++;
+    if (s->plane != NULL)
+        return s->plane + (size_t)y * s->W;
+    const size_t W = s->W;
+    if (s->ry == 0)
+        return sv_smoother_across(s, y);
+    if (s->ry == 1) {
+        /* The common 3-tall window: three rows blurred across. */
+        const unsigned char *a = sv_smoother_across(s, (long)sv_mirror_index(y + 1, s->H));
+        const unsigned char *b = sv_smoother_across(s, y);
+        const unsigned char *c = sv_smoother_across(s, (long)sv_mirror_index(y - 1, s->H));
+        unsigned char *out = s->out;
+        for (size_t x = 0; x < W; x++)
+            out[x] = (unsigned char)((uint16_t)(a[x] + b[x] + c[x]) / 3u);
+        return out;
+    }
+    uint32_t *sum = s->sums;
+    if (y == 0) {
+        memset(sum, 0, W * sizeof *sum);
+        for (long i = -s->ry; i <= s->ry; i++) {
+            const unsigned char *a = sv_smoother_across(s, (long)sv_mirror_index(i, s->H));
+            for (size_t x = 0; x < W; x++)
+                sum[x] += a[x];
+        }
+    } else {
+        const unsigned char *add = sv_smoother_across(s, (long)sv_mirror_index(y + s->ry, s->H));
+        const unsigned char *sub = sv_smoother_across(s, (long)sv_mirror_index(y - 1 - s->ry, s->H));
+        for (size_t x = 0; x < W; x++)
+            sum[x] += (uint32_t)add[x] - sub[x];
+    }
+    const uint64_t mul = s->mul;
+    for (size_t x = 0; x < W; x++)
+        s->out[x] = (unsigned char)(((uint64_t)sum[x] * mul) >> 40);
+    return s->out;
+}
+
+static inline size_t sv_mirror_index(long i, size_t n)
+{
+    if (n == 1)
+        return 0;
+    if (i < 0)
+        return (size_t)(-i);
+    if ((size_t)i >= n)
+        return 2 * (n - 1) - (size_t)i;
+    return (size_t)i;
+}
+
+static int sv_velk_fused(int width, int height, const unsigned char *src, unsigned char *dst, const svEnhanceParams *p)
+{
+    const size_t W = (size_t)width, H = (size_t)height;
+    size_t n;
+    if (sv_mul_size(W, H, &n))
+        return 1;
+    sv_velk_mem mem;
+    memset(&mem, 0, sizeof mem);
+
+    /* Byte position of channels 1, 2, 3 in a pixel. */
+    int pos[3];
+    for (int k = 0; k < 3; k++)
+        pos[k] = svGetChannelOffsetFromEncoding(SV_ENC_BGR, k + 1);
+
+    /* Colour tables by byte position (identity when the step is off). */
+    unsigned char colour[3][256];
+    for (int k = 0; k < 3; k++)
+        for (int v = 0; v < 256; v++)
+            colour[k][v] = (unsigned char)v;
+    if (p->colourOn) {
+        unsigned char maxima[3];
+        sv_channel_maxima(src, n, maxima);
+        svColorCorrectionStats cs;
+        cs.max1 = (float)maxima[pos[0]];
+        cs.max2 = (float)maxima[pos[1]];
+        cs.max3 = (float)maxima[pos[2]];
+        svColorCorrectionAddParams ct;
+        svColorCorrectionAddParamsCompute(&cs, &ct);
+        for (int k = 0; k < 3; k++)
+            memcpy(colour[pos[k]], ct.tables[k], 256);
+    }
+
+    const int transferIdentity = p->transferA == 0.0f || p->transferB == 0.0f;
+    const int rx = sv_box_clamp_radius(p->transferRadius, width);
+    const int ry = sv_box_clamp_radius(p->transferRadius, height);
+    mem.transfer = malloc(sizeof(svTransferEnhanceAddParams));
+    if (mem.transfer == NULL)
+        return 1;
+    int permutes = 0; /* AVX-512 with byte permutes */
+#if SV_HAVE_VBMI_PATH
+    permutes = __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512bw");
+#endif
+    sv_smoother sm;
+    memset(&sm, 0, sizeof sm);
+    if (!transferIdentity) {
+        sv_box_divider dv;
+        sv_box_divider_init(&dv, ry);
+        const int planes = !dv.exact || 2 * (size_t)ry + 2 > H;
+        sm.W = W;
+        sm.H = H;
+        sm.width = width;
+        sm.rx = rx;
+        sm.ry = ry;
+        sm.mul = dv.mul;
+        sm.computed = -1;
+        sm.slots = 2 * (size_t)ry + 2;
+        mem.map = malloc(n);
+        mem.line = malloc(W + 2 * (size_t)rx);
+        if (planes)
+            mem.across = rx > 0 ? malloc(n) : malloc(1);
+        else {
+            mem.across = malloc(sm.slots * W);
+            mem.sums = malloc(W * sizeof(uint32_t));
+            mem.smooth = malloc(W);
+            mem.bright = malloc(W);
+            if (p->colourOn && permutes)
+                mem.corrected = malloc(3 * W);
+        }
+        if (mem.map == NULL || mem.line == NULL || mem.across == NULL
+            || (!planes && (mem.sums == NULL || mem.smooth == NULL || mem.bright == NULL))
+            || (!planes && p->colourOn && permutes && mem.corrected == NULL)) {
+            sv_velk_free(&mem);
+            return 1;
+        }
+        sm.map = mem.map;
+        sm.line = mem.line;
+        sm.ring = mem.across;
+        sm.sums = mem.sums;
+        sm.out = mem.smooth;
+        if (planes) {
+            sm.plane = mem.map; /* blurred in place after pass 2 */
+        } else {
+            sm.src = src;
+            sm.colour = p->colourOn ? colour : NULL;
+            sm.bright = mem.bright;
+            sm.corrected = mem.corrected;
+            sm.lookup = sv_pick_lookup();
+            sm.permutes = permutes;
+        }
+    } else if (p->contrastOn) {
+        mem.map = malloc(W); /* one row of brightness for the histogram */
+        if (mem.map == NULL) {
+            sv_velk_free(&mem);
+            return 1;
+        }
+    }
+
+    /* Pass 1 (brightness map, histogram), only when something needs it. */
+    unsigned char stretch[256];
+    for (int v = 0; v < 256; v++)
+        stretch[v] = (unsigned char)v;
+    if (!transferIdentity || p->contrastOn) {
+        uint64_t counts[256] = {0};
+        uint32_t hist[4][256];
+        memset(hist, 0, sizeof hist);
+        uint64_t sinceFlush = 0;
+        /* With byte permutes, each row is first corrected into a scratch row. */
+        unsigned char *corrected = NULL;
+#if SV_HAVE_VBMI_PATH
+        if (p->colourOn && __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512bw"))
+            corrected = malloc(3 * W);
+#endif
+        for (size_t y = 0; y < H; y++) {
+            if (sinceFlush + W > UINT32_MAX / 2) {
+                for (int v = 0; v < 256; v++) {
+                    counts[v] += (uint64_t)hist[0][v] + hist[1][v] + hist[2][v] + hist[3][v];
+                    hist[0][v] = hist[1][v] = hist[2][v] = hist[3][v] = 0;
+                }
+                sinceFlush = 0;
+            }
+            unsigned char *m = transferIdentity ? mem.map : mem.map + y * W;
+            if (p->colourOn && corrected != NULL) {
+                sv_bytes_lookup3_vbmi_call(src + y * W * 3, corrected, 3 * W, colour);
+                sv_row_max_hist(corrected, m, W, hist, 1);
+            } else if (p->colourOn)
+                sv_row_max_hist_tables(src + y * W * 3, m, W, colour[0], colour[1], colour[2], hist);
+            else
+                sv_row_max_hist(src + y * W * 3, m, W, hist, permutes);
+            sinceFlush += W;
+        }
+        free(corrected);
+        for (int v = 0; v < 256; v++)
+            counts[v] += (uint64_t)hist[0][v] + hist[1][v] + hist[2][v] + hist[3][v];
+        if (p->contrastOn) {
+            svContrastEnhanceStats stats;
+            svContrastEnhanceParams cp;
+            memset(&cp, 0, sizeof cp);
+            cp.highCut = p->contrastHigh;
+            cp.lowCut = p->contrastLow;
+            sv_contrast_bins_from_counts(counts, stats.bins);
+            stats.total = (float)((int64_t)height * (int64_t)width);
+            svContrastEnhanceAddParamsCompute(&stats, &cp, stretch);
+        }
+    }
+
+    /* Pass 2: the stretched brightness and its sum in pixel order.  The
+     * blur follows row by row in the last pass (or here, as whole planes,
+     * for windows the ring does not suit). */
+    svTransferEnhanceStats tstats;
+    svTransferEnhanceParams tp;
+    tstats.sum = 0.0f;
+    tstats.count = (float)height * (float)width;
+    tp.a = p->transferA;
+    tp.b = p->transferB;
+    tp.radius = p->transferRadius;
+    const sv_lookup_fn lookup = sv_pick_lookup();
+    if (!transferIdentity) {
+        float sum = 0.0f;
+        int identityStretch = 1;
+        for (int v = 0; v < 256; v++)
+            identityStretch &= stretch[v] == v;
+        if (sm.plane == NULL && !identityStretch)
+            sm.stretch = stretch;
+        for (size_t y = 0; y < H; y++) {
+            unsigned char *m = mem.map + y * W;
+            if (!identityStretch) {
+                /* in place when the planes are blurred here, else the map
+                 * is not needed again */
+                unsigned char *to = sm.plane != NULL ? m : mem.bright;
+                lookup(m, to, W, stretch);
+                m = to;
+            }
+            sum = sv_fsum_u8(sum, m, W);
+            if (sm.plane != NULL && rx > 0)
+                sv_box_row(m, mem.across + y * W, width, rx, mem.line);
+        }
+        tstats.sum = sum;
+        if (sm.plane != NULL && ry > 0) {
+            if (sv_box_vertical(rx > 0 ? mem.across : mem.map, mem.map, width, height, ry, NULL) != 0) {
+                sv_velk_free(&mem);
+                return 1;
+            }
+        } else if (sm.plane != NULL && rx > 0) {
+            sm.plane = mem.across;
+        }
+    }
+    svTransferEnhanceAddParamsCompute(&tstats, &tp, mem.transfer);
+
+    /* Composed tables per byte position: colour, stretch, transfer curve of
+     * row r, fill light against the source sample. */
+    const int fillOn = p->fillLightOn != 0;
+    const double fillAmount = (double)p->fillLight;
+    const size_t rows = transferIdentity ? 1 : 256;
+    const int sameTables = !p->colourOn;
+    mem.tables = malloc((sameTables ? 1 : 3) * rows * 256 + 4); /* + 4: see sv_row_apply_gather */
+    if (mem.tables == NULL) {
+        sv_velk_free(&mem);
+        return 1;
+    }
+    int identity = 1;
+    for (int k = 0; k < (sameTables ? 1 : 3); k++) {
+        unsigned char *t = mem.tables + (size_t)k * rows * 256;
+        for (size_t r = 0; r < rows; r++) {
+            const unsigned char *curve = mem.transfer->table[r];
+            for (int v = 0; v < 256; v++) {
+                int out = curve[stretch[colour[k][v]]];
+                if (fillOn) {
+                    const double gain = out > v ? (double)(out - v) : 0.0;
+                    const int64_t f = (int64_t)v + sv_trunc_i32d(gain * fillAmount);
+                    out = f < 0 ? 0 : (f > 255 ? 255 : (int)f);
+                }
+                t[r * 256 + (size_t)v] = (unsigned char)out;
+                identity &= out == v;
+            }
+        }
+    }
+    const unsigned char *t0 = mem.tables, *t1 = mem.tables, *t2 = mem.tables;
+    int gather = 0;
+#if SV_HAVE_VBMI_PATH
+    gather = __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512bw");
+#endif
+    if (!sameTables) {
+        t1 = mem.tables + rows * 256;
+        t2 = mem.tables + 2 * rows * 256;
+    }
+
+    if (!p->sharpenOn) {
+        if (identity && transferIdentity) {
+            if (dst != src)
+                memcpy(dst, src, 3 * n);
+        } else {
+            for (size_t y = 0; y < H; y++)
+                if (transferIdentity && sameTables)
+                    lookup(src + y * W * 3, dst + y * W * 3, 3 * W, t0);
+                else
+                    sv_row_apply(src + y * W * 3, transferIdentity ? NULL : sv_smoother_row(&sm), dst + y * W * 3,
+                                 W, t0, t1, t2, gather);
+        }
+        sv_velk_free(&mem);
+        return 0;
+    }
+
+    /* Sharpening behind the filled rows. */
+    const size_t rowBytes = 3 * W;
+    mem.sharpen = malloc(256 * 256);
+    mem.ring = malloc(9 * rowBytes);
+    if (mem.sharpen == NULL || mem.ring == NULL) {
+        sv_velk_free(&mem);
+        return 1;
+    }
+    const double amount = (double)p->sharpen;
+    int zeroIsCopy = 1;
+    for (int l = 0; l < 256; l++) {
+        const double drop = -((double)l * amount);
+        for (int v = 0; v < 256; v++)
+            mem.sharpen[l * 256 + v] = sv_d2u8((double)v + drop);
+    }
+    for (int v = 0; v < 256; v++)
+        zeroIsCopy &= mem.sharpen[v] == v;
+    /* Each row l of the table is v - c(l) limited to 0 for a non-negative
+     * finite amount; with byte permutes that is one saturating subtraction
+     * of cut[l] = min(c(l), 255).  Taken only when every row checks out. */
+    const unsigned char *cut = NULL;
+#if SV_HAVE_VBMI_PATH
+    unsigned char cutTable[256];
+    if (__builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512bw")) {
+        int exact = 1;
+        for (int l = 0; l < 256 && exact; l++) {
+            const unsigned char *row = mem.sharpen + l * 256;
+            const int c = 255 - row[255]; /* the row's drop, as seen at the top */
+            cutTable[l] = (unsigned char)c;
+            for (int v = 0; v < 256 && exact; v++)
+                exact = row[v] == (v > c ? v - c : 0);
+        }
+        if (exact)
+            cut = cutTable;
+    }
+#endif
+    unsigned char *filled = mem.ring;              /* 4 rows */
+    unsigned char *blurred = mem.ring + 4 * rowBytes; /* 4 rows */
+    unsigned char *lapRow = mem.ring + 8 * rowBytes;  /* 1 row */
+    long filledUpTo = -1, blurredUpTo = -1;
+    const int down = H > 1;
+    for (size_t y = 0; y < H; y++) {
+        const long want = (long)y + (down ? 1 : 0);
+        while (blurredUpTo < want && blurredUpTo + 1 < (long)H) {
+            const long j = blurredUpTo + 1;
+            const long needF = j + 1 < (long)H ? j + 1 : (long)H - 1;
+            while (filledUpTo < needF) {
+                const size_t f = (size_t)(filledUpTo + 1);
+                sv_row_apply(src + f * rowBytes, transferIdentity ? NULL : sv_smoother_row(&sm),
+                             filled + (f % 4) * rowBytes, W, t0, t1, t2, gather);
+                filledUpTo++;
+            }
+            const unsigned char *cu = filled + (sv_mirror_index(j - 1, H) % 4) * rowBytes;
+            const unsigned char *cc = filled + ((size_t)j % 4) * rowBytes;
+            const unsigned char *cd = filled + (sv_mirror_index(j + 1, H) % 4) * rowBytes;
+            sv_row_laplacian(cu, cc, cd, lapRow, blurred + ((size_t)j % 4) * rowBytes, W, permutes);
+            blurredUpTo = j;
+        }
+        unsigned char *d = dst + y * rowBytes;
+        const unsigned char *f = filled + (y % 4) * rowBytes;
+        if (down)
+            sv_row_sharpen(blurred + (sv_mirror_index((long)y - 1, H) % 4) * rowBytes,
+                           blurred + (y % 4) * rowBytes, blurred + (sv_mirror_index((long)y + 1, H) % 4) * rowBytes,
+                           f, mem.sharpen, zeroIsCopy, cut, d, rowBytes);
+        else
+            sv_row_sharpen(NULL, blurred + (y % 4) * rowBytes, NULL, f, mem.sharpen, zeroIsCopy, cut, d, rowBytes);
+    }
+    sv_velk_free(&mem);
     return 0;
 }
 
@@ -184,33 +1019,7 @@ SV_API int svVelkEnhance(int width, int height, const unsigned char *src, unsign
     const uintptr_t s = (uintptr_t)src, d = (uintptr_t)dst;
     if (s != d && s < d + bytes && d < s + bytes)
         return 1;
-
-    if (!colourOn && !fillLightOn && !sharpenOn)
-        return sv_velk_fused(width, height, src, dst, contrastOn, contrastHigh, contrastLow, transferA, transferB,
-                             transferRadius);
-
-    svImage *in = svImageCreateHeader(width, height, SV_ENC_BGR);
-    svImage *out = svImageCreateHeader(width, height, SV_ENC_BGR);
-    svEnhanceParams *params = svEnhanceParamsDefault();
-    int result = 1;
-    if (in != NULL && out != NULL && params != NULL) {
-        in->data = (unsigned char *)src;
-        out->data = dst;
-        params->colourOn = colourOn;
-        params->contrastOn = contrastOn;
-        params->contrastHigh = contrastHigh;
-        params->contrastLow = contrastLow;
-        params->transferA = transferA;
-        params->transferB = transferB;
-        params->transferRadius = transferRadius;
-        params->fillLightOn = fillLightOn;
-        params->fillLight = fillLight;
-        params->sharpenOn = sharpenOn;
-        params->sharpen = sharpen;
-        result = svEnhanceFilter(params, in, NULL, out, NULL);
-    }
-    svImageReleaseHeader(&in);
-    svImageReleaseHeader(&out);
-    svEnhanceParamsRelease(&params);
-    return result;
+    const svEnhanceParams params = {colourOn,  contrastOn,  contrastHigh, contrastLow, transferA, transferB,
+                                    transferRadius, fillLightOn, fillLight,    sharpenOn,   sharpen};
+    return sv_velk_fused(width, height, src, dst, &params);
 }

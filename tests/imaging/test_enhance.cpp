@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -160,6 +162,70 @@ TEST(VelkEntry, FusedPathEqualsTheChainAndTheStraightforwardForm)
             std::vector<uint8_t> expect = straight(f.w, f.h, f.px, v);
             ASSERT_EQ(fused, expect) << f.name << " a=" << v.a << " b=" << v.b << " r=" << v.radius;
             ASSERT_EQ(stepwise, expect) << f.name << " a=" << v.a << " b=" << v.b << " r=" << v.radius;
+        }
+}
+
+std::vector<uint8_t> straightSteps(int w, int h, const std::vector<uint8_t> &src, const Values &v)
+{
+    std::vector<uint8_t> out(src.size());
+    EXPECT_EQ(velk_straight_steps(w, h, src.data(), out.data(), v.colourOn, v.contrastOn, v.high, v.low, v.a, v.b,
+                                  v.radius, v.fillOn, v.fill, v.sharpenOn, v.sharpen),
+              0);
+    return out;
+}
+
+TEST(VelkEntry, EveryCombinationOfStepsEqualsTheChainAndTheStraightforwardForm)
+{
+    // Rows long enough for the entry's vector loops (with their tails), and
+    // the small fixtures for the edges.
+    std::vector<Fixture> fx = fixtures();
+    fx.push_back({"wide photo", 150, 23, photoLike(150, 23, 21)});
+    fx.push_back({"wide noise", 97, 11, randomBytes(97 * 11 * 3, 22)});
+    fx.push_back({"wide dark", 70, 6, randomBytes(70 * 6 * 3, 23, 0, 40)});
+    fx.push_back({"tall", 3, 40, photoLike(3, 40, 24)});
+    // A colour cast: each channel with a largest value of its own, so the
+    // colour correction treats the three byte positions differently.
+    std::vector<uint8_t> cast = photoLike(101, 13, 25);
+    for (size_t i = 0; i < cast.size(); i++)
+        cast[i] = (uint8_t)(cast[i] * (i % 3 == 0 ? 100 : i % 3 == 1 ? 230 : 61) / 255);
+    fx.push_back({"colour cast", 101, 13, cast});
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Values bases[] = {kProgram,
+                            {0, 0, 9.0f, 4.0f, 0.5f, 0.8f, 3, 0, 1.0f, 0, 1.0f},
+                            {0, 0, 7.0f, 2.0f, 0.3f, 0.0f, 1, 0, 0.4f, 0, 0.3f},
+                            {0, 0, 20.0f, 30.0f, 1.2f, 2.0f, 0, 0, 2.5f, 0, 2.5f}};
+    std::vector<Values> sets;
+    for (const Values &base : bases)
+        for (int steps = 0; steps < 16; steps++) {
+            Values v = base;
+            v.colourOn = steps & 1;
+            v.contrastOn = (steps >> 1) & 1;
+            v.fillOn = (steps >> 2) & 1;
+            v.sharpenOn = (steps >> 3) & 1;
+            sets.push_back(v);
+        }
+    // Amounts outside the usual range: negative, not a number, huge.
+    sets.push_back({1, 1, 7.0f, 2.0f, 0.3f, 1.4f, 1, 1, -0.5f, 1, -0.7f});
+    sets.push_back({1, 1, 7.0f, 2.0f, 0.3f, 1.4f, 2, 1, nan, 1, nan});
+    sets.push_back({0, 1, 7.0f, 2.0f, 0.3f, 1.4f, 1, 1, 1e30f, 1, 1e30f});
+    for (const Fixture &f : fx)
+        for (const Values &v : sets) {
+            std::vector<uint8_t> fused, stepwise;
+            ASSERT_EQ(velk(f.w, f.h, f.px, fused, v), 0) << f.name;
+            ASSERT_EQ(chain(f.w, f.h, f.px, stepwise, v), 0) << f.name;
+            const std::vector<uint8_t> expect = straightSteps(f.w, f.h, f.px, v);
+            const std::string what = std::string(f.name) + " colour " + std::to_string(v.colourOn) + " contrast "
+                                     + std::to_string(v.contrastOn) + " fill " + std::to_string(v.fillOn) + " ("
+                                     + std::to_string(v.fill) + ") sharpen " + std::to_string(v.sharpenOn) + " ("
+                                     + std::to_string(v.sharpen) + ") r " + std::to_string(v.radius) + " b "
+                                     + std::to_string(v.b);
+            ASSERT_EQ(stepwise, expect) << "chain, " << what;
+            ASSERT_EQ(fused, expect) << "entry, " << what;
+            std::vector<uint8_t> inplace = f.px;
+            ASSERT_EQ(svVelkEnhance(f.w, f.h, inplace.data(), inplace.data(), v.colourOn, v.contrastOn, v.high,
+                                    v.low, v.a, v.b, v.radius, v.fillOn, v.fill, v.sharpenOn, v.sharpen),
+                      0);
+            ASSERT_EQ(inplace, expect) << "in place, " << what;
         }
 }
 

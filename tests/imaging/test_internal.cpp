@@ -10,6 +10,7 @@
 #include <vector>
 
 extern "C" void sv_contrast_bins_from_counts(const uint64_t *counts, float *bins);
+extern "C" float sv_fsum_u8(float s, const unsigned char *v, size_t n);
 
 namespace {
 
@@ -144,6 +145,60 @@ TEST(BufferSizes, OverflowIsDetected)
     EXPECT_EQ(sv_buffer_bytes(INT32_MAX, INT32_MAX, 4, 1, &n), 1) << "beyond PTRDIFF_MAX";
     EXPECT_EQ(sv_buffer_bytes(65536, 65536, 3, 1, &n), 0);
     EXPECT_EQ(n, (size_t)65536 * 65536 * 3);
+}
+
+TEST(FloatSum, EqualsAddingOneByteAtATime)
+{
+    // Starts in every binade the sum of a large image passes through (and
+    // just below their ends), bytes of several kinds: the fast sum must give
+    // the float of the plain loop exactly.
+    std::mt19937 rng(1234);
+    std::vector<float> starts = {0.0f, 1.0f, 16777216.0f - 300.0f, 16777216.0f - 1.0f, 16777216.0f, 3.5f};
+    for (int e = 25; e <= 33; e++) {
+        const float base = std::ldexp(1.0f, e - 1);
+        starts.push_back(base);
+        starts.push_back(base + std::ldexp(1.0f, e - 24) * 7.0f);
+        starts.push_back(std::ldexp(1.0f, e) - std::ldexp(1.0f, e - 24) * 3000.0f);
+        starts.push_back(std::ldexp(1.0f, e) - std::ldexp(1.0f, e - 24));
+    }
+    starts.push_back(-5.0f);
+    starts.push_back(std::numeric_limits<float>::infinity());
+    auto kinds = [&](int kind, size_t n) {
+        std::vector<unsigned char> v(n);
+        for (size_t i = 0; i < n; i++) {
+            uint32_t r = rng();
+            switch (kind) {
+            case 0: v[i] = (unsigned char)r; break;                         // noise
+            case 1: v[i] = 255; break;                                       // white
+            case 2: v[i] = 0; break;                                         // black
+            case 3: v[i] = (unsigned char)(r % 3 == 0 ? 128 : 64 + r % 5); break; // many ties of the wide spacings
+            case 4: v[i] = (unsigned char)(1 + 2 * (r % 8)); break;          // odd bytes: ties of spacing 2
+            default: v[i] = (unsigned char)(120 + (i / 700) % 20 + r % 3); break; // smooth
+            }
+        }
+        return v;
+    };
+    for (float start : starts)
+        for (int kind = 0; kind < 6; kind++)
+            for (size_t n : {size_t(0), size_t(1), size_t(63), size_t(64), size_t(65), size_t(6000), size_t(100003)}) {
+                std::vector<unsigned char> v = kinds(kind, n);
+                float plain = start;
+                for (unsigned char b : v)
+                    plain += (float)b;
+                const float fast = sv_fsum_u8(start, v.data(), v.size());
+                ASSERT_TRUE(fast == plain || (std::isnan(fast) && std::isnan(plain)))
+                    << "start " << start << " kind " << kind << " n " << n << ": " << fast << " != " << plain;
+            }
+    // A long run from 0 across the binades up to where nothing changes any more.
+    std::vector<unsigned char> v = kinds(0, 1 << 22);
+    float plain = 0.0f, fast = 0.0f;
+    for (int round = 0; round < 12; round++) {
+        for (unsigned char b : v)
+            plain += (float)b;
+        fast = sv_fsum_u8(fast, v.data(), v.size());
+        ASSERT_EQ(fast, plain) << "round " << round;
+    }
+    EXPECT_GE(plain, 2147483648.0f);
 }
 
 } // namespace

@@ -1,10 +1,23 @@
-// Speed of svVelkEnhance on one thread, next to ImageMagick's convert doing
-// comparable tone work on the same image read from a PPM.
+// Speed of svVelkEnhance on one thread, on three 24 MP images (6000 x 4000):
 //
-//   velk_bench [--benchmark_filter=...]
+//   photo      a real photograph scaled to 6000 x 4000 by ImageMagick
+//              (default /usr/share/backgrounds/mate/nature/Garden.jpg from
+//              the Debian package mate-backgrounds; --photo=PATH for another)
+//   noise      uniformly random samples
+//   synthetic  smooth gradients with a little texture and a few highlights
 //
-// Before timing, the fused result is compared with the step-by-step chain
-// (svEnhanceFilter) on every size.
+// and for each, the values of the station, every step on, every step off
+// (a copy), and the steps one after the other.  Beside them ImageMagick's
+// convert doing comparable work on the photo, read from and written to a PPM,
+// with MAGICK_THREAD_LIMIT=1.
+//
+//   velk_bench [--photo=PATH] [--check-only] [--once=IMAGE/CASE [--runs=N]]
+//              [google benchmark flags, e.g. --benchmark_filter=photo]
+//
+// Pin it to one core (taskset -c N).  Before timing, every case is checked on
+// every image: svVelkEnhance gives the same bytes as the step-by-step chain
+// svEnhanceFilter.  --once runs one case once, or N times (for callgrind or
+// perf).
 #include "svimage.h"
 
 #include <benchmark/benchmark.h>
@@ -13,7 +26,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <random>
 #include <spawn.h>
 #include <string>
@@ -25,101 +37,69 @@ extern char **environ;
 
 namespace {
 
-struct Size {
-    const char *name;
-    int w, h;
+const int kW = 6000, kH = 4000;
+
+struct Image {
+    std::string name;
+    std::vector<uint8_t> px; // packed, three bytes per pixel
 };
-const Size kSizes[] = {{"2MP", 1632, 1224}, {"8.6MP", 2400, 3600}, {"24MP", 6000, 4000}};
 
-// A photo-like image: gradients, texture, a few highlights.
-std::vector<uint8_t> makePhoto(int w, int h)
-{
-    std::vector<uint8_t> v((size_t)w * h * 3);
-    std::mt19937 rng(42);
-    for (int y = 0; y < h; y++)
-        for (int x = 0; x < w; x++) {
-            uint32_t r = rng();
-            int n = (int)(r & 15) - 8;
-            int b = 30 + 160 * x / w + n, g = 20 + 190 * y / h + n, rd = 60 + 90 * ((x / 37 + y / 53) % 3) + n;
-            if ((r >> 8) % 997 == 0)
-                b = g = rd = 255;
-            uint8_t *p = &v[((size_t)y * w + x) * 3];
-            p[0] = (uint8_t)(b < 0 ? 0 : b > 255 ? 255 : b);
-            p[1] = (uint8_t)(g < 0 ? 0 : g > 255 ? 255 : g);
-            p[2] = (uint8_t)(rd < 0 ? 0 : rd > 255 ? 255 : rd);
-        }
-    return v;
-}
+struct Case {
+    const char *name;
+    svEnhanceParams p; // the eleven values of svVelkEnhance
+};
 
-const std::vector<uint8_t> &photo(int w, int h)
-{
-    static std::map<std::pair<int, int>, std::vector<uint8_t>> cache;
-    auto key = std::make_pair(w, h);
-    auto it = cache.find(key);
-    if (it == cache.end())
-        it = cache.emplace(key, makePhoto(w, h)).first;
-    return it->second;
-}
-
-int velk(int w, int h, const uint8_t *src, uint8_t *dst)
-{
-    return svVelkEnhance(w, h, src, dst, 0, 1, 7.0f, 2.0f, 0.3f, 1.4f, 1, 0, 0.4f, 0, 0.3f);
-}
-
-void BM_VelkEnhance(benchmark::State &state, Size s)
-{
-    const std::vector<uint8_t> &src = photo(s.w, s.h);
-    std::vector<uint8_t> dst(src.size());
-    for (auto _ : state) {
-        if (velk(s.w, s.h, src.data(), dst.data()) != 0)
-            state.SkipWithError("svVelkEnhance failed");
-        benchmark::DoNotOptimize(dst.data());
-        benchmark::ClobberMemory();
-    }
-    const double mp = (double)s.w * s.h / 1e6;
-    state.counters["MP/s"] = benchmark::Counter(mp, benchmark::Counter::kIsIterationInvariantRate);
-}
+// Off: no colour correction, no stretch, a transfer strength of 0 (the
+// identity), no fill light, no sharpening.
+const Case kCases[] = {
+    {"off", {0, 0, 7.0f, 2.0f, 0.3f, 0.0f, 1, 0, 0.4f, 0, 0.3f}},
+    {"contrast", {0, 1, 7.0f, 2.0f, 0.3f, 0.0f, 1, 0, 0.4f, 0, 0.3f}},
+    {"station", {0, 1, 7.0f, 2.0f, 0.3f, 1.4f, 1, 0, 0.4f, 0, 0.3f}},
+    {"station+colour", {1, 1, 7.0f, 2.0f, 0.3f, 1.4f, 1, 0, 0.4f, 0, 0.3f}},
+    {"station+colour+fill", {1, 1, 7.0f, 2.0f, 0.3f, 1.4f, 1, 1, 0.4f, 0, 0.3f}},
+    {"all", {1, 1, 7.0f, 2.0f, 0.3f, 1.4f, 1, 1, 0.4f, 1, 0.3f}},
+};
 
 std::string g_tmpdir;
+std::string g_photoPath = "/usr/share/backgrounds/mate/nature/Garden.jpg";
 
-bool writePpm(const std::string &path, int w, int h, const std::vector<uint8_t> &bgr)
+int velk(const svEnhanceParams &p, const uint8_t *src, uint8_t *dst)
 {
-    FILE *f = fopen(path.c_str(), "wb");
-    if (!f)
-        return false;
-    fprintf(f, "P6\n%d %d\n255\n", w, h);
-    std::vector<uint8_t> rgb(bgr.size());
-    for (size_t i = 0; i < bgr.size(); i += 3) {
-        rgb[i] = bgr[i + 2];
-        rgb[i + 1] = bgr[i + 1];
-        rgb[i + 2] = bgr[i];
-    }
-    bool ok = fwrite(rgb.data(), 1, rgb.size(), f) == rgb.size();
-    return fclose(f) == 0 && ok;
+    return svVelkEnhance(kW, kH, src, dst, p.colourOn, p.contrastOn, p.contrastHigh, p.contrastLow, p.transferA,
+                         p.transferB, p.transferRadius, p.fillLightOn, p.fillLight, p.sharpenOn, p.sharpen);
 }
 
-// Runs convert with an argument list (no shell); threads 0 leaves
-// ImageMagick's own choice.
-bool runConvert(const std::string &in, const std::string &out, int threads)
+int chain(const svEnhanceParams &p, const uint8_t *src, uint8_t *dst)
 {
-    std::vector<std::string> args = {"convert", in, "-contrast-stretch", "0.2%x0.7%", "-sigmoidal-contrast",
-                                     "3x50%", out};
-    std::vector<char *> argv;
-    for (auto &a : args)
-        argv.push_back(a.data());
+    svImage *a = svImageCreateHeader(kW, kH, SV_ENC_BGR), *b = svImageCreateHeader(kW, kH, SV_ENC_BGR);
+    if (a == nullptr || b == nullptr)
+        return 1;
+    a->data = const_cast<uint8_t *>(src);
+    b->data = dst;
+    int r = svEnhanceFilter(&p, a, nullptr, b, nullptr);
+    svImageReleaseHeader(&a);
+    svImageReleaseHeader(&b);
+    return r;
+}
+
+// Runs a program with an argument list (no shell); 0 on a clean exit 0.
+bool run(const std::vector<std::string> &args, bool oneThread)
+{
+    std::vector<std::string> a = args, envs;
+    std::vector<char *> argv, envp;
+    for (auto &s : a)
+        argv.push_back(s.data());
     argv.push_back(nullptr);
-    std::vector<std::string> envs;
     for (char **e = environ; *e; e++)
         if (std::strncmp(*e, "MAGICK_THREAD_LIMIT=", 20) != 0)
             envs.emplace_back(*e);
-    if (threads > 0)
-        envs.push_back("MAGICK_THREAD_LIMIT=" + std::to_string(threads));
-    std::vector<char *> envp;
+    if (oneThread)
+        envs.push_back("MAGICK_THREAD_LIMIT=1");
     for (auto &e : envs)
         envp.push_back(e.data());
     envp.push_back(nullptr);
     pid_t pid;
-    if (posix_spawnp(&pid, "convert", nullptr, nullptr, argv.data(), envp.data()) != 0)
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0)
         return false;
     int status = 0;
     if (waitpid(pid, &status, 0) != pid)
@@ -127,16 +107,101 @@ bool runConvert(const std::string &in, const std::string &out, int threads)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void BM_ImageMagick(benchmark::State &state, Size s, int threads)
+bool readPpm(const std::string &path, std::vector<uint8_t> &px)
 {
-    const std::string in = g_tmpdir + "/" + s.name + ".ppm", out = g_tmpdir + "/" + s.name + "-out.ppm";
-    if (access(in.c_str(), R_OK) != 0 && !writePpm(in, s.w, s.h, photo(s.w, s.h))) {
-        state.SkipWithError("cannot write the PPM");
-        return;
+    FILE *f = std::fopen(path.c_str(), "rb");
+    if (f == nullptr)
+        return false;
+    int w = 0, h = 0, max = 0;
+    bool ok = std::fscanf(f, "P6 %d %d %d", &w, &h, &max) == 3 && std::fgetc(f) != EOF && w == kW && h == kH
+              && max == 255;
+    if (ok) {
+        px.resize((size_t)kW * kH * 3);
+        ok = std::fread(px.data(), 1, px.size(), f) == px.size();
     }
+    std::fclose(f);
+    return ok;
+}
+
+bool writePpm(const std::string &path, const std::vector<uint8_t> &px)
+{
+    FILE *f = std::fopen(path.c_str(), "wb");
+    if (f == nullptr)
+        return false;
+    std::fprintf(f, "P6\n%d %d\n255\n", kW, kH);
+    bool ok = std::fwrite(px.data(), 1, px.size(), f) == px.size();
+    return std::fclose(f) == 0 && ok;
+}
+
+std::string ppmOf(const std::string &image)
+{
+    return g_tmpdir + "/" + image + ".ppm";
+}
+
+std::vector<Image> makeImages()
+{
+    std::vector<Image> images;
+    Image photo{"photo", {}};
+    const std::string ppm = ppmOf("photo");
+    if (access(g_photoPath.c_str(), R_OK) != 0) {
+        std::fprintf(stderr, "no photo at %s (apt-get install mate-backgrounds, or --photo=PATH)\n",
+                     g_photoPath.c_str());
+    } else if (!run({"convert", g_photoPath, "-resize", "6000x4000!", "-depth", "8", "ppm:" + ppm}, false)
+               || !readPpm(ppm, photo.px)) {
+        std::fprintf(stderr, "cannot scale %s with convert\n", g_photoPath.c_str());
+    } else {
+        images.push_back(std::move(photo));
+    }
+
+    Image noise{"noise", std::vector<uint8_t>((size_t)kW * kH * 3)};
+    std::mt19937 rng(7);
+    for (size_t i = 0; i < noise.px.size(); i += 4) {
+        uint32_t r = rng();
+        for (size_t k = 0; k < 4 && i + k < noise.px.size(); k++)
+            noise.px[i + k] = (uint8_t)(r >> (8 * k));
+    }
+    images.push_back(std::move(noise));
+
+    Image syn{"synthetic", std::vector<uint8_t>((size_t)kW * kH * 3)};
+    std::mt19937 rng2(42);
+    for (int y = 0; y < kH; y++)
+        for (int x = 0; x < kW; x++) {
+            uint32_t r = rng2();
+            int n = (int)(r & 15) - 8;
+            int b = 30 + 160 * x / kW + n, g = 20 + 190 * y / kH + n, rd = 60 + 90 * ((x / 37 + y / 53) % 3) + n;
+            if ((r >> 8) % 997 == 0)
+                b = g = rd = 255;
+            uint8_t *p = &syn.px[((size_t)y * kW + x) * 3];
+            p[0] = (uint8_t)(b < 0 ? 0 : b > 255 ? 255 : b);
+            p[1] = (uint8_t)(g < 0 ? 0 : g > 255 ? 255 : g);
+            p[2] = (uint8_t)(rd < 0 ? 0 : rd > 255 ? 255 : rd);
+        }
+    images.push_back(std::move(syn));
+    return images;
+}
+
+void BM_Velk(benchmark::State &state, const Image *image, const Case *c)
+{
+    std::vector<uint8_t> dst(image->px.size());
+    for (auto _ : state) {
+        if (velk(c->p, image->px.data(), dst.data()) != 0)
+            state.SkipWithError("svVelkEnhance failed");
+        benchmark::DoNotOptimize(dst.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["MP/s"] =
+        benchmark::Counter((double)kW * kH / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_Convert(benchmark::State &state, std::vector<std::string> ops)
+{
+    const std::string in = ppmOf("photo"), out = g_tmpdir + "/convert-out.ppm";
+    std::vector<std::string> args = {"convert", in};
+    args.insert(args.end(), ops.begin(), ops.end());
+    args.push_back(out);
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
-        bool ok = runConvert(in, out, threads);
+        bool ok = run(args, true);
         auto t1 = std::chrono::steady_clock::now();
         if (!ok) {
             state.SkipWithError("convert failed");
@@ -144,30 +209,26 @@ void BM_ImageMagick(benchmark::State &state, Size s, int threads)
         }
         state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
     }
-    const double mp = (double)s.w * s.h / 1e6;
-    state.counters["MP/s"] = benchmark::Counter(mp, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["MP/s"] =
+        benchmark::Counter((double)kW * kH / 1e6, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-// The fused entry against the step-by-step chain on the benchmark images.
-bool checkIdentical()
+// Every case on every image: the entry against the step-by-step chain.
+bool checkIdentical(const std::vector<Image> &images)
 {
     bool all = true;
-    for (const Size &s : kSizes) {
-        const std::vector<uint8_t> &src = photo(s.w, s.h);
-        std::vector<uint8_t> fused(src.size()), stepwise(src.size());
-        svImage *a = svImageCreateHeader(s.w, s.h, SV_ENC_BGR), *b = svImageCreateHeader(s.w, s.h, SV_ENC_BGR);
-        a->data = const_cast<uint8_t *>(src.data());
-        b->data = stepwise.data();
-        svEnhanceParams p = {0, 1, 7.0f, 2.0f, 0.3f, 1.4f, 1, 0, 0.4f, 0, 0.3f};
-        int r1 = svEnhanceFilter(&p, a, nullptr, b, nullptr);
-        int r2 = velk(s.w, s.h, src.data(), fused.data());
-        svImageReleaseHeader(&a);
-        svImageReleaseHeader(&b);
-        bool same = r1 == 0 && r2 == 0 && fused == stepwise;
-        std::printf("%-6s %dx%d: fused result %s the step-by-step chain\n", s.name, s.w, s.h,
-                    same ? "identical to" : "DIFFERS FROM");
-        all = all && same;
-    }
+    std::vector<uint8_t> a((size_t)kW * kH * 3), b(a.size());
+    for (const Image &im : images)
+        for (const Case &c : kCases) {
+            int r1 = velk(c.p, im.px.data(), a.data());
+            int r2 = chain(c.p, im.px.data(), b.data());
+            bool same = r1 == 0 && r2 == 0 && a == b;
+            bool changed = a != im.px;
+            std::printf("%-9s %-20s svVelkEnhance %s the step-by-step chain%s\n", im.name.c_str(), c.name,
+                        same ? "identical to" : "DIFFERS FROM",
+                        changed || std::strcmp(c.name, "off") == 0 ? "" : " (image unchanged!)");
+            all = all && same;
+        }
     return all;
 }
 
@@ -175,33 +236,79 @@ bool checkIdentical()
 
 int main(int argc, char **argv)
 {
+    bool checkOnly = false;
+    std::string once;
+    int onceRuns = 1;
+    std::vector<char *> rest;
+    for (int i = 0; i < argc; i++) {
+        if (std::strncmp(argv[i], "--photo=", 8) == 0)
+            g_photoPath = argv[i] + 8;
+        else if (std::strcmp(argv[i], "--check-only") == 0)
+            checkOnly = true;
+        else if (std::strncmp(argv[i], "--once=", 7) == 0)
+            once = argv[i] + 7;
+        else if (std::strncmp(argv[i], "--runs=", 7) == 0)
+            onceRuns = std::atoi(argv[i] + 7);
+        else
+            rest.push_back(argv[i]);
+    }
     char tmpl[] = "/tmp/velk_bench.XXXXXX";
     if (!mkdtemp(tmpl)) {
         std::perror("mkdtemp");
         return 1;
     }
     g_tmpdir = tmpl;
-    bool identical = checkIdentical();
-    for (const Size &s : kSizes) {
-        benchmark::RegisterBenchmark((std::string("svVelkEnhance/") + s.name).c_str(), BM_VelkEnhance, s)
-            ->Unit(benchmark::kMillisecond)
-            ->MinTime(1.0);
-        benchmark::RegisterBenchmark((std::string("convert_1thread/") + s.name).c_str(), BM_ImageMagick, s, 1)
-            ->Unit(benchmark::kMillisecond)
-            ->UseManualTime()
-            ->Iterations(3);
-        benchmark::RegisterBenchmark((std::string("convert_allthreads/") + s.name).c_str(), BM_ImageMagick, s, 0)
-            ->Unit(benchmark::kMillisecond)
-            ->UseManualTime()
-            ->Iterations(3);
+    std::vector<Image> images = makeImages();
+    bool havePhoto = !images.empty() && images[0].name == "photo";
+    int result = 0;
+    if (!once.empty()) {
+        result = 1;
+        std::vector<uint8_t> dst((size_t)kW * kH * 3);
+        for (const Image &im : images)
+            for (const Case &c : kCases)
+                if (once == im.name + "/" + c.name)
+                    for (int k = 0; k < onceRuns; k++)
+                        result = velk(c.p, im.px.data(), dst.data());
+    } else {
+        bool identical = checkIdentical(images);
+        if (!checkOnly) {
+            for (const Image &im : images)
+                for (const Case &c : kCases)
+                    benchmark::RegisterBenchmark(("svVelkEnhance/" + im.name + "/" + c.name).c_str(), BM_Velk, &im,
+                                                 &c)
+                        ->Unit(benchmark::kMillisecond)
+                        ->MinTime(0.5)
+                        ->Repetitions(5)
+                        ->ReportAggregatesOnly(true);
+            if (havePhoto) {
+                benchmark::RegisterBenchmark("convert/photo/station", BM_Convert,
+                                             std::vector<std::string>{"-contrast-stretch", "0.2%x0.7%",
+                                                                      "-sigmoidal-contrast", "3x50%"})
+                    ->Unit(benchmark::kMillisecond)
+                    ->UseManualTime()
+                    ->Iterations(1)
+                    ->Repetitions(3)
+                    ->ReportAggregatesOnly(true);
+                benchmark::RegisterBenchmark("convert/photo/all", BM_Convert,
+                                             std::vector<std::string>{"-channel", "RGB", "-separate", "-auto-level",
+                                                                      "-combine", "-contrast-stretch", "0.2%x0.7%",
+                                                                      "-sigmoidal-contrast", "3x50%", "-unsharp",
+                                                                      "1x1"})
+                    ->Unit(benchmark::kMillisecond)
+                    ->UseManualTime()
+                    ->Iterations(1)
+                    ->Repetitions(3)
+                    ->ReportAggregatesOnly(true);
+            }
+            int bargc = (int)rest.size();
+            benchmark::Initialize(&bargc, rest.data());
+            benchmark::RunSpecifiedBenchmarks();
+            benchmark::Shutdown();
+        }
+        result = identical ? 0 : 1;
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    for (const Size &s : kSizes) {
-        unlink((g_tmpdir + "/" + s.name + ".ppm").c_str());
-        unlink((g_tmpdir + "/" + s.name + "-out.ppm").c_str());
-    }
+    unlink(ppmOf("photo").c_str());
+    unlink((g_tmpdir + "/convert-out.ppm").c_str());
     rmdir(g_tmpdir.c_str());
-    return identical ? 0 : 1;
+    return result;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Independent reference of the Velk enhancement, written from the rules of
-the contrast stretch, the transfer enhancement and the box blur, in numpy
-single precision one operation at a time.  It generates small fixtures, runs
+the colour correction, the contrast stretch, the transfer enhancement, the
+box blur, the fill light and the sharpening, in numpy single (and, where the
+rules say so, double) precision one operation at a time.  It generates small fixtures, runs
 the C driver on them (both the fused entry and the step-by-step chain) and
 requires byte-identical results.
 
@@ -146,13 +147,76 @@ def box_blur(plane, radius):
     return out
 
 
+# --------------------------------------------------------------------------
+# Colour correction, fill light, sharpening
+# --------------------------------------------------------------------------
+def colour_correct(img):
+    """Each channel scaled in single precision so that its largest value
+    becomes 255 (a channel that is 0 everywhere stays 0)."""
+    out = np.zeros_like(img)
+    for c in range(3):
+        gain = f32(f32(255) / f32(img[:, :, c].max()))
+        table = np.zeros(256, dtype=np.uint8)
+        for v in range(256):
+            table[v] = clamp8(trunc_nofit(f32(gain * f32(v))))
+        out[:, :, c] = table[img[:, :, c]]
+    return out
+
+
+def trunc_nofit_double(x):
+    if math.isnan(x) or x >= 2147483648.0 or x <= -2147483649.0:
+        return -2147483648
+    return int(x)
+
+
+def fill_light(kept, enhanced, amount):
+    """kept + the truncated share of the brightening, in double precision."""
+    amount = float(f32(amount))
+    table = np.zeros((256, 256), dtype=np.uint8)
+    for k in range(256):
+        for e in range(256):
+            gain = float(e - k) if e > k else 0.0
+            table[k, e] = clamp8(k + trunc_nofit_double(gain * amount))
+    return table[kept, enhanced]
+
+
+def sharpen(img, amount):
+    """Per channel: the Laplacian (a missing neighbour is the one on the
+    other side, or the pixel itself on a line of one pixel), clamped to
+    0..255, blurred by the 3 x 3 box, subtracted times the amount in
+    double precision."""
+    amount = float(f32(amount))
+    h, w, _ = img.shape
+    out = np.zeros_like(img)
+    ys = np.arange(h)
+    xs = np.arange(w)
+    up = np.where(ys > 0, ys - 1, 1 if h > 1 else 0)
+    down = np.where(ys < h - 1, ys + 1, h - 2 if h > 1 else 0)
+    left = np.where(xs > 0, xs - 1, 1 if w > 1 else 0)
+    right = np.where(xs < w - 1, xs + 1, w - 2 if w > 1 else 0)
+    drop = [-(float(l) * amount) for l in range(256)]
+    table = np.zeros((256, 256), dtype=np.uint8)
+    for l in range(256):
+        for v in range(256):
+            u = float(v) + drop[l]
+            table[l, v] = 0 if u < 0 else clamp8(trunc_nofit_double(u))
+    for c in range(3):
+        p = img[:, :, c].astype(np.float32)
+        lap = (((p[up, :] + p[down, :]).astype(np.float32) + p[:, left]).astype(np.float32)
+               + p[:, right]).astype(np.float32)
+        lap = (lap - (f32(4) * p).astype(np.float32)).astype(np.float32)
+        lap = np.clip(np.trunc(lap), 0, 255).astype(np.uint8)
+        blurred = box_blur(lap, 1)
+        out[:, :, c] = table[blurred, img[:, :, c]]
+    return out
+
+
 def velk_enhance(img, values):
-    (colour_on, contrast_on, high, low, a, b, radius, fill_on, _fill, sharpen_on, _sharp) = values
-    assert not colour_on and not fill_on and not sharpen_on
-    cur = img
+    (colour_on, contrast_on, high, low, a, b, radius, fill_on, fill, sharpen_on, sharp) = values
+    cur = colour_correct(img) if colour_on else img
     if contrast_on:
-        table, _ = contrast_table(img, high, low)
-        cur = table[img]
+        table, _ = contrast_table(cur, high, low)
+        cur = table[cur]
     bright = cur.max(axis=2)
     # single-precision sum, pixel by pixel in row order
     s = f32(0)
@@ -162,7 +226,12 @@ def velk_enhance(img, values):
     count = f32(f32(h) * f32(w))
     tt, _ = transfer_table(s, count, a, b)
     smooth = box_blur(bright, radius)
-    return tt[smooth[:, :, None], cur]
+    out = tt[smooth[:, :, None], cur]
+    if fill_on:
+        out = fill_light(img, out, fill)
+    if sharpen_on:
+        out = sharpen(out, sharp)
+    return out
 
 
 # --------------------------------------------------------------------------
@@ -193,6 +262,13 @@ def fixtures():
     big = (200 + rng.rand(257, 333, 3) * 55).astype(np.uint8)
     big[100:140, 50:90] = rng.randint(0, 80, size=(40, 40, 3))
     out.append(("bright-large", big))
+    # rows long enough for the vector loops, each channel with a largest
+    # value of its own (the colour correction differs per channel)
+    cast = rng.randint(0, 256, size=(9, 150, 3)).astype(np.float64)
+    cast[:, :, 0] *= 100 / 255.0
+    cast[:, :, 1] *= 230 / 255.0
+    cast[:, :, 2] *= 61 / 255.0
+    out.append(("colour-cast-wide", cast.astype(np.uint8)))
     for (hh, ww) in ((1, 1), (1, 5), (3, 1), (2, 3)):
         out.append(("tiny-%dx%d" % (ww, hh), rng.randint(0, 256, size=(hh, ww, 3)).astype(np.uint8)))
     return out
@@ -203,6 +279,9 @@ PARAMETER_SETS = [
     ("defaults", (0, 1, 9.0, 4.0, 0.3, 1.4, 7, 0, 1.0, 0, 0.3)),
     ("no-contrast", (0, 0, 7.0, 2.0, 0.5, 0.8, 2, 0, 0.4, 0, 0.3)),
     ("identity-b", (0, 1, 7.0, 2.0, 0.3, 0.0, 1, 0, 0.4, 0, 0.3)),
+    ("every-step", (1, 1, 7.0, 2.0, 0.3, 1.4, 1, 1, 0.4, 1, 0.3)),
+    ("colour-fill", (1, 0, 7.0, 2.0, 0.5, 0.8, 2, 1, 1.0, 0, 0.3)),
+    ("sharpen-only", (0, 0, 7.0, 2.0, 0.3, 0.0, 1, 0, 0.4, 1, 1.5)),
 ]
 
 

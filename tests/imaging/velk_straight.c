@@ -162,3 +162,98 @@ int velk_straight(int w, int h, const unsigned char *src, unsigned char *dst, in
     free(table);
     return 0;
 }
+
+/* Double to a 32-bit integer by the same no-fit rule. */
+static int no_fit_trunc_d(double v)
+{
+    if (!(v > -2147483649.0 && v < 2147483648.0))
+        return INT32_MIN;
+    return (int)v;
+}
+
+static unsigned char clamp_int(int64_t v)
+{
+    return (unsigned char)(v < 0 ? 0 : v > 255 ? 255 : v);
+}
+
+/* Colour correction: each byte position scaled so that its largest value
+ * becomes 255, in single precision. */
+static void colour_correct(int w, int h, const unsigned char *src, unsigned char *dst)
+{
+    const size_t n = (size_t)w * h;
+    for (int c = 0; c < 3; c++) {
+        unsigned char m = 0;
+        for (size_t i = 0; i < n; i++)
+            if (src[3 * i + c] > m)
+                m = src[3 * i + c];
+        const float gain = 255.0f / (float)m;
+        unsigned char table[256];
+        for (int v = 0; v < 256; v++)
+            table[v] = clamp_int(no_fit_trunc(gain * (float)v));
+        for (size_t i = 0; i < n; i++)
+            dst[3 * i + c] = table[src[3 * i + c]];
+    }
+}
+
+/* Sharpening of one channel (every third byte from c) of img into out. */
+static void sharpen_channel(int w, int h, const unsigned char *img, unsigned char *out, int c, float amount)
+{
+    const size_t n = (size_t)w * h;
+    unsigned char *lap = malloc(n), *tmp = malloc(n);
+#define AT(x, y) ((float)img[3 * ((size_t)(y) * w + (x)) + c])
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++) {
+            /* a neighbour outside the image: the one on the other side, or
+             * the pixel itself on a line of one pixel */
+            const int xl = x > 0 ? x - 1 : (w > 1 ? 1 : 0), xr = x < w - 1 ? x + 1 : (w > 1 ? w - 2 : 0);
+            const int yu = y > 0 ? y - 1 : (h > 1 ? 1 : 0), yd = y < h - 1 ? y + 1 : (h > 1 ? h - 2 : 0);
+            const float v = AT(x, yu) + AT(x, yd) + AT(xl, y) + AT(xr, y) - 4.0f * AT(x, y);
+            lap[(size_t)y * w + x] = clamp_int(no_fit_trunc(v));
+        }
+#undef AT
+    if (w > 1) {
+        box_pass(lap, tmp, w, h, 1, (size_t)w, 1);
+        memcpy(lap, tmp, n);
+    }
+    if (h > 1) {
+        box_pass(lap, tmp, h, w, (size_t)w, 1, 1);
+        memcpy(lap, tmp, n);
+    }
+    for (size_t i = 0; i < n; i++) {
+        const double u = (double)img[3 * i + c] + -((double)lap[i] * (double)amount);
+        out[3 * i + c] = u < 0.0 ? 0 : clamp_int(no_fit_trunc_d(u));
+    }
+    free(lap);
+    free(tmp);
+}
+
+int velk_straight_steps(int w, int h, const unsigned char *src, unsigned char *dst, int colourOn, int contrastOn,
+                        float highCut, float lowCut, float a, float b, int radius, int fillOn, float fill,
+                        int sharpenOn, float sharpen)
+{
+    const size_t bytes = (size_t)w * h * 3;
+    unsigned char *cur = malloc(bytes), *out = malloc(bytes);
+    if (!cur || !out)
+        return 1;
+    if (colourOn)
+        colour_correct(w, h, src, cur);
+    else
+        memcpy(cur, src, bytes);
+    if (velk_straight(w, h, cur, out, contrastOn, highCut, lowCut, a, b, radius) != 0)
+        return 1;
+    if (fillOn)
+        for (size_t i = 0; i < bytes; i++) {
+            const int k = src[i], e = out[i];
+            const double gain = e > k ? (double)(e - k) : 0.0;
+            out[i] = clamp_int((int64_t)k + no_fit_trunc_d(gain * (double)fill));
+        }
+    if (sharpenOn) {
+        memcpy(cur, out, bytes);
+        for (int c = 0; c < 3; c++)
+            sharpen_channel(w, h, cur, out, c, sharpen);
+    }
+    memcpy(dst, out, bytes);
+    free(cur);
+    free(out);
+    return 0;
+}
