@@ -3,13 +3,56 @@
 #include "Repository.h"
 
 #include <QFileInfo>
+#include <QMutex>
 #include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
+
+#include <atomic>
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+namespace {
+
+// Process ids (and so process groups) of the children running now.
+QMutex s_runningMutex;
+QSet<qint64> s_running;
+std::atomic<bool> s_ending{false};
+
+// In the child, between fork and exec: a process group of its own, and the
+// end of the child when the thread that started it dies.
+void detachChild()
+{
+    ::setpgid(0, 0);
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+}
+
+} // namespace
+
+void ChildProgram::EndRunning()
+{
+    s_ending = true;
+    QMutexLocker locker(&s_runningMutex);
+    for (const qint64 pid : std::as_const(s_running))
+        ::kill(-pid_t(pid), SIGKILL);
+}
+
+int ChildProgram::RunningCount()
+{
+    QMutexLocker locker(&s_runningMutex);
+    return int(s_running.size());
+}
 
 ChildProgram::Result ChildProgram::Run(const QString &program, const QStringList &arguments, const Options &options)
 {
     Result result;
+    if (s_ending) {
+        result.startError = QStringLiteral("the station is stopping");
+        return result;
+    }
     QProcess process;
+    process.setChildProcessModifier(detachChild);
     process.setProgram(program);
     process.setArguments(arguments);
     if (!options.workingDirectory.isEmpty())
@@ -28,6 +71,20 @@ ChildProgram::Result ChildProgram::Run(const QString &program, const QStringList
         return result;
     }
     result.started = true;
+    const qint64 pid = process.processId();
+    {
+        QMutexLocker locker(&s_runningMutex);
+        s_running.insert(pid);
+    }
+    struct Unregister
+    {
+        qint64 pid;
+        ~Unregister()
+        {
+            QMutexLocker locker(&s_runningMutex);
+            s_running.remove(pid);
+        }
+    } unregister{pid};
     if (feedInput) {
         process.write(options.standardInput);
         process.closeWriteChannel();

@@ -9,7 +9,12 @@
 // running then is killed), its standard input closed unless bytes are handed
 // in (they are written, then the input is closed). Every tool the station
 // runs (ImageMagick, zip and unzip, the system report) goes through here.
-// Keeps no state: safe on several threads at once.
+// Safe on several threads at once.
+//
+// Children end with the station: each runs in a process group of its own,
+// is ended by the system when the thread that started it (and so the
+// station) dies, and EndRunning() ends every one still running when the
+// station stops; after that no child is started.
 class ChildProgram
 {
 public:
@@ -40,6 +45,11 @@ public:
     };
 
     static Result Run(const QString &program, const QStringList &arguments, const Options &options);
+
+    // Ends every child still running (their whole process groups) and
+    // starts none from now on.
+    static void EndRunning();
+    static int RunningCount();
 
     // The full path of an ImageMagick 6 tool ("identify", "convert"): the
     // copy in "imagemagick/bin" beside the program when present, else the

@@ -6,6 +6,7 @@
 #include "LanguageHelper.h"
 #include "Repository.h"
 #include "SettingsModel.h"
+#include "StationStyle.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -22,10 +23,11 @@ LanguageChooserDialog::LanguageChooserDialog(QWidget *parent)
     , m_ok(new QPushButton(QStringLiteral("OK"), this))
 {
     setObjectName(QStringLiteral("LanguageChooserDialog"));
-    setStyleSheet(QStringLiteral("LanguageChooserDialog { background: #707070 }")
-                  + QStringLiteral("QPushButton { color:white; border: none; padding: 0; background-color: #383838; "
-                                   "padding: 5px; } QPushButton:hover { background-color: #626262; }"
-                                   "QPushButton:pressed { background-color: #085eaa; }"));
+    // Shown before the main window exists: it carries the shared sheet
+    // itself.
+    setStyleSheet(StationStyle::MainStyleSheet()
+                  + StationStyle::SecondaryDialogStyleSheet(QStringLiteral("LanguageChooserDialog"))
+                  + StationStyle::TextButtonSheet());
 
     auto *languageLabel = new QLabel(QStringLiteral("Choose your language:"), this);
     languageLabel->setObjectName(QStringLiteral("lblLanguage"));

@@ -555,6 +555,8 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
         if (printInternal(printers, &candidates, values, &outcome)) {
             for (const zov_core_print_rule_t *rule : std::as_const(candidates))
                 result.printedIds.append(text(rule->job_id));
+            if (input.pageSent)
+                input.pageSent(result.printedIds);
             m_lastOvercoat.insert(serial, candidates.first()->overcoat);
             m_lastPrintTime.insert(serial, QDateTime::currentDateTime());
         } else {

@@ -1,13 +1,17 @@
 #include "ZovPrintQueue.h"
 
+#include "DurableFile.h"
 #include "FileSystemHelper.h"
 #include "Mapper.h"
+#include "PreparedFileRecord.h"
 #include "SettingsModel.h"
 #include "ZovImageArchiver.h"
 #include "ZovInterface.h"
 #include "ZovPrintJob.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
 #include <QDebug>
 #include <QThread>
 #include <QTimer>
@@ -165,7 +169,15 @@ void ZovPrintQueue::sendJobs()
     qDebug() << "ZovPrintQueue::sendJobs Sending jobs";
 
     // The run gets values only: the jobs and settings are copied here.
-    const ZovPrintRunInput input = ZovInterface::MakePrintInput(m_jobs, settings(), m_programFolder);
+    ZovPrintRunInput input = ZovInterface::MakePrintInput(m_jobs, settings(), m_programFolder);
+    // What reached a printer is written down at once, beside each file.
+    QHash<QString, QString> images;
+    for (const ZovPrintJob *job : std::as_const(m_jobs))
+        images.insert(job->Id(), job->ImagePath());
+    input.pageSent = [images](const QStringList &ids) {
+        for (const QString &id : ids)
+            PreparedFileRecord::CountPrinted(images.value(id));
+    };
 
     m_runInFlight = true;
     m_printWatcher.setFuture(QtConcurrent::run([printerInterface, input] { return printerInterface->Print(input); }));
@@ -220,14 +232,20 @@ void ZovPrintQueue::finishJob(ZovPrintJob *job, bool printed)
     }
     if (printed && sameImage == 1) {
         const SettingsModel *model = settings();
-        if (model && model->IsArchiveImages()) {
+        const bool archive = model && model->IsArchiveImages();
+        bool ok = false;
+        if (archive) {
             ZovImageArchiver *imageArchiver = archiver();
-            const bool ok = imageArchiver && imageArchiver->Archive(imagePath, job->OriginalMedia());
+            ok = imageArchiver && imageArchiver->Archive(imagePath, job->OriginalMedia());
             qDebug() << "ZovPrintQueue::onPrintResult Archive image success: " << ok;
         } else {
-            const bool ok = FileSystemHelper::DeleteFile(imagePath);
+            ok = FileSystemHelper::DeleteFile(imagePath);
             qDebug() << "ZovPrintQueue::onPrintResult Deleteing image success: " << ok;
         }
+        if (ok)
+            PreparedFileRecord::Remove(imagePath);
+        else
+            SetAsidePrinted(imagePath, archive);
     } else if (!printed) {
         qDebug() << "ZovPrintQueue::onPrintResult Job removed without printing: " << job->Id() << imagePath;
     }
@@ -240,6 +258,34 @@ void ZovPrintQueue::finishJob(ZovPrintJob *job, bool printed)
     if (it != m_pendingCounts.end())
         --it.value();
     job->deleteLater();
+}
+
+QString ZovPrintQueue::SetAsidePrinted(const QString &imagePath, bool archiving)
+{
+    // The file has printed: it must not stay where a start looks for files
+    // to print. It goes to "printed" beside it; when even that fails, its
+    // record (0 prints left) keeps it from being printed again.
+    const QFileInfo info(imagePath);
+    const QString folder = info.absolutePath() + QLatin1Char('/') + s_printedFolderName;
+    QString target = folder + QLatin1Char('/') + info.fileName();
+    for (int n = 2; QFileInfo::exists(target); ++n)
+        target = folder + QLatin1Char('/') + info.completeBaseName() + QLatin1Char('-') + QString::number(n)
+                 + QLatin1Char('.') + info.suffix();
+    const bool moved = FileSystemHelper::CreateDirectory(folder) && FileSystemHelper::MoveFile(imagePath, target);
+    if (moved) {
+        PreparedFileRecord::Remove(imagePath);
+        DurableFile::SyncFolder(info.absolutePath());
+    } else {
+        PreparedFileRecord::SetPrintsLeft(imagePath, 0);
+    }
+    const QString why = archiving ? tr("it could not be archived") : tr("it could not be deleted");
+    const QString text = moved ? tr("The printed file %1 was moved to %2 because %3; it is not printed again")
+                                     .arg(info.fileName(), QDir::toNativeSeparators(folder), why)
+                               : tr("The printed file %1 stays in %2 because %3; it is marked as printed and is "
+                                    "not printed again")
+                                     .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()), why);
+    qWarning().noquote() << "EVTREG_" << text;
+    return moved ? target : imagePath;
 }
 
 void ZovPrintQueue::reportNotice(const ZovJobNotice &notice, const ZovPrintJob *job)

@@ -33,6 +33,11 @@ class ZovPrintJob;
 // page could not be composed in s_composeAttempts runs in a row is taken out
 // of the queue with an event; its file is left where it is (it is the only
 // copy). A page that was composed but could not be sent is tried for ever.
+//
+// Every page that reaches a printer lowers the printed file's record of
+// prints left at once (PreparedFileRecord). A printed file that cannot be
+// archived or deleted is set aside (SetAsidePrinted), never left where a
+// start would print it again.
 class ZovPrintQueue : public QObject
 {
     Q_OBJECT
@@ -81,6 +86,12 @@ public:
     ZovInterface *Interface() const;
     ZovImageArchiver *Archiver() const;
     QString ProgramFolder() const { return m_programFolder; }
+
+    // A printed file that could not be archived or deleted is moved into
+    // this folder beside it (or, failing that, marked as printed), with an
+    // event; the file's new path is returned.
+    QString SetAsidePrinted(const QString &imagePath, bool archiving);
+    static inline const QString s_printedFolderName = QStringLiteral("printed");
 
     static constexpr int s_defaultSendInterval = 3000;
     // Failed compositions in a row after which a job leaves the queue.

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Everything one print run reads, copied on the GUI thread when the run is
 // started: the queued jobs and the settings the page preparation needs.
 struct ZovPrintRunInput
@@ -15,6 +17,10 @@ struct ZovPrintRunInput
     QString appDirectory;
     // Offset of the strip prints on two-inch-cut pages.
     int twoInchesCutOffset = 0;
+    // Called on the run's thread as soon as a page has reached its printer,
+    // with the ids of the jobs on it (so that what printed is known even if
+    // the program ends before the run's result is handled).
+    std::function<void(const QStringList &jobIds)> pageSent;
 };
 
 // Why a job did not print in a run, for the operator's event registry.

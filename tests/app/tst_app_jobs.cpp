@@ -4,6 +4,7 @@
 // the names of prepared files, the folder of prepared files at quit, the
 // pauses, the event guard, the translations and the first-start chooser.
 
+#include "FileIdentity.h"
 #include "FileSystemHelper.h"
 #include "FileSystemWatcher.h"
 #include "IZovManager.h"
@@ -451,6 +452,8 @@ private slots:
         result.CroppedFilePath = prepared;
         result.Media = static_cast<E::ZovMediaSize>(size);
         result.Size = QSize(600, 400);
+        // The crop read this very file, so the source may go.
+        result.SourceIdentity = FileIdentity::Of(source);
         invokeCropFinished(result);
         settings()->SetPrintsQuantity(1);
 

@@ -3,7 +3,11 @@
 // out as pages at emulated printers (linked in place of libusb). Every
 // interval of the road is shortened; nothing else is replaced.
 
+#include "CropTask.h"
+#include "FileSystemHelper.h"
 #include "FileSystemWatcher.h"
+#include "ImageMagickHelper.h"
+#include "PreparedFileRecord.h"
 #include "IZovManager.h"
 #include "LMApplication.h"
 #include "LMRepository.h"
@@ -21,15 +25,21 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QImageReader>
 #include <QFile>
 #include <QImage>
 #include <QMutex>
 #include <QPainter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
 
 #include <functional>
+#include <memory>
+
+#include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -38,6 +48,10 @@ namespace {
 QMutex s_logMutex;
 QStringList s_log;
 QtMessageHandler s_previousHandler = nullptr;
+// Called with every log line, on the thread that wrote it (a test uses it to
+// act at an exact moment of a crop).
+std::function<void(const QString &)> s_logHook;
+QMutex s_hookMutex;
 
 void captureHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
@@ -45,6 +59,13 @@ void captureHandler(QtMsgType type, const QMessageLogContext &context, const QSt
         QMutexLocker locker(&s_logMutex);
         s_log.append(message);
     }
+    std::function<void(const QString &)> hook;
+    {
+        QMutexLocker locker(&s_hookMutex);
+        hook = s_logHook;
+    }
+    if (hook)
+        hook(message);
     static const bool verbose = qEnvironmentVariableIsSet("ZOV_TEST_VERBOSE");
     if ((verbose || type != QtDebugMsg) && s_previousHandler)
         s_previousHandler(type, context, message);
@@ -54,6 +75,18 @@ QStringList logLines()
 {
     QMutexLocker locker(&s_logMutex);
     return s_log;
+}
+
+// Event registry lines written since the given log position.
+QStringList eventsSince(int from)
+{
+    QStringList events;
+    const QStringList lines = logLines();
+    for (int i = from; i < lines.size(); ++i) {
+        if (lines[i].startsWith(QLatin1String("EVTREG_")))
+            events << lines[i];
+    }
+    return events;
 }
 
 int countLines(const QString &part)
@@ -219,6 +252,87 @@ QString compareDownscaled(const QImage &page, const QRect &area, const QImage &e
     return QString();
 }
 
+QByteArray jpegBytes(const QImage &image, int quality = 92)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", quality);
+    return bytes;
+}
+
+// A picture that compresses badly, so that its JPEG is large.
+QImage noise(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    quint32 state = 12345;
+    for (int y = 0; y < height; ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            state = state * 1664525u + 1013904223u;
+            line[x] = 0xff000000u | (state >> 8);
+        }
+    }
+    return image;
+}
+
+bool copyTree(const QString &from, const QString &to)
+{
+    if (QFileInfo(from).isFile())
+        return QDir().mkpath(QFileInfo(to).absolutePath()) && (QFile::exists(to) || QFile::copy(from, to));
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(file);
+        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(file, target))
+            return false;
+    }
+    return true;
+}
+
+// Child processes of a process, from /proc: (pid, state letter).
+QList<QPair<qint64, char>> childrenOf(qint64 parent)
+{
+    QList<QPair<qint64, char>> children;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (!number)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = stat.readAll();
+        const int close = text.lastIndexOf(')');
+        const QList<QByteArray> fields = text.mid(close + 2).split(' ');
+        if (fields.size() > 1 && fields[1].toLongLong() == parent)
+            children.append(qMakePair(pid, fields[0].isEmpty() ? '?' : fields[0][0]));
+    }
+    return children;
+}
+
+bool processGone(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray text = stat.readAll();
+    const int close = text.lastIndexOf(')');
+    return close < 0 || text.mid(close + 2, 1) == "Z";
+}
+
+// Makes a folder refuse the removal of its entries, also for root.
+bool setReadOnlyFolder(const QString &folder, bool readOnly)
+{
+    if (::geteuid() == 0) {
+        return QProcess::execute(QStringLiteral("chattr"), {readOnly ? QStringLiteral("+i") : QStringLiteral("-i"), folder})
+               == 0;
+    }
+    return QFile::setPermissions(folder, readOnly ? QFile::ReadOwner | QFile::ExeOwner
+                                                  : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 QStringList filesUnder(const QString &folder)
 {
     QStringList files;
@@ -287,6 +401,118 @@ private:
 
     int pages(int printerId) const { return zovemu_page_count(printerId); }
 
+    // ---- Intake cases: the two 4x6 printers of the last test above ----------
+    int m_shareA = -1;
+    int m_shareB = -1;
+    int totalPages() const { return (m_shareA > 0 ? pages(m_shareA) : 0) + (m_shareB > 0 ? pages(m_shareB) : 0); }
+    QString inFolder(const QString &name) const { return QDir(sizeFolder(QStringLiteral("4x6"))).filePath(name); }
+    QString inQueue(const QString &name) const { return QDir(queueFolder()).filePath(name); }
+    bool archived(const QString &name) const
+    {
+        return filesUnder(archiveFolder(QStringLiteral("4x6"))).join(QLatin1Char(' ')).contains(name);
+    }
+
+    // Writes the bytes in `chunks` parts `gapMs` apart, the file kept open
+    // or opened again for each part, checking between the parts that the
+    // station has neither printed nor removed the file.
+    void writeSlowly(const QString &path, const QByteArray &bytes, int chunks, int gapMs, bool reopen)
+    {
+        QFile file(path);
+        const qsizetype part = bytes.size() / chunks + 1;
+        for (int i = 0; i < chunks; ++i) {
+            if (!file.isOpen())
+                QVERIFY(file.open(i == 0 ? QIODevice::WriteOnly : QIODevice::Append));
+            QVERIFY(file.write(bytes.mid(i * part, part)) >= 0);
+            QVERIFY(file.flush());
+            if (reopen)
+                file.close();
+            if (i + 1 < chunks) {
+                QTest::qWait(gapMs);
+                QVERIFY2(QFile::exists(path), "a file still being written was taken away");
+                QCOMPARE(totalPages(), 0);
+            }
+        }
+        file.close();
+    }
+
+    // The station as its own process, on a program folder of its own (a
+    // copy of the emulated build and of this station's settings), with one
+    // VT15 with 4x6 paper.
+    struct ChildStation
+    {
+        QString folder;
+        QString pagesFolder;
+        QProcess process;
+
+        QString prints(const QString &name) const { return folder + QStringLiteral("/prints/") + name; }
+        int pages() const
+        {
+            return QDir(pagesFolder).entryList({QStringLiteral("151001-*.ppm")}, QDir::Files).size();
+        }
+    };
+
+    bool stageChild(ChildStation &child, const QString &name, const QString &programFolder)
+    {
+        child.folder = m_scratch.filePath(name);
+        child.pagesFolder = child.folder + QStringLiteral("-pages");
+        if (!QDir().mkpath(child.folder) || !QDir().mkpath(child.pagesFolder))
+            return false;
+        for (const char *file : {"zovlumo-emulated", "libvelkfx.so", "libtarnfx.so", "languages.txt", "regions.txt"}) {
+            if (!copyTree(QStringLiteral(ZOV_TEST_BIN_DIR "/") + QLatin1String(file),
+                          programFolder + QLatin1Char('/') + QLatin1String(file)))
+                return false;
+        }
+        QFile::setPermissions(programFolder + QStringLiteral("/zovlumo-emulated"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (programFolder != m_program.path()
+            && (!copyTree(m_program.filePath(QStringLiteral("repository")), programFolder + QStringLiteral("/repository"))
+                || !copyTree(m_program.filePath(QStringLiteral("icc_root")), programFolder + QStringLiteral("/icc_root"))))
+            return false;
+        QFile scenario(child.folder + QStringLiteral("/scenario.txt"));
+        return scenario.open(QIODevice::WriteOnly)
+               && scenario.write("[printer]\nmodel = VT15\nserial = 151001\nmedia = MT00301\n") > 0;
+    }
+
+    void startChild(ChildStation &child, const QString &programFolder)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), child.folder + QStringLiteral("/xdg"));
+        env.insert(QStringLiteral("ZOVEMU_SCENARIO"), child.folder + QStringLiteral("/scenario.txt"));
+        env.insert(QStringLiteral("ZOVEMU_OUTPUT_DIR"), child.pagesFolder);
+        child.process.setProcessEnvironment(env);
+        child.process.setWorkingDirectory(child.folder);
+        child.process.start(programFolder + QStringLiteral("/zovlumo-emulated"), QStringList());
+        QVERIFY(child.process.waitForStarted(5000));
+    }
+
+    static void stopChild(ChildStation &child)
+    {
+        if (child.process.state() == QProcess::NotRunning)
+            return;
+        child.process.terminate();
+        if (!child.process.waitForFinished(10000)) {
+            child.process.kill();
+            child.process.waitForFinished(5000);
+        }
+    }
+
+    struct IntakeCase
+    {
+        // Arranges and acts, and checks what only it can see.
+        std::function<void()> act;
+        // What the station printed by then (on this process's printers).
+        int pages = 0;
+        // Paths relative to "prints" that must be there, and that must not.
+        QStringList left;
+        QStringList gone;
+        // Texts of event lines expected since the case began, and not.
+        QStringList events;
+        QStringList noEvents;
+        std::function<void()> cleanup;
+    };
+    QList<QPair<QString, IntakeCase>> intakeCases();
+
 private slots:
     void initTestCase()
     {
@@ -323,6 +549,7 @@ private slots:
 
         QVERIFY(m_app->StartBaseServices());
         m_app->GetFileSystemWatcher()->SetPollInterval(60);
+        m_app->GetFileSystemWatcher()->SetSettlePeriod(150);
         m_app->GetImageCropper()->SetTickInterval(40);
         m_app->GetPrintQueue()->SetSendInterval(100);
         m_app->GetZovInterface()->SetPageSpacing(0);
@@ -607,8 +834,8 @@ private slots:
 
     void twoPrintersOfTheSameModelAndMediaShareTheWork()
     {
-        const int a = zovemu_add_model("VT15", "151004");
-        const int b = zovemu_add_model("VT15", "151005");
+        const int a = m_shareA = zovemu_add_model("VT15", "151004");
+        const int b = m_shareB = zovemu_add_model("VT15", "151005");
         QCOMPARE(zovemu_set(a, "media", "MT00301"), 0);
         QCOMPARE(zovemu_set(b, "media", "MT00301"), 0);
         QTRY_VERIFY_WITH_TIMEOUT(printer(QStringLiteral("151004")) && printer(QStringLiteral("151005")), 10000);
@@ -628,11 +855,401 @@ private slots:
         QCOMPARE(pages(b), 2);
     }
 
+    // Every intake case on the running station: pages printed, files left,
+    // events written.
+    void intake_data()
+    {
+        QTest::addColumn<QString>("name");
+        const auto cases = intakeCases();
+        for (const auto &entry : cases)
+            QTest::newRow(qPrintable(entry.first)) << entry.first;
+    }
+
+    void intake()
+    {
+        QFETCH(QString, name);
+        IntakeCase c;
+        for (const auto &entry : intakeCases()) {
+            if (entry.first == name)
+                c = entry.second;
+        }
+        QVERIFY(c.act);
+        m_app->SetIntakeTimeouts(10000, 300);
+        QVERIFY(waitIdle(15000));
+        zovemu_pages_clear(0);
+        const int from = int(logLines().size());
+        struct Cleanup
+        {
+            std::function<void()> run;
+            ~Cleanup()
+            {
+                {
+                    QMutexLocker locker(&s_hookMutex);
+                    s_logHook = nullptr;
+                }
+                if (run)
+                    run();
+            }
+        } cleanup{c.cleanup};
+
+        c.act();
+        if (QTest::currentTestFailed())
+            return;
+        for (const QString &event : std::as_const(c.events))
+            QTRY_VERIFY2_WITH_TIMEOUT(eventsSince(from).join(QLatin1Char('\n')).contains(event), qPrintable(event), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(totalPages(), c.pages, 30000);
+        QVERIFY(waitIdle(15000));
+        QTest::qWait(400);
+        QCOMPARE(totalPages(), c.pages);
+        for (const QString &file : std::as_const(c.left))
+            QVERIFY2(QFileInfo::exists(QDir(m_prints).filePath(file)), qPrintable(file + QStringLiteral(" is gone")));
+        for (const QString &file : std::as_const(c.gone))
+            QVERIFY2(!QFileInfo::exists(QDir(m_prints).filePath(file)), qPrintable(file + QStringLiteral(" is left")));
+        const QString events = eventsSince(from).join(QLatin1Char('\n'));
+        for (const QString &event : std::as_const(c.noEvents))
+            QVERIFY2(!events.contains(event), qPrintable(events));
+    }
+
     void cleanupTestCase()
     {
         qInstallMessageHandler(s_previousHandler);
     }
 };
+
+
+QList<QPair<QString, TestRoad::IntakeCase>> TestRoad::intakeCases()
+{
+    QList<QPair<QString, IntakeCase>> cases;
+    const QString folder = sizeFolder(QStringLiteral("4x6"));
+    auto add = [&cases](const char *name, IntakeCase c) { cases.append(qMakePair(QString::fromLatin1(name), c)); };
+
+    for (const bool reopen : {false, true}) {
+        const QString file = reopen ? QStringLiteral("slow-reopened.jpg") : QStringLiteral("slow-open.jpg");
+        IntakeCase c;
+        c.act = [this, file, reopen] { writeSlowly(inFolder(file), jpegBytes(quadrants(900, 600)), 3, 2000, reopen); };
+        c.pages = 1;
+        c.gone = {QStringLiteral("4x6/") + file};
+        c.noEvents = {file};
+        add(reopen ? "a slow writer that opens the file for each chunk" : "a slow writer that keeps the file open", c);
+    }
+    {
+        IntakeCase c;
+        c.act = [this] {
+            const QString path = inFolder(QStringLiteral("replaced.jpg"));
+            auto fired = std::make_shared<QAtomicInt>(0);
+            {
+                QMutexLocker locker(&s_hookMutex);
+                // Right after the crop has read the file: a new photo under
+                // the same name.
+                s_logHook = [path, fired](const QString &line) {
+                    if (!line.startsWith(QLatin1String("PhotoItem::CropImage Got Exif orientation"))
+                        || !fired->testAndSetRelaxed(0, 1))
+                        return;
+                    // A new file (a new inode) takes the name.
+                    const QString partial = QFileInfo(path).dir().filePath(QStringLiteral(".replacement"));
+                    writeBytes(partial, jpegBytes(quadrants(900, 600, Qt::red, Qt::red, Qt::red, Qt::red)));
+                    ::rename(QFile::encodeName(partial).constData(), QFile::encodeName(path).constData());
+                };
+            }
+            QVERIFY(writeJpeg(path, quadrants(900, 600)));
+            QTRY_COMPARE_WITH_TIMEOUT(fired->loadRelaxed(), 1, 10000);
+        };
+        c.pages = 2;
+        c.gone = {QStringLiteral("4x6/replaced.jpg")};
+        c.events = {QStringLiteral("replaced.jpg changed while it was prepared")};
+        add("a file replaced under its name during its crop", c);
+    }
+    {
+        IntakeCase c;
+        auto grower = std::make_shared<QTimer>();
+        const QByteArray big = jpegBytes(noise(1200, 800), 95);
+        c.act = [this, grower, big] {
+            const QString growing = inFolder(QStringLiteral("growing.jpg"));
+            auto written = std::make_shared<qsizetype>(0);
+            QObject::connect(grower.get(), &QTimer::timeout, [growing, big, written] {
+                QFile file(growing);
+                if (file.open(QIODevice::Append)) {
+                    *written += file.write(big.mid(*written, 4096));
+                }
+            });
+            grower->start(100);
+            QTest::qWait(300);
+            QVERIFY(writeJpeg(inFolder(QStringLiteral("finished.jpg")), quadrants(900, 600)));
+            QTRY_COMPARE_WITH_TIMEOUT(totalPages(), 1, 5000);
+            QVERIFY2(*written < big.size(), "the neighbour was complete before the finished file printed");
+            grower->stop();
+            QFile file(growing);
+            QVERIFY(file.open(QIODevice::Append));
+            QCOMPARE(file.write(big.mid(*written)), big.size() - *written);
+        };
+        c.pages = 2;
+        c.gone = {QStringLiteral("4x6/growing.jpg"), QStringLiteral("4x6/finished.jpg")};
+        c.cleanup = [grower] { grower->stop(); };
+        add("a finished file beside a neighbour that keeps growing", c);
+    }
+    {
+        IntakeCase c;
+        const QString aside = m_scratch.filePath(QStringLiteral("archive-aside"));
+        c.act = [this, aside] {
+            const QString archive = archiveFolder(QStringLiteral("4x6"));
+            QVERIFY(!QFileInfo::exists(archive) || QDir().rename(archive, aside));
+            QVERIFY(QDir().mkpath(QFileInfo(archive).absolutePath()));
+            QVERIFY(writeBytes(archive, "a file where the archive folder should be"));
+            QVERIFY(writeJpeg(inFolder(QStringLiteral("blocked.jpg")), quadrants(900, 600)));
+        };
+        c.pages = 1;
+        c.left = {QStringLiteral("queue/printed/blocked_4x6.jpg")};
+        c.gone = {QStringLiteral("4x6/blocked.jpg"), QStringLiteral("queue/blocked_4x6.jpg"),
+                  QStringLiteral("queue/.blocked_4x6.jpg.left")};
+        c.events = {QStringLiteral("blocked_4x6.jpg was moved to")};
+        c.cleanup = [this, aside] {
+            const QString archive = archiveFolder(QStringLiteral("4x6"));
+            QFile::remove(archive);
+            if (QFileInfo::exists(aside))
+                QDir().rename(aside, archive);
+            QDir(QDir(queueFolder()).filePath(QStringLiteral("printed"))).removeRecursively();
+        };
+        add("an archive folder that cannot be created", c);
+    }
+    {
+        IntakeCase c;
+        const int limit = QImageReader::allocationLimit();
+        c.act = [this] {
+            // Far less than the 240 MB of the whole photo's pixels.
+            QImageReader::setAllocationLimit(48);
+            const QImage upright = quadrants(8944, 6708);
+            QVERIFY(writeJpeg(inFolder(QStringLiteral("large.jpg")), upright));
+            QTRY_COMPARE_WITH_TIMEOUT(totalPages(), 1, 30000);
+            const int printer = pages(m_shareA) == 1 ? m_shareA : m_shareB;
+            QTRY_VERIFY_WITH_TIMEOUT(!pageImage(printer, 0, m_scratch.path()).isNull(), 5000);
+            const QImage image = pageImage(printer, 0, m_scratch.path());
+            const int keptHeight = int(upright.width() / (1844.0 / 1216.0));
+            const QImage expected = upright.copy(0, (upright.height() - keptHeight) / 2, upright.width(), keptHeight);
+            const QString difference = compareDownscaled(image, printedArea(image), expected, 24, 16, 48);
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        };
+        c.pages = 1;
+        c.gone = {QStringLiteral("4x6/large.jpg")};
+        c.cleanup = [limit] { QImageReader::setAllocationLimit(limit); };
+        add("a 60 MP JPEG that needs cropping, decoded in 48 MB", c);
+    }
+    for (const bool deep : {false, true}) {
+        IntakeCase c;
+        const QString name = deep ? QStringLiteral("deep.tif") : QStringLiteral("plain.tif");
+        c.act = [this, name, deep] {
+            QImage image = quadrants(900, 600);
+            if (deep)
+                image = image.convertToFormat(QImage::Format_RGBX64);
+            const QString partial = inFolder(QStringLiteral(".partial-") + name);
+            QVERIFY(image.save(partial, "TIFF"));
+            QCOMPARE(QImageReader(partial).imageFormat() == QImage::Format_RGBX64
+                         || QImageReader(partial).imageFormat() == QImage::Format_RGBA64,
+                     deep);
+            QVERIFY(QFile::rename(partial, inFolder(name)));
+        };
+        c.pages = 1;
+        c.gone = {QStringLiteral("4x6/") + name};
+        add(deep ? "a 16-bit TIFF" : "an 8-bit TIFF", c);
+    }
+    {
+        IntakeCase c;
+        c.act = [this] { QVERIFY(writeBytes(inFolder(QStringLiteral("zero.jpg")), QByteArray())); };
+        c.left = {QStringLiteral("4x6/zero.jpg")};
+        c.events = {QStringLiteral("zero.jpg could not be printed: the file is empty")};
+        c.cleanup = [this] { QFile::remove(inFolder(QStringLiteral("zero.jpg"))); };
+        add("a zero-byte file", c);
+    }
+    {
+        IntakeCase c;
+        c.act = [this] { QVERIFY(writeBytes(inFolder(QStringLiteral("words.jpg")), "Dear customer,\n")); };
+        c.left = {QStringLiteral("4x6/words.jpg")};
+        c.events = {QStringLiteral("words.jpg could not be printed: it is not an image")};
+        c.cleanup = [this] { QFile::remove(inFolder(QStringLiteral("words.jpg"))); };
+        add("a text file named .jpg", c);
+    }
+    {
+        IntakeCase c;
+        c.act = [this] {
+            QVERIFY(QDir().mkpath(inFolder(QStringLiteral("folder.jpg"))));
+            QVERIFY(writeJpeg(inFolder(QStringLiteral("beside.jpg")), quadrants(900, 600)));
+        };
+        c.pages = 1;
+        c.left = {QStringLiteral("4x6/folder.jpg")};
+        c.gone = {QStringLiteral("4x6/beside.jpg")};
+        c.noEvents = {QStringLiteral("folder.jpg")};
+        c.cleanup = [this] { QDir().rmdir(inFolder(QStringLiteral("folder.jpg"))); };
+        add("a folder named .jpg", c);
+    }
+    {
+        IntakeCase c;
+        c.act = [this] {
+            m_app->SetIntakeTimeouts(1500, 300);
+            const QByteArray bytes = jpegBytes(quadrants(900, 600));
+            QVERIFY(writeBytes(inFolder(QStringLiteral("stalled.jpg")), bytes.left(bytes.size() / 2)));
+        };
+        c.left = {QStringLiteral("4x6/stalled.jpg")};
+        c.events = {QStringLiteral("stalled.jpg could not be printed: the image is still incomplete")};
+        c.cleanup = [this] { QFile::remove(inFolder(QStringLiteral("stalled.jpg"))); };
+        add("a writer that stops half way", c);
+    }
+    {
+        IntakeCase c;
+        c.act = [this] {
+            settings()->SetPrintsQuantity(3);
+            for (int id : {m_shareA, m_shareB})
+                QCOMPARE(zovemu_set(id, "media_quantity", "50"), 0);
+            QTRY_VERIFY_WITH_TIMEOUT(printer(QStringLiteral("151004"))->RemainingPrints() == 0
+                                         && printer(QStringLiteral("151005"))->RemainingPrints() == 0,
+                                     10000);
+            const QString prepared = inQueue(QStringLiteral("three_4x6.jpg"));
+            QVERIFY(writeJpeg(inFolder(QStringLiteral("three.jpg")), quadrants(900, 600)));
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(prepared) && !QFile::exists(inFolder(QStringLiteral("three.jpg"))),
+                                     10000);
+            QTest::qWait(1000);
+            QCOMPARE(totalPages(), 0);
+            QCOMPARE(PreparedFileRecord::PrintsLeft(prepared), 3);
+            for (int id : {m_shareA, m_shareB})
+                QCOMPARE(zovemu_set(id, "media_quantity", "300"), 0);
+        };
+        c.pages = 3;
+        c.gone = {QStringLiteral("queue/three_4x6.jpg"), QStringLiteral("queue/.three_4x6.jpg.left")};
+        c.cleanup = [this] {
+            settings()->SetPrintsQuantity(1);
+            for (int id : {m_shareA, m_shareB})
+                zovemu_set(id, "media_quantity", "300");
+        };
+        add("a quantity-3 photo that waits for paper", c);
+    }
+    {
+        IntakeCase c;
+        c.act = [this, folder] {
+            QVERIFY(writeJpeg(inFolder(QStringLiteral("kept.jpg")), quadrants(900, 600)));
+            QVERIFY(setReadOnlyFolder(folder, true));
+        };
+        c.pages = 1;
+        c.left = {QStringLiteral("4x6/kept.jpg")};
+        c.events = {QStringLiteral("kept.jpg cannot be deleted from the watch folder")};
+        c.cleanup = [this, folder] {
+            // Looked at again, the photo is not printed a second time.
+            QMetaObject::invokeMethod(m_app, "onDirectoryChanged", Q_ARG(QString, folder));
+            QTest::qWait(1500);
+            QCOMPARE(totalPages(), 1);
+            QVERIFY(FileSystemHelper::ReadTextFile(QDir(m_program.path()).filePath(QStringLiteral("txt/keptSources.txt")))
+                        .contains(QStringLiteral("kept.jpg")));
+            setReadOnlyFolder(folder, false);
+            QFile::remove(inFolder(QStringLiteral("kept.jpg")));
+        };
+        add("a read-only watch folder", c);
+    }
+    {
+        IntakeCase c;
+        c.act = [this] {
+            ChildStation second;
+            QVERIFY(stageChild(second, QStringLiteral("second"), m_program.path()));
+            startChild(second, m_program.path());
+            QVERIFY(second.process.waitForFinished(30000));
+            QCOMPARE(second.process.exitCode(), 1);
+            QVERIFY(second.process.readAllStandardError().contains("Another station"));
+            QVERIFY(writeJpeg(inFolder(QStringLiteral("single.jpg")), quadrants(900, 600)));
+        };
+        c.pages = 1;
+        c.gone = {QStringLiteral("4x6/single.jpg")};
+        add("a second station started on the same folders", c);
+    }
+    {
+        IntakeCase c;
+        c.act = [this, folder] {
+            QVERIFY(QDir(queueFolder()).removeRecursively());
+            QVERIFY(QDir(folder).removeRecursively());
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(folder).isDir(), 5000);
+            QVERIFY(writeJpeg(inFolder(QStringLiteral("again.jpg")), quadrants(900, 600)));
+        };
+        c.pages = 1;
+        c.gone = {QStringLiteral("4x6/again.jpg")};
+        c.events = {QStringLiteral("4x6 was missing and has been created again"),
+                    QStringLiteral("queue was missing and has been created again")};
+        add("a watch folder and the queue removed while running", c);
+    }
+    {
+        IntakeCase c;
+        c.act = [this] {
+            ChildStation child;
+            QVERIFY(stageChild(child, QStringLiteral("killed"), m_scratch.filePath(QStringLiteral("killed"))));
+            // A colour correction that takes a minute: the station is
+            // killed while it runs.
+            const QString tool = child.folder + QStringLiteral("/imagemagick/bin/convert");
+            QVERIFY(QDir().mkpath(QFileInfo(tool).absolutePath()));
+            QVERIFY(writeBytes(tool, "#!/bin/sh\nexec sleep 60\n"));
+            QVERIFY(QFile::setPermissions(tool, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+            startChild(child, child.folder);
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(child.prints(QStringLiteral("4x6"))).isDir(), 20000);
+            const QString photo = child.prints(QStringLiteral("4x6/photo.jpg"));
+            QVERIFY(writeJpeg(photo, quadrants(900, 600)));
+            qint64 sleeper = 0;
+            QTRY_VERIFY_WITH_TIMEOUT(
+                [&] {
+                    for (const auto &c : childrenOf(child.process.processId())) {
+                        QFile cmd(QStringLiteral("/proc/%1/cmdline").arg(c.first));
+                        if (c.second != 'Z' && cmd.open(QIODevice::ReadOnly) && cmd.readAll().startsWith("sleep"))
+                            sleeper = c.first;
+                    }
+                    return sleeper > 0;
+                }(),
+                20000);
+            ::kill(pid_t(child.process.processId()), SIGKILL);
+            QVERIFY(child.process.waitForFinished(5000));
+            // The tool ended with the station.
+            QTRY_VERIFY_WITH_TIMEOUT(processGone(sleeper), 5000);
+            QVERIFY(QFile::exists(photo));
+            QVERIFY(QDir(child.prints(QStringLiteral("queue"))).entryList(QDir::Files).isEmpty());
+
+            // The restart, with the real tool and a print file that an
+            // older version left half written: the photo prints once.
+            QVERIFY(QDir(child.folder + QStringLiteral("/imagemagick")).removeRecursively());
+            const QByteArray half = jpegBytes(quadrants(900, 600));
+            QVERIFY(writeBytes(child.prints(QStringLiteral("queue/.partial-stale.jpg")), half.left(half.size() / 2)));
+            startChild(child, child.folder);
+            QTRY_COMPARE_WITH_TIMEOUT(child.pages(), 1, 40000);
+            QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(photo), 5000);
+            QTest::qWait(2000);
+            QCOMPARE(child.pages(), 1);
+            QVERIFY(!QFile::exists(child.prints(QStringLiteral("queue/.partial-stale.jpg"))));
+            stopChild(child);
+        };
+        add("a kill during a crop, then a restart", c);
+    }
+    {
+        IntakeCase c;
+        c.act = [this] {
+            ChildStation child;
+            QVERIFY(stageChild(child, QStringLiteral("waiting"), m_scratch.filePath(QStringLiteral("waiting"))));
+            QVERIFY(QDir().mkpath(child.prints(QStringLiteral("4x6"))));
+            QVERIFY(QDir().mkpath(child.prints(QStringLiteral("queue"))));
+            const QString waiting = child.prints(QStringLiteral("4x6/waiting.jpg"));
+            QVERIFY(writeJpeg(waiting, quadrants(900, 600)));
+            const QByteArray bytes = jpegBytes(quadrants(900, 600));
+            QVERIFY(writeBytes(child.prints(QStringLiteral("queue/damaged_4x6.jpg")), bytes.left(bytes.size() / 2)));
+            // Printed before a stop, not yet archived.
+            const QString done = child.prints(QStringLiteral("queue/done_4x6.jpg"));
+            QVERIFY(writeBytes(done, bytes));
+            QVERIFY(PreparedFileRecord::SetPrintsLeft(done, 0));
+
+            startChild(child, child.folder);
+            QTRY_COMPARE_WITH_TIMEOUT(child.pages(), 1, 40000);
+            QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(waiting), 5000);
+            QTest::qWait(3000);
+            QCOMPARE(child.pages(), 1);
+            QVERIFY(QFile::exists(child.prints(QStringLiteral("queue/damaged/damaged_4x6.jpg"))));
+            QVERIFY(!QFile::exists(done));
+            QVERIFY(filesUnder(child.prints(QStringLiteral("archive"))).join(QLatin1Char(' ')).contains(QStringLiteral("done_4x6.jpg")));
+            stopChild(child);
+            const QString events = FileSystemHelper::ReadTextFile(child.folder + QStringLiteral("/txt/eventRegistry.txt"));
+            QVERIFY2(events.contains(QStringLiteral("damaged_4x6.jpg")), qPrintable(events));
+        };
+        add("a start with a photo waiting, a damaged and a printed file in the queue", c);
+    }
+    return cases;
+}
 
 int main(int argc, char *argv[])
 {

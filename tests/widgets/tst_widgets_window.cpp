@@ -15,6 +15,7 @@
 #include "QMessageBoxHelper.h"
 #include "SoftwareSummaryDialog.h"
 #include "StartupReport.h"
+#include "StationStyle.h"
 #include "StretchedLabel.h"
 #include "WidgetsHelper.h"
 #include "ZovManagerValues.h"
@@ -30,6 +31,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QTabWidget>
@@ -114,6 +116,15 @@ public:
     QPushButton *m_other;
     int prints = 0;
     int otherClicks = 0;
+    bool processing = false;
+    int closeQuestions = 0;
+
+    // The real tab also shows its message when it refuses.
+    Q_INVOKABLE bool canCloseOptions()
+    {
+        ++closeQuestions;
+        return !processing;
+    }
 
 public slots:
     void triggerPrintButtonClick() { ++prints; }
@@ -677,6 +688,54 @@ private slots:
         QVERIFY(!dialog.isVisible());
     }
 
+    void escapeAndCloseAreRefusedWhileThePrintsTabIsProcessing()
+    {
+        OptionsContainerDialog dialog({});
+        auto *prints = new PrintsTabDouble;
+        delete dialog.TabWidget()->widget(0);
+        dialog.TabWidget()->insertTab(0, prints, QStringLiteral("Prints"));
+        dialog.TabWidget()->setCurrentIndex(SettingTabFactory::Colors);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+        // While a run is handed to the queue: Escape, the window's close and
+        // another tab's close request all leave the dialog open.
+        prints->processing = true;
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(!dialog.close());
+        QVERIFY(dialog.isVisible());
+        emit dialog.Tab(SettingTabFactory::About)->closeOptionsPopup();
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(prints->closeQuestions, 3);
+
+        // Once the run is queued Escape closes it.
+        prints->processing = false;
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(prints->closeQuestions, 4);
+
+        // And the window's close too.
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(dialog.close());
+        QVERIFY(!dialog.isVisible());
+    }
+
+    void escapeClosesTheDialogWhenTheRealPrintsTabIsIdle()
+    {
+        QList<QMessageBoxHelper::Request> boxes;
+        QMessageBoxHelper::SetResponder(QMessageBoxHelper::Recorder(&boxes));
+        OptionsContainerDialog dialog({});
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QMessageBoxHelper::SetResponder(nullptr);
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(boxes.isEmpty());
+    }
+
     void returnOnTheRealPrintsTabRunsItsPrintChecks()
     {
         QList<QMessageBoxHelper::Request> boxes;
@@ -749,6 +808,47 @@ private slots:
         QCOMPARE(boxes.at(0).informativeText, reason);
         // Nobody looks at an offscreen screen: no box there.
         QVERIFY(!StartupReport::HasVisibleScreen());
+    }
+
+    void styleSheetsNameOnlyImagesThatExist()
+    {
+        // A missing image leaves an arrow or a check mark out without a word.
+        const QString sheets = StationStyle::MainStyleSheet() + StationStyle::TextButtonSheet()
+            + StationStyle::SecondaryDialogStyleSheet(QStringLiteral("X"))
+            + StationStyle::IconButtonSheet(StationStyle::RowButton, StationStyle::PageBackground);
+        QStringList images;
+        QRegularExpressionMatchIterator it = QRegularExpression(QStringLiteral("url\\(([^)]+)\\)")).globalMatch(sheets);
+        while (it.hasNext())
+            images << it.next().captured(1);
+        QVERIFY(images.contains(QStringLiteral(":/images/check-mark.png")));
+        QVERIFY(images.contains(QStringLiteral(":/images/arrow-down.png")));
+        for (const QString &image : std::as_const(images))
+            QVERIFY2(!QPixmap(image).isNull(), qPrintable(image));
+    }
+
+    void tabPagesShareOneButtonLook()
+    {
+        // A printer, so the firmware tab has its rows with their buttons.
+        m_manager->Deliver({record(QStringLiteral("330101"))});
+        int textButtons = 0;
+        for (int index = 0; index < SettingTabFactory::TabCount; ++index) {
+            std::unique_ptr<ISettingTab> tab(SettingTabFactory::Create(index, {}));
+            const QList<QPushButton *> buttons = tab->findChildren<QPushButton *>();
+            for (QPushButton *button : buttons) {
+                const QString where = QStringLiteral("%1 / %2 \"%3\"")
+                                          .arg(QString::fromLatin1(SettingTabFactory::TitleKey(index)),
+                                               button->objectName(), button->text());
+                if (!button->text().isEmpty()) {
+                    ++textButtons;
+                    QVERIFY2(button->styleSheet() == StationStyle::TextButtonSheet(), qPrintable(where));
+                } else if (!button->icon().isNull() && button->objectName() != QLatin1String("resetFolderButton")) {
+                    // The folder field's own small clear button aside.
+                    QVERIFY2(button->iconSize() == QSize(32, 32), qPrintable(where));
+                }
+            }
+        }
+        // Export/import, about, ICC, e-mail and firmware pages all have some.
+        QVERIFY(textButtons >= 10);
     }
 
     void pleaseWaitIsASmallModalBusyBox()

@@ -5,7 +5,11 @@
 #include <functional>
 #include <vector>
 
+class BorderModel;
+class LMRepository;
+class QColor;
 class QWidget;
+class ZovManagerValues;
 
 // The windows-and-dialogs renderer: every feature adds a render_<feature>.cpp
 // beside this file with one or more ZOV_RENDER blocks; each block builds its
@@ -31,9 +35,30 @@ QString OutputFolder();
 // The temporary program folder of this run (settings, "txt", "prints").
 QString ProgramFolder();
 
+// The station every window is shown in: the program folder carries the
+// language and region lists and the colour profiles of the region's
+// package (made once in main); this installs the value-built printers (one
+// ready, one low on paper, one in error, one disconnected and a duplex
+// printer) into the application once and returns their manager.
+ZovManagerValues *StationPrinters();
+
+// Adds a 4x6 border (or partial-matte pattern) of the given colour to
+// `repository`, with its two pictures, and saves the size's list.
+BorderModel *AddBorder(LMRepository &repository, const QString &name, bool pattern, bool enabled,
+                       const QColor &colour);
+
+// On a borders tab: the print size the operator picks (4x6), so its
+// borders show; nothing on other tabs.
+void ChooseBorderSize(QWidget *tab);
+
 // Lays out and paints `widget` (a top-level window or dialog, shown
 // offscreen) into OutputFolder()/<fileName>.png; returns the file's path.
 QString SaveWidget(QWidget *widget, const QString &fileName);
+
+// As SaveWidget, for a tab or dialog made on its own: it is painted under
+// the main window's style sheet, as the operator sees it inside the
+// station, and handed back to its parent afterwards.
+QString SaveStyled(QWidget *widget, const QString &fileName);
 
 } // namespace render
 

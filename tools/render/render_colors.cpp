@@ -73,22 +73,22 @@ ZOV_RENDER("colors")
         ColorSettingTab tab(station.repository.get(), PrinterMutex::Get());
         tab.resize(800, 370);
         waitWhile([&tab] { return tab.IsPreviewRunning(); });
-        render::SaveWidget(&tab, QStringLiteral("colors-tab"));
+        render::SaveStyled(&tab, QStringLiteral("colors-tab"));
     }
     {
         IcmSettingTab tab(station.repository.get());
         tab.resize(800, 370);
         waitWhile([&tab] { return tab.IsBusy(); });
-        render::SaveWidget(&tab, QStringLiteral("colors-icm-tab"));
+        render::SaveStyled(&tab, QStringLiteral("colors-icm-tab"));
     }
     {
         SettingsSettingTab tab(station.repository.get(), nullptr, SettingsSettingTab::Actions());
         tab.resize(800, 370);
-        render::SaveWidget(&tab, QStringLiteral("colors-settings-tab"));
+        render::SaveStyled(&tab, QStringLiteral("colors-settings-tab"));
     }
     {
         EmailAlertSettingTab tab(station.repository.get(), nullptr);
         tab.resize(800, 370);
-        render::SaveWidget(&tab, QStringLiteral("colors-email-tab"));
+        render::SaveStyled(&tab, QStringLiteral("colors-email-tab"));
     }
 }

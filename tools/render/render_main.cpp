@@ -5,13 +5,24 @@
 // made there), with the English texts of the build's translations.
 #include "RenderRegistry.h"
 
+#include "BorderModel.h"
 #include "LMApplication.h"
 #include "LMRepository.h"
 #include "Mapper.h"
 #include "Repository.h"
+#include "SettingsModel.h"
+#include "StationStyle.h"
+#include "ZovManagerValues.h"
+#include "ZovPrinter.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QVBoxLayout>
 #include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QFile>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -32,6 +43,136 @@ std::vector<Entry> &Entries()
     return entries;
 }
 
+namespace {
+
+ZovPrinterRecord printer(const char *serial, ZovEnums::ZovDeviceIDs model, ZovEnums::ZovMediaSize media,
+                         const char *firmware, int remaining, ZovEnums::ZovPrinterState state)
+{
+    ZovPrinterRecord r;
+    r.serialNumber = QString::fromLatin1(serial);
+    r.model = model;
+    r.installedMedia = media;
+    r.firmware = QString::fromLatin1(firmware);
+    r.remainingPrints = remaining;
+    r.state = state;
+    r.counterLife = 18250;
+    r.counterMatte = 3120;
+    r.humidity = 41;
+    r.headTemperature = 28;
+    r.cvd = QStringLiteral("1.02");
+    return r;
+}
+
+} // namespace
+
+// The lists beside the program, the operator's language and region, and
+// that region's colour profile package, as after the first start.
+bool PrepareProgramFolder(LMApplication &app)
+{
+    const QDir programs(QCoreApplication::applicationDirPath());
+    for (const char *list : {"languages.txt", "regions.txt"}) {
+        const QString name = QString::fromLatin1(list);
+        QFile::copy(programs.filePath(name), QDir(Repository::GetAppDirectory()).filePath(name));
+    }
+    LMRepository *repository = app.GetRepository();
+    SettingsModel *settings = repository->GetSettings();
+    settings->SetLanguage(QStringLiteral("en_US"));
+    settings->SetRegion(QStringLiteral("Europe"));
+    if (!repository->LoadColorProfiles(programs.filePath(QStringLiteral("icc_packages/Europe"))))
+        std::fprintf(stderr, "the colour profile package was not found beside the program\n");
+    // A few 4x6 borders and a partial-matte pattern of the shop.
+    AddBorder(*repository, QStringLiteral("Gold"), false, true, QColor(200, 160, 40));
+    AddBorder(*repository, QStringLiteral("Ocean"), false, false, QColor(40, 110, 190));
+    AddBorder(*repository, QStringLiteral("Stripes"), true, true, QColor(60, 60, 60));
+    return repository->SaveSettings(settings);
+}
+
+ZovManagerValues *StationPrinters()
+{
+    LMApplication *app = LMApplication::getLMApplication();
+    if (auto *manager = qobject_cast<ZovManagerValues *>(app->GetZovManager()))
+        return manager;
+    auto *manager = new ZovManagerValues;
+    app->SetZovManager(manager);
+
+    ZovPrinterRecord ready = printer("330101", ZovEnums::VT330_DEF, ZovEnums::CSP_6x8, "VT330 1.30", 342, ZovEnums::IDLE);
+    ready.iSerialEnabled = true;
+    ZovPrinterRecord low = printer("151002", ZovEnums::KC, ZovEnums::CSP_4x6, "VT15 2.10", 12, ZovEnums::IDLE);
+    ZovPrinterRecord error = printer("270003", ZovEnums::PZ270, ZovEnums::CSP_4x6, "PZ270 1.05", 180, ZovEnums::PAPER_JAM);
+    error.mediaClass = ZovEnums::QXL;
+    ZovPrinterRecord gone = printer("700004", ZovEnums::KD, ZovEnums::CSP_5x7, "LX7 2.06", 95, ZovEnums::IDLE);
+    ZovPrinterRecord duplex = printer("250005", ZovEnums::VT25DUP_DEF, ZovEnums::CSP_8x10, "VT25 1.12", 140, ZovEnums::IDLE);
+    duplex.duplex = true;
+    duplex.duplexState = ZovEnums::UCS_NON_ERROR;
+    duplex.duplexFirmwareVersion = QStringLiteral("D 1.04");
+
+    manager->Deliver({ready, low, error, gone, duplex});
+    // The LX7 stops answering: it stays in the list as disconnected.
+    manager->Deliver({ready, low, error, duplex});
+    return manager;
+}
+
+namespace {
+
+QImage frameImage(const QSize &size, const QColor &colour, bool window)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    if (window) {
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(QRect(size.width() / 10, size.height() / 10, size.width() * 8 / 10, size.height() * 8 / 10),
+                         Qt::transparent);
+    } else {
+        QPainter painter(&image);
+        painter.setPen(QPen(Qt::white, 6));
+        for (int x = -size.height(); x < size.width(); x += 40)
+            painter.drawLine(x, 0, x + size.height(), size.height());
+    }
+    return image;
+}
+
+} // namespace
+
+BorderModel *AddBorder(LMRepository &repository, const QString &name, bool pattern, bool enabled, const QColor &colour)
+{
+    const ZovEnums::ZovMediaSize size = ZovEnums::CSP_6x4;
+    const QString folder = repository.GetBorderCompletePath(size, name);
+    QDir().mkpath(folder);
+    const QSize landscape(461, 304);
+    const QSize portrait(304, 461);
+    const char *format = pattern ? "JPG" : "PNG";
+    const QString h = pattern ? QStringLiteral("h.jpg") : QStringLiteral("h.png");
+    const QString v = pattern ? QStringLiteral("v.jpg") : QStringLiteral("v.png");
+    frameImage(landscape, colour, !pattern).save(QDir(folder).filePath(h), format);
+    frameImage(portrait, colour, !pattern).save(QDir(folder).filePath(v), format);
+    auto *record = new BorderModel(name);
+    record->SetIsPartialMattePattern(pattern);
+    record->SetEnabled(enabled);
+    record->SetHorizontalImagePath(h);
+    record->SetHorizontalImageWidth(landscape.width());
+    record->SetHorizontalImageHeight(landscape.height());
+    record->SetHorizontalImageHole(QRect(46, 30, 368, 243));
+    record->SetVerticalImagePath(v);
+    record->SetVerticalImageWidth(portrait.width());
+    record->SetVerticalImageHeight(portrait.height());
+    record->SetVerticalImageHole(QRect(30, 46, 243, 368));
+    QList<BorderModel *> list = repository.GetBorders()->value(size);
+    list.append(record);
+    repository.GetBorders()->insert(size, list);
+    repository.SaveBorders(list, size);
+    return record;
+}
+
+void ChooseBorderSize(QWidget *tab)
+{
+    auto *combo = tab ? tab->findChild<QComboBox *>(QStringLiteral("printSizeCombo")) : nullptr;
+    if (!combo)
+        return;
+    combo->setCurrentIndex(combo->findText(QStringLiteral("4x6")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 static QString s_outputFolder;
 
 QString OutputFolder()
@@ -46,6 +187,30 @@ QString SaveWidget(QWidget *widget, const QString &fileName)
     const QString path = QDir(s_outputFolder).filePath(fileName + QStringLiteral(".png"));
     widget->grab().save(path);
     std::printf("%s\n", qPrintable(path));
+    return path;
+}
+
+QString SaveStyled(QWidget *widget, const QString &fileName)
+{
+    QWidget host;
+    host.setStyleSheet(StationStyle::MainStyleSheet());
+    QWidget *const parent = widget->parentWidget();
+    const Qt::WindowFlags flags = widget->windowFlags();
+    QString path;
+    if (qobject_cast<QDialog *>(widget)) {
+        widget->setParent(&host, flags);
+        path = SaveWidget(widget, fileName);
+    } else {
+        const QSize size = widget->size();
+        auto *layout = new QVBoxLayout(&host);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(widget);
+        host.resize(size);
+        path = SaveWidget(&host, fileName);
+        layout->removeWidget(widget);
+    }
+    widget->hide();
+    widget->setParent(parent, flags);
     return path;
 }
 
@@ -68,6 +233,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the settings could not be made in %s\n", qPrintable(programFolder.path()));
         return 1;
     }
+    if (!render::PrepareProgramFolder(app))
+        std::fprintf(stderr, "the station's settings could not be saved in %s\n", qPrintable(programFolder.path()));
     QTranslator english;
     if (english.load(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("translations/lmapp_en_US.qm"))))
         app.installTranslator(&english);
@@ -82,6 +249,8 @@ int main(int argc, char **argv)
         if (!filter.isEmpty() && !QString::fromLatin1(entry.name).contains(filter))
             continue;
         entry.run();
+        // A render with a program folder of its own leaves the station's.
+        Repository::Create(programFolder.path());
         ++count;
     }
     std::printf("%d renders\n", count);

@@ -75,11 +75,11 @@ ZOV_RENDER("prints")
     const QList<PhotoItemPreview *> previews = tab.Previews();
     if (previews.size() > 2)
         previews.at(2)->SetSelected(false);
-    render::SaveWidget(&tab, QStringLiteral("prints-tab"));
+    render::SaveStyled(&tab, QStringLiteral("prints-tab"));
 
     // The crop dialog of the wide photo.
     if (tab.PhotoItems().size() > 3) {
         CropDialog dialog(tab.PhotoItems().at(3), nullptr);
-        render::SaveWidget(&dialog, QStringLiteral("prints-crop-dialog"));
+        render::SaveStyled(&dialog, QStringLiteral("prints-crop-dialog"));
     }
 }

@@ -20,17 +20,17 @@ ZOV_RENDER("updates")
     {
         ExportImportSettingTab tab;
         tab.resize(800, 370);
-        render::SaveWidget(&tab, QStringLiteral("updates-exportimport"));
+        render::SaveStyled(&tab, QStringLiteral("updates-exportimport"));
     }
     {
         AboutSettingTab tab;
         tab.resize(800, 370);
-        render::SaveWidget(&tab, QStringLiteral("updates-about"));
+        render::SaveStyled(&tab, QStringLiteral("updates-about"));
     }
     {
         FirmwareUpdateSettingTab tab;
         tab.resize(800, 370);
-        render::SaveWidget(&tab, QStringLiteral("updates-firmware-empty"));
+        render::SaveStyled(&tab, QStringLiteral("updates-firmware-empty"));
     }
     {
         // Printer rows in their three looks: idle, downloading, flashing.
@@ -59,6 +59,6 @@ ZOV_RENDER("updates")
         column->addWidget(flashing);
         column->addStretch(1);
         page.resize(800, 370);
-        render::SaveWidget(&page, QStringLiteral("updates-firmware-rows"));
+        render::SaveStyled(&page, QStringLiteral("updates-firmware-rows"));
     }
 }

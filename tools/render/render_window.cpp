@@ -5,6 +5,7 @@
 #include "IZovManager.h"
 #include "LMApplication.h"
 #include "LMRepository.h"
+#include "LanguageChooserDialog.h"
 #include "MainWindow.h"
 #include "OptionsContainerDialog.h"
 #include "PleaseWaitDialog.h"
@@ -32,48 +33,9 @@
 
 namespace {
 
-ZovPrinterRecord printer(const char *serial, ZovEnums::ZovDeviceIDs model, ZovEnums::ZovMediaSize media,
-                         const char *firmware, int remaining, ZovEnums::ZovPrinterState state)
-{
-    ZovPrinterRecord r;
-    r.serialNumber = QString::fromLatin1(serial);
-    r.model = model;
-    r.installedMedia = media;
-    r.firmware = QString::fromLatin1(firmware);
-    r.remainingPrints = remaining;
-    r.state = state;
-    r.counterLife = 18250;
-    r.counterMatte = 3120;
-    r.humidity = 41;
-    r.headTemperature = 28;
-    r.cvd = QStringLiteral("1.02");
-    return r;
-}
-
-// Installs the value-fed printer manager once, with five printers.
 ZovManagerValues *stationPrinters()
 {
-    LMApplication *app = LMApplication::getLMApplication();
-    if (auto *manager = qobject_cast<ZovManagerValues *>(app->GetZovManager()))
-        return manager;
-    auto *manager = new ZovManagerValues;
-    app->SetZovManager(manager);
-
-    ZovPrinterRecord ready = printer("330101", ZovEnums::VT330_DEF, ZovEnums::CSP_6x8, "VT330 1.30", 342, ZovEnums::IDLE);
-    ready.iSerialEnabled = true;
-    ZovPrinterRecord low = printer("151002", ZovEnums::KC, ZovEnums::CSP_4x6, "VT15 2.10", 12, ZovEnums::IDLE);
-    ZovPrinterRecord error = printer("270003", ZovEnums::PZ270, ZovEnums::CSP_4x6, "PZ270 1.05", 180, ZovEnums::PAPER_JAM);
-    error.mediaClass = ZovEnums::QXL;
-    ZovPrinterRecord gone = printer("700004", ZovEnums::KD, ZovEnums::CSP_5x7, "LX7 2.06", 95, ZovEnums::IDLE);
-    ZovPrinterRecord duplex = printer("250005", ZovEnums::VT25DUP_DEF, ZovEnums::CSP_8x10, "VT25 1.12", 140, ZovEnums::IDLE);
-    duplex.duplex = true;
-    duplex.duplexState = ZovEnums::UCS_NON_ERROR;
-    duplex.duplexFirmwareVersion = QStringLiteral("D 1.04");
-
-    manager->Deliver({ready, low, error, gone, duplex});
-    // The LX7 stops answering: it stays in the list as disconnected.
-    manager->Deliver({ready, low, error, duplex});
-    return manager;
+    return render::StationPrinters();
 }
 
 void withSettings()
@@ -90,14 +52,18 @@ void withSettings()
 
 ZOV_RENDER("main-window-empty")
 {
-    if (LMApplication::getLMApplication()->GetZovManager())
+    // An empty printer manager in place of the station's printers.
+    LMApplication *app = LMApplication::getLMApplication();
+    if (qobject_cast<ZovManagerValues *>(app->GetZovManager()))
+        delete app->GetZovManager();
+    else if (app->GetZovManager())
         return;
-    LMApplication::getLMApplication()->SetZovManager(new ZovManagerValues);
+    app->SetZovManager(new ZovManagerValues);
     MainWindow window;
     window.setWindowTitle(QStringLiteral("ZOV Lumo"));
     render::SaveWidget(&window, QStringLiteral("main-window-no-printers"));
-    // The next blocks install the five printers.
-    delete LMApplication::getLMApplication()->GetZovManager();
+    // The next blocks install the five printers again.
+    delete app->GetZovManager();
 }
 
 ZOV_RENDER("main-window")
@@ -118,6 +84,7 @@ ZOV_RENDER("options-dialog")
     OptionsContainerDialog dialog({}, &window);
     for (int i = 0; i < SettingTabFactory::TabCount; ++i) {
         dialog.TabWidget()->setCurrentIndex(i);
+        render::ChooseBorderSize(dialog.TabWidget()->currentWidget());
         render::SaveWidget(&dialog, QStringLiteral("options-dialog-%1-%2")
                                         .arg(i)
                                         .arg(QString::fromLatin1(SettingTabFactory::TitleKey(i))));
@@ -162,6 +129,13 @@ ZOV_RENDER("event-registry")
     window.show();
     EventRegistryViewerDialog dialog(&window);
     render::SaveWidget(&dialog, QStringLiteral("event-registry"));
+}
+
+// The first start's language and region choice, before any window.
+ZOV_RENDER("language-chooser")
+{
+    LanguageChooserDialog dialog;
+    render::SaveWidget(&dialog, QStringLiteral("language-chooser"));
 }
 
 ZOV_RENDER("please-wait")

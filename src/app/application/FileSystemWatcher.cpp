@@ -4,6 +4,8 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QMutex>
 #include <QTimer>
 
 const QString FileSystemWatcher::s_probeFileName = QStringLiteral("test.txt");
@@ -131,10 +133,26 @@ bool FileSystemWatcher::addToWatchDirectoryInternal(const QString &path)
     const bool added = !m_infos.contains(clean);
     if (added) {
         m_paths.append(clean);
-        m_infos.insert(clean, look(clean));
+        // What lies there already counts as settled.
+        FileInfo first = look(clean);
+        for (auto entry = first.entryStates.begin(); entry != first.entryStates.end(); ++entry) {
+            entry->settled = true;
+            entry->unchangedSince = now() - m_settlePeriod;
+        }
+        m_infos.insert(clean, first);
     }
     qDebug() << "FileSystemWatcher::addToWatchDirectoryInternal " << path << " SUCCESS " << added;
     return added;
+}
+
+qint64 FileSystemWatcher::now()
+{
+    static QElapsedTimer clock;
+    static QBasicMutex mutex;
+    QMutexLocker locker(&mutex);
+    if (!clock.isValid())
+        clock.start();
+    return clock.elapsed();
 }
 
 FileSystemWatcher::FileInfo FileSystemWatcher::look(const QString &path)
@@ -170,18 +188,29 @@ void FileSystemWatcher::timeout()
             onDirectoryChanged(path);
             continue;
         }
-        FileInfo now(info);
+        FileInfo seen(info);
         const FileInfo &before = *it;
-        for (auto entry = now.entryStates.begin(); entry != now.entryStates.end(); ++entry) {
+        const qint64 time = now();
+        bool newlySettled = false;
+        bool allSettled = true;
+        for (auto entry = seen.entryStates.begin(); entry != seen.entryStates.end(); ++entry) {
             auto old = before.entryStates.constFind(entry.key());
-            entry->settled = old != before.entryStates.constEnd() && old->size == entry->size
-                             && old->lastModified == entry->lastModified;
+            const bool same = old != before.entryStates.constEnd() && old->size == entry->size
+                              && old->lastModified == entry->lastModified;
+            entry->unchangedSince = same ? old->unchangedSince : time;
+            entry->settled = same && time - entry->unchangedSince >= m_settlePeriod;
+            newlySettled = newlySettled || (entry->settled && !old->settled);
+            allSettled = allSettled && entry->settled;
         }
-        const bool changed = now != before;
-        *it = now;
-        if (changed) {
+        const bool changed = seen != before;
+        *it = seen;
+        if (changed)
             m_changing.insert(path);
-        } else if (m_changing.remove(path)) {
+        if (newlySettled) {
+            if (allSettled)
+                m_changing.remove(path);
+            onDirectoryChanged(path);
+        } else if (!changed && allSettled && m_changing.remove(path)) {
             onDirectoryChanged(path);
         }
     }

@@ -17,12 +17,15 @@ class QTimer;
 // The watcher polls on its own timer (once a second unless changed). A
 // folder counts as changed when its entry list, owner, group, permissions or
 // modification time differ from the last look, or when the size or
-// modification time of one of its entries does. directoryChanged() is
-// emitted for a changed folder only once it has stayed the same between two
-// looks, so a file that is still being copied in is not reported while it
-// grows; at that moment every entry of the folder is settled (see
-// IsFileSettled). A folder that disappears is reported once and no longer
-// watched. Adding a folder does not report the entries already in it.
+// modification time of one of its entries does. An entry is settled once its
+// size and modification time have not changed for the settle period (2 s
+// unless changed). Settling is judged per entry: directoryChanged() is
+// emitted for a folder when one of its entries has just settled, also while
+// another entry of the folder is still changing, and when a change such as a
+// removal has been followed by a look at which every entry is settled. A file
+// still being copied in is therefore not reported while it grows. A folder
+// that disappears is reported once and no longer watched. Adding a folder
+// does not report the entries already in it; they count as settled.
 class FileSystemWatcher : public QObject
 {
     Q_OBJECT
@@ -35,8 +38,10 @@ public:
         {
             qint64 size = -1;
             QDateTime lastModified;
-            // Same size and time at the last two looks.
+            // Same size and time for the settle period.
             bool settled = false;
+            // When the size or time last changed (monotonic milliseconds).
+            qint64 unchangedSince = 0;
         };
 
         FileInfo() = default;
@@ -75,14 +80,20 @@ public:
     QStringList WatchedDirectories() const { return m_paths; }
     bool IsWatched(const QString &path) const;
     // True when the file lies in a watched folder, was seen with the same
-    // size and modification time at the last two looks, and still has them.
+    // size and modification time for the settle period, and still has them.
     bool IsFileSettled(const QString &filePath) const;
 
     // Time between two looks (1000 ms unless changed; tests shorten it).
     void SetPollInterval(int milliseconds);
     int PollInterval() const { return m_pollInterval; }
 
+    // How long an entry must stay the same to count as settled (2000 ms
+    // unless changed).
+    void SetSettlePeriod(int milliseconds) { m_settlePeriod = qMax(0, milliseconds); }
+    int SettlePeriod() const { return m_settlePeriod; }
+
     static constexpr int s_defaultPollInterval = 1000;
+    static constexpr int s_defaultSettlePeriod = 2000;
     static const QString s_probeFileName;
 
 signals:
@@ -98,6 +109,8 @@ private slots:
 private:
     bool addToWatchDirectoryInternal(const QString &path);
     static FileInfo look(const QString &path);
+    // Monotonic milliseconds.
+    static qint64 now();
     static QString cleanPath(const QString &path);
 
     QTimer *m_timer = nullptr;
@@ -109,4 +122,5 @@ private:
     // Folders that changed and have not yet stayed the same for one look.
     QSet<QString> m_changing;
     int m_pollInterval = s_defaultPollInterval;
+    int m_settlePeriod = s_defaultSettlePeriod;
 };

@@ -1,11 +1,13 @@
 #include "LMApplication.h"
 
+#include "ChildProgram.h"
 #include "FileSystemHelper.h"
 #include "IZovManager.h"
 #include "LMRepository.h"
 #include "NotificationManager.h"
 #include "Repository.h"
 #include "SettingsModel.h"
+#include "StationLock.h"
 #include "ZovEnums.h"
 #include "ZovImageArchiver.h"
 #include "ZovInterface.h"
@@ -34,8 +36,12 @@ LMApplication::LMApplication(int &argc, char **argv)
 
 LMApplication::~LMApplication()
 {
+    // Child programs end with the station: a crop left to finish would
+    // write its print file while the source is still in its folder.
+    ChildProgram::EndRunning();
     WaitForPrinterWork(m_quitWaitTimeout);
     ZovEnums::SetMetricsSource(nullptr);
+    delete m_stationLock;
 }
 
 LMApplication *LMApplication::getLMApplication()

@@ -5,10 +5,12 @@
 #include <QString>
 
 // --- The unattended print road (see the block at the end of the class) ---
+#include "FileIdentity.h"
 #include "ZovEnums.h"
 #include "ZovCropResult.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -18,6 +20,8 @@
 
 class FileSystemWatcher;
 class MediaSizeTimer;
+class QTimer;
+class StationLock;
 class ZovImageCropper;
 class ZovPrinter;
 class ZovPrintJob;
@@ -154,7 +158,9 @@ public:
     // printer; a two- or three-up 8x4 job goes as two or three single 8x4
     // jobs, the copies ahead of the job itself. Returns the jobs queued.
     // Both roads (watch folders and printing by hand) queue through here.
-    int QueueJob(ZovPrintJob *job);
+    // At most maxJobs queue entries are made (a split size that printed in
+    // part before a stop owes fewer parts).
+    int QueueJob(ZovPrintJob *job, int maxJobs = 3);
     // The partial-matte pattern image of the size for a prepared image of
     // that pixel size, or empty when the size has no enabled pattern.
     QString PatternImagePath(ZovEnums::ZovMediaSize size, const QSize &imageSize) const;
@@ -182,6 +188,30 @@ public:
     // (either unit); Null when none.
     static ZovEnums::ZovMediaSize MediaSizeFromPreparedName(const QString &fileName);
 
+    // Intake of the watch folders. A file is taken once it has settled
+    // (the watcher) and its bytes hold the whole image (the crop task). A
+    // file that is still incomplete is tried again every retry delay and
+    // refused, with an event, once it has stayed incomplete for the
+    // incomplete time-out; one that could not be written (a full disk, a
+    // tool that failed) is tried again, the wait doubling from the retry
+    // delay up to s_maxRetryFactor times it. A file
+    // refused for its content is tried again only once it has changed. A
+    // source that could not be deleted after its print file was made is
+    // remembered by its identity (in "txt", across starts) and not prepared
+    // again while it is unchanged.
+    void SetIntakeTimeouts(int incompleteMilliseconds, int retryMilliseconds);
+    static constexpr int s_defaultIncompleteTimeout = 5 * 60 * 1000;
+    static constexpr int s_defaultRetryDelay = 30 * 1000;
+    static constexpr int s_maxRetryFactor = 20;
+    // Prepared files found damaged at start go to this folder inside "queue".
+    static const QString s_damagedFolderName;
+    // The lock of the program folder ("station.lock" in it): a second
+    // station started on the same folders ends at once instead of taking
+    // the same photos; a restart waits for the old process to end.
+    static const QString s_lockFileName;
+    static const QString s_waitForLockArgument;
+    static constexpr int s_restartLockWait = 60 * 1000;
+
 private slots:
     void onPrintersAdded();
     void onPrintersReconnected(QStringList reconnectedPrinters);
@@ -193,9 +223,29 @@ private slots:
 private:
     bool hasUsablePrinter(ZovEnums::ZovMediaSize size) const;
     MediaSizeTimer *findMediaSizeTimer(ZovEnums::ZovMediaSize size) const;
-    void queuePreparedJob(ZovPrintJob *job, ZovEnums::ZovMediaSize size);
+    // Queues the job (split sizes as several jobs, at most maxJobs); the
+    // number of queue entries made.
+    int queuePreparedJob(ZovPrintJob *job, ZovEnums::ZovMediaSize size, int maxJobs = 1 << 20);
+    // Prepares and queues the prints the prepared file still owes (its
+    // record, less what is already queued or held unless the file is
+    // fresh from its crop); the number still owed after that (0: all
+    // queued).
+    int queueOwedPrints(const QString &prepared, ZovEnums::ZovMediaSize size, const QString &pattern,
+                        bool fresh = false);
+    int queuedJobsFor(const QString &prepared) const;
     void collectLeftoverFiles();
     void requeueLeftoverFiles();
+    void releasePrintedLeftover(const QString &prepared);
+    bool acquireStationLock();
+    void refuseSource(const QString &source, const QString &why);
+    void retrySourceLater(const QString &source, int delayMilliseconds);
+    void onRetryTimer();
+    QString refusalReason(ZovCropResult::Failure why) const;
+    bool ensureQueueFolder();
+    void recreateWatchFolder(const QString &path);
+    void loadKeptSources();
+    void saveKeptSources() const;
+    QString keptSourcesPath() const;
 
     FileSystemWatcher *m_fileSystemWatcher = nullptr;
     ZovImageCropper *m_imageCropper = nullptr;
@@ -208,7 +258,24 @@ private:
     QMap<ZovEnums::ZovMediaSize, QList<ZovPrintJob *>> m_heldJobs;
     // Prepared files an earlier run left in "queue", not yet queued again.
     QStringList m_leftoverFiles;
-    // Sources whose crop failed, with the size and time they had then.
-    QMap<QString, QPair<qint64, QDateTime>> m_refusedFiles;
+    // Sources refused for their content, as they were then.
+    QHash<QString, FileIdentity> m_refusedFiles;
+    // Sources to try again (a passing failure): when, and as they were.
+    struct Retry
+    {
+        qint64 due = 0;
+        FileIdentity identity;
+    };
+    QHash<QString, Retry> m_retries;
+    QTimer *m_retryTimer = nullptr;
+    // When a source was first found incomplete as it is now (ms since the
+    // epoch, and its identity then).
+    QHash<QString, QPair<qint64, FileIdentity>> m_incompleteSince;
+    QHash<QString, int> m_writeFailures;
+    // Sources prepared for printing that could not be deleted.
+    QHash<QString, FileIdentity> m_keptSources;
+    int m_incompleteTimeout = s_defaultIncompleteTimeout;
+    int m_retryDelay = s_defaultRetryDelay;
+    StationLock *m_stationLock = nullptr;
     // --- end of the print road block ---
 };

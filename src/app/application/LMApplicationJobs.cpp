@@ -5,15 +5,19 @@
 #include "LMApplication.h"
 
 #include "BorderModel.h"
+#include "CropTask.h"
 #include "DoubleSize.h"
 #include "FileSystemHelper.h"
 #include "IZovManager.h"
+#include "ImageFileCheck.h"
 #include "LMRepository.h"
 #include "Mapper.h"
 #include "MediaSizeTimer.h"
+#include "PreparedFileRecord.h"
 #include "PrintersColorProfile.h"
 #include "SettingsModel.h"
 #include "SizeUtils.h"
+#include "ZovImageArchiver.h"
 #include "ZovImageCropper.h"
 #include "ZovPrintJob.h"
 #include "ZovPrintQueue.h"
@@ -23,14 +27,31 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
+namespace {
+
+// Queue entries one job of the size makes (a split size prints as parts).
+int partsOf(ZovEnums::ZovMediaSize size)
+{
+    return size == ZovEnums::CSP_8x4x2 ? 2 : size == ZovEnums::CSP_8x4x3 ? 3 : 1;
+}
+
+qint64 nowMs()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+} // namespace
+
 void LMApplication::onCropFinished(ZovCropResult result)
 {
-    const QString fileName = FileSystemHelper::GetFileNameFromPath(result.SourceFilePath);
+    const QString source = result.SourceFilePath;
+    const QString fileName = FileSystemHelper::GetFileNameFromPath(source);
     qDebug() << "LMApplication::onCropFinished " << fileName;
     // From here on the prepared file, if any, holds the name itself.
     ReleaseQueueTarget(result.CroppedFilePath);
@@ -40,44 +61,165 @@ void LMApplication::onCropFinished(ZovCropResult result)
     const bool written = result.Success && prepared.isFile() && prepared.size() > 0;
     if (!written) {
         qDebug() << "LMApplication::onCropFinished Cropping Error: " << fileName;
-        qDebug() << "LMApplication::onCropFinished Cropping Error - InputPath: " << result.SourceFilePath;
+        qDebug() << "LMApplication::onCropFinished Cropping Error - InputPath: " << source;
         qDebug() << "LMApplication::onCropFinished Cropping Error - OutputPath: " << result.CroppedFilePath;
-        // Whatever a failed crop left under its target is no print file.
-        if (!result.CroppedFilePath.isEmpty() && QFileInfo::exists(result.CroppedFilePath))
-            FileSystemHelper::DeleteFile(result.CroppedFilePath);
-        const QFileInfo source(result.SourceFilePath);
-        if (source.exists())
-            m_refusedFiles.insert(result.SourceFilePath, qMakePair(source.size(), source.lastModified()));
-        qWarning().noquote() << QStringLiteral("EVTREG_ ")
-                                    + tr("The file %1 could not be prepared for printing; it stays in its folder")
-                                          .arg(fileName);
+        const ZovCropResult::Failure why = result.Success ? ZovCropResult::WriteFailed : result.Why;
+        if (why == ZovCropResult::Incomplete) {
+            // The time-out runs from the last time the file grew: a slow
+            // writer that goes on is waited for.
+            auto incomplete = m_incompleteSince.find(source);
+            if (incomplete == m_incompleteSince.end() || incomplete->second != result.SourceIdentity)
+                incomplete = m_incompleteSince.insert(source, qMakePair(nowMs(), result.SourceIdentity));
+            if (nowMs() - incomplete->first >= m_incompleteTimeout) {
+                refuseSource(source, refusalReason(why));
+                return;
+            }
+            qDebug() << "LMApplication::onCropFinished not whole yet, tried again later:" << source;
+            retrySourceLater(source, m_retryDelay);
+            return;
+        }
+        if (why == ZovCropResult::Changing) {
+            retrySourceLater(source, 0);
+            return;
+        }
+        if (why == ZovCropResult::WriteFailed) {
+            // A full disk or a tool that timed out passes: the photo is
+            // tried again, less and less often, until it prints.
+            const int failures = ++m_writeFailures[source];
+            if (failures == 1)
+                qWarning().noquote() << QStringLiteral("EVTREG_ ")
+                                            + tr("The file %1 could not be prepared for printing: %2; it will be "
+                                                 "tried again")
+                                                  .arg(fileName, refusalReason(why));
+            retrySourceLater(source, m_retryDelay * qMin(1 << qMin(failures - 1, 5), s_maxRetryFactor));
+            return;
+        }
+        refuseSource(source, refusalReason(why));
         return;
     }
     qDebug() << "LMApplication::onCropFinished File Cropped: " << fileName;
+    m_incompleteSince.remove(source);
+    m_writeFailures.remove(source);
+    m_retries.remove(source);
 
     const ZovEnums::ZovMediaSize size = result.Media;
     const QString pattern = PatternImagePath(size, result.Size);
 
-    FileSystemHelper::DeleteFile(result.SourceFilePath);
-
+    // What the print file owes is on disk before the source goes: a stop
+    // from here on neither loses the photo nor prints it twice.
     SettingsModel *settings = m_repository->GetSettings();
     // Fewer than one copy would drop the only copy left of the image.
     const int copies = qMax(1, settings->PrintsQuantity());
-    int queued = 0;
-    for (int i = 0; i < copies; ++i) {
-        ZovPrintJob *job = PrepareJob(size, result.CroppedFilePath, pattern);
-        if (!job)
-            continue;
-        queuePreparedJob(job, size);
-        ++queued;
+    PreparedFileRecord::SetPrintsLeft(result.CroppedFilePath, copies * partsOf(size));
+
+    // The source is deleted only while it is the file that was read; one
+    // replaced or written to since is a new photo and goes round again.
+    const FileIdentity now = FileIdentity::Of(source);
+    if (now != result.SourceIdentity) {
+        qDebug() << "LMApplication::onCropFinished source changed since it was read, kept:" << source;
+        if (now.IsValid()) {
+            qWarning().noquote() << QStringLiteral("EVTREG_ ")
+                                        + tr("The file %1 changed while it was prepared for printing; the version "
+                                             "read is printed and the new one is prepared again")
+                                              .arg(fileName);
+            retrySourceLater(source, 0);
+        }
+    } else if (!FileSystemHelper::DeleteFile(source) && QFileInfo::exists(source)) {
+        m_keptSources.insert(source, now);
+        saveKeptSources();
+        qWarning().noquote() << QStringLiteral("EVTREG_ ")
+                                    + tr("The file %1 cannot be deleted from the watch folder %2 (read-only?); it has "
+                                         "been prepared for printing and is not printed again while it is unchanged")
+                                          .arg(fileName, QDir::toNativeSeparators(QFileInfo(source).absolutePath()));
     }
-    // No printer took it: the prepared file, now the only copy, waits for
-    // the next printer that can (as a file left from an earlier run would).
-    if (queued == 0 && !m_leftoverFiles.contains(result.CroppedFilePath)) {
+
+    // No printer took (all of) it: the prepared file, now the only copy,
+    // waits for the next printer that can (as a file left from an earlier
+    // run would).
+    if (queueOwedPrints(result.CroppedFilePath, size, pattern, true) > 0
+        && !m_leftoverFiles.contains(result.CroppedFilePath)) {
         qDebug() << "LMApplication::onCropFinished no printer took the prepared file, kept for later:"
                  << result.CroppedFilePath;
         m_leftoverFiles.append(result.CroppedFilePath);
     }
+}
+
+QString LMApplication::refusalReason(ZovCropResult::Failure why) const
+{
+    switch (why) {
+    case ZovCropResult::EmptyFile:
+        return tr("the file is empty");
+    case ZovCropResult::NotAnImage:
+        return tr("it is not an image");
+    case ZovCropResult::UnsupportedFormat:
+        return tr("its image format is not supported");
+    case ZovCropResult::TooLarge:
+        return tr("the image is too large to be decoded in %1 MB").arg(QImageReader::allocationLimit());
+    case ZovCropResult::Damaged:
+        return tr("the image is damaged");
+    case ZovCropResult::Incomplete:
+        return tr("the image is still incomplete after %1 seconds").arg(m_incompleteTimeout / 1000);
+    case ZovCropResult::WriteFailed:
+        return tr("its print file could not be written (is the disk full?)");
+    case ZovCropResult::Changing:
+    case ZovCropResult::NoFailure:
+        break;
+    }
+    return tr("it could not be prepared for printing");
+}
+
+void LMApplication::refuseSource(const QString &source, const QString &why)
+{
+    m_retries.remove(source);
+    m_incompleteSince.remove(source);
+    m_writeFailures.remove(source);
+    const FileIdentity identity = FileIdentity::Of(source);
+    if (!identity.IsValid())
+        return;
+    m_refusedFiles.insert(source, identity);
+    qWarning().noquote() << QStringLiteral("EVTREG_ ")
+                                + tr("The file %1 could not be printed: %2; it stays in its folder")
+                                      .arg(FileSystemHelper::GetFileNameFromPath(source), why);
+}
+
+void LMApplication::retrySourceLater(const QString &source, int delayMilliseconds)
+{
+    m_retries.insert(source, Retry{nowMs() + delayMilliseconds, FileIdentity::Of(source)});
+    if (!m_retryTimer) {
+        m_retryTimer = new QTimer(this);
+        connect(m_retryTimer, &QTimer::timeout, this, &LMApplication::onRetryTimer);
+    }
+    const int interval = qBound(50, delayMilliseconds, m_retryDelay);
+    if (!m_retryTimer->isActive() || m_retryTimer->interval() > interval)
+        m_retryTimer->start(interval);
+}
+
+void LMApplication::onRetryTimer()
+{
+    QStringList folders;
+    const qint64 now = nowMs();
+    for (auto it = m_retries.begin(); it != m_retries.end();) {
+        if (!QFileInfo::exists(it.key())) {
+            it = m_retries.erase(it);
+            continue;
+        }
+        const QString folder = QFileInfo(it.key()).absolutePath();
+        if (it->due <= now && !folders.contains(folder))
+            folders.append(folder);
+        ++it;
+    }
+    if (m_retries.isEmpty())
+        m_retryTimer->stop();
+    else
+        m_retryTimer->setInterval(m_retryDelay);
+    for (const QString &folder : folders)
+        onDirectoryChanged(folder);
+}
+
+void LMApplication::SetIntakeTimeouts(int incompleteMilliseconds, int retryMilliseconds)
+{
+    m_incompleteTimeout = qMax(0, incompleteMilliseconds);
+    m_retryDelay = qMax(50, retryMilliseconds);
 }
 
 QString LMApplication::PatternImagePath(ZovEnums::ZovMediaSize size, const QSize &imageSize) const
@@ -91,27 +233,28 @@ QString LMApplication::PatternImagePath(ZovEnums::ZovMediaSize size, const QSize
                                                     : pattern->VerticalImagePath());
 }
 
-void LMApplication::queuePreparedJob(ZovPrintJob *job, ZovEnums::ZovMediaSize size)
+int LMApplication::queuePreparedJob(ZovPrintJob *job, ZovEnums::ZovMediaSize size, int maxJobs)
 {
     if (MediaSizeTimer *timer = findMediaSizeTimer(size)) {
         qDebug() << "LMApplication::onCropFinished TIMER FOUND";
         timer->Start(m_repository->GetSettings()->MultiCutSecsTimeout() * 1000);
         m_heldJobs[size].append(job);
         m_printQueue->RegisterJobsForPrinter(job->PrinterSerialNumber(), 1);
-        return;
+        return 1;
     }
     qDebug() << "LMApplication::onCropFinished TIMER NOT FOUND";
     qDebug() << "LMApplication::onCropFinished ICC" << job->IccProfile();
-    QueueJob(job);
+    return QueueJob(job, maxJobs);
 }
 
-int LMApplication::QueueJob(ZovPrintJob *job)
+int LMApplication::QueueJob(ZovPrintJob *job, int maxJobs)
 {
     const ZovEnums::ZovMediaSize media = job->Media();
     int queued = 0;
     if (media == ZovEnums::CSP_8x4x2 || media == ZovEnums::CSP_8x4x3) {
         job->SetMedia(ZovEnums::CSP_8x4);
-        const int copies = media == ZovEnums::CSP_8x4x2 ? 1 : 2;
+        // A split size that printed in part before a stop owes fewer parts.
+        const int copies = qMin(media == ZovEnums::CSP_8x4x2 ? 1 : 2, maxJobs - 1);
         for (int i = 0; i < copies; ++i) {
             ZovPrintJob *copy = job->Duplicate();
             m_printQueue->AddJob(copy);
@@ -122,6 +265,37 @@ int LMApplication::QueueJob(ZovPrintJob *job)
     m_printQueue->AddJob(job);
     m_printQueue->RegisterJobsForPrinter(job->PrinterSerialNumber(), 1);
     return queued + 1;
+}
+
+int LMApplication::queuedJobsFor(const QString &prepared) const
+{
+    int queued = 0;
+    if (m_printQueue) {
+        for (const ZovPrintJob *job : m_printQueue->Jobs())
+            queued += job->ImagePath() == prepared ? 1 : 0;
+    }
+    for (const QList<ZovPrintJob *> &held : m_heldJobs) {
+        for (const ZovPrintJob *job : held)
+            queued += job->ImagePath() == prepared ? 1 : 0;
+    }
+    return queued;
+}
+
+int LMApplication::queueOwedPrints(const QString &prepared, ZovEnums::ZovMediaSize size, const QString &pattern,
+                                  bool fresh)
+{
+    // A file without record (an older run's) owes one print of each part.
+    int left = PreparedFileRecord::PrintsLeft(prepared);
+    if (left < 0)
+        left = partsOf(size);
+    int owed = fresh ? left : left - queuedJobsFor(prepared);
+    while (owed > 0) {
+        ZovPrintJob *job = PrepareJob(size, prepared, pattern);
+        if (!job)
+            break;
+        owed -= queuePreparedJob(job, size, owed);
+    }
+    return qMax(0, owed);
 }
 
 void LMApplication::onMediaSizeTimer(int mediaSize)
@@ -359,6 +533,19 @@ ZovEnums::ZovMediaSize LMApplication::MediaSizeFromPreparedName(const QString &f
 void LMApplication::collectLeftoverFiles()
 {
     const QDir queue(GetQueueFolderPath());
+    // Print files a stop interrupted while they were written never became
+    // print files; records whose file is gone are of no use.
+    const QStringList hidden = queue.entryList(QDir::Files | QDir::Hidden);
+    for (const QString &name : hidden) {
+        if (name.startsWith(CropTask::s_partialPrefix)) {
+            qDebug() << "LMApplication::collectLeftoverFiles unfinished print file removed:" << name;
+            QFile::remove(queue.filePath(name));
+        } else if (PreparedFileRecord::IsRecordName(name)
+                   && !QFileInfo::exists(queue.filePath(name.mid(1, name.size() - 6)))) {
+            QFile::remove(queue.filePath(name));
+        }
+    }
+
     const QStringList files = queue.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QString &name : files) {
         const QString path = queue.filePath(name);
@@ -366,9 +553,48 @@ void LMApplication::collectLeftoverFiles()
             qDebug() << "LMApplication::collectLeftoverFiles no print size in the name, left in place:" << path;
             continue;
         }
+        // A print file is checked like a dropped photo before it is printed:
+        // a damaged or short one would print grey.
+        QFile file(path);
+        const ImageFileCheck::Verdict verdict =
+            file.open(QIODevice::ReadOnly) ? ImageFileCheck::Check(file.readAll()) : ImageFileCheck::Damaged;
+        file.close();
+        if (verdict != ImageFileCheck::Complete && PreparedFileRecord::PrintsLeft(path) != 0) {
+            const QString folder = queue.filePath(s_damagedFolderName);
+            QString target = QDir(folder).filePath(name);
+            for (int n = 2; QFileInfo::exists(target); ++n)
+                target = QDir(folder).filePath(QString::number(n) + QLatin1Char('-') + name);
+            const bool moved = FileSystemHelper::CreateDirectory(folder) && FileSystemHelper::MoveFile(path, target);
+            if (moved)
+                PreparedFileRecord::Remove(path);
+            qWarning().noquote() << QStringLiteral("EVTREG_ ")
+                                        + (moved ? tr("The print file %1 in the queue is damaged or incomplete and "
+                                                      "was moved to %2; it is not printed")
+                                                       .arg(name, QDir::toNativeSeparators(folder))
+                                                 : tr("The print file %1 in the queue is damaged or incomplete; it "
+                                                      "is not printed")
+                                                       .arg(name));
+            continue;
+        }
         if (!m_leftoverFiles.contains(path))
             m_leftoverFiles.append(path);
     }
+}
+
+void LMApplication::releasePrintedLeftover(const QString &prepared)
+{
+    // Printed in an earlier run, but not archived or deleted then.
+    SettingsModel *settings = m_repository ? m_repository->GetSettings() : nullptr;
+    const ZovEnums::ZovMediaSize size = MediaSizeFromPreparedName(QFileInfo(prepared).fileName());
+    const bool released = settings && settings->IsArchiveImages()
+                              ? m_imageArchiver && m_imageArchiver->Archive(prepared, size)
+                              : FileSystemHelper::DeleteFile(prepared);
+    qDebug() << "LMApplication::releasePrintedLeftover printed in an earlier run:" << prepared
+             << "released:" << released;
+    if (released)
+        PreparedFileRecord::Remove(prepared);
+    else if (m_printQueue)
+        m_printQueue->SetAsidePrinted(prepared, settings && settings->IsArchiveImages());
 }
 
 void LMApplication::requeueLeftoverFiles()
@@ -381,15 +607,19 @@ void LMApplication::requeueLeftoverFiles()
             m_leftoverFiles.removeAll(path);
             continue;
         }
+        // Start-up prints only what was never printed.
+        if (PreparedFileRecord::PrintsLeft(path) == 0 && queuedJobsFor(path) == 0) {
+            m_leftoverFiles.removeAll(path);
+            releasePrintedLeftover(path);
+            continue;
+        }
         const ZovEnums::ZovMediaSize size = MediaSizeFromPreparedName(QFileInfo(path).fileName());
         if (!hasUsablePrinter(size))
             continue; // waits for a printer that can take it
-        ZovPrintJob *job = PrepareJob(size, path, PatternImagePath(size, QImageReader(path).size()));
-        if (!job)
+        if (queueOwedPrints(path, size, PatternImagePath(size, QImageReader(path).size())) > 0)
             continue;
         m_leftoverFiles.removeAll(path);
         qDebug() << "LMApplication::requeueLeftoverFiles prepared file of an earlier run queued again:" << path
                  << "size:" << ZovEnums::ZovMediaSizeToString(size);
-        queuePreparedJob(job, size);
     }
 }

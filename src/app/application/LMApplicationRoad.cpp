@@ -12,6 +12,7 @@
 #include "NotificationManager.h"
 #include "Repository.h"
 #include "SettingsModel.h"
+#include "StationLock.h"
 #include "TempFolder.h"
 #include "ZovImageArchiver.h"
 #include "ZovImageCropper.h"
@@ -24,6 +25,7 @@
 #include <QProcess>
 #include <QTranslator>
 
+#include <cstdio>
 #include <exception>
 #include <typeinfo>
 
@@ -31,6 +33,11 @@ bool LMApplication::StartBaseServices()
 {
     qDebug() << "LMApplication::StartBaseServices";
     SettingsModel *settings = m_repository ? m_repository->GetSettings() : nullptr;
+
+    // One station per program folder: a second one would take the same
+    // photos and print them twice.
+    if (!acquireStationLock())
+        return false;
 
     // 1-2. The watch-folder base and its watcher (no parent: it lives until
     // the process ends).
@@ -47,6 +54,7 @@ bool LMApplication::StartBaseServices()
     FileSystemHelper::CreateDirectory(GetQueueFolderPath());
     FileSystemHelper::CreateDirectory(GetTxtFolderPath());
     collectLeftoverFiles();
+    loadKeptSources();
 
     // 4-6. Printer manager, printer interface, print queue.
     if (!m_zovManager)
@@ -70,6 +78,10 @@ bool LMApplication::StartBaseServices()
     // 9. Printer signals.
     connect(m_zovManager, &IZovManager::printersChanged, this, &LMApplication::onPrintersAdded, Qt::UniqueConnection);
     connect(m_zovManager, &IZovManager::printersReconnected, this, &LMApplication::onPrintersReconnected,
+            Qt::UniqueConnection);
+    // A print file that no printer could take (no paper, none connected)
+    // is offered again after every printer query.
+    connect(m_zovManager, &IZovManager::printersQueried, this, &LMApplication::requeueLeftoverFiles,
             Qt::UniqueConnection);
 
     // 10. E-mail notifications.
@@ -142,10 +154,38 @@ void LMApplication::ResumePrinting()
 void LMApplication::Restart()
 {
     quit();
-    const QStringList arguments = QCoreApplication::arguments();
-    if (!arguments.isEmpty())
-        QProcess::startDetached(arguments.first(), arguments);
+    QStringList arguments = QCoreApplication::arguments();
+    if (arguments.isEmpty())
+        return;
+    const QString program = arguments.takeFirst();
+    // The new process waits for this one to end before it takes the lock.
+    if (!arguments.contains(s_waitForLockArgument))
+        arguments.append(s_waitForLockArgument);
+    QProcess::startDetached(program, arguments);
 }
+
+bool LMApplication::acquireStationLock()
+{
+    if (m_stationLock && m_stationLock->IsHeld())
+        return true;
+    if (!m_stationLock)
+        m_stationLock = new StationLock(FileSystemHelper::PathCombine(Repository::GetAppDirectory(), s_lockFileName));
+    const bool restarted = QCoreApplication::arguments().contains(s_waitForLockArgument);
+    if (m_stationLock->Acquire(restarted ? s_restartLockWait : 0))
+        return true;
+    const qint64 holder = m_stationLock->HolderPid();
+    const QString text = tr("Another station (process %1) is already running on the folder %2; this one does not "
+                            "start, so that no photo is printed twice")
+                             .arg(holder)
+                             .arg(QDir::toNativeSeparators(Repository::GetAppDirectory()));
+    qWarning().noquote() << QStringLiteral("EVTREG_ ") + text;
+    fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    return false;
+}
+
+const QString LMApplication::s_damagedFolderName = QStringLiteral("damaged");
+const QString LMApplication::s_lockFileName = QStringLiteral("station.lock");
+const QString LMApplication::s_waitForLockArgument = QStringLiteral("--wait-for-station");
 
 void LMApplication::CleanQueue()
 {

@@ -4,6 +4,7 @@
 
 #include "LMApplication.h"
 
+#include "DurableFile.h"
 #include "FileSystemHelper.h"
 #include "FileSystemWatcher.h"
 #include "IZovManager.h"
@@ -15,6 +16,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QTimer>
 
 namespace {
 
@@ -37,7 +39,13 @@ void LMApplication::onPrintersAdded()
         for (ZovEnums::ZovMediaSize size : sizes) {
             const QString name = ZovEnums::ZovMediaSizeToString(size);
             qDebug() << "LMApplication::onPrintersAdded formatFolderName " << name;
+            const QString folder = FileSystemHelper::PathCombine(m_fileSystemWatcher->BasePath(), name);
+            const bool watched = m_fileSystemWatcher->IsWatched(folder);
             m_fileSystemWatcher->AddToWatchDirectory(name);
+            // Photos already waiting in a folder newly watched are taken as
+            // if they had just been dropped.
+            if (!watched && m_fileSystemWatcher->IsWatched(folder))
+                QTimer::singleShot(0, this, [this, folder] { onDirectoryChanged(folder); });
             if (ZovEnums::SupportsMulticut(size) && !findMediaSizeTimer(size)) {
                 auto *timer = new MediaSizeTimer(this, size);
                 connect(timer, &MediaSizeTimer::timeout, this, &LMApplication::onMediaSizeTimer);
@@ -109,30 +117,54 @@ void LMApplication::onDirectoryChanged(QString path)
     qDebug() << "LMApplication::onDirectoryChanged content of the folder: " << path;
     qDebug() << "LMApplication::onDirectoryChanged folder name: " << folderName;
 
+    if (!QFileInfo(path).isDir()) {
+        recreateWatchFolder(path);
+        return;
+    }
+
     const ZovEnums::ZovMediaSize size = ZovEnums::StringToZovMediaSize(folderName);
     const bool usable = hasUsablePrinter(size);
     const QString absoluteFolder = QDir(path).absolutePath();
+    if (usable && !ensureQueueFolder())
+        return;
 
     const QStringList entries = listFolder(path);
     for (const QString &entry : entries) {
         if (!IsValidFile(entry))
             continue;
         const QString source = FileSystemHelper::PathCombine(path, entry);
+        // A folder, even one named like an image, is no photo.
+        if (!QFileInfo(source).isFile())
+            continue;
         // A file still being copied in is left for the report that follows
         // once it has stopped changing.
         if (m_fileSystemWatcher && !m_fileSystemWatcher->IsFileSettled(source)) {
             qDebug() << "LMApplication::onDirectoryChanged file still changing: " << entry;
             continue;
         }
-        // A file that could not be prepared is offered again only once it
-        // has changed (a file that failed as it is would fail again).
+        const FileIdentity identity = FileIdentity::Of(source);
+        // Prepared already, but it could not be deleted.
+        auto kept = m_keptSources.find(source);
+        if (kept != m_keptSources.end()) {
+            if (*kept == identity)
+                continue;
+            m_keptSources.erase(kept);
+            saveKeptSources();
+        }
+        // A file refused for its content is offered again only once it has
+        // changed (a file that failed as it is would fail again).
         auto refused = m_refusedFiles.constFind(source);
         if (refused != m_refusedFiles.constEnd()) {
-            const QFileInfo info(source);
-            if (info.size() == refused->first && info.lastModified() == refused->second)
+            if (*refused == identity)
                 continue;
             m_refusedFiles.remove(source);
         }
+        // One that failed for a passing reason waits for its next try
+        // unless it has changed since.
+        auto retry = m_retries.constFind(source);
+        if (retry != m_retries.constEnd() && retry->identity == identity
+            && retry->due > QDateTime::currentMSecsSinceEpoch())
+            continue;
         qDebug() << "LMApplication::onDirectoryChanged file: " << entry;
 
         if (usable) {
@@ -158,6 +190,70 @@ void LMApplication::onDirectoryChanged(QString path)
             qDebug() << "LMApplication::onDirectoryChanged DISCARDED FILES " << record;
         }
     }
+}
+
+void LMApplication::recreateWatchFolder(const QString &path)
+{
+    // A watch folder removed while the station runs is made again, if it is
+    // still one of the station's.
+    if (!m_fileSystemWatcher)
+        return;
+    const QString name = QFileInfo(path).fileName();
+    const QString parent = QDir::cleanPath(QFileInfo(path).absolutePath());
+    const bool ours = parent == QDir::cleanPath(QDir(m_fileSystemWatcher->BasePath()).absolutePath())
+                      || (!m_fileSystemWatcher->AdditionalBasePath().isEmpty()
+                          && parent == QDir::cleanPath(QDir(m_fileSystemWatcher->AdditionalBasePath()).absolutePath()));
+    if (!ours || ZovEnums::StringToZovMediaSize(name) <= 0 || m_fileSystemWatcher->IsWatched(path))
+        return;
+    m_fileSystemWatcher->AddToWatchDirectory(name);
+    const bool made = QFileInfo(path).isDir();
+    qWarning().noquote() << QStringLiteral("EVTREG_ ")
+                                + (made ? tr("The watch folder %1 was missing and has been created again")
+                                        : tr("The watch folder %1 is missing and could not be created again"))
+                                      .arg(QDir::toNativeSeparators(path));
+}
+
+bool LMApplication::ensureQueueFolder()
+{
+    const QString queue = GetQueueFolderPath();
+    if (QFileInfo(queue).isDir())
+        return true;
+    const bool made = FileSystemHelper::CreateDirectory(queue);
+    qWarning().noquote() << QStringLiteral("EVTREG_ ")
+                                + (made ? tr("The folder %1 was missing and has been created again")
+                                        : tr("The folder %1 is missing and could not be created again; no photo is "
+                                             "taken until it exists"))
+                                      .arg(QDir::toNativeSeparators(queue));
+    return made;
+}
+
+QString LMApplication::keptSourcesPath() const
+{
+    return FileSystemHelper::PathCombine(GetTxtFolderPath(), QStringLiteral("keptSources.txt"));
+}
+
+void LMApplication::loadKeptSources()
+{
+    m_keptSources.clear();
+    const QStringList lines = FileSystemHelper::ReadTextFile(keptSourcesPath()).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        const int tab = line.lastIndexOf(QLatin1Char('\t'));
+        if (tab <= 0)
+            continue;
+        const FileIdentity identity = FileIdentity::FromString(line.mid(tab + 1));
+        // Only what is still there, unchanged, is worth remembering.
+        if (identity.IsValid() && FileIdentity::Of(line.left(tab)) == identity)
+            m_keptSources.insert(line.left(tab), identity);
+    }
+}
+
+void LMApplication::saveKeptSources() const
+{
+    QByteArray text;
+    for (auto it = m_keptSources.constBegin(); it != m_keptSources.constEnd(); ++it)
+        text += it.key().toUtf8() + '\t' + it->ToString().toUtf8() + '\n';
+    if (!DurableFile::WriteAtomically(keptSourcesPath(), text))
+        qWarning() << "LMApplication::saveKeptSources cannot write" << keptSourcesPath();
 }
 
 QString LMApplication::ReserveQueueTarget(const QString &sourceFileName, const QString &sizeName)

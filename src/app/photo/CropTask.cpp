@@ -1,15 +1,21 @@
 #include "CropTask.h"
 
+#include "DurableFile.h"
+#include "FileIdentity.h"
 #include "FileSystemHelper.h"
+#include "ImageFileCheck.h"
 #include "ImageMagickHelper.h"
 #include "ImageOrientation.h"
 #include "SizeUtils.h"
 #include "VelkImageCommand.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMutex>
+#include <QUuid>
 #include <QtDebug>
 
 #include <cmath>
@@ -133,6 +139,41 @@ QImage composeBorder(const QImage &frameImage, const QRect &hole, const QImage &
 
 } // namespace
 
+namespace {
+
+// The largest reduction the JPEG decoder can apply (1/8, 1/4, 1/2) that
+// still leaves the region at least as large as the target.
+int jpegReduction(const QSize &region, const QSize &target)
+{
+    for (int d : {8, 4, 2}) {
+        if (region.width() >= target.width() * d && region.height() >= target.height() * d)
+            return d;
+    }
+    return 1;
+}
+
+// The region grown outwards to multiples of d (the decoder reduces only a
+// clip aligned so), kept inside the image.
+QRect alignedClip(const QRect &region, const QSize &image, int d)
+{
+    int x0 = region.left() / d * d;
+    int y0 = region.top() / d * d;
+    int x1 = qMin(image.width(), (region.x() + region.width() + d - 1) / d * d);
+    int y1 = qMin(image.height(), (region.y() + region.height() + d - 1) / d * d);
+    x1 = x0 + (x1 - x0) / d * d;
+    y1 = y0 + (y1 - y0) / d * d;
+    return QRect(x0, y0, x1 - x0, y1 - y0);
+}
+
+} // namespace
+
+qint64 CropTask::DecodeLimitBytes()
+{
+    return qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+}
+
+const QString CropTask::s_partialPrefix = QStringLiteral(".partial-");
+
 PhotoItemCropResult CropTask::Run(const CropTaskInput &input)
 {
     PhotoItemCropResult result;
@@ -152,12 +193,55 @@ PhotoItemCropResult CropTask::Run(const CropTaskInput &input)
     {
         // Reading the source must not overlap printer I/O.
         QMutexLocker locker(input.LoadMutex);
-        QImageReader reader(input.SourcePath);
-        reader.setDecideFormatFromContent(true);
+        // The bytes are read once; the file's identity before and after
+        // tells whether they are one version of it.
+        const FileIdentity before = FileIdentity::Of(input.SourcePath);
+        QFile file(input.SourcePath);
+        if (!before.IsValid() || !file.open(QIODevice::ReadOnly)) {
+            qDebug() << "PhotoItem::CropImage cannot open" << input.SourcePath;
+            result.Why = QFileInfo(input.SourcePath).isFile() ? ZovCropResult::Changing : ZovCropResult::NotAnImage;
+            return result;
+        }
+        const QByteArray bytes = file.readAll();
+        file.close();
+        result.SourceIdentity = FileIdentity::Of(input.SourcePath);
+        if (result.SourceIdentity != before || bytes.size() != before.size) {
+            qDebug() << "PhotoItem::CropImage changed while read" << input.SourcePath;
+            result.Why = ZovCropResult::Changing;
+            return result;
+        }
+        const ImageFileCheck::Verdict verdict = ImageFileCheck::Check(bytes);
+        switch (verdict) {
+        case ImageFileCheck::Empty:
+            result.Why = ZovCropResult::EmptyFile;
+            return result;
+        case ImageFileCheck::Incomplete:
+            qDebug() << "PhotoItem::CropImage not whole yet" << input.SourcePath;
+            result.Why = ZovCropResult::Incomplete;
+            return result;
+        case ImageFileCheck::Damaged:
+            result.Why = ZovCropResult::Damaged;
+            return result;
+        default:
+            break;
+        }
+
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        const QByteArray format = QImageReader::imageFormat(&buffer);
+        if (format.isEmpty()) {
+            qDebug() << "PhotoItem::CropImage no image format known for" << input.SourcePath;
+            result.Why = ImageFileCheck::FormatOf(bytes) == ImageFileCheck::Unknown ? ZovCropResult::NotAnImage
+                                                                                     : ZovCropResult::UnsupportedFormat;
+            return result;
+        }
+        QImageReader reader(&buffer, format);
         reader.setAutoTransform(false);
         const QSize stored = reader.size();
         if (!stored.isValid() || stored.isEmpty()) {
             qDebug() << "PhotoItem::CropImage cannot read" << input.SourcePath << reader.errorString();
+            result.Why = verdict == ImageFileCheck::Undecided ? ZovCropResult::Incomplete : ZovCropResult::Damaged;
             return result;
         }
         int orientation = input.KnownOrientation;
@@ -176,20 +260,41 @@ PhotoItemCropResult CropTask::Run(const CropTaskInput &input)
             return result;
         }
 
-        // Only the part of the source that is printed is decoded, at about
-        // the size it is printed at.
+        // Only the part of the source that is printed is decoded. A JPEG is
+        // reduced by its decoder as far as the print allows, on a clip
+        // aligned so that the decoder can; the exact part is cut and scaled
+        // from that.
         const QRect storedRegion = ImageOrientation::UprightRectToStored(plan.Region, stored, orientation);
         const QSize storedTarget = ImageOrientation::StoredSize(plan.Target, orientation);
-        if (storedRegion != QRect(QPoint(0, 0), stored))
-            reader.setClipRect(storedRegion);
-        if (storedTarget != storedRegion.size())
-            reader.setScaledSize(storedTarget);
+        const bool jpeg = format == "jpeg" || format == "jpg";
+        const int d = jpeg ? jpegReduction(storedRegion.size(), storedTarget) : 1;
+        const QRect clip = jpeg ? alignedClip(storedRegion, stored, d) : storedRegion;
+        const QSize decoded = jpeg ? clip.size() / d : stored;
+        const int bytesPerPixel = reader.imageFormat() == QImage::Format_RGBA64 ? 8 : 4;
+        if (qint64(decoded.width()) * decoded.height() * bytesPerPixel > DecodeLimitBytes()) {
+            qDebug() << "PhotoItem::CropImage too large to decode:" << input.SourcePath << stored << decoded;
+            result.Why = ZovCropResult::TooLarge;
+            return result;
+        }
+        QRect cut = storedRegion;
+        if (jpeg) {
+            if (clip != QRect(QPoint(0, 0), stored))
+                reader.setClipRect(clip);
+            if (d > 1)
+                reader.setScaledSize(decoded);
+            cut = QRect((storedRegion.x() - clip.x()) / d, (storedRegion.y() - clip.y()) / d,
+                        storedRegion.width() / d, storedRegion.height() / d)
+                      .intersected(QRect(QPoint(0, 0), decoded));
+        }
         reader.setQuality(100);
         QImage image = reader.read();
         if (image.isNull()) {
             qDebug() << "PhotoItem::CropImage cannot read" << input.SourcePath << reader.errorString();
+            result.Why = verdict == ImageFileCheck::Undecided ? ZovCropResult::Incomplete : ZovCropResult::Damaged;
             return result;
         }
+        if (cut != QRect(QPoint(0, 0), image.size()))
+            image = image.copy(cut);
         if (image.size() != storedTarget)
             image = image.scaled(storedTarget, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         working = ImageOrientation::ToUpright(image, orientation);
@@ -213,9 +318,26 @@ PhotoItemCropResult CropTask::Run(const CropTaskInput &input)
         VelkImageCommand velk;
         velk.ApplyToImage(working);
     }
+    // The print file appears under its name only when it is whole and on
+    // the disk: it is written under a hidden temporary name beside it.
+    const QFileInfo output(input.OutputPath);
+    // (The name keeps the target's, so the tools see its suffix.)
+    const QString partial = output.absolutePath() + QLatin1Char('/') + s_partialPrefix
+                            + QUuid::createUuid().toString(QUuid::WithoutBraces) + QLatin1Char('-')
+                            + output.fileName();
     bool ok = false;
-    ImageMagickHelper::ApplyColorCorrection(working, input.OutputPath, input.Colors, ok);
+    ImageMagickHelper::ApplyColorCorrection(working, partial, input.Colors, ok);
     qDebug() << "PhotoItem::CropImage TIME TO APPLY COLOR CORRECTION" << timer.elapsed() / 1000.0;
+    // The caller reserved the name (no prepared file is ever replaced by
+    // another's); a file already there is the caller's to replace.
+    if (ok && !DurableFile::CommitRename(partial, input.OutputPath, DurableFile::ReplaceExisting)) {
+        qDebug() << "PhotoItem::CropImage cannot put the print file in place" << input.OutputPath;
+        ok = false;
+    }
+    if (!ok) {
+        QFile::remove(partial);
+        result.Why = ZovCropResult::WriteFailed;
+    }
 
     result.Success = ok;
     result.Size = size;

@@ -33,11 +33,20 @@ struct CropTaskInput
 // when asked, and writes the output through the ImageMagick colour
 // correction. Runs on a worker thread; it touches nothing but its input.
 //
-// Large JPEGs are decoded only at the size the print needs (the decoder
-// scales by 1/2, 1/4 or 1/8 and the rest is scaled smoothly), and the
-// cropped pixels go to the colour correction uncompressed.
+// The source's bytes are read once and checked whole before they are
+// decoded; a source that is cut short, changing, damaged or not an image
+// gives no print file and says why (PhotoItemCropResult::Why). Large JPEGs
+// are decoded only at the size the print needs (the decoder scales by 1/2,
+// 1/4 or 1/8 and the rest is scaled smoothly); nothing larger than
+// DecodeLimitBytes() is decoded. The cropped pixels go to the colour
+// correction uncompressed, and the print file is written under a hidden
+// temporary name, flushed, and renamed into place.
 class CropTask
 {
 public:
     static PhotoItemCropResult Run(const CropTaskInput &input);
+    // The most memory one decoded image may take (the image reader's limit).
+    static qint64 DecodeLimitBytes();
+    // Name start of the print files still being written.
+    static const QString s_partialPrefix;
 };

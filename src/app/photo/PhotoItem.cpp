@@ -185,5 +185,6 @@ void PhotoItem::CropImage(const QString &outputPath, QString borderFolder)
 void PhotoItem::onImageCropped()
 {
     const PhotoItemCropResult result = m_cropWatcher.result();
+    m_lastCropResult = result;
     emit imageCropped(result.Success, m_sourcePath, result.Size);
 }

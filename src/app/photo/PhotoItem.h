@@ -79,6 +79,10 @@ public:
 
     static const int s_thumbnailBox = 800;
 
+    // The whole result of the last crop that reported (why it failed, the
+    // source's identity as it was read).
+    PhotoItemCropResult LastCropResult() const { return m_lastCropResult; }
+
 signals:
     void cropRectChanged(QRect rect);
     void thumbnailLoaded();
@@ -107,4 +111,5 @@ private:
     std::optional<ColorCorrections> m_colorCorrections;
     QFutureWatcher<PhotoItemLoadResult> m_thumbnailWatcher;
     QFutureWatcher<PhotoItemCropResult> m_cropWatcher;
+    PhotoItemCropResult m_lastCropResult;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "BorderFrame.h"
+#include "FileIdentity.h"
+#include "ZovCropResult.h"
 
 #include <QImage>
 #include <QMetaType>
@@ -26,6 +28,10 @@ struct PhotoItemCropResult
     bool Success = false;
     // Pixel size of the image that was written.
     QSize Size;
+    // Why nothing was written.
+    ZovCropResult::Failure Why = ZovCropResult::NoFailure;
+    // The source as it was read.
+    FileIdentity SourceIdentity;
 };
 
 // What a crop task needs besides paths and sizes, by value: the border's

@@ -111,6 +111,8 @@ void ZovImageCropper::onCropFinished(bool success, QString filePath, QSize size)
         const ZovCropItem item = m_running.takeAt(index);
         result.Media = item.Media;
         result.CroppedFilePath = item.CroppedFilePath;
+        result.Why = item.Photo->LastCropResult().Why;
+        result.SourceIdentity = item.Photo->LastCropResult().SourceIdentity;
         item.Photo->deleteLater();
     }
     qDebug() << "ZovImageCropper::onCropFinished " << FileSystemHelper::GetFileNameFromPath(filePath);

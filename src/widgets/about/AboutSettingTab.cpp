@@ -1,5 +1,7 @@
 #include "AboutSettingTab.h"
 
+#include "StationStyle.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QHBoxLayout>
@@ -29,6 +31,13 @@ AboutSettingTab::AboutSettingTab(SoftwareUpdateFlow *flow, QWidget *parent)
     m_checkButton = new QPushButton(tr("Check for updates"));
     m_checkButton->setObjectName(QStringLiteral("checkButton"));
     m_checkButton->setFixedHeight(50);
+    // Real buttons, centred under the product line, as wide as the longer
+    // of their texts.
+    for (QPushButton *button : {m_installButton, m_checkButton}) {
+        button->setStyleSheet(StationStyle::TextButtonSheet());
+        button->setMinimumWidth(260);
+        button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
     m_progressBar = new QProgressBar;
     m_progressBar->setObjectName(QStringLiteral("progressBar"));
     m_progressBar->setFixedHeight(25);
@@ -39,8 +48,9 @@ AboutSettingTab::AboutSettingTab(SoftwareUpdateFlow *flow, QWidget *parent)
     m_progressLabel->setAlignment(Qt::AlignCenter);
 
     inner->addWidget(m_productLabel);
-    inner->addWidget(m_installButton);
-    inner->addWidget(m_checkButton);
+    inner->addSpacing(10);
+    inner->addWidget(m_installButton, 0, Qt::AlignHCenter);
+    inner->addWidget(m_checkButton, 0, Qt::AlignHCenter);
     inner->addWidget(m_progressBar);
     inner->addWidget(m_progressLabel);
     inner->addStretch(1);

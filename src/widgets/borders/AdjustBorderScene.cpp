@@ -1,5 +1,7 @@
 #include "AdjustBorderScene.h"
 
+#include "StationStyle.h"
+
 #include "DoubleRect.h"
 #include "DoubleSize.h"
 #include "SizeUtils.h"
@@ -20,7 +22,7 @@ AdjustBorderScene::AdjustBorderScene(const QString &imagePath, const QSize &imag
     , m_handlePen(QBrush(), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin)
     , m_holeColor(255, 0, 0, 255)
     , m_handleBrush(m_holeColor, Qt::SolidPattern)
-    , m_backgroundColor(QStringLiteral("#e0e0e0"))
+    , m_backgroundColor(QLatin1String(StationStyle::ContentBox))
     , m_backgroundBrush(m_backgroundColor, Qt::SolidPattern)
 {
 }

@@ -1,5 +1,7 @@
 #include "AvailableBorderWidget.h"
 
+#include "StationStyle.h"
+
 #include "BorderModel.h"
 #include "DoubleSize.h"
 #include "FileSystemHelper.h"
@@ -26,7 +28,7 @@ AvailableBorderWidget::AvailableBorderWidget(BorderModel *border, ZovEnums::ZovM
     , m_mediaSize(size)
 {
     setMaximumHeight(75);
-    setStyleSheet(QStringLiteral("background-color: #575555"));
+    setStyleSheet(QStringLiteral("background-color: %1").arg(QLatin1String(StationStyle::GroupBackground)));
     auto *layout = new QHBoxLayout(this);
 
     auto *box = new QCheckBox(tr("Enabled"), this);
@@ -53,8 +55,7 @@ AvailableBorderWidget::AvailableBorderWidget(BorderModel *border, ZovEnums::ZovM
 
     auto *edit = new QPushButton(this);
     edit->setObjectName(QStringLiteral("editButton"));
-    edit->setStyleSheet(QStringLiteral("QPushButton {  background-color: #555555 } QPushButton:hover { "
-                                       "background-color: #707070 } QPushButton:pressed { background-color: #085eaa }"));
+    edit->setStyleSheet(StationStyle::IconButtonSheet(StationStyle::RowButton, StationStyle::PageBackground));
     edit->setMaximumSize(32, 32);
     edit->setIcon(QIcon(QStringLiteral(":/images/Edit200.png")));
     edit->setIconSize(QSize(32, 32));
@@ -63,8 +64,8 @@ AvailableBorderWidget::AvailableBorderWidget(BorderModel *border, ZovEnums::ZovM
 
     auto *remove = new QPushButton(this);
     remove->setObjectName(QStringLiteral("removeButton"));
-    remove->setStyleSheet(QStringLiteral("QPushButton {  background-color: #555555 } QPushButton:hover { "
-                                         "background-color: #707070 } QPushButton:pressed { background-color: #cb2026 }"));
+    remove->setStyleSheet(
+        StationStyle::IconButtonSheet(StationStyle::RowButton, StationStyle::PageBackground, StationStyle::DangerPressed));
     remove->setMaximumSize(32, 32);
     remove->setIcon(QIcon(QStringLiteral(":/images/Delete200.png")));
     remove->setIconSize(QSize(32, 32));
@@ -107,7 +108,7 @@ void AvailableBorderWidget::setupBorderPreview(QToolButton *button, const QStrin
 {
     if (!button)
         return;
-    button->setStyleSheet(QStringLiteral("border: none; background-color: #707070"));
+    button->setStyleSheet(QStringLiteral("border: none; background-color: %1").arg(QLatin1String(StationStyle::PageBackground)));
     const QPixmap pixmap(path);
     button->setIcon(QIcon(pixmap));
     button->setIconSize(SizeUtils::GetInnerSize(DoubleSize(pixmap.size()), DoubleSize(45, 45)).toQSize());

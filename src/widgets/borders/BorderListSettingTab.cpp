@@ -1,5 +1,7 @@
 #include "BorderListSettingTab.h"
 
+#include "StationStyle.h"
+
 #include "AvailableBorderWidget.h"
 #include "BorderModel.h"
 #include "EditBorderDialog.h"
@@ -41,6 +43,9 @@ BorderListSettingTab::BorderListSettingTab(const BorderServices &services, bool 
     top->addWidget(new QLabel(tr("Select Print Size"), this));
     m_printSizeCombo = new QComboBox(this);
     m_printSizeCombo->setObjectName(QStringLiteral("printSizeCombo"));
+    // Room for the longest size name ("4x6_2IN"), whichever sizes are listed.
+    m_printSizeCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_printSizeCombo->setMinimumContentsLength(8);
     top->addWidget(m_printSizeCombo);
     inner->addLayout(top);
     populateFormats();
@@ -50,7 +55,7 @@ BorderListSettingTab::BorderListSettingTab(const BorderServices &services, bool 
 
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
-    scroll->setStyleSheet(QStringLiteral("background-color: #e0e0e0;"));
+    scroll->setStyleSheet(StationStyle::ContentBoxSheet());
     auto *content = new QWidget(scroll);
     m_bordersLayout = new QVBoxLayout(content);
     m_bordersLayout->setAlignment(Qt::AlignTop);

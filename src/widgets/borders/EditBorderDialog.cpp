@@ -1,5 +1,7 @@
 #include "EditBorderDialog.h"
 
+#include "StationStyle.h"
+
 #include "AdjustBorderScene.h"
 #include "BorderImageFiles.h"
 #include "BorderModel.h"
@@ -72,6 +74,7 @@ QPushButton *iconButton(const QString &icon, const QString &objectName, QWidget 
     button->setObjectName(objectName);
     button->setIcon(QIcon(icon));
     button->setIconSize(QSize(32, 32));
+    button->setStyleSheet(StationStyle::IconButtonSheet(StationStyle::PageBackground, StationStyle::PageButtonHover));
     return button;
 }
 
@@ -84,7 +87,7 @@ EditBorderDialog::EditBorderDialog(BorderModel *border, ZovEnums::ZovMediaSize s
     , m_mediaSize(size)
     , m_repository(repository)
 {
-    setStyleSheet(QStringLiteral("EditBorderDialog { background-color: #707070; }"));
+    setStyleSheet(StationStyle::SecondaryDialogStyleSheet(QStringLiteral("EditBorderDialog")));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setWindowModality(Qt::WindowModal);
     resize(800, 400);
@@ -137,11 +140,14 @@ EditBorderDialog::EditBorderDialog(BorderModel *border, ZovEnums::ZovMediaSize s
     m_horizontalView = new QGraphicsView(this);
     m_horizontalView->setObjectName(QStringLiteral("horizontalView"));
     m_horizontalView->setFrameShape(QFrame::NoFrame);
+    // The light box also before a picture is imported.
+    m_horizontalView->setBackgroundBrush(QColor(QLatin1String(StationStyle::ContentBox)));
     m_horizontalScene = new AdjustBorderScene(m_horizontalImagePath, m_horizontalImageSize, m_horizontalImageHole,
                                               border_, m_horizontalView);
     horizontalColumn->addWidget(m_horizontalView);
     auto *importHorizontal = new QPushButton(tr("Import"), this);
     importHorizontal->setObjectName(QStringLiteral("importHorizontalButton"));
+    importHorizontal->setStyleSheet(StationStyle::TextButtonSheet());
     if (m_isSquare)
         connect(importHorizontal, &QPushButton::clicked, this, &EditBorderDialog::onImportSquareBorderClicked);
     else
@@ -153,11 +159,14 @@ EditBorderDialog::EditBorderDialog(BorderModel *border, ZovEnums::ZovMediaSize s
     m_verticalView = new QGraphicsView(this);
     m_verticalView->setObjectName(QStringLiteral("verticalView"));
     m_verticalView->setFrameShape(QFrame::NoFrame);
+    // The light box also before a picture is imported.
+    m_verticalView->setBackgroundBrush(QColor(QLatin1String(StationStyle::ContentBox)));
     m_verticalScene = new AdjustBorderScene(m_verticalImagePath, m_verticalImageSize, m_verticalImageHole, border_,
                                             m_verticalView);
     verticalColumn->addWidget(m_verticalView);
     auto *importVertical = new QPushButton(tr("Import"), this);
     importVertical->setObjectName(QStringLiteral("importVerticalButton"));
+    importVertical->setStyleSheet(StationStyle::TextButtonSheet());
     connect(importVertical, &QPushButton::clicked, this, &EditBorderDialog::onImportVerticalBorderClicked);
     verticalColumn->addWidget(importVertical);
     if (m_isSquare) {

@@ -1,5 +1,7 @@
 #include "ColorSettingTab.h"
 
+#include "StationStyle.h"
+
 #include "ColorPreviewRenderer.h"
 #include "ColoredSlider.h"
 #include "LMRepository.h"
@@ -43,7 +45,8 @@ QWidget *panel(QWidget *parent)
     widget->setObjectName(QStringLiteral("colorPanel"));
     widget->setAttribute(Qt::WA_StyledBackground, true);
     widget->setStyleSheet(QStringLiteral("QWidget#colorPanel, QWidget#colorPanel QCheckBox, "
-                                         "QWidget#colorPanel QLabel { background-color: #575555; }"));
+                                         "QWidget#colorPanel QLabel { background-color: %1; }")
+                              .arg(QLatin1String(StationStyle::GroupBackground)));
     return widget;
 }
 

@@ -1,5 +1,7 @@
 #include "EmailAlertSettingTab.h"
 
+#include "StationStyle.h"
+
 #include "LMRepository.h"
 #include "NotificationManager.h"
 #include "QMessageBoxHelper.h"
@@ -22,11 +24,7 @@
 
 namespace {
 
-const char *const kTitleStyle = "font-size: 16pt; font-weight: bold;";
-const char *const kButtonStyle = "QPushButton { background-color: #383838; padding: 5px; } "
-                                 "QPushButton:hover { background-color: #626262; }"
-                                 "QPushButton:pressed { background-color: #085eaa; }";
-const char *const kFieldStyle = "min-width: 200px; font-size: 12pt;";
+const char *const kFieldStyle = "min-width: 200px;";
 
 QLineEdit *lineEdit(const QString &name, const QString &text, const char *style, QWidget *parent)
 {
@@ -62,14 +60,16 @@ QPushButton *textButton(const QString &text, const QString &name, QWidget *paren
 {
     auto *button = new QPushButton(text, parent);
     button->setObjectName(name);
-    button->setStyleSheet(QString::fromLatin1(kButtonStyle));
+    button->setStyleSheet(StationStyle::TextButtonSheet());
+    // As wide as its text, also as a field of a form.
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return button;
 }
 
 QLabel *title(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
-    label->setStyleSheet(QString::fromLatin1(kTitleStyle));
+    label->setStyleSheet(StationStyle::HeadingSheet());
     return label;
 }
 
@@ -94,13 +94,13 @@ EmailAlertSettingTab::EmailAlertSettingTab(LMRepository *repository, Notificatio
     // SMTP account.
     mainLayout->addWidget(title(tr("SMTP settings"), this));
     auto *grid = new QGridLayout();
-    m_hostEdit = lineEdit(QStringLiteral("smtpHostLineEdit"), m_settings->SmtpHost(), "font-size: 12pt;", this);
-    m_userEdit = lineEdit(QStringLiteral("smtpUserLineEdit"), m_settings->SmtpUser(), "font-size: 12pt;", this);
+    m_hostEdit = lineEdit(QStringLiteral("smtpHostLineEdit"), m_settings->SmtpHost(), "", this);
+    m_userEdit = lineEdit(QStringLiteral("smtpUserLineEdit"), m_settings->SmtpUser(), "", this);
     m_portEdit = lineEdit(QStringLiteral("smtpPortLineEdit"), QString::number(m_settings->SmtpPort()),
-                          "font-size: 12pt;", this);
+                          "", this);
     m_portEdit->setValidator(new QIntValidator(0, 65535, m_portEdit));
     m_passwordEdit =
-        lineEdit(QStringLiteral("smtpPasswordLineEdit"), m_settings->SmtpPassword(), "font-size: 12pt;", this);
+        lineEdit(QStringLiteral("smtpPasswordLineEdit"), m_settings->SmtpPassword(), "", this);
     m_passwordEdit->setEchoMode(QLineEdit::Password);
     QPushButton *saveSmtp = textButton(tr("Save settings"), QStringLiteral("saveSmtpButton"), this);
     grid->addWidget(new QLabel(tr("SMTP host"), this), 0, 0);
@@ -117,9 +117,7 @@ EmailAlertSettingTab::EmailAlertSettingTab(LMRepository *repository, Notificatio
     // Alert and daily mails, scrolled.
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background-color: #707070; border: 0px; } "
-                                         "QScrollArea > QWidget > QWidget { background-color: #707070; } "
-                                         "QScrollArea > QWidget > QScrollBar { background-color: palette(base); }"));
+    scroll->setStyleSheet(StationStyle::PageScrollSheet());
     auto *content = new QWidget(scroll);
     auto *form = new QFormLayout(content);
 

@@ -5,6 +5,7 @@
 #include "LMRepository.h"
 #include "LogManager.h"
 #include "QMessageBoxHelper.h"
+#include "StationStyle.h"
 #include "TempFolder.h"
 
 #include <QCheckBox>
@@ -24,17 +25,13 @@ const QString ExportImportSettingTab::s_exportZipDefaultName = QStringLiteral("L
 
 namespace {
 
-const char *const s_titleStyle = "QLabel { font-size: 16pt; font-weight: bold; }";
 const char *const s_checkStyle = "QCheckBox { spacing: 15px; }";
-const char *const s_buttonStyle = "QPushButton { background-color: #383838; padding: 5px; } "
-                                  "QPushButton:hover { background-color: #626262; }"
-                                  "QPushButton:pressed { background-color: #085eaa; }";
 
 QLabel *makeTitle(const QString &text, const char *name)
 {
     auto *label = new QLabel(text);
     label->setObjectName(QLatin1String(name));
-    label->setStyleSheet(QLatin1String(s_titleStyle));
+    label->setStyleSheet(StationStyle::HeadingSheet());
     return label;
 }
 
@@ -42,7 +39,7 @@ QPushButton *makeButton(const QString &text, const char *name)
 {
     auto *button = new QPushButton(text);
     button->setObjectName(QLatin1String(name));
-    button->setStyleSheet(QLatin1String(s_buttonStyle));
+    button->setStyleSheet(StationStyle::TextButtonSheet());
     return button;
 }
 
@@ -59,8 +56,7 @@ ExportImportSettingTab::ExportImportSettingTab(LMRepository *repository, LMAppli
     , m_app(app)
 {
     auto *column = new QVBoxLayout(this);
-    column->setSpacing(5);
-    column->setContentsMargins(5, 5, 5, 5);
+    column->setSpacing(8);
     column->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     m_settingsCheckBox = new QCheckBox(tr("Colors, Settings, ICM, Email Notifications"));
@@ -84,8 +80,10 @@ ExportImportSettingTab::ExportImportSettingTab(LMRepository *repository, LMAppli
     column->addWidget(m_settingsCheckBox, 0, Qt::AlignLeft);
     column->addWidget(m_bordersCheckBox, 0, Qt::AlignLeft);
     column->addWidget(m_exportButton, 0, Qt::AlignLeft);
+    column->addSpacing(10);
     column->addWidget(makeTitle(tr("Import Settings"), "importTitle"), 0, Qt::AlignLeft);
     column->addWidget(m_importButton, 0, Qt::AlignLeft);
+    column->addSpacing(10);
     column->addWidget(makeTitle(tr("Log files"), "logsTitle"), 0, Qt::AlignLeft);
     column->addWidget(m_exportLogsButton, 0, Qt::AlignLeft);
     column->addWidget(m_busyBar, 0, Qt::AlignLeft);

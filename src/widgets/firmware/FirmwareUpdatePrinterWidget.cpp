@@ -1,5 +1,7 @@
 #include "FirmwareUpdatePrinterWidget.h"
 
+#include "StationStyle.h"
+
 #include "ZovPrinter.h"
 
 #include <QDebug>
@@ -18,6 +20,8 @@ FirmwareUpdatePrinterWidget::FirmwareUpdatePrinterWidget(ZovPrinter *printer, QD
 {
     setMaximumHeight(75);
     auto *row = new QHBoxLayout(this);
+    // Columns under the tab's headings: no side margins of its own.
+    row->setContentsMargins(0, 6, 0, 6);
 
     auto *nameLabel = new QLabel(
         QStringLiteral("%1 (%2)").arg(printer ? printer->GetReadableDeviceName() : QString(), m_serialNumber));
@@ -30,9 +34,7 @@ FirmwareUpdatePrinterWidget::FirmwareUpdatePrinterWidget(ZovPrinter *printer, QD
     m_checkButton = new QPushButton(tr("Check for update"));
     m_checkButton->setObjectName(QStringLiteral("checkButton"));
     m_checkButton->setMaximumWidth(200);
-    m_checkButton->setStyleSheet(QStringLiteral("QPushButton { background-color: #383838; padding: 5px; } "
-                                                "QPushButton:hover { background-color: #626262; }"
-                                                "QPushButton:pressed { background-color: #085eaa; }"));
+    m_checkButton->setStyleSheet(StationStyle::TextButtonSheet());
     m_downloadBar = new QProgressBar;
     m_downloadBar->setObjectName(QStringLiteral("downloadBar"));
     m_downloadBar->setRange(0, 100);
@@ -54,13 +56,17 @@ FirmwareUpdatePrinterWidget::FirmwareUpdatePrinterWidget(ZovPrinter *printer, QD
         w->setVisible(false);
     SetDownloadProgressBarValue(0);
 
-    auto *checkBox = new QVBoxLayout;
+    // The two last columns keep their place while their contents are
+    // hidden, so bars and buttons stay under each other from row to row.
+    auto *checkColumn = new QWidget;
+    auto *checkBox = new QVBoxLayout(checkColumn);
     checkBox->setSpacing(0);
     checkBox->setContentsMargins(0, 0, 0, 0);
     checkBox->addWidget(m_checkButton);
     checkBox->addWidget(m_downloadBar);
     checkBox->addWidget(m_downloadLabel);
-    auto *updateBox = new QVBoxLayout;
+    auto *updateColumn = new QWidget;
+    auto *updateBox = new QVBoxLayout(updateColumn);
     updateBox->setSpacing(0);
     updateBox->setContentsMargins(0, 0, 0, 0);
     updateBox->addWidget(m_updateBar);
@@ -69,8 +75,8 @@ FirmwareUpdatePrinterWidget::FirmwareUpdatePrinterWidget(ZovPrinter *printer, QD
     row->addWidget(nameLabel, 1);
     row->addWidget(m_firmwareLabel, 1);
     row->addWidget(dateLabel, 1);
-    row->addLayout(checkBox, 1);
-    row->addLayout(updateBox, 1);
+    row->addWidget(checkColumn, 1);
+    row->addWidget(updateColumn, 1);
 
     connect(m_checkButton, &QPushButton::clicked, this, &FirmwareUpdatePrinterWidget::onCheckForUpdateClicked);
     m_timer = new QTimer(this);

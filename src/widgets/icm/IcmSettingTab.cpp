@@ -1,5 +1,7 @@
 #include "IcmSettingTab.h"
 
+#include "StationStyle.h"
+
 #include "DateHelper.h"
 #include "FileDialogHelper.h"
 #include "FileSystemHelper.h"
@@ -23,9 +25,6 @@
 
 namespace {
 
-const char *const kAddButtonStyle = "QPushButton { background-color: #383838; padding: 4px; font-size: 11px; "
-                                    "margin-right: 16px; } QPushButton:hover { background-color: #626262; }"
-                                    "QPushButton:pressed { background-color: #085eaa; }";
 
 IcmInfo *recordAt(const QComboBox *combo, int index)
 {
@@ -63,13 +62,11 @@ IcmSettingTab::IcmSettingTab(LMRepository *repository, QWidget *parent)
     mainLayout->addLayout(new QHBoxLayout());
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background-color: #707070; border: 0px; } "
-                                         "QScrollArea > QWidget > QWidget { background-color: #707070; } "
-                                         "QScrollArea > QWidget > QScrollBar { background-color: palette(base); }"));
+    scroll->setStyleSheet(StationStyle::PageScrollSheet());
     auto *content = new QWidget(scroll);
     auto *grid = new QGridLayout(content);
 
-    const int widths[] = {75, 160, 80, 300};
+    const int widths[] = {75, 220, 80, 300};
     const QString headers[] = {tr("Printer"), tr("Current Profile"), tr("Date"), tr("Description")};
     for (int column = 0; column < 4; ++column) {
         auto *header = new QLabel(headers[column], content);
@@ -91,8 +88,8 @@ IcmSettingTab::IcmSettingTab(LMRepository *repository, QWidget *parent)
         row.descriptionLabel->setMaximumWidth(widths[3]);
         row.addButton = new QPushButton(tr("Add Profile..."), content);
         row.addButton->setObjectName(QStringLiteral("addProfileButton_") + row.printerKey);
-        row.addButton->setStyleSheet(QString::fromLatin1(kAddButtonStyle));
-        row.addButton->setMaximumWidth(145);
+        row.addButton->setStyleSheet(StationStyle::TextButtonSheet());
+        row.addButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         grid->addWidget(label, line, 0);
         grid->addWidget(row.combo, line, 1);
         grid->addWidget(row.dateLabel, line, 2);

@@ -1,5 +1,7 @@
 #include "CropDialog.h"
 
+#include "StationStyle.h"
+
 #include "CropScene.h"
 #include "PhotoItem.h"
 #include "QMessageBoxHelper.h"
@@ -19,20 +21,20 @@ CropDialog::CropDialog(PhotoItem *item, QWidget *parent)
     m_scene = new CropScene(item, nullptr);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(800, 600);
-    setStyleSheet(QStringLiteral("CropDialog { background-color: #383838; }"));
+    setStyleSheet(StationStyle::WindowRule(QStringLiteral("CropDialog")));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_view = new QGraphicsView(this);
     m_view->setObjectName(QStringLiteral("cropView"));
-    m_view->setStyleSheet(QStringLiteral("background-color: #383838"));
+    m_view->setStyleSheet(QStringLiteral("background-color: %1").arg(QLatin1String(StationStyle::WindowBackground)));
     m_view->setFrameShape(QFrame::NoFrame);
     m_scene->setParent(m_view);
     layout->addWidget(m_view, 1);
 
     auto *buttons = new QHBoxLayout();
-    const QString buttonStyle = QStringLiteral("QPushButton { background-color: #383838 } QPushButton:hover { "
-                                               "background: #464646 } QPushButton:pressed { background: #085eaa }");
+    const QString buttonStyle =
+        StationStyle::IconButtonSheet(StationStyle::WindowBackground, StationStyle::MainButtonHover);
     const struct
     {
         const char *name;

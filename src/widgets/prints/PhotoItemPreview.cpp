@@ -1,5 +1,7 @@
 #include "PhotoItemPreview.h"
 
+#include "StationStyle.h"
+
 #include "FileSystemHelper.h"
 #include "PhotoItem.h"
 #include "SizeUtils.h"
@@ -13,8 +15,12 @@
 #include <QVBoxLayout>
 
 namespace {
-const char *const s_selectedStyle = "background-color:#383838;";
-const char *const s_unselectedStyle = "background-color:#707070;";
+// A chosen photo's tile is dark; a left-out one takes the page's colour.
+QString tileStyle(bool selected)
+{
+    return QStringLiteral("background-color:%1;")
+        .arg(QLatin1String(selected ? StationStyle::WindowBackground : StationStyle::PageBackground));
+}
 } // namespace
 
 PhotoItemPreview::PhotoItemPreview(PhotoItem *item, QWidget *parent)
@@ -38,7 +44,8 @@ PhotoItemPreview::PhotoItemPreview(PhotoItem *item, QWidget *parent)
     grid->setSpacing(0);
     m_imageButton = new QToolButton(container);
     m_imageButton->setObjectName(QStringLiteral("imageButton"));
-    m_imageButton->setStyleSheet(QStringLiteral("border: none; background-color: #383838"));
+    m_imageButton->setStyleSheet(
+        QStringLiteral("border: none; background-color: %1").arg(QLatin1String(StationStyle::WindowBackground)));
     m_imageButton->setText(QString());
     connect(m_imageButton, &QToolButton::clicked, this, &PhotoItemPreview::onImageClicked);
     grid->addWidget(m_imageButton, 0, 0);
@@ -50,7 +57,7 @@ PhotoItemPreview::PhotoItemPreview(PhotoItem *item, QWidget *parent)
     name->setAlignment(Qt::AlignCenter);
     layout->addWidget(name, 0);
 
-    setStyleSheet(QString::fromLatin1(s_unselectedStyle));
+    setStyleSheet(tileStyle(false));
     setFrameShape(QFrame::Box);
     setLineWidth(2);
     QPalette pal = palette();
@@ -69,12 +76,12 @@ PhotoItemPreview::~PhotoItemPreview()
 
 void PhotoItemPreview::SetSelected(bool selected)
 {
-    setStyleSheet(QString::fromLatin1(selected ? s_selectedStyle : s_unselectedStyle));
+    setStyleSheet(tileStyle(selected));
 }
 
 bool PhotoItemPreview::IsSelected() const
 {
-    return styleSheet().contains(QStringLiteral("#383838"));
+    return styleSheet() == tileStyle(true);
 }
 
 void PhotoItemPreview::onPhotoItemLoaded()

@@ -1,5 +1,7 @@
 #include "PrintsSettingTab.h"
 
+#include "StationStyle.h"
+
 #include "BorderModel.h"
 #include "CropDialog.h"
 #include "FileDialogHelper.h"
@@ -80,7 +82,7 @@ PrintsSettingTab::PrintsSettingTab(QStringList files, QWidget *parent)
     auto *row = new QHBoxLayout();
     auto *formatArea = new QScrollArea(this);
     formatArea->setObjectName(QStringLiteral("formatListArea"));
-    formatArea->setStyleSheet(QStringLiteral("background-color: #e0e0e0;"));
+    formatArea->setStyleSheet(StationStyle::ContentBoxSheet());
     formatArea->setWidgetResizable(true);
     m_formatListWidget = new QWidget(formatArea);
     m_formatListWidget->setObjectName(QStringLiteral("formatListWidget"));
@@ -89,7 +91,7 @@ PrintsSettingTab::PrintsSettingTab(QStringList files, QWidget *parent)
 
     m_previewsArea = new QScrollArea(this);
     m_previewsArea->setObjectName(QStringLiteral("previewsArea"));
-    m_previewsArea->setStyleSheet(QStringLiteral("background-color: #e0e0e0;"));
+    m_previewsArea->setStyleSheet(StationStyle::ContentBoxSheet());
     m_previewsArea->setWidgetResizable(true);
     auto *previews = new QWidget(m_previewsArea);
     previews->setObjectName(QStringLiteral("previewsWidget"));
@@ -124,7 +126,8 @@ PrintsSettingTab::PrintsSettingTab(QStringList files, QWidget *parent)
     m_cropButton->hide();
     controls->addWidget(m_cropButton);
     m_printButton = iconButton(this, "printButton", ":/images/Printer200.png");
-    m_printButton->setStyleSheet(QStringLiteral("QPushButton:pressed { background-color: #47b648; }"));
+    m_printButton->setStyleSheet(
+        QStringLiteral("QPushButton:pressed { background-color: %1; }").arg(QLatin1String(StationStyle::PrintAccent)));
     controls->addWidget(m_printButton);
     layout->addLayout(controls);
 
@@ -206,7 +209,7 @@ void PrintsSettingTab::populateFormatsList()
     for (ZovEnums::ZovMediaSize size : sizes) {
         const QString name = ZovEnums::ZovMediaSizeToString(size);
         auto *rowWidget = new QWidget(m_formatListWidget);
-        rowWidget->setStyleSheet(QStringLiteral("background-color: #575555"));
+        rowWidget->setStyleSheet(QStringLiteral("background-color: %1").arg(QLatin1String(StationStyle::GroupBackground)));
         auto *grid = new QGridLayout(rowWidget);
         auto *radio = new QRadioButton(name, rowWidget);
         radio->setLayoutDirection(Qt::RightToLeft);
@@ -223,10 +226,11 @@ void PrintsSettingTab::populateFormatsList()
 QString PrintsSettingTab::radioStyleSheet(const QString &name) const
 {
     return QStringLiteral("QRadioButton { spacing: %1px; }QRadioButton::indicator { width: 10px; height: 10px;"
-                          "border-radius: 7px; }QRadioButton::indicator::checked { background-color: #47b648; "
+                          "border-radius: 7px; }QRadioButton::indicator::checked { background-color: %2; "
                           "border: 2px solid white; }QRadioButton::indicator:unchecked { background-color: white; "
                           "border: 2px solid white; }")
-        .arg(calculateSpacingForFormatList(name));
+        .arg(calculateSpacingForFormatList(name))
+        .arg(QLatin1String(StationStyle::PrintAccent));
 }
 
 int PrintsSettingTab::calculateSpacingForFormatList(QString name) const

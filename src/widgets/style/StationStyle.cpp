@@ -33,6 +33,11 @@ QString StationStyle::MainStyleSheet()
                "QAbstractSpinBox::up-arrow { image: url(:/images/arrow-up.png); width: 8px; height: 8px; }"
                "QAbstractSpinBox::down-arrow { image: url(:/images/arrow-down.png); width: 8px; height: 8px; }"
                "QLineEdit:disabled, QSpinBox:disabled, QComboBox:disabled { color: #707070; }"
+               // Check boxes are small content boxes too: light, with a dark
+               // mark, seen on every dark background.
+               "QCheckBox::indicator { width: 14px; height: 14px; background-color: %3; border: 1px solid #9a9a9a; }"
+               "QCheckBox::indicator:checked { image: url(:/images/check-mark.png); }"
+               "QCheckBox::indicator:disabled { background-color: #9a9a9a; border-color: #808080; }"
                "QTabWidget::pane { background-color: %1; border: none; }"
                "QTabBar::tab { background-color: %1; color: white; padding: 6px 10px; border: none; }"
                "QTabBar::tab:selected { background-color: %2; }"
@@ -59,6 +64,42 @@ QString StationStyle::SecondaryDialogStyleSheet(const QString &className)
         + QStringLiteral("QPushButton { background-color: %1; } QPushButton:hover { background-color: %2; } "
                          "QPushButton:pressed { background-color: %3; }")
               .arg(QLatin1String(PageBackground), QLatin1String(PageButtonHover), QLatin1String(Pressed));
+}
+
+QString StationStyle::TextButtonSheet()
+{
+    return QStringLiteral("QPushButton { background-color: %1; color: white; border: none; padding: 5px 14px;"
+                          " min-height: 20px; }"
+                          "QPushButton:hover { background-color: %2; }"
+                          "QPushButton:pressed { background-color: %3; }"
+                          "QPushButton:disabled { color: %4; }")
+        .arg(QLatin1String(WindowBackground), QLatin1String(PageButtonHover), QLatin1String(Pressed),
+             QLatin1String(DisabledText));
+}
+
+QString StationStyle::IconButtonSheet(const char *background, const char *hover, const char *pressed)
+{
+    return QStringLiteral("QPushButton { background-color: %1; border: none; padding: 0; }"
+                          "QPushButton:hover { background-color: %2; }"
+                          "QPushButton:pressed { background-color: %3; }")
+        .arg(QLatin1String(background), QLatin1String(hover), QLatin1String(pressed));
+}
+
+QString StationStyle::HeadingSheet()
+{
+    return QStringLiteral("QLabel { font-size: 12pt; font-weight: bold; }");
+}
+
+QString StationStyle::PageScrollSheet()
+{
+    return QStringLiteral("QScrollArea { background-color: %1; border: 0px; } "
+                          "QScrollArea > QWidget > QWidget { background-color: %1; }")
+        .arg(QLatin1String(PageBackground));
+}
+
+QString StationStyle::ContentBoxSheet()
+{
+    return QStringLiteral("background-color: %1;").arg(QLatin1String(ContentBox));
 }
 
 QString StationStyle::WindowRule(const QString &className)

@@ -25,6 +25,11 @@ public:
     static constexpr const char *DangerPressed = "#cb2026";
     static constexpr const char *PrintAccent = "#47b648";
     static constexpr const char *GroupBackground = "#575555";
+    // Icon buttons on the rows of a group (the border rows).
+    static constexpr const char *RowButton = "#555555";
+
+    // Disabled text on dark backgrounds.
+    static constexpr const char *DisabledText = "#9a9a9a";
 
     // The shared sheet set on the main window.
     static QString MainStyleSheet();
@@ -33,6 +38,19 @@ public:
     static QString SecondaryDialogStyleSheet(const QString &className);
     // The rule that gives a window class its dark background.
     static QString WindowRule(const QString &className);
+
+    // Text buttons on tab pages and dialogs: dark, with room around the
+    // text, alike everywhere.
+    static QString TextButtonSheet();
+    // Flat icon buttons of colour `background`, `hover` under the mouse and
+    // `pressed` while pressed (DangerPressed for removals).
+    static QString IconButtonSheet(const char *background, const char *hover, const char *pressed = Pressed);
+    // Section headings on a tab page.
+    static QString HeadingSheet();
+    // A scroll area that is part of a tab page: the page's colour, no frame.
+    static QString PageScrollSheet();
+    // The light content boxes (lists of sizes, photos and borders).
+    static QString ContentBoxSheet();
 
     // The icon with a faded picture for its disabled state (the white icons
     // would look the same enabled and disabled otherwise).

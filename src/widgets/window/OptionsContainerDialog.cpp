@@ -7,6 +7,7 @@
 #include "StationStyle.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDebug>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -18,6 +19,8 @@ namespace {
 // The prints tab's own operation that acts like its Print button; reached by
 // name so the dialog does not depend on the tab's class.
 const char *const s_printOperation = "triggerPrintButtonClick";
+// The prints tab's own question whether the dialog may close, by name too.
+const char *const s_closeQuestion = "canCloseOptions";
 
 bool isReturn(const QKeyEvent *event)
 {
@@ -126,6 +129,40 @@ void OptionsContainerDialog::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+bool OptionsContainerDialog::printsTabAllowsClose()
+{
+    QWidget *tab = m_tabs->widget(SettingTabFactory::Prints);
+    if (!tab || tab->metaObject()->indexOfMethod(QMetaObject::normalizedSignature("canCloseOptions()")) < 0)
+        return true;
+    bool allowed = true;
+    if (!QMetaObject::invokeMethod(tab, s_closeQuestion, Qt::DirectConnection, Q_RETURN_ARG(bool, allowed)))
+        return true;
+    qDebug() << "OptionsContainerDialog::printsTabAllowsClose" << allowed;
+    return allowed;
+}
+
+void OptionsContainerDialog::reject()
+{
+    if (!printsTabAllowsClose())
+        return;
+    QDialog::reject();
+}
+
+void OptionsContainerDialog::closeEvent(QCloseEvent *event)
+{
+    // A dialog's close goes through reject(), which asks the prints tab;
+    // the close is refused when the dialog is still up afterwards.
+    if (!isVisible()) {
+        event->accept();
+        return;
+    }
+    reject();
+    if (isVisible())
+        event->ignore();
+    else
+        event->accept();
 }
 
 void OptionsContainerDialog::onTabChanged(int index)

@@ -27,7 +27,13 @@ public:
     // The list handed to the prints tab.
     QStringList Files() const { return m_files; }
 
+public slots:
+    // Escape and the window's close end here; refused while the prints tab
+    // is still handing a run to the print queue.
+    void reject() override;
+
 protected:
+    void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -40,6 +46,9 @@ private:
     // Return or Enter while the prints tab is current: press its Print button.
     bool routeToPrint(const QKeyEvent *event);
     void dropAutoDefault();
+    // Asks the prints tab whether the dialog may close now (it tells the
+    // operator why not).
+    bool printsTabAllowsClose();
 
     QTabWidget *m_tabs;
     QStringList m_files;

@@ -1,5 +1,7 @@
 #include "ZovPrinterSummaryDialog.h"
 
+#include "StationStyle.h"
+
 #include "LMApplication.h"
 #include "LMRepository.h"
 #include "PrintersColorProfile.h"
@@ -18,7 +20,10 @@
 
 namespace {
 
-const char *const s_boxStyle = "color: black; background-color: #e0e0e0; padding: 3px;";
+QString boxStyle()
+{
+    return QStringLiteral("color: black; background-color: %1; padding: 3px;").arg(QLatin1String(StationStyle::ContentBox));
+}
 
 } // namespace
 
@@ -26,7 +31,7 @@ ZovPrinterSummaryDialog::ZovPrinterSummaryDialog(ZovPrinter *printer, QWidget *p
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("ZovPrinterSummaryDialog"));
-    setStyleSheet(QStringLiteral("ZovPrinterSummaryDialog { background-color: #383838; }"));
+    setStyleSheet(StationStyle::WindowRule(QStringLiteral("ZovPrinterSummaryDialog")));
     setMinimumWidth(700);
 
     LMApplication *app = LMApplication::getLMApplication();
@@ -59,8 +64,8 @@ ZovPrinterSummaryDialog::ZovPrinterSummaryDialog(ZovPrinter *printer, QWidget *p
     auto addRow = [this, grid, &row](const QString &label, const QString &value) {
         auto *name = new QLabel(label + QLatin1Char(':'), this);
         auto *text = new QLabel(value, this);
-        name->setStyleSheet(QLatin1String(s_boxStyle));
-        text->setStyleSheet(QLatin1String(s_boxStyle));
+        name->setStyleSheet(boxStyle());
+        text->setStyleSheet(boxStyle());
         text->setTextInteractionFlags(Qt::TextSelectableByMouse);
         grid->addWidget(name, row, 0);
         grid->addWidget(text, row, 1);

@@ -1,0 +1,5 @@
+# The record of prints still owed for each prepared print file.
+list(APPEND ZOV_MODELS_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/PreparedFileRecord.h
+  ${CMAKE_CURRENT_LIST_DIR}/PreparedFileRecord.cpp
+)

@@ -1,0 +1,1 @@
+zov_foundation_add_test(tst_imagefilecheck ${CMAKE_CURRENT_LIST_DIR}/tst_imagefilecheck.cpp)
