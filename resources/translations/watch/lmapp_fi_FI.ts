@@ -77,7 +77,7 @@
         </message>
         <message>
             <source>the image is too large to be decoded in %1 MB</source>
-            <translation>kuva on liian suuri purettavaksi %1 megatavuun</translation>
+            <translation>kuvan purkaminen vaatisi yli %1 Mt muistia</translation>
         </message>
     </context>
     <context>
