@@ -13,20 +13,14 @@ until its standard input closes, or for --max-seconds (600) at most.
 """
 import argparse
 import os
-import sys
 import time
 import urllib.parse
-from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
-from test_server_support import end_with_parent
+from test_server_support import QuietHandler, serve
 
 
-class Handler(BaseHTTPRequestHandler):
-    protocol_version = "HTTP/1.1"
+class Handler(QuietHandler):
     root = "."
-
-    def log_message(self, fmt, *args):
-        pass
 
     def read_file(self, name):
         name = urllib.parse.unquote(name)
@@ -36,17 +30,6 @@ class Handler(BaseHTTPRequestHandler):
         with open(path, "rb") as f:
             return f.read()
 
-    def head(self, code, length, ctype="application/octet-stream"):
-        self.send_response(code)
-        self.send_header("Content-Type", ctype)
-        self.send_header("Content-Length", str(length))
-        self.end_headers()
-
-    def not_found(self):
-        body = b"not found"
-        self.head(404, len(body), "text/plain")
-        self.wfile.write(body)
-
     def do_GET(self):
         path = self.path.split("?", 1)[0]
         parts = path.split("/", 2)
@@ -54,10 +37,7 @@ class Handler(BaseHTTPRequestHandler):
         rest = parts[2] if len(parts) > 2 else ""
 
         if kind == "redirect":
-            self.send_response(302)
-            self.send_header("Location", "/" + rest)
-            self.send_header("Content-Length", "0")
-            self.end_headers()
+            self.redirect("/" + rest)
             return
         if kind == "files" and rest == "":
             body = b"index"
@@ -74,11 +54,7 @@ class Handler(BaseHTTPRequestHandler):
             self.head(200, len(data))
             self.wfile.write(data)
         elif kind == "truncated":
-            self.head(200, len(data))
-            self.wfile.write(data[: len(data) // 2])
-            self.wfile.flush()
-            self.close_connection = True
-            self.connection.shutdown(2)
+            self.send_truncated(data)
         elif kind == "stall":
             self.head(200, len(data))
             self.wfile.write(data[:16])
@@ -98,15 +74,8 @@ def main():
     p.add_argument("--root", required=True)
     p.add_argument("--max-seconds", type=float, default=600)
     args = p.parse_args()
-    end_with_parent(args.max_seconds)
     Handler.root = args.root
-    server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
-    server.daemon_threads = True
-    print("PORT %d" % server.server_address[1], flush=True)
-    try:
-        server.serve_forever()
-    except KeyboardInterrupt:
-        sys.exit(0)
+    serve(Handler, args.max_seconds)
 
 
 if __name__ == "__main__":

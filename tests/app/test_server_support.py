@@ -2,6 +2,7 @@
 import os
 import sys
 import threading
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 
 def end_with_parent(max_seconds):
@@ -18,3 +19,53 @@ def end_with_parent(max_seconds):
     timer = threading.Timer(max_seconds, os._exit, [0])
     timer.daemon = True
     timer.start()
+
+
+class QuietHandler(BaseHTTPRequestHandler):
+    """A silent HTTP/1.1 handler with the answers both file servers give."""
+    protocol_version = "HTTP/1.1"
+
+    def log_message(self, fmt, *args):
+        pass
+
+    def head(self, code, length=None, ctype="application/octet-stream", close=False):
+        """The status line and headers; no Content-Length when length is None."""
+        self.send_response(code)
+        self.send_header("Content-Type", ctype)
+        if length is not None:
+            self.send_header("Content-Length", str(length))
+        if close:
+            self.send_header("Connection", "close")
+        self.end_headers()
+
+    def not_found(self):
+        body = b"not found"
+        self.head(404, len(body), "text/plain")
+        self.wfile.write(body)
+
+    def redirect(self, location):
+        self.send_response(302)
+        self.send_header("Location", location)
+        self.send_header("Content-Length", "0")
+        self.end_headers()
+
+    def send_truncated(self, data):
+        """Announces the whole of data, sends half of it and closes."""
+        self.head(200, len(data))
+        self.wfile.write(data[: len(data) // 2])
+        self.wfile.flush()
+        self.close_connection = True
+        self.connection.shutdown(2)
+
+
+def serve(handler, max_seconds):
+    """Serves with handler on 127.0.0.1 and a free port, printed as
+    "PORT <n>" once it listens, until the test goes away or max_seconds."""
+    end_with_parent(max_seconds)
+    server = ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    server.daemon_threads = True
+    print("PORT %d" % server.server_address[1], flush=True)
+    try:
+        server.serve_forever()
+    except KeyboardInterrupt:
+        sys.exit(0)

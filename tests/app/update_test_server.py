@@ -18,21 +18,15 @@ between cases) maps a path to how it is answered instead:
 import argparse
 import json
 import os
-import sys
 import time
 import urllib.parse
-from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
-from test_server_support import end_with_parent
+from test_server_support import QuietHandler, serve
 
 
-class Handler(BaseHTTPRequestHandler):
-    protocol_version = "HTTP/1.1"
+class Handler(QuietHandler):
     root = "."
     rules = ""
-
-    def log_message(self, fmt, *args):
-        pass
 
     def rule(self, path):
         if not self.rules or not os.path.exists(self.rules):
@@ -50,39 +44,18 @@ class Handler(BaseHTTPRequestHandler):
         with open(full, "rb") as f:
             return f.read()
 
-    def head(self, code, length=None, ctype="application/octet-stream", close=False):
-        self.send_response(code)
-        self.send_header("Content-Type", ctype)
-        if length is not None:
-            self.send_header("Content-Length", str(length))
-        if close:
-            self.send_header("Connection", "close")
-        self.end_headers()
-
-    def not_found(self):
-        body = b"not found"
-        self.head(404, len(body), "text/plain")
-        self.wfile.write(body)
-
     def do_GET(self):
         path = self.path.split("?", 1)[0]
         rule = self.rule(path)
         if rule.startswith("redirect:"):
-            self.send_response(302)
-            self.send_header("Location", rule[len("redirect:"):])
-            self.send_header("Content-Length", "0")
-            self.end_headers()
+            self.redirect(rule[len("redirect:"):])
             return
         data = None if rule == "missing" else self.read_file(path)
         if data is None:
             self.not_found()
             return
         if rule == "truncate":
-            self.head(200, len(data))
-            self.wfile.write(data[: len(data) // 2])
-            self.wfile.flush()
-            self.close_connection = True
-            self.connection.shutdown(2)
+            self.send_truncated(data)
         elif rule == "nolength":
             self.close_connection = True
             self.head(200, None, close=True)
@@ -102,16 +75,9 @@ def main():
     p.add_argument("--rules", default="")
     p.add_argument("--max-seconds", type=float, default=600)
     args = p.parse_args()
-    end_with_parent(args.max_seconds)
     Handler.root = args.root
     Handler.rules = args.rules
-    server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
-    server.daemon_threads = True
-    print("PORT %d" % server.server_address[1], flush=True)
-    try:
-        server.serve_forever()
-    except KeyboardInterrupt:
-        sys.exit(0)
+    serve(Handler, args.max_seconds)
 
 
 if __name__ == "__main__":

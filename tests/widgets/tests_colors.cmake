@@ -11,7 +11,7 @@ set_tests_properties(tst_widgets_colors PROPERTIES LABELS widgets TIMEOUT 120 EN
 
 # The station end to end on an emulated printer (linked in place of libusb).
 add_executable(tst_widgets_colors_station ${CMAKE_CURRENT_LIST_DIR}/tst_widgets_colors_station.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TabTestSupport.h)
+  ${CMAKE_CURRENT_LIST_DIR}/TabTestSupport.h ${CMAKE_CURRENT_LIST_DIR}/StationTestSupport.h)
 set_target_properties(tst_widgets_colors_station PROPERTIES AUTOMOC ON)
 target_link_libraries(tst_widgets_colors_station PRIVATE zov_widgets zov_app zov_foundation zov_models Qt6::Test velkfx)
 target_compile_definitions(tst_widgets_colors_station PRIVATE ZOV_TEST_BIN_DIR="${CMAKE_BINARY_DIR}/bin")

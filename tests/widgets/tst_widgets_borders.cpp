@@ -8,6 +8,7 @@
 #include "BordersSettingTab.h"
 #include "EditBorderDialog.h"
 #include "FileDialogHelper.h"
+#include "FrameHandles.h"
 #include "IZovManager.h"
 #include "LMRepository.h"
 #include "PartialMatteSettingsTab.h"
@@ -21,6 +22,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QHBoxLayout>
 #include <QImage>
@@ -784,6 +787,71 @@ private slots:
         QVERIFY(!a.isNull() && !b.isNull());
         flushDeletions();
         QVERIFY(a.isNull() && b.isNull());
+    }
+
+    // ---- The frame with handles shared by the border and crop editors -------
+
+    void frameResizedByEachHandle_data()
+    {
+        QTest::addColumn<int>("part");
+        QTest::addColumn<int>("widthSign");
+        QTest::addColumn<int>("heightSign");
+        QTest::addColumn<QRect>("resized");
+        // The frame (100, 50, 200, 100) made 160 x 80 by each handle.
+        QTest::newRow("top left") << int(FrameHandles::TopLeft) << 1 << 1 << QRect(140, 70, 160, 80);
+        QTest::newRow("top centre") << int(FrameHandles::TopCenter) << 0 << 1 << QRect(120, 70, 160, 80);
+        QTest::newRow("top right") << int(FrameHandles::TopRight) << -1 << 1 << QRect(100, 70, 160, 80);
+        QTest::newRow("left") << int(FrameHandles::Left) << 1 << 0 << QRect(140, 60, 160, 80);
+        QTest::newRow("right") << int(FrameHandles::Right) << -1 << 0 << QRect(100, 60, 160, 80);
+        QTest::newRow("bottom left") << int(FrameHandles::BottomLeft) << 1 << -1 << QRect(140, 50, 160, 80);
+        QTest::newRow("bottom centre") << int(FrameHandles::BottomCenter) << 0 << -1 << QRect(120, 50, 160, 80);
+        QTest::newRow("bottom right") << int(FrameHandles::BottomRight) << -1 << -1 << QRect(100, 50, 160, 80);
+        QTest::newRow("the frame itself") << int(FrameHandles::Frame) << 0 << 0 << QRect(100, 50, 160, 80);
+    }
+
+    void frameResizedByEachHandle()
+    {
+        QFETCH(int, part);
+        QFETCH(int, widthSign);
+        QFETCH(int, heightSign);
+        QFETCH(QRect, resized);
+        QCOMPARE(FrameHandles::WidthSign(part), widthSign);
+        QCOMPARE(FrameHandles::HeightSign(part), heightSign);
+        QCOMPARE(FrameHandles::Resized(QRect(100, 50, 200, 100), part, 160, 80), resized);
+    }
+
+    void frameHandlesSitOnCornersAndMiddlesAndAreHitInOrder()
+    {
+        QGraphicsScene scene;
+        FrameHandles frame(Qt::red, 2, 10);
+        QCOMPARE(frame.PartAt([](const QGraphicsRectItem *) { return true; }), int(FrameHandles::None));
+        frame.AddTo(&scene);
+        QCOMPARE(scene.items().size(), 9);
+        frame.Place(QRect(100, 50, 200, 100));
+        QCOMPARE(frame.FrameItem()->rect(), QRectF(101, 51, 198, 98));
+        const QList<QRectF> expected{QRectF(100, 50, 10, 10),  QRectF(195, 50, 10, 10),  QRectF(290, 50, 10, 10),
+                                     QRectF(100, 95, 10, 10),  QRectF(290, 95, 10, 10),  QRectF(100, 140, 10, 10),
+                                     QRectF(195, 140, 10, 10), QRectF(290, 140, 10, 10)};
+        const QList<QGraphicsRectItem *> handles = frame.Handles();
+        QCOMPARE(handles.size(), 8);
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(handles.at(i)->rect(), expected.at(i));
+        // A press on a corner is the handle's, not the frame's, though both
+        // hold the point; inside the frame away from handles it is the frame.
+        const auto at = [&frame](QPointF point) {
+            return frame.PartAt([point](const QGraphicsRectItem *item) { return item->rect().contains(point); });
+        };
+        QCOMPARE(at(QPointF(293, 143)), int(FrameHandles::BottomRight));
+        QCOMPARE(at(QPointF(198, 53)), int(FrameHandles::TopCenter));
+        QCOMPARE(at(QPointF(150, 120)), int(FrameHandles::Frame));
+        QCOMPARE(at(QPointF(10, 10)), int(FrameHandles::None));
+        // Kept on the picture along each side it left.
+        const QRect picture(0, 0, 400, 200);
+        QCOMPARE(FrameHandles::KeptOn(QRect(-30, 150, 100, 80), picture), QRect(0, 120, 100, 80));
+        QCOMPARE(FrameHandles::KeptOn(QRect(350, -5, 100, 80), picture), QRect(300, 0, 100, 80));
+        QCOMPARE(FrameHandles::KeptOn(QRect(10, 20, 100, 80), picture), QRect(10, 20, 100, 80));
+        frame.Forget();
+        QVERIFY(!frame.IsAdded());
     }
 };
 

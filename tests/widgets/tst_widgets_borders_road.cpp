@@ -8,21 +8,12 @@
 #include "BorderModel.h"
 #include "EditBorderDialog.h"
 #include "FileDialogHelper.h"
-#include "FileSystemWatcher.h"
-#include "IZovManager.h"
 #include "ISettingTab.h"
-#include "LMApplication.h"
 #include "LMRepository.h"
-#include "Mapper.h"
 #include "QMessageBoxHelper.h"
-#include "Repository.h"
 #include "SettingTabFactory.h"
 #include "SettingsModel.h"
-#include "ZovImageCropper.h"
-#include "ZovInterface.h"
-#include "ZovPrintQueue.h"
-
-#include "zovemu.h"
+#include "StationTestSupport.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -36,6 +27,8 @@
 #include <QtTest>
 
 #include <memory>
+
+using namespace StationTest;
 
 namespace {
 
@@ -52,18 +45,11 @@ bool writeFrame(const QString &path, const QSize &size, const QRect &hole)
     return image.save(path, "PNG");
 }
 
-// Written beside the target and renamed, so the station never sees half a file.
 bool writePhoto(const QString &path)
 {
     QImage image(900, 600, QImage::Format_RGB32);
     image.fill(s_photo);
-    const QString partial = QFileInfo(path).dir().filePath(QStringLiteral(".partial-") + QFileInfo(path).fileName());
-    return image.save(partial, "JPEG", 92) && QFile::rename(partial, path);
-}
-
-int distance(const QColor &a, const QColor &b)
-{
-    return qMax(qAbs(a.red() - b.red()), qMax(qAbs(a.green() - b.green()), qAbs(a.blue() - b.blue())));
+    return writeJpegWhole(path, image, 92);
 }
 
 } // namespace
@@ -85,37 +71,13 @@ private:
     int m_printer = -1;
     QList<QMessageBoxHelper::Request> m_alerts;
 
-    bool waitIdle(int timeoutMs)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        int quiet = 0;
-        while (clock.elapsed() < timeoutMs) {
-            QTest::qWait(50);
-            const bool idle = m_app->GetImageCropper()->IsIdle() && m_app->GetPrintQueue()->Jobs().isEmpty()
-                              && !m_app->GetPrintQueue()->IsPrintRunning();
-            quiet = idle ? quiet + 1 : 0;
-            if (quiet >= 6)
-                return true;
-        }
-        return false;
-    }
-
 private slots:
     void initTestCase()
     {
         QVERIFY(m_program.isValid() && m_scratch.isValid());
-        Repository::Create(m_program.path());
-        Mapper::Initialize();
-        const QString icc = m_program.filePath(QStringLiteral("icc_root"));
-        QVERIFY(QDir().mkpath(icc));
-        for (const char *name : {"input.icm", "VT15.icm", "VT25.icm", "VTLX7.icc", "VT330.icc"})
-            QVERIFY(QFile::copy(QStringLiteral("/usr/share/color/icc/sRGB.icc"), icc + QLatin1Char('/') + name));
-
-        zovemu_reset();
-        m_printer = zovemu_add_model("VT15", "151001");
+        QVERIFY(prepareProgramFolder(m_program.path()));
+        m_printer = emulateOnePrinter("VT15", "151001", "MT00301"); // 4x6 media
         QVERIFY(m_printer > 0);
-        QCOMPARE(zovemu_set(m_printer, "media", "MT00301"), 0); // 4x6 media
 
         QVERIFY(m_app->Initialize());
         SettingsModel *s = m_app->GetRepository()->GetSettings();
@@ -125,11 +87,7 @@ private slots:
         s->SetPrintsQuantity(1);
         QVERIFY(m_app->GetRepository()->SaveSettings(s));
         QVERIFY(m_app->StartBaseServices());
-        m_app->GetFileSystemWatcher()->SetPollInterval(60);
-        m_app->GetImageCropper()->SetTickInterval(40);
-        m_app->GetPrintQueue()->SetSendInterval(100);
-        m_app->GetZovInterface()->SetPageSpacing(0);
-        m_app->GetZovManager()->SetRefreshInterval(250);
+        quickenStation(m_app);
         QTRY_VERIFY_WITH_TIMEOUT(m_app->GetFileSystemWatcher()->IsWatched(QDir(m_app->DefaultLMDirectory()).filePath(QStringLiteral("4x6"))),
                                  10000);
         QMessageBoxHelper::SetResponder(QMessageBoxHelper::Recorder(&m_alerts));
@@ -177,14 +135,13 @@ private slots:
 
         QVERIFY(writePhoto(QDir(m_app->DefaultLMDirectory()).filePath(QStringLiteral("4x6/photo.jpg"))));
         QTRY_COMPARE_WITH_TIMEOUT(zovemu_page_count(m_printer), 1, 30000);
-        QVERIFY(waitIdle(10000));
+        QVERIFY(waitRoadQuiet(m_app, 10000));
 
         zovemu_page info;
         QCOMPARE(zovemu_page_get(m_printer, 0, &info), 0);
         QVERIFY2(info.ok, info.error);
         const QString ppm = m_scratch.filePath(QStringLiteral("page.ppm"));
-        QCOMPARE(zovemu_page_write_ppm(m_printer, 0, QFile::encodeName(ppm).constData()), 0);
-        const QImage printed(ppm);
+        const QImage printed = readPage(m_printer, 0, ppm);
         QVERIFY(!printed.isNull());
         QVERIFY(printed.width() > printed.height());
         const int w = printed.width();
@@ -193,10 +150,10 @@ private slots:
         // photo in the window.
         for (const QPointF &at : {QPointF(0.03, 0.5), QPointF(0.97, 0.5), QPointF(0.5, 0.04), QPointF(0.5, 0.96)}) {
             const QColor c = printed.pixelColor(int(at.x() * w), int(at.y() * h));
-            QVERIFY2(distance(c, s_frame) < 60, qPrintable(QStringLiteral("frame at %1,%2 is %3").arg(at.x()).arg(at.y()).arg(c.name())));
+            QVERIFY2(colourDistance(c, s_frame) < 60, qPrintable(QStringLiteral("frame at %1,%2 is %3").arg(at.x()).arg(at.y()).arg(c.name())));
         }
         const QColor centre = printed.pixelColor(w / 2, h * 4 / 10);
-        QVERIFY2(distance(centre, s_photo) < 60, qPrintable(QStringLiteral("photo is %1").arg(centre.name())));
+        QVERIFY2(colourDistance(centre, s_photo) < 60, qPrintable(QStringLiteral("photo is %1").arg(centre.name())));
     }
 
     void cleanupTestCase()

@@ -4,15 +4,9 @@
 
 #include "ColorSettingTab.h"
 #include "ColoredSlider.h"
-#include "FileSystemWatcher.h"
-#include "IZovManager.h"
 #include "SettingTabFactory.h"
+#include "StationTestSupport.h"
 #include "TabTestSupport.h"
-#include "ZovImageCropper.h"
-#include "ZovInterface.h"
-#include "ZovPrintQueue.h"
-
-#include "zovemu.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -23,19 +17,10 @@
 
 #include <memory>
 
+using namespace StationTest;
 using namespace TabTest;
 
 namespace {
-
-bool writeJpeg(const QString &path, const QImage &image)
-{
-    // Written beside the target and renamed, so the watcher never sees a
-    // half-written file.
-    const QString partial = QFileInfo(path).dir().filePath(QStringLiteral(".partial-") + QFileInfo(path).fileName());
-    if (!image.save(partial, "JPEG", 95))
-        return false;
-    return QFile::rename(partial, path);
-}
 
 struct Mean
 {
@@ -45,22 +30,10 @@ struct Mean
 // The mean colour of the middle half of the printed (not white) area.
 Mean printedMean(const QImage &page)
 {
-    int left = page.width(), top = page.height(), right = -1, bottom = -1;
-    for (int y = 0; y < page.height(); y += 4) {
-        for (int x = 0; x < page.width(); x += 4) {
-            const QRgb p = page.pixel(x, y);
-            if (qRed(p) > 235 && qGreen(p) > 235 && qBlue(p) > 235)
-                continue;
-            left = qMin(left, x);
-            right = qMax(right, x);
-            top = qMin(top, y);
-            bottom = qMax(bottom, y);
-        }
-    }
+    const QRect area = printedArea(page, 4);
     Mean m;
-    if (right < 0)
+    if (!area.isValid())
         return m;
-    const QRect area(QPoint(left, top), QPoint(right, bottom));
     const QRect middle = area.adjusted(area.width() / 4, area.height() / 4, -area.width() / 4, -area.height() / 4);
     int n = 0;
     for (int y = middle.top(); y <= middle.bottom(); y += 3) {
@@ -98,26 +71,17 @@ private:
         zovemu_pages_clear(0);
         QImage photo(1500, 1000, QImage::Format_RGB32);
         photo.fill(QColor(128, 128, 128));
-        if (!writeJpeg(QDir(sizeFolder()).filePath(name + QStringLiteral(".jpg")), photo))
+        if (!writeJpegWhole(QDir(sizeFolder()).filePath(name + QStringLiteral(".jpg")), photo, 95))
             return QImage();
         QElapsedTimer clock;
         clock.start();
         while (zovemu_page_count(m_vt15) < 1 && clock.elapsed() < 30000)
             QTest::qWait(50);
         // The page is complete once the road is quiet again.
-        int quiet = 0;
-        while (quiet < 6 && clock.elapsed() < 40000) {
-            QTest::qWait(50);
-            const bool idle = m_app->GetImageCropper()->IsIdle() && m_app->GetPrintQueue()->Jobs().isEmpty()
-                              && !m_app->GetPrintQueue()->IsPrintRunning();
-            quiet = idle ? quiet + 1 : 0;
-        }
+        waitRoadQuiet(m_app, 40000 - clock.elapsed());
         if (zovemu_page_count(m_vt15) != 1)
             return QImage();
-        const QString path = QDir(m_scratch.path()).filePath(name + QStringLiteral(".ppm"));
-        if (zovemu_page_write_ppm(m_vt15, 0, QFile::encodeName(path).constData()) != 0)
-            return QImage();
-        return QImage(path);
+        return readPage(m_vt15, 0, QDir(m_scratch.path()).filePath(name + QStringLiteral(".ppm")));
     }
 
 private slots:
@@ -125,17 +89,9 @@ private slots:
     {
         QVERIFY(m_program.isValid());
         QVERIFY(m_scratch.isValid());
-        Repository::Create(m_program.path());
-        Mapper::Initialize();
-        const QString icc = m_program.filePath(QStringLiteral("icc_root"));
-        QVERIFY(QDir().mkpath(icc));
-        for (const char *name : {"input.icm", "VT15.icm", "VT25.icm", "VTLX7.icc", "VT330.icc"})
-            QVERIFY(QFile::copy(QStringLiteral("/usr/share/color/icc/sRGB.icc"), icc + QLatin1Char('/') + name));
-
-        zovemu_reset();
-        m_vt15 = zovemu_add_model("VT15", "151001");
+        QVERIFY(prepareProgramFolder(m_program.path()));
+        m_vt15 = emulateOnePrinter("VT15", "151001", "MT00301");
         QVERIFY(m_vt15 > 0);
-        QCOMPARE(zovemu_set(m_vt15, "media", "MT00301"), 0);
 
         QVERIFY(m_app->Initialize());
         SettingsModel *s = settings();
@@ -148,11 +104,7 @@ private slots:
         QVERIFY(repository()->SaveSettings(s));
 
         QVERIFY(m_app->StartBaseServices());
-        m_app->GetFileSystemWatcher()->SetPollInterval(60);
-        m_app->GetImageCropper()->SetTickInterval(40);
-        m_app->GetPrintQueue()->SetSendInterval(100);
-        m_app->GetZovInterface()->SetPageSpacing(0);
-        m_app->GetZovManager()->SetRefreshInterval(250);
+        quickenStation(m_app);
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(sizeFolder()).isDir(), 10000);
     }
 

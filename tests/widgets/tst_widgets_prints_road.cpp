@@ -6,20 +6,12 @@
 #include "CropDialog.h"
 #include "CropScene.h"
 #include "FileDialogHelper.h"
-#include "IZovManager.h"
-#include "LMApplication.h"
 #include "LMRepository.h"
-#include "Mapper.h"
 #include "PrintsTestSupport.h"
 #include "QMessageBoxHelper.h"
-#include "Repository.h"
 #include "SettingsModel.h"
-#include "ZovImageCropper.h"
-#include "ZovInterface.h"
-#include "ZovPrintQueue.h"
+#include "StationTestSupport.h"
 #include "ZovPrinter.h"
-
-#include "zovemu.h"
 
 #include <QFile>
 #include <QGraphicsSceneMouseEvent>
@@ -28,38 +20,13 @@
 #include <QtTest>
 
 using namespace prints_test;
+using namespace StationTest;
 
 namespace {
 
-int colourDistance(const QColor &a, const QColor &b)
-{
-    return qMax(qAbs(a.red() - b.red()), qMax(qAbs(a.green() - b.green()), qAbs(a.blue() - b.blue())));
-}
-
 QImage pageImage(int printer, int index, const QString &folder)
 {
-    const QString path = QDir(folder).filePath(QStringLiteral("page-%1-%2.ppm").arg(printer).arg(index));
-    if (zovemu_page_write_ppm(printer, index, QFile::encodeName(path).constData()) != 0)
-        return QImage();
-    return QImage(path);
-}
-
-// The bounding box of the pixels that are not (near) white.
-QRect printedArea(const QImage &page)
-{
-    int left = page.width(), top = page.height(), right = -1, bottom = -1;
-    for (int y = 0; y < page.height(); y += 2) {
-        for (int x = 0; x < page.width(); x += 2) {
-            const QRgb p = page.pixel(x, y);
-            if (qRed(p) > 235 && qGreen(p) > 235 && qBlue(p) > 235)
-                continue;
-            left = qMin(left, x);
-            right = qMax(right, x);
-            top = qMin(top, y);
-            bottom = qMax(bottom, y);
-        }
-    }
-    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+    return readPage(printer, index, QDir(folder).filePath(QStringLiteral("page-%1-%2.ppm").arg(printer).arg(index)));
 }
 
 // Empty when the printed area, scaled down, matches the expected picture in
@@ -124,18 +91,10 @@ private slots:
     {
         quietDebugLines();
         QVERIFY(m_program.isValid() && m_scratch.isValid());
-        Repository::Create(m_program.path());
-        Mapper::Initialize();
-        const QString icc = m_program.filePath(QStringLiteral("icc_root"));
-        QVERIFY(QDir().mkpath(icc));
-        for (const char *name : {"input.icm", "VT15.icm", "VT25.icm", "VTLX7.icc", "VT330.icc"})
-            QVERIFY(QFile::copy(QStringLiteral("/usr/share/color/icc/sRGB.icc"), icc + QLatin1Char('/') + name));
-
-        zovemu_reset();
-        m_vt15 = zovemu_add_model("VT15", "151001");
-        QVERIFY(m_vt15 > 0);
+        QVERIFY(prepareProgramFolder(m_program.path()));
         // 6x4 media: one 4x6 print per page.
-        QCOMPARE(zovemu_set(m_vt15, "media", "MT00301"), 0);
+        m_vt15 = emulateOnePrinter("VT15", "151001", "MT00301");
+        QVERIFY(m_vt15 > 0);
 
         QVERIFY(m_app->Initialize());
         SettingsModel *s = m_app->GetRepository()->GetSettings();
@@ -144,9 +103,7 @@ private slots:
         s->SetPrintsQuantity(1);
         QVERIFY(m_app->GetRepository()->SaveSettings(s));
         QVERIFY(m_app->StartBaseServices());
-        m_app->GetPrintQueue()->SetSendInterval(100);
-        m_app->GetZovInterface()->SetPageSpacing(0);
-        m_app->GetZovManager()->SetRefreshInterval(250);
+        quickenStation(m_app);
         QTRY_VERIFY_WITH_TIMEOUT(printer(QStringLiteral("151001")) && !printer(QStringLiteral("151001"))->IsInError(),
                                  10000);
         QMessageBoxHelper::SetResponder(QMessageBoxHelper::Recorder(&m_alerts));
@@ -214,7 +171,7 @@ private slots:
             QVERIFY2(info.ok, info.error);
             const QImage image = pageImage(m_vt15, page, m_scratch.path());
             QVERIFY(!image.isNull());
-            const QRect area = printedArea(image);
+            const QRect area = printedArea(image, 2);
             QVERIFY(area.isValid());
             QStringList differences;
             for (int i = 0; i < 2; ++i) {

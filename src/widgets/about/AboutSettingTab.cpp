@@ -1,6 +1,7 @@
 #include "AboutSettingTab.h"
 
 #include "StationStyle.h"
+#include "WidgetsHelper.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -56,14 +57,8 @@ AboutSettingTab::AboutSettingTab(SoftwareUpdateFlow *flow, QWidget *parent)
     inner->addStretch(1);
     page->addLayout(inner);
 
-    auto *bottom = new QHBoxLayout;
-    auto *backButton = new QPushButton;
-    backButton->setObjectName(QStringLiteral("backButton"));
-    backButton->setIcon(QIcon(QStringLiteral(":/images/Back200.png")));
-    backButton->setIconSize(QSize(32, 32));
-    bottom->addWidget(backButton);
-    bottom->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    page->addLayout(bottom);
+    QPushButton *backButton = WidgetsHelper::BackButton(QStringLiteral("backButton"));
+    page->addLayout(WidgetsHelper::BackBar(backButton));
 
     connect(m_installButton, &QPushButton::clicked, this, &AboutSettingTab::onInstallUpdatesClicked);
     connect(m_checkButton, &QPushButton::clicked, this, &AboutSettingTab::onCheckForUpdatesButtonClicked);

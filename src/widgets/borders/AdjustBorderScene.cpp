@@ -15,13 +15,11 @@
 AdjustBorderScene::AdjustBorderScene(const QString &imagePath, const QSize &imageSize, const QRect &hole,
                                      bool isBorder, QObject *parent)
     : QGraphicsScene(parent)
+    , m_frame(QColor(255, 0, 0, 255), 2, 10)
     , m_imagePath(imagePath)
     , m_imageSize(imageSize)
     , m_hole(hole)
     , m_isBorder(isBorder)
-    , m_handlePen(QBrush(), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin)
-    , m_holeColor(255, 0, 0, 255)
-    , m_handleBrush(m_holeColor, Qt::SolidPattern)
     , m_backgroundColor(QLatin1String(StationStyle::ContentBox))
     , m_backgroundBrush(m_backgroundColor, Qt::SolidPattern)
 {
@@ -44,8 +42,7 @@ void AdjustBorderScene::Initialize(const QSize &viewSize, const QString &imagePa
 void AdjustBorderScene::Initialize(const QSize &viewSize)
 {
     clear();
-    m_selectionRect = m_topLeftHandle = m_topCenterHandle = m_topRightHandle = nullptr;
-    m_leftHandle = m_rightHandle = m_bottomLeftHandle = m_bottomCenterHandle = m_bottomRightHandle = nullptr;
+    m_frame.Forget();
     m_dragMode = NoDrag;
     setBackgroundBrush(m_backgroundBrush);
 
@@ -65,14 +62,7 @@ void AdjustBorderScene::Initialize(const QSize &viewSize)
     image->setPos(0, 0);
 
     if (m_isBorder) {
-        m_selectionRect = addRect(QRectF(), QPen(QBrush(m_holeColor), m_penWidth, Qt::SolidLine, Qt::SquareCap,
-                                                 Qt::BevelJoin),
-                                  Qt::NoBrush);
-        QGraphicsRectItem **handles[] = {&m_topLeftHandle,  &m_topCenterHandle,    &m_topRightHandle,
-                                         &m_leftHandle,     &m_rightHandle,        &m_bottomLeftHandle,
-                                         &m_bottomCenterHandle, &m_bottomRightHandle};
-        for (QGraphicsRectItem **handle : handles)
-            *handle = addRect(QRectF(), m_handlePen, m_handleBrush);
+        m_frame.AddTo(this);
         updateGRects();
     }
     m_initialized = true;
@@ -80,23 +70,7 @@ void AdjustBorderScene::Initialize(const QSize &viewSize)
 
 void AdjustBorderScene::updateGRects()
 {
-    if (!m_selectionRect)
-        return;
-    const int x = m_holeRect.x();
-    const int y = m_holeRect.y();
-    const int w = m_holeRect.width();
-    const int h = m_holeRect.height();
-    const int p = m_penWidth;
-    const int s = m_handleSize;
-    m_selectionRect->setRect(x + p / 2, y + p / 2, w - p, h - p);
-    m_topLeftHandle->setRect(x, y, s, s);
-    m_topCenterHandle->setRect(x + w / 2 - s / 2, y, s, s);
-    m_topRightHandle->setRect(x + w - s, y, s, s);
-    m_leftHandle->setRect(x, y + h / 2 - s / 2, s, s);
-    m_rightHandle->setRect(x + w - s, y + h / 2 - s / 2, s, s);
-    m_bottomLeftHandle->setRect(x, y + h - s, s, s);
-    m_bottomCenterHandle->setRect(x + w / 2 - s / 2, y + h - s, s, s);
-    m_bottomRightHandle->setRect(x + w - s, y + h - s, s, s);
+    m_frame.Place(m_holeRect);
 }
 
 QRect AdjustBorderScene::GetCrop() const
@@ -109,39 +83,18 @@ QRect AdjustBorderScene::GetCrop() const
 
 void AdjustBorderScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
-    if (event->buttons() != Qt::NoButton && m_isBorder && m_selectionRect) {
+    if (event->buttons() != Qt::NoButton && m_isBorder && m_frame.IsAdded()) {
         m_lastPos = event->scenePos();
-        const struct
-        {
-            QGraphicsRectItem *item;
-            int mode;
-            const char *name;
-        } targets[] = {
-            {m_topLeftHandle, TopLeft, "m_topLeftHandle"},
-            {m_topCenterHandle, TopCenter, "m_topCenterHandle"},
-            {m_topRightHandle, TopRight, "m_topRightHandle"},
-            {m_leftHandle, Left, "m_leftHandle"},
-            {m_rightHandle, Right, "m_rightHandle"},
-            {m_bottomLeftHandle, BottomLeft, "m_bottomLeftHandle"},
-            {m_bottomCenterHandle, BottomCenter, "m_bottomCenterHandle"},
-            {m_bottomRightHandle, BottomRight, "m_bottomRightHandle"},
-            {m_selectionRect, MoveHole, "m_selectionRect"},
-        };
-        m_dragMode = NoDrag;
-        for (const auto &target : targets) {
-            if (target.item->contains(target.item->mapFromScene(m_lastPos))) {
-                m_dragMode = target.mode;
-                qDebug() << target.name << "clicked";
-                break;
-            }
-        }
+        m_dragMode = m_frame.PartAt([this](const QGraphicsRectItem *item) {
+            return item->contains(item->mapFromScene(m_lastPos));
+        });
     }
     QGraphicsScene::mousePressEvent(event);
 }
 
 void AdjustBorderScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
-    if (m_dragMode == NoDrag || !m_isBorder || !m_selectionRect) {
+    if (m_dragMode == NoDrag || !m_isBorder || !m_frame.IsAdded()) {
         QGraphicsScene::mouseMoveEvent(event);
         return;
     }
@@ -154,37 +107,13 @@ void AdjustBorderScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
     if (m_dragMode == MoveHole) {
         m_holeRect.moveTo(int(m_holeRect.x() + dx), int(m_holeRect.y() + dy));
         m_cropChanged = true;
-        if (m_holeRect.x() < m_imageRect.x())
-            m_holeRect.moveLeft(0);
-        if (m_holeRect.y() < m_imageRect.y())
-            m_holeRect.moveTop(0);
-        if (m_holeRect.x() + m_holeRect.width() > m_imageRect.x() + m_imageRect.width())
-            m_holeRect.moveLeft(m_imageRect.x() + m_imageRect.width() - m_holeRect.width());
-        if (m_holeRect.y() + m_holeRect.height() > m_imageRect.y() + m_imageRect.height())
-            m_holeRect.moveTop(m_imageRect.y() + m_imageRect.height() - m_holeRect.height());
+        m_holeRect = FrameHandles::KeptOn(m_holeRect, m_imageRect);
         updateGRects();
     } else {
-        static const int signs[][2] = {{0, 0}, {1, 1}, {0, 1}, {-1, 1}, {1, 0}, {-1, 0}, {1, -1}, {0, -1}, {-1, -1}};
-        const int sx = signs[m_dragMode][0];
-        const int sy = signs[m_dragMode][1];
-        const double x = m_holeRect.x();
-        const double y = m_holeRect.y();
-        const double w = m_holeRect.width();
-        const double h = m_holeRect.height();
-        const double newWidth = w - dx * sx;
-        const double newHeight = h - dy * sy;
+        const double newWidth = m_holeRect.width() - dx * FrameHandles::WidthSign(m_dragMode);
+        const double newHeight = m_holeRect.height() - dy * FrameHandles::HeightSign(m_dragMode);
         if (newWidth >= m_minHoleSide && newHeight >= m_minHoleSide) {
-            QRect candidate = m_holeRect;
-            if (m_dragMode == TopLeft || m_dragMode == Left || m_dragMode == BottomLeft)
-                candidate.setLeft(int(x + (w - newWidth)));
-            else if (m_dragMode == TopCenter || m_dragMode == BottomCenter)
-                candidate.setLeft(int(x + (w - newWidth) / 2));
-            if (m_dragMode == TopLeft || m_dragMode == TopCenter || m_dragMode == TopRight)
-                candidate.setTop(int(y + (h - newHeight)));
-            else if (m_dragMode == Left || m_dragMode == Right)
-                candidate.setTop(int(y + (h - newHeight) / 2));
-            candidate.setWidth(int(newWidth));
-            candidate.setHeight(int(newHeight));
+            const QRect candidate = FrameHandles::Resized(m_holeRect, m_dragMode, newWidth, newHeight);
             qDebug() << "AdjustBorderScene::mouseMoveEvent image" << m_imageRect << "candidate" << candidate;
             if (m_imageRect.contains(candidate)) {
                 qDebug() << "UPDATE RECTS";

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "FrameHandles.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QGraphicsScene>
-#include <QPen>
 #include <QPointF>
 #include <QRect>
 #include <QSize>
 #include <QString>
 
-class QGraphicsRectItem;
 class QGraphicsSceneMouseEvent;
 
 // The picture of one border or pattern image in the border editor. For a
@@ -42,18 +42,18 @@ public:
     QRect ImageRect() const { return m_imageRect; }
     QRect HoleRect() const { return m_holeRect; }
 
-    // Drag modes: 0 the hole, 1 to 8 a handle, 9 none.
+    // Drag modes: 0 the hole, 1 to 8 a handle, 9 none (the frame's parts).
     enum DragMode {
-        MoveHole = 0,
-        TopLeft,
-        TopCenter,
-        TopRight,
-        Left,
-        Right,
-        BottomLeft,
-        BottomCenter,
-        BottomRight,
-        NoDrag
+        MoveHole = FrameHandles::Frame,
+        TopLeft = FrameHandles::TopLeft,
+        TopCenter = FrameHandles::TopCenter,
+        TopRight = FrameHandles::TopRight,
+        Left = FrameHandles::Left,
+        Right = FrameHandles::Right,
+        BottomLeft = FrameHandles::BottomLeft,
+        BottomCenter = FrameHandles::BottomCenter,
+        BottomRight = FrameHandles::BottomRight,
+        NoDrag = FrameHandles::None
     };
 
 protected:
@@ -64,15 +64,7 @@ protected:
 private:
     void updateGRects();
 
-    QGraphicsRectItem *m_selectionRect = nullptr;
-    QGraphicsRectItem *m_topLeftHandle = nullptr;
-    QGraphicsRectItem *m_topCenterHandle = nullptr;
-    QGraphicsRectItem *m_topRightHandle = nullptr;
-    QGraphicsRectItem *m_leftHandle = nullptr;
-    QGraphicsRectItem *m_rightHandle = nullptr;
-    QGraphicsRectItem *m_bottomLeftHandle = nullptr;
-    QGraphicsRectItem *m_bottomCenterHandle = nullptr;
-    QGraphicsRectItem *m_bottomRightHandle = nullptr;
+    FrameHandles m_frame;
     QString m_imagePath;
     QSize m_imageSize;
     QRect m_hole;
@@ -80,11 +72,6 @@ private:
     int m_minHoleSide = 50;
     QRect m_imageRect;
     QRect m_holeRect;
-    int m_penWidth = 2;
-    int m_handleSize = 10;
-    QPen m_handlePen;
-    QColor m_holeColor;
-    QBrush m_handleBrush;
     QColor m_backgroundColor;
     QBrush m_backgroundBrush;
     QPointF m_lastPos;

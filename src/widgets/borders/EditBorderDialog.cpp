@@ -12,6 +12,7 @@
 #include "LMRepository.h"
 #include "QMessageBoxHelper.h"
 #include "SizeUtils.h"
+#include "WidgetsHelper.h"
 
 #include <QDir>
 #include <QGraphicsView>
@@ -70,10 +71,7 @@ struct RecordValues
 
 QPushButton *iconButton(const QString &icon, const QString &objectName, QWidget *parent)
 {
-    auto *button = new QPushButton(parent);
-    button->setObjectName(objectName);
-    button->setIcon(QIcon(icon));
-    button->setIconSize(QSize(32, 32));
+    QPushButton *button = WidgetsHelper::IconButton(icon, objectName, parent);
     button->setStyleSheet(StationStyle::IconButtonSheet(StationStyle::PageBackground, StationStyle::PageButtonHover));
     return button;
 }

@@ -7,6 +7,7 @@
 #include "LMRepository.h"
 #include "QMessageBoxHelper.h"
 #include "SettingsModel.h"
+#include "WidgetsHelper.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,15 +30,6 @@ static void initColorsResources()
 }
 
 namespace {
-
-QPushButton *iconButton(const QString &icon, const QString &name, QWidget *parent)
-{
-    auto *button = new QPushButton(parent);
-    button->setObjectName(name);
-    button->setIcon(QIcon(icon));
-    button->setIconSize(QSize(32, 32));
-    return button;
-}
 
 QWidget *panel(QWidget *parent)
 {
@@ -143,10 +135,10 @@ ColorSettingTab::ColorSettingTab(LMRepository *repository, QMutex *printerMutex,
 
     // Third row: back, then reset and confirm.
     auto *buttons = new QHBoxLayout();
-    QPushButton *back = iconButton(QStringLiteral(":/images/Back200.png"), QStringLiteral("backButton"), this);
-    QPushButton *reset = iconButton(QStringLiteral(":/images/Reset200.png"), QStringLiteral("resetButton"), this);
+    QPushButton *back = WidgetsHelper::BackButton(QStringLiteral("backButton"), this);
+    QPushButton *reset = WidgetsHelper::IconButton(QStringLiteral(":/images/Reset200.png"), QStringLiteral("resetButton"), this);
     QPushButton *confirm =
-        iconButton(QStringLiteral(":/images/Check200.png"), QStringLiteral("confirmButton"), this);
+        WidgetsHelper::IconButton(QStringLiteral(":/images/Check200.png"), QStringLiteral("confirmButton"), this);
     buttons->addWidget(back);
     buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     buttons->addWidget(reset);

@@ -7,6 +7,7 @@
 #include "QMessageBoxHelper.h"
 #include "StationStyle.h"
 #include "TempFolder.h"
+#include "WidgetsHelper.h"
 
 #include <QCheckBox>
 #include <QDebug>
@@ -89,14 +90,8 @@ ExportImportSettingTab::ExportImportSettingTab(LMRepository *repository, LMAppli
     column->addWidget(m_busyBar, 0, Qt::AlignLeft);
     column->addStretch(1);
 
-    auto *bottom = new QHBoxLayout;
-    auto *backButton = new QPushButton;
-    backButton->setObjectName(QStringLiteral("backButton"));
-    backButton->setIcon(QIcon(QStringLiteral(":/images/Back200.png")));
-    backButton->setIconSize(QSize(32, 32));
-    bottom->addWidget(backButton);
-    bottom->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    column->addLayout(bottom);
+    QPushButton *backButton = WidgetsHelper::BackButton(QStringLiteral("backButton"));
+    column->addLayout(WidgetsHelper::BackBar(backButton));
 
     connect(m_exportButton, &QPushButton::clicked, this, &ExportImportSettingTab::onExportButtonClicked);
     connect(m_importButton, &QPushButton::clicked, this, &ExportImportSettingTab::onImportButtonClicked);

@@ -12,6 +12,23 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace {
+
+// A column of the row holding the widgets under each other, without room
+// of its own.
+QWidget *column(std::initializer_list<QWidget *> widgets)
+{
+    auto *widget = new QWidget;
+    auto *box = new QVBoxLayout(widget);
+    box->setSpacing(0);
+    box->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *child : widgets)
+        box->addWidget(child);
+    return widget;
+}
+
+} // namespace
+
 FirmwareUpdatePrinterWidget::FirmwareUpdatePrinterWidget(ZovPrinter *printer, QDate lastUpdate,
                                                          const QString &dateFormat, QWidget *parent)
     : QWidget(parent)
@@ -58,19 +75,8 @@ FirmwareUpdatePrinterWidget::FirmwareUpdatePrinterWidget(ZovPrinter *printer, QD
 
     // The two last columns keep their place while their contents are
     // hidden, so bars and buttons stay under each other from row to row.
-    auto *checkColumn = new QWidget;
-    auto *checkBox = new QVBoxLayout(checkColumn);
-    checkBox->setSpacing(0);
-    checkBox->setContentsMargins(0, 0, 0, 0);
-    checkBox->addWidget(m_checkButton);
-    checkBox->addWidget(m_downloadBar);
-    checkBox->addWidget(m_downloadLabel);
-    auto *updateColumn = new QWidget;
-    auto *updateBox = new QVBoxLayout(updateColumn);
-    updateBox->setSpacing(0);
-    updateBox->setContentsMargins(0, 0, 0, 0);
-    updateBox->addWidget(m_updateBar);
-    updateBox->addWidget(m_updateLabel);
+    QWidget *checkColumn = column({m_checkButton, m_downloadBar, m_downloadLabel});
+    QWidget *updateColumn = column({m_updateBar, m_updateLabel});
 
     row->addWidget(nameLabel, 1);
     row->addWidget(m_firmwareLabel, 1);
@@ -90,13 +96,18 @@ FirmwareUpdatePrinterWidget::~FirmwareUpdatePrinterWidget()
     m_timer->stop();
 }
 
+void FirmwareUpdatePrinterWidget::showStage(bool downloading, bool updating)
+{
+    m_downloadBar->setVisible(downloading);
+    m_downloadLabel->setVisible(downloading);
+    m_checkButton->setVisible(!downloading && !updating);
+    m_updateBar->setVisible(updating);
+    m_updateLabel->setVisible(updating);
+}
+
 void FirmwareUpdatePrinterWidget::SetDownloadProgressBarVisible(bool visible)
 {
-    m_downloadBar->setVisible(visible);
-    m_downloadLabel->setVisible(visible);
-    m_checkButton->setVisible(!visible);
-    m_updateBar->setVisible(false);
-    m_updateLabel->setVisible(false);
+    showStage(visible, false);
     if (!visible)
         SetDownloadProgressBarValue(0);
 }
@@ -116,11 +127,7 @@ void FirmwareUpdatePrinterWidget::SetDownloadProgressBarBusy()
 
 void FirmwareUpdatePrinterWidget::SetUpdateFwProgressBarVisible(bool visible)
 {
-    m_downloadBar->setVisible(false);
-    m_downloadLabel->setVisible(false);
-    m_checkButton->setVisible(!visible);
-    m_updateBar->setVisible(visible);
-    m_updateLabel->setVisible(visible);
+    showStage(false, visible);
 }
 
 void FirmwareUpdatePrinterWidget::onCheckForUpdateClicked(bool checked)

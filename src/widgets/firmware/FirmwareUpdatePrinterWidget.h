@@ -44,6 +44,10 @@ private slots:
     void onTimerTimeout();
 
 private:
+    // Shows the download bar, the update bar or, with neither, the check
+    // button.
+    void showStage(bool downloading, bool updating);
+
     QPointer<ZovPrinter> m_printer;
     QString m_serialNumber;
     QLabel *m_firmwareLabel = nullptr;

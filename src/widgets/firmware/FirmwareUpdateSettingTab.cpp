@@ -7,6 +7,7 @@
 #include "LMApplication.h"
 #include "LMRepository.h"
 #include "SettingsModel.h"
+#include "WidgetsHelper.h"
 #include "ZovPrinter.h"
 
 #include <QDebug>
@@ -49,14 +50,8 @@ FirmwareUpdateSettingTab::FirmwareUpdateSettingTab(FirmwareUpdateFlow *flow, IZo
     page->addLayout(inner);
     page->addStretch(1);
 
-    auto *bottom = new QHBoxLayout;
-    auto *backButton = new QPushButton;
-    backButton->setObjectName(QStringLiteral("backButton"));
-    backButton->setIcon(QIcon(QStringLiteral(":/images/Back200.png")));
-    backButton->setIconSize(QSize(32, 32));
-    bottom->addWidget(backButton);
-    bottom->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    page->addLayout(bottom);
+    QPushButton *backButton = WidgetsHelper::BackButton(QStringLiteral("backButton"));
+    page->addLayout(WidgetsHelper::BackBar(backButton));
     connect(backButton, &QPushButton::clicked, this, &FirmwareUpdateSettingTab::onCloseButtonClicked);
 
     if (m_flow) {

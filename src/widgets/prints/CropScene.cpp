@@ -11,10 +11,8 @@
 
 CropScene::CropScene(PhotoItem *item, QObject *parent)
     : QGraphicsScene(parent)
+    , m_frame(QColor(255, 0, 0, 255), 2, 20)
     , m_photoItem(item)
-    , m_handlePen(Qt::NoBrush, 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin)
-    , m_color(255, 0, 0, 255)
-    , m_brush(m_color, Qt::SolidPattern)
     , m_lastPosition(0, 0)
 {
 }
@@ -22,12 +20,6 @@ CropScene::CropScene(PhotoItem *item, QObject *parent)
 CropScene::~CropScene()
 {
     qDebug() << "CropScene::~CropScene";
-}
-
-QList<QGraphicsRectItem *> CropScene::Handles() const
-{
-    return {m_topLeftHandle,  m_topCenterHandle,  m_topRightHandle,     m_leftHandle,
-            m_rightHandle,    m_bottomLeftHandle, m_bottomCenterHandle, m_bottomRightHandle};
 }
 
 void CropScene::Initialize(QSize viewSize)
@@ -48,21 +40,7 @@ void CropScene::Initialize(QSize viewSize)
         pixmapItem->setPos(0, 0);
     }
 
-    m_selectionRect = new QGraphicsRectItem();
-    m_selectionRect->setPen(QPen(QBrush(m_color, Qt::SolidPattern), m_penWidth, Qt::SolidLine, Qt::SquareCap,
-                                 Qt::BevelJoin));
-    m_selectionRect->setBrush(Qt::NoBrush);
-    addItem(m_selectionRect);
-
-    QGraphicsRectItem **handles[] = {&m_topLeftHandle,  &m_topCenterHandle,  &m_topRightHandle,
-                                     &m_leftHandle,     &m_rightHandle,      &m_bottomLeftHandle,
-                                     &m_bottomCenterHandle, &m_bottomRightHandle};
-    for (QGraphicsRectItem **handle : handles) {
-        *handle = new QGraphicsRectItem();
-        (*handle)->setPen(m_handlePen);
-        (*handle)->setBrush(m_brush);
-        addItem(*handle);
-    }
+    m_frame.AddTo(this);
     updateGRects();
     m_initialized = true;
 }
@@ -84,23 +62,7 @@ QRect CropScene::GetCrop() const
 
 void CropScene::updateGRects()
 {
-    if (!m_selectionRect)
-        return;
-    const int x = m_cropRect.x();
-    const int y = m_cropRect.y();
-    const int w = m_cropRect.width();
-    const int h = m_cropRect.height();
-    const int p = m_penWidth;
-    const int s = m_handleSize;
-    m_selectionRect->setRect(x + p / 2, y + p / 2, w - p, h - p);
-    m_topLeftHandle->setRect(x, y, s, s);
-    m_topCenterHandle->setRect(x + w / 2 - s / 2, y, s, s);
-    m_topRightHandle->setRect(x + w - s, y, s, s);
-    m_leftHandle->setRect(x, y + h / 2 - s / 2, s, s);
-    m_rightHandle->setRect(x + w - s, y + h / 2 - s / 2, s, s);
-    m_bottomLeftHandle->setRect(x, y + h - s, s, s);
-    m_bottomCenterHandle->setRect(x + w / 2 - s / 2, y + h - s, s, s);
-    m_bottomRightHandle->setRect(x + w - s, y + h - s, s, s);
+    m_frame.Place(m_cropRect);
 }
 
 double CropScene::calcNewCropWidth(double height) const
@@ -123,32 +85,11 @@ void CropScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
     // nothing to drag.
     if (m_initialized && !m_imageRect.isEmpty() && !m_cropRect.isEmpty()
         && !m_photoItem->GetCropRect().isEmpty()) {
-        const struct
-        {
-            QGraphicsRectItem *item;
-            const char *name;
-            int mode;
-        } targets[] = {
-            {m_topLeftHandle, "m_topLeftHandle", DragTopLeft},
-            {m_topCenterHandle, "m_topCenterHandle", DragTopCenter},
-            {m_topRightHandle, "m_topRightHandle", DragTopRight},
-            {m_leftHandle, "m_leftHandle", DragLeft},
-            {m_rightHandle, "m_rightHandle", DragRight},
-            {m_bottomLeftHandle, "m_bottomLeftHandle", DragBottomLeft},
-            {m_bottomCenterHandle, "m_bottomCenterHandle", DragBottomCenter},
-            {m_bottomRightHandle, "m_bottomRightHandle", DragBottomRight},
-            {m_selectionRect, "m_selectionRect", DragMove},
-        };
-        for (const auto &target : targets) {
+        const double margin = m_frame.PenWidth() / 2.0;
+        m_dragMode = m_frame.PartAt([this, margin](const QGraphicsRectItem *item) {
             // The frame counts anywhere inside its outline, not only on it.
-            const QRectF area = target.item->rect().adjusted(-m_penWidth / 2.0, -m_penWidth / 2.0,
-                                                             m_penWidth / 2.0, m_penWidth / 2.0);
-            if (area.contains(m_lastPosition)) {
-                qDebug() << target.name << "clicked";
-                m_dragMode = target.mode;
-                break;
-            }
-        }
+            return item->rect().adjusted(-margin, -margin, margin, margin).contains(m_lastPosition);
+        });
     }
     QGraphicsScene::mousePressEvent(event);
 }
@@ -174,25 +115,14 @@ void CropScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
     if (m_dragMode == DragMove) {
         m_cropRect.moveTo(int(m_cropRect.x() + xDiff), int(m_cropRect.y() + yDiff));
         m_cropChanged = true;
-        if (m_cropRect.left() < m_imageRect.left())
-            m_cropRect.moveLeft(0);
-        if (m_cropRect.top() < m_imageRect.top())
-            m_cropRect.moveTop(0);
-        if (m_cropRect.x() + m_cropRect.width() > m_imageRect.x() + m_imageRect.width())
-            m_cropRect.moveLeft(m_imageRect.x() + m_imageRect.width() - m_cropRect.width());
-        if (m_cropRect.y() + m_cropRect.height() > m_imageRect.y() + m_imageRect.height())
-            m_cropRect.moveTop(m_imageRect.y() + m_imageRect.height() - m_cropRect.height());
+        m_cropRect = FrameHandles::KeptOn(m_cropRect, m_imageRect);
         updateGRects();
         QGraphicsScene::mouseMoveEvent(event);
         return;
     }
 
-    static const int signs[9][2] = {{0, 0},  {1, 1},  {0, 1},   {-1, 1}, {1, 0},
-                                    {-1, 0}, {1, -1}, {0, -1}, {-1, -1}};
-    const int sx = signs[m_dragMode][0];
-    const int sy = signs[m_dragMode][1];
-    const double x = m_cropRect.x();
-    const double y = m_cropRect.y();
+    const int sx = FrameHandles::WidthSign(m_dragMode);
+    const int sy = FrameHandles::HeightSign(m_dragMode);
     const double w = m_cropRect.width();
     const double h = m_cropRect.height();
     double newW = 0;
@@ -217,19 +147,7 @@ void CropScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
         return;
     }
 
-    double left = x;
-    double top = y;
-    switch (m_dragMode) {
-    case DragTopLeft: left = x + (w - newW); top = y + (h - newH); break;
-    case DragTopCenter: left = x + (w - newW) / 2; top = y + (h - newH); break;
-    case DragTopRight: top = y + (h - newH); break;
-    case DragLeft: left = x + (w - newW); top = y + (h - newH) / 2; break;
-    case DragRight: top = y + (h - newH) / 2; break;
-    case DragBottomLeft: left = x + (w - newW); break;
-    case DragBottomCenter: left = x + (w - newW) / 2; break;
-    default: break;
-    }
-    const QRect candidate(static_cast<int>(left), static_cast<int>(top), static_cast<int>(newW), static_cast<int>(newH));
+    const QRect candidate = FrameHandles::Resized(m_cropRect, m_dragMode, newW, newH);
     if (m_imageRect.contains(candidate)) {
         qDebug() << "UPDATE RECTS";
         m_cropRect = candidate;

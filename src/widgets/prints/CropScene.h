@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QBrush>
-#include <QColor>
+#include "FrameHandles.h"
+
 #include <QGraphicsScene>
-#include <QPen>
 #include <QPointF>
 #include <QRect>
 
@@ -22,16 +21,16 @@ public:
     // Drag modes: a move, a resize by one handle (in the order of the
     // handles below), or nothing.
     enum DragMode {
-        DragMove = 0,
-        DragTopLeft = 1,
-        DragTopCenter = 2,
-        DragTopRight = 3,
-        DragLeft = 4,
-        DragRight = 5,
-        DragBottomLeft = 6,
-        DragBottomCenter = 7,
-        DragBottomRight = 8,
-        DragNone = 9
+        DragMove = FrameHandles::Frame,
+        DragTopLeft = FrameHandles::TopLeft,
+        DragTopCenter = FrameHandles::TopCenter,
+        DragTopRight = FrameHandles::TopRight,
+        DragLeft = FrameHandles::Left,
+        DragRight = FrameHandles::Right,
+        DragBottomLeft = FrameHandles::BottomLeft,
+        DragBottomCenter = FrameHandles::BottomCenter,
+        DragBottomRight = FrameHandles::BottomRight,
+        DragNone = FrameHandles::None
     };
 
     CropScene(PhotoItem *item, QObject *parent = nullptr);
@@ -57,9 +56,9 @@ public:
     QRect CropRect() const { return m_cropRect; }
     int DragModeNow() const { return m_dragMode; }
 
-    QGraphicsRectItem *SelectionRect() const { return m_selectionRect; }
+    QGraphicsRectItem *SelectionRect() const { return m_frame.FrameItem(); }
     // The handles in drag-mode order (top left first).
-    QList<QGraphicsRectItem *> Handles() const;
+    QList<QGraphicsRectItem *> Handles() const { return m_frame.Handles(); }
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
@@ -67,24 +66,11 @@ protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
 
 private:
-    QGraphicsRectItem *m_selectionRect = nullptr;
-    QGraphicsRectItem *m_topLeftHandle = nullptr;
-    QGraphicsRectItem *m_topCenterHandle = nullptr;
-    QGraphicsRectItem *m_topRightHandle = nullptr;
-    QGraphicsRectItem *m_leftHandle = nullptr;
-    QGraphicsRectItem *m_rightHandle = nullptr;
-    QGraphicsRectItem *m_bottomLeftHandle = nullptr;
-    QGraphicsRectItem *m_bottomCenterHandle = nullptr;
-    QGraphicsRectItem *m_bottomRightHandle = nullptr;
+    FrameHandles m_frame;
     PhotoItem *m_photoItem;
     int m_minimumSide = 100;
     QRect m_imageRect;
     QRect m_cropRect;
-    int m_penWidth = 2;
-    int m_handleSize = 20;
-    QPen m_handlePen;
-    QColor m_color;
-    QBrush m_brush;
     QPointF m_lastPosition;
     int m_dragMode = DragNone;
     bool m_initialized = false;

@@ -57,10 +57,8 @@ LMRepository *repository()
 
 QPushButton *iconButton(QWidget *parent, const char *objectName, const char *icon)
 {
-    auto *button = new QPushButton(parent);
-    button->setObjectName(QString::fromLatin1(objectName));
-    button->setIcon(QIcon(QString::fromLatin1(icon)));
-    button->setIconSize(QSize(32, 32));
+    QPushButton *button =
+        WidgetsHelper::IconButton(QString::fromLatin1(icon), QString::fromLatin1(objectName), parent);
     button->setAutoDefault(false);
     return button;
 }

@@ -1,7 +1,7 @@
 #include "EventRegistryViewerDialog.h"
 
 #include "EventRegistry.h"
-#include "StationStyle.h"
+#include "WidgetsHelper.h"
 
 #include <QDebug>
 #include <QFile>
@@ -15,11 +15,7 @@
 EventRegistryViewerDialog::EventRegistryViewerDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
-    setObjectName(QStringLiteral("EventRegistryViewerDialog"));
-    setFixedSize(800, 400);
-    if (parent)
-        move(parent->x() + parent->width() / 2 - 400, parent->y() + parent->height() / 2 - 200 + 20);
-    setStyleSheet(StationStyle::SecondaryDialogStyleSheet(QStringLiteral("EventRegistryViewerDialog")));
+    WidgetsHelper::SetUpSecondaryDialog(this, QStringLiteral("EventRegistryViewerDialog"));
 
     auto *outer = new QVBoxLayout(this);
     auto *inner = new QVBoxLayout;
@@ -35,16 +31,10 @@ EventRegistryViewerDialog::EventRegistryViewerDialog(QWidget *parent)
     inner->addWidget(view);
     outer->addLayout(inner);
 
-    auto *bottom = new QHBoxLayout;
-    auto *back = new QPushButton(this);
-    back->setObjectName(QStringLiteral("btnBack"));
-    back->setIcon(QIcon(QStringLiteral(":/images/Back200.png")));
-    back->setIconSize(QSize(32, 32));
+    QPushButton *back = WidgetsHelper::BackButton(QStringLiteral("btnBack"), this);
     back->setAutoDefault(false);
     connect(back, &QPushButton::clicked, this, &EventRegistryViewerDialog::onCloseButtonClicked);
-    bottom->addWidget(back);
-    bottom->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    outer->addLayout(bottom);
+    outer->addLayout(WidgetsHelper::BackBar(back));
 }
 
 QString EventRegistryViewerDialog::ReadRegistry(const QString &path)

@@ -6,7 +6,7 @@
 #include "LMRepository.h"
 #include "PrintersColorProfile.h"
 #include "SettingsModel.h"
-#include "StationStyle.h"
+#include "WidgetsHelper.h"
 #include "ZovPrinter.h"
 
 #include <QDebug>
@@ -35,11 +35,7 @@ QString number(double value)
 SoftwareSummaryDialog::SoftwareSummaryDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
-    setObjectName(QStringLiteral("SoftwareSummaryDialog"));
-    setFixedSize(800, 400);
-    if (parent)
-        move(parent->x() + parent->width() / 2 - 400, parent->y() + parent->height() / 2 - 200 + 20);
-    setStyleSheet(StationStyle::SecondaryDialogStyleSheet(QStringLiteral("SoftwareSummaryDialog")));
+    WidgetsHelper::SetUpSecondaryDialog(this, QStringLiteral("SoftwareSummaryDialog"));
 
     LMApplication *app = LMApplication::getLMApplication();
     IZovManager *manager = app ? app->GetZovManager() : nullptr;
@@ -85,16 +81,10 @@ SoftwareSummaryDialog::SoftwareSummaryDialog(QWidget *parent)
     texts->addWidget(right);
     inner->addLayout(texts);
 
-    auto *bottom = new QHBoxLayout;
-    auto *back = new QPushButton(this);
-    back->setObjectName(QStringLiteral("btnBack"));
-    back->setIcon(QIcon(QStringLiteral(":/images/Back200.png")));
-    back->setIconSize(QSize(32, 32));
+    QPushButton *back = WidgetsHelper::BackButton(QStringLiteral("btnBack"), this);
     back->setAutoDefault(false);
     connect(back, &QPushButton::clicked, this, &SoftwareSummaryDialog::onCloseButtonClicked);
-    bottom->addWidget(back);
-    bottom->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    outer->addLayout(bottom);
+    outer->addLayout(WidgetsHelper::BackBar(back));
 }
 
 QString SoftwareSummaryDialog::LeftText(const LMRepository *repository)
