@@ -12,7 +12,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-image-formats-plugins
   libgl-dev libusb-1.0-0-dev
-  imagemagick zip unzip icc-profiles-free openssl libssl-dev
+  imagemagick zip unzip icc-profiles-free openssl libssl-dev libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-numpy python3-aiosmtpd
   binutils

@@ -120,15 +120,6 @@ QString jobModelName(ZovEnums::ZovDeviceIDs model)
     return model == ZovEnums::VT331_DEF ? QStringLiteral("VT330") : Mapper::GetPrinterModelStringFromEnum(model);
 }
 
-void logRule(const zov_core_print_rule_t *r)
-{
-    qDebug() << "job_id" << text(r->job_id) << "media" << text(r->media) << "model" << text(r->model)
-             << "serial_number" << text(r->serial_number) << "print_size" << text(r->print_size) << "overcoat"
-             << r->overcoat << "duplex" << r->duplex << "front" << r->front << "dpi" << r->dpi << "high_density"
-             << r->high_density << "decurl" << r->decurl << "demo" << r->demo << "image_path" << text(r->image_path)
-             << "pattern_path" << text(r->pattern_path) << "icc_path" << text(r->icc_path) << "layout" << r->layout;
-}
-
 } // namespace
 
 // Counts an operation for WaitForIdle from its first to its last step.
@@ -396,7 +387,11 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
     QList<zov_message_printer_t *> printers = readSnapshots(&devices);
     qDebug() << "FIRST JOB PATH: " << input.jobs.first().imagePath;
 
+    // Why each printer prints nothing in this run, and how many of its jobs
+    // wait: written once per run as a summary, not once per job.
     QStringList waitList;
+    QHash<QString, QString> waitReasons;
+    QHash<QString, int> waitingJobs;
     QStringList serialOrder; // by each printer's oldest queued job
     QHash<QString, QList<zov_core_print_rule_t *>> grouping;
     const QDateTime now = QDateTime::currentDateTime();
@@ -408,12 +403,35 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
         n.printerSerialNumber = job.printerSerialNumber;
         result.notices.append(n);
     };
-    auto wait = [&waitList](const char *line, const QString &serial) {
-        qDebug() << line << serial;
+    auto wait = [&waitList, &waitReasons](const QString &reason, const QString &serial) {
+        waitReasons.insert(serial, reason);
         waitList.append(serial);
     };
 
-    qDebug() << "ZovInterface::Print Grouping prints by printer";
+    auto makeRule = [](const ZovPrintJobData &job, const zov_message_printer_t *printer) {
+        zov_core_print_rule_t *rule = zov_core_print_rule_create();
+        if (!rule)
+            return rule;
+        rule->usb_context = printer->usb_context;
+        rule->job_id = QtUtils::QStringToStringx(job.id);
+        rule->media = stringx_clone(printer->installed_media);
+        rule->model = stringx_clone(printer->model);
+        rule->serial_number = stringx_clone(printer->serial_number);
+        rule->print_size = QtUtils::QStringToStringx(Mapper::GetMediaStringFromEnum(job.media));
+        rule->overcoat = Mapper::GetOvercoatIntFromEnum(job.overcoat);
+        rule->duplex = job.duplex ? 1 : 0;
+        rule->front = job.front ? 1 : 0;
+        rule->dpi = job.highResolution ? 600 : 300;
+        rule->high_density = job.highDensity ? 1 : 0;
+        rule->decurl = job.decurl ? 1 : 0;
+        rule->demo = job.demo ? 1 : 0;
+        rule->image_path = QtUtils::QStringToStringx(job.imagePath);
+        rule->pattern_path = QtUtils::QStringToStringx(job.patternImagePath);
+        rule->icc_path = QtUtils::QStringToStringx(job.iccProfile);
+        rule->layout = job.layout;
+        return rule;
+    };
+
     for (const ZovPrintJobData &job : input.jobs) {
         const QString serial = job.printerSerialNumber;
         if (!serialOrder.contains(serial))
@@ -426,30 +444,37 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
             notice(job, ZovJobNotice::ImageMissing);
             continue;
         }
-        if (waitList.contains(serial))
-            continue;
-        if (m_lastPrintTime.contains(serial) && m_lastPrintTime.value(serial).msecsTo(now) < m_pageSpacing) {
-            wait("WAIT: TOO EARLY ", serial);
+        if (waitList.contains(serial)) {
+            ++waitingJobs[serial];
             continue;
         }
-        qDebug() << "IMAGE PATH: " << job.imagePath;
+        if (m_lastPrintTime.contains(serial)) {
+            const qint64 since = m_lastPrintTime.value(serial).msecsTo(now);
+            if (since < m_pageSpacing) {
+                wait(QStringLiteral("WAIT: TOO EARLY"), serial);
+                ++waitingJobs[serial];
+                const int left = int(m_pageSpacing - qMax<qint64>(0, since));
+                if (result.nextPageInMs < 0 || left < result.nextPageInMs)
+                    result.nextPageInMs = left;
+                continue;
+            }
+        }
         if (isPartialMatte(job.overcoat)
             && (job.patternImagePath.isEmpty() || !QFile::exists(job.patternImagePath))) {
-            wait("WAIT: PATTERN FILES NOT READY ", serial);
+            wait(QStringLiteral("WAIT: PATTERN FILES NOT READY"), serial);
+            ++waitingJobs[serial];
             notice(job, ZovJobNotice::PatternMissing);
             continue;
         }
 
-        qDebug() << "JOB ICC " << job.iccProfile;
-        qDebug() << "JOB OVERCOAT " << static_cast<int>(job.overcoat);
-        qDebug() << "JOB  PATTERN " << job.patternImagePath;
         const QByteArray model = jobModelName(job.printerModel).toUtf8();
         const QByteArray serialBytes = serial.toUtf8();
         const QByteArray printSize = Mapper::GetMediaStringFromEnum(job.media).toUtf8();
         zov_message_printer_t *printer =
             selectPrinter(printers, model.constData(), serialBytes.constData(), printSize.constData(), job.duplex);
         if (!printer) {
-            wait("WAIT: PRINTER == NULL ", serial);
+            wait(QStringLiteral("WAIT: PRINTER == NULL"), serial);
+            ++waitingJobs[serial];
             bool connected = false;
             for (const zov_message_printer_t *p : std::as_const(printers))
                 connected = connected || same(p->serial_number, serialBytes.constData());
@@ -459,75 +484,54 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
         const ZovEnums::ZovDeviceIDs printerModel = Mapper::GetPrinterModelEnumFromString(text(printer->model));
         const double firmwareVersion = ZovPrinter::parseFirmwareVersion(text(printer->firmware_version));
         if (!ZovPrinter::SupportsOvercoat(printerModel, firmwareVersion, job.overcoat)) {
-            wait("WAIT: FINISH NOT OFFERED ", serial);
+            wait(QStringLiteral("WAIT: FINISH NOT OFFERED"), serial);
+            ++waitingJobs[serial];
             notice(job, ZovJobNotice::FinishNotOffered);
             continue;
         }
-        qDebug() << "# printer state: " << printer->status << serial;
-        qDebug() << "ZovInterface::Print Check printer error";
         if (printer->status != 0 && printer->status != 1) {
-            qDebug() << "WAIT: PRINTER NOT READY, STATE = " << printer->status << serial;
-            waitList.append(serial);
+            wait(QStringLiteral("WAIT: PRINTER NOT READY, STATE = %1").arg(printer->status), serial);
+            ++waitingJobs[serial];
             continue;
         }
-        qDebug() << "ZovInterface::Print Check printer error OK";
-        qDebug() << "ZovInterface::Print Check printer buffer";
         if (printer->free_buffers == 0) {
-            wait("WAIT: PRINTER BUFFER FULL ", serial);
+            wait(QStringLiteral("WAIT: PRINTER BUFFER FULL"), serial);
+            ++waitingJobs[serial];
             continue;
         }
-        qDebug() << "ZovInterface::Print Check printer buffer OK";
 
         int quantity = 0;
         zov_core_get_multicut_quantity(printer->model, printer->installed_media, printSize.constData(), &quantity);
         if (quantity == 0)
             notice(job, ZovJobNotice::NotPrintableOnMedia);
 
-        qDebug() << "ZovInterface::Print Creating print rule";
-        zov_core_print_rule_t *rule = zov_core_print_rule_create();
+        zov_core_print_rule_t *rule = makeRule(job, printer);
         if (!rule)
             continue;
-        rule->usb_context = printer->usb_context;
-        rule->job_id = QtUtils::QStringToStringx(job.id);
-        rule->media = stringx_clone(printer->installed_media);
-        rule->model = stringx_clone(printer->model);
-        rule->serial_number = stringx_clone(printer->serial_number);
-        rule->print_size = stringx_create(printSize.constData());
-        rule->overcoat = Mapper::GetOvercoatIntFromEnum(job.overcoat);
-        rule->duplex = job.duplex ? 1 : 0;
-        rule->front = job.front ? 1 : 0;
-        rule->dpi = job.highResolution ? 600 : 300;
-        rule->high_density = job.highDensity ? 1 : 0;
-        rule->decurl = job.decurl ? 1 : 0;
-        rule->demo = job.demo ? 1 : 0;
-        rule->image_path = QtUtils::QStringToStringx(job.imagePath);
-        rule->pattern_path = QtUtils::QStringToStringx(job.patternImagePath);
-        rule->icc_path = QtUtils::QStringToStringx(job.iccProfile);
-        rule->layout = job.layout;
-        qDebug() << "ZovInterface::Print Creating print rule OK";
-        logRule(rule);
         grouping[serial].append(rule);
     }
-    qDebug() << "ZovInterface::Print Grouping prints by printer OK";
 
-    // Printers in the order of their oldest queued job; the printer whose
-    // page failed last time goes last. The first printer with a page that
-    // may go now gets the run.
+    // Every printer that may take a page now gets one, made of its own
+    // oldest jobs, in the order of each printer's oldest queued job; the
+    // printer whose page failed last time goes last.
     if (!m_deferredSerial.isEmpty() && serialOrder.removeOne(m_deferredSerial))
         serialOrder.append(m_deferredSerial);
     m_deferredSerial.clear();
 
-    qDebug() << "ZovInterface::Print Grouping prints";
-    QList<zov_core_print_rule_t *> candidates;
-    for (const QString &serial : std::as_const(serialOrder)) {
-        if (waitList.contains(serial) || !grouping.contains(serial))
-            continue;
-        qDebug() << "ZovInterface::Print Grouping prints" << serial;
-        candidates.clear();
-        raggruppaStampe(printers, &grouping[serial], &candidates);
-        qDebug() << "ZovInterface::Print Grouping prints" << serial << "OK";
-        if (candidates.isEmpty())
-            continue;
+    const PageValues values{input.appDirectory, input.twoInchesCutOffset};
+    QStringList pagesSent;
+    // Forms the page of `serial` out of its rules and sends it; false when
+    // no page went out. The rules stay the caller's.
+    auto sendPage = [&](const QString &serial, QList<zov_core_print_rule_t *> &rules, const QString &takenFrom) {
+        QList<zov_core_print_rule_t *> candidates;
+        raggruppaStampe(printers, &rules, &candidates);
+        if (candidates.isEmpty()) {
+            if (takenFrom.isEmpty()) {
+                waitReasons.insert(serial, QStringLiteral("NO PAGE FOR THE INSTALLED MEDIA"));
+                waitingJobs[serial] += rules.size();
+            }
+            return false;
+        }
 
         // Buffer and finish check: a page with another finish than the
         // printer's last one needs two free buffers.
@@ -538,51 +542,122 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
             qWarning() << "# CONTROLLO BUFFER PER CARTA DIVERSA: printer == NULL";
         } else if (printer->free_buffers == 1 && m_lastOvercoat.contains(serial)
                    && m_lastOvercoat.value(serial) != first->overcoat) {
-            qDebug() << "WAIT: DIFFERENT OVERCOAT, NEED 2 FREE BUFFERS " << serial << " PREC="
-                     << m_lastOvercoat.value(serial) << "THIS=" << first->overcoat;
-            candidates.clear();
-            continue;
+            if (takenFrom.isEmpty()) {
+                waitReasons.insert(serial,
+                                   QStringLiteral("WAIT: DIFFERENT OVERCOAT, NEED 2 FREE BUFFERS PREC=%1 THIS=%2")
+                                       .arg(m_lastOvercoat.value(serial))
+                                       .arg(first->overcoat));
+                waitingJobs[serial] += rules.size();
+            }
+            return false;
         }
-        break;
-    }
-    qDebug() << "ZovInterface::Print Candidate prints ready";
-    qDebug() << "ZovInterface::Print Candidate prints Count:" << candidates.size();
 
-    const PageValues values{input.appDirectory, input.twoInchesCutOffset};
-    PageOutcome outcome;
-    if (!candidates.isEmpty()) {
-        const QString serial = text(candidates.first()->serial_number);
+        PageOutcome outcome;
         if (printInternal(printers, &candidates, values, &outcome)) {
+            QStringList ids;
             for (const zov_core_print_rule_t *rule : std::as_const(candidates))
-                result.printedIds.append(text(rule->job_id));
+                ids.append(text(rule->job_id));
+            result.printedIds.append(ids);
             if (input.pageSent)
-                input.pageSent(result.printedIds);
+                input.pageSent(ids);
             m_lastOvercoat.insert(serial, candidates.first()->overcoat);
             m_lastPrintTime.insert(serial, QDateTime::currentDateTime());
-        } else {
-            m_deferredSerial = serial;
-            // A printer that asked to wait (busy, cooling, no media, error
-            // state) is no news; a page that could not be made or sent is.
-            const bool failed = !outcome.composed || outcome.code != 0 || outcome.state == ZOV_CORE_STATE_ERROR;
-            // A page that could not be composed names the jobs at fault: those
-            // whose image could not be read, else every job on the page.
-            if (!outcome.composed) {
-                if (!outcome.unreadableIds.isEmpty()) {
-                    result.composeFailedIds = outcome.unreadableIds;
-                } else {
-                    for (const zov_core_print_rule_t *rule : std::as_const(candidates))
-                        result.composeFailedIds.append(text(rule->job_id));
-                }
+            qDebug().noquote() << "ZovInterface::Print page sent to" << serial
+                               << (takenFrom.isEmpty() ? QString() : QStringLiteral("(jobs of %1)").arg(takenFrom))
+                               << ":" << ids.size() << "prints" << text(candidates.first()->print_size)
+                               << ids.join(QLatin1Char(','));
+            pagesSent.append(serial);
+            if (takenFrom.isEmpty() && rules.size() > ids.size())
+                waitingJobs[serial] += int(rules.size() - ids.size());
+            if (!takenFrom.isEmpty())
+                waitingJobs[takenFrom] = qMax(0, waitingJobs.value(takenFrom) - int(ids.size()));
+            return true;
+        }
+        m_deferredSerial = serial;
+        waitReasons.insert(serial, QStringLiteral("PAGE NOT SENT, RET=%1 STATE=%2").arg(outcome.code).arg(outcome.state));
+        if (takenFrom.isEmpty())
+            waitingJobs[serial] += rules.size();
+        // A printer that asked to wait (busy, cooling, no media, error
+        // state) is no news; a page that could not be made or sent is.
+        const bool failed = !outcome.composed || outcome.code != 0 || outcome.state == ZOV_CORE_STATE_ERROR;
+        // A page that could not be composed names the jobs at fault: those
+        // whose image could not be read, else every job on the page.
+        if (!outcome.composed) {
+            if (!outcome.unreadableIds.isEmpty()) {
+                result.composeFailedIds.append(outcome.unreadableIds);
+            } else {
+                for (const zov_core_print_rule_t *rule : std::as_const(candidates))
+                    result.composeFailedIds.append(text(rule->job_id));
             }
-            if (failed) {
-                for (const zov_core_print_rule_t *rule : std::as_const(candidates)) {
-                    for (const ZovPrintJobData &job : input.jobs) {
-                        if (job.id == text(rule->job_id))
-                            notice(job, ZovJobNotice::SendFailed);
-                    }
+        }
+        if (failed) {
+            for (const zov_core_print_rule_t *rule : std::as_const(candidates)) {
+                for (const ZovPrintJobData &job : input.jobs) {
+                    if (job.id == text(rule->job_id))
+                        notice(job, ZovJobNotice::SendFailed);
                 }
             }
         }
+        return false;
+    };
+
+    for (const QString &serial : std::as_const(serialOrder)) {
+        if (waitList.contains(serial) || !grouping.contains(serial))
+            continue;
+        sendPage(serial, grouping[serial], QString());
+    }
+
+    // A ready printer with no jobs of its own takes the oldest waiting jobs
+    // of a busy printer of its model and media (same profile and flags), so
+    // that no printer idles while another has a backlog. Duplex sides stay
+    // with their printer.
+    auto busyWait = [&](const QString &serial) {
+        const QString reason = waitReasons.value(serial);
+        return pagesSent.contains(serial) || reason.startsWith(QLatin1String("WAIT: TOO EARLY"))
+               || reason.startsWith(QLatin1String("WAIT: PRINTER BUFFER FULL"))
+               || reason.startsWith(QLatin1String("WAIT: PRINTER NOT READY"))
+               || reason.startsWith(QLatin1String("WAIT: DIFFERENT OVERCOAT"));
+    };
+    auto snapshotOf = [&printers](const QString &serial) -> zov_message_printer_t * {
+        const QByteArray bytes = serial.toUtf8();
+        for (zov_message_printer_t *p : std::as_const(printers)) {
+            if (same(p->serial_number, bytes.constData()))
+                return p;
+        }
+        return nullptr;
+    };
+    for (zov_message_printer_t *thief : std::as_const(printers)) {
+        const QString serial = text(thief->serial_number);
+        if (serialOrder.contains(serial) || (thief->status != 0 && thief->status != 1) || thief->free_buffers == 0
+            || (m_lastPrintTime.contains(serial) && m_lastPrintTime.value(serial).msecsTo(now) < m_pageSpacing))
+            continue;
+        const ZovPrinterRecord thiefRecord = recordFromSnapshot(thief);
+        const double firmwareVersion = ZovPrinter::parseFirmwareVersion(thiefRecord.firmware);
+        QString victim;
+        QList<zov_core_print_rule_t *> rules;
+        for (const ZovPrintJobData &job : input.jobs) {
+            const QString from = job.printerSerialNumber;
+            if (result.printedIds.contains(job.id) || result.removedIds.contains(job.id) || job.duplex
+                || (!victim.isEmpty() && from != victim) || !busyWait(from))
+                continue;
+            const zov_message_printer_t *owner = snapshotOf(from);
+            if (!owner || !same(owner->model, thief->model) || !same(owner->installed_media, thief->installed_media)
+                || recordFromSnapshot(owner).mediaClass != thiefRecord.mediaClass)
+                continue;
+            const QByteArray printSize = Mapper::GetMediaStringFromEnum(job.media).toUtf8();
+            if (!offersSize(thief, printSize.constData())
+                || !ZovPrinter::SupportsOvercoat(thiefRecord.model, firmwareVersion, job.overcoat)
+                || (isPartialMatte(job.overcoat) && !QFile::exists(job.patternImagePath)))
+                continue;
+            if (zov_core_print_rule_t *rule = makeRule(job, thief)) {
+                victim = from;
+                rules.append(rule);
+            }
+        }
+        if (!rules.isEmpty())
+            sendPage(serial, rules, victim);
+        for (zov_core_print_rule_t *rule : std::as_const(rules))
+            zov_core_print_rule_destroy(&rule);
     }
 
     for (auto it = grouping.begin(); it != grouping.end(); ++it) {
@@ -591,7 +666,23 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
     }
     releaseSnapshots(&devices, &printers);
     locker.unlock();
-    qDebug() << "ZovInterface::Print processedPrintsIds" << result.printedIds;
+
+    // One line for the whole run: the pages sent and what waits, and why.
+    QStringList waiting;
+    for (const QString &serial : std::as_const(serialOrder)) {
+        const int count = waitingJobs.value(serial);
+        if (count > 0)
+            waiting.append(QStringLiteral("%1: %2 jobs (%3)").arg(serial).arg(count).arg(
+                waitReasons.value(serial, QStringLiteral("next page"))));
+    }
+    qDebug().noquote() << QStringLiteral("ZovInterface::Print summary: %1 jobs, %2 pages sent (%3), %4 printed, %5 "
+                                         "dropped; waiting: %6")
+                              .arg(input.jobs.size())
+                              .arg(pagesSent.size())
+                              .arg(pagesSent.join(QLatin1String(", ")))
+                              .arg(result.printedIds.size())
+                              .arg(result.removedIds.size())
+                              .arg(waiting.isEmpty() ? QStringLiteral("none") : waiting.join(QLatin1String("; ")));
     return result;
 }
 

@@ -55,7 +55,10 @@ public:
     // thread, which owns them and the list.
     QList<ZovPrinter *> *GetPrinters();
 
-    // One print run: at most one page to one printer.
+    // One print run: one page to every printer that may take one now, each
+    // made of that printer's own oldest jobs (per-printer spacing and the
+    // finish and buffer rules apply to each). Logs each page it sends and
+    // one summary line of what waits.
     virtual ZovPrintRunResult Print(const ZovPrintRunInput &input);
     // The same for live jobs, copied (with the settings handed in) on the
     // calling thread, which must be the GUI thread; returns the printed job

@@ -14,15 +14,21 @@
 #include <QFileInfo>
 #include <QDebug>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 ZovPrintQueue::ZovPrintQueue(QObject *parent, SettingsModel *settings)
     : QObject(parent)
     , m_sendTimer(new QTimer(this))
+    , m_runTimer(new QTimer(this))
+    , m_runPool(new QThreadPool(this))
     , m_settings(settings)
 {
+    m_runPool->setMaxThreadCount(1);
+    m_runTimer->setSingleShot(true);
     connect(m_sendTimer, &QTimer::timeout, this, &ZovPrintQueue::sendJobs);
+    connect(m_runTimer, &QTimer::timeout, this, &ZovPrintQueue::sendJobs);
     // The result is handled once the run has finished, so no tick can start
     // a new run between the end of a run and the handling of its result.
     connect(&m_printWatcher, &QFutureWatcher<ZovPrintRunResult>::finished, this, [this] { onPrintResult(0); });
@@ -32,6 +38,9 @@ ZovPrintQueue::~ZovPrintQueue()
 {
     m_printWatcher.disconnect(this);
     m_printWatcher.cancel();
+    // A run under way reads the interface and copies only; it ends before
+    // its pool is released.
+    m_runPool->waitForDone();
 }
 
 void ZovPrintQueue::AddJob(ZovPrintJob *job)
@@ -40,7 +49,45 @@ void ZovPrintQueue::AddJob(ZovPrintJob *job)
         return;
     job->setParent(this);
     m_jobs.append(job);
-    m_sendTimer->start(m_sendInterval);
+    if (!m_sendTimer->isActive())
+        m_sendTimer->start(m_sendInterval);
+    requestRun();
+}
+
+bool ZovPrintQueue::ReplaceJob(ZovPrintJob *job, ZovPrintJob *replacement)
+{
+    const qsizetype index = m_jobs.indexOf(job);
+    if (m_runInFlight || index < 0 || !replacement || replacement == job)
+        return false;
+    replacement->setParent(this);
+    m_jobs[index] = replacement;
+    auto it = m_pendingCounts.find(job->PrinterSerialNumber());
+    if (it != m_pendingCounts.end())
+        --it.value();
+    m_pendingCounts[replacement->PrinterSerialNumber()] += 1;
+    m_reported.remove(job->Id());
+    m_composeFailures.remove(job->Id());
+    job->deleteLater();
+    requestRun();
+    return true;
+}
+
+void ZovPrintQueue::PrinterReady()
+{
+    if (!m_jobs.isEmpty())
+        requestRun();
+}
+
+void ZovPrintQueue::requestRun(int delayMilliseconds)
+{
+    if (m_runInFlight) {
+        if (delayMilliseconds == 0)
+            m_runRequested = true;
+        return;
+    }
+    if (m_runTimer->isActive() && m_runTimer->remainingTime() <= delayMilliseconds)
+        return;
+    m_runTimer->start(delayMilliseconds);
 }
 
 void ZovPrintQueue::AddJobs(QList<ZovPrintJob *> jobs)
@@ -180,7 +227,10 @@ void ZovPrintQueue::sendJobs()
     };
 
     m_runInFlight = true;
-    m_printWatcher.setFuture(QtConcurrent::run([printerInterface, input] { return printerInterface->Print(input); }));
+    m_runRequested = false;
+    m_runTimer->stop();
+    m_printWatcher.setFuture(
+        QtConcurrent::run(m_runPool, [printerInterface, input] { return printerInterface->Print(input); }));
 }
 
 void ZovPrintQueue::onPrintResult(int progress)
@@ -217,8 +267,17 @@ void ZovPrintQueue::onPrintResult(int progress)
         else if (result.composeFailedIds.contains(job->Id()) && countComposeFailure(job))
             finishJob(job, false);
     }
-    if (m_jobs.isEmpty())
+    if (m_jobs.isEmpty()) {
         m_sendTimer->stop();
+        m_runTimer->stop();
+        m_runRequested = false;
+    } else if (m_runRequested) {
+        requestRun();
+    } else if (result.nextPageInMs >= 0) {
+        // A printer that waited for the spacing between its pages may take
+        // its next page then.
+        requestRun(result.nextPageInMs);
+    }
     emit printResultHandled(result);
 }
 

@@ -14,15 +14,20 @@
 
 #include <functional>
 
+class QThreadPool;
 class QTimer;
 class SettingsModel;
 class ZovImageArchiver;
 class ZovInterface;
 class ZovPrintJob;
 
-// Every print job waiting to be printed. Each job added restarts the send
-// timer; on every tick the whole list is copied into values and handed to one
-// print run of the printer interface on a worker (never two runs at once).
+// Every print job waiting to be printed. The first job waiting starts the
+// send timer (further jobs do not restart it, so a stream of jobs never holds
+// printing back); the whole list is copied into values and handed to one
+// print run of the printer interface on a worker of the queue's own (never
+// two runs at once). A run starts on every tick, as soon as a job is queued,
+// when a printer becomes ready (PrinterReady), and when a printer that had
+// to wait for the spacing between its pages may take its next one.
 // When the run's result arrives the printed jobs leave the queue; an image
 // file is archived (or deleted, by the archive setting) once the last queued
 // job naming it has printed. Pattern files are never touched.
@@ -50,7 +55,8 @@ public:
     ZovPrintQueue(QObject *parent, SettingsModel *settings);
     ~ZovPrintQueue() override;
 
-    // The queue takes the job over and restarts the send timer.
+    // The queue takes the job over, starts the send timer when it is not
+    // running and asks for a run.
     virtual void AddJob(ZovPrintJob *job);
     virtual void AddJobs(QList<ZovPrintJob *> jobs);
     // Service pause (firmware updates).
@@ -65,6 +71,13 @@ public:
                                           ZovEnums::ZovMediaSize installedMedia);
     // Drops the result of a run under way (the run itself goes to its end).
     virtual void Cancel();
+    // A printer may take a page now: a run starts (after the one under way).
+    void PrinterReady();
+    // Puts the replacement in the job's place (the queue takes it over and
+    // deletes the job), moving the job's count to the replacement's
+    // printer. Refused (false, nothing changed) while a run is under way or
+    // when the job is not queued.
+    bool ReplaceJob(ZovPrintJob *job, ZovPrintJob *replacement);
 
     QList<ZovPrintJob *> Jobs() const { return m_jobs; }
     bool IsRunning() const { return m_isRunning; }
@@ -106,6 +119,9 @@ protected slots:
     void onPrintResult(int progress);
 
 protected:
+    // Starts a run at the next turn of the event loop, or right after the
+    // run under way; several requests make one run.
+    void requestRun(int delayMilliseconds = 0);
     SettingsModel *settings() const;
     ZovInterface *zovInterface() const;
     ZovImageArchiver *archiver() const;
@@ -124,6 +140,14 @@ protected:
     bool m_runInFlight = false;
     QList<ZovPrintJob *> m_jobs;
     QTimer *m_sendTimer = nullptr;
+    // Single shot: a run asked for by a new job, a ready printer or the end
+    // of a page spacing.
+    QTimer *m_runTimer = nullptr;
+    // Asked for while a run was under way: another run follows its result.
+    bool m_runRequested = false;
+    // The runs' own worker, so that photo work filling the global pool
+    // never holds printing back.
+    QThreadPool *m_runPool = nullptr;
     QFutureWatcher<ZovPrintRunResult> m_printWatcher;
     QPointer<SettingsModel> m_settings;
     QMap<QString, int> m_pendingCounts;

@@ -54,4 +54,7 @@ struct ZovPrintRunResult
     QStringList composeFailedIds;
     // Jobs that keep waiting (or were dropped) and why.
     QList<ZovJobNotice> notices;
+    // Time until the soonest printer that waited only for the spacing
+    // between its pages may take its next page; -1 when none did.
+    int nextPageInMs = -1;
 };

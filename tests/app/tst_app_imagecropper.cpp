@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 using namespace PhotoTest;
@@ -41,9 +42,10 @@ private:
 
     // Crops of sources whose target holds "slow" take at least a second
     // longer: a stand-in convert beside the program waits, then runs the
-    // real one.
+    // real one. The colours are made non-neutral so that the tool runs.
     void installSlowConvert()
     {
+        repository()->GetSettings()->SetSaturation(101);
         const QString bin = Repository::GetAppDirectory() + "/imagemagick/bin";
         QVERIFY(QDir().mkpath(bin));
         const QByteArray script = "#!/bin/sh\ncase \"$*\" in *slow*) sleep 1.5;; esac\nexec '"
@@ -66,6 +68,7 @@ private slots:
     void cleanup()
     {
         QDir(Repository::GetAppDirectory() + "/imagemagick").removeRecursively();
+        repository()->GetSettings()->SetSaturation(100);
     }
 
     void resultsOfGoodAndFailedCrops()
@@ -107,41 +110,41 @@ private slots:
         QVERIFY(cropper.GetPendingTargets().isEmpty());
     }
 
-    void oneCropPerTick()
+    // A crop starts as soon as a worker is free, without waiting for a tick;
+    // the results are reported in the order the files were added.
+    void cropsStartWhenWorkersAreFree()
     {
+        installSlowConvert();
         ZovImageCropper cropper;
-        cropper.SetTickInterval(300);
+        QCOMPARE(cropper.MaxParallelCrops(), qMax(1, QThread::idealThreadCount()));
+        QCOMPARE(cropper.TickInterval(), 500);
+        cropper.SetMaxParallelCrops(2);
+        cropper.SetTickInterval(5000);
         QSignalSpy finished(&cropper, &ZovImageCropper::cropFinished);
-        QElapsedTimer clock;
-        clock.start();
-        for (const QString &name : { "a.jpg", "b.jpg", "c.jpg" })
-            QVERIFY(cropper.AddImage(photo(name), path("tick_" + name), ZovEnums::CSP_4x2));
-        // The same path again before its crop started: refused.
-        QVERIFY(!cropper.AddImage(photo("a.jpg"), path("tick_again.jpg"), ZovEnums::CSP_4x2));
-        QCOMPARE(cropper.WaitingCount(), 3);
+        QVERIFY(cropper.AddImage(photo("a.jpg"), path("slow_a.jpg"), ZovEnums::CSP_4x2));
+        QVERIFY(cropper.AddImage(photo("b.jpg"), path("free_b.jpg"), ZovEnums::CSP_4x2));
+        QVERIFY(cropper.AddImage(photo("c.jpg"), path("free_c.jpg"), ZovEnums::CSP_4x2));
+        // The same path again while it waits: refused.
+        QVERIFY(!cropper.AddImage(photo("a.jpg"), path("again_a.jpg"), ZovEnums::CSP_4x2));
+        QCOMPARE(cropper.RunningCount(), 2);
+        QCOMPARE(cropper.WaitingCount(), 1);
         QVERIFY(timerActive(cropper));
 
-        // Each tick takes one.
-        QList<qint64> starts;
-        int waiting = 3;
-        while (waiting > 0 && clock.elapsed() < 10000) {
-            QTest::qWait(10);
-            if (cropper.WaitingCount() < waiting) {
-                waiting = cropper.WaitingCount();
-                starts << clock.elapsed();
-            }
-        }
-        QCOMPARE(starts.size(), 3);
-        QVERIFY2(starts[0] >= 250, qPrintable(QString::number(starts[0])));
-        QVERIFY(starts[1] - starts[0] >= 200);
-        QVERIFY(starts[2] - starts[1] >= 200);
+        // b ends long before a: c starts at once, well before any tick.
+        QTRY_COMPARE_WITH_TIMEOUT(cropper.WaitingCount(), 0, 4000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(path("free_c.jpg")), 4000);
+        QCOMPARE(finished.count(), 0); // a, the first, is still cropping
 
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 3, 20000);
+        QStringList order;
+        for (const QList<QVariant> &args : finished)
+            order << QFileInfo(args.at(0).value<ZovCropResult>().CroppedFilePath).fileName();
+        QCOMPARE(order, (QStringList{ "slow_a.jpg", "free_b.jpg", "free_c.jpg" }));
         QVERIFY(!timerActive(cropper));
-        QVERIFY(!QFileInfo::exists(path("tick_again.jpg")));
+        QVERIFY(!QFileInfo::exists(path("again_a.jpg")));
         // Idle again: the same paths are taken once more.
         QVERIFY(!cropper.IsSourceAccepted(photo("a.jpg")));
-        QVERIFY(cropper.AddImage(photo("a.jpg"), path("tick_a2.jpg"), ZovEnums::CSP_4x2));
+        QVERIFY(cropper.AddImage(photo("a.jpg"), path("free_a2.jpg"), ZovEnums::CSP_4x2));
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 4, 20000);
     }
 

@@ -296,6 +296,60 @@ private slots:
         QCOMPARE(quality, QByteArray("JPEG"));
     }
 
+    // Neutral values: the tool is not run, and the file written is the one
+    // the tool writes with those values (format, quality, size, pixels).
+    void neutralCorrectionRunsNoTool()
+    {
+        QImage image(96, 64, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixelColor(x, y, QColor(40 + 2 * x, 30 + 3 * y, 200 - x - y));
+        QVERIFY(image.save(path("source.png")));
+        QVERIFY(ColorCorrections().IsNeutral());
+
+        // The tool's file, with the arguments the colour correction gives it.
+        QStringList arguments = ImageMagickHelper::ColorCorrectionArguments(path("source.png"), path("tool.jpg"),
+                                                                            ColorCorrections());
+        arguments.insert(arguments.size() - 1, QStringLiteral("-quality"));
+        arguments.insert(arguments.size() - 1, QStringLiteral("100"));
+        QByteArray output;
+        QVERIFY(runIm("convert", arguments, &output));
+
+        // A stand-in that would leave a mark: it must not run.
+        installStandIn("convert", "touch '" + path("RAN").toUtf8() + "'\nexit 1\n");
+        bool ok = false;
+        ImageMagickHelper::ApplyColorCorrection(image, path("skipped.jpg"), ColorCorrections(), ok);
+        QVERIFY(ok);
+        QVERIFY(!QFileInfo::exists(path("RAN")));
+
+        QByteArray toolFormat;
+        QByteArray ownFormat;
+        const QStringList format{ "-format", "%m %Q %wx%h %[colorspace] %[jpeg:sampling-factor]" };
+        QVERIFY(runIm("identify", format + QStringList{ path("tool.jpg") }, &toolFormat));
+        QVERIFY(runIm("identify", format + QStringList{ path("skipped.jpg") }, &ownFormat));
+        QCOMPARE(ownFormat, toolFormat);
+        const QImage tool(path("tool.jpg"));
+        const QImage own(path("skipped.jpg"));
+        QCOMPARE(own.size(), tool.size());
+        int worst = 0;
+        for (int y = 0; y < own.height(); ++y)
+            for (int x = 0; x < own.width(); ++x) {
+                const QRgb a = own.pixel(x, y);
+                const QRgb b = tool.pixel(x, y);
+                worst = qMax(worst, qMax(std::abs(qRed(a) - qRed(b)),
+                                         qMax(std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)))));
+            }
+        QVERIFY2(worst <= 1, qPrintable(QString::number(worst)));
+
+        // One value off neutral: the tool runs.
+        ColorCorrections sharper;
+        sharper.Sharpness = 10;
+        QVERIFY(!sharper.IsNeutral());
+        ImageMagickHelper::ApplyColorCorrection(image, path("sharper.jpg"), sharper, ok);
+        QVERIFY(!ok);
+        QVERIFY(QFileInfo::exists(path("RAN")));
+    }
+
     void failedCorrectionLeavesNoFile()
     {
         bool ok = true;
@@ -315,10 +369,13 @@ private slots:
         ImageMagickHelper::ApplyColorCorrection(quadrants(8, 8), path("no/such/out.jpg"), ColorCorrections(), ok);
         QVERIFY(!ok);
 
-        // A tool that ends with an error after writing part of its output.
+        // A tool that ends with an error after writing part of its output
+        // (values that are not neutral, so that the tool runs).
+        ColorCorrections tinted;
+        tinted.Saturation = 101;
         installStandIn("convert", "for last; do :; done\necho partial > \"$last\"\nexit 1\n");
         ok = true;
-        ImageMagickHelper::ApplyColorCorrection(quadrants(8, 8), path("out.jpg"), ColorCorrections(), ok);
+        ImageMagickHelper::ApplyColorCorrection(quadrants(8, 8), path("out.jpg"), tinted, ok);
         QVERIFY(!ok);
         QVERIFY(!QFileInfo::exists(path("out.jpg")));
 
@@ -330,7 +387,7 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         ok = true;
-        ImageMagickHelper::ApplyColorCorrection(quadrants(8, 8), path("out.jpg"), ColorCorrections(), ok);
+        ImageMagickHelper::ApplyColorCorrection(quadrants(8, 8), path("out.jpg"), tinted, ok);
         QVERIFY(!ok);
         QVERIFY(timer.elapsed() < 5000);
     }

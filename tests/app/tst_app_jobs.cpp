@@ -193,6 +193,7 @@ private slots:
         // Nothing is sent: the jobs stay in the queue to be looked at.
         m_app->PausePrinting();
         m_app->GetImageCropper()->SetTickInterval(60 * 60 * 1000);
+        m_app->GetImageCropper()->SetMaxParallelCrops(0);
         m_app->GetFileSystemWatcher()->SetPollInterval(30);
     }
 
@@ -283,6 +284,49 @@ private slots:
         QCOMPARE(m_app->GetCandidatePrinter(static_cast<E::ZovMediaSize>(size), E::OVERCOAT_FINISH_GLOSSY),
                  printer(serials.at(chosen)));
         QCOMPARE(linesWith(QStringLiteral("MORE THAN ONE CANDIDATE PRINTER")).size(), 1);
+    }
+
+    // Work spreads over every printer that can print the size, whatever its
+    // model, by the work waiting for each.
+    void differentModelsShareTheWork()
+    {
+        const QString vt15 = serial();
+        const QString lx7 = serial();
+        const QString pz270 = serial();
+        QVERIFY(setPrinters({record(vt15, E::KC, E::CSP_6x4), record(lx7, E::KD, E::CSP_6x4),
+                             record(pz270, E::PZ270, E::CSP_4x6)}));
+        QMap<QString, int> shares;
+        for (int i = 0; i < 9; ++i) {
+            ZovPrinter *chosen = m_app->GetCandidatePrinter(E::CSP_6x4, E::OVERCOAT_FINISH_GLOSSY);
+            QVERIFY(chosen);
+            ++shares[chosen->SerialNumber()];
+            queue()->RegisterJobsForPrinter(chosen->SerialNumber(), 1);
+        }
+        QCOMPARE(shares.value(vt15), 3);
+        QCOMPARE(shares.value(lx7), 3);
+        QCOMPARE(shares.value(pz270), 3);
+    }
+
+    // A printer in error or out of paper gets no work while another can take
+    // it, however light its load.
+    void printersThatCannotPrintGetNoWork_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("remaining");
+        QTest::newRow("paper end") << 1100 << 100;
+        QTest::newRow("cover open") << 1000 << 100;
+        QTest::newRow("no prints left") << 0 << 0;
+    }
+    void printersThatCannotPrintGetNoWork()
+    {
+        QFETCH(int, state);
+        QFETCH(int, remaining);
+        const QString stuck = serial();
+        const QString busy = serial();
+        QVERIFY(setPrinters({record(stuck, E::KC, E::CSP_6x8, remaining, static_cast<E::ZovPrinterState>(state)),
+                             record(busy, E::KD, E::CSP_6x8, 100, E::PRINTING)}));
+        queue()->RegisterJobsForPrinter(busy, 5);
+        QCOMPARE(m_app->GetCandidatePrinter(E::CSP_6x8, E::OVERCOAT_FINISH_GLOSSY), printer(busy));
     }
 
     // ---- Job preparation -------------------------------------------------------
@@ -556,6 +600,128 @@ private slots:
         QVERIFY(!timer->IsActive());
         QCOMPARE(linesWith(QStringLiteral("LMApplication::onMediaSizeTimer")).size(), 1);
         settings()->SetMultiCutSecsTimeout(0);
+    }
+
+    // The hold is only for sizes that can share a page on some connected
+    // printer: 4x6 on 4x6 paper goes straight to the queue, 4x6 with a
+    // printer of 6x8 paper connected is held.
+    void multicutHoldOnlyWhereAPageCanBeShared()
+    {
+        const QString single = serial();
+        QVERIFY(setPrinters({record(single, E::KC, E::CSP_6x4)}));
+        QMetaObject::invokeMethod(m_app, "onPrintersAdded", Qt::DirectConnection);
+        MediaSizeTimer *timer = nullptr;
+        for (MediaSizeTimer *t : m_app->MediaSizeTimers()) {
+            if (t->MediaSize() == E::CSP_6x4)
+                timer = t;
+        }
+        QVERIFY(timer);
+        settings()->SetMultiCutSecsTimeout(1);
+        const auto crop = [this](const QString &name) {
+            ZovCropResult result;
+            result.Success = true;
+            result.SourceFilePath = writeImage(name + QStringLiteral("-source.jpg"));
+            result.CroppedFilePath = writeImage(name + QStringLiteral("-prepared.jpg"));
+            result.Media = E::CSP_6x4;
+            result.Size = QSize(600, 400);
+            invokeCropFinished(result);
+        };
+        int before = queue()->Jobs().size();
+        crop(QStringLiteral("straight"));
+        QCOMPARE(queue()->Jobs().size(), before + 1);
+        QVERIFY(!timer->IsActive());
+        QCOMPARE(linesWith(QStringLiteral("TIMER FOUND")).size(), 0);
+
+        const QString sharing = serial();
+        QVERIFY(setPrinters({record(single, E::KC, E::CSP_6x4), record(sharing, E::KC, E::CSP_6x8)}));
+        before = queue()->Jobs().size();
+        crop(QStringLiteral("held"));
+        QCOMPARE(queue()->Jobs().size(), before);
+        QVERIFY(timer->IsActive());
+        QTRY_COMPARE_WITH_TIMEOUT(queue()->Jobs().size(), before + 1, 3000);
+        settings()->SetMultiCutSecsTimeout(0);
+    }
+
+    // A printer without work waiting takes the newest waiting job of the
+    // most loaded printer, prepared again for it, until their loads are
+    // within one job.
+    void waitingWorkIsBalanced()
+    {
+        const QString vt15 = serial();
+        const QString pz270 = serial();
+        QVERIFY(setPrinters({record(vt15, E::KC, E::CSP_6x4)}));
+        const int before = queue()->Jobs().size();
+        QStringList files;
+        for (int i = 0; i < 3; ++i) {
+            files << writeImage(QStringLiteral("balance%1_4x6.jpg").arg(i));
+            ZovPrintJob *job = m_app->PrepareJob(E::CSP_6x4, files.last(), QString());
+            QVERIFY(job);
+            queue()->AddJob(job);
+            queue()->RegisterJobsForPrinter(vt15, 1);
+        }
+        QVERIFY(setPrinters({record(vt15, E::KC, E::CSP_6x4), record(pz270, E::PZ270, E::CSP_4x6)}));
+        QVERIFY(QMetaObject::invokeMethod(m_app, "balanceWaitingJobs", Qt::DirectConnection));
+        const QList<ZovPrintJob *> jobs = queue()->Jobs().mid(before);
+        QCOMPARE(jobs.size(), 3);
+        QCOMPARE(jobs.at(0)->PrinterSerialNumber(), vt15);
+        QCOMPARE(jobs.at(1)->PrinterSerialNumber(), vt15);
+        QCOMPARE(jobs.at(2)->PrinterSerialNumber(), pz270);
+        QCOMPARE(jobs.at(2)->ImagePath(), files.at(2));
+        QCOMPARE(jobs.at(2)->Media(), E::CSP_4x6);
+        QCOMPARE(queue()->GetNumberOfJobsForPrinter(vt15, E::Null, E::Null), 2);
+        QCOMPARE(queue()->GetNumberOfJobsForPrinter(pz270, E::Null, E::Null), 1);
+        // Within one job of each other: nothing more moves.
+        QVERIFY(QMetaObject::invokeMethod(m_app, "balanceWaitingJobs", Qt::DirectConnection));
+        QCOMPARE(queue()->Jobs().mid(before).at(1)->PrinterSerialNumber(), vt15);
+    }
+
+    // The jobs of a printer that has not been able to print for the move
+    // delay go to another printer that can print them, prepared again for
+    // it, with an event; a printer that recovers in time keeps its jobs.
+    void jobsOfAStuckPrinterMove()
+    {
+        const QString stuck = serial();
+        const QString other = serial();
+        QVERIFY(setPrinters({record(stuck, E::KC, E::CSP_6x4), record(other, E::PZ270, E::CSP_4x6)}));
+        settings()->SetUseIcm(true);
+        const int before = queue()->Jobs().size();
+        const QString file = writeImage(QStringLiteral("stuck_4x6.jpg"));
+        ZovPrintJob *job = m_app->PrepareJob(E::CSP_6x4, file, QString());
+        QVERIFY(job);
+        QCOMPARE(job->PrinterSerialNumber(), stuck);
+        queue()->AddJob(job);
+        queue()->RegisterJobsForPrinter(stuck, 1);
+        const QString oldId = job->Id();
+
+        m_app->SetJobMoveDelay(400);
+        // Out of paper, but back before the delay: the job stays.
+        QVERIFY(setPrinters({record(stuck, E::KC, E::CSP_6x4, 100, E::PAPER_END),
+                             record(other, E::PZ270, E::CSP_4x6)}));
+        QVERIFY(setPrinters({record(stuck, E::KC, E::CSP_6x4), record(other, E::PZ270, E::CSP_4x6)}));
+        QTest::qWait(600);
+        QCOMPARE(queue()->Jobs().at(before)->Id(), oldId);
+
+        // Out of paper for longer: the job moves to the PZ270.
+        QVERIFY(setPrinters({record(stuck, E::KC, E::CSP_6x4, 100, E::PAPER_END),
+                             record(other, E::PZ270, E::CSP_4x6)}));
+        QTRY_VERIFY_WITH_TIMEOUT(queue()->Jobs().at(before)->Id() != oldId, 3000);
+        m_app->SetJobMoveDelay(LMApplication::s_defaultJobMoveDelay);
+        const ZovPrintJob *moved = queue()->Jobs().at(before);
+        QCOMPARE(moved->PrinterSerialNumber(), other);
+        QCOMPARE(moved->PrinterModel(), E::PZ270);
+        QCOMPARE(moved->Media(), E::CSP_4x6);
+        QCOMPARE(moved->OriginalMedia(), E::CSP_6x4);
+        QCOMPARE(moved->ImagePath(), file);
+        QCOMPARE(moved->IccProfile(), m_app->getColorProfilePath(E::PZ270, false, false, false));
+        QCOMPARE(queue()->GetNumberOfJobsForPrinter(stuck, E::Null, E::Null), 0);
+        // (Jobs of earlier tests whose printers are gone may move there too.)
+        QVERIFY(queue()->GetNumberOfJobsForPrinter(other, E::Null, E::Null) >= 1);
+        const QStringList events =
+            linesWith(QStringLiteral("moved from printer")).filter(QStringLiteral("stuck_4x6.jpg"));
+        QCOMPARE(events.size(), 1);
+        QVERIFY(events.first().startsWith(QStringLiteral("EVTREG_")));
+        QVERIFY(events.first().contains(stuck) && events.first().contains(other));
+        settings()->SetUseIcm(false);
     }
 
     // ---- Watch folders ----------------------------------------------------------

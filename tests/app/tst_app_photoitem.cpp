@@ -116,11 +116,17 @@ private slots:
         QTest::addColumn<int>("orientation");
         QTest::addColumn<QSize>("product");
         QTest::addColumn<QSize>("stored");
-        QTest::newRow("portrait image") << QSize(200, 300) << 0 << QSize(1800, 1200) << QSize(1200, 1800);
-        QTest::newRow("landscape image") << QSize(300, 200) << 0 << QSize(1200, 1800) << QSize(1800, 1200);
-        QTest::newRow("square image") << QSize(200, 200) << 0 << QSize(1800, 1200) << QSize(1800, 1200);
+        QTest::addColumn<QSize>("cropped");
+        QTest::newRow("portrait image") << QSize(200, 300) << 0 << QSize(1800, 1200) << QSize(1200, 1800)
+                                        << QSize(1200, 1800);
+        QTest::newRow("landscape image") << QSize(300, 200) << 0 << QSize(1200, 1800) << QSize(1800, 1200)
+                                         << QSize(1800, 1200);
+        QTest::newRow("square image") << QSize(200, 200) << 0 << QSize(1800, 1200) << QSize(1800, 1200)
+                                      << QSize(1800, 1200);
+        // The orientation is not known before the crop: the product follows
+        // the stored image, and the crop turns it to the upright one.
         QTest::newRow("stored landscape, turned portrait") << QSize(300, 200) << 6 << QSize(1800, 1200)
-                                                           << QSize(1200, 1800);
+                                                           << QSize(1800, 1200) << QSize(1200, 1800);
     }
 
     void productTakesTheImageOrientation()
@@ -130,9 +136,10 @@ private slots:
         QFETCH(QSize, product);
         const QString file = path(QString("p_%1x%2_%3.jpg").arg(image.width()).arg(image.height()).arg(orientation));
         QVERIFY(writeJpeg(file, solid(image.width(), image.height()), orientation, 50));
-        // Without thumbnail: the orientation is read at construction.
+        // Without thumbnail: nothing is read on this (the GUI) thread; the
+        // crop task reads the orientation on its worker.
         PhotoItem item(file, false);
-        QCOMPARE(item.Orientation(), orientation);
+        QCOMPARE(item.Orientation(), 0);
         QSignalSpy rect(&item, &PhotoItem::cropRectChanged);
         item.SetProduct(Product(product));
         QTEST(item.GetProduct().GetSize(), "stored");
@@ -142,6 +149,14 @@ private slots:
         // An invalid product leaves the previous one.
         item.SetProduct(Product());
         QTEST(item.GetProduct().GetSize(), "stored");
+
+        QSignalSpy cropped(&item, &PhotoItem::imageCropped);
+        const QString out = path(QString("p_%1x%2_%3_out.jpg").arg(image.width()).arg(image.height()).arg(orientation));
+        item.CropImage(out, QString());
+        QVERIFY(cropped.wait(20000));
+        QVERIFY(cropped.at(0).at(0).toBool());
+        QTEST(cropped.at(0).at(2).toSize(), "cropped");
+        QTEST(QImage(out).size(), "cropped");
     }
 
     void cropRectangleOnLoad_data()

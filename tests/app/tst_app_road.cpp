@@ -1174,7 +1174,14 @@ QList<QPair<QString, TestRoad::IntakeCase>> TestRoad::intakeCases()
         IntakeCase c;
         c.act = [this] {
             ChildStation child;
-            QVERIFY(stageChild(child, QStringLiteral("killed"), m_scratch.filePath(QStringLiteral("killed"))));
+            // Colour values that are not neutral, so that the crop runs the
+            // colour correction tool (the child takes a copy of the settings).
+            settings()->SetSaturation(101);
+            QVERIFY(m_app->GetRepository()->SaveSettings(settings()));
+            const bool staged = stageChild(child, QStringLiteral("killed"), m_scratch.filePath(QStringLiteral("killed")));
+            settings()->SetSaturation(100);
+            QVERIFY(m_app->GetRepository()->SaveSettings(settings()));
+            QVERIFY(staged);
             // A colour correction that takes a minute: the station is
             // killed while it runs.
             const QString tool = child.folder + QStringLiteral("/imagemagick/bin/convert");

@@ -12,6 +12,7 @@
 #include "ZovPrintQueue.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -225,19 +226,95 @@ private slots:
         QCOMPARE(m_queue->Jobs().size(), 1);
     }
 
-    void additionsPostponeSending()
+    // The first job waiting starts the send timer; further jobs do not
+    // restart it, and each queued job asks for a run: under a steady stream
+    // of jobs printing goes on.
+    void streamDoesNotHoldPrintingBack()
     {
-        m_queue->SetSendInterval(200);
-        qint64 lastAddition = 0;
-        for (int i = 0; i < 5; ++i) {
+        m_queue->SetSendInterval(400);
+        const qint64 firstAddition = m_interface->clock.elapsed();
+        int runsDuringStream = 0;
+        for (int i = 0; i < 8; ++i) {
             m_queue->AddJob(job(QString::number(i), path(QStringLiteral("x.jpg"))));
-            lastAddition = m_interface->clock.elapsed();
             QTest::qWait(100);
-            QCOMPARE(m_interface->runs(), 0);
+            runsDuringStream = m_interface->runs();
         }
-        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() > 0, 2000);
-        QVERIFY(m_interface->runTimes.first() >= lastAddition + 180);
-        QCOMPARE(m_interface->inputs.first().jobs.size(), 5);
+        QVERIFY(runsDuringStream >= 2);
+        QVERIFY2(m_interface->runTimes.first() - firstAddition < 400,
+                 qPrintable(QString::number(m_interface->runTimes.first() - firstAddition)));
+        QCOMPARE(m_interface->inputs.first().jobs.size(), 1);
+        // The send timer is not restarted by the jobs of the stream.
+        const QTimer *sendTimer = nullptr;
+        for (const QTimer *timer : m_queue->findChildren<QTimer *>()) {
+            if (!timer->isSingleShot())
+                sendTimer = timer;
+        }
+        QVERIFY(sendTimer && sendTimer->isActive());
+        QCOMPARE(sendTimer->interval(), 400);
+    }
+
+    // The timer alone still sends: nothing asks for a run, the tick does.
+    void ticksWithoutRequests()
+    {
+        m_queue->SetSendInterval(300);
+        m_queue->PausePrinting();
+        const qint64 added = m_interface->clock.elapsed();
+        m_queue->AddJob(job(QStringLiteral("t"), path(QStringLiteral("t.jpg"))));
+        QTest::qWait(50);
+        m_queue->ResumePrinting();
+        QCOMPARE(m_interface->runs(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() == 1, 1000);
+        QVERIFY(m_interface->runTimes.first() - added >= 250);
+    }
+
+    // A printer that waited only for the spacing between its pages gets its
+    // next run when the spacing ends, long before the next tick; a printer
+    // that becomes ready asks for a run too.
+    void runsFollowPrinterReadiness()
+    {
+        m_queue->SetSendInterval(5000);
+        ZovPrintRunResult spacing;
+        spacing.nextPageInMs = 200;
+        m_interface->script(spacing);
+        m_queue->AddJob(job(QStringLiteral("n"), path(QStringLiteral("n.jpg"))));
+        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() == 1, 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() == 2, 1000);
+        QVERIFY2(m_interface->runTimes.at(1) - m_interface->runTimes.at(0) >= 180,
+                 qPrintable(QString::number(m_interface->runTimes.at(1) - m_interface->runTimes.at(0))));
+        QTest::qWait(300);
+        QCOMPARE(m_interface->runs(), 2); // nothing more until the tick
+        m_queue->PrinterReady();
+        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() == 3, 1000);
+    }
+
+    // A job replaced in its place: the counts follow it; refused during a run.
+    void replacedJob()
+    {
+        m_queue->SetSendInterval(5000);
+        m_queue->PausePrinting();
+        ZovPrintJob *a = job(QStringLiteral("a"), path(QStringLiteral("a.jpg")), QStringLiteral("P1"));
+        ZovPrintJob *b = job(QStringLiteral("b"), path(QStringLiteral("b.jpg")), QStringLiteral("P1"));
+        m_queue->AddJobs({a, b});
+        m_queue->RegisterJobsForPrinter(QStringLiteral("P1"), 2);
+        auto *moved = job(QStringLiteral("a2"), path(QStringLiteral("a.jpg")), QStringLiteral("P2"));
+        QPointer<ZovPrintJob> old(a);
+        QVERIFY(m_queue->ReplaceJob(a, moved));
+        QCOMPARE(m_queue->Jobs(), (QList<ZovPrintJob *>{moved, b}));
+        QCOMPARE(m_queue->GetNumberOfJobsForPrinter(QStringLiteral("P1"), E::Null, E::Null), 1);
+        QCOMPARE(m_queue->GetNumberOfJobsForPrinter(QStringLiteral("P2"), E::Null, E::Null), 1);
+        QTRY_VERIFY(old.isNull());
+        auto *stranger = job(QStringLiteral("s"), path(QStringLiteral("s.jpg")), QStringLiteral("P3"));
+        QVERIFY(!m_queue->ReplaceJob(stranger, moved));
+        delete stranger;
+
+        m_interface->blockRuns = true;
+        m_queue->ResumePrinting();
+        m_queue->PrinterReady();
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue->IsPrintRunning(), 2000);
+        auto *late = job(QStringLiteral("b2"), path(QStringLiteral("b.jpg")), QStringLiteral("P2"));
+        QVERIFY(!m_queue->ReplaceJob(b, late));
+        QCOMPARE(m_queue->Jobs().last(), b);
+        delete late;
     }
 
     void oneRunAtATime()

@@ -220,10 +220,6 @@ private slots:
                     {{"j1", "W", E::VT450, E::CSP_8x4}, {"j2", "W", E::VT450, E::CSP_8x4},
                      {"j3", "W", E::VT450, E::CSP_8x4}},
                     "W", {"j1", "j2", "j3"}, "00000020", 3};
-        QTest::newRow("two printers: the one with the oldest job")
-            << Case{{vt330, {"VT450", "W", "MT00510"}},
-                    {{"w1", "W", E::VT450, E::CSP_8x8}, {"j1", "A", V330, E::CSP_6x8}},
-                    "W", {"w1"}, "00000011", 1};
         QTest::newRow("oldest printer not ready: the next one prints")
             << Case{{{"VT330", "A", "MT00310", 1100}, {"VT450", "W", "MT00510"}},
                     {{"j1", "A", V330, E::CSP_6x8}, {"w1", "W", E::VT450, E::CSP_8x8}},
@@ -354,6 +350,61 @@ private slots:
         }
     }
 
+    // Every printer that may take a page gets one in the same run, made of
+    // its own oldest jobs, in the order of each printer's oldest job; the
+    // run logs each page and one summary line, not every queued job.
+    void everyReadyPrinterGetsAPage()
+    {
+        zovemu_reset();
+        const QHash<QString, int> ids = addPrinters({{"VT330", "A", "MT00310"}, {"VT450", "W", "MT00510"}});
+        ZovInterface zovInterface;
+        zovInterface.Init();
+        PrinterTest::LogCapture log;
+        QList<JobSpec> jobs{{"w1", "W", E::VT450, E::CSP_8x8}, {"a1", "A", E::VT330_DEF, E::CSP_6x8}};
+        for (int i = 2; i <= 12; ++i)
+            jobs.append({QStringLiteral("w%1").arg(i), "W", E::VT450, E::CSP_8x8});
+        const ZovPrintRunResult result = zovInterface.Print(makeInput(jobs));
+        QCOMPARE(result.printedIds, (QStringList{"w1", "a1"}));
+        QCOMPARE(zovemu_page_count(ids.value("A")), 1);
+        QCOMPARE(zovemu_page_count(ids.value("W")), 1);
+        QCOMPARE(PrinterTest::LogCapture::Count(QStringLiteral("ZovInterface::Print page sent to")), 2);
+        QCOMPARE(PrinterTest::LogCapture::Count(QStringLiteral("ZovInterface::Print summary")), 1);
+        QCOMPARE(PrinterTest::LogCapture::Count(QStringLiteral("IMAGE PATH")), 0);
+        QCOMPARE(PrinterTest::LogCapture::Count(QStringLiteral("W: 11 jobs")), 1);
+    }
+
+    // A ready printer without jobs of its own takes the waiting jobs of a
+    // busy printer of the same model and media; another model does not.
+    void anIdlePrinterTakesWaitingJobs()
+    {
+        zovemu_reset();
+        const QHash<QString, int> ids =
+            addPrinters({{"VT330", "A", "MT00310"}, {"VT330", "B", "MT00310"}, {"VT450", "W", "MT00510"}});
+        ZovInterface zovInterface;
+        zovInterface.Init();
+        PrinterTest::LogCapture log;
+        const ZovPrintRunInput input = makeInput({{"a1", "A", E::VT330_DEF, E::CSP_6x8},
+                                                  {"a2", "A", E::VT330_DEF, E::CSP_6x8},
+                                                  {"a3", "A", E::VT330_DEF, E::CSP_6x8}});
+        const ZovPrintRunResult result = zovInterface.Print(input);
+        QCOMPARE(result.printedIds, (QStringList{"a1", "a2"}));
+        QCOMPARE(zovemu_page_count(ids.value("A")), 1);
+        QCOMPARE(zovemu_page_count(ids.value("B")), 1);
+        QCOMPARE(zovemu_page_count(ids.value("W")), 0);
+        QCOMPARE(PrinterTest::LogCapture::Count(QStringLiteral("page sent to B (jobs of A)")), 1);
+        zovemu_page page;
+        QCOMPARE(zovemu_page_get(ids.value("B"), 0, &page), 0);
+        QVERIFY2(page.ok, page.error);
+        unsigned char rgb[3] = {0, 0, 0};
+        QCOMPARE(zovemu_page_pixel(ids.value("B"), 0, page.width / 2, page.height / 2, rgb), 0);
+        QVERIFY(near(rgb, jobColour(1)));
+
+        // Both wait for their page spacing now: nothing is taken.
+        ZovPrintRunInput rest = input;
+        rest.jobs = {input.jobs.at(2)};
+        QVERIFY(zovInterface.Print(rest).printedIds.isEmpty());
+    }
+
     void spacingBetweenPages()
     {
         zovemu_reset();
@@ -361,12 +412,17 @@ private slots:
         ZovInterface zovInterface;
         zovInterface.Init();
         PrinterTest::LogCapture log;
-        QCOMPARE(zovInterface.Print(makeInput({{"a1", "A", E::VT330_DEF, E::CSP_6x8}})).printedIds,
-                 QStringList{"a1"});
+        const ZovPrintRunResult first = zovInterface.Print(makeInput({{"a1", "A", E::VT330_DEF, E::CSP_6x8}}));
+        QCOMPARE(first.printedIds, QStringList{"a1"});
+        QCOMPARE(first.nextPageInMs, -1);
         // Right after a page, that printer waits and another one may print.
         const ZovPrintRunInput next = makeInput({{"a2", "A", E::VT330_DEF, E::CSP_6x8}, {"w1", "W", E::VT450, E::CSP_8x8}});
-        QCOMPARE(zovInterface.Print(next).printedIds, QStringList{"w1"});
+        const ZovPrintRunResult second = zovInterface.Print(next);
+        QCOMPARE(second.printedIds, QStringList{"w1"});
         QCOMPARE(PrinterTest::LogCapture::Count(QStringLiteral("WAIT: TOO EARLY")), 1);
+        // The run tells when the waiting printer may take its next page.
+        QVERIFY2(second.nextPageInMs > 0 && second.nextPageInMs <= ZovInterface::s_defaultPageSpacing,
+                 qPrintable(QString::number(second.nextPageInMs)));
         zovInterface.SetPageSpacing(0);
         QCOMPARE(zovInterface.Print(makeInput({{"a2", "A", E::VT330_DEF, E::CSP_6x8}})).printedIds, QStringList{"a2"});
     }
@@ -392,8 +448,7 @@ private slots:
         QCOMPARE(zovemu_page_count(printer), 3);
     }
 
-    // A printer whose page cannot be made goes after the others in the next
-    // run, so it cannot hold every other printer back.
+    // A printer whose page cannot be made holds no other printer back.
     void failingPageDoesNotBlockOthers()
     {
         zovemu_reset();
@@ -406,16 +461,18 @@ private slots:
         broken.write("not an image");
         broken.close();
 
+        // The failing page does not keep the other printer's page back.
         ZovPrintRunResult first = zovInterface.Print(input);
-        QVERIFY(first.printedIds.isEmpty());
+        QCOMPARE(first.printedIds, QStringList{"w1"});
         QCOMPARE(noticeNames(first), QStringList{"bad:send"});
         QCOMPARE(first.composeFailedIds, QStringList{"bad"});
         QCOMPARE(zovemu_page_count(ids.value("A")), 0);
-        const ZovPrintRunResult second = zovInterface.Print(input);
-        QCOMPARE(second.printedIds, QStringList{"w1"});
-        QVERIFY(second.composeFailedIds.isEmpty());
+        QCOMPARE(zovemu_page_count(ids.value("W")), 1);
+        // The failing printer goes last next time; its page fails again.
         input.jobs.removeLast();
-        QVERIFY(zovInterface.Print(input).printedIds.isEmpty());
+        const ZovPrintRunResult second = zovInterface.Print(input);
+        QVERIFY(second.printedIds.isEmpty());
+        QCOMPARE(second.composeFailedIds, QStringList{"bad"});
         QCOMPARE(zovemu_page_count(ids.value("W")), 1);
     }
 

@@ -188,6 +188,11 @@ public:
     // (either unit); Null when none.
     static ZovEnums::ZovMediaSize MediaSizeFromPreparedName(const QString &fileName);
 
+    // How long a printer may be in error, out of paper or disconnected
+    // before its queued jobs move to another printer (2 minutes).
+    void SetJobMoveDelay(int milliseconds) { m_jobMoveDelay = milliseconds; }
+    int JobMoveDelay() const { return m_jobMoveDelay; }
+    static constexpr int s_defaultJobMoveDelay = 2 * 60 * 1000;
     // Intake of the watch folders. A file is taken once it has settled
     // (the watcher) and its bytes hold the whole image (the crop task). A
     // file that is still incomplete is tried again every retry delay and
@@ -214,6 +219,12 @@ public:
 
 private slots:
     void onPrintersAdded();
+    void onPrintersQueried();
+    // After each print run: a printer that can print and has no work
+    // waiting takes the newest waiting job of the printer with the most work
+    // waiting (prepared again for it), while their loads differ by two jobs
+    // or more.
+    void balanceWaitingJobs();
     void onPrintersReconnected(QStringList reconnectedPrinters);
     void onDirectoryChanged(QString path);
     bool IsValidFile(QString fileName);
@@ -223,6 +234,10 @@ private slots:
 private:
     bool hasUsablePrinter(ZovEnums::ZovMediaSize size) const;
     MediaSizeTimer *findMediaSizeTimer(ZovEnums::ZovMediaSize size) const;
+    // Some connected printer puts more than one print of the size on a page.
+    bool canSharePage(ZovEnums::ZovMediaSize size) const;
+    // In error (out of paper included) or without prints left.
+    static bool cannotPrintNow(const ZovPrinter *printer);
     // Queues the job (split sizes as several jobs, at most maxJobs); the
     // number of queue entries made.
     int queuePreparedJob(ZovPrintJob *job, ZovEnums::ZovMediaSize size, int maxJobs = 1 << 20);
@@ -258,6 +273,11 @@ private:
     QMap<ZovEnums::ZovMediaSize, QList<ZovPrintJob *>> m_heldJobs;
     // Prepared files an earlier run left in "queue", not yet queued again.
     QStringList m_leftoverFiles;
+    // Since when each printer has been unable to print (error, out of
+    // paper, disconnected), by serial number.
+    QHash<QString, QDateTime> m_troubleSince;
+    int m_jobMoveDelay = s_defaultJobMoveDelay;
+    void moveJobsOfStuckPrinters();
     // Sources refused for their content, as they were then.
     QHash<QString, FileIdentity> m_refusedFiles;
     // Sources to try again (a passing failure): when, and as they were.

@@ -233,9 +233,34 @@ QString LMApplication::PatternImagePath(ZovEnums::ZovMediaSize size, const QSize
                                                     : pattern->VerticalImagePath());
 }
 
+bool LMApplication::cannotPrintNow(const ZovPrinter *printer)
+{
+    return printer->IsInError() || printer->RemainingPrints() == 0;
+}
+
+bool LMApplication::canSharePage(ZovEnums::ZovMediaSize size) const
+{
+    if (!m_zovManager)
+        return false;
+    const QList<ZovPrinter *> printers = m_zovManager->GetPrinters();
+    for (const ZovPrinter *printer : printers) {
+        if (printer->State() == ZovEnums::DISCONNECTED || !printer->SupportsMediaSize(size))
+            continue;
+        const QList<ZovMediaSizePrintRule> rules = printer->GetMeidaSizePrintRules(false);
+        for (const ZovMediaSizePrintRule &rule : rules) {
+            if (rule.InstalledMedia == printer->InstalledMedia() && rule.ImageMedia == size && rule.NoOfImages > 1)
+                return true;
+        }
+    }
+    return false;
+}
+
 int LMApplication::queuePreparedJob(ZovPrintJob *job, ZovEnums::ZovMediaSize size, int maxJobs)
 {
-    if (MediaSizeTimer *timer = findMediaSizeTimer(size)) {
+    // The hold only helps where the size can share a page with another
+    // print on some connected printer; otherwise the job goes straight on.
+    MediaSizeTimer *timer = findMediaSizeTimer(size);
+    if (timer && canSharePage(size)) {
         qDebug() << "LMApplication::onCropFinished TIMER FOUND";
         timer->Start(m_repository->GetSettings()->MultiCutSecsTimeout() * 1000);
         m_heldJobs[size].append(job);
@@ -456,6 +481,15 @@ ZovPrinter *LMApplication::GetCandidatePrinter(ZovEnums::ZovMediaSize size, ZovE
     }
     if (candidates.isEmpty())
         return nullptr;
+    // A printer in error or out of paper gets no work while another can
+    // take it.
+    QList<ZovPrinter *> ready;
+    for (ZovPrinter *printer : std::as_const(candidates)) {
+        if (!cannotPrintNow(printer))
+            ready.append(printer);
+    }
+    if (!ready.isEmpty())
+        candidates = ready;
 
     std::stable_sort(candidates.begin(), candidates.end(), [size](const ZovPrinter *a, const ZovPrinter *b) {
         const bool aEmpty = a->RemainingPrints() == 0;
@@ -476,11 +510,9 @@ ZovPrinter *LMApplication::GetCandidatePrinter(ZovEnums::ZovMediaSize size, ZovE
     });
 
     ZovPrinter *head = candidates.first();
-    QList<ZovPrinter *> peers;
-    for (int i = 1; i < candidates.size(); ++i) {
-        if (candidates[i]->Model() == head->Model() && candidates[i]->InstalledMedia() == head->InstalledMedia())
-            peers.append(candidates[i]);
-    }
+    // Every other candidate shares the work, whatever its model and media,
+    // so that no printer idles while another has a backlog.
+    const QList<ZovPrinter *> peers = candidates.mid(1);
     if (peers.isEmpty())
         return head;
     qDebug() << "LMApplication::GetCandidatePrinter MORE THAN ONE CANDIDATE PRINTER" << peers.size();

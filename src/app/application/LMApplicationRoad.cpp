@@ -79,6 +79,11 @@ bool LMApplication::StartBaseServices()
     connect(m_zovManager, &IZovManager::printersChanged, this, &LMApplication::onPrintersAdded, Qt::UniqueConnection);
     connect(m_zovManager, &IZovManager::printersReconnected, this, &LMApplication::onPrintersReconnected,
             Qt::UniqueConnection);
+    connect(m_zovManager, &IZovManager::printersQueried, this, &LMApplication::onPrintersQueried,
+            Qt::UniqueConnection);
+    if (m_printQueue)
+        connect(m_printQueue, &ZovPrintQueue::printResultHandled, this, &LMApplication::balanceWaitingJobs,
+                Qt::UniqueConnection);
     // A print file that no printer could take (no paper, none connected)
     // is offered again after every printer query.
     connect(m_zovManager, &IZovManager::printersQueried, this, &LMApplication::requeueLeftoverFiles,

@@ -36,3 +36,10 @@ ColorCorrections ColorCorrections::FromApplicationSettings()
     SettingsModel *settings = repository ? repository->GetSettings() : nullptr;
     return settings ? FromSettings(*settings) : ColorCorrections();
 }
+
+bool ColorCorrections::IsNeutral() const
+{
+    return GammaRed == 1.0 && GammaGreen == 1.0 && GammaBlue == 1.0 && BrightnessRed + RgbOffsetRed == 0
+        && BrightnessGreen + RgbOffsetGreen == 0 && BrightnessBlue + RgbOffsetBlue == 0 && ContrastRed == 0
+        && ContrastGreen == 0 && ContrastBlue == 0 && Saturation == 100 && Sharpness == 0;
+}

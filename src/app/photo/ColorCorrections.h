@@ -32,4 +32,9 @@ struct ColorCorrections
     // The running application's settings; the defaults above when there is
     // no application object or repository yet.
     static ColorCorrections FromApplicationSettings();
+
+    // True when the values change no pixel: gamma 1, brightness plus
+    // offset 0 and contrast 0 on every channel, saturation 100, sharpness 0
+    // (the automatic-correction flag is not looked at).
+    bool IsNeutral() const;
 };

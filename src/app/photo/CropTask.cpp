@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QMutex>
 #include <QUuid>
 #include <QtDebug>
 
@@ -191,9 +190,8 @@ PhotoItemCropResult CropTask::Run(const CropTaskInput &input)
     QImage working;
     QSize S;
     {
-        // Reading the source must not overlap printer I/O.
-        QMutexLocker locker(input.LoadMutex);
-        // The bytes are read once; the file's identity before and after
+        // The bytes are read once (no lock: reading and decoding never wait
+        // for printer I/O); the file's identity before and after
         // tells whether they are one version of it.
         const FileIdentity before = FileIdentity::Of(input.SourcePath);
         QFile file(input.SourcePath);
@@ -253,7 +251,11 @@ PhotoItemCropResult CropTask::Run(const CropTaskInput &input)
         }
         qDebug() << "PhotoItem::CropImage Got Exif orientation" << orientation;
         S = ImageOrientation::UprightSize(stored, orientation);
-        if (!makePlan(input, S, plan))
+        CropTaskInput oriented = input;
+        if (input.KnownOrientation < 0
+            && !SizeUtils::HaveSameOrientations(DoubleSize(S), DoubleSize(oriented.ProductSize)))
+            oriented.ProductSize.transpose();
+        if (!makePlan(oriented, S, plan))
             return result;
         if (plan.Region.isEmpty() || plan.Target.isEmpty()) {
             qDebug() << "PhotoItem::CropImage nothing to print of" << input.SourcePath << plan.Region;

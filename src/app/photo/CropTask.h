@@ -7,8 +7,6 @@
 #include <QSize>
 #include <QString>
 
-class QMutex;
-
 // Everything one crop needs, copied when the crop starts.
 struct CropTaskInput
 {
@@ -20,10 +18,10 @@ struct CropTaskInput
     QRect CropRect;
     PhotoItemCropHelperWrapper Helper;
     ColorCorrections Colors;
-    // EXIF orientation already read for the source; -1: the task reads it.
+    // EXIF orientation already read for the source; -1: the task reads it
+    // (on its worker) and then turns the product to the upright image, as
+    // the photo item does once it knows the orientation.
     int KnownOrientation = -1;
-    // Held while the source is read (the printer mutex); none when null.
-    QMutex *LoadMutex = nullptr;
 };
 
 // The crop task: turns one source image into the finished print file of one
@@ -31,7 +29,8 @@ struct CropTaskInput
 // to the product by cropping and scaling, or frames it with a border image,
 // or cuts it to a partial-matte pattern's size, runs the Velk enhancement
 // when asked, and writes the output through the ImageMagick colour
-// correction. Runs on a worker thread; it touches nothing but its input.
+// correction. Runs on a worker thread; it touches nothing but its input and
+// takes no lock: reading and decoding the source never wait for printer I/O.
 //
 // The source's bytes are read once and checked whole before they are
 // decoded; a source that is cut short, changing, damaged or not an image

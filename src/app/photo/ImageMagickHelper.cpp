@@ -2,12 +2,14 @@
 
 #include "ChildProgram.h"
 #include "ExifTags.h"
+#include "JpegEncoder.h"
 #include "Repository.h"
 #include "ToolFiles.h"
 
 #include <QColorSpace>
 #include <QFileInfo>
 #include <QImage>
+#include <QSaveFile>
 #include <QtDebug>
 
 #include <atomic>
@@ -21,13 +23,19 @@ std::atomic<int> s_startTimeoutMs{ 1000 };
 std::atomic<int> s_exifTimeoutMs{ 30000 };
 std::atomic<int> s_colorCorrectionTimeoutMs{ 15000 };
 
-// Uncompressed RGB pixels with a PPM header, for the tool's standard input.
-QByteArray toPpm(const QImage &source)
+// The pixels as the tool gets them: sRGB, 8 bits per channel, no alpha.
+QImage toSrgb888(const QImage &source)
 {
     QImage image = source;
     if (image.colorSpace().isValid() && image.colorSpace() != QColorSpace(QColorSpace::SRgb))
         image.convertToColorSpace(QColorSpace(QColorSpace::SRgb));
-    image = image.convertToFormat(QImage::Format_RGB888);
+    return image.convertToFormat(QImage::Format_RGB888);
+}
+
+// Uncompressed RGB pixels with a PPM header, for the tool's standard input.
+QByteArray toPpm(const QImage &source)
+{
+    const QImage image = toSrgb888(source);
     if (image.isNull())
         return QByteArray();
     const int width = image.width();
@@ -207,10 +215,33 @@ void ImageMagickHelper::ApplyColorCorrection(const QString &input, const QString
     applyColorCorrection(source.path(), output, c, QByteArray(), ok);
 }
 
+bool ImageMagickHelper::writeJpeg(const QImage &source, const QString &output)
+{
+    const QByteArray bytes = JpegEncoder::Encode(toSrgb888(source), 100);
+    if (bytes.isEmpty())
+        return false;
+    // Written under a temporary name beside the target and moved into place,
+    // so no half-written print file is ever seen under its name.
+    QSaveFile file(output);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        qDebug() << "ImageMagickHelper::ApplyColorCorrection cannot write" << output << file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
 void ImageMagickHelper::ApplyColorCorrection(const QImage &image, const QString &output, const ColorCorrections &c,
                                              bool &ok)
 {
     ok = false;
+    const QString suffix = ToolFiles::PlainSuffix(output).toLower();
+    if (c.IsNeutral() && (suffix.isEmpty() || suffix == QLatin1String(".jpg") || suffix == QLatin1String(".jpeg"))) {
+        // Nothing to correct: the tool would only encode the pixels again.
+        qDebug() << "ImageMagickHelper::ApplyColorCorrection neutral values, written without the tool" << output;
+        ok = writeJpeg(image, output);
+        return;
+    }
     const QByteArray pixels = toPpm(image);
     if (pixels.isEmpty()) {
         qDebug() << "ImageMagickHelper::ApplyColorCorrection empty image for" << output;

@@ -49,6 +49,10 @@ public:
     // uncompressed through its standard input, so nothing is encoded twice.
     // The output is written at quality 100 (the quality the tool keeps when
     // it reads a quality-100 JPEG); an output without a suffix is a JPEG.
+    // With neutral values (ColorCorrections::IsNeutral) and a JPEG output
+    // the tool is not run: the pixels are written here as the tool would
+    // write them (sRGB, JPEG at quality 100 without chroma subsampling, no
+    // profile; JpegEncoder).
     static void ApplyColorCorrection(const QImage &image, const QString &output, const ColorCorrections &c,
                                      bool &ok);
     // The convert arguments of a colour correction, input and output as
@@ -82,4 +86,5 @@ private:
                                         int finishTimeoutMs, const QByteArray &standardInput = QByteArray());
     static void applyColorCorrection(const QString &input, const QString &output, const ColorCorrections &c,
                                      const QByteArray &standardInput, bool &ok);
+    static bool writeJpeg(const QImage &image, const QString &output);
 };

@@ -4,14 +4,10 @@
 #include "CropTask.h"
 #include "ImageMagickHelper.h"
 #include "ImageOrientation.h"
-#include "LMApplication.h"
-#include "PrinterMutex.h"
 #include "SizeUtils.h"
-#include "ZovInterface.h"
 
 #include <QFileInfo>
 #include <QImageReader>
-#include <QMutex>
 #include <QtConcurrent>
 #include <QtDebug>
 
@@ -26,13 +22,8 @@ PhotoItem::PhotoItem(const QString &file, bool loadThumbnail, QObject *parent)
         m_thumbnailWatcher.setFuture(QtConcurrent::run(&PhotoItem::loadThumbnail, QString(file)));
         return;
     }
-    // The EXIF read must not overlap printer I/O.
-    QMutexLocker locker(printerMutex());
-    bool ok = false;
-    bool answered = false;
-    const int orientation = ImageMagickHelper::GetExifOrientation(file, ok, &answered);
-    m_orientation = ok ? orientation : int(ExifOrientationUnknown);
-    m_orientationRead = answered;
+    // The EXIF orientation is read by the crop task on its worker: nothing
+    // here waits for a child program or the printer mutex.
 }
 
 PhotoItem::PhotoItem(const QString &file, QObject *parent)
@@ -43,13 +34,6 @@ PhotoItem::PhotoItem(const QString &file, QObject *parent)
 PhotoItem::~PhotoItem()
 {
     qDebug() << "PhotoItem::~PhotoItem";
-}
-
-QMutex *PhotoItem::printerMutex()
-{
-    LMApplication *app = LMApplication::getLMApplication();
-    ZovInterface *zovInterface = app ? app->GetZovInterface() : nullptr;
-    return zovInterface ? zovInterface->GetMutex() : PrinterMutex::Get();
 }
 
 PhotoItemLoadResult PhotoItem::loadThumbnail(const QString &file)
@@ -177,7 +161,6 @@ void PhotoItem::CropImage(const QString &outputPath, QString borderFolder)
     input.Helper.ManualCrop = m_manualCrop;
     input.Colors = m_colorCorrections ? *m_colorCorrections : ColorCorrections::FromApplicationSettings();
     input.KnownOrientation = m_orientationRead ? m_orientation : -1;
-    input.LoadMutex = printerMutex();
 
     m_cropWatcher.setFuture(QtConcurrent::run(&CropTask::Run, input));
 }

@@ -16,8 +16,6 @@
 
 #include <optional>
 
-class QMutex;
-
 // One source image on its way to a print file: its print product, its EXIF
 // orientation, an optional thumbnail, the crop rectangle, the border frame
 // and partial-matte pattern of the print size, and the asynchronous crop
@@ -31,8 +29,8 @@ class PhotoItem : public QObject
     Q_OBJECT
 
 public:
-    // With loadThumbnail the thumbnail task starts at once; without, the
-    // EXIF orientation is read at once (holding the printer mutex).
+    // With loadThumbnail the thumbnail task starts at once (it reads the
+    // EXIF orientation); without, the crop task reads it on its worker.
     PhotoItem(const QString &file, bool loadThumbnail, QObject *parent = nullptr);
     explicit PhotoItem(const QString &file, QObject *parent = nullptr);
     ~PhotoItem() override;
@@ -94,8 +92,6 @@ private slots:
     void onImageCropped();
 
 private:
-    static QMutex *printerMutex();
-
     QString m_sourcePath;
     QSize m_originalSize;
     QImage m_thumbnail;

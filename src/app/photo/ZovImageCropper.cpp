@@ -7,6 +7,7 @@
 #include "PhotoItem.h"
 #include "Product.h"
 
+#include <QThread>
 #include <QtDebug>
 
 ZovImageCropper::ZovImageCropper(QObject *parent)
@@ -14,6 +15,7 @@ ZovImageCropper::ZovImageCropper(QObject *parent)
     , m_timer(new QTimer(this))
 {
     qRegisterMetaType<ZovCropResult>();
+    m_maxParallel = qMax(1, QThread::idealThreadCount());
     connect(m_timer, &QTimer::timeout, this, &ZovImageCropper::processImages);
 }
 
@@ -31,8 +33,7 @@ bool ZovImageCropper::AddImage(const QString &source, const QString &target, Zov
                                const QString &folder)
 {
     Q_UNUSED(folder);
-    // A repeated path is refused before its photo item is made: making one
-    // runs the EXIF read under the printer mutex.
+    // A repeated path is refused before its photo item is made.
     if (m_acceptedNames.contains(source))
         return false;
 
@@ -59,6 +60,7 @@ bool ZovImageCropper::AddImage(const QString &source, const QString &target, Zov
 
     if (!m_timer->isActive())
         m_timer->start(m_tickInterval);
+    startFreeCrops();
     return true;
 }
 
@@ -80,12 +82,23 @@ bool ZovImageCropper::IsTargetPending(const QString &target) const
 void ZovImageCropper::processImages()
 {
     qDebug() << "ZovImageCropper::processImages Queue count: " << m_waiting.size();
-    if (m_waiting.isEmpty())
-        return;
-    const ZovCropItem item = m_waiting.dequeue();
-    m_running.append(item);
-    connect(item.Photo, &PhotoItem::imageCropped, this, &ZovImageCropper::onCropFinished);
-    item.Photo->CropImage(item.CroppedFilePath, item.BorderFolder);
+    startFreeCrops();
+}
+
+void ZovImageCropper::SetMaxParallelCrops(int count)
+{
+    m_maxParallel = qMax(0, count);
+    startFreeCrops();
+}
+
+void ZovImageCropper::startFreeCrops()
+{
+    while (!m_waiting.isEmpty() && m_running.size() - m_finished.size() < m_maxParallel) {
+        const ZovCropItem item = m_waiting.dequeue();
+        m_running.append(item);
+        connect(item.Photo, &PhotoItem::imageCropped, this, &ZovImageCropper::onCropFinished);
+        item.Photo->CropImage(item.CroppedFilePath, item.BorderFolder);
+    }
 }
 
 void ZovImageCropper::onCropFinished(bool success, QString filePath, QSize size)
@@ -104,23 +117,37 @@ void ZovImageCropper::onCropFinished(bool success, QString filePath, QSize size)
         }
     }
     for (int i = 0; index < 0 && i < m_running.size(); ++i) {
-        if (m_running.at(i).Photo->GetOriginalFileName() == filePath)
+        if (!m_finished.contains(m_running.at(i).Photo) && m_running.at(i).Photo->GetOriginalFileName() == filePath)
             index = i;
     }
-    if (index >= 0) {
-        const ZovCropItem item = m_running.takeAt(index);
-        result.Media = item.Media;
-        result.CroppedFilePath = item.CroppedFilePath;
-        result.Why = item.Photo->LastCropResult().Why;
-        result.SourceIdentity = item.Photo->LastCropResult().SourceIdentity;
-        item.Photo->deleteLater();
+    if (index < 0) {
+        qDebug() << "ZovImageCropper::onCropFinished unknown crop" << filePath;
+        return;
     }
-    qDebug() << "ZovImageCropper::onCropFinished " << FileSystemHelper::GetFileNameFromPath(filePath);
+    const ZovCropItem &item = m_running.at(index);
+    result.Media = item.Media;
+    result.CroppedFilePath = item.CroppedFilePath;
+    result.Why = item.Photo->LastCropResult().Why;
+    result.SourceIdentity = item.Photo->LastCropResult().SourceIdentity;
+    m_finished.insert(item.Photo, result);
 
-    if (m_running.isEmpty() && m_waiting.isEmpty()) {
-        m_timer->stop();
-        m_acceptedNames.clear();
-        qDebug() << "ZovImageCropper::onCropFinished Clearing List";
+    // A worker is free: the next crop starts before the results go out.
+    startFreeCrops();
+    reportFinished();
+}
+
+void ZovImageCropper::reportFinished()
+{
+    while (!m_running.isEmpty() && m_finished.contains(m_running.first().Photo)) {
+        const ZovCropItem item = m_running.takeFirst();
+        const ZovCropResult result = m_finished.take(item.Photo);
+        item.Photo->deleteLater();
+        qDebug() << "ZovImageCropper::onCropFinished " << FileSystemHelper::GetFileNameFromPath(result.SourceFilePath);
+        if (m_running.isEmpty() && m_waiting.isEmpty()) {
+            m_timer->stop();
+            m_acceptedNames.clear();
+            qDebug() << "ZovImageCropper::onCropFinished Clearing List";
+        }
+        emit cropFinished(result);
     }
-    emit cropFinished(result);
 }

@@ -4,6 +4,7 @@
 #include "ZovCropResult.h"
 #include "ZovEnums.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QQueue>
@@ -14,8 +15,11 @@
 
 // The crop queue of the watch-folder road. Each accepted file gets a photo
 // item (with the print size's product, standard border and partial-matte
-// pattern); one crop is started per tick, and every finished crop, good or
-// failed, is reported with cropFinished on the owning (GUI) thread.
+// pattern); a crop starts whenever a worker is free (at most
+// MaxParallelCrops at once, the number of cores by default): at once when a
+// file is added or a crop ends, and on every tick. Every finished crop, good
+// or failed, is reported with cropFinished on the owning (GUI) thread, in
+// the order the files were added.
 //
 // A source path is refused while it is among the paths accepted since the
 // queue was last idle (nothing waiting, nothing cropping): a file dropped
@@ -52,6 +56,10 @@ public:
     void SetTickInterval(int milliseconds) { m_tickInterval = milliseconds; }
     int TickInterval() const { return m_tickInterval; }
     static const int s_defaultTickInterval = 500;
+    // Crops running at once (the number of cores by default); 0 starts
+    // none: the crops wait until the count is raised.
+    void SetMaxParallelCrops(int count);
+    int MaxParallelCrops() const { return m_maxParallel; }
 
 signals:
     void cropFinished(ZovCropResult result);
@@ -61,8 +69,17 @@ protected slots:
     void onCropFinished(bool success, QString filePath, QSize size);
 
 private:
+    // Starts waiting crops while workers are free.
+    void startFreeCrops();
+    // Reports the finished crops at the head of the order.
+    void reportFinished();
+
     QQueue<ZovCropItem> m_waiting;
+    // Started and not yet reported, in the order the files were added; a
+    // crop that ended before an earlier one waits here with its result.
     QList<ZovCropItem> m_running;
+    QHash<PhotoItem *, ZovCropResult> m_finished;
+    int m_maxParallel = 1;
     QStringList m_acceptedNames;
     QTimer *m_timer;
     int m_counter = 0;
