@@ -6,32 +6,32 @@
         <message>
             <source>%1 version %2
 Copyright ZOV. All rights reserved.</source>
-            <translation>%1 version %2
-Copyright ZOV. All rights reserved.</translation>
+            <translation>%1 verze %2
+Copyright ZOV. Všechna práva vyhrazena.</translation>
         </message>
         <message>
             <source>Check for updates</source>
-            <translation>Check for updates</translation>
+            <translation>Zkontrolovat aktualizace</translation>
         </message>
         <message>
             <source>Checking the update...</source>
-            <translation>Checking the update...</translation>
+            <translation>Kontrola aktualizace...</translation>
         </message>
         <message>
             <source>Downloading update %1%</source>
-            <translation>Downloading update %1%</translation>
+            <translation>Stahování aktualizace %1%</translation>
         </message>
         <message>
             <source>Downloading update...</source>
-            <translation>Downloading update...</translation>
+            <translation>Stahování aktualizace...</translation>
         </message>
         <message>
             <source>Install updates now</source>
-            <translation>Install updates now</translation>
+            <translation>Nainstalovat aktualizace nyní</translation>
         </message>
         <message>
             <source>about_tab_name</source>
-            <translation>About</translation>
+            <translation>O aplikaci</translation>
         </message>
     </context>
 </TS>

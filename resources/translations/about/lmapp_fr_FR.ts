@@ -7,31 +7,31 @@
             <source>%1 version %2
 Copyright ZOV. All rights reserved.</source>
             <translation>%1 version %2
-Copyright ZOV. All rights reserved.</translation>
+Copyright ZOV. Tous droits réservés.</translation>
         </message>
         <message>
             <source>Check for updates</source>
-            <translation>Check for updates</translation>
+            <translation>Rechercher des mises à jour</translation>
         </message>
         <message>
             <source>Checking the update...</source>
-            <translation>Checking the update...</translation>
+            <translation>Vérification de la mise à jour...</translation>
         </message>
         <message>
             <source>Downloading update %1%</source>
-            <translation>Downloading update %1%</translation>
+            <translation>Téléchargement de la mise à jour %1%</translation>
         </message>
         <message>
             <source>Downloading update...</source>
-            <translation>Downloading update...</translation>
+            <translation>Téléchargement de la mise à jour...</translation>
         </message>
         <message>
             <source>Install updates now</source>
-            <translation>Install updates now</translation>
+            <translation>Installer les mises à jour maintenant</translation>
         </message>
         <message>
             <source>about_tab_name</source>
-            <translation>About</translation>
+            <translation>À propos</translation>
         </message>
     </context>
 </TS>

@@ -6,28 +6,28 @@
         <message>
             <source>%1 version %2
 Copyright ZOV. All rights reserved.</source>
-            <translation>%1 version %2
-Copyright ZOV. All rights reserved.</translation>
+            <translation>%1 versione %2
+Copyright ZOV. Tutti i diritti riservati.</translation>
         </message>
         <message>
             <source>Check for updates</source>
-            <translation>Check for updates</translation>
+            <translation>Verifica aggiornamenti</translation>
         </message>
         <message>
             <source>Checking the update...</source>
-            <translation>Checking the update...</translation>
+            <translation>Verifica dell'aggiornamento...</translation>
         </message>
         <message>
             <source>Downloading update %1%</source>
-            <translation>Downloading update %1%</translation>
+            <translation>Download dell'aggiornamento %1%</translation>
         </message>
         <message>
             <source>Downloading update...</source>
-            <translation>Downloading update...</translation>
+            <translation>Download dell'aggiornamento...</translation>
         </message>
         <message>
             <source>Install updates now</source>
-            <translation>Install updates now</translation>
+            <translation>Installa ora gli aggiornamenti</translation>
         </message>
         <message>
             <source>about_tab_name</source>

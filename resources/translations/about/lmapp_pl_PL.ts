@@ -6,32 +6,32 @@
         <message>
             <source>%1 version %2
 Copyright ZOV. All rights reserved.</source>
-            <translation>%1 version %2
-Copyright ZOV. All rights reserved.</translation>
+            <translation>%1 wersja %2
+Copyright ZOV. Wszelkie prawa zastrzeżone.</translation>
         </message>
         <message>
             <source>Check for updates</source>
-            <translation>Check for updates</translation>
+            <translation>Sprawdź aktualizacje</translation>
         </message>
         <message>
             <source>Checking the update...</source>
-            <translation>Checking the update...</translation>
+            <translation>Sprawdzanie aktualizacji...</translation>
         </message>
         <message>
             <source>Downloading update %1%</source>
-            <translation>Downloading update %1%</translation>
+            <translation>Pobieranie aktualizacji %1%</translation>
         </message>
         <message>
             <source>Downloading update...</source>
-            <translation>Downloading update...</translation>
+            <translation>Pobieranie aktualizacji...</translation>
         </message>
         <message>
             <source>Install updates now</source>
-            <translation>Install updates now</translation>
+            <translation>Zainstaluj aktualizacje teraz</translation>
         </message>
         <message>
             <source>about_tab_name</source>
-            <translation>About</translation>
+            <translation>O programie</translation>
         </message>
     </context>
 </TS>

@@ -6,32 +6,32 @@
         <message>
             <source>%1 version %2
 Copyright ZOV. All rights reserved.</source>
-            <translation>%1 version %2
-Copyright ZOV. All rights reserved.</translation>
+            <translation>%1 versiunea %2
+Copyright ZOV. Toate drepturile rezervate.</translation>
         </message>
         <message>
             <source>Check for updates</source>
-            <translation>Check for updates</translation>
+            <translation>Caută actualizări</translation>
         </message>
         <message>
             <source>Checking the update...</source>
-            <translation>Checking the update...</translation>
+            <translation>Se verifică actualizarea...</translation>
         </message>
         <message>
             <source>Downloading update %1%</source>
-            <translation>Downloading update %1%</translation>
+            <translation>Se descarcă actualizarea %1%</translation>
         </message>
         <message>
             <source>Downloading update...</source>
-            <translation>Downloading update...</translation>
+            <translation>Se descarcă actualizarea...</translation>
         </message>
         <message>
             <source>Install updates now</source>
-            <translation>Install updates now</translation>
+            <translation>Instalează acum actualizările</translation>
         </message>
         <message>
             <source>about_tab_name</source>
-            <translation>About</translation>
+            <translation>Despre</translation>
         </message>
     </context>
 </TS>

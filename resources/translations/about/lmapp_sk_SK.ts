@@ -6,32 +6,32 @@
         <message>
             <source>%1 version %2
 Copyright ZOV. All rights reserved.</source>
-            <translation>%1 version %2
-Copyright ZOV. All rights reserved.</translation>
+            <translation>%1 verzia %2
+Copyright ZOV. Všetky práva vyhradené.</translation>
         </message>
         <message>
             <source>Check for updates</source>
-            <translation>Check for updates</translation>
+            <translation>Skontrolovať aktualizácie</translation>
         </message>
         <message>
             <source>Checking the update...</source>
-            <translation>Checking the update...</translation>
+            <translation>Kontroluje sa aktualizácia...</translation>
         </message>
         <message>
             <source>Downloading update %1%</source>
-            <translation>Downloading update %1%</translation>
+            <translation>Sťahuje sa aktualizácia %1%</translation>
         </message>
         <message>
             <source>Downloading update...</source>
-            <translation>Downloading update...</translation>
+            <translation>Sťahuje sa aktualizácia...</translation>
         </message>
         <message>
             <source>Install updates now</source>
-            <translation>Install updates now</translation>
+            <translation>Nainštalovať aktualizácie teraz</translation>
         </message>
         <message>
             <source>about_tab_name</source>
-            <translation>About</translation>
+            <translation>O aplikácii</translation>
         </message>
     </context>
 </TS>

@@ -5,141 +5,141 @@
         <name>BorderListSettingTab</name>
         <message>
             <source>Add</source>
-            <translation>Add</translation>
+            <translation>Hinzufügen</translation>
         </message>
         <message>
             <source>Are you sure you want to remove this border?</source>
-            <translation>Are you sure you want to remove this border?</translation>
+            <translation>Möchten Sie diesen Rahmen wirklich entfernen?</translation>
         </message>
         <message>
             <source>Are you sure you want to remove this pattern?</source>
-            <translation>Are you sure you want to remove this pattern?</translation>
+            <translation>Möchten Sie dieses Muster wirklich entfernen?</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation>Back</translation>
+            <translation>Zurück</translation>
         </message>
         <message>
             <source>Select Print Size</source>
-            <translation>Select Print Size</translation>
+            <translation>Druckformat wählen</translation>
         </message>
         <message>
             <source>The borders could not be saved</source>
-            <translation>The borders could not be saved</translation>
+            <translation>Die Rahmen konnten nicht gespeichert werden</translation>
         </message>
     </context>
     <context>
         <name>AvailableBorderWidget</name>
         <message>
             <source>Edit</source>
-            <translation>Edit</translation>
+            <translation>Bearbeiten</translation>
         </message>
         <message>
             <source>Enabled</source>
-            <translation>Enabled</translation>
+            <translation>Aktiviert</translation>
         </message>
         <message>
             <source>Remove</source>
-            <translation>Remove</translation>
+            <translation>Entfernen</translation>
         </message>
     </context>
     <context>
         <name>EditBorderDialog</name>
         <message>
             <source>%1 Horizontal</source>
-            <translation>%1 Horizontal</translation>
+            <translation>%1 Querformat</translation>
         </message>
         <message>
             <source>%1 Square</source>
-            <translation>%1 Square</translation>
+            <translation>%1 Quadratisch</translation>
         </message>
         <message>
             <source>%1 Vertical</source>
-            <translation>%1 Vertical</translation>
+            <translation>%1 Hochformat</translation>
         </message>
         <message>
             <source>A border or a pattern with this name already exists for this format</source>
-            <translation>A border or a pattern with this name already exists for this format</translation>
+            <translation>Für dieses Format gibt es bereits einen Rahmen oder ein Muster mit diesem Namen</translation>
         </message>
         <message>
             <source>A border with this name already exists for this format</source>
-            <translation>A border with this name already exists for this format</translation>
+            <translation>Für dieses Format gibt es bereits einen Rahmen mit diesem Namen</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation>Back</translation>
+            <translation>Zurück</translation>
         </message>
         <message>
             <source>Border Name</source>
-            <translation>Border Name</translation>
+            <translation>Rahmenname</translation>
         </message>
         <message>
             <source>Confirm</source>
-            <translation>Confirm</translation>
+            <translation>Bestätigen</translation>
         </message>
         <message>
             <source>Import</source>
-            <translation>Import</translation>
+            <translation>Importieren</translation>
         </message>
         <message>
             <source>JPG files (*.jpg *.jpeg)</source>
-            <translation>JPG files (*.jpg *.jpeg)</translation>
+            <translation>JPG-Dateien (*.jpg *.jpeg)</translation>
         </message>
         <message>
             <source>PNG files (*.png)</source>
-            <translation>PNG files (*.png)</translation>
+            <translation>PNG-Dateien (*.png)</translation>
         </message>
         <message>
             <source>Partial Matte Pattern</source>
-            <translation>Partial Matte Pattern</translation>
+            <translation>Teilmatt-Muster</translation>
         </message>
         <message>
             <source>Pattern Name</source>
-            <translation>Pattern Name</translation>
+            <translation>Mustername</translation>
         </message>
         <message>
             <source>Standard Border</source>
-            <translation>Standard Border</translation>
+            <translation>Standardrahmen</translation>
         </message>
         <message>
             <source>The border has no transparent area</source>
-            <translation>The border has no transparent area</translation>
+            <translation>Der Rahmen hat keinen transparenten Bereich</translation>
         </message>
         <message>
             <source>The borders could not be saved</source>
-            <translation>The borders could not be saved</translation>
+            <translation>Die Rahmen konnten nicht gespeichert werden</translation>
         </message>
         <message>
             <source>The image must be horizontal</source>
-            <translation>The image must be horizontal</translation>
+            <translation>Das Bild muss im Querformat sein</translation>
         </message>
         <message>
             <source>The image must be vertical</source>
-            <translation>The image must be vertical</translation>
+            <translation>Das Bild muss im Hochformat sein</translation>
         </message>
         <message>
             <source>The image must have the same aspect ratio of the selected format</source>
-            <translation>The image must have the same aspect ratio of the selected format</translation>
+            <translation>Das Bild muss dasselbe Seitenverhältnis wie das gewählte Format haben</translation>
         </message>
         <message>
             <source>The images could not be copied into the border's folder</source>
-            <translation>The images could not be copied into the border's folder</translation>
+            <translation>Die Bilder konnten nicht in den Ordner des Rahmens kopiert werden</translation>
         </message>
         <message>
             <source>The name must not be "." or ".." and must not contain "/" or "\"</source>
-            <translation>The name must not be "." or ".." and must not contain "/" or "\"</translation>
+            <translation>Der Name darf nicht "." oder ".." sein und darf kein "/" oder "\" enthalten</translation>
         </message>
         <message>
             <source>You must provide a name for the border</source>
-            <translation>You must provide a name for the border</translation>
+            <translation>Bitte geben Sie einen Namen für den Rahmen an</translation>
         </message>
         <message>
             <source>You must provide a vertical border</source>
-            <translation>You must provide a vertical border</translation>
+            <translation>Bitte stellen Sie einen Rahmen im Hochformat bereit</translation>
         </message>
         <message>
             <source>You must provide an horizontal border</source>
-            <translation>You must provide an horizontal border</translation>
+            <translation>Bitte stellen Sie einen Rahmen im Querformat bereit</translation>
         </message>
     </context>
 </TS>

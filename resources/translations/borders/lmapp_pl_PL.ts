@@ -5,141 +5,141 @@
         <name>BorderListSettingTab</name>
         <message>
             <source>Add</source>
-            <translation>Add</translation>
+            <translation>Dodaj</translation>
         </message>
         <message>
             <source>Are you sure you want to remove this border?</source>
-            <translation>Are you sure you want to remove this border?</translation>
+            <translation>Czy na pewno chcesz usunąć tę ramkę?</translation>
         </message>
         <message>
             <source>Are you sure you want to remove this pattern?</source>
-            <translation>Are you sure you want to remove this pattern?</translation>
+            <translation>Czy na pewno chcesz usunąć ten wzór?</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation>Back</translation>
+            <translation>Wstecz</translation>
         </message>
         <message>
             <source>Select Print Size</source>
-            <translation>Select Print Size</translation>
+            <translation>Wybierz rozmiar wydruku</translation>
         </message>
         <message>
             <source>The borders could not be saved</source>
-            <translation>The borders could not be saved</translation>
+            <translation>Nie udało się zapisać ramek</translation>
         </message>
     </context>
     <context>
         <name>AvailableBorderWidget</name>
         <message>
             <source>Edit</source>
-            <translation>Edit</translation>
+            <translation>Edytuj</translation>
         </message>
         <message>
             <source>Enabled</source>
-            <translation>Enabled</translation>
+            <translation>Włączone</translation>
         </message>
         <message>
             <source>Remove</source>
-            <translation>Remove</translation>
+            <translation>Usuń</translation>
         </message>
     </context>
     <context>
         <name>EditBorderDialog</name>
         <message>
             <source>%1 Horizontal</source>
-            <translation>%1 Horizontal</translation>
+            <translation>%1 poziomo</translation>
         </message>
         <message>
             <source>%1 Square</source>
-            <translation>%1 Square</translation>
+            <translation>%1 kwadrat</translation>
         </message>
         <message>
             <source>%1 Vertical</source>
-            <translation>%1 Vertical</translation>
+            <translation>%1 pionowo</translation>
         </message>
         <message>
             <source>A border or a pattern with this name already exists for this format</source>
-            <translation>A border or a pattern with this name already exists for this format</translation>
+            <translation>Ramka lub wzór o tej nazwie już istnieje dla tego formatu</translation>
         </message>
         <message>
             <source>A border with this name already exists for this format</source>
-            <translation>A border with this name already exists for this format</translation>
+            <translation>Ramka o tej nazwie już istnieje dla tego formatu</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation>Back</translation>
+            <translation>Wstecz</translation>
         </message>
         <message>
             <source>Border Name</source>
-            <translation>Border Name</translation>
+            <translation>Nazwa ramki</translation>
         </message>
         <message>
             <source>Confirm</source>
-            <translation>Confirm</translation>
+            <translation>Potwierdź</translation>
         </message>
         <message>
             <source>Import</source>
-            <translation>Import</translation>
+            <translation>Importuj</translation>
         </message>
         <message>
             <source>JPG files (*.jpg *.jpeg)</source>
-            <translation>JPG files (*.jpg *.jpeg)</translation>
+            <translation>Pliki JPG (*.jpg *.jpeg)</translation>
         </message>
         <message>
             <source>PNG files (*.png)</source>
-            <translation>PNG files (*.png)</translation>
+            <translation>Pliki PNG (*.png)</translation>
         </message>
         <message>
             <source>Partial Matte Pattern</source>
-            <translation>Partial Matte Pattern</translation>
+            <translation>Wzór częściowego matu</translation>
         </message>
         <message>
             <source>Pattern Name</source>
-            <translation>Pattern Name</translation>
+            <translation>Nazwa wzoru</translation>
         </message>
         <message>
             <source>Standard Border</source>
-            <translation>Standard Border</translation>
+            <translation>Ramka standardowa</translation>
         </message>
         <message>
             <source>The border has no transparent area</source>
-            <translation>The border has no transparent area</translation>
+            <translation>Ramka nie ma przezroczystego obszaru</translation>
         </message>
         <message>
             <source>The borders could not be saved</source>
-            <translation>The borders could not be saved</translation>
+            <translation>Nie udało się zapisać ramek</translation>
         </message>
         <message>
             <source>The image must be horizontal</source>
-            <translation>The image must be horizontal</translation>
+            <translation>Obraz musi być poziomy</translation>
         </message>
         <message>
             <source>The image must be vertical</source>
-            <translation>The image must be vertical</translation>
+            <translation>Obraz musi być pionowy</translation>
         </message>
         <message>
             <source>The image must have the same aspect ratio of the selected format</source>
-            <translation>The image must have the same aspect ratio of the selected format</translation>
+            <translation>Obraz musi mieć takie same proporcje jak wybrany format</translation>
         </message>
         <message>
             <source>The images could not be copied into the border's folder</source>
-            <translation>The images could not be copied into the border's folder</translation>
+            <translation>Nie udało się skopiować obrazów do folderu ramki</translation>
         </message>
         <message>
             <source>The name must not be "." or ".." and must not contain "/" or "\"</source>
-            <translation>The name must not be "." or ".." and must not contain "/" or "\"</translation>
+            <translation>Nazwa nie może być "." ani ".." i nie może zawierać "/" ani "\"</translation>
         </message>
         <message>
             <source>You must provide a name for the border</source>
-            <translation>You must provide a name for the border</translation>
+            <translation>Musisz podać nazwę ramki</translation>
         </message>
         <message>
             <source>You must provide a vertical border</source>
-            <translation>You must provide a vertical border</translation>
+            <translation>Musisz dostarczyć ramkę pionową</translation>
         </message>
         <message>
             <source>You must provide an horizontal border</source>
-            <translation>You must provide an horizontal border</translation>
+            <translation>Musisz dostarczyć ramkę poziomą</translation>
         </message>
     </context>
 </TS>

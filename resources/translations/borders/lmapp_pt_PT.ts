@@ -5,141 +5,141 @@
         <name>BorderListSettingTab</name>
         <message>
             <source>Add</source>
-            <translation>Add</translation>
+            <translation>Adicionar</translation>
         </message>
         <message>
             <source>Are you sure you want to remove this border?</source>
-            <translation>Are you sure you want to remove this border?</translation>
+            <translation>Tem a certeza de que pretende remover esta moldura?</translation>
         </message>
         <message>
             <source>Are you sure you want to remove this pattern?</source>
-            <translation>Are you sure you want to remove this pattern?</translation>
+            <translation>Tem a certeza de que pretende remover este padrão?</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation>Back</translation>
+            <translation>Voltar</translation>
         </message>
         <message>
             <source>Select Print Size</source>
-            <translation>Select Print Size</translation>
+            <translation>Selecionar tamanho de impressão</translation>
         </message>
         <message>
             <source>The borders could not be saved</source>
-            <translation>The borders could not be saved</translation>
+            <translation>Não foi possível guardar as molduras</translation>
         </message>
     </context>
     <context>
         <name>AvailableBorderWidget</name>
         <message>
             <source>Edit</source>
-            <translation>Edit</translation>
+            <translation>Editar</translation>
         </message>
         <message>
             <source>Enabled</source>
-            <translation>Enabled</translation>
+            <translation>Ativado</translation>
         </message>
         <message>
             <source>Remove</source>
-            <translation>Remove</translation>
+            <translation>Remover</translation>
         </message>
     </context>
     <context>
         <name>EditBorderDialog</name>
         <message>
             <source>%1 Horizontal</source>
-            <translation>%1 Horizontal</translation>
+            <translation>%1 horizontal</translation>
         </message>
         <message>
             <source>%1 Square</source>
-            <translation>%1 Square</translation>
+            <translation>%1 quadrado</translation>
         </message>
         <message>
             <source>%1 Vertical</source>
-            <translation>%1 Vertical</translation>
+            <translation>%1 vertical</translation>
         </message>
         <message>
             <source>A border or a pattern with this name already exists for this format</source>
-            <translation>A border or a pattern with this name already exists for this format</translation>
+            <translation>Já existe uma moldura ou um padrão com este nome para este formato</translation>
         </message>
         <message>
             <source>A border with this name already exists for this format</source>
-            <translation>A border with this name already exists for this format</translation>
+            <translation>Já existe uma moldura com este nome para este formato</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation>Back</translation>
+            <translation>Voltar</translation>
         </message>
         <message>
             <source>Border Name</source>
-            <translation>Border Name</translation>
+            <translation>Nome da moldura</translation>
         </message>
         <message>
             <source>Confirm</source>
-            <translation>Confirm</translation>
+            <translation>Confirmar</translation>
         </message>
         <message>
             <source>Import</source>
-            <translation>Import</translation>
+            <translation>Importar</translation>
         </message>
         <message>
             <source>JPG files (*.jpg *.jpeg)</source>
-            <translation>JPG files (*.jpg *.jpeg)</translation>
+            <translation>Ficheiros JPG (*.jpg *.jpeg)</translation>
         </message>
         <message>
             <source>PNG files (*.png)</source>
-            <translation>PNG files (*.png)</translation>
+            <translation>Ficheiros PNG (*.png)</translation>
         </message>
         <message>
             <source>Partial Matte Pattern</source>
-            <translation>Partial Matte Pattern</translation>
+            <translation>Padrão de mate parcial</translation>
         </message>
         <message>
             <source>Pattern Name</source>
-            <translation>Pattern Name</translation>
+            <translation>Nome do padrão</translation>
         </message>
         <message>
             <source>Standard Border</source>
-            <translation>Standard Border</translation>
+            <translation>Moldura padrão</translation>
         </message>
         <message>
             <source>The border has no transparent area</source>
-            <translation>The border has no transparent area</translation>
+            <translation>A moldura não tem nenhuma área transparente</translation>
         </message>
         <message>
             <source>The borders could not be saved</source>
-            <translation>The borders could not be saved</translation>
+            <translation>Não foi possível guardar as molduras</translation>
         </message>
         <message>
             <source>The image must be horizontal</source>
-            <translation>The image must be horizontal</translation>
+            <translation>A imagem tem de ser horizontal</translation>
         </message>
         <message>
             <source>The image must be vertical</source>
-            <translation>The image must be vertical</translation>
+            <translation>A imagem tem de ser vertical</translation>
         </message>
         <message>
             <source>The image must have the same aspect ratio of the selected format</source>
-            <translation>The image must have the same aspect ratio of the selected format</translation>
+            <translation>A imagem tem de ter a mesma proporção do formato selecionado</translation>
         </message>
         <message>
             <source>The images could not be copied into the border's folder</source>
-            <translation>The images could not be copied into the border's folder</translation>
+            <translation>Não foi possível copiar as imagens para a pasta da moldura</translation>
         </message>
         <message>
             <source>The name must not be "." or ".." and must not contain "/" or "\"</source>
-            <translation>The name must not be "." or ".." and must not contain "/" or "\"</translation>
+            <translation>O nome não pode ser "." nem ".." nem conter "/" ou "\"</translation>
         </message>
         <message>
             <source>You must provide a name for the border</source>
-            <translation>You must provide a name for the border</translation>
+            <translation>Tem de indicar um nome para a moldura</translation>
         </message>
         <message>
             <source>You must provide a vertical border</source>
-            <translation>You must provide a vertical border</translation>
+            <translation>Tem de fornecer uma moldura vertical</translation>
         </message>
         <message>
             <source>You must provide an horizontal border</source>
-            <translation>You must provide an horizontal border</translation>
+            <translation>Tem de fornecer uma moldura horizontal</translation>
         </message>
     </context>
 </TS>

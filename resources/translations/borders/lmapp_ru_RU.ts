@@ -5,141 +5,141 @@
         <name>BorderListSettingTab</name>
         <message>
             <source>Add</source>
-            <translation>Add</translation>
+            <translation>Добавить</translation>
         </message>
         <message>
             <source>Are you sure you want to remove this border?</source>
-            <translation>Are you sure you want to remove this border?</translation>
+            <translation>Вы уверены, что хотите удалить эту рамку?</translation>
         </message>
         <message>
             <source>Are you sure you want to remove this pattern?</source>
-            <translation>Are you sure you want to remove this pattern?</translation>
+            <translation>Вы уверены, что хотите удалить этот шаблон?</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation>Back</translation>
+            <translation>Назад</translation>
         </message>
         <message>
             <source>Select Print Size</source>
-            <translation>Select Print Size</translation>
+            <translation>Выберите формат печати</translation>
         </message>
         <message>
             <source>The borders could not be saved</source>
-            <translation>The borders could not be saved</translation>
+            <translation>Не удалось сохранить рамки</translation>
         </message>
     </context>
     <context>
         <name>AvailableBorderWidget</name>
         <message>
             <source>Edit</source>
-            <translation>Edit</translation>
+            <translation>Изменить</translation>
         </message>
         <message>
             <source>Enabled</source>
-            <translation>Enabled</translation>
+            <translation>Включено</translation>
         </message>
         <message>
             <source>Remove</source>
-            <translation>Remove</translation>
+            <translation>Удалить</translation>
         </message>
     </context>
     <context>
         <name>EditBorderDialog</name>
         <message>
             <source>%1 Horizontal</source>
-            <translation>%1 Horizontal</translation>
+            <translation>%1 горизонтальная</translation>
         </message>
         <message>
             <source>%1 Square</source>
-            <translation>%1 Square</translation>
+            <translation>%1 квадратная</translation>
         </message>
         <message>
             <source>%1 Vertical</source>
-            <translation>%1 Vertical</translation>
+            <translation>%1 вертикальная</translation>
         </message>
         <message>
             <source>A border or a pattern with this name already exists for this format</source>
-            <translation>A border or a pattern with this name already exists for this format</translation>
+            <translation>Рамка или шаблон с таким именем для этого формата уже существует</translation>
         </message>
         <message>
             <source>A border with this name already exists for this format</source>
-            <translation>A border with this name already exists for this format</translation>
+            <translation>Рамка с таким именем для этого формата уже существует</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation>Back</translation>
+            <translation>Назад</translation>
         </message>
         <message>
             <source>Border Name</source>
-            <translation>Border Name</translation>
+            <translation>Имя рамки</translation>
         </message>
         <message>
             <source>Confirm</source>
-            <translation>Confirm</translation>
+            <translation>Подтвердить</translation>
         </message>
         <message>
             <source>Import</source>
-            <translation>Import</translation>
+            <translation>Импорт</translation>
         </message>
         <message>
             <source>JPG files (*.jpg *.jpeg)</source>
-            <translation>JPG files (*.jpg *.jpeg)</translation>
+            <translation>Файлы JPG (*.jpg *.jpeg)</translation>
         </message>
         <message>
             <source>PNG files (*.png)</source>
-            <translation>PNG files (*.png)</translation>
+            <translation>Файлы PNG (*.png)</translation>
         </message>
         <message>
             <source>Partial Matte Pattern</source>
-            <translation>Partial Matte Pattern</translation>
+            <translation>Шаблон частичного матирования</translation>
         </message>
         <message>
             <source>Pattern Name</source>
-            <translation>Pattern Name</translation>
+            <translation>Имя шаблона</translation>
         </message>
         <message>
             <source>Standard Border</source>
-            <translation>Standard Border</translation>
+            <translation>Обычная рамка</translation>
         </message>
         <message>
             <source>The border has no transparent area</source>
-            <translation>The border has no transparent area</translation>
+            <translation>В рамке нет прозрачной области</translation>
         </message>
         <message>
             <source>The borders could not be saved</source>
-            <translation>The borders could not be saved</translation>
+            <translation>Не удалось сохранить рамки</translation>
         </message>
         <message>
             <source>The image must be horizontal</source>
-            <translation>The image must be horizontal</translation>
+            <translation>Изображение должно быть горизонтальным</translation>
         </message>
         <message>
             <source>The image must be vertical</source>
-            <translation>The image must be vertical</translation>
+            <translation>Изображение должно быть вертикальным</translation>
         </message>
         <message>
             <source>The image must have the same aspect ratio of the selected format</source>
-            <translation>The image must have the same aspect ratio of the selected format</translation>
+            <translation>Соотношение сторон изображения должно совпадать с выбранным форматом</translation>
         </message>
         <message>
             <source>The images could not be copied into the border's folder</source>
-            <translation>The images could not be copied into the border's folder</translation>
+            <translation>Не удалось скопировать изображения в папку рамки</translation>
         </message>
         <message>
             <source>The name must not be "." or ".." and must not contain "/" or "\"</source>
-            <translation>The name must not be "." or ".." and must not contain "/" or "\"</translation>
+            <translation>Имя не может быть "." или ".." и не может содержать "/" или "\"</translation>
         </message>
         <message>
             <source>You must provide a name for the border</source>
-            <translation>You must provide a name for the border</translation>
+            <translation>Необходимо указать имя рамки</translation>
         </message>
         <message>
             <source>You must provide a vertical border</source>
-            <translation>You must provide a vertical border</translation>
+            <translation>Необходимо предоставить вертикальную рамку</translation>
         </message>
         <message>
             <source>You must provide an horizontal border</source>
-            <translation>You must provide an horizontal border</translation>
+            <translation>Необходимо предоставить горизонтальную рамку</translation>
         </message>
     </context>
 </TS>

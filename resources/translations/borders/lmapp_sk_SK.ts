@@ -5,141 +5,141 @@
         <name>BorderListSettingTab</name>
         <message>
             <source>Add</source>
-            <translation>Add</translation>
+            <translation>Pridať</translation>
         </message>
         <message>
             <source>Are you sure you want to remove this border?</source>
-            <translation>Are you sure you want to remove this border?</translation>
+            <translation>Naozaj chcete odstrániť tento rámček?</translation>
         </message>
         <message>
             <source>Are you sure you want to remove this pattern?</source>
-            <translation>Are you sure you want to remove this pattern?</translation>
+            <translation>Naozaj chcete odstrániť tento vzor?</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation>Back</translation>
+            <translation>Späť</translation>
         </message>
         <message>
             <source>Select Print Size</source>
-            <translation>Select Print Size</translation>
+            <translation>Vyberte veľkosť tlače</translation>
         </message>
         <message>
             <source>The borders could not be saved</source>
-            <translation>The borders could not be saved</translation>
+            <translation>Rámčeky nie je možné uložiť</translation>
         </message>
     </context>
     <context>
         <name>AvailableBorderWidget</name>
         <message>
             <source>Edit</source>
-            <translation>Edit</translation>
+            <translation>Upraviť</translation>
         </message>
         <message>
             <source>Enabled</source>
-            <translation>Enabled</translation>
+            <translation>Zapnuté</translation>
         </message>
         <message>
             <source>Remove</source>
-            <translation>Remove</translation>
+            <translation>Odstrániť</translation>
         </message>
     </context>
     <context>
         <name>EditBorderDialog</name>
         <message>
             <source>%1 Horizontal</source>
-            <translation>%1 Horizontal</translation>
+            <translation>%1 na šírku</translation>
         </message>
         <message>
             <source>%1 Square</source>
-            <translation>%1 Square</translation>
+            <translation>%1 štvorec</translation>
         </message>
         <message>
             <source>%1 Vertical</source>
-            <translation>%1 Vertical</translation>
+            <translation>%1 na výšku</translation>
         </message>
         <message>
             <source>A border or a pattern with this name already exists for this format</source>
-            <translation>A border or a pattern with this name already exists for this format</translation>
+            <translation>Rámček alebo vzor s týmto názvom pre tento formát už existuje</translation>
         </message>
         <message>
             <source>A border with this name already exists for this format</source>
-            <translation>A border with this name already exists for this format</translation>
+            <translation>Rámček s týmto názvom pre tento formát už existuje</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation>Back</translation>
+            <translation>Späť</translation>
         </message>
         <message>
             <source>Border Name</source>
-            <translation>Border Name</translation>
+            <translation>Názov rámčeka</translation>
         </message>
         <message>
             <source>Confirm</source>
-            <translation>Confirm</translation>
+            <translation>Potvrdiť</translation>
         </message>
         <message>
             <source>Import</source>
-            <translation>Import</translation>
+            <translation>Importovať</translation>
         </message>
         <message>
             <source>JPG files (*.jpg *.jpeg)</source>
-            <translation>JPG files (*.jpg *.jpeg)</translation>
+            <translation>Súbory JPG (*.jpg *.jpeg)</translation>
         </message>
         <message>
             <source>PNG files (*.png)</source>
-            <translation>PNG files (*.png)</translation>
+            <translation>Súbory PNG (*.png)</translation>
         </message>
         <message>
             <source>Partial Matte Pattern</source>
-            <translation>Partial Matte Pattern</translation>
+            <translation>Vzor čiastočného matu</translation>
         </message>
         <message>
             <source>Pattern Name</source>
-            <translation>Pattern Name</translation>
+            <translation>Názov vzoru</translation>
         </message>
         <message>
             <source>Standard Border</source>
-            <translation>Standard Border</translation>
+            <translation>Štandardný rámček</translation>
         </message>
         <message>
             <source>The border has no transparent area</source>
-            <translation>The border has no transparent area</translation>
+            <translation>Rámček nemá žiadnu priehľadnú oblasť</translation>
         </message>
         <message>
             <source>The borders could not be saved</source>
-            <translation>The borders could not be saved</translation>
+            <translation>Rámčeky nie je možné uložiť</translation>
         </message>
         <message>
             <source>The image must be horizontal</source>
-            <translation>The image must be horizontal</translation>
+            <translation>Obrázok musí byť na šírku</translation>
         </message>
         <message>
             <source>The image must be vertical</source>
-            <translation>The image must be vertical</translation>
+            <translation>Obrázok musí byť na výšku</translation>
         </message>
         <message>
             <source>The image must have the same aspect ratio of the selected format</source>
-            <translation>The image must have the same aspect ratio of the selected format</translation>
+            <translation>Obrázok musí mať rovnaký pomer strán ako vybraný formát</translation>
         </message>
         <message>
             <source>The images could not be copied into the border's folder</source>
-            <translation>The images could not be copied into the border's folder</translation>
+            <translation>Obrázky nie je možné skopírovať do priečinka rámčeka</translation>
         </message>
         <message>
             <source>The name must not be "." or ".." and must not contain "/" or "\"</source>
-            <translation>The name must not be "." or ".." and must not contain "/" or "\"</translation>
+            <translation>Názov nesmie byť "." ani ".." a nesmie obsahovať "/" ani "\"</translation>
         </message>
         <message>
             <source>You must provide a name for the border</source>
-            <translation>You must provide a name for the border</translation>
+            <translation>Musíte zadať názov rámčeka</translation>
         </message>
         <message>
             <source>You must provide a vertical border</source>
-            <translation>You must provide a vertical border</translation>
+            <translation>Musíte dodať rámček na výšku</translation>
         </message>
         <message>
             <source>You must provide an horizontal border</source>
-            <translation>You must provide an horizontal border</translation>
+            <translation>Musíte dodať rámček na šírku</translation>
         </message>
     </context>
 </TS>

@@ -5,15 +5,15 @@
         <name>ColorSettingTab</name>
         <message>
             <source>Blue</source>
-            <translation>Blue</translation>
+            <translation>Blau</translation>
         </message>
         <message>
             <source>Brightness</source>
-            <translation>Brightness</translation>
+            <translation>Helligkeit</translation>
         </message>
         <message>
             <source>Contrast</source>
-            <translation>Contrast</translation>
+            <translation>Kontrast</translation>
         </message>
         <message>
             <source>Gamma</source>
@@ -21,7 +21,7 @@
         </message>
         <message>
             <source>Green</source>
-            <translation>Green</translation>
+            <translation>Grün</translation>
         </message>
         <message>
             <source>RGB</source>
@@ -29,51 +29,51 @@
         </message>
         <message>
             <source>Red</source>
-            <translation>Red</translation>
+            <translation>Rot</translation>
         </message>
         <message>
             <source>Saturation</source>
-            <translation>Saturation</translation>
+            <translation>Sättigung</translation>
         </message>
         <message>
             <source>Settings saved</source>
-            <translation>Settings saved</translation>
+            <translation>Einstellungen gespeichert</translation>
         </message>
         <message>
             <source>Sharpness</source>
-            <translation>Sharpness</translation>
+            <translation>Schärfe</translation>
         </message>
         <message>
             <source>Some color settings have been changed</source>
-            <translation>Some color settings have been changed</translation>
+            <translation>Einige Farbeinstellungen wurden geändert</translation>
         </message>
         <message>
             <source>Sync Channels</source>
-            <translation>Sync Channels</translation>
+            <translation>Kanäle koppeln</translation>
         </message>
         <message>
             <source>The settings could not be saved</source>
-            <translation>The settings could not be saved</translation>
+            <translation>Die Einstellungen konnten nicht gespeichert werden</translation>
         </message>
         <message>
             <source>Updating the preview...</source>
-            <translation>Updating the preview...</translation>
+            <translation>Vorschau wird aktualisiert...</translation>
         </message>
         <message>
             <source>Use Auto Color Correction</source>
-            <translation>Use Auto Color Correction</translation>
+            <translation>Automatische Farbkorrektur verwenden</translation>
         </message>
         <message>
             <source>Use ICM</source>
-            <translation>Use ICM</translation>
+            <translation>ICM verwenden</translation>
         </message>
         <message>
             <source>Would you like to keep it?</source>
-            <translation>Would you like to keep it?</translation>
+            <translation>Möchten Sie die Änderungen behalten?</translation>
         </message>
         <message>
             <source>colors_tab_name</source>
-            <translation>Colors</translation>
+            <translation>Farben</translation>
         </message>
     </context>
 </TS>

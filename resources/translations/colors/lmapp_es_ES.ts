@@ -5,15 +5,15 @@
         <name>ColorSettingTab</name>
         <message>
             <source>Blue</source>
-            <translation>Blue</translation>
+            <translation>Azul</translation>
         </message>
         <message>
             <source>Brightness</source>
-            <translation>Brightness</translation>
+            <translation>Brillo</translation>
         </message>
         <message>
             <source>Contrast</source>
-            <translation>Contrast</translation>
+            <translation>Contraste</translation>
         </message>
         <message>
             <source>Gamma</source>
@@ -21,7 +21,7 @@
         </message>
         <message>
             <source>Green</source>
-            <translation>Green</translation>
+            <translation>Verde</translation>
         </message>
         <message>
             <source>RGB</source>
@@ -29,51 +29,51 @@
         </message>
         <message>
             <source>Red</source>
-            <translation>Red</translation>
+            <translation>Rojo</translation>
         </message>
         <message>
             <source>Saturation</source>
-            <translation>Saturation</translation>
+            <translation>Saturación</translation>
         </message>
         <message>
             <source>Settings saved</source>
-            <translation>Settings saved</translation>
+            <translation>Ajustes guardados</translation>
         </message>
         <message>
             <source>Sharpness</source>
-            <translation>Sharpness</translation>
+            <translation>Nitidez</translation>
         </message>
         <message>
             <source>Some color settings have been changed</source>
-            <translation>Some color settings have been changed</translation>
+            <translation>Se han cambiado algunos ajustes de color</translation>
         </message>
         <message>
             <source>Sync Channels</source>
-            <translation>Sync Channels</translation>
+            <translation>Sincronizar canales</translation>
         </message>
         <message>
             <source>The settings could not be saved</source>
-            <translation>The settings could not be saved</translation>
+            <translation>No se han podido guardar los ajustes</translation>
         </message>
         <message>
             <source>Updating the preview...</source>
-            <translation>Updating the preview...</translation>
+            <translation>Actualizando la vista previa...</translation>
         </message>
         <message>
             <source>Use Auto Color Correction</source>
-            <translation>Use Auto Color Correction</translation>
+            <translation>Usar corrección automática del color</translation>
         </message>
         <message>
             <source>Use ICM</source>
-            <translation>Use ICM</translation>
+            <translation>Usar ICM</translation>
         </message>
         <message>
             <source>Would you like to keep it?</source>
-            <translation>Would you like to keep it?</translation>
+            <translation>¿Desea conservarlos?</translation>
         </message>
         <message>
             <source>colors_tab_name</source>
-            <translation>Colors</translation>
+            <translation>Colores</translation>
         </message>
     </context>
 </TS>

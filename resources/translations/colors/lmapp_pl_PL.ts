@@ -5,15 +5,15 @@
         <name>ColorSettingTab</name>
         <message>
             <source>Blue</source>
-            <translation>Blue</translation>
+            <translation>Niebieski</translation>
         </message>
         <message>
             <source>Brightness</source>
-            <translation>Brightness</translation>
+            <translation>Jasność</translation>
         </message>
         <message>
             <source>Contrast</source>
-            <translation>Contrast</translation>
+            <translation>Kontrast</translation>
         </message>
         <message>
             <source>Gamma</source>
@@ -21,7 +21,7 @@
         </message>
         <message>
             <source>Green</source>
-            <translation>Green</translation>
+            <translation>Zielony</translation>
         </message>
         <message>
             <source>RGB</source>
@@ -29,51 +29,51 @@
         </message>
         <message>
             <source>Red</source>
-            <translation>Red</translation>
+            <translation>Czerwony</translation>
         </message>
         <message>
             <source>Saturation</source>
-            <translation>Saturation</translation>
+            <translation>Nasycenie</translation>
         </message>
         <message>
             <source>Settings saved</source>
-            <translation>Settings saved</translation>
+            <translation>Ustawienia zapisane</translation>
         </message>
         <message>
             <source>Sharpness</source>
-            <translation>Sharpness</translation>
+            <translation>Ostrość</translation>
         </message>
         <message>
             <source>Some color settings have been changed</source>
-            <translation>Some color settings have been changed</translation>
+            <translation>Niektóre ustawienia kolorów zostały zmienione</translation>
         </message>
         <message>
             <source>Sync Channels</source>
-            <translation>Sync Channels</translation>
+            <translation>Synchronizuj kanały</translation>
         </message>
         <message>
             <source>The settings could not be saved</source>
-            <translation>The settings could not be saved</translation>
+            <translation>Nie udało się zapisać ustawień</translation>
         </message>
         <message>
             <source>Updating the preview...</source>
-            <translation>Updating the preview...</translation>
+            <translation>Aktualizowanie podglądu...</translation>
         </message>
         <message>
             <source>Use Auto Color Correction</source>
-            <translation>Use Auto Color Correction</translation>
+            <translation>Użyj automatycznej korekcji kolorów</translation>
         </message>
         <message>
             <source>Use ICM</source>
-            <translation>Use ICM</translation>
+            <translation>Użyj ICM</translation>
         </message>
         <message>
             <source>Would you like to keep it?</source>
-            <translation>Would you like to keep it?</translation>
+            <translation>Czy chcesz je zachować?</translation>
         </message>
         <message>
             <source>colors_tab_name</source>
-            <translation>Colors</translation>
+            <translation>Kolory</translation>
         </message>
     </context>
 </TS>

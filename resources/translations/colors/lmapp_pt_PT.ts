@@ -5,23 +5,23 @@
         <name>ColorSettingTab</name>
         <message>
             <source>Blue</source>
-            <translation>Blue</translation>
+            <translation>Azul</translation>
         </message>
         <message>
             <source>Brightness</source>
-            <translation>Brightness</translation>
+            <translation>Brilho</translation>
         </message>
         <message>
             <source>Contrast</source>
-            <translation>Contrast</translation>
+            <translation>Contraste</translation>
         </message>
         <message>
             <source>Gamma</source>
-            <translation>Gamma</translation>
+            <translation>Gama</translation>
         </message>
         <message>
             <source>Green</source>
-            <translation>Green</translation>
+            <translation>Verde</translation>
         </message>
         <message>
             <source>RGB</source>
@@ -29,51 +29,51 @@
         </message>
         <message>
             <source>Red</source>
-            <translation>Red</translation>
+            <translation>Vermelho</translation>
         </message>
         <message>
             <source>Saturation</source>
-            <translation>Saturation</translation>
+            <translation>Saturação</translation>
         </message>
         <message>
             <source>Settings saved</source>
-            <translation>Settings saved</translation>
+            <translation>Definições guardadas</translation>
         </message>
         <message>
             <source>Sharpness</source>
-            <translation>Sharpness</translation>
+            <translation>Nitidez</translation>
         </message>
         <message>
             <source>Some color settings have been changed</source>
-            <translation>Some color settings have been changed</translation>
+            <translation>Algumas definições de cor foram alteradas</translation>
         </message>
         <message>
             <source>Sync Channels</source>
-            <translation>Sync Channels</translation>
+            <translation>Sincronizar canais</translation>
         </message>
         <message>
             <source>The settings could not be saved</source>
-            <translation>The settings could not be saved</translation>
+            <translation>Não foi possível guardar as definições</translation>
         </message>
         <message>
             <source>Updating the preview...</source>
-            <translation>Updating the preview...</translation>
+            <translation>A atualizar a pré-visualização...</translation>
         </message>
         <message>
             <source>Use Auto Color Correction</source>
-            <translation>Use Auto Color Correction</translation>
+            <translation>Usar correção automática da cor</translation>
         </message>
         <message>
             <source>Use ICM</source>
-            <translation>Use ICM</translation>
+            <translation>Usar ICM</translation>
         </message>
         <message>
             <source>Would you like to keep it?</source>
-            <translation>Would you like to keep it?</translation>
+            <translation>Pretende mantê-las?</translation>
         </message>
         <message>
             <source>colors_tab_name</source>
-            <translation>Colors</translation>
+            <translation>Cores</translation>
         </message>
     </context>
 </TS>

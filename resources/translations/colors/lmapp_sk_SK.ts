@@ -5,23 +5,23 @@
         <name>ColorSettingTab</name>
         <message>
             <source>Blue</source>
-            <translation>Blue</translation>
+            <translation>Modrá</translation>
         </message>
         <message>
             <source>Brightness</source>
-            <translation>Brightness</translation>
+            <translation>Jas</translation>
         </message>
         <message>
             <source>Contrast</source>
-            <translation>Contrast</translation>
+            <translation>Kontrast</translation>
         </message>
         <message>
             <source>Gamma</source>
-            <translation>Gamma</translation>
+            <translation>Gama</translation>
         </message>
         <message>
             <source>Green</source>
-            <translation>Green</translation>
+            <translation>Zelená</translation>
         </message>
         <message>
             <source>RGB</source>
@@ -29,51 +29,51 @@
         </message>
         <message>
             <source>Red</source>
-            <translation>Red</translation>
+            <translation>Červená</translation>
         </message>
         <message>
             <source>Saturation</source>
-            <translation>Saturation</translation>
+            <translation>Sýtosť</translation>
         </message>
         <message>
             <source>Settings saved</source>
-            <translation>Settings saved</translation>
+            <translation>Nastavenia uložené</translation>
         </message>
         <message>
             <source>Sharpness</source>
-            <translation>Sharpness</translation>
+            <translation>Ostrosť</translation>
         </message>
         <message>
             <source>Some color settings have been changed</source>
-            <translation>Some color settings have been changed</translation>
+            <translation>Niektoré nastavenia farieb boli zmenené</translation>
         </message>
         <message>
             <source>Sync Channels</source>
-            <translation>Sync Channels</translation>
+            <translation>Synchronizovať kanály</translation>
         </message>
         <message>
             <source>The settings could not be saved</source>
-            <translation>The settings could not be saved</translation>
+            <translation>Nastavenia nie je možné uložiť</translation>
         </message>
         <message>
             <source>Updating the preview...</source>
-            <translation>Updating the preview...</translation>
+            <translation>Aktualizuje sa náhľad...</translation>
         </message>
         <message>
             <source>Use Auto Color Correction</source>
-            <translation>Use Auto Color Correction</translation>
+            <translation>Použiť automatickú korekciu farieb</translation>
         </message>
         <message>
             <source>Use ICM</source>
-            <translation>Use ICM</translation>
+            <translation>Použiť ICM</translation>
         </message>
         <message>
             <source>Would you like to keep it?</source>
-            <translation>Would you like to keep it?</translation>
+            <translation>Chcete zmeny ponechať?</translation>
         </message>
         <message>
             <source>colors_tab_name</source>
-            <translation>Colors</translation>
+            <translation>Farby</translation>
         </message>
     </context>
 </TS>

@@ -5,31 +5,31 @@
         <name>EmailAlertSettingTab</name>
         <message>
             <source>Alert Emails</source>
-            <translation>Alert Emails</translation>
+            <translation>Correos de alerta</translation>
         </message>
         <message>
             <source>Alert emails settings saved successfully</source>
-            <translation>Alert emails settings saved successfully</translation>
+            <translation>Ajustes de los correos de alerta guardados</translation>
         </message>
         <message>
             <source>Enabled</source>
-            <translation>Enabled</translation>
+            <translation>Activado</translation>
         </message>
         <message>
             <source>Failed to save SMPT settings</source>
-            <translation>Failed to save SMPT settings</translation>
+            <translation>No se han podido guardar los ajustes SMTP</translation>
         </message>
         <message>
             <source>Failed to save alert emails settings</source>
-            <translation>Failed to save alert emails settings</translation>
+            <translation>No se han podido guardar los ajustes de los correos de alerta</translation>
         </message>
         <message>
             <source>Failed to save scheduled emails settings</source>
-            <translation>Failed to save scheduled emails settings</translation>
+            <translation>No se han podido guardar los ajustes de los correos programados</translation>
         </message>
         <message>
             <source>Failed to sent test mail</source>
-            <translation>Failed to sent test mail</translation>
+            <translation>No se ha podido enviar el correo de prueba</translation>
         </message>
         <message>
             <source>No</source>
@@ -37,87 +37,87 @@
         </message>
         <message>
             <source>Paper finishing - Error</source>
-            <translation>Paper finishing - Error</translation>
+            <translation>Papel a punto de agotarse - Error</translation>
         </message>
         <message>
             <source>Paper finishing - Warning</source>
-            <translation>Paper finishing - Warning</translation>
+            <translation>Papel a punto de agotarse - Aviso</translation>
         </message>
         <message>
             <source>Recipients Emails (separated by ;)</source>
-            <translation>Recipients Emails (separated by ;)</translation>
+            <translation>Correos de los destinatarios (separados por ;)</translation>
         </message>
         <message>
             <source>Retry Time (min)</source>
-            <translation>Retry Time (min)</translation>
+            <translation>Tiempo de reintento (min)</translation>
         </message>
         <message>
             <source>SMTP host</source>
-            <translation>SMTP host</translation>
+            <translation>Servidor SMTP</translation>
         </message>
         <message>
             <source>SMTP password</source>
-            <translation>SMTP password</translation>
+            <translation>Contraseña SMTP</translation>
         </message>
         <message>
             <source>SMTP port</source>
-            <translation>SMTP port</translation>
+            <translation>Puerto SMTP</translation>
         </message>
         <message>
             <source>SMTP settings</source>
-            <translation>SMTP settings</translation>
+            <translation>Ajustes SMTP</translation>
         </message>
         <message>
             <source>SMTP settings saved successfully</source>
-            <translation>SMTP settings saved successfully</translation>
+            <translation>Ajustes SMTP guardados</translation>
         </message>
         <message>
             <source>SMTP username</source>
-            <translation>SMTP username</translation>
+            <translation>Usuario SMTP</translation>
         </message>
         <message>
             <source>Save settings</source>
-            <translation>Save settings</translation>
+            <translation>Guardar ajustes</translation>
         </message>
         <message>
             <source>Scheduled Emails</source>
-            <translation>Scheduled Emails</translation>
+            <translation>Correos programados</translation>
         </message>
         <message>
             <source>Scheduled Time</source>
-            <translation>Scheduled Time</translation>
+            <translation>Hora programada</translation>
         </message>
         <message>
             <source>Scheduled emails settings saved successfully</source>
-            <translation>Scheduled emails settings saved successfully</translation>
+            <translation>Ajustes de los correos programados guardados</translation>
         </message>
         <message>
             <source>Sender Email</source>
-            <translation>Sender Email</translation>
+            <translation>Correo del remitente</translation>
         </message>
         <message>
             <source>Sending...</source>
-            <translation>Sending...</translation>
+            <translation>Enviando...</translation>
         </message>
         <message>
             <source>Test email</source>
-            <translation>Test email</translation>
+            <translation>Correo de prueba</translation>
         </message>
         <message>
             <source>Test email sent successfully</source>
-            <translation>Test email sent successfully</translation>
+            <translation>Correo de prueba enviado</translation>
         </message>
         <message>
             <source>The SMTP port must be a whole number from 0 to 65535</source>
-            <translation>The SMTP port must be a whole number from 0 to 65535</translation>
+            <translation>El puerto SMTP debe ser un número entero entre 0 y 65535</translation>
         </message>
         <message>
             <source>Yes</source>
-            <translation>Yes</translation>
+            <translation>Sí</translation>
         </message>
         <message>
             <source>email_alert_tab_name</source>
-            <translation>E-mail Alerts</translation>
+            <translation>Alertas por correo</translation>
         </message>
     </context>
 </TS>

@@ -5,119 +5,119 @@
         <name>EmailAlertSettingTab</name>
         <message>
             <source>Alert Emails</source>
-            <translation>Alert Emails</translation>
+            <translation>Hälytyssähköpostit</translation>
         </message>
         <message>
             <source>Alert emails settings saved successfully</source>
-            <translation>Alert emails settings saved successfully</translation>
+            <translation>Hälytyssähköpostien asetukset tallennettu</translation>
         </message>
         <message>
             <source>Enabled</source>
-            <translation>Enabled</translation>
+            <translation>Käytössä</translation>
         </message>
         <message>
             <source>Failed to save SMPT settings</source>
-            <translation>Failed to save SMPT settings</translation>
+            <translation>SMTP-asetuksia ei voitu tallentaa</translation>
         </message>
         <message>
             <source>Failed to save alert emails settings</source>
-            <translation>Failed to save alert emails settings</translation>
+            <translation>Hälytyssähköpostien asetuksia ei voitu tallentaa</translation>
         </message>
         <message>
             <source>Failed to save scheduled emails settings</source>
-            <translation>Failed to save scheduled emails settings</translation>
+            <translation>Ajastettujen sähköpostien asetuksia ei voitu tallentaa</translation>
         </message>
         <message>
             <source>Failed to sent test mail</source>
-            <translation>Failed to sent test mail</translation>
+            <translation>Testisähköpostia ei voitu lähettää</translation>
         </message>
         <message>
             <source>No</source>
-            <translation>No</translation>
+            <translation>Ei</translation>
         </message>
         <message>
             <source>Paper finishing - Error</source>
-            <translation>Paper finishing - Error</translation>
+            <translation>Paperi loppumassa - Virhe</translation>
         </message>
         <message>
             <source>Paper finishing - Warning</source>
-            <translation>Paper finishing - Warning</translation>
+            <translation>Paperi loppumassa - Varoitus</translation>
         </message>
         <message>
             <source>Recipients Emails (separated by ;)</source>
-            <translation>Recipients Emails (separated by ;)</translation>
+            <translation>Vastaanottajien sähköpostit (erotin ;)</translation>
         </message>
         <message>
             <source>Retry Time (min)</source>
-            <translation>Retry Time (min)</translation>
+            <translation>Uudelleenyrityksen väli (min)</translation>
         </message>
         <message>
             <source>SMTP host</source>
-            <translation>SMTP host</translation>
+            <translation>SMTP-palvelin</translation>
         </message>
         <message>
             <source>SMTP password</source>
-            <translation>SMTP password</translation>
+            <translation>SMTP-salasana</translation>
         </message>
         <message>
             <source>SMTP port</source>
-            <translation>SMTP port</translation>
+            <translation>SMTP-portti</translation>
         </message>
         <message>
             <source>SMTP settings</source>
-            <translation>SMTP settings</translation>
+            <translation>SMTP-asetukset</translation>
         </message>
         <message>
             <source>SMTP settings saved successfully</source>
-            <translation>SMTP settings saved successfully</translation>
+            <translation>SMTP-asetukset tallennettu</translation>
         </message>
         <message>
             <source>SMTP username</source>
-            <translation>SMTP username</translation>
+            <translation>SMTP-käyttäjänimi</translation>
         </message>
         <message>
             <source>Save settings</source>
-            <translation>Save settings</translation>
+            <translation>Tallenna asetukset</translation>
         </message>
         <message>
             <source>Scheduled Emails</source>
-            <translation>Scheduled Emails</translation>
+            <translation>Ajastetut sähköpostit</translation>
         </message>
         <message>
             <source>Scheduled Time</source>
-            <translation>Scheduled Time</translation>
+            <translation>Ajastettu aika</translation>
         </message>
         <message>
             <source>Scheduled emails settings saved successfully</source>
-            <translation>Scheduled emails settings saved successfully</translation>
+            <translation>Ajastettujen sähköpostien asetukset tallennettu</translation>
         </message>
         <message>
             <source>Sender Email</source>
-            <translation>Sender Email</translation>
+            <translation>Lähettäjän sähköposti</translation>
         </message>
         <message>
             <source>Sending...</source>
-            <translation>Sending...</translation>
+            <translation>Lähetetään...</translation>
         </message>
         <message>
             <source>Test email</source>
-            <translation>Test email</translation>
+            <translation>Testisähköposti</translation>
         </message>
         <message>
             <source>Test email sent successfully</source>
-            <translation>Test email sent successfully</translation>
+            <translation>Testisähköposti lähetetty</translation>
         </message>
         <message>
             <source>The SMTP port must be a whole number from 0 to 65535</source>
-            <translation>The SMTP port must be a whole number from 0 to 65535</translation>
+            <translation>SMTP-portin on oltava kokonaisluku väliltä 0–65535</translation>
         </message>
         <message>
             <source>Yes</source>
-            <translation>Yes</translation>
+            <translation>Kyllä</translation>
         </message>
         <message>
             <source>email_alert_tab_name</source>
-            <translation>E-mail Alerts</translation>
+            <translation>Sähköpostihälytykset</translation>
         </message>
     </context>
 </TS>

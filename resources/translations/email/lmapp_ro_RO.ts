@@ -5,119 +5,119 @@
         <name>EmailAlertSettingTab</name>
         <message>
             <source>Alert Emails</source>
-            <translation>Alert Emails</translation>
+            <translation>E-mailuri de alertă</translation>
         </message>
         <message>
             <source>Alert emails settings saved successfully</source>
-            <translation>Alert emails settings saved successfully</translation>
+            <translation>Setările e-mailurilor de alertă au fost salvate</translation>
         </message>
         <message>
             <source>Enabled</source>
-            <translation>Enabled</translation>
+            <translation>Activat</translation>
         </message>
         <message>
             <source>Failed to save SMPT settings</source>
-            <translation>Failed to save SMPT settings</translation>
+            <translation>Setările SMTP nu au putut fi salvate</translation>
         </message>
         <message>
             <source>Failed to save alert emails settings</source>
-            <translation>Failed to save alert emails settings</translation>
+            <translation>Setările e-mailurilor de alertă nu au putut fi salvate</translation>
         </message>
         <message>
             <source>Failed to save scheduled emails settings</source>
-            <translation>Failed to save scheduled emails settings</translation>
+            <translation>Setările e-mailurilor programate nu au putut fi salvate</translation>
         </message>
         <message>
             <source>Failed to sent test mail</source>
-            <translation>Failed to sent test mail</translation>
+            <translation>E-mailul de test nu a putut fi trimis</translation>
         </message>
         <message>
             <source>No</source>
-            <translation>No</translation>
+            <translation>Nu</translation>
         </message>
         <message>
             <source>Paper finishing - Error</source>
-            <translation>Paper finishing - Error</translation>
+            <translation>Hârtie pe terminate - Eroare</translation>
         </message>
         <message>
             <source>Paper finishing - Warning</source>
-            <translation>Paper finishing - Warning</translation>
+            <translation>Hârtie pe terminate - Avertisment</translation>
         </message>
         <message>
             <source>Recipients Emails (separated by ;)</source>
-            <translation>Recipients Emails (separated by ;)</translation>
+            <translation>E-mailurile destinatarilor (separate prin ;)</translation>
         </message>
         <message>
             <source>Retry Time (min)</source>
-            <translation>Retry Time (min)</translation>
+            <translation>Interval de reîncercare (min)</translation>
         </message>
         <message>
             <source>SMTP host</source>
-            <translation>SMTP host</translation>
+            <translation>Server SMTP</translation>
         </message>
         <message>
             <source>SMTP password</source>
-            <translation>SMTP password</translation>
+            <translation>Parolă SMTP</translation>
         </message>
         <message>
             <source>SMTP port</source>
-            <translation>SMTP port</translation>
+            <translation>Port SMTP</translation>
         </message>
         <message>
             <source>SMTP settings</source>
-            <translation>SMTP settings</translation>
+            <translation>Setări SMTP</translation>
         </message>
         <message>
             <source>SMTP settings saved successfully</source>
-            <translation>SMTP settings saved successfully</translation>
+            <translation>Setările SMTP au fost salvate</translation>
         </message>
         <message>
             <source>SMTP username</source>
-            <translation>SMTP username</translation>
+            <translation>Nume utilizator SMTP</translation>
         </message>
         <message>
             <source>Save settings</source>
-            <translation>Save settings</translation>
+            <translation>Salvează setările</translation>
         </message>
         <message>
             <source>Scheduled Emails</source>
-            <translation>Scheduled Emails</translation>
+            <translation>E-mailuri programate</translation>
         </message>
         <message>
             <source>Scheduled Time</source>
-            <translation>Scheduled Time</translation>
+            <translation>Ora programată</translation>
         </message>
         <message>
             <source>Scheduled emails settings saved successfully</source>
-            <translation>Scheduled emails settings saved successfully</translation>
+            <translation>Setările e-mailurilor programate au fost salvate</translation>
         </message>
         <message>
             <source>Sender Email</source>
-            <translation>Sender Email</translation>
+            <translation>E-mailul expeditorului</translation>
         </message>
         <message>
             <source>Sending...</source>
-            <translation>Sending...</translation>
+            <translation>Se trimite...</translation>
         </message>
         <message>
             <source>Test email</source>
-            <translation>Test email</translation>
+            <translation>E-mail de test</translation>
         </message>
         <message>
             <source>Test email sent successfully</source>
-            <translation>Test email sent successfully</translation>
+            <translation>E-mailul de test a fost trimis</translation>
         </message>
         <message>
             <source>The SMTP port must be a whole number from 0 to 65535</source>
-            <translation>The SMTP port must be a whole number from 0 to 65535</translation>
+            <translation>Portul SMTP trebuie să fie un număr întreg între 0 și 65535</translation>
         </message>
         <message>
             <source>Yes</source>
-            <translation>Yes</translation>
+            <translation>Da</translation>
         </message>
         <message>
             <source>email_alert_tab_name</source>
-            <translation>E-mail Alerts</translation>
+            <translation>Alerte prin e-mail</translation>
         </message>
     </context>
 </TS>

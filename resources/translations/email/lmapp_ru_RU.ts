@@ -5,119 +5,119 @@
         <name>EmailAlertSettingTab</name>
         <message>
             <source>Alert Emails</source>
-            <translation>Alert Emails</translation>
+            <translation>Письма с оповещениями</translation>
         </message>
         <message>
             <source>Alert emails settings saved successfully</source>
-            <translation>Alert emails settings saved successfully</translation>
+            <translation>Настройки писем с оповещениями сохранены</translation>
         </message>
         <message>
             <source>Enabled</source>
-            <translation>Enabled</translation>
+            <translation>Включено</translation>
         </message>
         <message>
             <source>Failed to save SMPT settings</source>
-            <translation>Failed to save SMPT settings</translation>
+            <translation>Не удалось сохранить настройки SMTP</translation>
         </message>
         <message>
             <source>Failed to save alert emails settings</source>
-            <translation>Failed to save alert emails settings</translation>
+            <translation>Не удалось сохранить настройки писем с оповещениями</translation>
         </message>
         <message>
             <source>Failed to save scheduled emails settings</source>
-            <translation>Failed to save scheduled emails settings</translation>
+            <translation>Не удалось сохранить настройки запланированных писем</translation>
         </message>
         <message>
             <source>Failed to sent test mail</source>
-            <translation>Failed to sent test mail</translation>
+            <translation>Не удалось отправить тестовое письмо</translation>
         </message>
         <message>
             <source>No</source>
-            <translation>No</translation>
+            <translation>Нет</translation>
         </message>
         <message>
             <source>Paper finishing - Error</source>
-            <translation>Paper finishing - Error</translation>
+            <translation>Заканчивается бумага - Ошибка</translation>
         </message>
         <message>
             <source>Paper finishing - Warning</source>
-            <translation>Paper finishing - Warning</translation>
+            <translation>Заканчивается бумага - Предупреждение</translation>
         </message>
         <message>
             <source>Recipients Emails (separated by ;)</source>
-            <translation>Recipients Emails (separated by ;)</translation>
+            <translation>Адреса получателей (через ;)</translation>
         </message>
         <message>
             <source>Retry Time (min)</source>
-            <translation>Retry Time (min)</translation>
+            <translation>Интервал повтора (мин)</translation>
         </message>
         <message>
             <source>SMTP host</source>
-            <translation>SMTP host</translation>
+            <translation>Сервер SMTP</translation>
         </message>
         <message>
             <source>SMTP password</source>
-            <translation>SMTP password</translation>
+            <translation>Пароль SMTP</translation>
         </message>
         <message>
             <source>SMTP port</source>
-            <translation>SMTP port</translation>
+            <translation>Порт SMTP</translation>
         </message>
         <message>
             <source>SMTP settings</source>
-            <translation>SMTP settings</translation>
+            <translation>Настройки SMTP</translation>
         </message>
         <message>
             <source>SMTP settings saved successfully</source>
-            <translation>SMTP settings saved successfully</translation>
+            <translation>Настройки SMTP сохранены</translation>
         </message>
         <message>
             <source>SMTP username</source>
-            <translation>SMTP username</translation>
+            <translation>Имя пользователя SMTP</translation>
         </message>
         <message>
             <source>Save settings</source>
-            <translation>Save settings</translation>
+            <translation>Сохранить настройки</translation>
         </message>
         <message>
             <source>Scheduled Emails</source>
-            <translation>Scheduled Emails</translation>
+            <translation>Запланированные письма</translation>
         </message>
         <message>
             <source>Scheduled Time</source>
-            <translation>Scheduled Time</translation>
+            <translation>Запланированное время</translation>
         </message>
         <message>
             <source>Scheduled emails settings saved successfully</source>
-            <translation>Scheduled emails settings saved successfully</translation>
+            <translation>Настройки запланированных писем сохранены</translation>
         </message>
         <message>
             <source>Sender Email</source>
-            <translation>Sender Email</translation>
+            <translation>Адрес отправителя</translation>
         </message>
         <message>
             <source>Sending...</source>
-            <translation>Sending...</translation>
+            <translation>Отправка...</translation>
         </message>
         <message>
             <source>Test email</source>
-            <translation>Test email</translation>
+            <translation>Тестовое письмо</translation>
         </message>
         <message>
             <source>Test email sent successfully</source>
-            <translation>Test email sent successfully</translation>
+            <translation>Тестовое письмо отправлено</translation>
         </message>
         <message>
             <source>The SMTP port must be a whole number from 0 to 65535</source>
-            <translation>The SMTP port must be a whole number from 0 to 65535</translation>
+            <translation>Порт SMTP должен быть целым числом от 0 до 65535</translation>
         </message>
         <message>
             <source>Yes</source>
-            <translation>Yes</translation>
+            <translation>Да</translation>
         </message>
         <message>
             <source>email_alert_tab_name</source>
-            <translation>E-mail Alerts</translation>
+            <translation>Оповещения по e-mail</translation>
         </message>
     </context>
 </TS>

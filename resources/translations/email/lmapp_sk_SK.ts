@@ -5,119 +5,119 @@
         <name>EmailAlertSettingTab</name>
         <message>
             <source>Alert Emails</source>
-            <translation>Alert Emails</translation>
+            <translation>Upozorňujúce e-maily</translation>
         </message>
         <message>
             <source>Alert emails settings saved successfully</source>
-            <translation>Alert emails settings saved successfully</translation>
+            <translation>Nastavenia upozorňujúcich e-mailov uložené</translation>
         </message>
         <message>
             <source>Enabled</source>
-            <translation>Enabled</translation>
+            <translation>Zapnuté</translation>
         </message>
         <message>
             <source>Failed to save SMPT settings</source>
-            <translation>Failed to save SMPT settings</translation>
+            <translation>Nastavenia SMTP nie je možné uložiť</translation>
         </message>
         <message>
             <source>Failed to save alert emails settings</source>
-            <translation>Failed to save alert emails settings</translation>
+            <translation>Nastavenia upozorňujúcich e-mailov nie je možné uložiť</translation>
         </message>
         <message>
             <source>Failed to save scheduled emails settings</source>
-            <translation>Failed to save scheduled emails settings</translation>
+            <translation>Nastavenia plánovaných e-mailov nie je možné uložiť</translation>
         </message>
         <message>
             <source>Failed to sent test mail</source>
-            <translation>Failed to sent test mail</translation>
+            <translation>Testovací e-mail nie je možné odoslať</translation>
         </message>
         <message>
             <source>No</source>
-            <translation>No</translation>
+            <translation>Nie</translation>
         </message>
         <message>
             <source>Paper finishing - Error</source>
-            <translation>Paper finishing - Error</translation>
+            <translation>Dochádzajúci papier - Chyba</translation>
         </message>
         <message>
             <source>Paper finishing - Warning</source>
-            <translation>Paper finishing - Warning</translation>
+            <translation>Dochádzajúci papier - Varovanie</translation>
         </message>
         <message>
             <source>Recipients Emails (separated by ;)</source>
-            <translation>Recipients Emails (separated by ;)</translation>
+            <translation>E-maily príjemcov (oddelené ;)</translation>
         </message>
         <message>
             <source>Retry Time (min)</source>
-            <translation>Retry Time (min)</translation>
+            <translation>Interval opakovania (min)</translation>
         </message>
         <message>
             <source>SMTP host</source>
-            <translation>SMTP host</translation>
+            <translation>Server SMTP</translation>
         </message>
         <message>
             <source>SMTP password</source>
-            <translation>SMTP password</translation>
+            <translation>Heslo SMTP</translation>
         </message>
         <message>
             <source>SMTP port</source>
-            <translation>SMTP port</translation>
+            <translation>Port SMTP</translation>
         </message>
         <message>
             <source>SMTP settings</source>
-            <translation>SMTP settings</translation>
+            <translation>Nastavenia SMTP</translation>
         </message>
         <message>
             <source>SMTP settings saved successfully</source>
-            <translation>SMTP settings saved successfully</translation>
+            <translation>Nastavenia SMTP uložené</translation>
         </message>
         <message>
             <source>SMTP username</source>
-            <translation>SMTP username</translation>
+            <translation>Používateľské meno SMTP</translation>
         </message>
         <message>
             <source>Save settings</source>
-            <translation>Save settings</translation>
+            <translation>Uložiť nastavenia</translation>
         </message>
         <message>
             <source>Scheduled Emails</source>
-            <translation>Scheduled Emails</translation>
+            <translation>Plánované e-maily</translation>
         </message>
         <message>
             <source>Scheduled Time</source>
-            <translation>Scheduled Time</translation>
+            <translation>Plánovaný čas</translation>
         </message>
         <message>
             <source>Scheduled emails settings saved successfully</source>
-            <translation>Scheduled emails settings saved successfully</translation>
+            <translation>Nastavenia plánovaných e-mailov uložené</translation>
         </message>
         <message>
             <source>Sender Email</source>
-            <translation>Sender Email</translation>
+            <translation>E-mail odosielateľa</translation>
         </message>
         <message>
             <source>Sending...</source>
-            <translation>Sending...</translation>
+            <translation>Odosiela sa...</translation>
         </message>
         <message>
             <source>Test email</source>
-            <translation>Test email</translation>
+            <translation>Testovací e-mail</translation>
         </message>
         <message>
             <source>Test email sent successfully</source>
-            <translation>Test email sent successfully</translation>
+            <translation>Testovací e-mail odoslaný</translation>
         </message>
         <message>
             <source>The SMTP port must be a whole number from 0 to 65535</source>
-            <translation>The SMTP port must be a whole number from 0 to 65535</translation>
+            <translation>Port SMTP musí byť celé číslo od 0 do 65535</translation>
         </message>
         <message>
             <source>Yes</source>
-            <translation>Yes</translation>
+            <translation>Áno</translation>
         </message>
         <message>
             <source>email_alert_tab_name</source>
-            <translation>E-mail Alerts</translation>
+            <translation>E-mailové upozornenia</translation>
         </message>
     </context>
 </TS>

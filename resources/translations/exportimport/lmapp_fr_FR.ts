@@ -5,87 +5,87 @@
         <name>ExportImportSettingTab</name>
         <message>
             <source>Borders imported correctly</source>
-            <translation>Borders imported correctly</translation>
+            <translation>Cadres importés avec succès</translation>
         </message>
         <message>
             <source>Borders, Partial Matte</source>
-            <translation>Borders, Partial Matte</translation>
+            <translation>Cadres, mat partiel</translation>
         </message>
         <message>
             <source>Colors, Settings, ICM, Email Notifications</source>
-            <translation>Colors, Settings, ICM, Email Notifications</translation>
+            <translation>Couleurs, paramètres, ICM, notifications par e-mail</translation>
         </message>
         <message>
             <source>Export</source>
-            <translation>Export</translation>
+            <translation>Exporter</translation>
         </message>
         <message>
             <source>Export Settings</source>
-            <translation>Export Settings</translation>
+            <translation>Exporter les paramètres</translation>
         </message>
         <message>
             <source>Export logs</source>
-            <translation>Export logs</translation>
+            <translation>Exporter les journaux</translation>
         </message>
         <message>
             <source>Failed to import settings</source>
-            <translation>Failed to import settings</translation>
+            <translation>Impossible d’importer les paramètres</translation>
         </message>
         <message>
             <source>Import Settings</source>
-            <translation>Import Settings</translation>
+            <translation>Importer les paramètres</translation>
         </message>
         <message>
             <source>Import from ZIP file</source>
-            <translation>Import from ZIP file</translation>
+            <translation>Importer depuis un fichier ZIP</translation>
         </message>
         <message>
             <source>Log files</source>
-            <translation>Log files</translation>
+            <translation>Fichiers journaux</translation>
         </message>
         <message>
             <source>Logs exported successfully</source>
-            <translation>Logs exported successfully</translation>
+            <translation>Journaux exportés</translation>
         </message>
         <message>
             <source>Logs not exported</source>
-            <translation>Logs not exported</translation>
+            <translation>Journaux non exportés</translation>
         </message>
         <message>
             <source>No private folder could be made for the import</source>
-            <translation>No private folder could be made for the import</translation>
+            <translation>Impossible de créer un dossier privé pour l’importation</translation>
         </message>
         <message>
             <source>Settings and borders imported correctly</source>
-            <translation>Settings and borders imported correctly</translation>
+            <translation>Paramètres et cadres importés avec succès</translation>
         </message>
         <message>
             <source>Settings exported successfully</source>
-            <translation>Settings exported successfully</translation>
+            <translation>Paramètres exportés</translation>
         </message>
         <message>
             <source>Settings imported correctly</source>
-            <translation>Settings imported correctly</translation>
+            <translation>Paramètres importés avec succès</translation>
         </message>
         <message>
             <source>Settings not exported</source>
-            <translation>Settings not exported</translation>
+            <translation>Paramètres non exportés</translation>
         </message>
         <message>
             <source>There are no log files yet</source>
-            <translation>There are no log files yet</translation>
+            <translation>Il n’y a encore aucun fichier journal</translation>
         </message>
         <message>
             <source>You must select at least one option</source>
-            <translation>You must select at least one option</translation>
+            <translation>Vous devez choisir au moins une option</translation>
         </message>
         <message>
             <source>Zip file (*.zip)</source>
-            <translation>Zip file (*.zip)</translation>
+            <translation>Fichier ZIP (*.zip)</translation>
         </message>
         <message>
             <source>export_import_tab_name</source>
-            <translation>Export / Import</translation>
+            <translation>Exporter / Importer</translation>
         </message>
     </context>
 </TS>

@@ -5,83 +5,83 @@
         <name>ExportImportSettingTab</name>
         <message>
             <source>Borders imported correctly</source>
-            <translation>Borders imported correctly</translation>
+            <translation>Cornici importate correttamente</translation>
         </message>
         <message>
             <source>Borders, Partial Matte</source>
-            <translation>Borders, Partial Matte</translation>
+            <translation>Cornici, opaco parziale</translation>
         </message>
         <message>
             <source>Colors, Settings, ICM, Email Notifications</source>
-            <translation>Colors, Settings, ICM, Email Notifications</translation>
+            <translation>Colori, impostazioni, ICM, notifiche e-mail</translation>
         </message>
         <message>
             <source>Export</source>
-            <translation>Export</translation>
+            <translation>Esporta</translation>
         </message>
         <message>
             <source>Export Settings</source>
-            <translation>Export Settings</translation>
+            <translation>Esporta impostazioni</translation>
         </message>
         <message>
             <source>Export logs</source>
-            <translation>Export logs</translation>
+            <translation>Esporta i log</translation>
         </message>
         <message>
             <source>Failed to import settings</source>
-            <translation>Failed to import settings</translation>
+            <translation>Impossibile importare le impostazioni</translation>
         </message>
         <message>
             <source>Import Settings</source>
-            <translation>Import Settings</translation>
+            <translation>Importa impostazioni</translation>
         </message>
         <message>
             <source>Import from ZIP file</source>
-            <translation>Import from ZIP file</translation>
+            <translation>Importa da file ZIP</translation>
         </message>
         <message>
             <source>Log files</source>
-            <translation>Log files</translation>
+            <translation>File di log</translation>
         </message>
         <message>
             <source>Logs exported successfully</source>
-            <translation>Logs exported successfully</translation>
+            <translation>Log esportati</translation>
         </message>
         <message>
             <source>Logs not exported</source>
-            <translation>Logs not exported</translation>
+            <translation>Log non esportati</translation>
         </message>
         <message>
             <source>No private folder could be made for the import</source>
-            <translation>No private folder could be made for the import</translation>
+            <translation>Impossibile creare una cartella privata per l'importazione</translation>
         </message>
         <message>
             <source>Settings and borders imported correctly</source>
-            <translation>Settings and borders imported correctly</translation>
+            <translation>Impostazioni e cornici importate correttamente</translation>
         </message>
         <message>
             <source>Settings exported successfully</source>
-            <translation>Settings exported successfully</translation>
+            <translation>Impostazioni esportate</translation>
         </message>
         <message>
             <source>Settings imported correctly</source>
-            <translation>Settings imported correctly</translation>
+            <translation>Impostazioni importate correttamente</translation>
         </message>
         <message>
             <source>Settings not exported</source>
-            <translation>Settings not exported</translation>
+            <translation>Impostazioni non esportate</translation>
         </message>
         <message>
             <source>There are no log files yet</source>
-            <translation>There are no log files yet</translation>
+            <translation>Non ci sono ancora file di log</translation>
         </message>
         <message>
             <source>You must select at least one option</source>
-            <translation>You must select at least one option</translation>
+            <translation>Devi selezionare almeno un'opzione</translation>
         </message>
         <message>
             <source>Zip file (*.zip)</source>
-            <translation>Zip file (*.zip)</translation>
+            <translation>File ZIP (*.zip)</translation>
         </message>
         <message>
             <source>export_import_tab_name</source>

@@ -5,83 +5,83 @@
         <name>ExportImportSettingTab</name>
         <message>
             <source>Borders imported correctly</source>
-            <translation>Borders imported correctly</translation>
+            <translation>Chenarele au fost importate corect</translation>
         </message>
         <message>
             <source>Borders, Partial Matte</source>
-            <translation>Borders, Partial Matte</translation>
+            <translation>Chenare, mat parțial</translation>
         </message>
         <message>
             <source>Colors, Settings, ICM, Email Notifications</source>
-            <translation>Colors, Settings, ICM, Email Notifications</translation>
+            <translation>Culori, setări, ICM, notificări prin e-mail</translation>
         </message>
         <message>
             <source>Export</source>
-            <translation>Export</translation>
+            <translation>Exportă</translation>
         </message>
         <message>
             <source>Export Settings</source>
-            <translation>Export Settings</translation>
+            <translation>Exportă setările</translation>
         </message>
         <message>
             <source>Export logs</source>
-            <translation>Export logs</translation>
+            <translation>Exportă jurnalele</translation>
         </message>
         <message>
             <source>Failed to import settings</source>
-            <translation>Failed to import settings</translation>
+            <translation>Setările nu au putut fi importate</translation>
         </message>
         <message>
             <source>Import Settings</source>
-            <translation>Import Settings</translation>
+            <translation>Importă setările</translation>
         </message>
         <message>
             <source>Import from ZIP file</source>
-            <translation>Import from ZIP file</translation>
+            <translation>Importă din fișier ZIP</translation>
         </message>
         <message>
             <source>Log files</source>
-            <translation>Log files</translation>
+            <translation>Fișiere jurnal</translation>
         </message>
         <message>
             <source>Logs exported successfully</source>
-            <translation>Logs exported successfully</translation>
+            <translation>Jurnalele au fost exportate</translation>
         </message>
         <message>
             <source>Logs not exported</source>
-            <translation>Logs not exported</translation>
+            <translation>Jurnalele nu au fost exportate</translation>
         </message>
         <message>
             <source>No private folder could be made for the import</source>
-            <translation>No private folder could be made for the import</translation>
+            <translation>Nu s-a putut crea un dosar privat pentru import</translation>
         </message>
         <message>
             <source>Settings and borders imported correctly</source>
-            <translation>Settings and borders imported correctly</translation>
+            <translation>Setările și chenarele au fost importate corect</translation>
         </message>
         <message>
             <source>Settings exported successfully</source>
-            <translation>Settings exported successfully</translation>
+            <translation>Setările au fost exportate</translation>
         </message>
         <message>
             <source>Settings imported correctly</source>
-            <translation>Settings imported correctly</translation>
+            <translation>Setările au fost importate corect</translation>
         </message>
         <message>
             <source>Settings not exported</source>
-            <translation>Settings not exported</translation>
+            <translation>Setările nu au fost exportate</translation>
         </message>
         <message>
             <source>There are no log files yet</source>
-            <translation>There are no log files yet</translation>
+            <translation>Încă nu există fișiere jurnal</translation>
         </message>
         <message>
             <source>You must select at least one option</source>
-            <translation>You must select at least one option</translation>
+            <translation>Trebuie să selectați cel puțin o opțiune</translation>
         </message>
         <message>
             <source>Zip file (*.zip)</source>
-            <translation>Zip file (*.zip)</translation>
+            <translation>Fișier ZIP (*.zip)</translation>
         </message>
         <message>
             <source>export_import_tab_name</source>

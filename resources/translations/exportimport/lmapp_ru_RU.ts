@@ -5,87 +5,87 @@
         <name>ExportImportSettingTab</name>
         <message>
             <source>Borders imported correctly</source>
-            <translation>Borders imported correctly</translation>
+            <translation>Рамки успешно импортированы</translation>
         </message>
         <message>
             <source>Borders, Partial Matte</source>
-            <translation>Borders, Partial Matte</translation>
+            <translation>Рамки, частичное матирование</translation>
         </message>
         <message>
             <source>Colors, Settings, ICM, Email Notifications</source>
-            <translation>Colors, Settings, ICM, Email Notifications</translation>
+            <translation>Цвета, настройки, ICM, уведомления по e-mail</translation>
         </message>
         <message>
             <source>Export</source>
-            <translation>Export</translation>
+            <translation>Экспорт</translation>
         </message>
         <message>
             <source>Export Settings</source>
-            <translation>Export Settings</translation>
+            <translation>Экспорт настроек</translation>
         </message>
         <message>
             <source>Export logs</source>
-            <translation>Export logs</translation>
+            <translation>Экспорт журналов</translation>
         </message>
         <message>
             <source>Failed to import settings</source>
-            <translation>Failed to import settings</translation>
+            <translation>Не удалось импортировать настройки</translation>
         </message>
         <message>
             <source>Import Settings</source>
-            <translation>Import Settings</translation>
+            <translation>Импорт настроек</translation>
         </message>
         <message>
             <source>Import from ZIP file</source>
-            <translation>Import from ZIP file</translation>
+            <translation>Импорт из файла ZIP</translation>
         </message>
         <message>
             <source>Log files</source>
-            <translation>Log files</translation>
+            <translation>Файлы журналов</translation>
         </message>
         <message>
             <source>Logs exported successfully</source>
-            <translation>Logs exported successfully</translation>
+            <translation>Журналы экспортированы</translation>
         </message>
         <message>
             <source>Logs not exported</source>
-            <translation>Logs not exported</translation>
+            <translation>Журналы не экспортированы</translation>
         </message>
         <message>
             <source>No private folder could be made for the import</source>
-            <translation>No private folder could be made for the import</translation>
+            <translation>Не удалось создать личную папку для импорта</translation>
         </message>
         <message>
             <source>Settings and borders imported correctly</source>
-            <translation>Settings and borders imported correctly</translation>
+            <translation>Настройки и рамки успешно импортированы</translation>
         </message>
         <message>
             <source>Settings exported successfully</source>
-            <translation>Settings exported successfully</translation>
+            <translation>Настройки экспортированы</translation>
         </message>
         <message>
             <source>Settings imported correctly</source>
-            <translation>Settings imported correctly</translation>
+            <translation>Настройки успешно импортированы</translation>
         </message>
         <message>
             <source>Settings not exported</source>
-            <translation>Settings not exported</translation>
+            <translation>Настройки не экспортированы</translation>
         </message>
         <message>
             <source>There are no log files yet</source>
-            <translation>There are no log files yet</translation>
+            <translation>Файлов журналов пока нет</translation>
         </message>
         <message>
             <source>You must select at least one option</source>
-            <translation>You must select at least one option</translation>
+            <translation>Необходимо выбрать хотя бы один вариант</translation>
         </message>
         <message>
             <source>Zip file (*.zip)</source>
-            <translation>Zip file (*.zip)</translation>
+            <translation>Файл ZIP (*.zip)</translation>
         </message>
         <message>
             <source>export_import_tab_name</source>
-            <translation>Export / Import</translation>
+            <translation>Экспорт / Импорт</translation>
         </message>
     </context>
 </TS>

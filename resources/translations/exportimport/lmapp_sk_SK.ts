@@ -5,83 +5,83 @@
         <name>ExportImportSettingTab</name>
         <message>
             <source>Borders imported correctly</source>
-            <translation>Borders imported correctly</translation>
+            <translation>Rámčeky boli úspešne importované</translation>
         </message>
         <message>
             <source>Borders, Partial Matte</source>
-            <translation>Borders, Partial Matte</translation>
+            <translation>Rámčeky, čiastočný mat</translation>
         </message>
         <message>
             <source>Colors, Settings, ICM, Email Notifications</source>
-            <translation>Colors, Settings, ICM, Email Notifications</translation>
+            <translation>Farby, nastavenia, ICM, e-mailové oznámenia</translation>
         </message>
         <message>
             <source>Export</source>
-            <translation>Export</translation>
+            <translation>Exportovať</translation>
         </message>
         <message>
             <source>Export Settings</source>
-            <translation>Export Settings</translation>
+            <translation>Exportovať nastavenia</translation>
         </message>
         <message>
             <source>Export logs</source>
-            <translation>Export logs</translation>
+            <translation>Exportovať protokoly</translation>
         </message>
         <message>
             <source>Failed to import settings</source>
-            <translation>Failed to import settings</translation>
+            <translation>Nastavenia nie je možné importovať</translation>
         </message>
         <message>
             <source>Import Settings</source>
-            <translation>Import Settings</translation>
+            <translation>Importovať nastavenia</translation>
         </message>
         <message>
             <source>Import from ZIP file</source>
-            <translation>Import from ZIP file</translation>
+            <translation>Importovať zo súboru ZIP</translation>
         </message>
         <message>
             <source>Log files</source>
-            <translation>Log files</translation>
+            <translation>Súbory protokolov</translation>
         </message>
         <message>
             <source>Logs exported successfully</source>
-            <translation>Logs exported successfully</translation>
+            <translation>Protokoly exportované</translation>
         </message>
         <message>
             <source>Logs not exported</source>
-            <translation>Logs not exported</translation>
+            <translation>Protokoly neboli exportované</translation>
         </message>
         <message>
             <source>No private folder could be made for the import</source>
-            <translation>No private folder could be made for the import</translation>
+            <translation>Na import nie je možné vytvoriť súkromný priečinok</translation>
         </message>
         <message>
             <source>Settings and borders imported correctly</source>
-            <translation>Settings and borders imported correctly</translation>
+            <translation>Nastavenia a rámčeky boli úspešne importované</translation>
         </message>
         <message>
             <source>Settings exported successfully</source>
-            <translation>Settings exported successfully</translation>
+            <translation>Nastavenia exportované</translation>
         </message>
         <message>
             <source>Settings imported correctly</source>
-            <translation>Settings imported correctly</translation>
+            <translation>Nastavenia boli úspešne importované</translation>
         </message>
         <message>
             <source>Settings not exported</source>
-            <translation>Settings not exported</translation>
+            <translation>Nastavenia neboli exportované</translation>
         </message>
         <message>
             <source>There are no log files yet</source>
-            <translation>There are no log files yet</translation>
+            <translation>Zatiaľ neexistujú žiadne súbory protokolov</translation>
         </message>
         <message>
             <source>You must select at least one option</source>
-            <translation>You must select at least one option</translation>
+            <translation>Musíte vybrať aspoň jednu možnosť</translation>
         </message>
         <message>
             <source>Zip file (*.zip)</source>
-            <translation>Zip file (*.zip)</translation>
+            <translation>Súbor ZIP (*.zip)</translation>
         </message>
         <message>
             <source>export_import_tab_name</source>

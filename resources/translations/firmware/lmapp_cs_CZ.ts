@@ -9,11 +9,11 @@
         </message>
         <message>
             <source>Last Update</source>
-            <translation>Last Update</translation>
+            <translation>Poslední aktualizace</translation>
         </message>
         <message>
             <source>Printer</source>
-            <translation>Printer</translation>
+            <translation>Tiskárna</translation>
         </message>
         <message>
             <source>firmware_update_tab_name</source>
@@ -24,19 +24,19 @@
         <name>FirmwareUpdatePrinterWidget</name>
         <message>
             <source>Check for update</source>
-            <translation>Check for update</translation>
+            <translation>Zkontrolovat aktualizaci</translation>
         </message>
         <message>
             <source>Downloading firmware %1%</source>
-            <translation>Downloading firmware %1%</translation>
+            <translation>Stahování firmwaru %1%</translation>
         </message>
         <message>
             <source>Downloading firmware...</source>
-            <translation>Downloading firmware...</translation>
+            <translation>Stahování firmwaru...</translation>
         </message>
         <message>
             <source>Updating firmware...</source>
-            <translation>Updating firmware...</translation>
+            <translation>Aktualizace firmwaru...</translation>
         </message>
     </context>
 </TS>

@@ -5,38 +5,38 @@
         <name>FirmwareUpdateSettingTab</name>
         <message>
             <source>Firmware</source>
-            <translation>Firmware</translation>
+            <translation>Laiteohjelmisto</translation>
         </message>
         <message>
             <source>Last Update</source>
-            <translation>Last Update</translation>
+            <translation>Viimeisin päivitys</translation>
         </message>
         <message>
             <source>Printer</source>
-            <translation>Printer</translation>
+            <translation>Tulostin</translation>
         </message>
         <message>
             <source>firmware_update_tab_name</source>
-            <translation>Firmware</translation>
+            <translation>Laiteohjelmisto</translation>
         </message>
     </context>
     <context>
         <name>FirmwareUpdatePrinterWidget</name>
         <message>
             <source>Check for update</source>
-            <translation>Check for update</translation>
+            <translation>Tarkista päivitys</translation>
         </message>
         <message>
             <source>Downloading firmware %1%</source>
-            <translation>Downloading firmware %1%</translation>
+            <translation>Ladataan laiteohjelmistoa %1%</translation>
         </message>
         <message>
             <source>Downloading firmware...</source>
-            <translation>Downloading firmware...</translation>
+            <translation>Ladataan laiteohjelmistoa...</translation>
         </message>
         <message>
             <source>Updating firmware...</source>
-            <translation>Updating firmware...</translation>
+            <translation>Päivitetään laiteohjelmistoa...</translation>
         </message>
     </context>
 </TS>

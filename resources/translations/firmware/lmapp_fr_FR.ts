@@ -5,38 +5,38 @@
         <name>FirmwareUpdateSettingTab</name>
         <message>
             <source>Firmware</source>
-            <translation>Firmware</translation>
+            <translation>Micrologiciel</translation>
         </message>
         <message>
             <source>Last Update</source>
-            <translation>Last Update</translation>
+            <translation>Dernière mise à jour</translation>
         </message>
         <message>
             <source>Printer</source>
-            <translation>Printer</translation>
+            <translation>Imprimante</translation>
         </message>
         <message>
             <source>firmware_update_tab_name</source>
-            <translation>Firmware</translation>
+            <translation>Micrologiciel</translation>
         </message>
     </context>
     <context>
         <name>FirmwareUpdatePrinterWidget</name>
         <message>
             <source>Check for update</source>
-            <translation>Check for update</translation>
+            <translation>Rechercher une mise à jour</translation>
         </message>
         <message>
             <source>Downloading firmware %1%</source>
-            <translation>Downloading firmware %1%</translation>
+            <translation>Téléchargement du micrologiciel %1%</translation>
         </message>
         <message>
             <source>Downloading firmware...</source>
-            <translation>Downloading firmware...</translation>
+            <translation>Téléchargement du micrologiciel...</translation>
         </message>
         <message>
             <source>Updating firmware...</source>
-            <translation>Updating firmware...</translation>
+            <translation>Mise à jour du micrologiciel...</translation>
         </message>
     </context>
 </TS>

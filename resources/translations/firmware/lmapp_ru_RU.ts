@@ -5,38 +5,38 @@
         <name>FirmwareUpdateSettingTab</name>
         <message>
             <source>Firmware</source>
-            <translation>Firmware</translation>
+            <translation>Прошивка</translation>
         </message>
         <message>
             <source>Last Update</source>
-            <translation>Last Update</translation>
+            <translation>Последнее обновление</translation>
         </message>
         <message>
             <source>Printer</source>
-            <translation>Printer</translation>
+            <translation>Принтер</translation>
         </message>
         <message>
             <source>firmware_update_tab_name</source>
-            <translation>Firmware</translation>
+            <translation>Прошивка</translation>
         </message>
     </context>
     <context>
         <name>FirmwareUpdatePrinterWidget</name>
         <message>
             <source>Check for update</source>
-            <translation>Check for update</translation>
+            <translation>Проверить обновление</translation>
         </message>
         <message>
             <source>Downloading firmware %1%</source>
-            <translation>Downloading firmware %1%</translation>
+            <translation>Загрузка прошивки %1%</translation>
         </message>
         <message>
             <source>Downloading firmware...</source>
-            <translation>Downloading firmware...</translation>
+            <translation>Загрузка прошивки...</translation>
         </message>
         <message>
             <source>Updating firmware...</source>
-            <translation>Updating firmware...</translation>
+            <translation>Обновление прошивки...</translation>
         </message>
     </context>
 </TS>

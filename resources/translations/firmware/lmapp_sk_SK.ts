@@ -5,38 +5,38 @@
         <name>FirmwareUpdateSettingTab</name>
         <message>
             <source>Firmware</source>
-            <translation>Firmware</translation>
+            <translation>Firmvér</translation>
         </message>
         <message>
             <source>Last Update</source>
-            <translation>Last Update</translation>
+            <translation>Posledná aktualizácia</translation>
         </message>
         <message>
             <source>Printer</source>
-            <translation>Printer</translation>
+            <translation>Tlačiareň</translation>
         </message>
         <message>
             <source>firmware_update_tab_name</source>
-            <translation>Firmware</translation>
+            <translation>Firmvér</translation>
         </message>
     </context>
     <context>
         <name>FirmwareUpdatePrinterWidget</name>
         <message>
             <source>Check for update</source>
-            <translation>Check for update</translation>
+            <translation>Skontrolovať aktualizáciu</translation>
         </message>
         <message>
             <source>Downloading firmware %1%</source>
-            <translation>Downloading firmware %1%</translation>
+            <translation>Sťahuje sa firmvér %1%</translation>
         </message>
         <message>
             <source>Downloading firmware...</source>
-            <translation>Downloading firmware...</translation>
+            <translation>Sťahuje sa firmvér...</translation>
         </message>
         <message>
             <source>Updating firmware...</source>
-            <translation>Updating firmware...</translation>
+            <translation>Aktualizuje sa firmvér...</translation>
         </message>
     </context>
 </TS>

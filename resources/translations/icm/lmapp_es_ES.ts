@@ -5,39 +5,39 @@
         <name>IcmSettingTab</name>
         <message>
             <source>Add Profile...</source>
-            <translation>Add Profile...</translation>
+            <translation>Añadir perfil...</translation>
         </message>
         <message>
             <source>Current Profile</source>
-            <translation>Current Profile</translation>
+            <translation>Perfil actual</translation>
         </message>
         <message>
             <source>Date</source>
-            <translation>Date</translation>
+            <translation>Fecha</translation>
         </message>
         <message>
             <source>Description</source>
-            <translation>Description</translation>
+            <translation>Descripción</translation>
         </message>
         <message>
             <source>Printer</source>
-            <translation>Printer</translation>
+            <translation>Impresora</translation>
         </message>
         <message>
             <source>The file %1 is not a color profile whose information can be read. It was not added.</source>
-            <translation>The file %1 is not a color profile whose information can be read. It was not added.</translation>
+            <translation>El archivo %1 no es un perfil de color cuya información se pueda leer. No se ha añadido.</translation>
         </message>
         <message>
             <source>The profile %1 already exists for this model. Please rename the profile you are adding and try again.</source>
-            <translation>The profile %1 already exists for this model. Please rename the profile you are adding and try again.</translation>
+            <translation>El perfil %1 ya existe para este modelo. Cambie el nombre del perfil que está añadiendo e inténtelo de nuevo.</translation>
         </message>
         <message>
             <source>The settings could not be saved</source>
-            <translation>The settings could not be saved</translation>
+            <translation>No se han podido guardar los ajustes</translation>
         </message>
         <message>
             <source>icm_tab_name</source>
-            <translation>ICC Profiles</translation>
+            <translation>Perfiles ICC</translation>
         </message>
     </context>
 </TS>

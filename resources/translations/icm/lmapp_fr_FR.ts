@@ -5,11 +5,11 @@
         <name>IcmSettingTab</name>
         <message>
             <source>Add Profile...</source>
-            <translation>Add Profile...</translation>
+            <translation>Ajouter un profil...</translation>
         </message>
         <message>
             <source>Current Profile</source>
-            <translation>Current Profile</translation>
+            <translation>Profil actuel</translation>
         </message>
         <message>
             <source>Date</source>
@@ -21,23 +21,23 @@
         </message>
         <message>
             <source>Printer</source>
-            <translation>Printer</translation>
+            <translation>Imprimante</translation>
         </message>
         <message>
             <source>The file %1 is not a color profile whose information can be read. It was not added.</source>
-            <translation>The file %1 is not a color profile whose information can be read. It was not added.</translation>
+            <translation>Le fichier %1 n’est pas un profil de couleur dont les informations sont lisibles. Il n’a pas été ajouté.</translation>
         </message>
         <message>
             <source>The profile %1 already exists for this model. Please rename the profile you are adding and try again.</source>
-            <translation>The profile %1 already exists for this model. Please rename the profile you are adding and try again.</translation>
+            <translation>Le profil %1 existe déjà pour ce modèle. Renommez le profil que vous ajoutez et réessayez.</translation>
         </message>
         <message>
             <source>The settings could not be saved</source>
-            <translation>The settings could not be saved</translation>
+            <translation>Impossible d’enregistrer les paramètres</translation>
         </message>
         <message>
             <source>icm_tab_name</source>
-            <translation>ICC Profiles</translation>
+            <translation>Profils ICC</translation>
         </message>
     </context>
 </TS>

@@ -5,39 +5,39 @@
         <name>IcmSettingTab</name>
         <message>
             <source>Add Profile...</source>
-            <translation>Add Profile...</translation>
+            <translation>Dodaj profil...</translation>
         </message>
         <message>
             <source>Current Profile</source>
-            <translation>Current Profile</translation>
+            <translation>Bieżący profil</translation>
         </message>
         <message>
             <source>Date</source>
-            <translation>Date</translation>
+            <translation>Data</translation>
         </message>
         <message>
             <source>Description</source>
-            <translation>Description</translation>
+            <translation>Opis</translation>
         </message>
         <message>
             <source>Printer</source>
-            <translation>Printer</translation>
+            <translation>Drukarka</translation>
         </message>
         <message>
             <source>The file %1 is not a color profile whose information can be read. It was not added.</source>
-            <translation>The file %1 is not a color profile whose information can be read. It was not added.</translation>
+            <translation>Plik %1 nie jest profilem kolorów, którego informacje można odczytać. Nie został dodany.</translation>
         </message>
         <message>
             <source>The profile %1 already exists for this model. Please rename the profile you are adding and try again.</source>
-            <translation>The profile %1 already exists for this model. Please rename the profile you are adding and try again.</translation>
+            <translation>Profil %1 już istnieje dla tego modelu. Zmień nazwę dodawanego profilu i spróbuj ponownie.</translation>
         </message>
         <message>
             <source>The settings could not be saved</source>
-            <translation>The settings could not be saved</translation>
+            <translation>Nie udało się zapisać ustawień</translation>
         </message>
         <message>
             <source>icm_tab_name</source>
-            <translation>ICC Profiles</translation>
+            <translation>Profile ICC</translation>
         </message>
     </context>
 </TS>

@@ -5,39 +5,39 @@
         <name>IcmSettingTab</name>
         <message>
             <source>Add Profile...</source>
-            <translation>Add Profile...</translation>
+            <translation>Adaugă profil...</translation>
         </message>
         <message>
             <source>Current Profile</source>
-            <translation>Current Profile</translation>
+            <translation>Profil curent</translation>
         </message>
         <message>
             <source>Date</source>
-            <translation>Date</translation>
+            <translation>Dată</translation>
         </message>
         <message>
             <source>Description</source>
-            <translation>Description</translation>
+            <translation>Descriere</translation>
         </message>
         <message>
             <source>Printer</source>
-            <translation>Printer</translation>
+            <translation>Imprimantă</translation>
         </message>
         <message>
             <source>The file %1 is not a color profile whose information can be read. It was not added.</source>
-            <translation>The file %1 is not a color profile whose information can be read. It was not added.</translation>
+            <translation>Fișierul %1 nu este un profil de culoare ale cărui informații pot fi citite. Nu a fost adăugat.</translation>
         </message>
         <message>
             <source>The profile %1 already exists for this model. Please rename the profile you are adding and try again.</source>
-            <translation>The profile %1 already exists for this model. Please rename the profile you are adding and try again.</translation>
+            <translation>Profilul %1 există deja pentru acest model. Redenumiți profilul pe care îl adăugați și încercați din nou.</translation>
         </message>
         <message>
             <source>The settings could not be saved</source>
-            <translation>The settings could not be saved</translation>
+            <translation>Setările nu au putut fi salvate</translation>
         </message>
         <message>
             <source>icm_tab_name</source>
-            <translation>ICC Profiles</translation>
+            <translation>Profiluri ICC</translation>
         </message>
     </context>
 </TS>

@@ -5,39 +5,39 @@
         <name>IcmSettingTab</name>
         <message>
             <source>Add Profile...</source>
-            <translation>Add Profile...</translation>
+            <translation>Добавить профиль...</translation>
         </message>
         <message>
             <source>Current Profile</source>
-            <translation>Current Profile</translation>
+            <translation>Текущий профиль</translation>
         </message>
         <message>
             <source>Date</source>
-            <translation>Date</translation>
+            <translation>Дата</translation>
         </message>
         <message>
             <source>Description</source>
-            <translation>Description</translation>
+            <translation>Описание</translation>
         </message>
         <message>
             <source>Printer</source>
-            <translation>Printer</translation>
+            <translation>Принтер</translation>
         </message>
         <message>
             <source>The file %1 is not a color profile whose information can be read. It was not added.</source>
-            <translation>The file %1 is not a color profile whose information can be read. It was not added.</translation>
+            <translation>Файл %1 не является цветовым профилем с читаемыми сведениями. Он не был добавлен.</translation>
         </message>
         <message>
             <source>The profile %1 already exists for this model. Please rename the profile you are adding and try again.</source>
-            <translation>The profile %1 already exists for this model. Please rename the profile you are adding and try again.</translation>
+            <translation>Профиль %1 для этой модели уже существует. Переименуйте добавляемый профиль и повторите попытку.</translation>
         </message>
         <message>
             <source>The settings could not be saved</source>
-            <translation>The settings could not be saved</translation>
+            <translation>Не удалось сохранить настройки</translation>
         </message>
         <message>
             <source>icm_tab_name</source>
-            <translation>ICC Profiles</translation>
+            <translation>Профили ICC</translation>
         </message>
     </context>
 </TS>

@@ -5,19 +5,19 @@
         <name>SettingTabFactory</name>
         <message>
             <source>about_tab_name</source>
-            <translation>About</translation>
+            <translation>O aplikaci</translation>
         </message>
         <message>
             <source>borders_tab_name</source>
-            <translation>Borders</translation>
+            <translation>Rámečky</translation>
         </message>
         <message>
             <source>colors_tab_name</source>
-            <translation>Colors</translation>
+            <translation>Barvy</translation>
         </message>
         <message>
             <source>email_alert_tab_name</source>
-            <translation>E-mail Alerts</translation>
+            <translation>E-mailová upozornění</translation>
         </message>
         <message>
             <source>export_import_tab_name</source>
@@ -29,19 +29,19 @@
         </message>
         <message>
             <source>icm_tab_name</source>
-            <translation>ICC Profiles</translation>
+            <translation>Profily ICC</translation>
         </message>
         <message>
             <source>pm_tab_name</source>
-            <translation>Partial Matte</translation>
+            <translation>Částečný mat</translation>
         </message>
         <message>
             <source>prints_tab_name</source>
-            <translation>Prints</translation>
+            <translation>Tisky</translation>
         </message>
         <message>
             <source>settings_tab_name</source>
-            <translation>Settings</translation>
+            <translation>Nastavení</translation>
         </message>
     </context>
 </TS>

@@ -33,7 +33,7 @@
         </message>
         <message>
             <source>pm_tab_name</source>
-            <translation>Partial Matte</translation>
+            <translation>Teilmatt</translation>
         </message>
         <message>
             <source>prints_tab_name</source>

@@ -33,7 +33,7 @@
         </message>
         <message>
             <source>pm_tab_name</source>
-            <translation>Matte parziale</translation>
+            <translation>Opaco parziale</translation>
         </message>
         <message>
             <source>prints_tab_name</source>

@@ -5,23 +5,23 @@
         <name>SettingTabFactory</name>
         <message>
             <source>about_tab_name</source>
-            <translation>About</translation>
+            <translation>O programie</translation>
         </message>
         <message>
             <source>borders_tab_name</source>
-            <translation>Borders</translation>
+            <translation>Ramki</translation>
         </message>
         <message>
             <source>colors_tab_name</source>
-            <translation>Colors</translation>
+            <translation>Kolory</translation>
         </message>
         <message>
             <source>email_alert_tab_name</source>
-            <translation>E-mail Alerts</translation>
+            <translation>Alerty e-mail</translation>
         </message>
         <message>
             <source>export_import_tab_name</source>
-            <translation>Export / Import</translation>
+            <translation>Eksport / Import</translation>
         </message>
         <message>
             <source>firmware_update_tab_name</source>
@@ -29,19 +29,19 @@
         </message>
         <message>
             <source>icm_tab_name</source>
-            <translation>ICC Profiles</translation>
+            <translation>Profile ICC</translation>
         </message>
         <message>
             <source>pm_tab_name</source>
-            <translation>Partial Matte</translation>
+            <translation>Częściowy mat</translation>
         </message>
         <message>
             <source>prints_tab_name</source>
-            <translation>Prints</translation>
+            <translation>Wydruki</translation>
         </message>
         <message>
             <source>settings_tab_name</source>
-            <translation>Settings</translation>
+            <translation>Ustawienia</translation>
         </message>
     </context>
 </TS>

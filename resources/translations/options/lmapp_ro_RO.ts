@@ -5,19 +5,19 @@
         <name>SettingTabFactory</name>
         <message>
             <source>about_tab_name</source>
-            <translation>About</translation>
+            <translation>Despre</translation>
         </message>
         <message>
             <source>borders_tab_name</source>
-            <translation>Borders</translation>
+            <translation>Chenare</translation>
         </message>
         <message>
             <source>colors_tab_name</source>
-            <translation>Colors</translation>
+            <translation>Culori</translation>
         </message>
         <message>
             <source>email_alert_tab_name</source>
-            <translation>E-mail Alerts</translation>
+            <translation>Alerte prin e-mail</translation>
         </message>
         <message>
             <source>export_import_tab_name</source>
@@ -29,19 +29,19 @@
         </message>
         <message>
             <source>icm_tab_name</source>
-            <translation>ICC Profiles</translation>
+            <translation>Profiluri ICC</translation>
         </message>
         <message>
             <source>pm_tab_name</source>
-            <translation>Partial Matte</translation>
+            <translation>Mat parțial</translation>
         </message>
         <message>
             <source>prints_tab_name</source>
-            <translation>Prints</translation>
+            <translation>Imprimări</translation>
         </message>
         <message>
             <source>settings_tab_name</source>
-            <translation>Settings</translation>
+            <translation>Setări</translation>
         </message>
     </context>
 </TS>

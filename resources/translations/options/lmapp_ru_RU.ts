@@ -5,43 +5,43 @@
         <name>SettingTabFactory</name>
         <message>
             <source>about_tab_name</source>
-            <translation>About</translation>
+            <translation>О программе</translation>
         </message>
         <message>
             <source>borders_tab_name</source>
-            <translation>Borders</translation>
+            <translation>Рамки</translation>
         </message>
         <message>
             <source>colors_tab_name</source>
-            <translation>Colors</translation>
+            <translation>Цвета</translation>
         </message>
         <message>
             <source>email_alert_tab_name</source>
-            <translation>E-mail Alerts</translation>
+            <translation>Оповещения по e-mail</translation>
         </message>
         <message>
             <source>export_import_tab_name</source>
-            <translation>Export / Import</translation>
+            <translation>Экспорт / Импорт</translation>
         </message>
         <message>
             <source>firmware_update_tab_name</source>
-            <translation>Firmware</translation>
+            <translation>Прошивка</translation>
         </message>
         <message>
             <source>icm_tab_name</source>
-            <translation>ICC Profiles</translation>
+            <translation>Профили ICC</translation>
         </message>
         <message>
             <source>pm_tab_name</source>
-            <translation>Partial Matte</translation>
+            <translation>Частичное матирование</translation>
         </message>
         <message>
             <source>prints_tab_name</source>
-            <translation>Prints</translation>
+            <translation>Печать</translation>
         </message>
         <message>
             <source>settings_tab_name</source>
-            <translation>Settings</translation>
+            <translation>Настройки</translation>
         </message>
     </context>
 </TS>

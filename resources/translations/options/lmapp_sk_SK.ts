@@ -5,19 +5,19 @@
         <name>SettingTabFactory</name>
         <message>
             <source>about_tab_name</source>
-            <translation>About</translation>
+            <translation>O aplikácii</translation>
         </message>
         <message>
             <source>borders_tab_name</source>
-            <translation>Borders</translation>
+            <translation>Rámčeky</translation>
         </message>
         <message>
             <source>colors_tab_name</source>
-            <translation>Colors</translation>
+            <translation>Farby</translation>
         </message>
         <message>
             <source>email_alert_tab_name</source>
-            <translation>E-mail Alerts</translation>
+            <translation>E-mailové upozornenia</translation>
         </message>
         <message>
             <source>export_import_tab_name</source>
@@ -25,23 +25,23 @@
         </message>
         <message>
             <source>firmware_update_tab_name</source>
-            <translation>Firmware</translation>
+            <translation>Firmvér</translation>
         </message>
         <message>
             <source>icm_tab_name</source>
-            <translation>ICC Profiles</translation>
+            <translation>Profily ICC</translation>
         </message>
         <message>
             <source>pm_tab_name</source>
-            <translation>Partial Matte</translation>
+            <translation>Čiastočný mat</translation>
         </message>
         <message>
             <source>prints_tab_name</source>
-            <translation>Prints</translation>
+            <translation>Tlače</translation>
         </message>
         <message>
             <source>settings_tab_name</source>
-            <translation>Settings</translation>
+            <translation>Nastavenia</translation>
         </message>
     </context>
 </TS>

@@ -5,47 +5,47 @@
         <name>PrintsSettingTab</name>
         <message>
             <source>%1 of %2 images could not be prepared for printing; the others were sent to the print queue</source>
-            <translation>%1 of %2 images could not be prepared for printing; the others were sent to the print queue</translation>
+            <translation>%1 von %2 Bildern konnten nicht für den Druck vorbereitet werden; die übrigen wurden an die Druckwarteschlange gesendet</translation>
         </message>
         <message>
             <source>For duplex formats you have to provide an even number of images</source>
-            <translation>For duplex formats you have to provide an even number of images</translation>
+            <translation>Für Duplex-Formate ist eine gerade Anzahl von Bildern nötig</translation>
         </message>
         <message>
             <source>Images sent to print queue</source>
-            <translation>Images sent to print queue</translation>
+            <translation>Bilder an die Druckwarteschlange gesendet</translation>
         </message>
         <message>
             <source>No format selected</source>
-            <translation>No format selected</translation>
+            <translation>Kein Format gewählt</translation>
         </message>
         <message>
             <source>No photos selected</source>
-            <translation>No photos selected</translation>
+            <translation>Keine Fotos ausgewählt</translation>
         </message>
         <message>
             <source>No printers found for selected format</source>
-            <translation>No printers found for selected format</translation>
+            <translation>Kein Drucker für das gewählte Format gefunden</translation>
         </message>
         <message>
             <source>Please wait until all the images are completely loaded</source>
-            <translation>Please wait until all the images are completely loaded</translation>
+            <translation>Bitte warten Sie, bis alle Bilder vollständig geladen sind</translation>
         </message>
         <message>
             <source>Please wait until the images are sent to the print queue</source>
-            <translation>Please wait until the images are sent to the print queue</translation>
+            <translation>Bitte warten Sie, bis die Bilder an die Druckwarteschlange gesendet sind</translation>
         </message>
         <message>
             <source>Print can’t be fulfilled because of less media panel</source>
-            <translation>Print can’t be fulfilled because of less media panel</translation>
+            <translation>Druck nicht möglich: zu wenig Medien</translation>
         </message>
         <message>
             <source>Processing images... %1/%2</source>
-            <translation>Processing images... %1/%2</translation>
+            <translation>Bilder werden verarbeitet... %1/%2</translation>
         </message>
         <message>
             <source>Selected images: %1</source>
-            <translation>Selected images: %1</translation>
+            <translation>Ausgewählte Bilder: %1</translation>
         </message>
         <message>
             <source>prints_tab_name</source>
@@ -53,7 +53,7 @@
         </message>
         <message>
             <source>prints_tab_title</source>
-            <translation>Import or drop photos, choose a print size and press Print</translation>
+            <translation>Fotos importieren oder hierher ziehen, ein Druckformat wählen und Drucken drücken</translation>
         </message>
     </context>
 </TS>

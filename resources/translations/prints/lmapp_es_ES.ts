@@ -5,55 +5,55 @@
         <name>PrintsSettingTab</name>
         <message>
             <source>%1 of %2 images could not be prepared for printing; the others were sent to the print queue</source>
-            <translation>%1 of %2 images could not be prepared for printing; the others were sent to the print queue</translation>
+            <translation>No se han podido preparar para imprimir %1 de %2 imágenes; las demás se han enviado a la cola de impresión</translation>
         </message>
         <message>
             <source>For duplex formats you have to provide an even number of images</source>
-            <translation>For duplex formats you have to provide an even number of images</translation>
+            <translation>Para los formatos a doble cara debe proporcionar un número par de imágenes</translation>
         </message>
         <message>
             <source>Images sent to print queue</source>
-            <translation>Images sent to print queue</translation>
+            <translation>Imágenes enviadas a la cola de impresión</translation>
         </message>
         <message>
             <source>No format selected</source>
-            <translation>No format selected</translation>
+            <translation>Ningún formato seleccionado</translation>
         </message>
         <message>
             <source>No photos selected</source>
-            <translation>No photos selected</translation>
+            <translation>Ninguna foto seleccionada</translation>
         </message>
         <message>
             <source>No printers found for selected format</source>
-            <translation>No printers found for selected format</translation>
+            <translation>No se ha encontrado ninguna impresora para el formato seleccionado</translation>
         </message>
         <message>
             <source>Please wait until all the images are completely loaded</source>
-            <translation>Please wait until all the images are completely loaded</translation>
+            <translation>Espere a que todas las imágenes se hayan cargado por completo</translation>
         </message>
         <message>
             <source>Please wait until the images are sent to the print queue</source>
-            <translation>Please wait until the images are sent to the print queue</translation>
+            <translation>Espere a que las imágenes se envíen a la cola de impresión</translation>
         </message>
         <message>
             <source>Print can’t be fulfilled because of less media panel</source>
-            <translation>Print can’t be fulfilled because of less media panel</translation>
+            <translation>No se puede imprimir: papel insuficiente</translation>
         </message>
         <message>
             <source>Processing images... %1/%2</source>
-            <translation>Processing images... %1/%2</translation>
+            <translation>Procesando imágenes... %1/%2</translation>
         </message>
         <message>
             <source>Selected images: %1</source>
-            <translation>Selected images: %1</translation>
+            <translation>Imágenes seleccionadas: %1</translation>
         </message>
         <message>
             <source>prints_tab_name</source>
-            <translation>Prints</translation>
+            <translation>Impresiones</translation>
         </message>
         <message>
             <source>prints_tab_title</source>
-            <translation>Import or drop photos, choose a print size and press Print</translation>
+            <translation>Importe o arrastre fotos, elija un tamaño de impresión y pulse Imprimir</translation>
         </message>
     </context>
 </TS>

@@ -5,55 +5,55 @@
         <name>PrintsSettingTab</name>
         <message>
             <source>%1 of %2 images could not be prepared for printing; the others were sent to the print queue</source>
-            <translation>%1 of %2 images could not be prepared for printing; the others were sent to the print queue</translation>
+            <translation>%2 kuvasta %1 ei voitu valmistella tulostettavaksi; muut lähetettiin tulostusjonoon</translation>
         </message>
         <message>
             <source>For duplex formats you have to provide an even number of images</source>
-            <translation>For duplex formats you have to provide an even number of images</translation>
+            <translation>Kaksipuolisiin kokoihin tarvitaan parillinen määrä kuvia</translation>
         </message>
         <message>
             <source>Images sent to print queue</source>
-            <translation>Images sent to print queue</translation>
+            <translation>Kuvat lähetetty tulostusjonoon</translation>
         </message>
         <message>
             <source>No format selected</source>
-            <translation>No format selected</translation>
+            <translation>Kokoa ei ole valittu</translation>
         </message>
         <message>
             <source>No photos selected</source>
-            <translation>No photos selected</translation>
+            <translation>Valokuvia ei ole valittu</translation>
         </message>
         <message>
             <source>No printers found for selected format</source>
-            <translation>No printers found for selected format</translation>
+            <translation>Valitulle koolle ei löytynyt tulostimia</translation>
         </message>
         <message>
             <source>Please wait until all the images are completely loaded</source>
-            <translation>Please wait until all the images are completely loaded</translation>
+            <translation>Odota, kunnes kaikki kuvat on ladattu kokonaan</translation>
         </message>
         <message>
             <source>Please wait until the images are sent to the print queue</source>
-            <translation>Please wait until the images are sent to the print queue</translation>
+            <translation>Odota, kunnes kuvat on lähetetty tulostusjonoon</translation>
         </message>
         <message>
             <source>Print can’t be fulfilled because of less media panel</source>
-            <translation>Print can’t be fulfilled because of less media panel</translation>
+            <translation>Tulostusta ei voi tehdä: materiaali ei riitä</translation>
         </message>
         <message>
             <source>Processing images... %1/%2</source>
-            <translation>Processing images... %1/%2</translation>
+            <translation>Käsitellään kuvia... %1/%2</translation>
         </message>
         <message>
             <source>Selected images: %1</source>
-            <translation>Selected images: %1</translation>
+            <translation>Valitut kuvat: %1</translation>
         </message>
         <message>
             <source>prints_tab_name</source>
-            <translation>Prints</translation>
+            <translation>Tulosteet</translation>
         </message>
         <message>
             <source>prints_tab_title</source>
-            <translation>Import or drop photos, choose a print size and press Print</translation>
+            <translation>Tuo tai pudota valokuvia, valitse tulostuskoko ja paina Tulosta</translation>
         </message>
     </context>
 </TS>

@@ -5,55 +5,55 @@
         <name>PrintsSettingTab</name>
         <message>
             <source>%1 of %2 images could not be prepared for printing; the others were sent to the print queue</source>
-            <translation>%1 of %2 images could not be prepared for printing; the others were sent to the print queue</translation>
+            <translation>Nie udało się przygotować do druku %1 z %2 obrazów; pozostałe wysłano do kolejki drukowania</translation>
         </message>
         <message>
             <source>For duplex formats you have to provide an even number of images</source>
-            <translation>For duplex formats you have to provide an even number of images</translation>
+            <translation>Dla formatów dwustronnych musisz dostarczyć parzystą liczbę obrazów</translation>
         </message>
         <message>
             <source>Images sent to print queue</source>
-            <translation>Images sent to print queue</translation>
+            <translation>Obrazy wysłane do kolejki drukowania</translation>
         </message>
         <message>
             <source>No format selected</source>
-            <translation>No format selected</translation>
+            <translation>Nie wybrano formatu</translation>
         </message>
         <message>
             <source>No photos selected</source>
-            <translation>No photos selected</translation>
+            <translation>Nie wybrano zdjęć</translation>
         </message>
         <message>
             <source>No printers found for selected format</source>
-            <translation>No printers found for selected format</translation>
+            <translation>Nie znaleziono drukarek dla wybranego formatu</translation>
         </message>
         <message>
             <source>Please wait until all the images are completely loaded</source>
-            <translation>Please wait until all the images are completely loaded</translation>
+            <translation>Poczekaj, aż wszystkie obrazy zostaną w pełni wczytane</translation>
         </message>
         <message>
             <source>Please wait until the images are sent to the print queue</source>
-            <translation>Please wait until the images are sent to the print queue</translation>
+            <translation>Poczekaj, aż obrazy zostaną wysłane do kolejki drukowania</translation>
         </message>
         <message>
             <source>Print can’t be fulfilled because of less media panel</source>
-            <translation>Print can’t be fulfilled because of less media panel</translation>
+            <translation>Nie można wydrukować: za mało materiału</translation>
         </message>
         <message>
             <source>Processing images... %1/%2</source>
-            <translation>Processing images... %1/%2</translation>
+            <translation>Przetwarzanie obrazów... %1/%2</translation>
         </message>
         <message>
             <source>Selected images: %1</source>
-            <translation>Selected images: %1</translation>
+            <translation>Wybrane obrazy: %1</translation>
         </message>
         <message>
             <source>prints_tab_name</source>
-            <translation>Prints</translation>
+            <translation>Wydruki</translation>
         </message>
         <message>
             <source>prints_tab_title</source>
-            <translation>Import or drop photos, choose a print size and press Print</translation>
+            <translation>Zaimportuj lub upuść zdjęcia, wybierz rozmiar wydruku i naciśnij Drukuj</translation>
         </message>
     </context>
 </TS>

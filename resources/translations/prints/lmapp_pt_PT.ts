@@ -5,55 +5,55 @@
         <name>PrintsSettingTab</name>
         <message>
             <source>%1 of %2 images could not be prepared for printing; the others were sent to the print queue</source>
-            <translation>%1 of %2 images could not be prepared for printing; the others were sent to the print queue</translation>
+            <translation>Não foi possível preparar para impressão %1 de %2 imagens; as restantes foram enviadas para a fila de impressão</translation>
         </message>
         <message>
             <source>For duplex formats you have to provide an even number of images</source>
-            <translation>For duplex formats you have to provide an even number of images</translation>
+            <translation>Para formatos frente e verso tem de fornecer um número par de imagens</translation>
         </message>
         <message>
             <source>Images sent to print queue</source>
-            <translation>Images sent to print queue</translation>
+            <translation>Imagens enviadas para a fila de impressão</translation>
         </message>
         <message>
             <source>No format selected</source>
-            <translation>No format selected</translation>
+            <translation>Nenhum formato selecionado</translation>
         </message>
         <message>
             <source>No photos selected</source>
-            <translation>No photos selected</translation>
+            <translation>Nenhuma fotografia selecionada</translation>
         </message>
         <message>
             <source>No printers found for selected format</source>
-            <translation>No printers found for selected format</translation>
+            <translation>Nenhuma impressora encontrada para o formato selecionado</translation>
         </message>
         <message>
             <source>Please wait until all the images are completely loaded</source>
-            <translation>Please wait until all the images are completely loaded</translation>
+            <translation>Aguarde até todas as imagens estarem completamente carregadas</translation>
         </message>
         <message>
             <source>Please wait until the images are sent to the print queue</source>
-            <translation>Please wait until the images are sent to the print queue</translation>
+            <translation>Aguarde até as imagens serem enviadas para a fila de impressão</translation>
         </message>
         <message>
             <source>Print can’t be fulfilled because of less media panel</source>
-            <translation>Print can’t be fulfilled because of less media panel</translation>
+            <translation>Não é possível imprimir: papel insuficiente</translation>
         </message>
         <message>
             <source>Processing images... %1/%2</source>
-            <translation>Processing images... %1/%2</translation>
+            <translation>A processar imagens... %1/%2</translation>
         </message>
         <message>
             <source>Selected images: %1</source>
-            <translation>Selected images: %1</translation>
+            <translation>Imagens selecionadas: %1</translation>
         </message>
         <message>
             <source>prints_tab_name</source>
-            <translation>Prints</translation>
+            <translation>Impressões</translation>
         </message>
         <message>
             <source>prints_tab_title</source>
-            <translation>Import or drop photos, choose a print size and press Print</translation>
+            <translation>Importe ou arraste fotografias, escolha um tamanho de impressão e prima Imprimir</translation>
         </message>
     </context>
 </TS>

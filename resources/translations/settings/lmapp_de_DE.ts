@@ -5,115 +5,115 @@
         <name>SettingsSettingTab</name>
         <message>
             <source>2 inches cut offset (px)</source>
-            <translation>2 inches cut offset (px)</translation>
+            <translation>Schnittversatz 2 Zoll (px)</translation>
         </message>
         <message>
             <source>Additional Lumo path</source>
-            <translation>Additional Lumo path</translation>
+            <translation>Zusätzlicher Lumo-Pfad</translation>
         </message>
         <message>
             <source>Archive images</source>
-            <translation>Archive images</translation>
+            <translation>Bilder archivieren</translation>
         </message>
         <message>
             <source>Cm</source>
-            <translation>Cm</translation>
+            <translation>cm</translation>
         </message>
         <message>
             <source>Decurl</source>
-            <translation>Decurl</translation>
+            <translation>Papier glätten</translation>
         </message>
         <message>
             <source>Do you want to restart the software?</source>
-            <translation>Do you want to restart the software?</translation>
+            <translation>Möchten Sie die Software neu starten?</translation>
         </message>
         <message>
             <source>Fine matte</source>
-            <translation>Fine matte</translation>
+            <translation>Feinmatt</translation>
         </message>
         <message>
             <source>Glossy</source>
-            <translation>Glossy</translation>
+            <translation>Glänzend</translation>
         </message>
         <message>
             <source>High density</source>
-            <translation>High density</translation>
+            <translation>Hohe Dichte</translation>
         </message>
         <message>
             <source>Inches</source>
-            <translation>Inches</translation>
+            <translation>Zoll</translation>
         </message>
         <message>
             <source>Language</source>
-            <translation>Language</translation>
+            <translation>Sprache</translation>
         </message>
         <message>
             <source>Luster</source>
-            <translation>Luster</translation>
+            <translation>Seidenglanz</translation>
         </message>
         <message>
             <source>Matte</source>
-            <translation>Matte</translation>
+            <translation>Matt</translation>
         </message>
         <message>
             <source>Metrics</source>
-            <translation>Metrics</translation>
+            <translation>Maßeinheit</translation>
         </message>
         <message>
             <source>Multicut timeout (sec.)</source>
-            <translation>Multicut timeout (sec.)</translation>
+            <translation>Multicut-Zeitlimit (Sek.)</translation>
         </message>
         <message>
             <source>No</source>
-            <translation>No</translation>
+            <translation>Nein</translation>
         </message>
         <message>
             <source>Overcoat type</source>
-            <translation>Overcoat type</translation>
+            <translation>Art der Schutzschicht</translation>
         </message>
         <message>
             <source>Paper finishing - Error</source>
-            <translation>Paper finishing - Error</translation>
+            <translation>Papier geht zur Neige - Fehler</translation>
         </message>
         <message>
             <source>Paper finishing - Warning</source>
-            <translation>Paper finishing - Warning</translation>
+            <translation>Papier geht zur Neige - Warnung</translation>
         </message>
         <message>
             <source>Partial matte overcoat type</source>
-            <translation>Partial matte overcoat type</translation>
+            <translation>Art der Teilmatt-Schutzschicht</translation>
         </message>
         <message>
             <source>Prints</source>
-            <translation>Prints</translation>
+            <translation>Drucke</translation>
         </message>
         <message>
             <source>Resolution</source>
-            <translation>Resolution</translation>
+            <translation>Auflösung</translation>
         </message>
         <message>
             <source>Settings saved</source>
-            <translation>Settings saved</translation>
+            <translation>Einstellungen gespeichert</translation>
         </message>
         <message>
             <source>Start minimized</source>
-            <translation>Start minimized</translation>
+            <translation>Minimiert starten</translation>
         </message>
         <message>
             <source>The changes you have made require a software restart</source>
-            <translation>The changes you have made require a software restart</translation>
+            <translation>Ihre Änderungen erfordern einen Neustart der Software</translation>
         </message>
         <message>
             <source>The settings could not be saved</source>
-            <translation>The settings could not be saved</translation>
+            <translation>Die Einstellungen konnten nicht gespeichert werden</translation>
         </message>
         <message>
             <source>Yes</source>
-            <translation>Yes</translation>
+            <translation>Ja</translation>
         </message>
         <message>
             <source>settings_tab_name</source>
-            <translation>Settings</translation>
+            <translation>Einstellungen</translation>
         </message>
     </context>
 </TS>

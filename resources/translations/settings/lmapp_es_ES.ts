@@ -5,63 +5,63 @@
         <name>SettingsSettingTab</name>
         <message>
             <source>2 inches cut offset (px)</source>
-            <translation>2 inches cut offset (px)</translation>
+            <translation>Desplazamiento del corte de 2 pulgadas (px)</translation>
         </message>
         <message>
             <source>Additional Lumo path</source>
-            <translation>Additional Lumo path</translation>
+            <translation>Ruta adicional de Lumo</translation>
         </message>
         <message>
             <source>Archive images</source>
-            <translation>Archive images</translation>
+            <translation>Archivar imágenes</translation>
         </message>
         <message>
             <source>Cm</source>
-            <translation>Cm</translation>
+            <translation>cm</translation>
         </message>
         <message>
             <source>Decurl</source>
-            <translation>Decurl</translation>
+            <translation>Aplanado del papel</translation>
         </message>
         <message>
             <source>Do you want to restart the software?</source>
-            <translation>Do you want to restart the software?</translation>
+            <translation>¿Desea reiniciar el programa?</translation>
         </message>
         <message>
             <source>Fine matte</source>
-            <translation>Fine matte</translation>
+            <translation>Mate fino</translation>
         </message>
         <message>
             <source>Glossy</source>
-            <translation>Glossy</translation>
+            <translation>Brillante</translation>
         </message>
         <message>
             <source>High density</source>
-            <translation>High density</translation>
+            <translation>Alta densidad</translation>
         </message>
         <message>
             <source>Inches</source>
-            <translation>Inches</translation>
+            <translation>Pulgadas</translation>
         </message>
         <message>
             <source>Language</source>
-            <translation>Language</translation>
+            <translation>Idioma</translation>
         </message>
         <message>
             <source>Luster</source>
-            <translation>Luster</translation>
+            <translation>Satinado</translation>
         </message>
         <message>
             <source>Matte</source>
-            <translation>Matte</translation>
+            <translation>Mate</translation>
         </message>
         <message>
             <source>Metrics</source>
-            <translation>Metrics</translation>
+            <translation>Unidad de medida</translation>
         </message>
         <message>
             <source>Multicut timeout (sec.)</source>
-            <translation>Multicut timeout (sec.)</translation>
+            <translation>Tiempo de espera de multicorte (s)</translation>
         </message>
         <message>
             <source>No</source>
@@ -69,51 +69,51 @@
         </message>
         <message>
             <source>Overcoat type</source>
-            <translation>Overcoat type</translation>
+            <translation>Tipo de laminado</translation>
         </message>
         <message>
             <source>Paper finishing - Error</source>
-            <translation>Paper finishing - Error</translation>
+            <translation>Papel a punto de agotarse - Error</translation>
         </message>
         <message>
             <source>Paper finishing - Warning</source>
-            <translation>Paper finishing - Warning</translation>
+            <translation>Papel a punto de agotarse - Aviso</translation>
         </message>
         <message>
             <source>Partial matte overcoat type</source>
-            <translation>Partial matte overcoat type</translation>
+            <translation>Tipo de laminado de mate parcial</translation>
         </message>
         <message>
             <source>Prints</source>
-            <translation>Prints</translation>
+            <translation>Impresiones</translation>
         </message>
         <message>
             <source>Resolution</source>
-            <translation>Resolution</translation>
+            <translation>Resolución</translation>
         </message>
         <message>
             <source>Settings saved</source>
-            <translation>Settings saved</translation>
+            <translation>Ajustes guardados</translation>
         </message>
         <message>
             <source>Start minimized</source>
-            <translation>Start minimized</translation>
+            <translation>Iniciar minimizado</translation>
         </message>
         <message>
             <source>The changes you have made require a software restart</source>
-            <translation>The changes you have made require a software restart</translation>
+            <translation>Los cambios realizados requieren reiniciar el programa</translation>
         </message>
         <message>
             <source>The settings could not be saved</source>
-            <translation>The settings could not be saved</translation>
+            <translation>No se han podido guardar los ajustes</translation>
         </message>
         <message>
             <source>Yes</source>
-            <translation>Yes</translation>
+            <translation>Sí</translation>
         </message>
         <message>
             <source>settings_tab_name</source>
-            <translation>Settings</translation>
+            <translation>Ajustes</translation>
         </message>
     </context>
 </TS>

@@ -5,115 +5,115 @@
         <name>SettingsSettingTab</name>
         <message>
             <source>2 inches cut offset (px)</source>
-            <translation>2 inches cut offset (px)</translation>
+            <translation>Décalage de coupe 2 pouces (px)</translation>
         </message>
         <message>
             <source>Additional Lumo path</source>
-            <translation>Additional Lumo path</translation>
+            <translation>Chemin Lumo supplémentaire</translation>
         </message>
         <message>
             <source>Archive images</source>
-            <translation>Archive images</translation>
+            <translation>Archiver les images</translation>
         </message>
         <message>
             <source>Cm</source>
-            <translation>Cm</translation>
+            <translation>cm</translation>
         </message>
         <message>
             <source>Decurl</source>
-            <translation>Decurl</translation>
+            <translation>Décourbure</translation>
         </message>
         <message>
             <source>Do you want to restart the software?</source>
-            <translation>Do you want to restart the software?</translation>
+            <translation>Voulez-vous redémarrer le logiciel ?</translation>
         </message>
         <message>
             <source>Fine matte</source>
-            <translation>Fine matte</translation>
+            <translation>Mat fin</translation>
         </message>
         <message>
             <source>Glossy</source>
-            <translation>Glossy</translation>
+            <translation>Brillant</translation>
         </message>
         <message>
             <source>High density</source>
-            <translation>High density</translation>
+            <translation>Haute densité</translation>
         </message>
         <message>
             <source>Inches</source>
-            <translation>Inches</translation>
+            <translation>Pouces</translation>
         </message>
         <message>
             <source>Language</source>
-            <translation>Language</translation>
+            <translation>Langue</translation>
         </message>
         <message>
             <source>Luster</source>
-            <translation>Luster</translation>
+            <translation>Lustré</translation>
         </message>
         <message>
             <source>Matte</source>
-            <translation>Matte</translation>
+            <translation>Mat</translation>
         </message>
         <message>
             <source>Metrics</source>
-            <translation>Metrics</translation>
+            <translation>Unité de mesure</translation>
         </message>
         <message>
             <source>Multicut timeout (sec.)</source>
-            <translation>Multicut timeout (sec.)</translation>
+            <translation>Délai multi-coupe (s)</translation>
         </message>
         <message>
             <source>No</source>
-            <translation>No</translation>
+            <translation>Non</translation>
         </message>
         <message>
             <source>Overcoat type</source>
-            <translation>Overcoat type</translation>
+            <translation>Type de pelliculage</translation>
         </message>
         <message>
             <source>Paper finishing - Error</source>
-            <translation>Paper finishing - Error</translation>
+            <translation>Papier bientôt épuisé - Erreur</translation>
         </message>
         <message>
             <source>Paper finishing - Warning</source>
-            <translation>Paper finishing - Warning</translation>
+            <translation>Papier bientôt épuisé - Avertissement</translation>
         </message>
         <message>
             <source>Partial matte overcoat type</source>
-            <translation>Partial matte overcoat type</translation>
+            <translation>Type de pelliculage mat partiel</translation>
         </message>
         <message>
             <source>Prints</source>
-            <translation>Prints</translation>
+            <translation>Impressions</translation>
         </message>
         <message>
             <source>Resolution</source>
-            <translation>Resolution</translation>
+            <translation>Résolution</translation>
         </message>
         <message>
             <source>Settings saved</source>
-            <translation>Settings saved</translation>
+            <translation>Paramètres enregistrés</translation>
         </message>
         <message>
             <source>Start minimized</source>
-            <translation>Start minimized</translation>
+            <translation>Démarrer réduit</translation>
         </message>
         <message>
             <source>The changes you have made require a software restart</source>
-            <translation>The changes you have made require a software restart</translation>
+            <translation>Vos modifications nécessitent un redémarrage du logiciel</translation>
         </message>
         <message>
             <source>The settings could not be saved</source>
-            <translation>The settings could not be saved</translation>
+            <translation>Impossible d’enregistrer les paramètres</translation>
         </message>
         <message>
             <source>Yes</source>
-            <translation>Yes</translation>
+            <translation>Oui</translation>
         </message>
         <message>
             <source>settings_tab_name</source>
-            <translation>Settings</translation>
+            <translation>Paramètres</translation>
         </message>
     </context>
 </TS>

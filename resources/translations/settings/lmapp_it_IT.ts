@@ -5,63 +5,63 @@
         <name>SettingsSettingTab</name>
         <message>
             <source>2 inches cut offset (px)</source>
-            <translation>2 inches cut offset (px)</translation>
+            <translation>Scostamento taglio 2 pollici (px)</translation>
         </message>
         <message>
             <source>Additional Lumo path</source>
-            <translation>Additional Lumo path</translation>
+            <translation>Percorso Lumo aggiuntivo</translation>
         </message>
         <message>
             <source>Archive images</source>
-            <translation>Archive images</translation>
+            <translation>Archivia le immagini</translation>
         </message>
         <message>
             <source>Cm</source>
-            <translation>Cm</translation>
+            <translation>cm</translation>
         </message>
         <message>
             <source>Decurl</source>
-            <translation>Decurl</translation>
+            <translation>Spianatura carta</translation>
         </message>
         <message>
             <source>Do you want to restart the software?</source>
-            <translation>Do you want to restart the software?</translation>
+            <translation>Vuoi riavviare il software?</translation>
         </message>
         <message>
             <source>Fine matte</source>
-            <translation>Fine matte</translation>
+            <translation>Opaco fine</translation>
         </message>
         <message>
             <source>Glossy</source>
-            <translation>Glossy</translation>
+            <translation>Lucido</translation>
         </message>
         <message>
             <source>High density</source>
-            <translation>High density</translation>
+            <translation>Alta densità</translation>
         </message>
         <message>
             <source>Inches</source>
-            <translation>Inches</translation>
+            <translation>Pollici</translation>
         </message>
         <message>
             <source>Language</source>
-            <translation>Language</translation>
+            <translation>Lingua</translation>
         </message>
         <message>
             <source>Luster</source>
-            <translation>Luster</translation>
+            <translation>Lustro</translation>
         </message>
         <message>
             <source>Matte</source>
-            <translation>Matte</translation>
+            <translation>Opaco</translation>
         </message>
         <message>
             <source>Metrics</source>
-            <translation>Metrics</translation>
+            <translation>Unità di misura</translation>
         </message>
         <message>
             <source>Multicut timeout (sec.)</source>
-            <translation>Multicut timeout (sec.)</translation>
+            <translation>Timeout multitaglio (sec.)</translation>
         </message>
         <message>
             <source>No</source>
@@ -69,51 +69,51 @@
         </message>
         <message>
             <source>Overcoat type</source>
-            <translation>Overcoat type</translation>
+            <translation>Tipo di finitura</translation>
         </message>
         <message>
             <source>Paper finishing - Error</source>
-            <translation>Paper finishing - Error</translation>
+            <translation>Carta in esaurimento - Errore</translation>
         </message>
         <message>
             <source>Paper finishing - Warning</source>
-            <translation>Paper finishing - Warning</translation>
+            <translation>Carta in esaurimento - Avviso</translation>
         </message>
         <message>
             <source>Partial matte overcoat type</source>
-            <translation>Partial matte overcoat type</translation>
+            <translation>Tipo di finitura opaco parziale</translation>
         </message>
         <message>
             <source>Prints</source>
-            <translation>Prints</translation>
+            <translation>Stampe</translation>
         </message>
         <message>
             <source>Resolution</source>
-            <translation>Resolution</translation>
+            <translation>Risoluzione</translation>
         </message>
         <message>
             <source>Settings saved</source>
-            <translation>Settings saved</translation>
+            <translation>Impostazioni salvate</translation>
         </message>
         <message>
             <source>Start minimized</source>
-            <translation>Start minimized</translation>
+            <translation>Avvia ridotto a icona</translation>
         </message>
         <message>
             <source>The changes you have made require a software restart</source>
-            <translation>The changes you have made require a software restart</translation>
+            <translation>Le modifiche effettuate richiedono il riavvio del software</translation>
         </message>
         <message>
             <source>The settings could not be saved</source>
-            <translation>The settings could not be saved</translation>
+            <translation>Impossibile salvare le impostazioni</translation>
         </message>
         <message>
             <source>Yes</source>
-            <translation>Yes</translation>
+            <translation>Sì</translation>
         </message>
         <message>
             <source>settings_tab_name</source>
-            <translation>Settings</translation>
+            <translation>Impostazioni</translation>
         </message>
     </context>
 </TS>

@@ -5,115 +5,115 @@
         <name>SettingsSettingTab</name>
         <message>
             <source>2 inches cut offset (px)</source>
-            <translation>2 inches cut offset (px)</translation>
+            <translation>Смещение реза 2 дюйма (пикс.)</translation>
         </message>
         <message>
             <source>Additional Lumo path</source>
-            <translation>Additional Lumo path</translation>
+            <translation>Дополнительный путь Lumo</translation>
         </message>
         <message>
             <source>Archive images</source>
-            <translation>Archive images</translation>
+            <translation>Архивировать изображения</translation>
         </message>
         <message>
             <source>Cm</source>
-            <translation>Cm</translation>
+            <translation>см</translation>
         </message>
         <message>
             <source>Decurl</source>
-            <translation>Decurl</translation>
+            <translation>Распрямление бумаги</translation>
         </message>
         <message>
             <source>Do you want to restart the software?</source>
-            <translation>Do you want to restart the software?</translation>
+            <translation>Перезапустить программу?</translation>
         </message>
         <message>
             <source>Fine matte</source>
-            <translation>Fine matte</translation>
+            <translation>Тонкий матовый</translation>
         </message>
         <message>
             <source>Glossy</source>
-            <translation>Glossy</translation>
+            <translation>Глянцевый</translation>
         </message>
         <message>
             <source>High density</source>
-            <translation>High density</translation>
+            <translation>Высокая плотность</translation>
         </message>
         <message>
             <source>Inches</source>
-            <translation>Inches</translation>
+            <translation>Дюймы</translation>
         </message>
         <message>
             <source>Language</source>
-            <translation>Language</translation>
+            <translation>Язык</translation>
         </message>
         <message>
             <source>Luster</source>
-            <translation>Luster</translation>
+            <translation>Люстровый</translation>
         </message>
         <message>
             <source>Matte</source>
-            <translation>Matte</translation>
+            <translation>Матовый</translation>
         </message>
         <message>
             <source>Metrics</source>
-            <translation>Metrics</translation>
+            <translation>Единицы измерения</translation>
         </message>
         <message>
             <source>Multicut timeout (sec.)</source>
-            <translation>Multicut timeout (sec.)</translation>
+            <translation>Тайм-аут мультиреза (с)</translation>
         </message>
         <message>
             <source>No</source>
-            <translation>No</translation>
+            <translation>Нет</translation>
         </message>
         <message>
             <source>Overcoat type</source>
-            <translation>Overcoat type</translation>
+            <translation>Тип защитного покрытия</translation>
         </message>
         <message>
             <source>Paper finishing - Error</source>
-            <translation>Paper finishing - Error</translation>
+            <translation>Заканчивается бумага - Ошибка</translation>
         </message>
         <message>
             <source>Paper finishing - Warning</source>
-            <translation>Paper finishing - Warning</translation>
+            <translation>Заканчивается бумага - Предупреждение</translation>
         </message>
         <message>
             <source>Partial matte overcoat type</source>
-            <translation>Partial matte overcoat type</translation>
+            <translation>Тип защитного покрытия для частичного матирования</translation>
         </message>
         <message>
             <source>Prints</source>
-            <translation>Prints</translation>
+            <translation>Отпечатки</translation>
         </message>
         <message>
             <source>Resolution</source>
-            <translation>Resolution</translation>
+            <translation>Разрешение</translation>
         </message>
         <message>
             <source>Settings saved</source>
-            <translation>Settings saved</translation>
+            <translation>Настройки сохранены</translation>
         </message>
         <message>
             <source>Start minimized</source>
-            <translation>Start minimized</translation>
+            <translation>Запускать свёрнутым</translation>
         </message>
         <message>
             <source>The changes you have made require a software restart</source>
-            <translation>The changes you have made require a software restart</translation>
+            <translation>Внесённые изменения требуют перезапуска программы</translation>
         </message>
         <message>
             <source>The settings could not be saved</source>
-            <translation>The settings could not be saved</translation>
+            <translation>Не удалось сохранить настройки</translation>
         </message>
         <message>
             <source>Yes</source>
-            <translation>Yes</translation>
+            <translation>Да</translation>
         </message>
         <message>
             <source>settings_tab_name</source>
-            <translation>Settings</translation>
+            <translation>Настройки</translation>
         </message>
     </context>
 </TS>

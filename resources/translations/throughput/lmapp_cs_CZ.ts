@@ -5,7 +5,7 @@
         <name>LMApplication</name>
         <message>
             <source>Print of %1 moved from printer %2 to printer %3: printer %2 has not been able to print for %4 seconds</source>
-            <translation>Print of %1 moved from printer %2 to printer %3: printer %2 has not been able to print for %4 seconds</translation>
+            <translation>Tisk %1 byl přesunut z tiskárny %2 na tiskárnu %3: tiskárna %2 nemohla tisknout %4 s</translation>
         </message>
     </context>
 </TS>

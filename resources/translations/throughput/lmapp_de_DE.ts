@@ -5,7 +5,7 @@
         <name>LMApplication</name>
         <message>
             <source>Print of %1 moved from printer %2 to printer %3: printer %2 has not been able to print for %4 seconds</source>
-            <translation>Print of %1 moved from printer %2 to printer %3: printer %2 has not been able to print for %4 seconds</translation>
+            <translation>Der Druck von %1 wurde von Drucker %2 auf Drucker %3 verlegt: Drucker %2 konnte seit %4 Sekunden nicht drucken</translation>
         </message>
     </context>
 </TS>

@@ -5,7 +5,7 @@
         <name>LMApplication</name>
         <message>
             <source>Print of %1 moved from printer %2 to printer %3: printer %2 has not been able to print for %4 seconds</source>
-            <translation>Print of %1 moved from printer %2 to printer %3: printer %2 has not been able to print for %4 seconds</translation>
+            <translation>La impresión de %1 se ha trasladado de la impresora %2 a la impresora %3: la impresora %2 no ha podido imprimir durante %4 segundos</translation>
         </message>
     </context>
 </TS>

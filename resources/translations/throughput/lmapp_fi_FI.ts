@@ -5,7 +5,7 @@
         <name>LMApplication</name>
         <message>
             <source>Print of %1 moved from printer %2 to printer %3: printer %2 has not been able to print for %4 seconds</source>
-            <translation>Print of %1 moved from printer %2 to printer %3: printer %2 has not been able to print for %4 seconds</translation>
+            <translation>Kuvan %1 tulostus siirrettiin tulostimelta %2 tulostimelle %3: tulostin %2 ei ole pystynyt tulostamaan %4 sekuntiin</translation>
         </message>
     </context>
 </TS>

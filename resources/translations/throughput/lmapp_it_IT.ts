@@ -5,7 +5,7 @@
         <name>LMApplication</name>
         <message>
             <source>Print of %1 moved from printer %2 to printer %3: printer %2 has not been able to print for %4 seconds</source>
-            <translation>Print of %1 moved from printer %2 to printer %3: printer %2 has not been able to print for %4 seconds</translation>
+            <translation>La stampa di %1 è stata spostata dalla stampante %2 alla stampante %3: la stampante %2 non riesce a stampare da %4 secondi</translation>
         </message>
     </context>
 </TS>

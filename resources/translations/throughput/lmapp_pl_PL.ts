@@ -5,7 +5,7 @@
         <name>LMApplication</name>
         <message>
             <source>Print of %1 moved from printer %2 to printer %3: printer %2 has not been able to print for %4 seconds</source>
-            <translation>Print of %1 moved from printer %2 to printer %3: printer %2 has not been able to print for %4 seconds</translation>
+            <translation>Wydruk %1 przeniesiono z drukarki %2 na drukarkę %3: drukarka %2 nie mogła drukować przez %4 s</translation>
         </message>
     </context>
 </TS>

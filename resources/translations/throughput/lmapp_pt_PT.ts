@@ -5,7 +5,7 @@
         <name>LMApplication</name>
         <message>
             <source>Print of %1 moved from printer %2 to printer %3: printer %2 has not been able to print for %4 seconds</source>
-            <translation>Print of %1 moved from printer %2 to printer %3: printer %2 has not been able to print for %4 seconds</translation>
+            <translation>A impressão de %1 foi transferida da impressora %2 para a impressora %3: a impressora %2 não conseguiu imprimir durante %4 segundos</translation>
         </message>
     </context>
 </TS>

@@ -5,7 +5,7 @@
         <name>LMApplication</name>
         <message>
             <source>Print of %1 moved from printer %2 to printer %3: printer %2 has not been able to print for %4 seconds</source>
-            <translation>Print of %1 moved from printer %2 to printer %3: printer %2 has not been able to print for %4 seconds</translation>
+            <translation>Imprimarea lui %1 a fost mutată de pe imprimanta %2 pe imprimanta %3: imprimanta %2 nu a putut imprima timp de %4 secunde</translation>
         </message>
     </context>
 </TS>

@@ -5,7 +5,7 @@
         <name>LMApplication</name>
         <message>
             <source>Print of %1 moved from printer %2 to printer %3: printer %2 has not been able to print for %4 seconds</source>
-            <translation>Print of %1 moved from printer %2 to printer %3: printer %2 has not been able to print for %4 seconds</translation>
+            <translation>Tlač %1 bola presunutá z tlačiarne %2 na tlačiareň %3: tlačiareň %2 nemohla tlačiť %4 s</translation>
         </message>
     </context>
 </TS>

@@ -5,218 +5,218 @@
         <name>FirmwareUpdateFlow</name>
         <message>
             <source>A firmware update is already running</source>
-            <translation>A firmware update is already running</translation>
+            <translation>Aktualizace firmwaru již probíhá</translation>
         </message>
         <message>
             <source>Check your internet connection</source>
-            <translation>Check your internet connection</translation>
+            <translation>Zkontrolujte připojení k internetu</translation>
         </message>
         <message>
             <source>Download completed. Would you like to update the firmware?</source>
-            <translation>Download completed. Would you like to update the firmware?</translation>
+            <translation>Stahování dokončeno. Chcete aktualizovat firmware?</translation>
         </message>
         <message>
             <source>Failed to download firmware</source>
-            <translation>Failed to download firmware</translation>
+            <translation>Firmware nelze stáhnout</translation>
         </message>
         <message>
             <source>Failed to retrieve latest firmware info</source>
-            <translation>Failed to retrieve latest firmware info</translation>
+            <translation>Informace o nejnovějším firmwaru nelze získat</translation>
         </message>
         <message>
             <source>Failed to update firmware</source>
-            <translation>Failed to update firmware</translation>
+            <translation>Firmware nelze aktualizovat</translation>
         </message>
         <message>
             <source>Firmware updated successfully</source>
-            <translation>Firmware updated successfully</translation>
+            <translation>Firmware byl aktualizován</translation>
         </message>
         <message>
             <source>No firmware updates are offered for this printer</source>
-            <translation>No firmware updates are offered for this printer</translation>
+            <translation>Pro tuto tiskárnu nejsou k dispozici žádné aktualizace firmwaru</translation>
         </message>
         <message>
             <source>No private temporary folder could be made</source>
-            <translation>No private temporary folder could be made</translation>
+            <translation>Nelze vytvořit soukromou dočasnou složku</translation>
         </message>
         <message>
             <source>Please do not turn off the printer while updating the firmware</source>
-            <translation>Please do not turn off the printer while updating the firmware</translation>
+            <translation>Během aktualizace firmwaru tiskárnu nevypínejte</translation>
         </message>
         <message>
             <source>The firmware is already up to date</source>
-            <translation>The firmware is already up to date</translation>
+            <translation>Firmware je již aktuální</translation>
         </message>
         <message>
             <source>The firmware package was refused; nothing was flashed</source>
-            <translation>The firmware package was refused; nothing was flashed</translation>
+            <translation>Balíček firmwaru byl odmítnut; nic nebylo zapsáno</translation>
         </message>
         <message>
             <source>The printer must be idling to perform the update</source>
-            <translation>The printer must be idling to perform the update</translation>
+            <translation>Pro provedení aktualizace musí být tiskárna nečinná</translation>
         </message>
         <message>
             <source>The update server named no valid firmware archive</source>
-            <translation>The update server named no valid firmware archive</translation>
+            <translation>Aktualizační server neuvedl žádný platný archiv firmwaru</translation>
         </message>
         <message>
             <source>Wait until it has ended</source>
-            <translation>Wait until it has ended</translation>
+            <translation>Počkejte, až skončí</translation>
         </message>
         <message>
             <source>The printer is no longer connected</source>
-            <translation>The printer is no longer connected</translation>
+            <translation>Tiskárna již není připojena</translation>
         </message>
     </context>
     <context>
         <name>SoftwareUpdateFlow</name>
         <message>
             <source>Check your internet connection</source>
-            <translation>Check your internet connection</translation>
+            <translation>Zkontrolujte připojení k internetu</translation>
         </message>
         <message>
             <source>Download completed. Would you like to update the software now?</source>
-            <translation>Download completed. Would you like to update the software now?</translation>
+            <translation>Stahování dokončeno. Chcete nyní aktualizovat program?</translation>
         </message>
         <message>
             <source>Failed to download update</source>
-            <translation>Failed to download update</translation>
+            <translation>Aktualizaci nelze stáhnout</translation>
         </message>
         <message>
             <source>Failed to retrieve latest software info</source>
-            <translation>Failed to retrieve latest software info</translation>
+            <translation>Informace o nejnovější verzi programu nelze získat</translation>
         </message>
         <message>
             <source>No private temporary folder could be made</source>
-            <translation>No private temporary folder could be made</translation>
+            <translation>Nelze vytvořit soukromou dočasnou složku</translation>
         </message>
         <message>
             <source>The software is already up to date</source>
-            <translation>The software is already up to date</translation>
+            <translation>Program je již aktuální</translation>
         </message>
         <message>
             <source>The station keeps running; the update stays ready</source>
-            <translation>The station keeps running; the update stays ready</translation>
+            <translation>Stanice běží dál; aktualizace zůstává připravena</translation>
         </message>
         <message>
             <source>The update archive holds no package "%1"</source>
-            <translation>The update archive holds no package "%1"</translation>
+            <translation>Archiv aktualizace neobsahuje balíček "%1"</translation>
         </message>
         <message>
             <source>The update could not be handed to the package installer</source>
-            <translation>The update could not be handed to the package installer</translation>
+            <translation>Aktualizaci nelze předat instalátoru balíčků</translation>
         </message>
         <message>
             <source>The update package was refused; nothing was installed</source>
-            <translation>The update package was refused; nothing was installed</translation>
+            <translation>Balíček aktualizace byl odmítnut; nic nebylo nainstalováno</translation>
         </message>
         <message>
             <source>The update server named no valid update archive</source>
-            <translation>The update server named no valid update archive</translation>
+            <translation>Aktualizační server neuvedl žádný platný archiv aktualizace</translation>
         </message>
         <message>
             <source>This will cause the software to close</source>
-            <translation>This will cause the software to close</translation>
+            <translation>Program se tím zavře</translation>
         </message>
     </context>
     <context>
         <name>SettingsArchive</name>
         <message>
             <source>A folder of that name exists</source>
-            <translation>A folder of that name exists</translation>
+            <translation>Složka s tímto názvem již existuje</translation>
         </message>
         <message>
             <source>No private folder could be made for the import</source>
-            <translation>No private folder could be made for the import</translation>
+            <translation>Pro import nelze vytvořit soukromou složku</translation>
         </message>
         <message>
             <source>Nothing to export</source>
-            <translation>Nothing to export</translation>
+            <translation>Není co exportovat</translation>
         </message>
         <message>
             <source>The archive could not be put in place</source>
-            <translation>The archive could not be put in place</translation>
+            <translation>Archiv nelze umístit na jeho místo</translation>
         </message>
         <message>
             <source>The archive could not be unpacked (it may hold links)</source>
-            <translation>The archive could not be unpacked (it may hold links)</translation>
+            <translation>Archiv nelze rozbalit (může obsahovat odkazy)</translation>
         </message>
         <message>
             <source>The archive could not be written in that folder</source>
-            <translation>The archive could not be written in that folder</translation>
+            <translation>Archiv nelze do této složky zapsat</translation>
         </message>
         <message>
             <source>The archive holds an entry outside its folder: %1</source>
-            <translation>The archive holds an entry outside its folder: %1</translation>
+            <translation>Archiv obsahuje položku mimo svou složku: %1</translation>
         </message>
         <message>
             <source>The archive's folder does not exist</source>
-            <translation>The archive's folder does not exist</translation>
+            <translation>Složka archivu neexistuje</translation>
         </message>
         <message>
             <source>The archive's permissions could not be set</source>
-            <translation>The archive's permissions could not be set</translation>
+            <translation>Oprávnění archivu nelze nastavit</translation>
         </message>
         <message>
             <source>The file is not a readable ZIP archive</source>
-            <translation>The file is not a readable ZIP archive</translation>
+            <translation>Soubor není čitelný archiv ZIP</translation>
         </message>
         <message>
             <source>The folder "%1" does not exist</source>
-            <translation>The folder "%1" does not exist</translation>
+            <translation>Složka "%1" neexistuje</translation>
         </message>
         <message>
             <source>The zip program failed</source>
-            <translation>The zip program failed</translation>
+            <translation>Program zip selhal</translation>
         </message>
     </context>
     <context>
         <name>PackageSignature</name>
         <message>
             <source>No public key is configured to check the package</source>
-            <translation>No public key is configured to check the package</translation>
+            <translation>Pro kontrolu balíčku není nastaven žádný veřejný klíč</translation>
         </message>
         <message>
             <source>The configured public key is not valid</source>
-            <translation>The configured public key is not valid</translation>
+            <translation>Nastavený veřejný klíč není platný</translation>
         </message>
         <message>
             <source>The package could not be read</source>
-            <translation>The package could not be read</translation>
+            <translation>Balíček nelze přečíst</translation>
         </message>
         <message>
             <source>The package signature could not be checked</source>
-            <translation>The package signature could not be checked</translation>
+            <translation>Podpis balíčku nelze ověřit</translation>
         </message>
         <message>
             <source>The package signature does not match</source>
-            <translation>The package signature does not match</translation>
+            <translation>Podpis balíčku nesouhlasí</translation>
         </message>
         <message>
             <source>The package signature is missing or malformed</source>
-            <translation>The package signature is missing or malformed</translation>
+            <translation>Podpis balíčku chybí nebo je poškozený</translation>
         </message>
     </context>
     <context>
         <name>FirmwarePackage</name>
         <message>
             <source>The firmware package does not hold its firmware file</source>
-            <translation>The firmware package does not hold its firmware file</translation>
+            <translation>Balíček firmwaru neobsahuje svůj soubor firmwaru</translation>
         </message>
         <message>
             <source>The firmware package does not hold the colour data file "%1"</source>
-            <translation>The firmware package does not hold the colour data file "%1"</translation>
+            <translation>Balíček firmwaru neobsahuje soubor barevných dat "%1"</translation>
         </message>
         <message>
             <source>The firmware package names no firmware file</source>
-            <translation>The firmware package names no firmware file</translation>
+            <translation>Balíček firmwaru neuvádí žádný soubor firmwaru</translation>
         </message>
     </context>
     <context>
         <name>VerifiedUnpack</name>
         <message>
             <source>The package could not be unpacked</source>
-            <translation>The package could not be unpacked</translation>
+            <translation>Balíček nelze rozbalit</translation>
         </message>
     </context>
 </TS>

@@ -5,218 +5,218 @@
         <name>FirmwareUpdateFlow</name>
         <message>
             <source>A firmware update is already running</source>
-            <translation>A firmware update is already running</translation>
+            <translation>Es läuft bereits ein Firmware-Update</translation>
         </message>
         <message>
             <source>Check your internet connection</source>
-            <translation>Check your internet connection</translation>
+            <translation>Prüfen Sie Ihre Internetverbindung</translation>
         </message>
         <message>
             <source>Download completed. Would you like to update the firmware?</source>
-            <translation>Download completed. Would you like to update the firmware?</translation>
+            <translation>Download abgeschlossen. Möchten Sie die Firmware aktualisieren?</translation>
         </message>
         <message>
             <source>Failed to download firmware</source>
-            <translation>Failed to download firmware</translation>
+            <translation>Firmware konnte nicht heruntergeladen werden</translation>
         </message>
         <message>
             <source>Failed to retrieve latest firmware info</source>
-            <translation>Failed to retrieve latest firmware info</translation>
+            <translation>Informationen zur neuesten Firmware konnten nicht abgerufen werden</translation>
         </message>
         <message>
             <source>Failed to update firmware</source>
-            <translation>Failed to update firmware</translation>
+            <translation>Firmware konnte nicht aktualisiert werden</translation>
         </message>
         <message>
             <source>Firmware updated successfully</source>
-            <translation>Firmware updated successfully</translation>
+            <translation>Firmware aktualisiert</translation>
         </message>
         <message>
             <source>No firmware updates are offered for this printer</source>
-            <translation>No firmware updates are offered for this printer</translation>
+            <translation>Für diesen Drucker werden keine Firmware-Updates angeboten</translation>
         </message>
         <message>
             <source>No private temporary folder could be made</source>
-            <translation>No private temporary folder could be made</translation>
+            <translation>Es konnte kein privater temporärer Ordner angelegt werden</translation>
         </message>
         <message>
             <source>Please do not turn off the printer while updating the firmware</source>
-            <translation>Please do not turn off the printer while updating the firmware</translation>
+            <translation>Bitte schalten Sie den Drucker während des Firmware-Updates nicht aus</translation>
         </message>
         <message>
             <source>The firmware is already up to date</source>
-            <translation>The firmware is already up to date</translation>
+            <translation>Die Firmware ist bereits aktuell</translation>
         </message>
         <message>
             <source>The firmware package was refused; nothing was flashed</source>
-            <translation>The firmware package was refused; nothing was flashed</translation>
+            <translation>Das Firmware-Paket wurde abgelehnt; es wurde nichts geschrieben</translation>
         </message>
         <message>
             <source>The printer must be idling to perform the update</source>
-            <translation>The printer must be idling to perform the update</translation>
+            <translation>Der Drucker muss für das Update untätig sein</translation>
         </message>
         <message>
             <source>The update server named no valid firmware archive</source>
-            <translation>The update server named no valid firmware archive</translation>
+            <translation>Der Update-Server hat kein gültiges Firmware-Archiv genannt</translation>
         </message>
         <message>
             <source>Wait until it has ended</source>
-            <translation>Wait until it has ended</translation>
+            <translation>Warten Sie, bis es beendet ist</translation>
         </message>
         <message>
             <source>The printer is no longer connected</source>
-            <translation>The printer is no longer connected</translation>
+            <translation>Der Drucker ist nicht mehr angeschlossen</translation>
         </message>
     </context>
     <context>
         <name>SoftwareUpdateFlow</name>
         <message>
             <source>Check your internet connection</source>
-            <translation>Check your internet connection</translation>
+            <translation>Prüfen Sie Ihre Internetverbindung</translation>
         </message>
         <message>
             <source>Download completed. Would you like to update the software now?</source>
-            <translation>Download completed. Would you like to update the software now?</translation>
+            <translation>Download abgeschlossen. Möchten Sie die Software jetzt aktualisieren?</translation>
         </message>
         <message>
             <source>Failed to download update</source>
-            <translation>Failed to download update</translation>
+            <translation>Update konnte nicht heruntergeladen werden</translation>
         </message>
         <message>
             <source>Failed to retrieve latest software info</source>
-            <translation>Failed to retrieve latest software info</translation>
+            <translation>Informationen zur neuesten Software konnten nicht abgerufen werden</translation>
         </message>
         <message>
             <source>No private temporary folder could be made</source>
-            <translation>No private temporary folder could be made</translation>
+            <translation>Es konnte kein privater temporärer Ordner angelegt werden</translation>
         </message>
         <message>
             <source>The software is already up to date</source>
-            <translation>The software is already up to date</translation>
+            <translation>Die Software ist bereits aktuell</translation>
         </message>
         <message>
             <source>The station keeps running; the update stays ready</source>
-            <translation>The station keeps running; the update stays ready</translation>
+            <translation>Die Station läuft weiter; das Update bleibt bereit</translation>
         </message>
         <message>
             <source>The update archive holds no package "%1"</source>
-            <translation>The update archive holds no package "%1"</translation>
+            <translation>Das Update-Archiv enthält kein Paket "%1"</translation>
         </message>
         <message>
             <source>The update could not be handed to the package installer</source>
-            <translation>The update could not be handed to the package installer</translation>
+            <translation>Das Update konnte nicht an den Paketinstaller übergeben werden</translation>
         </message>
         <message>
             <source>The update package was refused; nothing was installed</source>
-            <translation>The update package was refused; nothing was installed</translation>
+            <translation>Das Update-Paket wurde abgelehnt; es wurde nichts installiert</translation>
         </message>
         <message>
             <source>The update server named no valid update archive</source>
-            <translation>The update server named no valid update archive</translation>
+            <translation>Der Update-Server hat kein gültiges Update-Archiv genannt</translation>
         </message>
         <message>
             <source>This will cause the software to close</source>
-            <translation>This will cause the software to close</translation>
+            <translation>Die Software wird dabei geschlossen</translation>
         </message>
     </context>
     <context>
         <name>SettingsArchive</name>
         <message>
             <source>A folder of that name exists</source>
-            <translation>A folder of that name exists</translation>
+            <translation>Ein Ordner mit diesem Namen ist bereits vorhanden</translation>
         </message>
         <message>
             <source>No private folder could be made for the import</source>
-            <translation>No private folder could be made for the import</translation>
+            <translation>Für den Import konnte kein privater Ordner angelegt werden</translation>
         </message>
         <message>
             <source>Nothing to export</source>
-            <translation>Nothing to export</translation>
+            <translation>Nichts zu exportieren</translation>
         </message>
         <message>
             <source>The archive could not be put in place</source>
-            <translation>The archive could not be put in place</translation>
+            <translation>Das Archiv konnte nicht an seinen Platz gelegt werden</translation>
         </message>
         <message>
             <source>The archive could not be unpacked (it may hold links)</source>
-            <translation>The archive could not be unpacked (it may hold links)</translation>
+            <translation>Das Archiv konnte nicht entpackt werden (es enthält möglicherweise Verknüpfungen)</translation>
         </message>
         <message>
             <source>The archive could not be written in that folder</source>
-            <translation>The archive could not be written in that folder</translation>
+            <translation>Das Archiv konnte nicht in diesen Ordner geschrieben werden</translation>
         </message>
         <message>
             <source>The archive holds an entry outside its folder: %1</source>
-            <translation>The archive holds an entry outside its folder: %1</translation>
+            <translation>Das Archiv enthält einen Eintrag außerhalb seines Ordners: %1</translation>
         </message>
         <message>
             <source>The archive's folder does not exist</source>
-            <translation>The archive's folder does not exist</translation>
+            <translation>Der Ordner des Archivs ist nicht vorhanden</translation>
         </message>
         <message>
             <source>The archive's permissions could not be set</source>
-            <translation>The archive's permissions could not be set</translation>
+            <translation>Die Zugriffsrechte des Archivs konnten nicht gesetzt werden</translation>
         </message>
         <message>
             <source>The file is not a readable ZIP archive</source>
-            <translation>The file is not a readable ZIP archive</translation>
+            <translation>Die Datei ist kein lesbares ZIP-Archiv</translation>
         </message>
         <message>
             <source>The folder "%1" does not exist</source>
-            <translation>The folder "%1" does not exist</translation>
+            <translation>Der Ordner "%1" ist nicht vorhanden</translation>
         </message>
         <message>
             <source>The zip program failed</source>
-            <translation>The zip program failed</translation>
+            <translation>Das Programm zip ist fehlgeschlagen</translation>
         </message>
     </context>
     <context>
         <name>PackageSignature</name>
         <message>
             <source>No public key is configured to check the package</source>
-            <translation>No public key is configured to check the package</translation>
+            <translation>Zur Prüfung des Pakets ist kein öffentlicher Schlüssel eingerichtet</translation>
         </message>
         <message>
             <source>The configured public key is not valid</source>
-            <translation>The configured public key is not valid</translation>
+            <translation>Der eingerichtete öffentliche Schlüssel ist ungültig</translation>
         </message>
         <message>
             <source>The package could not be read</source>
-            <translation>The package could not be read</translation>
+            <translation>Das Paket konnte nicht gelesen werden</translation>
         </message>
         <message>
             <source>The package signature could not be checked</source>
-            <translation>The package signature could not be checked</translation>
+            <translation>Die Signatur des Pakets konnte nicht geprüft werden</translation>
         </message>
         <message>
             <source>The package signature does not match</source>
-            <translation>The package signature does not match</translation>
+            <translation>Die Signatur des Pakets stimmt nicht überein</translation>
         </message>
         <message>
             <source>The package signature is missing or malformed</source>
-            <translation>The package signature is missing or malformed</translation>
+            <translation>Die Signatur des Pakets fehlt oder ist fehlerhaft</translation>
         </message>
     </context>
     <context>
         <name>FirmwarePackage</name>
         <message>
             <source>The firmware package does not hold its firmware file</source>
-            <translation>The firmware package does not hold its firmware file</translation>
+            <translation>Das Firmware-Paket enthält seine Firmware-Datei nicht</translation>
         </message>
         <message>
             <source>The firmware package does not hold the colour data file "%1"</source>
-            <translation>The firmware package does not hold the colour data file "%1"</translation>
+            <translation>Das Firmware-Paket enthält die Farbdatendatei "%1" nicht</translation>
         </message>
         <message>
             <source>The firmware package names no firmware file</source>
-            <translation>The firmware package names no firmware file</translation>
+            <translation>Das Firmware-Paket nennt keine Firmware-Datei</translation>
         </message>
     </context>
     <context>
         <name>VerifiedUnpack</name>
         <message>
             <source>The package could not be unpacked</source>
-            <translation>The package could not be unpacked</translation>
+            <translation>Das Paket konnte nicht entpackt werden</translation>
         </message>
     </context>
 </TS>

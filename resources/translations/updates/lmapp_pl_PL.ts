@@ -5,218 +5,218 @@
         <name>FirmwareUpdateFlow</name>
         <message>
             <source>A firmware update is already running</source>
-            <translation>A firmware update is already running</translation>
+            <translation>Aktualizacja firmware już trwa</translation>
         </message>
         <message>
             <source>Check your internet connection</source>
-            <translation>Check your internet connection</translation>
+            <translation>Sprawdź połączenie z internetem</translation>
         </message>
         <message>
             <source>Download completed. Would you like to update the firmware?</source>
-            <translation>Download completed. Would you like to update the firmware?</translation>
+            <translation>Pobieranie zakończone. Czy chcesz zaktualizować firmware?</translation>
         </message>
         <message>
             <source>Failed to download firmware</source>
-            <translation>Failed to download firmware</translation>
+            <translation>Nie udało się pobrać firmware</translation>
         </message>
         <message>
             <source>Failed to retrieve latest firmware info</source>
-            <translation>Failed to retrieve latest firmware info</translation>
+            <translation>Nie udało się pobrać informacji o najnowszym firmware</translation>
         </message>
         <message>
             <source>Failed to update firmware</source>
-            <translation>Failed to update firmware</translation>
+            <translation>Nie udało się zaktualizować firmware</translation>
         </message>
         <message>
             <source>Firmware updated successfully</source>
-            <translation>Firmware updated successfully</translation>
+            <translation>Firmware został zaktualizowany</translation>
         </message>
         <message>
             <source>No firmware updates are offered for this printer</source>
-            <translation>No firmware updates are offered for this printer</translation>
+            <translation>Dla tej drukarki nie są dostępne aktualizacje firmware</translation>
         </message>
         <message>
             <source>No private temporary folder could be made</source>
-            <translation>No private temporary folder could be made</translation>
+            <translation>Nie udało się utworzyć prywatnego folderu tymczasowego</translation>
         </message>
         <message>
             <source>Please do not turn off the printer while updating the firmware</source>
-            <translation>Please do not turn off the printer while updating the firmware</translation>
+            <translation>Nie wyłączaj drukarki podczas aktualizacji firmware</translation>
         </message>
         <message>
             <source>The firmware is already up to date</source>
-            <translation>The firmware is already up to date</translation>
+            <translation>Firmware jest już aktualny</translation>
         </message>
         <message>
             <source>The firmware package was refused; nothing was flashed</source>
-            <translation>The firmware package was refused; nothing was flashed</translation>
+            <translation>Pakiet firmware został odrzucony; niczego nie zapisano</translation>
         </message>
         <message>
             <source>The printer must be idling to perform the update</source>
-            <translation>The printer must be idling to perform the update</translation>
+            <translation>Drukarka musi być bezczynna, aby przeprowadzić aktualizację</translation>
         </message>
         <message>
             <source>The update server named no valid firmware archive</source>
-            <translation>The update server named no valid firmware archive</translation>
+            <translation>Serwer aktualizacji nie wskazał żadnego prawidłowego archiwum firmware</translation>
         </message>
         <message>
             <source>Wait until it has ended</source>
-            <translation>Wait until it has ended</translation>
+            <translation>Poczekaj, aż się zakończy</translation>
         </message>
         <message>
             <source>The printer is no longer connected</source>
-            <translation>The printer is no longer connected</translation>
+            <translation>Drukarka nie jest już podłączona</translation>
         </message>
     </context>
     <context>
         <name>SoftwareUpdateFlow</name>
         <message>
             <source>Check your internet connection</source>
-            <translation>Check your internet connection</translation>
+            <translation>Sprawdź połączenie z internetem</translation>
         </message>
         <message>
             <source>Download completed. Would you like to update the software now?</source>
-            <translation>Download completed. Would you like to update the software now?</translation>
+            <translation>Pobieranie zakończone. Czy chcesz teraz zaktualizować program?</translation>
         </message>
         <message>
             <source>Failed to download update</source>
-            <translation>Failed to download update</translation>
+            <translation>Nie udało się pobrać aktualizacji</translation>
         </message>
         <message>
             <source>Failed to retrieve latest software info</source>
-            <translation>Failed to retrieve latest software info</translation>
+            <translation>Nie udało się pobrać informacji o najnowszej wersji programu</translation>
         </message>
         <message>
             <source>No private temporary folder could be made</source>
-            <translation>No private temporary folder could be made</translation>
+            <translation>Nie udało się utworzyć prywatnego folderu tymczasowego</translation>
         </message>
         <message>
             <source>The software is already up to date</source>
-            <translation>The software is already up to date</translation>
+            <translation>Program jest już aktualny</translation>
         </message>
         <message>
             <source>The station keeps running; the update stays ready</source>
-            <translation>The station keeps running; the update stays ready</translation>
+            <translation>Stacja działa dalej; aktualizacja pozostaje gotowa</translation>
         </message>
         <message>
             <source>The update archive holds no package "%1"</source>
-            <translation>The update archive holds no package "%1"</translation>
+            <translation>Archiwum aktualizacji nie zawiera pakietu "%1"</translation>
         </message>
         <message>
             <source>The update could not be handed to the package installer</source>
-            <translation>The update could not be handed to the package installer</translation>
+            <translation>Nie udało się przekazać aktualizacji do instalatora pakietów</translation>
         </message>
         <message>
             <source>The update package was refused; nothing was installed</source>
-            <translation>The update package was refused; nothing was installed</translation>
+            <translation>Pakiet aktualizacji został odrzucony; niczego nie zainstalowano</translation>
         </message>
         <message>
             <source>The update server named no valid update archive</source>
-            <translation>The update server named no valid update archive</translation>
+            <translation>Serwer aktualizacji nie wskazał żadnego prawidłowego archiwum aktualizacji</translation>
         </message>
         <message>
             <source>This will cause the software to close</source>
-            <translation>This will cause the software to close</translation>
+            <translation>Spowoduje to zamknięcie programu</translation>
         </message>
     </context>
     <context>
         <name>SettingsArchive</name>
         <message>
             <source>A folder of that name exists</source>
-            <translation>A folder of that name exists</translation>
+            <translation>Folder o tej nazwie już istnieje</translation>
         </message>
         <message>
             <source>No private folder could be made for the import</source>
-            <translation>No private folder could be made for the import</translation>
+            <translation>Nie udało się utworzyć prywatnego folderu do importu</translation>
         </message>
         <message>
             <source>Nothing to export</source>
-            <translation>Nothing to export</translation>
+            <translation>Nie ma nic do wyeksportowania</translation>
         </message>
         <message>
             <source>The archive could not be put in place</source>
-            <translation>The archive could not be put in place</translation>
+            <translation>Nie udało się umieścić archiwum na miejscu</translation>
         </message>
         <message>
             <source>The archive could not be unpacked (it may hold links)</source>
-            <translation>The archive could not be unpacked (it may hold links)</translation>
+            <translation>Nie udało się rozpakować archiwum (może zawierać dowiązania)</translation>
         </message>
         <message>
             <source>The archive could not be written in that folder</source>
-            <translation>The archive could not be written in that folder</translation>
+            <translation>Nie udało się zapisać archiwum w tym folderze</translation>
         </message>
         <message>
             <source>The archive holds an entry outside its folder: %1</source>
-            <translation>The archive holds an entry outside its folder: %1</translation>
+            <translation>Archiwum zawiera wpis spoza swojego folderu: %1</translation>
         </message>
         <message>
             <source>The archive's folder does not exist</source>
-            <translation>The archive's folder does not exist</translation>
+            <translation>Folder archiwum nie istnieje</translation>
         </message>
         <message>
             <source>The archive's permissions could not be set</source>
-            <translation>The archive's permissions could not be set</translation>
+            <translation>Nie udało się ustawić uprawnień archiwum</translation>
         </message>
         <message>
             <source>The file is not a readable ZIP archive</source>
-            <translation>The file is not a readable ZIP archive</translation>
+            <translation>Plik nie jest czytelnym archiwum ZIP</translation>
         </message>
         <message>
             <source>The folder "%1" does not exist</source>
-            <translation>The folder "%1" does not exist</translation>
+            <translation>Folder "%1" nie istnieje</translation>
         </message>
         <message>
             <source>The zip program failed</source>
-            <translation>The zip program failed</translation>
+            <translation>Program zip zakończył się błędem</translation>
         </message>
     </context>
     <context>
         <name>PackageSignature</name>
         <message>
             <source>No public key is configured to check the package</source>
-            <translation>No public key is configured to check the package</translation>
+            <translation>Nie skonfigurowano klucza publicznego do sprawdzenia pakietu</translation>
         </message>
         <message>
             <source>The configured public key is not valid</source>
-            <translation>The configured public key is not valid</translation>
+            <translation>Skonfigurowany klucz publiczny jest nieprawidłowy</translation>
         </message>
         <message>
             <source>The package could not be read</source>
-            <translation>The package could not be read</translation>
+            <translation>Nie udało się odczytać pakietu</translation>
         </message>
         <message>
             <source>The package signature could not be checked</source>
-            <translation>The package signature could not be checked</translation>
+            <translation>Nie udało się sprawdzić podpisu pakietu</translation>
         </message>
         <message>
             <source>The package signature does not match</source>
-            <translation>The package signature does not match</translation>
+            <translation>Podpis pakietu się nie zgadza</translation>
         </message>
         <message>
             <source>The package signature is missing or malformed</source>
-            <translation>The package signature is missing or malformed</translation>
+            <translation>Brak podpisu pakietu lub jest on nieprawidłowy</translation>
         </message>
     </context>
     <context>
         <name>FirmwarePackage</name>
         <message>
             <source>The firmware package does not hold its firmware file</source>
-            <translation>The firmware package does not hold its firmware file</translation>
+            <translation>Pakiet firmware nie zawiera swojego pliku firmware</translation>
         </message>
         <message>
             <source>The firmware package does not hold the colour data file "%1"</source>
-            <translation>The firmware package does not hold the colour data file "%1"</translation>
+            <translation>Pakiet firmware nie zawiera pliku danych kolorów "%1"</translation>
         </message>
         <message>
             <source>The firmware package names no firmware file</source>
-            <translation>The firmware package names no firmware file</translation>
+            <translation>Pakiet firmware nie wskazuje pliku firmware</translation>
         </message>
     </context>
     <context>
         <name>VerifiedUnpack</name>
         <message>
             <source>The package could not be unpacked</source>
-            <translation>The package could not be unpacked</translation>
+            <translation>Nie udało się rozpakować pakietu</translation>
         </message>
     </context>
 </TS>

@@ -5,218 +5,218 @@
         <name>FirmwareUpdateFlow</name>
         <message>
             <source>A firmware update is already running</source>
-            <translation>A firmware update is already running</translation>
+            <translation>O actualizare de firmware este deja în curs</translation>
         </message>
         <message>
             <source>Check your internet connection</source>
-            <translation>Check your internet connection</translation>
+            <translation>Verificați conexiunea la internet</translation>
         </message>
         <message>
             <source>Download completed. Would you like to update the firmware?</source>
-            <translation>Download completed. Would you like to update the firmware?</translation>
+            <translation>Descărcare finalizată. Doriți să actualizați firmware-ul?</translation>
         </message>
         <message>
             <source>Failed to download firmware</source>
-            <translation>Failed to download firmware</translation>
+            <translation>Firmware-ul nu a putut fi descărcat</translation>
         </message>
         <message>
             <source>Failed to retrieve latest firmware info</source>
-            <translation>Failed to retrieve latest firmware info</translation>
+            <translation>Informațiile despre cel mai recent firmware nu au putut fi obținute</translation>
         </message>
         <message>
             <source>Failed to update firmware</source>
-            <translation>Failed to update firmware</translation>
+            <translation>Firmware-ul nu a putut fi actualizat</translation>
         </message>
         <message>
             <source>Firmware updated successfully</source>
-            <translation>Firmware updated successfully</translation>
+            <translation>Firmware-ul a fost actualizat</translation>
         </message>
         <message>
             <source>No firmware updates are offered for this printer</source>
-            <translation>No firmware updates are offered for this printer</translation>
+            <translation>Nu sunt oferite actualizări de firmware pentru această imprimantă</translation>
         </message>
         <message>
             <source>No private temporary folder could be made</source>
-            <translation>No private temporary folder could be made</translation>
+            <translation>Nu s-a putut crea un dosar temporar privat</translation>
         </message>
         <message>
             <source>Please do not turn off the printer while updating the firmware</source>
-            <translation>Please do not turn off the printer while updating the firmware</translation>
+            <translation>Nu opriți imprimanta în timpul actualizării firmware-ului</translation>
         </message>
         <message>
             <source>The firmware is already up to date</source>
-            <translation>The firmware is already up to date</translation>
+            <translation>Firmware-ul este deja actualizat</translation>
         </message>
         <message>
             <source>The firmware package was refused; nothing was flashed</source>
-            <translation>The firmware package was refused; nothing was flashed</translation>
+            <translation>Pachetul de firmware a fost refuzat; nu s-a scris nimic</translation>
         </message>
         <message>
             <source>The printer must be idling to perform the update</source>
-            <translation>The printer must be idling to perform the update</translation>
+            <translation>Imprimanta trebuie să fie inactivă pentru a efectua actualizarea</translation>
         </message>
         <message>
             <source>The update server named no valid firmware archive</source>
-            <translation>The update server named no valid firmware archive</translation>
+            <translation>Serverul de actualizări nu a indicat nicio arhivă de firmware validă</translation>
         </message>
         <message>
             <source>Wait until it has ended</source>
-            <translation>Wait until it has ended</translation>
+            <translation>Așteptați până se termină</translation>
         </message>
         <message>
             <source>The printer is no longer connected</source>
-            <translation>The printer is no longer connected</translation>
+            <translation>Imprimanta nu mai este conectată</translation>
         </message>
     </context>
     <context>
         <name>SoftwareUpdateFlow</name>
         <message>
             <source>Check your internet connection</source>
-            <translation>Check your internet connection</translation>
+            <translation>Verificați conexiunea la internet</translation>
         </message>
         <message>
             <source>Download completed. Would you like to update the software now?</source>
-            <translation>Download completed. Would you like to update the software now?</translation>
+            <translation>Descărcare finalizată. Doriți să actualizați programul acum?</translation>
         </message>
         <message>
             <source>Failed to download update</source>
-            <translation>Failed to download update</translation>
+            <translation>Actualizarea nu a putut fi descărcată</translation>
         </message>
         <message>
             <source>Failed to retrieve latest software info</source>
-            <translation>Failed to retrieve latest software info</translation>
+            <translation>Informațiile despre cea mai recentă versiune a programului nu au putut fi obținute</translation>
         </message>
         <message>
             <source>No private temporary folder could be made</source>
-            <translation>No private temporary folder could be made</translation>
+            <translation>Nu s-a putut crea un dosar temporar privat</translation>
         </message>
         <message>
             <source>The software is already up to date</source>
-            <translation>The software is already up to date</translation>
+            <translation>Programul este deja actualizat</translation>
         </message>
         <message>
             <source>The station keeps running; the update stays ready</source>
-            <translation>The station keeps running; the update stays ready</translation>
+            <translation>Stația continuă să funcționeze; actualizarea rămâne pregătită</translation>
         </message>
         <message>
             <source>The update archive holds no package "%1"</source>
-            <translation>The update archive holds no package "%1"</translation>
+            <translation>Arhiva de actualizare nu conține pachetul "%1"</translation>
         </message>
         <message>
             <source>The update could not be handed to the package installer</source>
-            <translation>The update could not be handed to the package installer</translation>
+            <translation>Actualizarea nu a putut fi transmisă programului de instalare a pachetelor</translation>
         </message>
         <message>
             <source>The update package was refused; nothing was installed</source>
-            <translation>The update package was refused; nothing was installed</translation>
+            <translation>Pachetul de actualizare a fost refuzat; nu s-a instalat nimic</translation>
         </message>
         <message>
             <source>The update server named no valid update archive</source>
-            <translation>The update server named no valid update archive</translation>
+            <translation>Serverul de actualizări nu a indicat nicio arhivă de actualizare validă</translation>
         </message>
         <message>
             <source>This will cause the software to close</source>
-            <translation>This will cause the software to close</translation>
+            <translation>Programul se va închide</translation>
         </message>
     </context>
     <context>
         <name>SettingsArchive</name>
         <message>
             <source>A folder of that name exists</source>
-            <translation>A folder of that name exists</translation>
+            <translation>Există deja un dosar cu acest nume</translation>
         </message>
         <message>
             <source>No private folder could be made for the import</source>
-            <translation>No private folder could be made for the import</translation>
+            <translation>Nu s-a putut crea un dosar privat pentru import</translation>
         </message>
         <message>
             <source>Nothing to export</source>
-            <translation>Nothing to export</translation>
+            <translation>Nimic de exportat</translation>
         </message>
         <message>
             <source>The archive could not be put in place</source>
-            <translation>The archive could not be put in place</translation>
+            <translation>Arhiva nu a putut fi pusă la locul ei</translation>
         </message>
         <message>
             <source>The archive could not be unpacked (it may hold links)</source>
-            <translation>The archive could not be unpacked (it may hold links)</translation>
+            <translation>Arhiva nu a putut fi dezarhivată (poate conține legături)</translation>
         </message>
         <message>
             <source>The archive could not be written in that folder</source>
-            <translation>The archive could not be written in that folder</translation>
+            <translation>Arhiva nu a putut fi scrisă în acel dosar</translation>
         </message>
         <message>
             <source>The archive holds an entry outside its folder: %1</source>
-            <translation>The archive holds an entry outside its folder: %1</translation>
+            <translation>Arhiva conține o intrare în afara dosarului său: %1</translation>
         </message>
         <message>
             <source>The archive's folder does not exist</source>
-            <translation>The archive's folder does not exist</translation>
+            <translation>Dosarul arhivei nu există</translation>
         </message>
         <message>
             <source>The archive's permissions could not be set</source>
-            <translation>The archive's permissions could not be set</translation>
+            <translation>Permisiunile arhivei nu au putut fi setate</translation>
         </message>
         <message>
             <source>The file is not a readable ZIP archive</source>
-            <translation>The file is not a readable ZIP archive</translation>
+            <translation>Fișierul nu este o arhivă ZIP lizibilă</translation>
         </message>
         <message>
             <source>The folder "%1" does not exist</source>
-            <translation>The folder "%1" does not exist</translation>
+            <translation>Dosarul "%1" nu există</translation>
         </message>
         <message>
             <source>The zip program failed</source>
-            <translation>The zip program failed</translation>
+            <translation>Programul zip a eșuat</translation>
         </message>
     </context>
     <context>
         <name>PackageSignature</name>
         <message>
             <source>No public key is configured to check the package</source>
-            <translation>No public key is configured to check the package</translation>
+            <translation>Nu este configurată nicio cheie publică pentru verificarea pachetului</translation>
         </message>
         <message>
             <source>The configured public key is not valid</source>
-            <translation>The configured public key is not valid</translation>
+            <translation>Cheia publică configurată nu este validă</translation>
         </message>
         <message>
             <source>The package could not be read</source>
-            <translation>The package could not be read</translation>
+            <translation>Pachetul nu a putut fi citit</translation>
         </message>
         <message>
             <source>The package signature could not be checked</source>
-            <translation>The package signature could not be checked</translation>
+            <translation>Semnătura pachetului nu a putut fi verificată</translation>
         </message>
         <message>
             <source>The package signature does not match</source>
-            <translation>The package signature does not match</translation>
+            <translation>Semnătura pachetului nu corespunde</translation>
         </message>
         <message>
             <source>The package signature is missing or malformed</source>
-            <translation>The package signature is missing or malformed</translation>
+            <translation>Semnătura pachetului lipsește sau este incorectă</translation>
         </message>
     </context>
     <context>
         <name>FirmwarePackage</name>
         <message>
             <source>The firmware package does not hold its firmware file</source>
-            <translation>The firmware package does not hold its firmware file</translation>
+            <translation>Pachetul de firmware nu conține fișierul său de firmware</translation>
         </message>
         <message>
             <source>The firmware package does not hold the colour data file "%1"</source>
-            <translation>The firmware package does not hold the colour data file "%1"</translation>
+            <translation>Pachetul de firmware nu conține fișierul de date de culoare "%1"</translation>
         </message>
         <message>
             <source>The firmware package names no firmware file</source>
-            <translation>The firmware package names no firmware file</translation>
+            <translation>Pachetul de firmware nu indică niciun fișier de firmware</translation>
         </message>
     </context>
     <context>
         <name>VerifiedUnpack</name>
         <message>
             <source>The package could not be unpacked</source>
-            <translation>The package could not be unpacked</translation>
+            <translation>Pachetul nu a putut fi dezarhivat</translation>
         </message>
     </context>
 </TS>

@@ -5,218 +5,218 @@
         <name>FirmwareUpdateFlow</name>
         <message>
             <source>A firmware update is already running</source>
-            <translation>A firmware update is already running</translation>
+            <translation>Обновление прошивки уже выполняется</translation>
         </message>
         <message>
             <source>Check your internet connection</source>
-            <translation>Check your internet connection</translation>
+            <translation>Проверьте подключение к интернету</translation>
         </message>
         <message>
             <source>Download completed. Would you like to update the firmware?</source>
-            <translation>Download completed. Would you like to update the firmware?</translation>
+            <translation>Загрузка завершена. Обновить прошивку?</translation>
         </message>
         <message>
             <source>Failed to download firmware</source>
-            <translation>Failed to download firmware</translation>
+            <translation>Не удалось загрузить прошивку</translation>
         </message>
         <message>
             <source>Failed to retrieve latest firmware info</source>
-            <translation>Failed to retrieve latest firmware info</translation>
+            <translation>Не удалось получить сведения о последней прошивке</translation>
         </message>
         <message>
             <source>Failed to update firmware</source>
-            <translation>Failed to update firmware</translation>
+            <translation>Не удалось обновить прошивку</translation>
         </message>
         <message>
             <source>Firmware updated successfully</source>
-            <translation>Firmware updated successfully</translation>
+            <translation>Прошивка обновлена</translation>
         </message>
         <message>
             <source>No firmware updates are offered for this printer</source>
-            <translation>No firmware updates are offered for this printer</translation>
+            <translation>Для этого принтера нет обновлений прошивки</translation>
         </message>
         <message>
             <source>No private temporary folder could be made</source>
-            <translation>No private temporary folder could be made</translation>
+            <translation>Не удалось создать личную временную папку</translation>
         </message>
         <message>
             <source>Please do not turn off the printer while updating the firmware</source>
-            <translation>Please do not turn off the printer while updating the firmware</translation>
+            <translation>Не выключайте принтер во время обновления прошивки</translation>
         </message>
         <message>
             <source>The firmware is already up to date</source>
-            <translation>The firmware is already up to date</translation>
+            <translation>Прошивка уже обновлена</translation>
         </message>
         <message>
             <source>The firmware package was refused; nothing was flashed</source>
-            <translation>The firmware package was refused; nothing was flashed</translation>
+            <translation>Пакет прошивки отклонён; ничего не было записано</translation>
         </message>
         <message>
             <source>The printer must be idling to perform the update</source>
-            <translation>The printer must be idling to perform the update</translation>
+            <translation>Для обновления принтер должен находиться в режиме ожидания</translation>
         </message>
         <message>
             <source>The update server named no valid firmware archive</source>
-            <translation>The update server named no valid firmware archive</translation>
+            <translation>Сервер обновлений не указал действительный архив прошивки</translation>
         </message>
         <message>
             <source>Wait until it has ended</source>
-            <translation>Wait until it has ended</translation>
+            <translation>Дождитесь его завершения</translation>
         </message>
         <message>
             <source>The printer is no longer connected</source>
-            <translation>The printer is no longer connected</translation>
+            <translation>Принтер больше не подключён</translation>
         </message>
     </context>
     <context>
         <name>SoftwareUpdateFlow</name>
         <message>
             <source>Check your internet connection</source>
-            <translation>Check your internet connection</translation>
+            <translation>Проверьте подключение к интернету</translation>
         </message>
         <message>
             <source>Download completed. Would you like to update the software now?</source>
-            <translation>Download completed. Would you like to update the software now?</translation>
+            <translation>Загрузка завершена. Обновить программу сейчас?</translation>
         </message>
         <message>
             <source>Failed to download update</source>
-            <translation>Failed to download update</translation>
+            <translation>Не удалось загрузить обновление</translation>
         </message>
         <message>
             <source>Failed to retrieve latest software info</source>
-            <translation>Failed to retrieve latest software info</translation>
+            <translation>Не удалось получить сведения о последней версии программы</translation>
         </message>
         <message>
             <source>No private temporary folder could be made</source>
-            <translation>No private temporary folder could be made</translation>
+            <translation>Не удалось создать личную временную папку</translation>
         </message>
         <message>
             <source>The software is already up to date</source>
-            <translation>The software is already up to date</translation>
+            <translation>Программа уже обновлена</translation>
         </message>
         <message>
             <source>The station keeps running; the update stays ready</source>
-            <translation>The station keeps running; the update stays ready</translation>
+            <translation>Станция продолжает работать; обновление остаётся готовым к установке</translation>
         </message>
         <message>
             <source>The update archive holds no package "%1"</source>
-            <translation>The update archive holds no package "%1"</translation>
+            <translation>В архиве обновления нет пакета "%1"</translation>
         </message>
         <message>
             <source>The update could not be handed to the package installer</source>
-            <translation>The update could not be handed to the package installer</translation>
+            <translation>Не удалось передать обновление установщику пакетов</translation>
         </message>
         <message>
             <source>The update package was refused; nothing was installed</source>
-            <translation>The update package was refused; nothing was installed</translation>
+            <translation>Пакет обновления отклонён; ничего не было установлено</translation>
         </message>
         <message>
             <source>The update server named no valid update archive</source>
-            <translation>The update server named no valid update archive</translation>
+            <translation>Сервер обновлений не указал действительный архив обновления</translation>
         </message>
         <message>
             <source>This will cause the software to close</source>
-            <translation>This will cause the software to close</translation>
+            <translation>Программа будет закрыта</translation>
         </message>
     </context>
     <context>
         <name>SettingsArchive</name>
         <message>
             <source>A folder of that name exists</source>
-            <translation>A folder of that name exists</translation>
+            <translation>Папка с таким именем уже существует</translation>
         </message>
         <message>
             <source>No private folder could be made for the import</source>
-            <translation>No private folder could be made for the import</translation>
+            <translation>Не удалось создать личную папку для импорта</translation>
         </message>
         <message>
             <source>Nothing to export</source>
-            <translation>Nothing to export</translation>
+            <translation>Нечего экспортировать</translation>
         </message>
         <message>
             <source>The archive could not be put in place</source>
-            <translation>The archive could not be put in place</translation>
+            <translation>Не удалось поместить архив на место</translation>
         </message>
         <message>
             <source>The archive could not be unpacked (it may hold links)</source>
-            <translation>The archive could not be unpacked (it may hold links)</translation>
+            <translation>Не удалось распаковать архив (возможно, он содержит ссылки)</translation>
         </message>
         <message>
             <source>The archive could not be written in that folder</source>
-            <translation>The archive could not be written in that folder</translation>
+            <translation>Не удалось записать архив в эту папку</translation>
         </message>
         <message>
             <source>The archive holds an entry outside its folder: %1</source>
-            <translation>The archive holds an entry outside its folder: %1</translation>
+            <translation>Архив содержит элемент за пределами своей папки: %1</translation>
         </message>
         <message>
             <source>The archive's folder does not exist</source>
-            <translation>The archive's folder does not exist</translation>
+            <translation>Папка архива не существует</translation>
         </message>
         <message>
             <source>The archive's permissions could not be set</source>
-            <translation>The archive's permissions could not be set</translation>
+            <translation>Не удалось установить права доступа к архиву</translation>
         </message>
         <message>
             <source>The file is not a readable ZIP archive</source>
-            <translation>The file is not a readable ZIP archive</translation>
+            <translation>Файл не является читаемым архивом ZIP</translation>
         </message>
         <message>
             <source>The folder "%1" does not exist</source>
-            <translation>The folder "%1" does not exist</translation>
+            <translation>Папка "%1" не существует</translation>
         </message>
         <message>
             <source>The zip program failed</source>
-            <translation>The zip program failed</translation>
+            <translation>Ошибка программы zip</translation>
         </message>
     </context>
     <context>
         <name>PackageSignature</name>
         <message>
             <source>No public key is configured to check the package</source>
-            <translation>No public key is configured to check the package</translation>
+            <translation>Для проверки пакета не настроен открытый ключ</translation>
         </message>
         <message>
             <source>The configured public key is not valid</source>
-            <translation>The configured public key is not valid</translation>
+            <translation>Настроенный открытый ключ недействителен</translation>
         </message>
         <message>
             <source>The package could not be read</source>
-            <translation>The package could not be read</translation>
+            <translation>Не удалось прочитать пакет</translation>
         </message>
         <message>
             <source>The package signature could not be checked</source>
-            <translation>The package signature could not be checked</translation>
+            <translation>Не удалось проверить подпись пакета</translation>
         </message>
         <message>
             <source>The package signature does not match</source>
-            <translation>The package signature does not match</translation>
+            <translation>Подпись пакета не совпадает</translation>
         </message>
         <message>
             <source>The package signature is missing or malformed</source>
-            <translation>The package signature is missing or malformed</translation>
+            <translation>Подпись пакета отсутствует или повреждена</translation>
         </message>
     </context>
     <context>
         <name>FirmwarePackage</name>
         <message>
             <source>The firmware package does not hold its firmware file</source>
-            <translation>The firmware package does not hold its firmware file</translation>
+            <translation>Пакет прошивки не содержит файл прошивки</translation>
         </message>
         <message>
             <source>The firmware package does not hold the colour data file "%1"</source>
-            <translation>The firmware package does not hold the colour data file "%1"</translation>
+            <translation>Пакет прошивки не содержит файл цветовых данных "%1"</translation>
         </message>
         <message>
             <source>The firmware package names no firmware file</source>
-            <translation>The firmware package names no firmware file</translation>
+            <translation>В пакете прошивки не указан файл прошивки</translation>
         </message>
     </context>
     <context>
         <name>VerifiedUnpack</name>
         <message>
             <source>The package could not be unpacked</source>
-            <translation>The package could not be unpacked</translation>
+            <translation>Не удалось распаковать пакет</translation>
         </message>
     </context>
 </TS>

@@ -5,98 +5,98 @@
         <name>LMApplication</name>
         <message>
             <source>Another station (process %1) is already running on the folder %2; this one does not start, so that no photo is printed twice</source>
-            <translation>Another station (process %1) is already running on the folder %2; this one does not start, so that no photo is printed twice</translation>
+            <translation>Eine andere Station (Prozess %1) läuft bereits auf dem Ordner %2; diese startet nicht, damit kein Foto doppelt gedruckt wird</translation>
         </message>
         <message>
             <source>The file %1 cannot be deleted from the watch folder %2 (read-only?); it has been prepared for printing and is not printed again while it is unchanged</source>
-            <translation>The file %1 cannot be deleted from the watch folder %2 (read-only?); it has been prepared for printing and is not printed again while it is unchanged</translation>
+            <translation>Die Datei %1 kann nicht aus dem überwachten Ordner %2 gelöscht werden (schreibgeschützt?); sie wurde für den Druck vorbereitet und wird nicht erneut gedruckt, solange sie unverändert bleibt</translation>
         </message>
         <message>
             <source>The file %1 changed while it was prepared for printing; the version read is printed and the new one is prepared again</source>
-            <translation>The file %1 changed while it was prepared for printing; the version read is printed and the new one is prepared again</translation>
+            <translation>Die Datei %1 hat sich während der Druckvorbereitung geändert; die gelesene Fassung wird gedruckt und die neue erneut vorbereitet</translation>
         </message>
         <message>
             <source>The file %1 could not be prepared for printing: %2; it will be tried again</source>
-            <translation>The file %1 could not be prepared for printing: %2; it will be tried again</translation>
+            <translation>Die Datei %1 konnte nicht für den Druck vorbereitet werden: %2; es wird erneut versucht</translation>
         </message>
         <message>
             <source>The file %1 could not be printed: %2; it stays in its folder</source>
-            <translation>The file %1 could not be printed: %2; it stays in its folder</translation>
+            <translation>Die Datei %1 konnte nicht gedruckt werden: %2; sie bleibt in ihrem Ordner</translation>
         </message>
         <message>
             <source>The folder %1 is missing and could not be created again; no photo is taken until it exists</source>
-            <translation>The folder %1 is missing and could not be created again; no photo is taken until it exists</translation>
+            <translation>Der Ordner %1 fehlt und konnte nicht neu angelegt werden; bis er vorhanden ist, wird kein Foto übernommen</translation>
         </message>
         <message>
             <source>The folder %1 was missing and has been created again</source>
-            <translation>The folder %1 was missing and has been created again</translation>
+            <translation>Der Ordner %1 fehlte und wurde neu angelegt</translation>
         </message>
         <message>
             <source>The print file %1 in the queue is damaged or incomplete and was moved to %2; it is not printed</source>
-            <translation>The print file %1 in the queue is damaged or incomplete and was moved to %2; it is not printed</translation>
+            <translation>Die Druckdatei %1 in der Warteschlange ist beschädigt oder unvollständig und wurde nach %2 verschoben; sie wird nicht gedruckt</translation>
         </message>
         <message>
             <source>The print file %1 in the queue is damaged or incomplete; it is not printed</source>
-            <translation>The print file %1 in the queue is damaged or incomplete; it is not printed</translation>
+            <translation>Die Druckdatei %1 in der Warteschlange ist beschädigt oder unvollständig; sie wird nicht gedruckt</translation>
         </message>
         <message>
             <source>The watch folder %1 is missing and could not be created again</source>
-            <translation>The watch folder %1 is missing and could not be created again</translation>
+            <translation>Der überwachte Ordner %1 fehlt und konnte nicht neu angelegt werden</translation>
         </message>
         <message>
             <source>The watch folder %1 was missing and has been created again</source>
-            <translation>The watch folder %1 was missing and has been created again</translation>
+            <translation>Der überwachte Ordner %1 fehlte und wurde neu angelegt</translation>
         </message>
         <message>
             <source>it could not be prepared for printing</source>
-            <translation>it could not be prepared for printing</translation>
+            <translation>die Druckvorbereitung ist fehlgeschlagen</translation>
         </message>
         <message>
             <source>it is not an image</source>
-            <translation>it is not an image</translation>
+            <translation>es handelt sich nicht um ein Bild</translation>
         </message>
         <message>
             <source>its image format is not supported</source>
-            <translation>its image format is not supported</translation>
+            <translation>das Bildformat wird nicht unterstützt</translation>
         </message>
         <message>
             <source>its print file could not be written (is the disk full?)</source>
-            <translation>its print file could not be written (is the disk full?)</translation>
+            <translation>die Druckdatei konnte nicht geschrieben werden (ist der Datenträger voll?)</translation>
         </message>
         <message>
             <source>the file is empty</source>
-            <translation>the file is empty</translation>
+            <translation>die Datei ist leer</translation>
         </message>
         <message>
             <source>the image is damaged</source>
-            <translation>the image is damaged</translation>
+            <translation>das Bild ist beschädigt</translation>
         </message>
         <message>
             <source>the image is still incomplete after %1 seconds</source>
-            <translation>the image is still incomplete after %1 seconds</translation>
+            <translation>das Bild ist nach %1 Sekunden noch unvollständig</translation>
         </message>
         <message>
             <source>the image is too large to be decoded in %1 MB</source>
-            <translation>the image is too large to be decoded in %1 MB</translation>
+            <translation>das Bild ist zu groß, um in %1 MB decodiert zu werden</translation>
         </message>
     </context>
     <context>
         <name>ZovPrintQueue</name>
         <message>
             <source>The printed file %1 stays in %2 because %3; it is marked as printed and is not printed again</source>
-            <translation>The printed file %1 stays in %2 because %3; it is marked as printed and is not printed again</translation>
+            <translation>Die gedruckte Datei %1 bleibt in %2, weil %3; sie ist als gedruckt markiert und wird nicht erneut gedruckt</translation>
         </message>
         <message>
             <source>The printed file %1 was moved to %2 because %3; it is not printed again</source>
-            <translation>The printed file %1 was moved to %2 because %3; it is not printed again</translation>
+            <translation>Die gedruckte Datei %1 wurde nach %2 verschoben, weil %3; sie wird nicht erneut gedruckt</translation>
         </message>
         <message>
             <source>it could not be archived</source>
-            <translation>it could not be archived</translation>
+            <translation>sie nicht archiviert werden konnte</translation>
         </message>
         <message>
             <source>it could not be deleted</source>
-            <translation>it could not be deleted</translation>
+            <translation>sie nicht gelöscht werden konnte</translation>
         </message>
     </context>
 </TS>

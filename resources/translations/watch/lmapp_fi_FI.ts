@@ -5,98 +5,98 @@
         <name>LMApplication</name>
         <message>
             <source>Another station (process %1) is already running on the folder %2; this one does not start, so that no photo is printed twice</source>
-            <translation>Another station (process %1) is already running on the folder %2; this one does not start, so that no photo is printed twice</translation>
+            <translation>Toinen asema (prosessi %1) toimii jo kansiossa %2; tämä ei käynnisty, jotta mitään valokuvaa ei tulosteta kahdesti</translation>
         </message>
         <message>
             <source>The file %1 cannot be deleted from the watch folder %2 (read-only?); it has been prepared for printing and is not printed again while it is unchanged</source>
-            <translation>The file %1 cannot be deleted from the watch folder %2 (read-only?); it has been prepared for printing and is not printed again while it is unchanged</translation>
+            <translation>Tiedostoa %1 ei voi poistaa valvotusta kansiosta %2 (vain luku?); se on valmisteltu tulostettavaksi eikä sitä tulosteta uudelleen niin kauan kuin se pysyy muuttumattomana</translation>
         </message>
         <message>
             <source>The file %1 changed while it was prepared for printing; the version read is printed and the new one is prepared again</source>
-            <translation>The file %1 changed while it was prepared for printing; the version read is printed and the new one is prepared again</translation>
+            <translation>Tiedosto %1 muuttui tulostuksen valmistelun aikana; luettu versio tulostetaan ja uusi valmistellaan uudelleen</translation>
         </message>
         <message>
             <source>The file %1 could not be prepared for printing: %2; it will be tried again</source>
-            <translation>The file %1 could not be prepared for printing: %2; it will be tried again</translation>
+            <translation>Tiedostoa %1 ei voitu valmistella tulostettavaksi: %2; sitä yritetään uudelleen</translation>
         </message>
         <message>
             <source>The file %1 could not be printed: %2; it stays in its folder</source>
-            <translation>The file %1 could not be printed: %2; it stays in its folder</translation>
+            <translation>Tiedostoa %1 ei voitu tulostaa: %2; se jää kansioonsa</translation>
         </message>
         <message>
             <source>The folder %1 is missing and could not be created again; no photo is taken until it exists</source>
-            <translation>The folder %1 is missing and could not be created again; no photo is taken until it exists</translation>
+            <translation>Kansio %1 puuttuu eikä sitä voitu luoda uudelleen; valokuvia ei oteta vastaan ennen kuin se on olemassa</translation>
         </message>
         <message>
             <source>The folder %1 was missing and has been created again</source>
-            <translation>The folder %1 was missing and has been created again</translation>
+            <translation>Kansio %1 puuttui ja se luotiin uudelleen</translation>
         </message>
         <message>
             <source>The print file %1 in the queue is damaged or incomplete and was moved to %2; it is not printed</source>
-            <translation>The print file %1 in the queue is damaged or incomplete and was moved to %2; it is not printed</translation>
+            <translation>Jonossa oleva tulostustiedosto %1 on vioittunut tai keskeneräinen ja se siirrettiin kohteeseen %2; sitä ei tulosteta</translation>
         </message>
         <message>
             <source>The print file %1 in the queue is damaged or incomplete; it is not printed</source>
-            <translation>The print file %1 in the queue is damaged or incomplete; it is not printed</translation>
+            <translation>Jonossa oleva tulostustiedosto %1 on vioittunut tai keskeneräinen; sitä ei tulosteta</translation>
         </message>
         <message>
             <source>The watch folder %1 is missing and could not be created again</source>
-            <translation>The watch folder %1 is missing and could not be created again</translation>
+            <translation>Valvottu kansio %1 puuttuu eikä sitä voitu luoda uudelleen</translation>
         </message>
         <message>
             <source>The watch folder %1 was missing and has been created again</source>
-            <translation>The watch folder %1 was missing and has been created again</translation>
+            <translation>Valvottu kansio %1 puuttui ja se luotiin uudelleen</translation>
         </message>
         <message>
             <source>it could not be prepared for printing</source>
-            <translation>it could not be prepared for printing</translation>
+            <translation>tulostuksen valmistelu epäonnistui</translation>
         </message>
         <message>
             <source>it is not an image</source>
-            <translation>it is not an image</translation>
+            <translation>se ei ole kuva</translation>
         </message>
         <message>
             <source>its image format is not supported</source>
-            <translation>its image format is not supported</translation>
+            <translation>kuvamuotoa ei tueta</translation>
         </message>
         <message>
             <source>its print file could not be written (is the disk full?)</source>
-            <translation>its print file could not be written (is the disk full?)</translation>
+            <translation>tulostustiedostoa ei voitu kirjoittaa (onko levy täynnä?)</translation>
         </message>
         <message>
             <source>the file is empty</source>
-            <translation>the file is empty</translation>
+            <translation>tiedosto on tyhjä</translation>
         </message>
         <message>
             <source>the image is damaged</source>
-            <translation>the image is damaged</translation>
+            <translation>kuva on vioittunut</translation>
         </message>
         <message>
             <source>the image is still incomplete after %1 seconds</source>
-            <translation>the image is still incomplete after %1 seconds</translation>
+            <translation>kuva on yhä keskeneräinen %1 sekunnin jälkeen</translation>
         </message>
         <message>
             <source>the image is too large to be decoded in %1 MB</source>
-            <translation>the image is too large to be decoded in %1 MB</translation>
+            <translation>kuvan purkaminen vaatisi yli %1 Mt muistia</translation>
         </message>
     </context>
     <context>
         <name>ZovPrintQueue</name>
         <message>
             <source>The printed file %1 stays in %2 because %3; it is marked as printed and is not printed again</source>
-            <translation>The printed file %1 stays in %2 because %3; it is marked as printed and is not printed again</translation>
+            <translation>Tulostettu tiedosto %1 jää kohteeseen %2, koska %3; se on merkitty tulostetuksi eikä sitä tulosteta uudelleen</translation>
         </message>
         <message>
             <source>The printed file %1 was moved to %2 because %3; it is not printed again</source>
-            <translation>The printed file %1 was moved to %2 because %3; it is not printed again</translation>
+            <translation>Tulostettu tiedosto %1 siirrettiin kohteeseen %2, koska %3; sitä ei tulosteta uudelleen</translation>
         </message>
         <message>
             <source>it could not be archived</source>
-            <translation>it could not be archived</translation>
+            <translation>sitä ei voitu arkistoida</translation>
         </message>
         <message>
             <source>it could not be deleted</source>
-            <translation>it could not be deleted</translation>
+            <translation>sitä ei voitu poistaa</translation>
         </message>
     </context>
 </TS>

@@ -5,98 +5,98 @@
         <name>LMApplication</name>
         <message>
             <source>Another station (process %1) is already running on the folder %2; this one does not start, so that no photo is printed twice</source>
-            <translation>Another station (process %1) is already running on the folder %2; this one does not start, so that no photo is printed twice</translation>
+            <translation>Une autre station (processus %1) fonctionne déjà sur le dossier %2 ; celle-ci ne démarre pas, afin qu’aucune photo ne soit imprimée deux fois</translation>
         </message>
         <message>
             <source>The file %1 cannot be deleted from the watch folder %2 (read-only?); it has been prepared for printing and is not printed again while it is unchanged</source>
-            <translation>The file %1 cannot be deleted from the watch folder %2 (read-only?); it has been prepared for printing and is not printed again while it is unchanged</translation>
+            <translation>Impossible de supprimer le fichier %1 du dossier surveillé %2 (lecture seule ?) ; il a été préparé pour l’impression et n’est pas réimprimé tant qu’il reste inchangé</translation>
         </message>
         <message>
             <source>The file %1 changed while it was prepared for printing; the version read is printed and the new one is prepared again</source>
-            <translation>The file %1 changed while it was prepared for printing; the version read is printed and the new one is prepared again</translation>
+            <translation>Le fichier %1 a changé pendant sa préparation pour l’impression ; la version lue est imprimée et la nouvelle est préparée à nouveau</translation>
         </message>
         <message>
             <source>The file %1 could not be prepared for printing: %2; it will be tried again</source>
-            <translation>The file %1 could not be prepared for printing: %2; it will be tried again</translation>
+            <translation>Le fichier %1 n’a pas pu être préparé pour l’impression : %2 ; une nouvelle tentative aura lieu</translation>
         </message>
         <message>
             <source>The file %1 could not be printed: %2; it stays in its folder</source>
-            <translation>The file %1 could not be printed: %2; it stays in its folder</translation>
+            <translation>Le fichier %1 n’a pas pu être imprimé : %2 ; il reste dans son dossier</translation>
         </message>
         <message>
             <source>The folder %1 is missing and could not be created again; no photo is taken until it exists</source>
-            <translation>The folder %1 is missing and could not be created again; no photo is taken until it exists</translation>
+            <translation>Le dossier %1 est absent et n’a pas pu être recréé ; aucune photo n’est prise en charge tant qu’il n’existe pas</translation>
         </message>
         <message>
             <source>The folder %1 was missing and has been created again</source>
-            <translation>The folder %1 was missing and has been created again</translation>
+            <translation>Le dossier %1 était absent et a été recréé</translation>
         </message>
         <message>
             <source>The print file %1 in the queue is damaged or incomplete and was moved to %2; it is not printed</source>
-            <translation>The print file %1 in the queue is damaged or incomplete and was moved to %2; it is not printed</translation>
+            <translation>Le fichier d’impression %1 dans la file est endommagé ou incomplet et a été déplacé vers %2 ; il n’est pas imprimé</translation>
         </message>
         <message>
             <source>The print file %1 in the queue is damaged or incomplete; it is not printed</source>
-            <translation>The print file %1 in the queue is damaged or incomplete; it is not printed</translation>
+            <translation>Le fichier d’impression %1 dans la file est endommagé ou incomplet ; il n’est pas imprimé</translation>
         </message>
         <message>
             <source>The watch folder %1 is missing and could not be created again</source>
-            <translation>The watch folder %1 is missing and could not be created again</translation>
+            <translation>Le dossier surveillé %1 est absent et n’a pas pu être recréé</translation>
         </message>
         <message>
             <source>The watch folder %1 was missing and has been created again</source>
-            <translation>The watch folder %1 was missing and has been created again</translation>
+            <translation>Le dossier surveillé %1 était absent et a été recréé</translation>
         </message>
         <message>
             <source>it could not be prepared for printing</source>
-            <translation>it could not be prepared for printing</translation>
+            <translation>la préparation pour l’impression a échoué</translation>
         </message>
         <message>
             <source>it is not an image</source>
-            <translation>it is not an image</translation>
+            <translation>ce n’est pas une image</translation>
         </message>
         <message>
             <source>its image format is not supported</source>
-            <translation>its image format is not supported</translation>
+            <translation>son format d’image n’est pas pris en charge</translation>
         </message>
         <message>
             <source>its print file could not be written (is the disk full?)</source>
-            <translation>its print file could not be written (is the disk full?)</translation>
+            <translation>son fichier d’impression n’a pas pu être écrit (le disque est-il plein ?)</translation>
         </message>
         <message>
             <source>the file is empty</source>
-            <translation>the file is empty</translation>
+            <translation>le fichier est vide</translation>
         </message>
         <message>
             <source>the image is damaged</source>
-            <translation>the image is damaged</translation>
+            <translation>l’image est endommagée</translation>
         </message>
         <message>
             <source>the image is still incomplete after %1 seconds</source>
-            <translation>the image is still incomplete after %1 seconds</translation>
+            <translation>l’image est encore incomplète après %1 secondes</translation>
         </message>
         <message>
             <source>the image is too large to be decoded in %1 MB</source>
-            <translation>the image is too large to be decoded in %1 MB</translation>
+            <translation>l’image est trop grande pour être décodée dans %1 Mo</translation>
         </message>
     </context>
     <context>
         <name>ZovPrintQueue</name>
         <message>
             <source>The printed file %1 stays in %2 because %3; it is marked as printed and is not printed again</source>
-            <translation>The printed file %1 stays in %2 because %3; it is marked as printed and is not printed again</translation>
+            <translation>Le fichier imprimé %1 reste dans %2 car %3 ; il est marqué comme imprimé et n’est pas réimprimé</translation>
         </message>
         <message>
             <source>The printed file %1 was moved to %2 because %3; it is not printed again</source>
-            <translation>The printed file %1 was moved to %2 because %3; it is not printed again</translation>
+            <translation>Le fichier imprimé %1 a été déplacé vers %2 car %3 ; il n’est pas réimprimé</translation>
         </message>
         <message>
             <source>it could not be archived</source>
-            <translation>it could not be archived</translation>
+            <translation>il n’a pas pu être archivé</translation>
         </message>
         <message>
             <source>it could not be deleted</source>
-            <translation>it could not be deleted</translation>
+            <translation>il n’a pas pu être supprimé</translation>
         </message>
     </context>
 </TS>

@@ -5,98 +5,98 @@
         <name>LMApplication</name>
         <message>
             <source>Another station (process %1) is already running on the folder %2; this one does not start, so that no photo is printed twice</source>
-            <translation>Another station (process %1) is already running on the folder %2; this one does not start, so that no photo is printed twice</translation>
+            <translation>O altă stație (procesul %1) funcționează deja pe dosarul %2; aceasta nu pornește, pentru ca nicio fotografie să nu fie imprimată de două ori</translation>
         </message>
         <message>
             <source>The file %1 cannot be deleted from the watch folder %2 (read-only?); it has been prepared for printing and is not printed again while it is unchanged</source>
-            <translation>The file %1 cannot be deleted from the watch folder %2 (read-only?); it has been prepared for printing and is not printed again while it is unchanged</translation>
+            <translation>Fișierul %1 nu poate fi șters din dosarul monitorizat %2 (doar citire?); a fost pregătit pentru imprimare și nu este imprimat din nou cât timp rămâne neschimbat</translation>
         </message>
         <message>
             <source>The file %1 changed while it was prepared for printing; the version read is printed and the new one is prepared again</source>
-            <translation>The file %1 changed while it was prepared for printing; the version read is printed and the new one is prepared again</translation>
+            <translation>Fișierul %1 s-a modificat în timpul pregătirii pentru imprimare; se imprimă versiunea citită, iar cea nouă este pregătită din nou</translation>
         </message>
         <message>
             <source>The file %1 could not be prepared for printing: %2; it will be tried again</source>
-            <translation>The file %1 could not be prepared for printing: %2; it will be tried again</translation>
+            <translation>Fișierul %1 nu a putut fi pregătit pentru imprimare: %2; se va încerca din nou</translation>
         </message>
         <message>
             <source>The file %1 could not be printed: %2; it stays in its folder</source>
-            <translation>The file %1 could not be printed: %2; it stays in its folder</translation>
+            <translation>Fișierul %1 nu a putut fi imprimat: %2; rămâne în dosarul său</translation>
         </message>
         <message>
             <source>The folder %1 is missing and could not be created again; no photo is taken until it exists</source>
-            <translation>The folder %1 is missing and could not be created again; no photo is taken until it exists</translation>
+            <translation>Dosarul %1 lipsește și nu a putut fi creat din nou; nu se preia nicio fotografie până când nu există</translation>
         </message>
         <message>
             <source>The folder %1 was missing and has been created again</source>
-            <translation>The folder %1 was missing and has been created again</translation>
+            <translation>Dosarul %1 lipsea și a fost creat din nou</translation>
         </message>
         <message>
             <source>The print file %1 in the queue is damaged or incomplete and was moved to %2; it is not printed</source>
-            <translation>The print file %1 in the queue is damaged or incomplete and was moved to %2; it is not printed</translation>
+            <translation>Fișierul de imprimare %1 din coadă este deteriorat sau incomplet și a fost mutat în %2; nu este imprimat</translation>
         </message>
         <message>
             <source>The print file %1 in the queue is damaged or incomplete; it is not printed</source>
-            <translation>The print file %1 in the queue is damaged or incomplete; it is not printed</translation>
+            <translation>Fișierul de imprimare %1 din coadă este deteriorat sau incomplet; nu este imprimat</translation>
         </message>
         <message>
             <source>The watch folder %1 is missing and could not be created again</source>
-            <translation>The watch folder %1 is missing and could not be created again</translation>
+            <translation>Dosarul monitorizat %1 lipsește și nu a putut fi creat din nou</translation>
         </message>
         <message>
             <source>The watch folder %1 was missing and has been created again</source>
-            <translation>The watch folder %1 was missing and has been created again</translation>
+            <translation>Dosarul monitorizat %1 lipsea și a fost creat din nou</translation>
         </message>
         <message>
             <source>it could not be prepared for printing</source>
-            <translation>it could not be prepared for printing</translation>
+            <translation>nu a putut fi pregătit pentru imprimare</translation>
         </message>
         <message>
             <source>it is not an image</source>
-            <translation>it is not an image</translation>
+            <translation>nu este o imagine</translation>
         </message>
         <message>
             <source>its image format is not supported</source>
-            <translation>its image format is not supported</translation>
+            <translation>formatul imaginii nu este acceptat</translation>
         </message>
         <message>
             <source>its print file could not be written (is the disk full?)</source>
-            <translation>its print file could not be written (is the disk full?)</translation>
+            <translation>fișierul de imprimare nu a putut fi scris (discul este plin?)</translation>
         </message>
         <message>
             <source>the file is empty</source>
-            <translation>the file is empty</translation>
+            <translation>fișierul este gol</translation>
         </message>
         <message>
             <source>the image is damaged</source>
-            <translation>the image is damaged</translation>
+            <translation>imaginea este deteriorată</translation>
         </message>
         <message>
             <source>the image is still incomplete after %1 seconds</source>
-            <translation>the image is still incomplete after %1 seconds</translation>
+            <translation>imaginea este încă incompletă după %1 secunde</translation>
         </message>
         <message>
             <source>the image is too large to be decoded in %1 MB</source>
-            <translation>the image is too large to be decoded in %1 MB</translation>
+            <translation>imaginea este prea mare pentru a fi decodată în %1 MB</translation>
         </message>
     </context>
     <context>
         <name>ZovPrintQueue</name>
         <message>
             <source>The printed file %1 stays in %2 because %3; it is marked as printed and is not printed again</source>
-            <translation>The printed file %1 stays in %2 because %3; it is marked as printed and is not printed again</translation>
+            <translation>Fișierul imprimat %1 rămâne în %2 deoarece %3; este marcat ca imprimat și nu este imprimat din nou</translation>
         </message>
         <message>
             <source>The printed file %1 was moved to %2 because %3; it is not printed again</source>
-            <translation>The printed file %1 was moved to %2 because %3; it is not printed again</translation>
+            <translation>Fișierul imprimat %1 a fost mutat în %2 deoarece %3; nu este imprimat din nou</translation>
         </message>
         <message>
             <source>it could not be archived</source>
-            <translation>it could not be archived</translation>
+            <translation>nu a putut fi arhivat</translation>
         </message>
         <message>
             <source>it could not be deleted</source>
-            <translation>it could not be deleted</translation>
+            <translation>nu a putut fi șters</translation>
         </message>
     </context>
 </TS>

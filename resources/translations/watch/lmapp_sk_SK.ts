@@ -5,98 +5,98 @@
         <name>LMApplication</name>
         <message>
             <source>Another station (process %1) is already running on the folder %2; this one does not start, so that no photo is printed twice</source>
-            <translation>Another station (process %1) is already running on the folder %2; this one does not start, so that no photo is printed twice</translation>
+            <translation>Nad priečinkom %2 už beží iná stanica (proces %1); táto sa nespustí, aby sa žiadna fotografia nevytlačila dvakrát</translation>
         </message>
         <message>
             <source>The file %1 cannot be deleted from the watch folder %2 (read-only?); it has been prepared for printing and is not printed again while it is unchanged</source>
-            <translation>The file %1 cannot be deleted from the watch folder %2 (read-only?); it has been prepared for printing and is not printed again while it is unchanged</translation>
+            <translation>Súbor %1 nie je možné odstrániť zo sledovaného priečinka %2 (iba na čítanie?); bol pripravený na tlač a kým sa nezmení, znova sa netlačí</translation>
         </message>
         <message>
             <source>The file %1 changed while it was prepared for printing; the version read is printed and the new one is prepared again</source>
-            <translation>The file %1 changed while it was prepared for printing; the version read is printed and the new one is prepared again</translation>
+            <translation>Súbor %1 sa počas prípravy na tlač zmenil; vytlačí sa načítaná verzia a nová sa pripraví znova</translation>
         </message>
         <message>
             <source>The file %1 could not be prepared for printing: %2; it will be tried again</source>
-            <translation>The file %1 could not be prepared for printing: %2; it will be tried again</translation>
+            <translation>Súbor %1 nie je možné pripraviť na tlač: %2; skúsi sa to znova</translation>
         </message>
         <message>
             <source>The file %1 could not be printed: %2; it stays in its folder</source>
-            <translation>The file %1 could not be printed: %2; it stays in its folder</translation>
+            <translation>Súbor %1 nie je možné vytlačiť: %2; zostáva vo svojom priečinku</translation>
         </message>
         <message>
             <source>The folder %1 is missing and could not be created again; no photo is taken until it exists</source>
-            <translation>The folder %1 is missing and could not be created again; no photo is taken until it exists</translation>
+            <translation>Priečinok %1 chýba a nie je možné ho znova vytvoriť; kým nebude existovať, neprevezme sa žiadna fotografia</translation>
         </message>
         <message>
             <source>The folder %1 was missing and has been created again</source>
-            <translation>The folder %1 was missing and has been created again</translation>
+            <translation>Priečinok %1 chýbal a bol znova vytvorený</translation>
         </message>
         <message>
             <source>The print file %1 in the queue is damaged or incomplete and was moved to %2; it is not printed</source>
-            <translation>The print file %1 in the queue is damaged or incomplete and was moved to %2; it is not printed</translation>
+            <translation>Tlačový súbor %1 vo fronte je poškodený alebo neúplný a bol presunutý do %2; nevytlačí sa</translation>
         </message>
         <message>
             <source>The print file %1 in the queue is damaged or incomplete; it is not printed</source>
-            <translation>The print file %1 in the queue is damaged or incomplete; it is not printed</translation>
+            <translation>Tlačový súbor %1 vo fronte je poškodený alebo neúplný; nevytlačí sa</translation>
         </message>
         <message>
             <source>The watch folder %1 is missing and could not be created again</source>
-            <translation>The watch folder %1 is missing and could not be created again</translation>
+            <translation>Sledovaný priečinok %1 chýba a nie je možné ho znova vytvoriť</translation>
         </message>
         <message>
             <source>The watch folder %1 was missing and has been created again</source>
-            <translation>The watch folder %1 was missing and has been created again</translation>
+            <translation>Sledovaný priečinok %1 chýbal a bol znova vytvorený</translation>
         </message>
         <message>
             <source>it could not be prepared for printing</source>
-            <translation>it could not be prepared for printing</translation>
+            <translation>príprava na tlač zlyhala</translation>
         </message>
         <message>
             <source>it is not an image</source>
-            <translation>it is not an image</translation>
+            <translation>nejde o obrázok</translation>
         </message>
         <message>
             <source>its image format is not supported</source>
-            <translation>its image format is not supported</translation>
+            <translation>formát obrázka nie je podporovaný</translation>
         </message>
         <message>
             <source>its print file could not be written (is the disk full?)</source>
-            <translation>its print file could not be written (is the disk full?)</translation>
+            <translation>tlačový súbor nie je možné zapísať (je disk plný?)</translation>
         </message>
         <message>
             <source>the file is empty</source>
-            <translation>the file is empty</translation>
+            <translation>súbor je prázdny</translation>
         </message>
         <message>
             <source>the image is damaged</source>
-            <translation>the image is damaged</translation>
+            <translation>obrázok je poškodený</translation>
         </message>
         <message>
             <source>the image is still incomplete after %1 seconds</source>
-            <translation>the image is still incomplete after %1 seconds</translation>
+            <translation>obrázok je aj po %1 s stále neúplný</translation>
         </message>
         <message>
             <source>the image is too large to be decoded in %1 MB</source>
-            <translation>the image is too large to be decoded in %1 MB</translation>
+            <translation>obrázok je príliš veľký na dekódovanie v %1 MB</translation>
         </message>
     </context>
     <context>
         <name>ZovPrintQueue</name>
         <message>
             <source>The printed file %1 stays in %2 because %3; it is marked as printed and is not printed again</source>
-            <translation>The printed file %1 stays in %2 because %3; it is marked as printed and is not printed again</translation>
+            <translation>Vytlačený súbor %1 zostáva v %2, pretože %3; je označený ako vytlačený a znova sa netlačí</translation>
         </message>
         <message>
             <source>The printed file %1 was moved to %2 because %3; it is not printed again</source>
-            <translation>The printed file %1 was moved to %2 because %3; it is not printed again</translation>
+            <translation>Vytlačený súbor %1 bol presunutý do %2, pretože %3; znova sa netlačí</translation>
         </message>
         <message>
             <source>it could not be archived</source>
-            <translation>it could not be archived</translation>
+            <translation>ho nie je možné archivovať</translation>
         </message>
         <message>
             <source>it could not be deleted</source>
-            <translation>it could not be deleted</translation>
+            <translation>ho nie je možné odstrániť</translation>
         </message>
     </context>
 </TS>

@@ -9,19 +9,19 @@
         </message>
         <message>
             <source>No printers detected</source>
-            <translation>No printers detected</translation>
+            <translation>Nebyly zjištěny žádné tiskárny</translation>
         </message>
         <message>
             <source>Printers</source>
-            <translation>Printers</translation>
+            <translation>Tiskárny</translation>
         </message>
         <message>
             <source>Running</source>
-            <translation>Running</translation>
+            <translation>Běží</translation>
         </message>
         <message>
             <source>Stopped</source>
-            <translation>Stopped</translation>
+            <translation>Zastaveno</translation>
         </message>
     </context>
     <context>
@@ -32,19 +32,19 @@
         </message>
         <message>
             <source>Disabled</source>
-            <translation>Disabled</translation>
+            <translation>Vypnuto</translation>
         </message>
         <message>
             <source>Duplex unit firmware</source>
-            <translation>Duplex unit firmware</translation>
+            <translation>Firmware duplexní jednotky</translation>
         </message>
         <message>
             <source>Duplex unit status</source>
-            <translation>Duplex unit status</translation>
+            <translation>Stav duplexní jednotky</translation>
         </message>
         <message>
             <source>Enabled</source>
-            <translation>Enabled</translation>
+            <translation>Zapnuto</translation>
         </message>
         <message>
             <source>Firmware</source>
@@ -52,47 +52,47 @@
         </message>
         <message>
             <source>Head temperature</source>
-            <translation>Head temperature</translation>
+            <translation>Teplota hlavy</translation>
         </message>
         <message>
             <source>Humidity</source>
-            <translation>Humidity</translation>
+            <translation>Vlhkost</translation>
         </message>
         <message>
             <source>ICM file</source>
-            <translation>ICM file</translation>
+            <translation>Soubor ICM</translation>
         </message>
         <message>
             <source>Life counter</source>
-            <translation>Life counter</translation>
+            <translation>Celkové počítadlo</translation>
         </message>
         <message>
             <source>Matte counter</source>
-            <translation>Matte counter</translation>
+            <translation>Počítadlo matu</translation>
         </message>
         <message>
             <source>Media type</source>
-            <translation>Media type</translation>
+            <translation>Typ média</translation>
         </message>
         <message>
             <source>Printer</source>
-            <translation>Printer</translation>
+            <translation>Tiskárna</translation>
         </message>
         <message>
             <source>Serial number</source>
-            <translation>Serial number</translation>
+            <translation>Sériové číslo</translation>
         </message>
         <message>
             <source>SheetsRemaining</source>
-            <translation>Sheets remaining</translation>
+            <translation>Zbývající listy</translation>
         </message>
         <message>
             <source>Status</source>
-            <translation>Status</translation>
+            <translation>Stav</translation>
         </message>
         <message>
             <source>Supported sizes</source>
-            <translation>Supported sizes</translation>
+            <translation>Podporované velikosti</translation>
         </message>
         <message>
             <source>iSerial</source>
@@ -103,27 +103,27 @@
         <name>SoftwareSummaryDialog</name>
         <message>
             <source>Blue</source>
-            <translation>Blue</translation>
+            <translation>Modrá</translation>
         </message>
         <message>
             <source>Borders</source>
-            <translation>Borders</translation>
+            <translation>Rámečky</translation>
         </message>
         <message>
             <source>Email Alert</source>
-            <translation>Email Alert</translation>
+            <translation>E-mailové upozornění</translation>
         </message>
         <message>
             <source>Email From</source>
-            <translation>Email From</translation>
+            <translation>E-mail od</translation>
         </message>
         <message>
             <source>Email To</source>
-            <translation>Email To</translation>
+            <translation>E-mail komu</translation>
         </message>
         <message>
             <source>Green</source>
-            <translation>Green</translation>
+            <translation>Zelená</translation>
         </message>
         <message>
             <source>ICC</source>
@@ -131,44 +131,44 @@
         </message>
         <message>
             <source>Media Type: %1</source>
-            <translation>Media Type: %1</translation>
+            <translation>Typ média: %1</translation>
         </message>
         <message>
             <source>Printer: %1</source>
-            <translation>Printer: %1</translation>
+            <translation>Tiskárna: %1</translation>
         </message>
         <message>
             <source>Red</source>
-            <translation>Red</translation>
+            <translation>Červená</translation>
         </message>
         <message>
             <source>Remaining media</source>
-            <translation>Remaining media</translation>
+            <translation>Zbývající médium</translation>
         </message>
         <message>
             <source>Scheduled Email</source>
-            <translation>Scheduled Email</translation>
+            <translation>Plánovaný e-mail</translation>
         </message>
     </context>
     <context>
         <name>EventRegistryViewerDialog</name>
         <message>
             <source>Event registry</source>
-            <translation>Event registry</translation>
+            <translation>Záznam událostí</translation>
         </message>
     </context>
     <context>
         <name>OptionsContainerDialog</name>
         <message>
             <source>Settings</source>
-            <translation>Settings</translation>
+            <translation>Nastavení</translation>
         </message>
     </context>
     <context>
         <name>StartupReport</name>
         <message>
             <source>ZOV Lumo cannot start.</source>
-            <translation>ZOV Lumo cannot start.</translation>
+            <translation>ZOV Lumo nelze spustit.</translation>
         </message>
     </context>
 </TS>

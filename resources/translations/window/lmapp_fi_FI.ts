@@ -9,19 +9,19 @@
         </message>
         <message>
             <source>No printers detected</source>
-            <translation>No printers detected</translation>
+            <translation>Tulostimia ei havaittu</translation>
         </message>
         <message>
             <source>Printers</source>
-            <translation>Printers</translation>
+            <translation>Tulostimet</translation>
         </message>
         <message>
             <source>Running</source>
-            <translation>Running</translation>
+            <translation>Käynnissä</translation>
         </message>
         <message>
             <source>Stopped</source>
-            <translation>Stopped</translation>
+            <translation>Pysäytetty</translation>
         </message>
     </context>
     <context>
@@ -32,67 +32,67 @@
         </message>
         <message>
             <source>Disabled</source>
-            <translation>Disabled</translation>
+            <translation>Ei käytössä</translation>
         </message>
         <message>
             <source>Duplex unit firmware</source>
-            <translation>Duplex unit firmware</translation>
+            <translation>Kaksipuoliyksikön laiteohjelmisto</translation>
         </message>
         <message>
             <source>Duplex unit status</source>
-            <translation>Duplex unit status</translation>
+            <translation>Kaksipuoliyksikön tila</translation>
         </message>
         <message>
             <source>Enabled</source>
-            <translation>Enabled</translation>
+            <translation>Käytössä</translation>
         </message>
         <message>
             <source>Firmware</source>
-            <translation>Firmware</translation>
+            <translation>Laiteohjelmisto</translation>
         </message>
         <message>
             <source>Head temperature</source>
-            <translation>Head temperature</translation>
+            <translation>Tulostuspään lämpötila</translation>
         </message>
         <message>
             <source>Humidity</source>
-            <translation>Humidity</translation>
+            <translation>Kosteus</translation>
         </message>
         <message>
             <source>ICM file</source>
-            <translation>ICM file</translation>
+            <translation>ICM-tiedosto</translation>
         </message>
         <message>
             <source>Life counter</source>
-            <translation>Life counter</translation>
+            <translation>Kokonaislaskuri</translation>
         </message>
         <message>
             <source>Matte counter</source>
-            <translation>Matte counter</translation>
+            <translation>Mattalaskuri</translation>
         </message>
         <message>
             <source>Media type</source>
-            <translation>Media type</translation>
+            <translation>Materiaalityyppi</translation>
         </message>
         <message>
             <source>Printer</source>
-            <translation>Printer</translation>
+            <translation>Tulostin</translation>
         </message>
         <message>
             <source>Serial number</source>
-            <translation>Serial number</translation>
+            <translation>Sarjanumero</translation>
         </message>
         <message>
             <source>SheetsRemaining</source>
-            <translation>Sheets remaining</translation>
+            <translation>Arkkeja jäljellä</translation>
         </message>
         <message>
             <source>Status</source>
-            <translation>Status</translation>
+            <translation>Tila</translation>
         </message>
         <message>
             <source>Supported sizes</source>
-            <translation>Supported sizes</translation>
+            <translation>Tuetut koot</translation>
         </message>
         <message>
             <source>iSerial</source>
@@ -103,27 +103,27 @@
         <name>SoftwareSummaryDialog</name>
         <message>
             <source>Blue</source>
-            <translation>Blue</translation>
+            <translation>Sininen</translation>
         </message>
         <message>
             <source>Borders</source>
-            <translation>Borders</translation>
+            <translation>Kehykset</translation>
         </message>
         <message>
             <source>Email Alert</source>
-            <translation>Email Alert</translation>
+            <translation>Sähköpostihälytys</translation>
         </message>
         <message>
             <source>Email From</source>
-            <translation>Email From</translation>
+            <translation>Lähettäjän sähköposti</translation>
         </message>
         <message>
             <source>Email To</source>
-            <translation>Email To</translation>
+            <translation>Vastaanottajien sähköpostit</translation>
         </message>
         <message>
             <source>Green</source>
-            <translation>Green</translation>
+            <translation>Vihreä</translation>
         </message>
         <message>
             <source>ICC</source>
@@ -131,44 +131,44 @@
         </message>
         <message>
             <source>Media Type: %1</source>
-            <translation>Media Type: %1</translation>
+            <translation>Materiaalityyppi: %1</translation>
         </message>
         <message>
             <source>Printer: %1</source>
-            <translation>Printer: %1</translation>
+            <translation>Tulostin: %1</translation>
         </message>
         <message>
             <source>Red</source>
-            <translation>Red</translation>
+            <translation>Punainen</translation>
         </message>
         <message>
             <source>Remaining media</source>
-            <translation>Remaining media</translation>
+            <translation>Materiaalia jäljellä</translation>
         </message>
         <message>
             <source>Scheduled Email</source>
-            <translation>Scheduled Email</translation>
+            <translation>Ajastettu sähköposti</translation>
         </message>
     </context>
     <context>
         <name>EventRegistryViewerDialog</name>
         <message>
             <source>Event registry</source>
-            <translation>Event registry</translation>
+            <translation>Tapahtumaloki</translation>
         </message>
     </context>
     <context>
         <name>OptionsContainerDialog</name>
         <message>
             <source>Settings</source>
-            <translation>Settings</translation>
+            <translation>Asetukset</translation>
         </message>
     </context>
     <context>
         <name>StartupReport</name>
         <message>
             <source>ZOV Lumo cannot start.</source>
-            <translation>ZOV Lumo cannot start.</translation>
+            <translation>ZOV Lumo ei voi käynnistyä.</translation>
         </message>
     </context>
 </TS>

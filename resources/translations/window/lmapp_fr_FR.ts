@@ -9,19 +9,19 @@
         </message>
         <message>
             <source>No printers detected</source>
-            <translation>No printers detected</translation>
+            <translation>Aucune imprimante détectée</translation>
         </message>
         <message>
             <source>Printers</source>
-            <translation>Printers</translation>
+            <translation>Imprimantes</translation>
         </message>
         <message>
             <source>Running</source>
-            <translation>Running</translation>
+            <translation>En marche</translation>
         </message>
         <message>
             <source>Stopped</source>
-            <translation>Stopped</translation>
+            <translation>Arrêté</translation>
         </message>
     </context>
     <context>
@@ -32,67 +32,67 @@
         </message>
         <message>
             <source>Disabled</source>
-            <translation>Disabled</translation>
+            <translation>Désactivé</translation>
         </message>
         <message>
             <source>Duplex unit firmware</source>
-            <translation>Duplex unit firmware</translation>
+            <translation>Micrologiciel de l’unité recto verso</translation>
         </message>
         <message>
             <source>Duplex unit status</source>
-            <translation>Duplex unit status</translation>
+            <translation>État de l’unité recto verso</translation>
         </message>
         <message>
             <source>Enabled</source>
-            <translation>Enabled</translation>
+            <translation>Activé</translation>
         </message>
         <message>
             <source>Firmware</source>
-            <translation>Firmware</translation>
+            <translation>Micrologiciel</translation>
         </message>
         <message>
             <source>Head temperature</source>
-            <translation>Head temperature</translation>
+            <translation>Température de la tête</translation>
         </message>
         <message>
             <source>Humidity</source>
-            <translation>Humidity</translation>
+            <translation>Humidité</translation>
         </message>
         <message>
             <source>ICM file</source>
-            <translation>ICM file</translation>
+            <translation>Fichier ICM</translation>
         </message>
         <message>
             <source>Life counter</source>
-            <translation>Life counter</translation>
+            <translation>Compteur total</translation>
         </message>
         <message>
             <source>Matte counter</source>
-            <translation>Matte counter</translation>
+            <translation>Compteur mat</translation>
         </message>
         <message>
             <source>Media type</source>
-            <translation>Media type</translation>
+            <translation>Type de support</translation>
         </message>
         <message>
             <source>Printer</source>
-            <translation>Printer</translation>
+            <translation>Imprimante</translation>
         </message>
         <message>
             <source>Serial number</source>
-            <translation>Serial number</translation>
+            <translation>Numéro de série</translation>
         </message>
         <message>
             <source>SheetsRemaining</source>
-            <translation>Sheets remaining</translation>
+            <translation>Feuilles restantes</translation>
         </message>
         <message>
             <source>Status</source>
-            <translation>Status</translation>
+            <translation>État</translation>
         </message>
         <message>
             <source>Supported sizes</source>
-            <translation>Supported sizes</translation>
+            <translation>Formats pris en charge</translation>
         </message>
         <message>
             <source>iSerial</source>
@@ -103,27 +103,27 @@
         <name>SoftwareSummaryDialog</name>
         <message>
             <source>Blue</source>
-            <translation>Blue</translation>
+            <translation>Bleu</translation>
         </message>
         <message>
             <source>Borders</source>
-            <translation>Borders</translation>
+            <translation>Cadres</translation>
         </message>
         <message>
             <source>Email Alert</source>
-            <translation>Email Alert</translation>
+            <translation>Alerte e-mail</translation>
         </message>
         <message>
             <source>Email From</source>
-            <translation>Email From</translation>
+            <translation>E-mail de</translation>
         </message>
         <message>
             <source>Email To</source>
-            <translation>Email To</translation>
+            <translation>E-mail à</translation>
         </message>
         <message>
             <source>Green</source>
-            <translation>Green</translation>
+            <translation>Vert</translation>
         </message>
         <message>
             <source>ICC</source>
@@ -131,44 +131,44 @@
         </message>
         <message>
             <source>Media Type: %1</source>
-            <translation>Media Type: %1</translation>
+            <translation>Type de support : %1</translation>
         </message>
         <message>
             <source>Printer: %1</source>
-            <translation>Printer: %1</translation>
+            <translation>Imprimante : %1</translation>
         </message>
         <message>
             <source>Red</source>
-            <translation>Red</translation>
+            <translation>Rouge</translation>
         </message>
         <message>
             <source>Remaining media</source>
-            <translation>Remaining media</translation>
+            <translation>Support restant</translation>
         </message>
         <message>
             <source>Scheduled Email</source>
-            <translation>Scheduled Email</translation>
+            <translation>E-mail programmé</translation>
         </message>
     </context>
     <context>
         <name>EventRegistryViewerDialog</name>
         <message>
             <source>Event registry</source>
-            <translation>Event registry</translation>
+            <translation>Journal des événements</translation>
         </message>
     </context>
     <context>
         <name>OptionsContainerDialog</name>
         <message>
             <source>Settings</source>
-            <translation>Settings</translation>
+            <translation>Paramètres</translation>
         </message>
     </context>
     <context>
         <name>StartupReport</name>
         <message>
             <source>ZOV Lumo cannot start.</source>
-            <translation>ZOV Lumo cannot start.</translation>
+            <translation>ZOV Lumo ne peut pas démarrer.</translation>
         </message>
     </context>
 </TS>

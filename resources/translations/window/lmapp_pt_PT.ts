@@ -9,19 +9,19 @@
         </message>
         <message>
             <source>No printers detected</source>
-            <translation>No printers detected</translation>
+            <translation>Nenhuma impressora detetada</translation>
         </message>
         <message>
             <source>Printers</source>
-            <translation>Printers</translation>
+            <translation>Impressoras</translation>
         </message>
         <message>
             <source>Running</source>
-            <translation>Running</translation>
+            <translation>Em funcionamento</translation>
         </message>
         <message>
             <source>Stopped</source>
-            <translation>Stopped</translation>
+            <translation>Parado</translation>
         </message>
     </context>
     <context>
@@ -32,19 +32,19 @@
         </message>
         <message>
             <source>Disabled</source>
-            <translation>Disabled</translation>
+            <translation>Desativado</translation>
         </message>
         <message>
             <source>Duplex unit firmware</source>
-            <translation>Duplex unit firmware</translation>
+            <translation>Firmware da unidade frente e verso</translation>
         </message>
         <message>
             <source>Duplex unit status</source>
-            <translation>Duplex unit status</translation>
+            <translation>Estado da unidade frente e verso</translation>
         </message>
         <message>
             <source>Enabled</source>
-            <translation>Enabled</translation>
+            <translation>Ativado</translation>
         </message>
         <message>
             <source>Firmware</source>
@@ -52,47 +52,47 @@
         </message>
         <message>
             <source>Head temperature</source>
-            <translation>Head temperature</translation>
+            <translation>Temperatura da cabeça</translation>
         </message>
         <message>
             <source>Humidity</source>
-            <translation>Humidity</translation>
+            <translation>Humidade</translation>
         </message>
         <message>
             <source>ICM file</source>
-            <translation>ICM file</translation>
+            <translation>Ficheiro ICM</translation>
         </message>
         <message>
             <source>Life counter</source>
-            <translation>Life counter</translation>
+            <translation>Contador total</translation>
         </message>
         <message>
             <source>Matte counter</source>
-            <translation>Matte counter</translation>
+            <translation>Contador de mate</translation>
         </message>
         <message>
             <source>Media type</source>
-            <translation>Media type</translation>
+            <translation>Tipo de suporte</translation>
         </message>
         <message>
             <source>Printer</source>
-            <translation>Printer</translation>
+            <translation>Impressora</translation>
         </message>
         <message>
             <source>Serial number</source>
-            <translation>Serial number</translation>
+            <translation>Número de série</translation>
         </message>
         <message>
             <source>SheetsRemaining</source>
-            <translation>Sheets remaining</translation>
+            <translation>Folhas restantes</translation>
         </message>
         <message>
             <source>Status</source>
-            <translation>Status</translation>
+            <translation>Estado</translation>
         </message>
         <message>
             <source>Supported sizes</source>
-            <translation>Supported sizes</translation>
+            <translation>Tamanhos suportados</translation>
         </message>
         <message>
             <source>iSerial</source>
@@ -103,27 +103,27 @@
         <name>SoftwareSummaryDialog</name>
         <message>
             <source>Blue</source>
-            <translation>Blue</translation>
+            <translation>Azul</translation>
         </message>
         <message>
             <source>Borders</source>
-            <translation>Borders</translation>
+            <translation>Molduras</translation>
         </message>
         <message>
             <source>Email Alert</source>
-            <translation>Email Alert</translation>
+            <translation>Alerta por e-mail</translation>
         </message>
         <message>
             <source>Email From</source>
-            <translation>Email From</translation>
+            <translation>E-mail de</translation>
         </message>
         <message>
             <source>Email To</source>
-            <translation>Email To</translation>
+            <translation>E-mail para</translation>
         </message>
         <message>
             <source>Green</source>
-            <translation>Green</translation>
+            <translation>Verde</translation>
         </message>
         <message>
             <source>ICC</source>
@@ -131,44 +131,44 @@
         </message>
         <message>
             <source>Media Type: %1</source>
-            <translation>Media Type: %1</translation>
+            <translation>Tipo de suporte: %1</translation>
         </message>
         <message>
             <source>Printer: %1</source>
-            <translation>Printer: %1</translation>
+            <translation>Impressora: %1</translation>
         </message>
         <message>
             <source>Red</source>
-            <translation>Red</translation>
+            <translation>Vermelho</translation>
         </message>
         <message>
             <source>Remaining media</source>
-            <translation>Remaining media</translation>
+            <translation>Suporte restante</translation>
         </message>
         <message>
             <source>Scheduled Email</source>
-            <translation>Scheduled Email</translation>
+            <translation>E-mail agendado</translation>
         </message>
     </context>
     <context>
         <name>EventRegistryViewerDialog</name>
         <message>
             <source>Event registry</source>
-            <translation>Event registry</translation>
+            <translation>Registo de eventos</translation>
         </message>
     </context>
     <context>
         <name>OptionsContainerDialog</name>
         <message>
             <source>Settings</source>
-            <translation>Settings</translation>
+            <translation>Definições</translation>
         </message>
     </context>
     <context>
         <name>StartupReport</name>
         <message>
             <source>ZOV Lumo cannot start.</source>
-            <translation>ZOV Lumo cannot start.</translation>
+            <translation>Não é possível iniciar o ZOV Lumo.</translation>
         </message>
     </context>
 </TS>

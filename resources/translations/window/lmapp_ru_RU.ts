@@ -9,19 +9,19 @@
         </message>
         <message>
             <source>No printers detected</source>
-            <translation>No printers detected</translation>
+            <translation>Принтеры не обнаружены</translation>
         </message>
         <message>
             <source>Printers</source>
-            <translation>Printers</translation>
+            <translation>Принтеры</translation>
         </message>
         <message>
             <source>Running</source>
-            <translation>Running</translation>
+            <translation>Работает</translation>
         </message>
         <message>
             <source>Stopped</source>
-            <translation>Stopped</translation>
+            <translation>Остановлено</translation>
         </message>
     </context>
     <context>
@@ -32,67 +32,67 @@
         </message>
         <message>
             <source>Disabled</source>
-            <translation>Disabled</translation>
+            <translation>Выключено</translation>
         </message>
         <message>
             <source>Duplex unit firmware</source>
-            <translation>Duplex unit firmware</translation>
+            <translation>Прошивка модуля двусторонней печати</translation>
         </message>
         <message>
             <source>Duplex unit status</source>
-            <translation>Duplex unit status</translation>
+            <translation>Состояние модуля двусторонней печати</translation>
         </message>
         <message>
             <source>Enabled</source>
-            <translation>Enabled</translation>
+            <translation>Включено</translation>
         </message>
         <message>
             <source>Firmware</source>
-            <translation>Firmware</translation>
+            <translation>Прошивка</translation>
         </message>
         <message>
             <source>Head temperature</source>
-            <translation>Head temperature</translation>
+            <translation>Температура головки</translation>
         </message>
         <message>
             <source>Humidity</source>
-            <translation>Humidity</translation>
+            <translation>Влажность</translation>
         </message>
         <message>
             <source>ICM file</source>
-            <translation>ICM file</translation>
+            <translation>Файл ICM</translation>
         </message>
         <message>
             <source>Life counter</source>
-            <translation>Life counter</translation>
+            <translation>Общий счётчик</translation>
         </message>
         <message>
             <source>Matte counter</source>
-            <translation>Matte counter</translation>
+            <translation>Счётчик матирования</translation>
         </message>
         <message>
             <source>Media type</source>
-            <translation>Media type</translation>
+            <translation>Тип материала</translation>
         </message>
         <message>
             <source>Printer</source>
-            <translation>Printer</translation>
+            <translation>Принтер</translation>
         </message>
         <message>
             <source>Serial number</source>
-            <translation>Serial number</translation>
+            <translation>Серийный номер</translation>
         </message>
         <message>
             <source>SheetsRemaining</source>
-            <translation>Sheets remaining</translation>
+            <translation>Осталось листов</translation>
         </message>
         <message>
             <source>Status</source>
-            <translation>Status</translation>
+            <translation>Состояние</translation>
         </message>
         <message>
             <source>Supported sizes</source>
-            <translation>Supported sizes</translation>
+            <translation>Поддерживаемые форматы</translation>
         </message>
         <message>
             <source>iSerial</source>
@@ -103,27 +103,27 @@
         <name>SoftwareSummaryDialog</name>
         <message>
             <source>Blue</source>
-            <translation>Blue</translation>
+            <translation>Синий</translation>
         </message>
         <message>
             <source>Borders</source>
-            <translation>Borders</translation>
+            <translation>Рамки</translation>
         </message>
         <message>
             <source>Email Alert</source>
-            <translation>Email Alert</translation>
+            <translation>Оповещение по e-mail</translation>
         </message>
         <message>
             <source>Email From</source>
-            <translation>Email From</translation>
+            <translation>Адрес отправителя</translation>
         </message>
         <message>
             <source>Email To</source>
-            <translation>Email To</translation>
+            <translation>Адреса получателей</translation>
         </message>
         <message>
             <source>Green</source>
-            <translation>Green</translation>
+            <translation>Зелёный</translation>
         </message>
         <message>
             <source>ICC</source>
@@ -131,44 +131,44 @@
         </message>
         <message>
             <source>Media Type: %1</source>
-            <translation>Media Type: %1</translation>
+            <translation>Тип материала: %1</translation>
         </message>
         <message>
             <source>Printer: %1</source>
-            <translation>Printer: %1</translation>
+            <translation>Принтер: %1</translation>
         </message>
         <message>
             <source>Red</source>
-            <translation>Red</translation>
+            <translation>Красный</translation>
         </message>
         <message>
             <source>Remaining media</source>
-            <translation>Remaining media</translation>
+            <translation>Оставшийся материал</translation>
         </message>
         <message>
             <source>Scheduled Email</source>
-            <translation>Scheduled Email</translation>
+            <translation>Запланированное письмо</translation>
         </message>
     </context>
     <context>
         <name>EventRegistryViewerDialog</name>
         <message>
             <source>Event registry</source>
-            <translation>Event registry</translation>
+            <translation>Журнал событий</translation>
         </message>
     </context>
     <context>
         <name>OptionsContainerDialog</name>
         <message>
             <source>Settings</source>
-            <translation>Settings</translation>
+            <translation>Настройки</translation>
         </message>
     </context>
     <context>
         <name>StartupReport</name>
         <message>
             <source>ZOV Lumo cannot start.</source>
-            <translation>ZOV Lumo cannot start.</translation>
+            <translation>Не удаётся запустить ZOV Lumo.</translation>
         </message>
     </context>
 </TS>
