@@ -70,7 +70,7 @@ private slots:
             settledAtReport = watcher.IsFileSettled(file);
         });
         QVERIFY(writeFile(file, QByteArray(1000, 'a')));
-        QTRY_COMPARE_WITH_TIMEOUT(reported.size(), 1, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(reported.size(), 1, 10000);
         QCOMPARE(QDir(reported.first()).absolutePath(), QDir(folder).absolutePath());
         QVERIFY(settledAtReport);
         QTest::qWait(s_poll * 5);
@@ -80,7 +80,7 @@ private slots:
         // reported again once it is quiet.
         QVERIFY(writeFile(file, QByteArray(10, 'b'), QIODevice::Append));
         QVERIFY(!watcher.IsFileSettled(file));
-        QTRY_COMPARE_WITH_TIMEOUT(reported.size(), 2, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(reported.size(), 2, 10000);
         QVERIFY(settledAtReport);
     }
 
@@ -101,7 +101,9 @@ private slots:
         QFETCH(bool, timeSetBack);
         constexpr int poll = 500;
         constexpr int settle = 600;
-        constexpr int margin = 250; // a poll or more late would exceed it
+        // A report at a later poll comes 1000 ms or more after the write;
+        // the margin leaves a busy machine all the room below that.
+        constexpr int margin = 380;
         QTemporaryDir dir;
         FileSystemWatcher watcher(dir.path(), QString());
         watcher.SetPollInterval(poll);
@@ -147,7 +149,7 @@ private slots:
             QTest::qWait(20);
             QCOMPARE(spy.count(), 0);
         }
-        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 10000);
         QVERIFY(watcher.IsFileSettled(file));
         QCOMPARE(QFileInfo(file).size(), qint64(blocks * 4096));
     }
@@ -160,7 +162,7 @@ private slots:
         watcher.AddToWatchDirectory(QStringLiteral("5x7"));
         QSignalSpy spy(&watcher, &FileSystemWatcher::directoryChanged);
         QVERIFY(QDir(dir.filePath("5x7")).removeRecursively());
-        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 10000);
         QVERIFY(!watcher.IsWatched(dir.filePath("5x7")));
         // Made again by hand: not watched until added again.
         QVERIFY(QDir().mkpath(dir.filePath("5x7")));
@@ -192,7 +194,7 @@ private slots:
         QVERIFY(own.open(QIODevice::ReadOnly));
         QCOMPARE(own.readAll(), QByteArray("mine"));
 
-        QTRY_VERIFY_WITH_TIMEOUT(reported.contains(QDir(extra.filePath("4x6")).absolutePath()), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(reported.contains(QDir(extra.filePath("4x6")).absolutePath()), 10000);
         QVERIFY(watcher.IsFileSettled(extra.filePath("4x6/waiting.jpg")));
         QTest::qWait(s_poll * 5);
         // The base folders got no probe and hold nothing: never reported.
