@@ -97,7 +97,7 @@ ZovManagerValues *StationPrinters()
 
     ZovPrinterRecord ready = printer("330101", ZovEnums::VT330_DEF, ZovEnums::CSP_6x8, "VT330 1.30", 342, ZovEnums::IDLE);
     ready.iSerialEnabled = true;
-    ZovPrinterRecord low = printer("151002", ZovEnums::KC, ZovEnums::CSP_4x6, "VT15 2.10", 12, ZovEnums::IDLE);
+    ZovPrinterRecord low = printer("151002", ZovEnums::KC, ZovEnums::CSP_6x4, "VT15 2.10", 12, ZovEnums::IDLE);
     ZovPrinterRecord error = printer("270003", ZovEnums::PZ270, ZovEnums::CSP_4x6, "PZ270 1.05", 180, ZovEnums::PAPER_JAM);
     error.mediaClass = ZovEnums::QXL;
     ZovPrinterRecord gone = printer("700004", ZovEnums::KD, ZovEnums::CSP_5x7, "LX7 2.06", 95, ZovEnums::IDLE);
