@@ -10,6 +10,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace {
 
 bool writeFile(const QString &path, const QByteArray &bytes, QIODevice::OpenMode mode = QIODevice::WriteOnly)
@@ -185,8 +188,15 @@ private slots:
         QStringList reported;
         connect(&watcher, &FileSystemWatcher::directoryChanged, this,
                 [&](const QString &path) { reported << QDir(path).absolutePath(); });
+        // The folder's time stamp as it was before the probe: a file system
+        // whose stamps are coarser than the probe's write and removal shows
+        // the folder unchanged afterwards, which is set here by hand.
+        struct stat before;
+        QVERIFY(::stat(QFile::encodeName(extra.filePath("4x6")).constData(), &before) == 0);
         watcher.AddToWatchDirectory(QStringLiteral("4x6"));
         watcher.AddToWatchDirectory(QStringLiteral("5x7"));
+        const struct timespec times[2] = {before.st_atim, before.st_mtim};
+        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(extra.filePath("4x6")).constData(), times, 0) == 0);
 
         // The probe is gone, the operator's own test.txt is untouched.
         QVERIFY(!QFile::exists(extra.filePath("4x6/test.txt")));

@@ -119,6 +119,12 @@ void FileSystemWatcher::AddToWatchDirectory(QString name)
         }
         file.remove();
     }
+    // The probe's write and removal may fall within one tick of the folder's
+    // time stamp and leave it looking unchanged: the next look reports the
+    // folder either way.
+    const QString clean = cleanPath(additional);
+    if (m_infos.contains(clean))
+        m_changing.insert(clean);
 }
 
 void FileSystemWatcher::RemoveToWatchDirectory(QString name)
