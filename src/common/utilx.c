@@ -6,11 +6,11 @@
 #include <limits.h>
 #include <pthread.h>
 #include <signal.h>
-#include <spawn.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -19,7 +19,6 @@
 
 #include "stringx.h"
 
-extern char **environ;
 
 #define UTILX_LOG_PATH_MAX 254
 #define UTILX_DEFAULT_PROCESS_TIMEOUT_MS 120000
@@ -297,6 +296,124 @@ static void pause_ms(long ms)
     }
 }
 
+/* The file that argv[0] names: itself when it holds a slash, else the first
+ * executable file of that name in PATH (or the default path). Looked up
+ * before the fork, so the child only calls exec. */
+static int find_program(const char *name, char *out, size_t size)
+{
+    if (name[0] == '\0')
+        return 0;
+    if (strchr(name, '/') != NULL) {
+        if (strlen(name) >= size)
+            return 0;
+        strcpy(out, name);
+        return 1;
+    }
+    const char *paths = getenv("PATH");
+    if (paths == NULL || paths[0] == '\0')
+        paths = "/usr/local/bin:/usr/bin:/bin";
+    const size_t name_length = strlen(name);
+    for (const char *p = paths;;) {
+        const char *colon = strchr(p, ':');
+        const size_t length = colon != NULL ? (size_t)(colon - p) : strlen(p);
+        /* an empty entry is the current folder */
+        const char *folder = length > 0 ? p : ".";
+        const size_t folder_length = length > 0 ? length : 1;
+        if (folder_length + 1 + name_length < size) {
+            memcpy(out, folder, folder_length);
+            out[folder_length] = '/';
+            memcpy(out + folder_length + 1, name, name_length + 1);
+            struct stat info;
+            if (stat(out, &info) == 0 && S_ISREG(info.st_mode) && access(out, X_OK) == 0)
+                return 1;
+        }
+        if (colon == NULL)
+            return 0;
+        p = colon + 1;
+    }
+}
+
+/* Starts path with argv: standard input from /dev/null, a process group of
+ * its own (a time-out kills whatever the tool started), default signal
+ * handling, and the end of the child when the thread that started it dies,
+ * so a station that is killed leaves no tool running. Returns the child's id,
+ * or -1 with the reason in *error. */
+static pid_t start_child(const char *path, const char *const argv[], int *error)
+{
+    int report[2];
+    if (pipe2(report, O_CLOEXEC) != 0) {
+        *error = errno;
+        return -1;
+    }
+    sigset_t all, previous;
+    sigfillset(&all);
+    /* No handler of this process may run in the child before exec. */
+    pthread_sigmask(SIG_SETMASK, &all, &previous);
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        /* Only async-signal-safe calls from here to exec. */
+        close(report[0]);
+        struct sigaction dfl;
+        memset(&dfl, 0, sizeof dfl);
+        dfl.sa_handler = SIG_DFL;
+        /* Handlers of this process reset (exec would, but the mask is lifted
+         * before it); signals it ignores stay ignored, except SIGPIPE and
+         * SIGCHLD, which the tools expect in their default state. */
+        for (int sig = 1; sig < NSIG; ++sig) {
+            struct sigaction old;
+            if (sigaction(sig, NULL, &old) != 0)
+                continue;
+            if (sig == SIGPIPE || sig == SIGCHLD || old.sa_handler != SIG_IGN)
+                sigaction(sig, &dfl, NULL);
+        }
+        int reason = 0;
+        if (setpgid(0, 0) != 0 || prctl(PR_SET_PDEATHSIG, SIGKILL) != 0)
+            reason = errno;
+        else if (getppid() != parent)
+            reason = ESRCH; /* the station ended before the tool could start */
+        if (reason == 0) {
+            const int in = open("/dev/null", O_RDONLY);
+            if (in < 0 || (in != STDIN_FILENO && dup2(in, STDIN_FILENO) < 0))
+                reason = errno;
+            else if (in != STDIN_FILENO)
+                close(in);
+        }
+        if (reason == 0) {
+            sigset_t none;
+            sigemptyset(&none);
+            sigprocmask(SIG_SETMASK, &none, NULL);
+            execv(path, (char *const *)argv);
+            reason = errno;
+        }
+        while (write(report[1], &reason, sizeof reason) < 0 && errno == EINTR) {
+        }
+        _exit(127);
+    }
+    const int fork_error = errno;
+    pthread_sigmask(SIG_SETMASK, &previous, NULL);
+    close(report[1]);
+    if (pid < 0) {
+        close(report[0]);
+        *error = fork_error;
+        return -1;
+    }
+    /* Nothing arrives when exec succeeded (the pipe closed with it). */
+    int reason = 0;
+    ssize_t got;
+    while ((got = read(report[0], &reason, sizeof reason)) < 0 && errno == EINTR) {
+    }
+    close(report[0]);
+    if (got == (ssize_t)sizeof reason) {
+        int status;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        *error = reason;
+        return -1;
+    }
+    return pid;
+}
+
 int utilx_execute_process(const char *const argv[])
 {
     if (!argv || !argv[0]) {
@@ -312,28 +429,15 @@ int utilx_execute_process(const char *const argv[])
         ++argc;
     utilx_log_format("utilx_execute_process %s (%d arguments)", argv[0], argc - 1);
 
-    posix_spawn_file_actions_t actions;
-    posix_spawnattr_t attributes;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawnattr_init(&attributes);
-    /* Own process group, so a time-out kills whatever the tool started, and
-     * default signal handling in the child. */
-    sigset_t no_signals, default_signals;
-    sigemptyset(&no_signals);
-    sigemptyset(&default_signals);
-    sigaddset(&default_signals, SIGPIPE);
-    sigaddset(&default_signals, SIGCHLD);
-    posix_spawnattr_setpgroup(&attributes, 0);
-    posix_spawnattr_setsigmask(&attributes, &no_signals);
-    posix_spawnattr_setsigdefault(&attributes, &default_signals);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-
-    pid_t pid = -1;
-    int spawn_rc = posix_spawnp(&pid, argv[0], &actions, &attributes, (char *const *)argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
-    if (spawn_rc != 0) {
+    char path[PATH_MAX];
+    if (!find_program(argv[0], path, sizeof path)) {
+        utilx_log_format("utilx_execute_process cannot start %s: %s", argv[0], strerror(ENOENT));
+        UTILX_LOG_ERROR(UTILX_ERR_SYSTEM);
+        return UTILX_ERR_SYSTEM;
+    }
+    int spawn_rc = 0;
+    pid_t pid = start_child(path, argv, &spawn_rc);
+    if (pid < 0) {
         utilx_log_format("utilx_execute_process cannot start %s: %s", argv[0], strerror(spawn_rc));
         UTILX_LOG_ERROR(UTILX_ERR_SYSTEM);
         return UTILX_ERR_SYSTEM;

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <dirent.h>
+#include <fstream>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -139,6 +144,93 @@ TEST(UtilxProcess, FailuresAndTimeOut)
     utilx_set_process_timeout_ms(0);
     EXPECT_LT(took, std::chrono::seconds(5));
     EXPECT_GE(took, std::chrono::milliseconds(300));
+}
+
+// The children of process parent, read from /proc.
+static std::vector<pid_t> childrenOf(pid_t parent)
+{
+    std::vector<pid_t> found;
+    DIR *proc = opendir("/proc");
+    if (proc == nullptr)
+        return found;
+    while (dirent *entry = readdir(proc)) {
+        const pid_t pid = (pid_t)std::atoi(entry->d_name);
+        if (pid <= 0)
+            continue;
+        std::ifstream stat("/proc/" + std::string(entry->d_name) + "/stat");
+        std::string line;
+        std::getline(stat, line);
+        // pid (name) state ppid ...: the name may hold spaces, so after the last ')'
+        const size_t close = line.rfind(')');
+        if (close == std::string::npos)
+            continue;
+        char state = 0;
+        int ppid = 0;
+        if (std::sscanf(line.c_str() + close + 1, " %c %d", &state, &ppid) == 2 && ppid == parent)
+            found.push_back(pid);
+    }
+    closedir(proc);
+    return found;
+}
+
+TEST(UtilxProcess, AStationThatIsKilledLeavesNoToolRunning)
+{
+    // This test process takes in orphans, so it can see how the tool ended.
+    ASSERT_EQ(0, prctl(PR_SET_CHILD_SUBREAPER, 1));
+    const pid_t runner = fork();
+    ASSERT_GE(runner, 0);
+    if (runner == 0) {
+        const char *slow[] = {"sleep", "30", nullptr};
+        _exit(utilx_execute_process(slow) == 0 ? 0 : 1);
+    }
+    pid_t tool = -1;
+    for (int i = 0; i < 500 && tool < 0; ++i) {
+        const std::vector<pid_t> children = childrenOf(runner);
+        if (!children.empty())
+            tool = children.front();
+        else
+            usleep(10000);
+    }
+    ASSERT_GT(tool, 0) << "the tool did not start";
+    ASSERT_EQ(0, kill(runner, SIGKILL));
+    int status = 0;
+    ASSERT_EQ(runner, waitpid(runner, &status, 0));
+
+    // The tool goes with it, long before its 30 s.
+    pid_t ended = 0;
+    const auto start = std::chrono::steady_clock::now();
+    while (ended == 0 && std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+        ended = waitpid(tool, &status, WNOHANG);
+        if (ended == 0)
+            usleep(10000);
+    }
+    if (ended == 0) {
+        kill(tool, SIGKILL);
+        waitpid(tool, &status, 0);
+    }
+    prctl(PR_SET_CHILD_SUBREAPER, 0);
+    ASSERT_EQ(tool, ended) << "the tool outlived the process that started it";
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+}
+
+TEST(UtilxProcess, ToolsAreFoundInThePathAndStartErrorsReported)
+{
+    TempFolder folder;
+    const std::string copy = folder.file("copy.txt");
+    writeFile(folder.file("in.txt"), "x");
+    const std::string in = folder.file("in.txt");
+    // In PATH, by its full path, and names that start nothing.
+    const char *byName[] = {"cp", in.c_str(), copy.c_str(), nullptr};
+    EXPECT_EQ(0, utilx_execute_process(byName));
+    EXPECT_EQ("x", readFile(copy));
+    const char *byPath[] = {"/bin/true", nullptr};
+    EXPECT_EQ(0, utilx_execute_process(byPath));
+    const char *notInPath[] = {"no-such-tool-zovlumo", nullptr};
+    EXPECT_EQ(-1009, utilx_execute_process(notInPath));
+    const char *notExecutable[] = {in.c_str(), nullptr};
+    EXPECT_EQ(-1009, utilx_execute_process(notExecutable));
+    const char *folderName[] = {folder.path().c_str(), nullptr};
+    EXPECT_EQ(-1009, utilx_execute_process(folderName));
 }
 
 TEST(UtilxSleep, HookReplacesRealSleeping)
