@@ -166,10 +166,25 @@ static SV_ROW_FN void sv_row_max(const unsigned char *s, unsigned char *m, size_
 
 /* Largest of three bytes of every pixel of a row, and its histogram. */
 static SV_ROW_FN void sv_row_max_hist(const unsigned char *s, unsigned char *m, size_t w, uint32_t hist[4][256],
-                                      int permutes)
+                                      int permutes, const unsigned char *next, size_t nextBytes)
 {
     sv_row_max(s, m, w, permutes);
-    sv_bytes_hist(m, w, hist);
+    if (next == NULL) {
+        sv_bytes_hist(m, w, hist);
+        return;
+    }
+    /* The next row is fetched while this one is counted. */
+    size_t x = 0, ahead = 0;
+    for (; x + 16 <= w; x += 16) {
+        if (ahead < nextBytes) {
+            __builtin_prefetch(next + ahead, 0, 3);
+            ahead += 64;
+        }
+        sv_bytes_hist(m + x, 16, hist);
+    }
+    for (; ahead < nextBytes; ahead += 64)
+        __builtin_prefetch(next + ahead, 0, 3);
+    sv_bytes_hist(m + x, w - x, hist);
 }
 
 /* The same after the colour tables of the three byte positions. */
@@ -322,8 +337,10 @@ static SV_ROW_FN void sv_channel_maxima(const unsigned char *src, size_t n, unsi
  * has 4 bytes of padding).  Returns the pixels done. */
 __attribute__((target("avx512f,avx512bw,avx512vbmi"))) static SV_ROW_FN size_t
 sv_row_apply_gather(const unsigned char *s, const unsigned char *r, unsigned char *d, size_t w,
-                    const unsigned char *table, size_t stride)
+                    const unsigned char *table, size_t stride, const unsigned char *pf, unsigned char *pfw,
+                    size_t pfBytes)
 {
+    size_t ahead = pf != NULL ? 0 : pfBytes;
     /* With one table per byte position (stride apart), sample j reads the
      * table of position j % 3. */
     int32_t offsets[48];
@@ -348,6 +365,12 @@ sv_row_apply_gather(const unsigned char *s, const unsigned char *r, unsigned cha
         const __m512i got = _mm512_i32gather_epi32(idx, (const void *)table, 1);                                  \
         _mm_storeu_si128((__m128i *)(d + 16 * (k)), _mm512_cvtepi32_epi8(got));                                   \
     } while (0)
+        if (ahead < pfBytes) {
+            __builtin_prefetch(pf + ahead, 0, 3);
+            if (pfw != NULL)
+                __builtin_prefetch(pfw + ahead, 1, 3);
+            ahead += 64;
+        }
         SV_GATHER_PART(0, off0);
         SV_GATHER_PART(1, off1);
         SV_GATHER_PART(2, off2);
@@ -361,7 +384,7 @@ sv_row_apply_gather(const unsigned char *s, const unsigned char *r, unsigned cha
  * (smoothed brightness, sample), or of 256 bytes when r is NULL. */
 static SV_ROW_FN void sv_row_apply(const unsigned char *s, const unsigned char *r, unsigned char *d, size_t w,
                                    const unsigned char *t0, const unsigned char *t1, const unsigned char *t2,
-                                   int gather)
+                                   int gather, const unsigned char *pf, unsigned char *pfw, size_t pfBytes)
 {
     if (r == NULL) {
         for (size_t x = 0; x < w; x++, s += 3, d += 3) {
@@ -376,12 +399,15 @@ static SV_ROW_FN void sv_row_apply(const unsigned char *s, const unsigned char *
 #if SV_HAVE_VBMI_PATH
     /* Gathers need the tables in one block, each the same distance on. */
     if (gather && t1 - t0 == t2 - t1 && t1 >= t0) {
-        x = sv_row_apply_gather(s, r, d, w, t0, (size_t)(t1 - t0));
+        x = sv_row_apply_gather(s, r, d, w, t0, (size_t)(t1 - t0), pf, pfw, pfBytes);
         s += 3 * x;
         d += 3 * x;
     }
 #else
     (void)gather;
+    (void)pf;
+    (void)pfw;
+    (void)pfBytes;
 #endif
     if (t0 == t1 && t1 == t2) {
         for (; x < w; x++, s += 3, d += 3) {
@@ -816,11 +842,11 @@ static int sv_velk_fused(int width, int height, const unsigned char *src, unsign
             unsigned char *m = transferIdentity ? mem.map : mem.map + y * W;
             if (p->colourOn && corrected != NULL) {
                 sv_bytes_lookup3_vbmi_call(src + y * W * 3, corrected, 3 * W, colour);
-                sv_row_max_hist(corrected, m, W, hist, 1);
+                sv_row_max_hist(corrected, m, W, hist, 1, y + 1 < H ? src + (y + 1) * W * 3 : NULL, 3 * W);
             } else if (p->colourOn)
                 sv_row_max_hist_tables(src + y * W * 3, m, W, colour[0], colour[1], colour[2], hist);
             else
-                sv_row_max_hist(src + y * W * 3, m, W, hist, permutes);
+                sv_row_max_hist(src + y * W * 3, m, W, hist, permutes, y + 1 < H ? src + (y + 1) * W * 3 : NULL, 3 * W);
             sinceFlush += W;
         }
         free(corrected);
@@ -929,7 +955,8 @@ static int sv_velk_fused(int width, int height, const unsigned char *src, unsign
                     lookup(src + y * W * 3, dst + y * W * 3, 3 * W, t0);
                 else
                     sv_row_apply(src + y * W * 3, transferIdentity ? NULL : sv_smoother_row(&sm), dst + y * W * 3,
-                                 W, t0, t1, t2, gather);
+                                 W, t0, t1, t2, gather, y + 2 < H ? src + (y + 2) * W * 3 : NULL,
+                                 dst + (y + 1) * W * 3, 3 * W);
         }
         sv_velk_free(&mem);
         return 0;
@@ -984,7 +1011,8 @@ static int sv_velk_fused(int width, int height, const unsigned char *src, unsign
             while (filledUpTo < needF) {
                 const size_t f = (size_t)(filledUpTo + 1);
                 sv_row_apply(src + f * rowBytes, transferIdentity ? NULL : sv_smoother_row(&sm),
-                             filled + (f % 4) * rowBytes, W, t0, t1, t2, gather);
+                             filled + (f % 4) * rowBytes, W, t0, t1, t2, gather,
+                             f + 2 < H ? src + (f + 2) * rowBytes : NULL, NULL, rowBytes);
                 filledUpTo++;
             }
             const unsigned char *cu = filled + (sv_mirror_index(j - 1, H) % 4) * rowBytes;
