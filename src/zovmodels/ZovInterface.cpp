@@ -922,6 +922,16 @@ bool readWhole(const QString &path, QByteArray *bytes)
     return file.error() == QFileDevice::NoError;
 }
 
+// The connection of the printer with this serial number and the whole
+// firmware file; null (and nothing to free) when either is missing.
+usbx_context_t *printerAndFirmware(const QString &serialNumber, const QString &firmwareFile, QByteArray *firmware)
+{
+    usbx_context_t *context = getPrinterUsbContextFromSerialNumber(serialNumber);
+    if (context != nullptr && !readWhole(firmwareFile, firmware))
+        usbx_context_destroy(&context);
+    return context;
+}
+
 } // namespace
 
 bool ZovInterface::UpdateFirmware(QString serialNumber, QString firmwareFile, QStringList colourFiles)
@@ -929,12 +939,10 @@ bool ZovInterface::UpdateFirmware(QString serialNumber, QString firmwareFile, QS
     Operation operation(this);
     QMutexLocker locker(GetMutex());
 
-    usbx_context_t *context = getPrinterUsbContextFromSerialNumber(serialNumber);
     QByteArray firmware;
-    if (!readWhole(firmwareFile, &firmware) || !context) {
-        usbx_context_destroy(&context);
+    usbx_context_t *context = printerAndFirmware(serialNumber, firmwareFile, &firmware);
+    if (!context)
         return false;
-    }
 
     qDebug() << "ZovInterface::UpdateFirmware Update FW Begin";
     const int firmwareCode = zov_core_update_firmware(
@@ -969,12 +977,10 @@ bool ZovInterface::UpdateDuplexFirmware(QString serialNumber, QString firmwareFi
     Operation operation(this);
     QMutexLocker locker(GetMutex());
 
-    usbx_context_t *context = getPrinterUsbContextFromSerialNumber(serialNumber);
     QByteArray firmware;
-    if (!readWhole(firmwareFile, &firmware) || !context) {
-        usbx_context_destroy(&context);
+    usbx_context_t *context = printerAndFirmware(serialNumber, firmwareFile, &firmware);
+    if (!context)
         return false;
-    }
     // The duplex unit is flashed on an open connection.
     bool ok = false;
     if (usbx_context_open(context, zov_core_get_printer_id) == 0) {
