@@ -302,24 +302,27 @@ private slots:
         QCOMPARE(QImage(path("copies_out.png")).size(), QSize(180, 120));
     }
 
+    // The item's corrections as they are when its crop starts: a later
+    // change is for the next crop.
     void coloursAreTakenWhenTheCropStarts()
     {
-        SettingsModel *settings = LMApplication::getLMApplication()->GetRepository()->GetSettings();
         QImage gray(60, 40, QImage::Format_RGB32);
         gray.fill(QColor(128, 128, 128));
         QVERIFY(gray.save(path("gray.png")));
-        settings->SetUseAutoCorrection(false);
-        settings->SetBrightness(ColorRGBSetting(50, 0, 0));
+        ColorCorrections red = plainColours();
+        red.BrightnessRed = 50;
+        ColorCorrections blue = plainColours();
+        blue.BrightnessBlue = -50;
         PhotoItem item(path("gray.png"), false);
         item.SetProduct(Product(QSize(60, 40)));
+        item.SetColorCorrections(red);
         QSignalSpy cropped(&item, &PhotoItem::imageCropped);
         item.CropImage(path("gray_out.png"), QString());
-        settings->SetBrightness(ColorRGBSetting(0, 0, -50));
+        item.SetColorCorrections(blue);
         QVERIFY(cropped.wait(20000));
         QVERIFY(cropped.at(0).at(0).toBool());
         const QColor mean = meanColor(QImage(path("gray_out.png")));
         QVERIFY2(mean.red() > 150 && std::abs(mean.blue() - 128) <= 3, qPrintable(mean.name()));
-        settings->ResetColors();
     }
 
     void velkOnAndOff()

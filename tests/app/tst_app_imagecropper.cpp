@@ -73,7 +73,7 @@ private slots:
 
     void resultsOfGoodAndFailedCrops()
     {
-        ZovImageCropper cropper;
+        ZovImageCropper cropper(repository());
         cropper.SetTickInterval(50);
         QSignalSpy finished(&cropper, &ZovImageCropper::cropFinished);
         const QString good = photo("good.jpg");
@@ -110,12 +110,48 @@ private slots:
         QVERIFY(cropper.GetPendingTargets().isEmpty());
     }
 
+    // Each photo gets the colour corrections of the settings as they are
+    // when its crop starts, not when it was queued; without a repository
+    // no settings are read (the default corrections apply).
+    void coloursOfTheSettingsWhenTheCropStarts()
+    {
+        SettingsModel *settings = repository()->GetSettings();
+        QImage gray(60, 40, QImage::Format_RGB32);
+        gray.fill(QColor(128, 128, 128));
+        QVERIFY(gray.save(path("gray.png")));
+
+        ZovImageCropper cropper(repository());
+        cropper.SetMaxParallelCrops(0);
+        QSignalSpy finished(&cropper, &ZovImageCropper::cropFinished);
+        settings->SetBrightness(ColorRGBSetting(0, 50, 0));
+        QVERIFY(cropper.AddImage(path("gray.png"), path("gray_a.png"), ZovEnums::CSP_4x2, m_dir.path()));
+        settings->SetBrightness(ColorRGBSetting(50, 0, 0));
+        cropper.SetMaxParallelCrops(1);
+        settings->SetBrightness(ColorRGBSetting(0, 0, -50));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
+        settings->ResetColors();
+        QVERIFY(finished.first().first().value<ZovCropResult>().Success);
+        const QColor mean = meanColor(QImage(path("gray_a.png")));
+        QVERIFY2(mean.red() > 150 && std::abs(mean.green() - 128) <= 3 && std::abs(mean.blue() - 128) <= 3,
+                 qPrintable(mean.name()));
+
+        ZovImageCropper plain(nullptr);
+        QSignalSpy plainFinished(&plain, &ZovImageCropper::cropFinished);
+        settings->SetBrightness(ColorRGBSetting(50, 0, 0));
+        QVERIFY(plain.AddImage(path("gray.png"), path("gray_b.png"), ZovEnums::CSP_4x2, m_dir.path()));
+        QTRY_COMPARE_WITH_TIMEOUT(plainFinished.count(), 1, 20000);
+        settings->ResetColors();
+        QVERIFY(plainFinished.first().first().value<ZovCropResult>().Success);
+        const QColor plainMean = meanColor(QImage(path("gray_b.png")));
+        QVERIFY2(std::abs(plainMean.red() - plainMean.blue()) <= 3, qPrintable(plainMean.name()));
+    }
+
     // A crop starts as soon as a worker is free, without waiting for a tick;
     // the results are reported in the order the files were added.
     void cropsStartWhenWorkersAreFree()
     {
         installSlowConvert();
-        ZovImageCropper cropper;
+        ZovImageCropper cropper(repository());
         QCOMPARE(cropper.MaxParallelCrops(), qMax(1, QThread::idealThreadCount()));
         QCOMPARE(cropper.TickInterval(), 500);
         cropper.SetMaxParallelCrops(2);
@@ -151,7 +187,7 @@ private slots:
     void pathRefusedUntilTheQueueIsIdle()
     {
         installSlowConvert();
-        ZovImageCropper cropper;
+        ZovImageCropper cropper(repository());
         cropper.SetTickInterval(50);
         QSignalSpy finished(&cropper, &ZovImageCropper::cropFinished);
         const QString a = photo("fast.jpg");
@@ -201,7 +237,7 @@ private slots:
         QList<BorderModel *> &list = (*repo->GetBorders())[size];
         list << border << pattern;
 
-        ZovImageCropper cropper;
+        ZovImageCropper cropper(repository());
         cropper.SetTickInterval(50);
         QSignalSpy finished(&cropper, &ZovImageCropper::cropFinished);
         QVERIFY(cropper.AddImage(photo("framed.jpg"), path("framed_4x2.jpg"), size));
@@ -229,7 +265,7 @@ private slots:
 
     void queueGoneBeforeItsCrops()
     {
-        auto *cropper = new ZovImageCropper;
+        auto *cropper = new ZovImageCropper(repository());
         cropper->SetTickInterval(20);
         QVERIFY(cropper->AddImage(photo("early.jpg"), path("early_4x2.jpg"), ZovEnums::CSP_4x2));
         QVERIFY(cropper->AddImage(photo("late.jpg"), path("late_4x2.jpg"), ZovEnums::CSP_4x2));

@@ -179,6 +179,7 @@ private slots:
     void failureSwitchesTheServiceOff_data();
     void failureSwitchesTheServiceOff();
     void switchedOffServiceComesBackWithTheSettings();
+    void aSilentServerNeverHoldsTheStation();
 
 private:
     struct Server {
@@ -200,7 +201,19 @@ private:
     void startStation();
     // The notification manager alone is made again; it reads the cache.
     void restartNotifications();
-    void deliver(const QList<ZovPrinterRecord> &printers) { m_printers->deliver(printers); }
+    // A printer query, and the mails it sets off handed over (they go out
+    // on a worker).
+    void deliver(const QList<ZovPrinterRecord> &printers)
+    {
+        m_printers->deliver(printers);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_notifications->IsSending(), 30000);
+    }
+    // The daily timer fires, and the mail it sends is handed over.
+    void fireDaily()
+    {
+        m_notifications->dailyTimerTimeout();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_notifications->IsSending(), 30000);
+    }
     QString cachePath() const { return QDir(m_dir.path()).filePath(QStringLiteral("txt/sentAlertsCache.txt")); }
     QByteArray cacheContent() const;
     QString readableName(const QString &serial) const;
@@ -385,7 +398,7 @@ void TestNotifications::startStation()
 void TestNotifications::restartNotifications()
 {
     delete m_notifications;
-    m_notifications = new NotificationManager(m_app);
+    m_notifications = new NotificationManager(m_app->GetRepository(), m_app->GetZovManager(), m_app);
     m_notifications->SetClock([this] { return m_now; });
     m_notifications->SetSmtpStepTimeout(3000);
     m_notifications->SetExtraCaCertificates(m_certs->certificates(QStringLiteral("trusted")));
@@ -802,7 +815,7 @@ void TestNotifications::templatesOfTheLanguage()
 
     deliver({record(QStringLiteral("L1"), 0)});
     QVERIFY(m_notifications->SendTestEmail());
-    m_notifications->dailyTimerTimeout();
+    fireDaily();
 
     const QList<QJsonObject> mails = newMails(srv);
     QCOMPARE(mails.size(), 3);
@@ -901,7 +914,7 @@ void TestNotifications::failureSwitchesTheServiceOff()
 
     // The daily mail fails: the daily service goes off and its timer stops.
     QSignalSpy finished(m_notifications, &NotificationManager::scheduledMailFinished);
-    m_notifications->dailyTimerTimeout();
+    fireDaily();
     QCOMPARE(finished.size(), 1);
     QCOMPARE(finished.first().first().toBool(), false);
     QVERIFY(!settings()->IsScheduleSendEnabled());
@@ -945,7 +958,7 @@ void TestNotifications::switchedOffServiceComesBackWithTheSettings()
     QVERIFY(save());
 
     deliver({record(QStringLiteral("R1"), 0)});
-    m_notifications->dailyTimerTimeout();
+    fireDaily();
     QVERIFY(!settings()->IsAlertSendEnabled());
     QVERIFY(!settings()->IsScheduleSendEnabled());
     QVERIFY(!m_notifications->DailyTimer()->isActive());
@@ -962,18 +975,59 @@ void TestNotifications::switchedOffServiceComesBackWithTheSettings()
     QCOMPARE(m_notifications->DailyTimer()->interval(), 100);
 
     deliver({record(QStringLiteral("R1"), 0)});
-    QVERIFY(finished.wait(5000));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 5000);
     QCOMPARE(finished.first().first().toBool(), true);
-    const QList<QJsonObject> mails = newMails(srv);
-    QCOMPARE(mails.size(), 3);
-    QCOMPARE(mails.at(0).value(QStringLiteral("subject")).toString(),
-             QStringLiteral("ZOV Lumo - Printer Alert R1 - Paper Error"));
-    QCOMPARE(mails.at(1).value(QStringLiteral("subject")).toString(),
-             QStringLiteral("ZOV Lumo - Printer Alert R1 - Paper Warning"));
-    QCOMPARE(mails.at(2).value(QStringLiteral("subject")).toString(), QStringLiteral("ZOV Lumo - Scheduled Infos"));
+    // The alerts and the daily mail go out on their own workers: the two
+    // alerts in their order, the daily mail before, between or after them.
+    QStringList subjects;
+    for (const QJsonObject &mail : newMails(srv))
+        subjects << mail.value(QStringLiteral("subject")).toString();
+    QCOMPARE(subjects.size(), 3);
+    QVERIFY(subjects.removeOne(QStringLiteral("ZOV Lumo - Scheduled Infos")));
+    QCOMPARE(subjects, (QStringList{QStringLiteral("ZOV Lumo - Printer Alert R1 - Paper Error"),
+                                    QStringLiteral("ZOV Lumo - Printer Alert R1 - Paper Warning")}));
     QCOMPARE(events().size(), 2);
     QVERIFY(settings()->IsAlertSendEnabled());
     QVERIFY(settings()->IsScheduleSendEnabled());
+}
+
+void TestNotifications::aSilentServerNeverHoldsTheStation()
+{
+    Server &srv = server(QStringLiteral("silent"));
+    configure(srv.process->port());
+    settings()->SetScheduledSendEnabled(true);
+    QVERIFY(save());
+    m_notifications->SetSmtpStepTimeout(1500);
+    QSignalSpy alerts(m_notifications, &NotificationManager::alertsFinished);
+    QSignalSpy daily(m_notifications, &NotificationManager::scheduledMailFinished);
+
+    // The printer query and the daily timer return at once; the event loop
+    // keeps turning while the server keeps the mails waiting.
+    QElapsedTimer clock;
+    clock.start();
+    m_printers->deliver({record(QStringLiteral("S1"), 0)});
+    m_notifications->dailyTimerTimeout();
+    QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(m_notifications->IsSending());
+    int ticks = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    ticker.start(50);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_notifications->IsSending(), 30000);
+    QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));
+
+    // Then both failures are handled as before: services off, told once each.
+    QCOMPARE(alerts.size(), 1);
+    QCOMPARE(daily.size(), 1);
+    QCOMPARE(daily.first().first().toBool(), false);
+    QVERIFY(!settings()->IsAlertSendEnabled());
+    QVERIFY(!settings()->IsScheduleSendEnabled());
+    QCOMPARE(m_notifications->SentAlerts().value(QStringLiteral("S1")), QList<int>());
+    QStringList seen = events();
+    seen.sort();
+    QStringList expected{kAlertEvent, kDailyEvent};
+    expected.sort();
+    QCOMPARE(seen, expected);
 }
 
 // The application object must exist before the test object: the manager

@@ -92,7 +92,7 @@ private slots:
     {
         QVERIFY(startStation(LMApplication::getLMApplication(), m_folder));
         settings()->SetLanguage(QStringLiteral("en_US"));
-        m_notifications = std::make_unique<NotificationManager>();
+        m_notifications = std::make_unique<NotificationManager>(repository(), LMApplication::getLMApplication()->GetZovManager());
         m_notifications->SetSmtpStepTimeout(1500);
         connect(repository(), &LMRepository::settingsChanged, m_notifications.get(),
                 &NotificationManager::onSettingsChanged);

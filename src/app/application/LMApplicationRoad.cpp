@@ -67,7 +67,7 @@ bool LMApplication::StartBaseServices()
 
     // 7. Crop queue.
     if (!m_imageCropper) {
-        m_imageCropper = new ZovImageCropper(this);
+        m_imageCropper = new ZovImageCropper(GetRepository(), this);
         connect(m_imageCropper, &ZovImageCropper::cropFinished, this, &LMApplication::onCropFinished);
     }
 
@@ -91,7 +91,7 @@ bool LMApplication::StartBaseServices()
 
     // 10. E-mail notifications.
     if (!m_notificationManager) {
-        SetNotificationManager(new NotificationManager(this));
+        SetNotificationManager(new NotificationManager(GetRepository(), GetZovManager(), this));
         m_notificationManager->Initialize();
         if (m_repository)
             connect(m_repository, &LMRepository::settingsChanged, m_notificationManager,

@@ -3,7 +3,6 @@
 #include "EmailAddress.h"
 #include "FileSystemHelper.h"
 #include "IZovManager.h"
-#include "LMApplication.h"
 #include "LMRepository.h"
 #include "MimeHtml.h"
 #include "MimeMessage.h"
@@ -51,8 +50,10 @@ QString alertsText(const QList<int> &alerts)
 
 } // namespace
 
-NotificationManager::NotificationManager(QObject *parent)
+NotificationManager::NotificationManager(LMRepository *repository, IZovManager *manager, QObject *parent)
     : QObject(parent)
+    , m_repository(repository)
+    , m_manager(manager)
     , m_dailyTimer(new QTimer(this))
     , m_retryTimer(new QTimer(this))
     , m_clock([] { return QDateTime::currentDateTime(); })
@@ -67,8 +68,10 @@ NotificationManager::NotificationManager(QObject *parent)
     m_retryTimer->setTimerType(Qt::PreciseTimer);
     connect(m_retryTimer, &QTimer::timeout, this, &NotificationManager::doSendScheduledMail);
 
-    LMApplication *app = LMApplication::getLMApplication();
-    IZovManager *manager = app ? app->GetZovManager() : nullptr;
+    connect(&m_alertsWatcher, &QFutureWatcher<AlertsOutcome>::finished, this,
+            &NotificationManager::onAlertsDelivered);
+    connect(&m_scheduledWatcher, &QFutureWatcher<bool>::finished, this,
+            &NotificationManager::onScheduledMailDelivered);
     if (manager)
         connect(manager, &IZovManager::printersQueried, this, &NotificationManager::onPrintersQueried);
     else
@@ -81,9 +84,7 @@ void NotificationManager::Initialize()
 {
     qDebug() << "NotificationManager::Initialize";
     readAlertsCache();
-    LMApplication *app = LMApplication::getLMApplication();
-    LMRepository *repository = app ? app->GetRepository() : nullptr;
-    m_settings = repository ? repository->GetSettings() : nullptr;
+    m_settings = m_repository ? m_repository->GetSettings() : nullptr;
     if (!m_settings)
         qWarning() << "NotificationManager::Initialize no settings: no mail is sent";
     onSettingsChanged();
@@ -209,42 +210,77 @@ void NotificationManager::onPrintersQueried()
     }
 
     qDebug() << "NotificationManager::onPrintersQueried";
+    QList<OutgoingAlert> batch;
     for (ZovPrinter *printer : printers()) {
         const QString serial = printer->SerialNumber();
-        QList<int> current = printer->GetCurrentAlerts();
+        const QList<int> current = printer->GetCurrentAlerts();
         qDebug().noquote() << "NotificationManager::onPrintersQueried serial: " + serial + ", alerts: "
                                   + alertsText(current);
         const QList<int> sent = m_sentAlerts.value(serial);
 
-        const QList<int> codes = current;
-        for (int code : codes) {
-            if (sent.contains(code))
-                continue;
-            // A failure earlier in this pass switched the service off: the
-            // remaining alerts wait until the settings turn it back on, and
-            // are not recorded as mailed.
-            if (!m_settings->IsAlertSendEnabled()) {
-                current.removeAll(code);
+        // A cleared condition is forgotten, so it is mailed again when it
+        // comes back. A new one is mailed now, or, while a batch is under
+        // way, after a later query (it is recorded once it was handed over).
+        QList<int> kept;
+        for (int code : current) {
+            if (sent.contains(code)) {
+                kept.append(code);
                 continue;
             }
-            if (!sendAlertEMail(printer, static_cast<ZovPrinterAlertType>(code))) {
-                current.removeAll(code);
-                m_settings->SetAlertSendEnabled(false);
-                saveSettings();
-                qWarning().noquote() << "EVTREG_" << tr("Failed to send Email alert. Email alert service turned off");
-            }
+            if (m_alertsSending)
+                continue;
+            OutgoingAlert alert;
+            alert.serial = serial;
+            alert.code = code;
+            alert.message = composeAlert(printer, static_cast<ZovPrinterAlertType>(code));
+            batch.append(alert);
         }
-        m_sentAlerts.insert(serial, current);
+        m_sentAlerts.insert(serial, kept);
     }
     writeAlertsCache();
+    if (batch.isEmpty())
+        return;
+
+    m_alertsSending = true;
+    const SmtpAccount account = smtpAccount();
+    m_alertsWatcher.setFuture(QtConcurrent::run([account, batch] {
+        AlertsOutcome outcome;
+        for (const OutgoingAlert &alert : batch) {
+            qDebug().noquote() << "NotificationManager::sendAlertEMail serial: " + alert.serial + ", alertType: "
+                                      + QString::number(alert.code);
+            if (!deliverWith(account, MailKind::Alert, alert.message)) {
+                // The other new alerts wait until the settings turn the
+                // service back on.
+                outcome.failed = true;
+                break;
+            }
+            outcome.sent.append({alert.serial, alert.code});
+        }
+        return outcome;
+    }));
 }
 
-bool NotificationManager::sendAlertEMail(ZovPrinter *printer, ZovPrinterAlertType alertType)
+void NotificationManager::onAlertsDelivered()
+{
+    const AlertsOutcome outcome = m_alertsWatcher.result();
+    m_alertsSending = false;
+    for (const auto &alert : outcome.sent) {
+        QList<int> &codes = m_sentAlerts[alert.first];
+        if (!codes.contains(alert.second))
+            codes.append(alert.second);
+    }
+    if (outcome.failed && m_settings && m_settings->IsAlertSendEnabled()) {
+        m_settings->SetAlertSendEnabled(false);
+        saveSettings();
+        qWarning().noquote() << "EVTREG_" << tr("Failed to send Email alert. Email alert service turned off");
+    }
+    writeAlertsCache();
+    emit alertsFinished();
+}
+
+MimeMessage NotificationManager::composeAlert(ZovPrinter *printer, ZovPrinterAlertType alertType)
 {
     const QString serial = printer->SerialNumber();
-    qDebug().noquote() << "NotificationManager::sendAlertEMail serial: " + serial + ", alertType: "
-                              + QString::number(int(alertType));
-
     QString subject;
     QString templatePath;
     if (alertType == AlertPaperWarning) {
@@ -256,10 +292,7 @@ bool NotificationManager::sendAlertEMail(ZovPrinter *printer, ZovPrinterAlertTyp
     }
     QString html = getHtmlTemplateFromResource(templatePath);
     fillPrinterInfoTemplateWithPrinterData(html, printer);
-
-    const MimeMessage message = composeMessage(m_settings->AlertSendSmtpSender(),
-                                               m_settings->AlertSendSmtpRecipients(), subject, html);
-    return deliver(MailKind::Alert, message);
+    return composeMessage(m_settings->AlertSendSmtpSender(), m_settings->AlertSendSmtpRecipients(), subject, html);
 }
 
 // ---------------------------------------------------------------------------
@@ -378,7 +411,23 @@ void NotificationManager::dailyTimerTimeout()
 void NotificationManager::doSendScheduledMail()
 {
     m_retryTimer->stop();
-    const bool sent = sendScheduledEMail();
+    if (m_scheduledSending)
+        return; // the one under way reports and re-arms the timer
+    MimeMessage message;
+    if (!composeScheduledMail(&message)) {
+        m_scheduledWatcher.setFuture(QtFuture::makeReadyFuture(false));
+    } else {
+        const SmtpAccount account = smtpAccount();
+        m_scheduledWatcher.setFuture(
+            QtConcurrent::run([account, message] { return deliverWith(account, MailKind::Scheduled, message); }));
+    }
+    m_scheduledSending = true;
+}
+
+void NotificationManager::onScheduledMailDelivered()
+{
+    m_scheduledSending = false;
+    const bool sent = m_scheduledWatcher.result();
     if (!sent && m_settings) {
         m_settings->SetScheduledSendEnabled(false);
         saveSettings();
@@ -388,7 +437,7 @@ void NotificationManager::doSendScheduledMail()
     emit scheduledMailFinished(sent);
 }
 
-bool NotificationManager::sendScheduledEMail()
+bool NotificationManager::composeScheduledMail(MimeMessage *message)
 {
     qDebug() << "NotificationManager::sendScheduledEMail";
     if (!m_settings) {
@@ -404,9 +453,9 @@ bool NotificationManager::sendScheduledEMail()
         html += block;
     }
 
-    const MimeMessage message = composeMessage(m_settings->ScheduledSendSmtpSender(),
-                                               m_settings->ScheduledSendSmtpRecipients(), subject, html);
-    return deliver(MailKind::Scheduled, message);
+    *message = composeMessage(m_settings->ScheduledSendSmtpSender(), m_settings->ScheduledSendSmtpRecipients(),
+                              subject, html);
+    return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -543,16 +592,12 @@ bool NotificationManager::deliverWith(const SmtpAccount &account, MailKind kind,
 
 QList<ZovPrinter *> NotificationManager::printers() const
 {
-    LMApplication *app = LMApplication::getLMApplication();
-    IZovManager *manager = app ? app->GetZovManager() : nullptr;
-    return manager ? manager->GetPrinters() : QList<ZovPrinter *>();
+    return m_manager ? m_manager->GetPrinters() : QList<ZovPrinter *>();
 }
 
 bool NotificationManager::saveSettings()
 {
-    LMApplication *app = LMApplication::getLMApplication();
-    LMRepository *repository = app ? app->GetRepository() : nullptr;
-    if (!repository || !repository->SaveSettings(m_settings)) {
+    if (!m_repository || !m_repository->SaveSettings(m_settings)) {
         qWarning() << "NotificationManager::saveSettings the settings could not be saved";
         return false;
     }

@@ -1,18 +1,22 @@
 #pragma once
 
+#include "MimeMessage.h"
 #include "SmtpClient.h"
 
 #include <QDateTime>
 #include <QFuture>
+#include <QFutureWatcher>
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSslCertificate>
 #include <QString>
 
 #include <functional>
 
-class MimeMessage;
+class IZovManager;
+class LMRepository;
 class QTimer;
 class SettingsModel;
 class ZovPrinter;
@@ -39,8 +43,11 @@ enum ZovPrinterAlertType {
 // TCP. Logging in happens only on an encrypted connection (PLAIN, then LOGIN);
 // over plain TCP the mail is handed over without credentials.
 //
-// Everything runs on the GUI thread; a send blocks it for the SMTP exchange,
-// each step of which is bounded by the step time-out.
+// The mails are composed on the GUI thread and handed to the server on a
+// worker thread, so the station never waits for the network; each SMTP step
+// is bounded by the step time-out. One batch of alerts and one daily mail
+// are under way at a time: alerts that come up meanwhile are mailed after
+// the next printer query.
 class NotificationManager : public QObject
 {
     Q_OBJECT
@@ -48,9 +55,10 @@ class NotificationManager : public QObject
 public:
     using Clock = std::function<QDateTime()>;
 
-    // Connects the application's printer manager (printersQueried) to
-    // onPrintersQueried.
-    explicit NotificationManager(QObject *parent = nullptr);
+    // Connects the printer manager's printersQueried to onPrintersQueried;
+    // the repository gives the settings (and saves them when a failure
+    // switches a service off).
+    NotificationManager(LMRepository *repository, IZovManager *manager, QObject *parent = nullptr);
     ~NotificationManager() override;
 
     // Reads the sent-alerts cache, takes the repository's settings and arms
@@ -72,6 +80,8 @@ public:
     const QTimer *DailyTimer() const { return m_dailyTimer; }
     const QTimer *RetryTimer() const { return m_retryTimer; }
     QHash<QString, QList<int>> SentAlerts() const { return m_sentAlerts; }
+    // Whether alerts or the daily mail are being handed to the server.
+    bool IsSending() const { return m_alertsSending || m_scheduledSending; }
     // Milliseconds from now to the next daily send.
     int MSToNextScheduledSend() const { return getMSToNextScheduledSend(); }
 
@@ -104,6 +114,9 @@ public slots:
 signals:
     // After every attempt at the daily mail (sent: the server accepted it).
     void scheduledMailFinished(bool sent);
+    // After a batch of alerts was handed over, or failed (the sent alerts
+    // and the cache are up to date).
+    void alertsFinished();
 
 private:
     enum class MailKind { Alert, Test, Scheduled };
@@ -119,10 +132,27 @@ private:
         QList<QSslCertificate> extraCaCertificates;
     };
 
+    // One alert mail waiting for a worker.
+    struct OutgoingAlert
+    {
+        QString serial;
+        int code = 0;
+        MimeMessage message;
+    };
+    // What a worker reports of a batch: the alerts handed over, in order,
+    // and whether one failed (the rest were not tried).
+    struct AlertsOutcome
+    {
+        QList<QPair<QString, int>> sent;
+        bool failed = false;
+    };
+
     bool readAlertsCache();
     bool writeAlertsCache();
-    bool sendAlertEMail(ZovPrinter *printer, ZovPrinterAlertType alertType);
-    bool sendScheduledEMail();
+    MimeMessage composeAlert(ZovPrinter *printer, ZovPrinterAlertType alertType);
+    void onAlertsDelivered();
+    bool composeScheduledMail(MimeMessage *message);
+    void onScheduledMailDelivered();
     void setDailySendTimer();
     void doSendScheduledMail();
     int getMSToNextScheduledSend() const;
@@ -143,6 +173,8 @@ private:
     bool saveSettings();
     QString alertsCacheFilePath() const;
 
+    LMRepository *m_repository = nullptr;
+    QPointer<IZovManager> m_manager;
     QTimer *m_dailyTimer = nullptr;
     SettingsModel *m_settings = nullptr;
     QHash<QString, QList<int>> m_sentAlerts;
@@ -157,4 +189,10 @@ private:
     // fired: a timer that wakes a little early must not send twice.
     QDateTime m_armedSendTime;
     QDateTime m_handledSendTime;
+
+    // The deliveries under way on workers.
+    QFutureWatcher<AlertsOutcome> m_alertsWatcher;
+    QFutureWatcher<bool> m_scheduledWatcher;
+    bool m_alertsSending = false;
+    bool m_scheduledSending = false;
 };

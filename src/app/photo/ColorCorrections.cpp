@@ -1,7 +1,5 @@
 #include "ColorCorrections.h"
 
-#include "LMApplication.h"
-#include "LMRepository.h"
 #include "SettingsModel.h"
 
 ColorCorrections ColorCorrections::FromSettings(const SettingsModel &settings)
@@ -27,14 +25,6 @@ ColorCorrections ColorCorrections::FromSettings(const SettingsModel &settings)
     c.Sharpness = settings.Sharpness();
     c.UseAutoCorrection = settings.IsUseAutoCorrection();
     return c;
-}
-
-ColorCorrections ColorCorrections::FromApplicationSettings()
-{
-    LMApplication *app = LMApplication::getLMApplication();
-    LMRepository *repository = app ? app->GetRepository() : nullptr;
-    SettingsModel *settings = repository ? repository->GetSettings() : nullptr;
-    return settings ? FromSettings(*settings) : ColorCorrections();
 }
 
 bool ColorCorrections::IsNeutral() const

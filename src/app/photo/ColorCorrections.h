@@ -29,9 +29,6 @@ struct ColorCorrections
     // offsets with their fractions dropped, saturation and sharpness as
     // stored, the automatic-correction flag.
     static ColorCorrections FromSettings(const SettingsModel &settings);
-    // The running application's settings; the defaults above when there is
-    // no application object or repository yet.
-    static ColorCorrections FromApplicationSettings();
 
     // True when the values change no pixel: gamma 1, brightness plus
     // offset 0 and contrast 0 on every channel, saturation 100, sharpness 0

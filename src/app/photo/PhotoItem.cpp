@@ -159,7 +159,7 @@ void PhotoItem::CropImage(const QString &outputPath, QString borderFolder)
     input.Helper.Border = BorderFrame::FromModel(m_border);
     input.Helper.Pattern = BorderFrame::FromModel(m_pattern);
     input.Helper.ManualCrop = m_manualCrop;
-    input.Colors = m_colorCorrections ? *m_colorCorrections : ColorCorrections::FromApplicationSettings();
+    input.Colors = m_colorCorrections ? *m_colorCorrections : ColorCorrections();
     input.KnownOrientation = m_orientationRead ? m_orientation : -1;
 
     m_cropWatcher.setFuture(QtConcurrent::run(&CropTask::Run, input));

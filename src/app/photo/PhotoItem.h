@@ -60,8 +60,9 @@ public:
     void SetIsManualCropped(bool manual);
     void SetOrientation(const ExifOrientation &orientation);
 
-    // Colour values for the crops of this item instead of the settings'
-    // (which are read when each crop starts).
+    // Colour values for the crops of this item: whoever starts a crop sets
+    // the settings' values as they are then. Without them, the defaults of
+    // ColorCorrections.
     void SetColorCorrections(const ColorCorrections &corrections);
 
     // Starts the crop task; its result arrives as imageCropped. A crop

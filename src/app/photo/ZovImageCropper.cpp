@@ -1,8 +1,8 @@
 #include "ZovImageCropper.h"
 
 #include "BorderModel.h"
+#include "ColorCorrections.h"
 #include "FileSystemHelper.h"
-#include "LMApplication.h"
 #include "LMRepository.h"
 #include "PhotoItem.h"
 #include "Product.h"
@@ -10,8 +10,9 @@
 #include <QThread>
 #include <QtDebug>
 
-ZovImageCropper::ZovImageCropper(QObject *parent)
+ZovImageCropper::ZovImageCropper(LMRepository *repository, QObject *parent)
     : QObject(parent)
+    , m_repository(repository)
     , m_timer(new QTimer(this))
 {
     qRegisterMetaType<ZovCropResult>();
@@ -39,8 +40,7 @@ bool ZovImageCropper::AddImage(const QString &source, const QString &target, Zov
 
     PhotoItem *photo = new PhotoItem(source, false, nullptr);
     photo->SetProduct(Product(ZovEnums::ZovMediaSizeToQSize(size)));
-    LMApplication *app = LMApplication::getLMApplication();
-    LMRepository *repository = app ? app->GetRepository() : nullptr;
+    LMRepository *repository = m_repository;
     BorderModel *border = repository ? repository->GetEnabledStandardBorder(size) : nullptr;
     BorderModel *pattern = repository ? repository->GetEnabledPartialMattePattern(size) : nullptr;
     photo->SetBorder(border);
@@ -97,6 +97,10 @@ void ZovImageCropper::startFreeCrops()
         const ZovCropItem item = m_waiting.dequeue();
         m_running.append(item);
         connect(item.Photo, &PhotoItem::imageCropped, this, &ZovImageCropper::onCropFinished);
+        // The corrections as they are when the crop starts.
+        SettingsModel *settings = m_repository ? m_repository->GetSettings() : nullptr;
+        if (settings)
+            item.Photo->SetColorCorrections(ColorCorrections::FromSettings(*settings));
         item.Photo->CropImage(item.CroppedFilePath, item.BorderFolder);
     }
 }

@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QTimer>
 
+class LMRepository;
+
 // The crop queue of the watch-folder road. Each accepted file gets a photo
 // item (with the print size's product, standard border and partial-matte
 // pattern); a crop starts whenever a worker is free (at most
@@ -30,7 +32,10 @@ class ZovImageCropper : public QObject
     Q_OBJECT
 
 public:
-    explicit ZovImageCropper(QObject *parent = nullptr);
+    // The repository gives each photo its print size's border, pattern and
+    // the colour corrections of the settings; without one, photos are
+    // cropped plain.
+    explicit ZovImageCropper(LMRepository *repository, QObject *parent = nullptr);
     ~ZovImageCropper() override;
 
     // Queues one crop of `source` into `target` for the print size; the
@@ -81,6 +86,7 @@ private:
     QHash<PhotoItem *, ZovCropResult> m_finished;
     int m_maxParallel = 1;
     QStringList m_acceptedNames;
+    LMRepository *m_repository = nullptr;
     QTimer *m_timer;
     int m_counter = 0;
     int m_tickInterval = s_defaultTickInterval;

@@ -3,6 +3,7 @@
 #include "StationStyle.h"
 
 #include "BorderModel.h"
+#include "ColorCorrections.h"
 #include "CropDialog.h"
 #include "FileDialogHelper.h"
 #include "FileSystemHelper.h"
@@ -469,6 +470,8 @@ void PrintsSettingTab::onPrintButtonClicked(bool checked)
         const BorderModel *border = item->GetBorder();
         const QString borderFolder =
             border && repo ? repo->GetBorderCompletePath(size, border->Name()) : QString();
+        if (repo && repo->GetSettings())
+            item->SetColorCorrections(ColorCorrections::FromSettings(*repo->GetSettings()));
         item->CropImage(result.target, borderFolder);
     }
     qDebug() << "PrintsSettingTab::onPrintButtonClicked - Begin processing images";
