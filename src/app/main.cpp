@@ -99,6 +99,10 @@ int run(int &argc, char **argv)
 
     if (!app.StartBaseServices()) {
         qDebug() << "Unable to start base services;";
+        // A station already running on these folders: the operator who
+        // started this one sees why nothing opens.
+        if (!app.StartError().isEmpty())
+            StartupReport::CannotStart(app.StartError(), StartupReport::HasVisibleScreen());
         return 1;
     }
 

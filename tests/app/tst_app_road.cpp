@@ -1149,7 +1149,11 @@ QList<QPair<QString, TestRoad::IntakeCase>> TestRoad::intakeCases()
             startChild(second, m_program.path());
             QVERIFY(second.process.waitForFinished(30000));
             QCOMPARE(second.process.exitCode(), 1);
-            QVERIFY(second.process.readAllStandardError().contains("Another station"));
+            // The reason goes to the terminal and, through the start-up
+            // report, to the log (and to a message box on a real screen).
+            const QByteArray said = second.process.readAllStandardError();
+            QVERIFY(said.contains("Another station"));
+            QVERIFY2(said.contains("Station cannot start: Another station"), said.constData());
             QVERIFY(writeJpeg(inFolder(QStringLiteral("single.jpg")), quadrants(900, 600)));
         };
         c.pages = 1;

@@ -65,6 +65,8 @@ public:
     // archiver, then runs the first printer refresh and starts the refresh
     // timer. Returns the printer manager's Initialize() result.
     bool StartBaseServices();
+    // Why StartBaseServices refused to start (empty when it did not).
+    QString StartError() const { return m_startError; }
 
     // Null before the service exists (and once it has been destroyed).
     LMRepository *GetRepository() const;
@@ -252,6 +254,7 @@ private:
     void requeueLeftoverFiles();
     void releasePrintedLeftover(const QString &prepared);
     bool acquireStationLock();
+    QString m_startError;
     void refuseSource(const QString &source, const QString &why);
     void retrySourceLater(const QString &source, int delayMilliseconds);
     void onRetryTimer();

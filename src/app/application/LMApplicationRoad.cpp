@@ -185,6 +185,7 @@ bool LMApplication::acquireStationLock()
                              .arg(QDir::toNativeSeparators(Repository::GetAppDirectory()));
     qWarning().noquote() << QStringLiteral("EVTREG_ ") + text;
     fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    m_startError = text;
     return false;
 }
 
