@@ -55,6 +55,8 @@ bool waitLoaded(const QList<PhotoItem *> &items)
 // The prints tab with five photos, one of them deselected, all cut to 4x6.
 ZOV_RENDER("prints")
 {
+    // The size list comes from the connected printers.
+    render::StationPrinters();
     QTemporaryDir folder;
     const QStringList files{
         writePicture(folder.path(), QStringLiteral("beach.jpg"), 1200, 800, QColor(40, 110, 200)),
