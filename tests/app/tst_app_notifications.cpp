@@ -180,6 +180,8 @@ private slots:
     void failureSwitchesTheServiceOff();
     void switchedOffServiceComesBackWithTheSettings();
     void aSilentServerNeverHoldsTheStation();
+    void quittingCutsAMailShort_data();
+    void quittingCutsAMailShort();
 
 private:
     struct Server {
@@ -302,7 +304,8 @@ TestNotifications::Server &TestNotifications::server(const QString &kind)
     s->process = std::make_unique<TestServerProcess>();
     // kind: "tls", "starttls", "plain" (no login possible or needed),
     // "plain-auth" (plain, demands a login), "rogue" (implicit TLS with a
-    // certificate of an unknown CA), "silent" (never greets).
+    // certificate of an unknown CA), "silent" (never greets),
+    // "stall-data" (plain, silent once the message is sent).
     QString mode = kind;
     QString cert = QStringLiteral("good");
     QStringList extra;
@@ -318,6 +321,9 @@ TestNotifications::Server &TestNotifications::server(const QString &kind)
     } else if (kind == QLatin1String("silent")) {
         mode = QStringLiteral("plain");
         extra << QStringLiteral("--stall") << QStringLiteral("greeting");
+    } else if (kind == QLatin1String("stall-data")) {
+        mode = QStringLiteral("plain");
+        extra << QStringLiteral("--stall") << QStringLiteral("data");
     }
     QStringList args = {QStringLiteral("--mode"), mode, QStringLiteral("--maildir"), s->maildir,
                         QStringLiteral("--user"), kUser, QStringLiteral("--password"), kPassword};
@@ -1028,6 +1034,51 @@ void TestNotifications::aSilentServerNeverHoldsTheStation()
     QStringList expected{kAlertEvent, kDailyEvent};
     expected.sort();
     QCOMPARE(seen, expected);
+}
+
+void TestNotifications::quittingCutsAMailShort_data()
+{
+    QTest::addColumn<QString>("kind");
+    // The log line after which the mail waits for the server.
+    QTest::addColumn<QString>("waiting");
+    // The first attempt (implicit TLS) waits for a handshake that never
+    // ends; a plain server takes the message and then never confirms it.
+    QTest::newRow("TLS handshake") << "silent" << "type: SSL";
+    QTest::newRow("reply to the message") << "stall-data" << "SmtpClient C: DATA";
+}
+
+void TestNotifications::quittingCutsAMailShort()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, waiting);
+    // A server that never answers, and the longest step time-out: without
+    // the stop the mail would take minutes.
+    Server &srv = server(kind);
+    configure(srv.process->port());
+    settings()->SetScheduledSendEnabled(true);
+    QVERIFY(save());
+    m_notifications->SetSmtpStepTimeout(SmtpClient::MaxStepTimeoutMs);
+    m_printers->deliver({record(QStringLiteral("Q1"), 0)});
+    m_notifications->dailyTimerTimeout();
+    QVERIFY(m_notifications->IsSending());
+    QTRY_VERIFY_WITH_TIMEOUT(countLines(waiting) >= 1, 10000);
+    QTest::qWait(300);
+    QVERIFY(m_notifications->IsSending());
+
+    QElapsedTimer clock;
+    clock.start();
+    m_notifications->StopSending();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_notifications->IsSending(), 3000);
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    // What was cut short switches nothing off and tells nobody; nothing new
+    // is started.
+    QVERIFY(settings()->IsAlertSendEnabled());
+    QVERIFY(settings()->IsScheduleSendEnabled());
+    QVERIFY(events().isEmpty());
+    QCOMPARE(m_notifications->SentAlerts().value(QStringLiteral("Q1")), QList<int>());
+    m_printers->deliver({record(QStringLiteral("Q2"), 0)});
+    QVERIFY(!m_notifications->IsSending());
+    restartNotifications();
 }
 
 // The application object must exist before the test object: the manager

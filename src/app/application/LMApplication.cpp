@@ -36,6 +36,10 @@ LMApplication::LMApplication(int &argc, char **argv)
 
 LMApplication::~LMApplication()
 {
+    // A mail under way is cut short, so the wait for the worker threads
+    // at the very end is short too.
+    if (m_notificationManager)
+        m_notificationManager->StopSending();
     // Child programs end with the station: a crop left to finish would
     // write its print file while the source is still in its folder.
     ChildProgram::EndRunning();

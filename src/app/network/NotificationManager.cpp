@@ -78,7 +78,15 @@ NotificationManager::NotificationManager(LMRepository *repository, IZovManager *
         qWarning() << "NotificationManager::NotificationManager no printer manager: alerts are not mailed";
 }
 
-NotificationManager::~NotificationManager() = default;
+NotificationManager::~NotificationManager()
+{
+    StopSending();
+}
+
+void NotificationManager::StopSending()
+{
+    m_stopping->store(true);
+}
 
 void NotificationManager::Initialize()
 {
@@ -210,6 +218,7 @@ void NotificationManager::onPrintersQueried()
     }
 
     qDebug() << "NotificationManager::onPrintersQueried";
+    const bool stopping = m_stopping->load();
     QList<OutgoingAlert> batch;
     for (ZovPrinter *printer : printers()) {
         const QString serial = printer->SerialNumber();
@@ -227,7 +236,7 @@ void NotificationManager::onPrintersQueried()
                 kept.append(code);
                 continue;
             }
-            if (m_alertsSending)
+            if (m_alertsSending || stopping)
                 continue;
             OutgoingAlert alert;
             alert.serial = serial;
@@ -269,7 +278,7 @@ void NotificationManager::onAlertsDelivered()
         if (!codes.contains(alert.second))
             codes.append(alert.second);
     }
-    if (outcome.failed && m_settings && m_settings->IsAlertSendEnabled()) {
+    if (outcome.failed && !m_stopping->load() && m_settings && m_settings->IsAlertSendEnabled()) {
         m_settings->SetAlertSendEnabled(false);
         saveSettings();
         qWarning().noquote() << "EVTREG_" << tr("Failed to send Email alert. Email alert service turned off");
@@ -411,7 +420,7 @@ void NotificationManager::dailyTimerTimeout()
 void NotificationManager::doSendScheduledMail()
 {
     m_retryTimer->stop();
-    if (m_scheduledSending)
+    if (m_scheduledSending || m_stopping->load())
         return; // the one under way reports and re-arms the timer
     MimeMessage message;
     if (!composeScheduledMail(&message)) {
@@ -428,7 +437,7 @@ void NotificationManager::onScheduledMailDelivered()
 {
     m_scheduledSending = false;
     const bool sent = m_scheduledWatcher.result();
-    if (!sent && m_settings) {
+    if (!sent && !m_stopping->load() && m_settings) {
         m_settings->SetScheduledSendEnabled(false);
         saveSettings();
         qWarning().noquote() << "EVTREG_" << tr("Failed to send Schedule email. Schedule email service turned off");
@@ -515,6 +524,7 @@ NotificationManager::SmtpAccount NotificationManager::smtpAccount() const
         account.password = m_settings->SmtpPassword();
     }
     account.stepTimeout = m_smtpStepTimeout;
+    account.cancel = m_stopping;
     account.extraCaCertificates = m_extraCaCertificates;
     return account;
 }
@@ -549,13 +559,20 @@ bool NotificationManager::deliverWith(const SmtpAccount &account, MailKind kind,
     client.setPassword(account.password);
     client.setStepTimeout(account.stepTimeout);
     client.setExtraCaCertificates(account.extraCaCertificates);
+    client.setCancelFlag(account.cancel);
 
+    // A station that is quitting tries no further connection.
+    const auto stopping = [&account] { return account.cancel && account.cancel->load(); };
     if (!client.connectToHost()) {
         log("Failed to connect to host (SSL)!");
+        if (stopping())
+            return false;
         log("Trying TLS connection");
         client.setConnectionType(SmtpClient::TlsConnection);
         if (!client.connectToHost()) {
             log("Failed to connect to host (TLS)!");
+            if (stopping())
+                return false;
             log("Trying TCP connection");
             client.setConnectionType(SmtpClient::TcpConnection);
             if (!client.connectToHost()) {

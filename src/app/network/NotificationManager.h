@@ -13,7 +13,9 @@
 #include <QSslCertificate>
 #include <QString>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 
 class IZovManager;
 class LMRepository;
@@ -80,6 +82,10 @@ public:
     const QTimer *DailyTimer() const { return m_dailyTimer; }
     const QTimer *RetryTimer() const { return m_retryTimer; }
     QHash<QString, QList<int>> SentAlerts() const { return m_sentAlerts; }
+    // For quitting: cuts short the mails under way (within a tenth of a
+    // second once connected) and starts no other. What is cut short
+    // switches no service off.
+    void StopSending();
     // Whether alerts or the daily mail are being handed to the server.
     bool IsSending() const { return m_alertsSending || m_scheduledSending; }
     // Milliseconds from now to the next daily send.
@@ -130,6 +136,7 @@ private:
         QString password;
         int stepTimeout = SmtpClient::MaxStepTimeoutMs;
         QList<QSslCertificate> extraCaCertificates;
+        std::shared_ptr<const std::atomic<bool>> cancel;
     };
 
     // One alert mail waiting for a worker.
@@ -193,6 +200,7 @@ private:
     // The deliveries under way on workers.
     QFutureWatcher<AlertsOutcome> m_alertsWatcher;
     QFutureWatcher<bool> m_scheduledWatcher;
+    std::shared_ptr<std::atomic<bool>> m_stopping = std::make_shared<std::atomic<bool>>(false);
     bool m_alertsSending = false;
     bool m_scheduledSending = false;
 };

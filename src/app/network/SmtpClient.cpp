@@ -100,8 +100,11 @@ bool SmtpClient::connectToHost()
     const QDeadlineTimer deadline(m_stepTimeoutMs);
     if (m_connectionType == SslConnection) {
         m_socket->connectToHostEncrypted(m_host, quint16(m_port));
-        if (!m_socket->waitForEncrypted(remaining(deadline)))
-            return fail(op, timedOutOr(deadline, QStringLiteral("secure connection failed: ")), true);
+        if (!m_socket->waitForConnected(remaining(deadline)) || !waitForEncrypted(deadline))
+            return fail(op,
+                        cancelled() ? QStringLiteral("cancelled")
+                                    : timedOutOr(deadline, QStringLiteral("secure connection failed: ")),
+                        true);
     } else {
         m_socket->connectToHost(m_host, quint16(m_port));
         if (!m_socket->waitForConnected(remaining(deadline)))
@@ -162,8 +165,11 @@ bool SmtpClient::startTls(const QString& op)
 
     const QDeadlineTimer deadline(m_stepTimeoutMs);
     m_socket->startClientEncryption();
-    if (!m_socket->waitForEncrypted(remaining(deadline)))
-        return fail(op, timedOutOr(deadline, QStringLiteral("STARTTLS handshake failed: ")), true);
+    if (!waitForEncrypted(deadline))
+        return fail(op,
+                    cancelled() ? QStringLiteral("cancelled")
+                                : timedOutOr(deadline, QStringLiteral("STARTTLS handshake failed: ")),
+                    true);
     return true;
 }
 
@@ -300,13 +306,21 @@ bool SmtpClient::writeAll(const QByteArray& data, const QDeadlineTimer& deadline
         return false;
     }
     while (m_socket->bytesToWrite() > 0 || m_socket->encryptedBytesToWrite() > 0) {
+        if (cancelled()) {
+            m_lastError = QStringLiteral("cancelled");
+            return false;
+        }
         if (deadline.hasExpired()) {
             m_lastError = QStringLiteral("time-out after %1 ms while sending").arg(m_stepTimeoutMs);
             return false;
         }
-        if (!m_socket->waitForBytesWritten(remaining(deadline))) {
+        if (!m_socket->waitForBytesWritten(waitSlice(deadline))) {
             if (m_socket->bytesToWrite() == 0 && m_socket->encryptedBytesToWrite() == 0)
                 break;
+            // Only the slice ended: wait on.
+            if (!deadline.hasExpired() && m_socket->state() == QAbstractSocket::ConnectedState
+                && m_socket->error() == QAbstractSocket::SocketTimeoutError)
+                continue;
             if (deadline.hasExpired())
                 m_lastError = QStringLiteral("time-out after %1 ms while sending").arg(m_stepTimeoutMs);
             else
@@ -328,11 +342,15 @@ bool SmtpClient::readLine(QByteArray& line, const QDeadlineTimer& deadline)
             m_lastError = QStringLiteral("the server closed the connection");
             return false;
         }
+        if (cancelled()) {
+            m_lastError = QStringLiteral("cancelled");
+            return false;
+        }
         if (deadline.hasExpired()) {
             m_lastError = QStringLiteral("no answer within %1 ms").arg(m_stepTimeoutMs);
             return false;
         }
-        if (!m_socket->waitForReadyRead(remaining(deadline))) {
+        if (!m_socket->waitForReadyRead(waitSlice(deadline))) {
             if (m_socket->canReadLine())
                 break;
             if (deadline.hasExpired()) {
@@ -413,6 +431,25 @@ QString SmtpClient::socketErrorText() const
     if (parts.isEmpty() || m_socket->error() != QAbstractSocket::SslHandshakeFailedError)
         parts.prepend(m_socket->errorString());
     return parts.join(QStringLiteral("; "));
+}
+
+int SmtpClient::waitSlice(const QDeadlineTimer& deadline)
+{
+    return qMin(remaining(deadline), 100);
+}
+
+bool SmtpClient::waitForEncrypted(const QDeadlineTimer& deadline)
+{
+    while (!m_socket->waitForEncrypted(waitSlice(deadline))) {
+        if (m_socket->isEncrypted())
+            return true;
+        // Anything but the end of a slice on a live connection ends the wait.
+        const QAbstractSocket::SocketError error = m_socket->error();
+        if (cancelled() || deadline.hasExpired() || m_socket->state() != QAbstractSocket::ConnectedState
+            || (error != QAbstractSocket::SocketTimeoutError && error != QAbstractSocket::UnknownSocketError))
+            return false;
+    }
+    return true;
 }
 
 QString SmtpClient::timedOutOr(const QDeadlineTimer& deadline, const QString& prefix) const

@@ -8,6 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+#include <memory>
+
 class QDeadlineTimer;
 class QSslSocket;
 class MimeMessage;
@@ -60,6 +63,11 @@ public:
     // Longest wait of one step in milliseconds, clamped to 1..30000.
     int stepTimeout() const { return m_stepTimeoutMs; }
     void setStepTimeout(int ms);
+
+    // A flag another thread may set to cut the session short: every wait
+    // (after the TCP connection is made) looks at it at least ten times a
+    // second, and the step under way fails with "cancelled".
+    void setCancelFlag(std::shared_ptr<const std::atomic<bool>> flag) { m_cancel = std::move(flag); }
 
     // CA certificates trusted in addition to the system's roots.
     QList<QSslCertificate> extraCaCertificates() const { return m_extraCaCertificates; }
@@ -118,6 +126,11 @@ private:
     void closeSocket();
     QString socketErrorText() const;
     QString timedOutOr(const QDeadlineTimer& deadline, const QString& prefix) const;
+    bool cancelled() const { return m_cancel && m_cancel->load(); }
+    // The next wait: what is left of the step, at most a tenth of a second.
+    static int waitSlice(const QDeadlineTimer& deadline);
+    // The TLS handshake of the connected socket, waited for in slices.
+    bool waitForEncrypted(const QDeadlineTimer& deadline);
 
     QString m_host;
     int m_port;
@@ -129,6 +142,7 @@ private:
     int m_stepTimeoutMs = MaxStepTimeoutMs;
     QList<QSslCertificate> m_extraCaCertificates;
 
+    std::shared_ptr<const std::atomic<bool>> m_cancel;
     QSslSocket* m_socket = nullptr;
     bool m_ready = false;
     bool m_authenticated = false;
