@@ -51,6 +51,8 @@ private slots:
 
     void sendsOverEachConnectionType_data();
     void sendsOverEachConnectionType();
+    void aLargeMessageArrivesWhole_data();
+    void aLargeMessageArrivesWhole();
     void wrongPasswordIsRefused_data();
     void wrongPasswordIsRefused();
     void noCredentialsOverPlainConnection();
@@ -164,6 +166,36 @@ MimeMessage TestSmtpClient::sampleMessage(const QString& subject, const QString&
     m.setSubject(subject);
     m.setHtmlPart(MimeHtml(html));
     return m;
+}
+
+// A message of several megabytes (a daily mail of many printers) is written
+// in many pieces, each waited for: it arrives whole, in plain and over TLS.
+void TestSmtpClient::aLargeMessageArrivesWhole_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<SmtpClient::ConnectionType>("type");
+    QTest::newRow("plain TCP") << "plain" << SmtpClient::TcpConnection;
+    QTest::newRow("implicit TLS") << "tls" << SmtpClient::SslConnection;
+}
+
+void TestSmtpClient::aLargeMessageArrivesWhole()
+{
+    QFETCH(QString, mode);
+    QFETCH(SmtpClient::ConnectionType, type);
+    Server server = startServer(mode, QStringLiteral("good"), {});
+    QVERIFY(server.process->port() != 0);
+    auto client = makeClient(server, type);
+    client->setStepTimeout(20000);
+    QVERIFY2(client->connectToHost(), qPrintable(client->lastError()));
+    QString html;
+    for (int i = 0; i < 60000; ++i)
+        html += QStringLiteral("<p>line %1 of a long status report, with some more words</p>\n").arg(i);
+    QVERIFY(html.size() > 3 * 1024 * 1024);
+    QVERIFY2(client->sendMail(sampleMessage(QStringLiteral("large"), html)), qPrintable(client->lastError()));
+    QVERIFY2(client->quit(), qPrintable(client->lastError()));
+    const QList<QJsonObject> received = mails(server);
+    QCOMPARE(received.size(), 1);
+    QCOMPARE(normalizedLines(received.first().value(QStringLiteral("html")).toString()), html);
 }
 
 void TestSmtpClient::sendsOverEachConnectionType_data()

@@ -317,9 +317,8 @@ bool SmtpClient::writeAll(const QByteArray& data, const QDeadlineTimer& deadline
         if (!m_socket->waitForBytesWritten(waitSlice(deadline))) {
             if (m_socket->bytesToWrite() == 0 && m_socket->encryptedBytesToWrite() == 0)
                 break;
-            // Only the slice ended: wait on.
-            if (!deadline.hasExpired() && m_socket->state() == QAbstractSocket::ConnectedState
-                && m_socket->error() == QAbstractSocket::SocketTimeoutError)
+            // Only the slice ended (the connection is still up): wait on.
+            if (!deadline.hasExpired() && m_socket->state() == QAbstractSocket::ConnectedState)
                 continue;
             if (deadline.hasExpired())
                 m_lastError = QStringLiteral("time-out after %1 ms while sending").arg(m_stepTimeoutMs);
