@@ -102,8 +102,9 @@ public:
     static const int s_earlyWakeTolerance = 60000;
 
 public slots:
-    // Sends the test mail now; true when the server accepted it. A failure
-    // switches nothing off.
+    // Sends the test mail now and waits for the server (for tests and tools;
+    // the window uses SendTestEmailAsync); true when the server accepted
+    // it. A failure switches nothing off.
     bool SendTestEmail();
     // The same test mail, composed now from the stored settings and handed
     // to the server on a worker thread, so the caller never waits for the
@@ -111,10 +112,11 @@ public slots:
     QFuture<bool> SendTestEmailAsync();
     // Re-arms (or stops) the daily timer after a saved settings change.
     void onSettingsChanged();
-    // Mails the new alerts of every printer and rewrites the cache.
+    // Hands the new alerts of every printer to a worker for mailing and
+    // rewrites the cache (again once the worker has reported).
     void onPrintersQueried();
-    // Sends the daily mail now, or once after the retry delay when a printer
-    // is not idle.
+    // Sends the daily mail now (on a worker), or once after the retry delay
+    // when a printer is not idle.
     void dailyTimerTimeout();
 
 signals:
