@@ -10,6 +10,8 @@ until its standard input closes, or for --max-seconds (600) at most.
   /stall/<name>        sends the headers and the first bytes, then nothing
   /slow/<name>         sends the file in small pieces with short pauses
   /redirect/<target>   302 to /<target>
+  /endless/<anything>  sends bytes without end and without announcing a
+                       length, until the client goes away
 """
 import argparse
 import os
@@ -38,6 +40,17 @@ class Handler(QuietHandler):
 
         if kind == "redirect":
             self.redirect("/" + rest)
+            return
+        if kind == "endless":
+            self.close_connection = True
+            self.head(200, None, close=True)
+            block = b"1.2.99;" + b"x" * 8185
+            try:
+                while True:
+                    self.wfile.write(block)
+                    self.wfile.flush()
+            except OSError:
+                pass
             return
         if kind == "files" and rest == "":
             body = b"index"

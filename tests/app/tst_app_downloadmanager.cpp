@@ -34,6 +34,9 @@ private slots:
     void stalledDownloadFails();
     void slowButSteadyDownloadSucceeds();
     void secondRequestWhileBusyIsRefused();
+    void sizeBound_data();
+    void sizeBound();
+    void bodyStreamsToAHiddenPartFile();
     void unsafeNamesAreRefused_data();
     void unsafeNamesAreRefused();
 
@@ -301,6 +304,70 @@ void TestDownloadManager::secondRequestWhileBusyIsRefused()
     QCOMPARE(readFile(m_target + QStringLiteral("/update.zip")), m_payload);
     QVERIFY(!QFile::exists(m_target + QStringLiteral("/latest info.txt")));
     QVERIFY(!manager.IsBusy());
+}
+
+void TestDownloadManager::sizeBound_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<qint64>("maximum");
+    QTest::addColumn<bool>("completes");
+    const qint64 size = 300 * 1024;
+    QTest::newRow("exactly the maximum") << "/files/update.zip" << size << true;
+    QTest::newRow("announced over the maximum") << "/files/update.zip" << size - 1 << false;
+    QTest::newRow("endless body") << "/endless/latestInfo.txt" << qint64(4096) << false;
+    QTest::newRow("endless body, large bound") << "/endless/latestInfo.txt" << qint64(8 * 1024 * 1024) << false;
+}
+
+void TestDownloadManager::sizeBound()
+{
+    QFETCH(QString, path);
+    QFETCH(qint64, maximum);
+    QFETCH(bool, completes);
+    DownloadManager manager;
+    manager.SetMaximumSize(maximum);
+    QString result;
+    QCOMPARE(download(manager, url(path), &result, 30000), completes);
+    QVERIFY(!manager.IsBusy());
+    if (completes) {
+        QCOMPARE(readFile(result), m_payload);
+        QCOMPARE(manager.LastFailure(), DownloadManager::NoFailure);
+        return;
+    }
+    QCOMPARE(manager.LastFailure(), DownloadManager::TooLarge);
+    QVERIFY2(result.contains(QString::number(maximum)), qPrintable(result));
+    // Nothing is left of the cut-off body, not even the hidden part.
+    QCOMPARE(QDir(m_target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+
+    // The next download is taken.
+    manager.SetMaximumSize(0);
+    QVERIFY2(download(manager, url(QStringLiteral("/files/update.zip")), &result), qPrintable(result));
+    QCOMPARE(readFile(result), m_payload);
+}
+
+void TestDownloadManager::bodyStreamsToAHiddenPartFile()
+{
+    // While the body comes it grows in a hidden file of the target folder;
+    // it gets its name only once it is whole.
+    DownloadManager manager;
+    QSignalSpy completed(&manager, &DownloadManager::downloadCompleted);
+    QList<qint64> partSizes;
+    QStringList visibleWhileRunning;
+    connect(&manager, &DownloadManager::downloadProgress, this, [&](qint64, qint64) {
+        const QFileInfoList parts =
+            QDir(m_target).entryInfoList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden);
+        for (const QFileInfo& part : parts)
+            partSizes << part.size();
+        visibleWhileRunning += QDir(m_target).entryList(QDir::Files);
+    });
+    manager.DoDownload(url(QStringLiteral("/slow/update.zip")), m_target);
+    QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, 15000);
+    // Part of the body was on disk before the rest had come.
+    QVERIFY(std::any_of(partSizes.cbegin(), partSizes.cend(),
+                        [this](qint64 size) { return size > 0 && size < m_payload.size(); }));
+    QVERIFY(visibleWhileRunning.isEmpty());
+    QCOMPARE(QDir(m_target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("update.zip")});
+    QCOMPARE(readFile(completed.first().first().toString()), m_payload);
 }
 
 void TestDownloadManager::unsafeNamesAreRefused_data()

@@ -3,6 +3,8 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QUuid>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
@@ -25,6 +27,7 @@ DownloadManager::~DownloadManager()
         m_reply->abort();
         m_reply = nullptr;
     }
+    dropPartFile();
 }
 
 void DownloadManager::SetStallTimeout(int ms)
@@ -51,37 +54,129 @@ QString DownloadManager::FileNameForUrl(const QUrl& url)
 
 void DownloadManager::DoDownload(const QUrl& url, const QString& folder)
 {
-    qDebug() << "DownloadManager::DoDownload url:" << url.toString(QUrl::RemoveUserInfo) << "folder:" << folder;
+    qDebug() << "DownloadManager::DoDownload url:" << url.toString(QUrl::RemoveUserInfo) << "folder:" << folder
+             << "maximum size:" << m_maximumSize;
     if (m_busy) {
         refuse(tr("Another download is in progress"));
         return;
     }
-    if (FileNameForUrl(url).isEmpty()) {
+    const QString fileName = FileNameForUrl(url);
+    if (fileName.isEmpty()) {
         refuse(tr("The URL does not name a plain file: %1").arg(url.toString(QUrl::RemoveUserInfo)));
         return;
     }
 
+    // The body goes to a hidden part file of the target folder as it comes;
+    // it gets its name once it is whole.
+    auto part = std::make_unique<QFile>(QDir(folder).filePath(
+        QLatin1Char('.') + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".part")));
+    if (!part->open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        std::fprintf(stderr, "Could not open %s for writing: %s\n", qPrintable(fileName),
+                     qPrintable(part->errorString()));
+        refuse(tr("Could not open %1 for writing: %2").arg(QDir(folder).filePath(fileName), part->errorString()),
+               WriteFailure);
+        return;
+    }
+    part->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
     m_busy = true;
     m_folder = folder;
-    m_stalled = false;
+    m_partFile = std::move(part);
+    m_received = 0;
+    m_cancelled = NoFailure;
+    m_cancelReason.clear();
 
-    QNetworkReply* reply = m_manager.get(QNetworkRequest(url));
+    QNetworkRequest request(url);
+    // Never from https to plain http on a redirect.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    QNetworkReply* reply = m_manager.get(request);
     m_reply = reply;
+    // Bounded in memory: the network layer holds at most this much before
+    // readyRead has moved it to the file.
+    reply->setReadBufferSize(s_chunkSize * 4);
     connect(reply, &QNetworkReply::downloadProgress, this, &DownloadManager::onDownloadProgress,
             Qt::UniqueConnection);
     connect(reply, &QNetworkReply::sslErrors, this, &DownloadManager::sslErrors, Qt::UniqueConnection);
-    // Any sign of life from the server restarts the stall clock.
-    connect(reply, &QNetworkReply::metaDataChanged, &m_stallTimer, qOverload<>(&QTimer::start));
-    connect(reply, &QNetworkReply::readyRead, &m_stallTimer, qOverload<>(&QTimer::start));
+    connect(reply, &QNetworkReply::metaDataChanged, this, &DownloadManager::onMetaDataChanged);
+    connect(reply, &QNetworkReply::readyRead, this, &DownloadManager::onReadyRead);
     m_stallTimer.start(m_stallTimeoutMs);
 }
 
-void DownloadManager::refuse(const QString& reason)
+void DownloadManager::refuse(const QString& reason, Failure failure)
 {
     qDebug() << "DownloadManager::DoDownload refused:" << reason;
     // Reported from the event loop, so a handler may safely start the next
     // download and the caller never re-enters itself.
-    QTimer::singleShot(0, this, [this, reason]() { emit downloadFailed(reason); });
+    QTimer::singleShot(0, this, [this, reason, failure]() {
+        m_lastFailure = failure;
+        emit downloadFailed(reason);
+    });
+}
+
+QString DownloadManager::tooLargeReason() const
+{
+    return tr("The server sent more than the %1 bytes allowed for this file; the download was cancelled")
+        .arg(m_maximumSize);
+}
+
+void DownloadManager::onMetaDataChanged()
+{
+    if (sender() != m_reply)
+        return;
+    // Any sign of life from the server restarts the stall clock.
+    m_stallTimer.start(m_stallTimeoutMs);
+    const QVariant announced = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    if (m_maximumSize > 0 && announced.isValid() && announced.toLongLong() > m_maximumSize)
+        cancel(TooLarge, tr("The server announced %1 bytes, more than the %2 bytes allowed for this file; "
+                            "the download was cancelled")
+                             .arg(announced.toLongLong())
+                             .arg(m_maximumSize));
+}
+
+void DownloadManager::onReadyRead()
+{
+    if (sender() != m_reply)
+        return;
+    m_stallTimer.start(m_stallTimeoutMs);
+    Failure failure = NoFailure;
+    QString reason;
+    if (!drain(m_reply, failure, reason))
+        cancel(failure, reason);
+}
+
+bool DownloadManager::drain(QNetworkReply* reply, Failure& failure, QString& reason)
+{
+    while (reply->bytesAvailable() > 0) {
+        const QByteArray chunk = reply->read(s_chunkSize);
+        if (chunk.isEmpty())
+            break;
+        if (m_maximumSize > 0 && m_received + chunk.size() > m_maximumSize) {
+            failure = TooLarge;
+            reason = tooLargeReason();
+            return false;
+        }
+        if (!m_partFile || m_partFile->write(chunk) != chunk.size()) {
+            failure = WriteFailure;
+            reason = tr("Could not write %1: %2")
+                         .arg(m_partFile ? m_partFile->fileName() : m_folder,
+                              m_partFile ? m_partFile->errorString() : QString());
+            return false;
+        }
+        m_received += chunk.size();
+    }
+    return true;
+}
+
+void DownloadManager::cancel(Failure failure, const QString& reason)
+{
+    if (!m_reply || m_cancelled != NoFailure)
+        return;
+    qDebug() << "DownloadManager::cancel" << failure << reason;
+    m_cancelled = failure;
+    m_cancelReason = reason;
+    m_stallTimer.stop();
+    // The reply ends at once and downloadFinished reports the reason.
+    m_reply->abort();
 }
 
 void DownloadManager::onDownloadProgress(qlonglong bytesReceived, qlonglong bytesTotal)
@@ -96,8 +191,7 @@ void DownloadManager::onStallTimeout()
     if (!m_reply)
         return;
     qDebug() << "DownloadManager::onStallTimeout no data for" << m_stallTimeoutMs << "ms";
-    m_stalled = true;
-    m_reply->abort();
+    cancel(Stalled, tr("The download stalled: no data for %1 s").arg(m_stallTimeoutMs / 1000.0));
 }
 
 void DownloadManager::sslErrors(const QList<QSslError>& sslErrors)
@@ -106,10 +200,21 @@ void DownloadManager::sslErrors(const QList<QSslError>& sslErrors)
         std::fprintf(stderr, "SSL error: %s\n", qPrintable(error.errorString()));
 }
 
-void DownloadManager::finishFailed(QNetworkReply* reply, const QString& error)
+void DownloadManager::dropPartFile()
+{
+    if (!m_partFile)
+        return;
+    m_partFile->close();
+    m_partFile->remove();
+    m_partFile.reset();
+}
+
+void DownloadManager::finishFailed(QNetworkReply* reply, const QString& error, Failure failure)
 {
     qDebug() << "Download of" << reply->url().toEncoded(QUrl::RemoveUserInfo) << "failed:" << error;
+    dropPartFile();
     m_busy = false;
+    m_lastFailure = failure;
     reply->deleteLater();
     emit downloadFailed(error);
 }
@@ -123,12 +228,18 @@ void DownloadManager::downloadFinished(QNetworkReply* reply)
     m_stallTimer.stop();
     m_reply = nullptr;
 
-    if (m_stalled) {
-        finishFailed(reply, tr("The download stalled: no data for %1 s").arg(m_stallTimeoutMs / 1000.0));
+    if (m_cancelled != NoFailure) {
+        finishFailed(reply, m_cancelReason, m_cancelled);
         return;
     }
     if (reply->error() != QNetworkReply::NoError) {
-        finishFailed(reply, reply->errorString());
+        finishFailed(reply, reply->errorString(), NetworkFailure);
+        return;
+    }
+    Failure failure = NoFailure;
+    QString reason;
+    if (!drain(reply, failure, reason)) {
+        finishFailed(reply, reason, failure);
         return;
     }
     // A server that closes the connection in the middle of the body is not
@@ -136,66 +247,61 @@ void DownloadManager::downloadFinished(QNetworkReply* reply)
     // (unless it came compressed, when the length is that of the packed form).
     const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
     if (announced.isValid() && reply->rawHeader("Content-Encoding").isEmpty()
-        && reply->bytesAvailable() != announced.toLongLong()) {
-        finishFailed(reply, tr("The download ended early: %1 of %2 bytes")
-                                .arg(reply->bytesAvailable())
-                                .arg(announced.toLongLong()));
+        && m_received != announced.toLongLong()) {
+        finishFailed(reply, tr("The download ended early: %1 of %2 bytes").arg(m_received).arg(announced.toLongLong()),
+                     NetworkFailure);
         return;
     }
 
     const QString fileName = FileNameForUrl(reply->url());
     if (fileName.isEmpty()) {
         finishFailed(reply, tr("The URL does not name a plain file: %1")
-                                .arg(reply->url().toString(QUrl::RemoveUserInfo)));
+                                .arg(reply->url().toString(QUrl::RemoveUserInfo)),
+                     Refused);
         return;
     }
 
     QString savedName;
     QString error;
-    if (!saveBody(reply, fileName, savedName, error)) {
-        finishFailed(reply, error);
+    if (!givePartFileItsName(fileName, savedName, error)) {
+        finishFailed(reply, error, WriteFailure);
         return;
     }
 
     qDebug().noquote() << "Download of" << reply->url().toEncoded(QUrl::RemoveUserInfo)
                        << " succeeded (saved to " + savedName + ")";
     m_busy = false;
+    m_lastFailure = NoFailure;
     reply->deleteLater();
     emit downloadCompleted(m_folder + QLatin1Char('/') + savedName);
 }
 
-bool DownloadManager::saveBody(QNetworkReply* reply, const QString& fileName, QString& savedName,
-                               QString& error)
+bool DownloadManager::givePartFileItsName(const QString& fileName, QString& savedName, QString& error)
 {
+    if (!m_partFile->flush()) {
+        error = tr("Could not write %1: %2").arg(m_partFile->fileName(), m_partFile->errorString());
+        return false;
+    }
+    m_partFile->close();
+    const QString part = m_partFile->fileName();
     const QDir dir(m_folder);
-    QFile file;
     for (int n = -1;; ++n) {
         const QString candidate = n < 0 ? fileName : fileName + QLatin1Char('.') + QString::number(n);
         const QString path = dir.filePath(candidate);
-        if (QFile::exists(path))
+        if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
             continue;
-        file.setFileName(path);
-        // NewOnly: a file that appeared meanwhile is never overwritten.
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        // A rename never replaces a file that appeared meanwhile.
+        QFile renamed(part);
+        if (renamed.rename(path)) {
             savedName = candidate;
-            break;
+            m_partFile.reset();
+            return true;
         }
-        if (QFile::exists(path))
+        if (QFileInfo::exists(path))
             continue;
         std::fprintf(stderr, "Could not open %s for writing: %s\n", qPrintable(candidate),
-                     qPrintable(file.errorString()));
-        error = tr("Could not open %1 for writing: %2").arg(path, file.errorString());
+                     qPrintable(renamed.errorString()));
+        error = tr("Could not open %1 for writing: %2").arg(path, renamed.errorString());
         return false;
     }
-
-    const QByteArray body = reply->readAll();
-    const bool written = file.write(body) == body.size() && file.flush();
-    if (!written) {
-        error = tr("Could not write %1: %2").arg(file.fileName(), file.errorString());
-        file.close();
-        file.remove();
-        return false;
-    }
-    file.close();
-    return true;
 }

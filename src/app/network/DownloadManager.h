@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFile>
 #include <QList>
 #include <QNetworkAccessManager>
 #include <QObject>
@@ -8,6 +9,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <memory>
+
 class QNetworkReply;
 
 // Fetches one file at a time from a URL into a folder. The outcome comes
@@ -15,13 +18,22 @@ class QNetworkReply;
 // downloadCompleted with the saved file's path or downloadFailed with a
 // reason. The file is named after the last path segment of the URL; an
 // existing file is never overwritten (".0", ".1", ... is appended).
-// A download that receives nothing for the stall time-out fails, and a
-// request made while another runs is refused with downloadFailed.
+// The body streams into a hidden part file in the target folder, never
+// whole in memory, and gets its name only when it is complete. A download
+// larger than the maximum size, or that receives nothing for the stall
+// time-out, is cancelled and fails; a request made while another runs is
+// refused with downloadFailed.
 class DownloadManager : public QObject
 {
     Q_OBJECT
 public:
     static constexpr int DefaultStallTimeoutMs = 60000;
+    // What is read from the network and written at a time.
+    static constexpr qint64 s_chunkSize = 64 * 1024;
+
+    // Why the last download failed.
+    enum Failure { NoFailure, NetworkFailure, TooLarge, Stalled, Refused, WriteFailure };
+    Q_ENUM(Failure)
 
     explicit DownloadManager(QObject* parent = nullptr);
     ~DownloadManager() override;
@@ -39,6 +51,13 @@ public:
     // "\\", "..", or a control character).
     static QString FileNameForUrl(const QUrl& url);
 
+    // The largest body the next downloads may have, in bytes; 0 or below:
+    // no bound. A server that announces or sends more is cut off.
+    qint64 MaximumSize() const { return m_maximumSize; }
+    void SetMaximumSize(qint64 bytes) { m_maximumSize = bytes; }
+
+    Failure LastFailure() const { return m_lastFailure; }
+
 signals:
     void downloadProgress(qint64 bytesReceived, qint64 bytesTotal);
     void downloadCompleted(QString filePath);
@@ -49,11 +68,20 @@ private slots:
     void sslErrors(const QList<QSslError>& sslErrors);
     void onDownloadProgress(qlonglong bytesReceived, qlonglong bytesTotal);
     void onStallTimeout();
+    void onMetaDataChanged();
+    void onReadyRead();
 
 private:
-    void refuse(const QString& reason);
-    void finishFailed(QNetworkReply* reply, const QString& error);
-    bool saveBody(QNetworkReply* reply, const QString& fileName, QString& savedName, QString& error);
+    void refuse(const QString& reason, Failure failure = Refused);
+    void finishFailed(QNetworkReply* reply, const QString& error, Failure failure);
+    // Cuts the running download off; it then fails with the reason.
+    void cancel(Failure failure, const QString& reason);
+    // Moves what has arrived into the part file; false (with why) when the
+    // body grows over the maximum or cannot be written.
+    bool drain(QNetworkReply* reply, Failure& failure, QString& reason);
+    QString tooLargeReason() const;
+    void dropPartFile();
+    bool givePartFileItsName(const QString& fileName, QString& savedName, QString& error);
 
     QNetworkAccessManager m_manager;
     QString m_folder;
@@ -61,5 +89,11 @@ private:
     QNetworkReply* m_reply = nullptr;
     QTimer m_stallTimer;
     int m_stallTimeoutMs = DefaultStallTimeoutMs;
-    bool m_stalled = false;
+    qint64 m_maximumSize = 0;
+    // The body so far, in a hidden file of the target folder.
+    std::unique_ptr<QFile> m_partFile;
+    qint64 m_received = 0;
+    Failure m_cancelled = NoFailure;
+    QString m_cancelReason;
+    Failure m_lastFailure = NoFailure;
 };
