@@ -14,9 +14,21 @@ set(ZOVLUMO_SOFTWARE_PUBLIC_KEY "" CACHE STRING
     "Ed25519 public key of the software publisher (base64 of the DER form)")
 set(ZOVLUMO_FIRMWARE_PUBLIC_KEY "" CACHE STRING
     "Ed25519 public key of the printer maker (base64 of the DER form)")
+# Updates come over https:// only. A build for tests may also take a plain
+# http:// server on this machine (127.0.0.1 or localhost), never another one.
+option(ZOVLUMO_UPDATE_TEST_SERVER
+  "Also accept http://127.0.0.1 and http://localhost update servers (test builds only)" OFF)
+set(ZOVLUMO_MAX_UPDATE_ARCHIVE_MB 512 CACHE STRING
+    "Largest software or firmware update archive the station downloads, in MiB")
+if(NOT ZOVLUMO_MAX_UPDATE_ARCHIVE_MB MATCHES "^[1-9][0-9]*$" OR ZOVLUMO_MAX_UPDATE_ARCHIVE_MB GREATER 8192)
+  message(FATAL_ERROR "ZOVLUMO_MAX_UPDATE_ARCHIVE_MB must be a whole number of MiB from 1 to 8192")
+endif()
 foreach(_server ZOVLUMO_SOFTWARE_UPDATE_SERVER ZOVLUMO_FIRMWARE_UPDATE_SERVER)
-  if(NOT "${${_server}}" MATCHES "^https?://[-A-Za-z0-9.:_]+/?$")
-    message(FATAL_ERROR "${_server} must be a scheme, host and optional port such as https://updates.example.com")
+  if("${${_server}}" MATCHES "^https://[-A-Za-z0-9.:_]+/?$")
+  elseif(ZOVLUMO_UPDATE_TEST_SERVER AND "${${_server}}" MATCHES "^http://(127\\.0\\.0\\.1|localhost)(:[0-9]+)?/?$")
+  else()
+    message(FATAL_ERROR "${_server} must be https:// with a host and optional port such as "
+      "https://updates.example.com (http://127.0.0.1 only with -DZOVLUMO_UPDATE_TEST_SERVER=ON)")
   endif()
 endforeach()
 foreach(_key ZOVLUMO_SOFTWARE_PUBLIC_KEY ZOVLUMO_FIRMWARE_PUBLIC_KEY)
@@ -24,9 +36,14 @@ foreach(_key ZOVLUMO_SOFTWARE_PUBLIC_KEY ZOVLUMO_FIRMWARE_PUBLIC_KEY)
     message(FATAL_ERROR "${_key} must be base64 text")
   endif()
 endforeach()
+if(ZOVLUMO_UPDATE_TEST_SERVER)
+  set(_local_test_server 1)
+else()
+  set(_local_test_server 0)
+endif()
 set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/updates/UpdateSettings.cpp PROPERTIES
   COMPILE_DEFINITIONS
-  "ZOVLUMO_SOFTWARE_UPDATE_SERVER=\"${ZOVLUMO_SOFTWARE_UPDATE_SERVER}\";ZOVLUMO_FIRMWARE_UPDATE_SERVER=\"${ZOVLUMO_FIRMWARE_UPDATE_SERVER}\";ZOVLUMO_SOFTWARE_PUBLIC_KEY=\"${ZOVLUMO_SOFTWARE_PUBLIC_KEY}\";ZOVLUMO_FIRMWARE_PUBLIC_KEY=\"${ZOVLUMO_FIRMWARE_PUBLIC_KEY}\"")
+  "ZOVLUMO_SOFTWARE_UPDATE_SERVER=\"${ZOVLUMO_SOFTWARE_UPDATE_SERVER}\";ZOVLUMO_FIRMWARE_UPDATE_SERVER=\"${ZOVLUMO_FIRMWARE_UPDATE_SERVER}\";ZOVLUMO_SOFTWARE_PUBLIC_KEY=\"${ZOVLUMO_SOFTWARE_PUBLIC_KEY}\";ZOVLUMO_FIRMWARE_PUBLIC_KEY=\"${ZOVLUMO_FIRMWARE_PUBLIC_KEY}\";ZOVLUMO_LOCAL_TEST_SERVER=${_local_test_server};ZOVLUMO_MAX_UPDATE_ARCHIVE_MB=${ZOVLUMO_MAX_UPDATE_ARCHIVE_MB}")
 
 list(APPEND ZOV_APP_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/updates/UpdateSettings.h

@@ -2,7 +2,8 @@
 
 // The local update server of the update tests and what it serves: signing
 // keys made with the openssl tool, ZIP archives made with the zip tool from
-// a table of entries, each archive signed beside itself ("<name>.sig").
+// a table of entries, each published with tools/publish_update.sh (its
+// signature "<name>.sig" beside it and "latestInfo.txt" announcing it).
 
 #include "TestServerProcess.h"
 
@@ -71,13 +72,17 @@ public:
         return !m_public.isEmpty();
     }
     QString PublicKey() const { return m_public; }
-    // Writes "<file>.sig".
-    bool Sign(const QString &file) const
+    QString PrivateKeyFile() const { return m_key; }
+    // Publishes the archive as the folder's ("Updates", "Firmwares/VT450")
+    // update of that version below the web root, with the release script.
+    bool Publish(const QString &archive, const QString &folder, const QString &version, const QString &webRoot,
+                 QString *output = nullptr) const
     {
-        return Run(QStringLiteral(ZOV_TEST_OPENSSL),
-                   {QStringLiteral("pkeyutl"), QStringLiteral("-sign"), QStringLiteral("-rawin"),
-                    QStringLiteral("-inkey"), m_key, QStringLiteral("-in"), file, QStringLiteral("-out"),
-                    file + QStringLiteral(".sig")});
+        return Run(QStringLiteral("bash"),
+                   {QStringLiteral(ZOV_PUBLISH_SCRIPT), QStringLiteral("--key"), m_key, QStringLiteral("--archive"),
+                    archive, QStringLiteral("--folder"), folder, QStringLiteral("--version"), version,
+                    QStringLiteral("--out"), webRoot},
+                   QString(), output);
     }
 
 private:
@@ -126,10 +131,42 @@ public:
 
     bool Put(const QString &urlPath, const QByteArray &content) { return WriteFile(LocalPath(urlPath), content); }
     void Remove(const QString &urlPath) { QFile::remove(LocalPath(urlPath)); }
-    // An archive of the entries at the path, and its signature by the signer.
-    bool PutSignedArchive(const QString &urlPath, const QMap<QString, QByteArray> &entries, const Signer &signer)
+    // An archive of the entries at the path ("/files/ZOVLM/<folder>/<name>"),
+    // published by the signer as the folder's update of that version: its
+    // signature beside it, and "latestInfo.txt" of the folder announcing it.
+    bool PutSignedArchive(const QString &urlPath, const QMap<QString, QByteArray> &entries, const Signer &signer,
+                          const QString &version)
     {
-        return MakeZip(LocalPath(urlPath), entries) && signer.Sign(LocalPath(urlPath));
+        const QString prefix = QStringLiteral("/files/ZOVLM/");
+        if (!urlPath.startsWith(prefix))
+            return false;
+        const QString folder = urlPath.mid(prefix.size(), urlPath.lastIndexOf(QLatin1Char('/')) - prefix.size());
+        return PutSignedArchiveAs(urlPath, entries, signer, folder, version);
+    }
+    // The same, signed for any folder (a package made for another one).
+    bool PutSignedArchiveAs(const QString &urlPath, const QMap<QString, QByteArray> &entries, const Signer &signer,
+                            const QString &signedFolder, const QString &version)
+    {
+        QTemporaryDir staging;
+        const QString name = urlPath.mid(urlPath.lastIndexOf(QLatin1Char('/')) + 1);
+        const QString archive = staging.filePath(name);
+        QString output;
+        if (!staging.isValid() || !MakeZip(archive, entries)
+            || !signer.Publish(archive, signedFolder, version, staging.filePath(QStringLiteral("www")), &output)) {
+            qWarning("publishing failed: %s", qPrintable(output));
+            return false;
+        }
+        const QString published =
+            staging.filePath(QStringLiteral("www/files/ZOVLM/") + signedFolder + QLatin1Char('/') + name);
+        const QString folder = QFileInfo(LocalPath(urlPath)).absolutePath();
+        QDir().mkpath(folder);
+        for (const QString &file : {name, name + QStringLiteral(".sig"), QStringLiteral("latestInfo.txt")}) {
+            QFile::remove(QDir(folder).filePath(file));
+            if (!QFile::copy(QFileInfo(published).absolutePath() + QLatin1Char('/') + file,
+                             QDir(folder).filePath(file)))
+                return false;
+        }
+        return true;
     }
 
     void SetRule(const QString &urlPath, const QString &rule)

@@ -42,15 +42,7 @@ class Handler(QuietHandler):
             self.redirect("/" + rest)
             return
         if kind == "endless":
-            self.close_connection = True
-            self.head(200, None, close=True)
-            block = b"1.2.99;" + b"x" * 8185
-            try:
-                while True:
-                    self.wfile.write(block)
-                    self.wfile.flush()
-            except OSError:
-                pass
+            self.send_endless(b"1.2.99;" + b"x" * 8185)
             return
         if kind == "files" and rest == "":
             body = b"index"

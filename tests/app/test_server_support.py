@@ -57,6 +57,17 @@ class QuietHandler(BaseHTTPRequestHandler):
         self.close_connection = True
         self.connection.shutdown(2)
 
+    def send_endless(self, block):
+        """Sends block after block without a length, until the client goes."""
+        self.close_connection = True
+        self.head(200, None, close=True)
+        try:
+            while True:
+                self.wfile.write(block)
+                self.wfile.flush()
+        except OSError:
+            pass
+
 
 def serve(handler, max_seconds):
     """Serves with handler on 127.0.0.1 and a free port, printed as

@@ -17,7 +17,8 @@ target_include_directories(zov_net_testsupport PUBLIC ${_net_test_dir})
 target_compile_definitions(zov_net_testsupport PUBLIC
   ZOV_TEST_PYTHON="${ZOV_TEST_PYTHON}"
   ZOV_TEST_OPENSSL="${ZOV_TEST_OPENSSL}"
-  ZOV_TEST_SCRIPT_DIR="${_net_test_dir}")
+  ZOV_TEST_SCRIPT_DIR="${_net_test_dir}"
+  ZOV_PUBLISH_SCRIPT="${PROJECT_SOURCE_DIR}/tools/publish_update.sh")
 target_link_libraries(zov_net_testsupport PUBLIC Qt6::Core Qt6::Network Qt6::Test)
 
 foreach(_t tst_app_mimemessage tst_app_smtpclient tst_app_downloadmanager tst_app_emailtemplates)

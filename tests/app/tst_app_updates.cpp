@@ -19,6 +19,7 @@
 #include "UpdateInfo.h"
 #include "UpdateSettings.h"
 #include "UpdateTestSupport.h"
+#include "VerifiedUnpack.h"
 #include "ZovInterface.h"
 #include "ZovPrintQueue.h"
 #include "ZovPrinter.h"
@@ -26,6 +27,7 @@
 #include "utilx.h"
 #include "zovemu.h"
 
+#include <QCryptographicHash>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -113,12 +115,26 @@ private:
         return false;
     }
 
-    // The update "1.3" with the package inside, signed by the signer.
+    // The archive with the package inside, published by the signer as the
+    // version the info text names (or as signedVersion), then announced
+    // with the info text as it stands.
     void serveSoftware(const QString &info, const QString &archive, const Signer &signer,
-                       const QMap<QString, QByteArray> &entries = {{QStringLiteral("update.deb"), "debian package"}})
+                       const QMap<QString, QByteArray> &entries = {{QStringLiteral("update.deb"), "debian package"}},
+                       QString signedVersion = QString(), const QString &signedFolder = QStringLiteral("Updates"))
     {
+        if (signedVersion.isEmpty())
+            signedVersion = UpdateInfo::Parse(info).version;
+        QVERIFY(m_server.PutSignedArchiveAs(s_updates + QLatin1Char('/') + archive, entries, signer, signedFolder,
+                                            signedVersion));
         QVERIFY(m_server.Put(s_updates + QStringLiteral("/latestInfo.txt"), info.toUtf8()));
-        QVERIFY(m_server.PutSignedArchive(s_updates + QLatin1Char('/') + archive, entries, signer));
+    }
+
+    // The tests that fetch from the local update server need a build that
+    // takes a plain http:// server on 127.0.0.1.
+    static bool needsLocalServer(const QString &test)
+    {
+        return test.startsWith(QLatin1String("software")) || test == QLatin1String("firmwareUpdateFlashesAndResumes")
+            || test == QLatin1String("firmwareNotFlashed");
     }
 
     ZovPrinter *printerObject(const QString &serial)
@@ -140,10 +156,6 @@ private slots:
         QDir().mkpath(m_scratch.filePath(QStringLiteral("stranger")));
         QVERIFY(m_stranger.Create(m_scratch.filePath(QStringLiteral("stranger"))));
 
-        UpdateSettings::SetSoftwareServer(m_server.Address());
-        UpdateSettings::SetFirmwareServer(m_server.Address());
-        UpdateSettings::SetSoftwarePublicKey(m_signer.PublicKey());
-        UpdateSettings::SetFirmwarePublicKey(m_signer.PublicKey());
         QCoreApplication::setApplicationVersion(QStringLiteral("1.2.22"));
 
         QMessageBoxHelper::SetResponder([this](const QMessageBoxHelper::Request &r) {
@@ -176,6 +188,12 @@ private slots:
 
     void init()
     {
+        if (!UpdateSettings::LocalTestServerAllowed() && needsLocalServer(QTest::currentTestFunction()))
+            QSKIP("This build takes no http:// update server on 127.0.0.1 (configure with "
+                  "-DZOVLUMO_UPDATE_TEST_SERVER=ON)");
+        UpdateSettings::Reset();
+        UpdateSettings::SetSoftwareServer(m_server.Address());
+        UpdateSettings::SetFirmwareServer(m_server.Address());
         m_messages.clear();
         m_installed.clear();
         m_installerTakes = true;
@@ -372,33 +390,63 @@ private slots:
     {
         QTest::addColumn<QString>("keyKind");
         QTest::addColumn<QString>("signatureKind");
-        QTest::addColumn<bool>("valid");
-        QTest::newRow("right key, right signature") << "right" << "right" << true;
-        QTest::newRow("another key") << "stranger" << "right" << false;
-        QTest::newRow("no key configured") << "none" << "right" << false;
-        QTest::newRow("key that is no key") << "garbage" << "right" << false;
-        QTest::newRow("no signature file") << "right" << "missing" << false;
-        QTest::newRow("signature of other bytes") << "right" << "other" << false;
-        QTest::newRow("short signature") << "right" << "short" << false;
+        QTest::addColumn<QString>("why");
+        QTest::newRow("right key, right signature") << "right" << "right" << "";
+        QTest::newRow("another key") << "stranger" << "right" << "does not match";
+        QTest::newRow("no key configured") << "none" << "right" << "No public key";
+        QTest::newRow("key that is no key") << "garbage" << "right" << "not valid";
+        QTest::newRow("no signature file") << "right" << "missing" << "missing or malformed";
+        QTest::newRow("signature of other bytes") << "right" << "other" << "contents do not match";
+        QTest::newRow("archive changed after signing") << "right" << "changed" << "contents do not match";
+        QTest::newRow("cut short") << "right" << "short" << "missing or malformed";
+        QTest::newRow("folder rewritten") << "right" << "refolder" << "does not match";
+        QTest::newRow("version rewritten") << "right" << "reversion" << "does not match";
+        QTest::newRow("raw signature bytes alone") << "right" << "raw" << "missing or malformed";
+        QTest::newRow("padded over the size bound") << "right" << "padded" << "missing or malformed";
     }
     void signature()
     {
         QFETCH(QString, keyKind);
         QFETCH(QString, signatureKind);
-        const QString file = m_scratch.filePath(QStringLiteral("package.zip"));
-        QVERIFY(WriteFile(file, QByteArray(5000, 'p')));
-        QVERIFY(m_signer.Sign(file));
+        QFETCH(QString, why);
+        QTemporaryDir folder(m_scratch.filePath(QStringLiteral("sig-XXXXXX")));
+        const QString source = folder.filePath(QStringLiteral("package.zip"));
+        QVERIFY(WriteFile(source, QByteArray(300000, 'p')));
+        const QString www = folder.filePath(QStringLiteral("www"));
+        QString output;
+        QVERIFY2(m_signer.Publish(source, QStringLiteral("Firmwares/VT450"), QStringLiteral("1.20"), www, &output),
+                 qPrintable(output));
+        const QString file = www + QStringLiteral("/files/ZOVLM/Firmwares/VT450/package.zip");
         const QString sig = file + QStringLiteral(".sig");
+        QCOMPARE(ReadFile(file), ReadFile(source));
+        QCOMPARE(ReadFile(file.left(file.lastIndexOf(QLatin1Char('/'))) + QStringLiteral("/latestInfo.txt")),
+                 QByteArray("1.20;package.zip"));
+        const QByteArray text = ReadFile(sig);
         if (signatureKind == QLatin1String("missing")) {
             QFile::remove(sig);
         } else if (signatureKind == QLatin1String("other")) {
-            const QString other = m_scratch.filePath(QStringLiteral("other.zip"));
-            QVERIFY(WriteFile(other, QByteArray(5000, 'q')));
-            QVERIFY(m_signer.Sign(other));
-            QFile::remove(sig);
-            QVERIFY(QFile::copy(other + QStringLiteral(".sig"), sig));
+            const QString other = folder.filePath(QStringLiteral("other/package.zip"));
+            QVERIFY(WriteFile(other, QByteArray(300000, 'q')));
+            QVERIFY(m_signer.Publish(other, QStringLiteral("Firmwares/VT450"), QStringLiteral("1.20"),
+                                     folder.filePath(QStringLiteral("other/www"))));
+            QVERIFY(WriteFile(sig, ReadFile(folder.filePath(
+                                       QStringLiteral("other/www/files/ZOVLM/Firmwares/VT450/package.zip.sig")))));
+        } else if (signatureKind == QLatin1String("changed")) {
+            QFile archive(file);
+            QVERIFY(archive.open(QIODevice::ReadWrite));
+            QVERIFY(archive.seek(150000));
+            QCOMPARE(archive.write("x", 1), qint64(1));
         } else if (signatureKind == QLatin1String("short")) {
-            QVERIFY(WriteFile(sig, ReadFile(sig).left(63)));
+            QVERIFY(WriteFile(sig, text.left(text.size() - 10)));
+        } else if (signatureKind == QLatin1String("refolder")) {
+            QVERIFY(WriteFile(sig, QByteArray(text).replace("folder=Firmwares/VT450", "folder=Firmwares/VT330")));
+        } else if (signatureKind == QLatin1String("reversion")) {
+            QVERIFY(WriteFile(sig, QByteArray(text).replace("version=1.20", "version=1.30")));
+        } else if (signatureKind == QLatin1String("raw")) {
+            const int at = text.indexOf("signature=") + 10;
+            QVERIFY(WriteFile(sig, QByteArray::fromBase64(text.mid(at, text.size() - at - 1))));
+        } else if (signatureKind == QLatin1String("padded")) {
+            QVERIFY(WriteFile(sig, text + QByteArray(2000, '\n')));
         }
         QString key;
         if (keyKind == QLatin1String("right"))
@@ -408,8 +456,118 @@ private slots:
         else if (keyKind == QLatin1String("garbage"))
             key = QStringLiteral("bm90IGEga2V5");
         QString reason;
-        QTEST(PackageSignature::Verify(file, sig, key, &reason), "valid");
-        QCOMPARE(reason.isEmpty(), PackageSignature::Verify(file, sig, key));
+        SignedStatement statement;
+        const bool valid = PackageSignature::Verify(file, sig, key, &statement, &reason);
+        QCOMPARE(valid, why.isEmpty());
+        QVERIFY2(reason.contains(why), qPrintable(reason));
+        QCOMPARE(reason.isEmpty(), valid);
+        if (valid) {
+            QCOMPARE(statement.folder, QStringLiteral("Firmwares/VT450"));
+            QCOMPARE(statement.version, QStringLiteral("1.20"));
+            QCOMPARE(statement.sha256, QCryptographicHash::hash(ReadFile(source), QCryptographicHash::Sha256));
+        }
+    }
+
+    void expectation_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("as expected") << "Firmwares/VT450" << "1.20" << "";
+        QTest::newRow("another model's folder") << "Firmwares/VT330" << "1.20"
+                                                << "signed for the folder \"Firmwares/VT330\", not for "
+                                                   "\"Firmwares/VT450\"";
+        QTest::newRow("the software's folder") << "Updates" << "1.20" << "signed for the folder \"Updates\"";
+        QTest::newRow("not the announced version") << "Firmwares/VT450" << "1.10"
+                                                   << "signed as version 1.10, but the update server announced "
+                                                      "version 1.20";
+    }
+    void expectation()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, version);
+        QFETCH(QString, why);
+        UpdateExpectation expectation;
+        expectation.folder = QStringLiteral("Firmwares/VT450");
+        expectation.announcedVersion = QStringLiteral("1.20");
+        expectation.installedVersion = QStringLiteral("1.05");
+        expectation.isNewer = [](const QString &v) { return v.toDouble() > 1.05; };
+        SignedStatement statement{folder, version, QByteArray(32, 'd')};
+        const QString reason = expectation.Check(statement);
+        QCOMPARE(reason.isEmpty(), why.isEmpty());
+        QVERIFY2(reason.contains(why), qPrintable(reason));
+
+        // Announced and signed alike, but not newer than what is installed
+        // (the printer was updated meanwhile).
+        expectation.installedVersion = QStringLiteral("1.30");
+        expectation.isNewer = [](const QString &v) { return v.toDouble() > 1.30; };
+        const QString older = expectation.Check({QStringLiteral("Firmwares/VT450"), QStringLiteral("1.20"), {}});
+        QCOMPARE(older, QStringLiteral("The package's version 1.20 is not newer than the installed version 1.30"));
+    }
+
+    void serverPolicy_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<bool>("accepted");
+        const bool local = UpdateSettings::LocalTestServerAllowed();
+        QTest::newRow("https") << "https://updates.example.com" << true;
+        QTest::newRow("https with port and slash") << "https://updates.example.com:8443/" << true;
+        QTest::newRow("http elsewhere") << "http://updates.example.com" << false;
+        QTest::newRow("http on another address") << "http://192.0.2.1:8080" << false;
+        QTest::newRow("http on another loopback address") << "http://127.0.0.2:8080" << false;
+        QTest::newRow("http on a look-alike name") << "http://127.0.0.1.example.com" << false;
+        QTest::newRow("http with user info") << "http://127.0.0.1@evil.example.com" << false;
+        QTest::newRow("http on 127.0.0.1") << "http://127.0.0.1:8080" << local;
+        QTest::newRow("http on localhost") << "http://localhost:8080" << local;
+        QTest::newRow("ftp") << "ftp://127.0.0.1" << false;
+        QTest::newRow("local file") << "file:///tmp/updates" << false;
+        QTest::newRow("no host") << "https://" << false;
+        QTest::newRow("a path") << "https://updates.example.com/other" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void serverPolicy()
+    {
+        QFETCH(QString, server);
+        QString reason;
+        QTEST(UpdateSettings::IsAcceptedServer(server, &reason), "accepted");
+        QCOMPARE(reason.isEmpty(), UpdateSettings::IsAcceptedServer(server));
+        if (!reason.isEmpty())
+            QVERIFY2(reason.contains(QStringLiteral("https://")), qPrintable(reason));
+    }
+
+    void refusedServer_data()
+    {
+        QTest::addColumn<bool>("firmwareFlow");
+        QTest::addColumn<QString>("server");
+        QTest::newRow("software, another address") << false << "http://192.0.2.1:8080";
+        QTest::newRow("software, another loopback address") << false << "http://127.0.0.2:%1";
+        QTest::newRow("firmware, another address") << true << "http://192.0.2.1:8080";
+        QTest::newRow("firmware, another loopback address") << true << "http://127.0.0.2:%1";
+    }
+    void refusedServer()
+    {
+        QFETCH(bool, firmwareFlow);
+        QFETCH(QString, server);
+        // The local test server's port on another address: a server that
+        // would answer if it were asked.
+        server.replace(QStringLiteral("%1"), QString::number(QUrl(m_server.Address()).port()));
+        const int flashesBefore = zovemu_flash_count(m_printer);
+        if (firmwareFlow) {
+            UpdateSettings::SetFirmwareServer(server);
+            QVERIFY(!firmware()->Start(QStringLiteral("FW1")));
+            QVERIFY(!firmware()->IsBusy());
+            QCOMPARE(texts(m_messages), QStringList{QStringLiteral("Failed to retrieve latest firmware info")});
+        } else {
+            UpdateSettings::SetSoftwareServer(server);
+            QVERIFY(!software()->Check());
+            QCOMPARE(software()->CurrentStage(), SoftwareUpdateFlow::Idle);
+            QCOMPARE(texts(m_messages), QStringList{QStringLiteral("Failed to retrieve latest software info")});
+        }
+        QVERIFY2(m_messages.first().informativeText.contains(server)
+                     && m_messages.first().informativeText.contains(QStringLiteral("https://")),
+                 qPrintable(m_messages.first().informativeText));
+        QCOMPARE(zovemu_flash_count(m_printer), flashesBefore);
+        QVERIFY(m_installed.isEmpty());
     }
 
     // ---- Software update -----------------------------------------------------
@@ -445,8 +603,8 @@ private slots:
         QFETCH(QString, archiveRule);
         serveSoftware(QStringLiteral("1.3;update_1.3.zip\n"), QStringLiteral("update_1.3.zip"), m_signer);
         if (archiveRule.startsWith(QLatin1String("redirect:"))) {
-            QVERIFY(m_server.PutSignedArchive(s_updates + QStringLiteral("/moved/update_1.3.zip"),
-                                              {{QStringLiteral("update.deb"), "debian package"}}, m_signer));
+            QVERIFY(m_server.Put(s_updates + QStringLiteral("/moved/update_1.3.zip"),
+                                 ReadFile(m_server.LocalPath(s_updates + QStringLiteral("/update_1.3.zip")))));
         }
         m_server.SetRule(s_updates + QStringLiteral("/update_1.3.zip"), archiveRule);
         QList<qint64> totals;
@@ -481,25 +639,42 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("message");
-        QTest::newRow("wrong signature") << "stranger" << "The update package was refused; nothing was installed";
-        QTest::newRow("no key configured") << "nokey" << "The update package was refused; nothing was installed";
-        QTest::newRow("no package inside") << "nodeb" << "The update package was refused; nothing was installed";
-        QTest::newRow("hostile archive") << "hostile" << "The update package was refused; nothing was installed";
-        QTest::newRow("archive missing") << "missing" << "Failed to download update";
-        QTest::newRow("signature missing") << "nosig" << "Failed to download update";
-        QTest::newRow("server stops mid-body") << "truncate" << "Failed to download update";
-        QTest::newRow("info missing") << "noinfo" << "Failed to retrieve latest software info";
+        QTest::addColumn<QString>("why");
+        const QString refused = QStringLiteral("The update package was refused; nothing was installed");
+        const QString failed = QStringLiteral("Failed to download update");
+        const QString connection = QStringLiteral("Check your internet connection");
+        QTest::newRow("wrong signature") << "stranger" << refused << "signature does not match";
+        QTest::newRow("no key configured") << "nokey" << refused << "No public key";
+        QTest::newRow("no package inside") << "nodeb" << refused << "holds no package";
+        QTest::newRow("hostile archive") << "hostile" << refused << "could not be unpacked";
+        QTest::newRow("older release served as new")
+            << "older" << refused << "signed as version 1.2.9, but the update server announced version 1.4";
+        QTest::newRow("signed for a printer's firmware folder")
+            << "firmwarefolder" << refused << "signed for the folder \"Firmwares/VT450\", not for \"Updates\"";
+        QTest::newRow("archive missing") << "missing" << failed << connection;
+        QTest::newRow("signature missing") << "nosig" << failed << connection;
+        QTest::newRow("server stops mid-body") << "truncate" << failed << connection;
+        QTest::newRow("archive over the maximum size") << "oversized" << failed << "bytes allowed";
+        QTest::newRow("endless archive") << "endlessarchive" << failed << "bytes allowed";
+        QTest::newRow("endless signature") << "endlesssig" << failed << "1024 bytes allowed";
+        QTest::newRow("info missing") << "noinfo" << "Failed to retrieve latest software info" << connection;
+        QTest::newRow("endless info file")
+            << "endlessinfo" << "Failed to retrieve latest software info" << "4096 bytes allowed";
     }
     void softwareRefused()
     {
         QFETCH(QString, kind);
         QFETCH(QString, message);
+        QFETCH(QString, why);
         const QString archive = s_updates + QStringLiteral("/update_1.4.zip");
         QMap<QString, QByteArray> entries{{QStringLiteral("update.deb"), QByteArray(20000, 'd')}};
         if (kind == QLatin1String("nodeb"))
             entries = {{QStringLiteral("readme.txt"), "no package"}};
         serveSoftware(QStringLiteral("1.4;update_1.4.zip"), QStringLiteral("update_1.4.zip"),
-                      kind == QLatin1String("stranger") ? m_stranger : m_signer, entries);
+                      kind == QLatin1String("stranger") ? m_stranger : m_signer, entries,
+                      kind == QLatin1String("older") ? QStringLiteral("1.2.9") : QString(),
+                      kind == QLatin1String("firmwarefolder") ? QStringLiteral("Firmwares/VT450")
+                                                              : QStringLiteral("Updates"));
         if (kind == QLatin1String("hostile")) {
             // An entry climbing out of the unpack folder, signed all the same.
             QVERIFY(Run(QStringLiteral(ZOV_TEST_PYTHON),
@@ -507,7 +682,8 @@ private slots:
                          QStringLiteral("import zipfile,sys; z=zipfile.ZipFile(sys.argv[1],'w'); "
                                         "z.writestr('../escaped.deb','x'); z.writestr('update.deb','y'); z.close()"),
                          m_server.LocalPath(archive)}));
-            QVERIFY(m_signer.Sign(m_server.LocalPath(archive)));
+            QVERIFY(m_signer.Publish(m_server.LocalPath(archive), QStringLiteral("Updates"), QStringLiteral("1.4"),
+                                     m_server.LocalPath(QString())));
         }
         if (kind == QLatin1String("nokey"))
             UpdateSettings::SetSoftwarePublicKey(QString());
@@ -517,14 +693,25 @@ private slots:
             m_server.SetRule(archive + QStringLiteral(".sig"), QStringLiteral("missing"));
         if (kind == QLatin1String("truncate"))
             m_server.SetRule(archive, QStringLiteral("truncate"));
+        if (kind == QLatin1String("oversized"))
+            UpdateSettings::SetMaximumArchiveSize(QFileInfo(m_server.LocalPath(archive)).size() - 1);
+        if (kind == QLatin1String("endlessarchive"))
+            m_server.SetRule(archive, QStringLiteral("endless"));
+        if (kind == QLatin1String("endlesssig"))
+            m_server.SetRule(archive + QStringLiteral(".sig"), QStringLiteral("endless"));
         if (kind == QLatin1String("noinfo"))
             m_server.SetRule(s_updates + QStringLiteral("/latestInfo.txt"), QStringLiteral("missing"));
+        if (kind == QLatin1String("endlessinfo"))
+            m_server.SetRule(s_updates + QStringLiteral("/latestInfo.txt"), QStringLiteral("endless"));
+        if (kind == QLatin1String("endlessarchive"))
+            UpdateSettings::SetMaximumArchiveSize(4 * 1024 * 1024);
 
         const int foldersBefore = updateFolders();
         QVERIFY(software()->Check());
-        QVERIFY(softwareSettled());
+        QVERIFY(softwareSettled(60000));
         QCOMPARE(software()->CurrentStage(), SoftwareUpdateFlow::Idle);
         QCOMPARE(texts(m_messages), QStringList{message});
+        QVERIFY2(m_messages.first().informativeText.contains(why), qPrintable(m_messages.first().informativeText));
         QVERIFY(m_installed.isEmpty());
         QCOMPARE(m_quits, 0);
         QCOMPARE(updateFolders(), foldersBefore);
@@ -562,14 +749,14 @@ private slots:
 
     void firmwareUpdateFlashesAndResumes()
     {
-        QVERIFY(m_server.Put(s_firmwares + QStringLiteral("/VT450/latestInfo.txt"), "1.20;vt450_120.zip\n"));
         const QByteArray image(4096, '\x5a');
         QVERIFY(m_server.PutSignedArchive(s_firmwares + QStringLiteral("/VT450/vt450_120.zip"),
                                           {{QStringLiteral("data.xml"),
                                             "<Package><Firmware File=\"fw.bin\"><Cwd File=\"tbl.cwd\"/></Firmware></Package>"},
                                            {QStringLiteral("fw.bin"), image},
                                            {QStringLiteral("tbl.cwd"), "colour table"}},
-                                          m_signer));
+                                          m_signer, QStringLiteral("1.20")));
+        QVERIFY(m_server.Put(s_firmwares + QStringLiteral("/VT450/latestInfo.txt"), "1.20;vt450_120.zip\n"));
         FirmwareUpdateCache::Table before;
         before.insert(QStringLiteral("OTHER"), QDate(2022, 5, 5));
         QVERIFY(FirmwareUpdateCache::Write(firmware()->CachePath(), before));
@@ -628,24 +815,48 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("message");
-        QTest::newRow("printer not idle") << "busy" << "The printer must be idling to perform the update";
-        QTest::newRow("answered no") << "no" << "Download completed. Would you like to update the firmware?";
-        QTest::newRow("wrong signature") << "stranger" << "The firmware package was refused; nothing was flashed";
-        QTest::newRow("main file missing") << "nofile" << "The firmware package was refused; nothing was flashed";
-        QTest::newRow("server stops mid-body") << "truncate" << "Failed to download firmware";
-        QTest::newRow("info missing") << "noinfo" << "Failed to retrieve latest firmware info";
+        QTest::addColumn<QString>("why");
+        const QString refused = QStringLiteral("The firmware package was refused; nothing was flashed");
+        const QString connection = QStringLiteral("Check your internet connection");
+        QTest::newRow("printer not idle") << "busy" << "The printer must be idling to perform the update" << "";
+        QTest::newRow("answered no") << "no" << "Download completed. Would you like to update the firmware?"
+                                     << "Please do not turn off the printer";
+        QTest::newRow("wrong signature") << "stranger" << refused << "signature does not match";
+        QTest::newRow("main file missing") << "nofile" << refused << "firmware file";
+        QTest::newRow("another model's firmware")
+            << "foreign" << refused << "signed for the folder \"Firmwares/VT330\", not for \"Firmwares/VT450\"";
+        QTest::newRow("older firmware served as new")
+            << "older" << refused << "signed as version 1.00, but the update server announced version 9.99";
+        QTest::newRow("server stops mid-body") << "truncate" << "Failed to download firmware" << connection;
+        QTest::newRow("archive over the maximum size") << "oversized" << "Failed to download firmware"
+                                                       << "bytes allowed";
+        QTest::newRow("info missing") << "noinfo" << "Failed to retrieve latest firmware info" << connection;
+        QTest::newRow("endless info file")
+            << "endlessinfo" << "Failed to retrieve latest firmware info" << "4096 bytes allowed";
     }
     void firmwareNotFlashed()
     {
         QFETCH(QString, kind);
         QFETCH(QString, message);
-        QVERIFY(m_server.Put(s_firmwares + QStringLiteral("/VT450/latestInfo.txt"), "9.99;vt450_999.zip"));
+        QFETCH(QString, why);
         QMap<QString, QByteArray> entries{{QStringLiteral("data.xml"), "<Firmware File=\"fw.bin\"/>"},
                                           {QStringLiteral("fw.bin"), QByteArray(30000, 'f')}};
         if (kind == QLatin1String("nofile"))
             entries.remove(QStringLiteral("fw.bin"));
-        QVERIFY(m_server.PutSignedArchive(s_firmwares + QStringLiteral("/VT450/vt450_999.zip"), entries,
-                                          kind == QLatin1String("stranger") ? m_stranger : m_signer));
+        const QString archive = s_firmwares + QStringLiteral("/VT450/vt450_999.zip");
+        const Signer &signer = kind == QLatin1String("stranger") ? m_stranger : m_signer;
+        if (kind == QLatin1String("foreign"))
+            QVERIFY(m_server.PutSignedArchiveAs(archive, entries, signer, QStringLiteral("Firmwares/VT330"),
+                                                QStringLiteral("9.99")));
+        else
+            QVERIFY(m_server.PutSignedArchive(archive, entries, signer,
+                                              kind == QLatin1String("older") ? QStringLiteral("1.00")
+                                                                             : QStringLiteral("9.99")));
+        QVERIFY(m_server.Put(s_firmwares + QStringLiteral("/VT450/latestInfo.txt"), "9.99;vt450_999.zip"));
+        if (kind == QLatin1String("oversized"))
+            UpdateSettings::SetMaximumArchiveSize(QFileInfo(m_server.LocalPath(archive)).size() - 1);
+        if (kind == QLatin1String("endlessinfo"))
+            m_server.SetRule(s_firmwares + QStringLiteral("/VT450/latestInfo.txt"), QStringLiteral("endless"));
         if (kind == QLatin1String("truncate"))
             m_server.SetRule(s_firmwares + QStringLiteral("/VT450/vt450_999.zip"), QStringLiteral("truncate"));
         if (kind == QLatin1String("noinfo"))
@@ -660,8 +871,9 @@ private slots:
         const QStringList tempBefore = QDir(m_app->DefaultTempPath()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
 
         QVERIFY(firmware()->Start(QStringLiteral("FW1")));
-        QVERIFY(firmwareSettled());
+        QVERIFY(firmwareSettled(60000));
         QCOMPARE(m_messages.last().text, message);
+        QVERIFY2(m_messages.last().informativeText.contains(why), qPrintable(m_messages.last().informativeText));
         QCOMPARE(zovemu_flash_count(m_printer), flashesBefore);
         QVERIFY(m_app->GetZovManager()->IsRunning());
         QVERIFY(m_app->GetPrintQueue()->IsRunning());

@@ -14,6 +14,8 @@ between cases) maps a path to how it is answered instead:
                       (the end of the body is the end of the connection)
   "redirect:<path>"   302 to <path>
   "missing"           404 even when the file exists
+  "endless"           sends bytes without end and without a length, until
+                      the client goes away (the file need not exist)
 """
 import argparse
 import json
@@ -49,6 +51,9 @@ class Handler(QuietHandler):
         rule = self.rule(path)
         if rule.startswith("redirect:"):
             self.redirect(rule[len("redirect:"):])
+            return
+        if rule == "endless":
+            self.send_endless(b"9.99;" + b"x" * 8187)
             return
         data = None if rule == "missing" else self.read_file(path)
         if data is None:

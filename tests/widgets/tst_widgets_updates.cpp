@@ -416,9 +416,13 @@ private slots:
 
     void aboutTab()
     {
+        if (!UpdateSettings::LocalTestServerAllowed())
+            QSKIP("This build takes no http:// update server on 127.0.0.1 (configure with "
+                  "-DZOVLUMO_UPDATE_TEST_SERVER=ON)");
         QVERIFY(m_server.Put(QStringLiteral("/files/ZOVLM/Updates/latestInfo.txt"), "1.3;update_1.3.zip"));
         QVERIFY(m_server.PutSignedArchive(QStringLiteral("/files/ZOVLM/Updates/update_1.3.zip"),
-                                          {{QStringLiteral("update.deb"), QByteArray(50000, 'u')}}, m_signer));
+                                          {{QStringLiteral("update.deb"), QByteArray(50000, 'u')}}, m_signer,
+                                          QStringLiteral("1.3")));
         auto tab = std::make_unique<AboutSettingTab>(SoftwareUpdateFlow::ForApplication(m_app));
         tab->show();
         QCOMPARE(tab->GetTabName(), QStringLiteral("about_tab_name"));
@@ -505,11 +509,14 @@ private slots:
 
     void firmwareFlashingOutlivesTheDialog()
     {
+        if (!UpdateSettings::LocalTestServerAllowed())
+            QSKIP("This build takes no http:// update server on 127.0.0.1 (configure with "
+                  "-DZOVLUMO_UPDATE_TEST_SERVER=ON)");
         QVERIFY(m_server.Put(QStringLiteral("/files/ZOVLM/Firmwares/VT450/latestInfo.txt"), "1.20;fw120.zip"));
         QVERIFY(m_server.PutSignedArchive(QStringLiteral("/files/ZOVLM/Firmwares/VT450/fw120.zip"),
                                           {{QStringLiteral("data.xml"), "<Firmware File=\"fw.bin\"/>"},
                                            {QStringLiteral("fw.bin"), QByteArray(3000, 'w')}},
-                                          m_signer));
+                                          m_signer, QStringLiteral("1.20")));
         FirmwareUpdateFlow *flow = FirmwareUpdateFlow::ForApplication(m_app);
         QVERIFY(FirmwareUpdateCache::Write(flow->CachePath(), {}));
         const int flashes = zovemu_flash_count(m_printer1);

@@ -114,6 +114,12 @@ bool FirmwareUpdateFlow::Start(const QString &serialNumber)
         QMessageBoxHelper::ShowSimpleAlert(tr("No firmware updates are offered for this printer"));
         return false;
     }
+    QString refusal;
+    if (!UpdateSettings::IsAcceptedServer(UpdateSettings::FirmwareServer(), &refusal)) {
+        qWarning() << "FirmwareUpdateFlow::Start" << refusal;
+        QMessageBoxHelper::ShowSimpleAlert(tr("Failed to retrieve latest firmware info"), refusal);
+        return false;
+    }
     const QString temp = TempFolder::Path();
     m_work = std::make_unique<QTemporaryDir>(QDir(temp).filePath(QStringLiteral("firmware-XXXXXX")));
     if (temp.isEmpty() || !m_work->isValid() || !QDir(m_work->path()).mkpath(QStringLiteral("download"))) {
@@ -152,20 +158,23 @@ void FirmwareUpdateFlow::onInfoFetched(QString text)
                                            tr("The update server named no valid firmware archive"));
         return;
     }
+    m_announcedVersion = info.version;
     setStage(Downloading);
     m_fetcher.FetchPackage(UpdateSettings::FirmwareBaseUrl() + QLatin1Char('/') + m_remoteFolder,
                            info.archiveName, QDir(m_work->path()).filePath(QStringLiteral("download")));
 }
 
-void FirmwareUpdateFlow::onFetchFailed(UpdateFetcher::Step step, QString errorString)
+void FirmwareUpdateFlow::onFetchFailed(UpdateFetcher::Step step, QString errorString, bool connectionProblem)
 {
     qDebug() << "FirmwareUpdateFlow::onFetchFailed" << step << errorString;
     end(false);
+    // A download cut off by the station says why; a connection that failed
+    // points at the network.
+    const QString why = connectionProblem ? tr("Check your internet connection") : errorString;
     if (step == UpdateFetcher::InfoStep)
-        QMessageBoxHelper::ShowSimpleAlert(tr("Failed to retrieve latest firmware info"),
-                                           tr("Check your internet connection"));
+        QMessageBoxHelper::ShowSimpleAlert(tr("Failed to retrieve latest firmware info"), why);
     else
-        QMessageBoxHelper::ShowSimpleAlert(tr("Failed to download firmware"), tr("Check your internet connection"));
+        QMessageBoxHelper::ShowSimpleAlert(tr("Failed to download firmware"), why);
 }
 
 void FirmwareUpdateFlow::onPackageFetched(QString archivePath, QString signaturePath)
@@ -174,8 +183,20 @@ void FirmwareUpdateFlow::onPackageFetched(QString archivePath, QString signature
     setStage(Verifying);
     const QString folder = QDir(m_work->path()).filePath(QStringLiteral("package"));
     const QString key = UpdateSettings::FirmwarePublicKey();
-    m_unpackWatcher.setFuture(QtConcurrent::run([archivePath, signaturePath, key, folder]() {
-        VerifiedUnpack result = VerifiedUnpack::Run(archivePath, signaturePath, key, folder);
+    // The printer as last refreshed: its firmware now.
+    const ZovPrinter *printer = currentPrinter();
+    const double installed = printer ? printer->FirmwareVersion() : 0.0;
+    UpdateExpectation expectation;
+    expectation.folder = UpdateSettings::s_firmwareFolder + QLatin1Char('/') + m_remoteFolder;
+    expectation.announcedVersion = m_announcedVersion;
+    expectation.installedVersion = printer ? QString::number(installed) : tr("unknown");
+    expectation.isNewer = [installed, known = printer != nullptr](const QString &version) {
+        bool ok = false;
+        const double value = version.toDouble(&ok);
+        return known && ok && installed < value;
+    };
+    m_unpackWatcher.setFuture(QtConcurrent::run([archivePath, signaturePath, key, expectation, folder]() {
+        VerifiedUnpack result = VerifiedUnpack::Run(archivePath, signaturePath, key, expectation, folder);
         // The archive is not needed once unpacked (or refused).
         QFile::remove(archivePath);
         QFile::remove(signaturePath);
@@ -191,7 +212,7 @@ void FirmwareUpdateFlow::onUnpacked()
     const bool usable = unpacked.ok
         && FirmwarePackage::Resolve(QDir(m_work->path()).filePath(QStringLiteral("package")), &m_package, &reason);
     if (!usable) {
-        qDebug() << "FirmwareUpdateFlow::onUnpacked refused:" << reason;
+        qWarning() << "FirmwareUpdateFlow::onUnpacked refused:" << reason;
         end(false);
         QMessageBoxHelper::ShowSimpleAlert(tr("The firmware package was refused; nothing was flashed"), reason);
         return;

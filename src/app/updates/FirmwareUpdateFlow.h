@@ -23,7 +23,9 @@ class ZovPrinter;
 //
 // One flow at a time: fetch "<model folder>/latestInfo.txt"; when the
 // printer's firmware is older, fetch the archive and its signature; check
-// the signature and unpack into a private folder (on a worker); resolve the
+// the signature and what it vouches for (the printer's model folder, the
+// announced version, newer than the printer's firmware) and unpack into a
+// private folder (on a worker); resolve the
 // files "data.xml" names; ask the operator; when the printer is idle, pause
 // the printer refresh and the print queue and flash on a worker.
 class FirmwareUpdateFlow : public QObject
@@ -70,7 +72,7 @@ signals:
 private slots:
     void onInfoFetched(QString text);
     void onPackageFetched(QString archivePath, QString signaturePath);
-    void onFetchFailed(UpdateFetcher::Step step, QString errorString);
+    void onFetchFailed(UpdateFetcher::Step step, QString errorString, bool connectionProblem);
     void onUnpacked();
     void onFlashed();
 
@@ -85,6 +87,7 @@ private:
     Stage m_stage = Idle;
     QString m_serial;
     QString m_remoteFolder;
+    QString m_announcedVersion;
     QString m_cachePath;
     std::unique_ptr<QTemporaryDir> m_work;
     FirmwarePackage m_package;

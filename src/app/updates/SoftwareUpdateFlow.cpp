@@ -79,6 +79,12 @@ bool SoftwareUpdateFlow::Check()
     qDebug() << "SoftwareUpdateFlow::Check";
     if (m_stage != Idle)
         return false;
+    QString refusal;
+    if (!UpdateSettings::IsAcceptedServer(UpdateSettings::SoftwareServer(), &refusal)) {
+        qWarning() << "SoftwareUpdateFlow::Check" << refusal;
+        QMessageBoxHelper::ShowSimpleAlert(tr("Failed to retrieve latest software info"), refusal);
+        return false;
+    }
     const QString temp = TempFolder::Path();
     m_downloads = std::make_unique<QTemporaryDir>(QDir(temp).filePath(QStringLiteral("software-XXXXXX")));
     if (temp.isEmpty() || !m_downloads->isValid()) {
@@ -116,16 +122,18 @@ void SoftwareUpdateFlow::onInfoFetched(QString text)
     m_fetcher.FetchPackage(UpdateSettings::SoftwareBaseUrl(), info.archiveName, m_downloads->path());
 }
 
-void SoftwareUpdateFlow::onFetchFailed(UpdateFetcher::Step step, QString errorString)
+void SoftwareUpdateFlow::onFetchFailed(UpdateFetcher::Step step, QString errorString, bool connectionProblem)
 {
     qDebug() << "SoftwareUpdateFlow::onFetchFailed" << step << errorString;
     m_downloads.reset();
     setStage(Idle);
+    // A download cut off by the station says why; a connection that failed
+    // points at the network.
+    const QString why = connectionProblem ? tr("Check your internet connection") : errorString;
     if (step == UpdateFetcher::InfoStep)
-        QMessageBoxHelper::ShowSimpleAlert(tr("Failed to retrieve latest software info"),
-                                           tr("Check your internet connection"));
+        QMessageBoxHelper::ShowSimpleAlert(tr("Failed to retrieve latest software info"), why);
     else
-        QMessageBoxHelper::ShowSimpleAlert(tr("Failed to download update"), tr("Check your internet connection"));
+        QMessageBoxHelper::ShowSimpleAlert(tr("Failed to download update"), why);
 }
 
 void SoftwareUpdateFlow::onPackageFetched(QString archivePath, QString signaturePath)
@@ -144,8 +152,15 @@ void SoftwareUpdateFlow::onPackageFetched(QString archivePath, QString signature
     }
     const QString folder = QDir(m_unpacked->path()).filePath(QStringLiteral("package"));
     const QString key = UpdateSettings::SoftwarePublicKey();
-    m_unpackWatcher.setFuture(QtConcurrent::run([archivePath, signaturePath, key, folder]() {
-        return VerifiedUnpack::Run(archivePath, signaturePath, key, folder);
+    UpdateExpectation expectation;
+    expectation.folder = UpdateSettings::s_softwareFolder;
+    expectation.announcedVersion = m_offeredVersion;
+    expectation.installedVersion = QCoreApplication::applicationVersion();
+    expectation.isNewer = [running = expectation.installedVersion](const QString &version) {
+        return UpdateInfo::VersionCompare(running, version) < 0;
+    };
+    m_unpackWatcher.setFuture(QtConcurrent::run([archivePath, signaturePath, key, expectation, folder]() {
+        return VerifiedUnpack::Run(archivePath, signaturePath, key, expectation, folder);
     }));
 }
 
@@ -169,14 +184,14 @@ void SoftwareUpdateFlow::onUnpacked()
     if (unpacked.ok && (!packageInfo.isFile() || packageInfo.isSymLink()))
         reason = tr("The update archive holds no package \"%1\"").arg(s_packageFileName);
     if (!unpacked.ok || reason.size()) {
-        qDebug() << "SoftwareUpdateFlow::onUnpacked refused:" << reason;
+        qWarning() << "SoftwareUpdateFlow::onUnpacked refused:" << reason;
         dropPackage();
         setStage(Idle);
         QMessageBoxHelper::ShowSimpleAlert(tr("The update package was refused; nothing was installed"), reason);
         return;
     }
     m_packagePath = package;
-    m_readyVersion = m_offeredVersion;
+    m_readyVersion = unpacked.statement.version;
     setStage(Ready);
     const int answer = QMessageBoxHelper::ShowYesNoDialog(
         tr("Download completed. Would you like to update the software now?"),

@@ -16,8 +16,9 @@ class QTemporaryDir;
 
 // The station's own update: fetch "latestInfo.txt" of the software update
 // folder; when it names a newer version than the running one, fetch the
-// archive and its signature, check the signature and unpack into a private
-// folder (on a worker). The archive holds the Debian package "update.deb";
+// archive and its signature, check the signature and what it vouches for
+// (the software folder, the announced version, newer than the running one)
+// and unpack into a private folder (on a worker). The archive holds the Debian package "update.deb";
 // once verified it is ready and the operator is asked whether to install it
 // now. Installing hands the package to the desktop's package installer and,
 // only when that worked, quits the station.
@@ -70,7 +71,7 @@ signals:
 private slots:
     void onInfoFetched(QString text);
     void onPackageFetched(QString archivePath, QString signaturePath);
-    void onFetchFailed(UpdateFetcher::Step step, QString errorString);
+    void onFetchFailed(UpdateFetcher::Step step, QString errorString, bool connectionProblem);
     void onUnpacked();
 
 private:

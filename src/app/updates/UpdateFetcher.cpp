@@ -1,6 +1,8 @@
 #include "UpdateFetcher.h"
 
 #include "DownloadManager.h"
+#include "PackageSignature.h"
+#include "UpdateSettings.h"
 
 #include <QDebug>
 #include <QFile>
@@ -48,6 +50,7 @@ void UpdateFetcher::FetchInfo(const QString &folderUrl, const QString &targetFol
     disconnectManager();
     connect(m_manager, &DownloadManager::downloadCompleted, this, &UpdateFetcher::onInfoCompleted);
     connect(m_manager, &DownloadManager::downloadFailed, this, &UpdateFetcher::onFailed);
+    m_manager->SetMaximumSize(s_maximumInfoSize);
     m_manager->DoDownload(MakeUrl(folderUrl + QLatin1Char('/') + s_infoFileName), targetFolder);
 }
 
@@ -57,7 +60,7 @@ void UpdateFetcher::onInfoCompleted(QString filePath)
     QFile file(filePath);
     QString text;
     if (file.open(QIODevice::ReadOnly))
-        text = QString::fromUtf8(file.read(64 * 1024));
+        text = QString::fromUtf8(file.read(s_maximumInfoSize));
     file.close();
     QFile::remove(filePath);
     m_busy = false;
@@ -78,6 +81,7 @@ void UpdateFetcher::FetchPackage(const QString &folderUrl, const QString &archiv
     connect(m_manager, &DownloadManager::downloadProgress, this, &UpdateFetcher::downloadProgress);
     connect(m_manager, &DownloadManager::downloadCompleted, this, &UpdateFetcher::onArchiveCompleted);
     connect(m_manager, &DownloadManager::downloadFailed, this, &UpdateFetcher::onFailed);
+    m_manager->SetMaximumSize(UpdateSettings::MaximumArchiveSize());
     m_manager->DoDownload(MakeUrl(folderUrl + QLatin1Char('/') + archiveName), targetFolder);
 }
 
@@ -89,6 +93,7 @@ void UpdateFetcher::onArchiveCompleted(QString filePath)
     m_step = SignatureStep;
     connect(m_manager, &DownloadManager::downloadCompleted, this, &UpdateFetcher::onSignatureCompleted);
     connect(m_manager, &DownloadManager::downloadFailed, this, &UpdateFetcher::onFailed);
+    m_manager->SetMaximumSize(PackageSignature::s_maxSignatureFileSize);
     m_manager->DoDownload(MakeUrl(m_folderUrl + QLatin1Char('/') + m_archiveName + s_signatureSuffix),
                           m_targetFolder);
 }
@@ -108,5 +113,5 @@ void UpdateFetcher::onFailed(QString errorString)
         QFile::remove(m_archivePath);
         m_archivePath.clear();
     }
-    emit failed(m_step, errorString);
+    emit failed(m_step, errorString, m_manager->LastFailure() == DownloadManager::NetworkFailure);
 }

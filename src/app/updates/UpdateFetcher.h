@@ -9,7 +9,9 @@ class DownloadManager;
 // The downloads of one update, one step at a time with one download
 // manager: first the info file of an update folder, then the archive it
 // names and the archive's signature "<archive name>.sig" beside it.
-// Every result is reported once, by exactly one signal.
+// Every result is reported once, by exactly one signal. Each download is
+// bounded: the info file and the signature to a few KiB, the archive to
+// UpdateSettings::MaximumArchiveSize.
 class UpdateFetcher : public QObject
 {
     Q_OBJECT
@@ -34,13 +36,18 @@ public:
     static QUrl MakeUrl(const QString &text);
     static const QString s_infoFileName;
     static const QString s_signatureSuffix;
+    // The largest info file taken.
+    static constexpr qint64 s_maximumInfoSize = 4 * 1024;
 
 signals:
     void infoFetched(QString text);
     // bytesTotal below 1: the server announced no length.
     void downloadProgress(qint64 bytesReceived, qint64 bytesTotal);
     void packageFetched(QString archivePath, QString signaturePath);
-    void failed(UpdateFetcher::Step step, QString errorString);
+    // connectionProblem: the server could not be reached or broke off;
+    // otherwise the download was refused or cut off for the reason given
+    // (too large, stalled, not writable).
+    void failed(UpdateFetcher::Step step, QString errorString, bool connectionProblem);
 
 private slots:
     void onInfoCompleted(QString filePath);

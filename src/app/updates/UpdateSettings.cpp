@@ -1,7 +1,9 @@
 #include "UpdateSettings.h"
 
+#include <QCoreApplication>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QUrl>
 
 #ifndef ZOVLUMO_SOFTWARE_UPDATE_SERVER
 #define ZOVLUMO_SOFTWARE_UPDATE_SERVER ""
@@ -15,9 +17,17 @@
 #ifndef ZOVLUMO_FIRMWARE_PUBLIC_KEY
 #define ZOVLUMO_FIRMWARE_PUBLIC_KEY ""
 #endif
+#ifndef ZOVLUMO_LOCAL_TEST_SERVER
+#define ZOVLUMO_LOCAL_TEST_SERVER 0
+#endif
+#ifndef ZOVLUMO_MAX_UPDATE_ARCHIVE_MB
+#define ZOVLUMO_MAX_UPDATE_ARCHIVE_MB 512
+#endif
 
-const QString UpdateSettings::s_softwarePath = QStringLiteral("/files/ZOVLM/Updates");
-const QString UpdateSettings::s_firmwarePath = QStringLiteral("/files/ZOVLM/Firmwares");
+const QString UpdateSettings::s_softwareFolder = QStringLiteral("Updates");
+const QString UpdateSettings::s_firmwareFolder = QStringLiteral("Firmwares");
+const QString UpdateSettings::s_softwarePath = QStringLiteral("/files/ZOVLM/") + UpdateSettings::s_softwareFolder;
+const QString UpdateSettings::s_firmwarePath = QStringLiteral("/files/ZOVLM/") + UpdateSettings::s_firmwareFolder;
 
 namespace {
 
@@ -27,12 +37,14 @@ struct Values
     QString firmwareServer;
     QString softwareKey;
     QString firmwareKey;
+    qint64 maximumArchiveSize;
 };
 
 Values installationValues()
 {
     return {QStringLiteral(ZOVLUMO_SOFTWARE_UPDATE_SERVER), QStringLiteral(ZOVLUMO_FIRMWARE_UPDATE_SERVER),
-            QStringLiteral(ZOVLUMO_SOFTWARE_PUBLIC_KEY), QStringLiteral(ZOVLUMO_FIRMWARE_PUBLIC_KEY)};
+            QStringLiteral(ZOVLUMO_SOFTWARE_PUBLIC_KEY), QStringLiteral(ZOVLUMO_FIRMWARE_PUBLIC_KEY),
+            qint64(ZOVLUMO_MAX_UPDATE_ARCHIVE_MB) * 1024 * 1024};
 }
 
 QMutex s_mutex;
@@ -115,4 +127,43 @@ void UpdateSettings::Reset()
 {
     QMutexLocker locker(&s_mutex);
     values() = installationValues();
+}
+
+bool UpdateSettings::LocalTestServerAllowed()
+{
+    return ZOVLUMO_LOCAL_TEST_SERVER != 0;
+}
+
+bool UpdateSettings::IsAcceptedServer(const QString &server, QString *reason)
+{
+    const QUrl url(withoutTrailingSlash(server), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    const QString host = url.host().toLower();
+    bool accepted = false;
+    if (url.isValid() && !host.isEmpty() && url.userInfo().isEmpty() && url.path().isEmpty() && !url.hasQuery()
+        && !url.hasFragment()) {
+        if (scheme == QLatin1String("https"))
+            accepted = true;
+        else if (scheme == QLatin1String("http") && LocalTestServerAllowed())
+            accepted = host == QLatin1String("127.0.0.1") || host == QLatin1String("localhost");
+    }
+    if (!accepted && reason) {
+        *reason = QCoreApplication::translate("UpdateSettings",
+                                              "The update server \"%1\" is refused: updates are only taken over "
+                                              "https://")
+                      .arg(server);
+    }
+    return accepted;
+}
+
+qint64 UpdateSettings::MaximumArchiveSize()
+{
+    QMutexLocker locker(&s_mutex);
+    return values().maximumArchiveSize;
+}
+
+void UpdateSettings::SetMaximumArchiveSize(qint64 bytes)
+{
+    QMutexLocker locker(&s_mutex);
+    values().maximumArchiveSize = bytes;
 }

@@ -29,6 +29,23 @@ public:
     // Back to the installation's values.
     static void Reset();
 
+    // Whether updates may be fetched from the server (scheme, host and
+    // port): https:// with a host; plain http:// only for 127.0.0.1 or
+    // localhost, and only in a build made for tests. Otherwise false, with
+    // the reason for the operator in *reason.
+    static bool IsAcceptedServer(const QString &server, QString *reason = nullptr);
+    // The build takes a plain http:// server on this machine (tests).
+    static bool LocalTestServerAllowed();
+
+    // The largest update archive downloaded, in bytes (an installation
+    // setting; tests make it smaller).
+    static qint64 MaximumArchiveSize();
+    static void SetMaximumArchiveSize(qint64 bytes);
+
     static const QString s_softwarePath;
     static const QString s_firmwarePath;
+    // The folders below "/files/ZOVLM" as a signature names them: the
+    // software's, and the one that holds a folder per printer model.
+    static const QString s_softwareFolder;
+    static const QString s_firmwareFolder;
 };
