@@ -31,7 +31,12 @@ if ((${#missing[@]})); then
 fi
 
 jobs="$(nproc 2>/dev/null || echo 2)"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The tests fetch updates from a plain http:// server on 127.0.0.1, which
+# only a test build takes; the station itself takes https:// servers only.
+update_test_server=OFF
+if [ "$mode" = test ]; then update_test_server=ON; fi
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DZOVLUMO_UPDATE_TEST_SERVER="$update_test_server"
 
 case "$mode" in
   run)
