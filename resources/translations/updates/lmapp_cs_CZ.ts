@@ -67,6 +67,10 @@
             <source>The printer is no longer connected</source>
             <translation>Tiskárna již není připojena</translation>
         </message>
+        <message>
+            <source>unknown</source>
+            <translation>neznámá</translation>
+        </message>
     </context>
     <context>
         <name>SoftwareUpdateFlow</name>
@@ -196,6 +200,10 @@
             <source>The package signature is missing or malformed</source>
             <translation>Podpis balíčku chybí nebo je poškozený</translation>
         </message>
+        <message>
+            <source>The package's contents do not match its signature</source>
+            <translation>Obsah balíčku neodpovídá jeho podpisu</translation>
+        </message>
     </context>
     <context>
         <name>FirmwarePackage</name>
@@ -217,6 +225,40 @@
         <message>
             <source>The package could not be unpacked</source>
             <translation>Balíček nelze rozbalit</translation>
+        </message>
+        <message>
+            <source>The package is signed for the folder "%1", not for "%2"</source>
+            <translation>Balíček je podepsán pro složku "%1", ne pro "%2"</translation>
+        </message>
+        <message>
+            <source>The package is signed as version %1, but the update server announced version %2</source>
+            <translation>Balíček je podepsán jako verze %1, ale server aktualizací ohlásil verzi %2</translation>
+        </message>
+        <message>
+            <source>The package's version %1 is not newer than the installed version %2</source>
+            <translation>Verze balíčku %1 není novější než nainstalovaná verze %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>DownloadManager</name>
+        <message>
+            <source>The server sent more than the %1 bytes allowed for this file; the download was cancelled</source>
+            <translation>Server poslal více než %1 bajtů povolených pro tento soubor; stahování bylo zrušeno</translation>
+        </message>
+        <message>
+            <source>The server announced %1 bytes, more than the %2 bytes allowed for this file; the download was cancelled</source>
+            <translation>Server ohlásil %1 bajtů, více než %2 bajtů povolených pro tento soubor; stahování bylo zrušeno</translation>
+        </message>
+        <message>
+            <source>The download stalled: no data for %1 s</source>
+            <translation>Stahování se zastavilo: žádná data po dobu %1 s</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdateSettings</name>
+        <message>
+            <source>The update server "%1" is refused: updates are only taken over https://</source>
+            <translation>Server aktualizací "%1" je odmítnut: aktualizace se přijímají pouze přes https://</translation>
         </message>
     </context>
 </TS>

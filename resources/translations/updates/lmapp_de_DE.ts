@@ -67,6 +67,10 @@
             <source>The printer is no longer connected</source>
             <translation>Der Drucker ist nicht mehr angeschlossen</translation>
         </message>
+        <message>
+            <source>unknown</source>
+            <translation>unbekannt</translation>
+        </message>
     </context>
     <context>
         <name>SoftwareUpdateFlow</name>
@@ -196,6 +200,10 @@
             <source>The package signature is missing or malformed</source>
             <translation>Die Signatur des Pakets fehlt oder ist fehlerhaft</translation>
         </message>
+        <message>
+            <source>The package's contents do not match its signature</source>
+            <translation>Der Inhalt des Pakets stimmt nicht mit seiner Signatur überein</translation>
+        </message>
     </context>
     <context>
         <name>FirmwarePackage</name>
@@ -217,6 +225,40 @@
         <message>
             <source>The package could not be unpacked</source>
             <translation>Das Paket konnte nicht entpackt werden</translation>
+        </message>
+        <message>
+            <source>The package is signed for the folder "%1", not for "%2"</source>
+            <translation>Das Paket ist für den Ordner "%1" signiert, nicht für "%2"</translation>
+        </message>
+        <message>
+            <source>The package is signed as version %1, but the update server announced version %2</source>
+            <translation>Das Paket ist als Version %1 signiert, der Update-Server hat aber Version %2 angekündigt</translation>
+        </message>
+        <message>
+            <source>The package's version %1 is not newer than the installed version %2</source>
+            <translation>Die Version %1 des Pakets ist nicht neuer als die installierte Version %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>DownloadManager</name>
+        <message>
+            <source>The server sent more than the %1 bytes allowed for this file; the download was cancelled</source>
+            <translation>Der Server hat mehr als die für diese Datei erlaubten %1 Bytes gesendet; der Download wurde abgebrochen</translation>
+        </message>
+        <message>
+            <source>The server announced %1 bytes, more than the %2 bytes allowed for this file; the download was cancelled</source>
+            <translation>Der Server hat %1 Bytes angekündigt, mehr als die für diese Datei erlaubten %2 Bytes; der Download wurde abgebrochen</translation>
+        </message>
+        <message>
+            <source>The download stalled: no data for %1 s</source>
+            <translation>Der Download stockt: seit %1 s keine Daten</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdateSettings</name>
+        <message>
+            <source>The update server "%1" is refused: updates are only taken over https://</source>
+            <translation>Der Update-Server "%1" wird abgelehnt: Updates werden nur über https:// bezogen</translation>
         </message>
     </context>
 </TS>

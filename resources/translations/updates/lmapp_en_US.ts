@@ -67,6 +67,10 @@
             <source>The printer is no longer connected</source>
             <translation>The printer is no longer connected</translation>
         </message>
+        <message>
+            <source>unknown</source>
+            <translation>unknown</translation>
+        </message>
     </context>
     <context>
         <name>SoftwareUpdateFlow</name>
@@ -196,6 +200,10 @@
             <source>The package signature is missing or malformed</source>
             <translation>The package signature is missing or malformed</translation>
         </message>
+        <message>
+            <source>The package's contents do not match its signature</source>
+            <translation>The package's contents do not match its signature</translation>
+        </message>
     </context>
     <context>
         <name>FirmwarePackage</name>
@@ -217,6 +225,40 @@
         <message>
             <source>The package could not be unpacked</source>
             <translation>The package could not be unpacked</translation>
+        </message>
+        <message>
+            <source>The package is signed for the folder "%1", not for "%2"</source>
+            <translation>The package is signed for the folder "%1", not for "%2"</translation>
+        </message>
+        <message>
+            <source>The package is signed as version %1, but the update server announced version %2</source>
+            <translation>The package is signed as version %1, but the update server announced version %2</translation>
+        </message>
+        <message>
+            <source>The package's version %1 is not newer than the installed version %2</source>
+            <translation>The package's version %1 is not newer than the installed version %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>DownloadManager</name>
+        <message>
+            <source>The server sent more than the %1 bytes allowed for this file; the download was cancelled</source>
+            <translation>The server sent more than the %1 bytes allowed for this file; the download was cancelled</translation>
+        </message>
+        <message>
+            <source>The server announced %1 bytes, more than the %2 bytes allowed for this file; the download was cancelled</source>
+            <translation>The server announced %1 bytes, more than the %2 bytes allowed for this file; the download was cancelled</translation>
+        </message>
+        <message>
+            <source>The download stalled: no data for %1 s</source>
+            <translation>The download stalled: no data for %1 s</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdateSettings</name>
+        <message>
+            <source>The update server "%1" is refused: updates are only taken over https://</source>
+            <translation>The update server "%1" is refused: updates are only taken over https://</translation>
         </message>
     </context>
 </TS>

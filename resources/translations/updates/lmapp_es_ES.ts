@@ -67,6 +67,10 @@
             <source>The printer is no longer connected</source>
             <translation>La impresora ya no está conectada</translation>
         </message>
+        <message>
+            <source>unknown</source>
+            <translation>desconocida</translation>
+        </message>
     </context>
     <context>
         <name>SoftwareUpdateFlow</name>
@@ -196,6 +200,10 @@
             <source>The package signature is missing or malformed</source>
             <translation>La firma del paquete falta o está mal formada</translation>
         </message>
+        <message>
+            <source>The package's contents do not match its signature</source>
+            <translation>El contenido del paquete no coincide con su firma</translation>
+        </message>
     </context>
     <context>
         <name>FirmwarePackage</name>
@@ -217,6 +225,40 @@
         <message>
             <source>The package could not be unpacked</source>
             <translation>No se ha podido descomprimir el paquete</translation>
+        </message>
+        <message>
+            <source>The package is signed for the folder "%1", not for "%2"</source>
+            <translation>El paquete está firmado para la carpeta "%1", no para "%2"</translation>
+        </message>
+        <message>
+            <source>The package is signed as version %1, but the update server announced version %2</source>
+            <translation>El paquete está firmado como versión %1, pero el servidor de actualizaciones anunció la versión %2</translation>
+        </message>
+        <message>
+            <source>The package's version %1 is not newer than the installed version %2</source>
+            <translation>La versión %1 del paquete no es más reciente que la versión instalada %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>DownloadManager</name>
+        <message>
+            <source>The server sent more than the %1 bytes allowed for this file; the download was cancelled</source>
+            <translation>El servidor envió más de los %1 bytes permitidos para este archivo; la descarga se canceló</translation>
+        </message>
+        <message>
+            <source>The server announced %1 bytes, more than the %2 bytes allowed for this file; the download was cancelled</source>
+            <translation>El servidor anunció %1 bytes, más de los %2 bytes permitidos para este archivo; la descarga se canceló</translation>
+        </message>
+        <message>
+            <source>The download stalled: no data for %1 s</source>
+            <translation>La descarga se detuvo: sin datos durante %1 s</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdateSettings</name>
+        <message>
+            <source>The update server "%1" is refused: updates are only taken over https://</source>
+            <translation>Se rechaza el servidor de actualizaciones "%1": las actualizaciones solo se aceptan por https://</translation>
         </message>
     </context>
 </TS>

@@ -67,6 +67,10 @@
             <source>The printer is no longer connected</source>
             <translation>Tulostin ei ole enää kytkettynä</translation>
         </message>
+        <message>
+            <source>unknown</source>
+            <translation>tuntematon</translation>
+        </message>
     </context>
     <context>
         <name>SoftwareUpdateFlow</name>
@@ -196,6 +200,10 @@
             <source>The package signature is missing or malformed</source>
             <translation>Paketin allekirjoitus puuttuu tai on virheellinen</translation>
         </message>
+        <message>
+            <source>The package's contents do not match its signature</source>
+            <translation>Paketin sisältö ei vastaa sen allekirjoitusta</translation>
+        </message>
     </context>
     <context>
         <name>FirmwarePackage</name>
@@ -217,6 +225,40 @@
         <message>
             <source>The package could not be unpacked</source>
             <translation>Pakettia ei voitu purkaa</translation>
+        </message>
+        <message>
+            <source>The package is signed for the folder "%1", not for "%2"</source>
+            <translation>Paketti on allekirjoitettu kansiolle "%1", ei kansiolle "%2"</translation>
+        </message>
+        <message>
+            <source>The package is signed as version %1, but the update server announced version %2</source>
+            <translation>Paketti on allekirjoitettu versioksi %1, mutta päivityspalvelin ilmoitti version %2</translation>
+        </message>
+        <message>
+            <source>The package's version %1 is not newer than the installed version %2</source>
+            <translation>Paketin versio %1 ei ole uudempi kuin asennettu versio %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>DownloadManager</name>
+        <message>
+            <source>The server sent more than the %1 bytes allowed for this file; the download was cancelled</source>
+            <translation>Palvelin lähetti enemmän kuin tälle tiedostolle sallitut %1 tavua; lataus peruttiin</translation>
+        </message>
+        <message>
+            <source>The server announced %1 bytes, more than the %2 bytes allowed for this file; the download was cancelled</source>
+            <translation>Palvelin ilmoitti %1 tavua, enemmän kuin tälle tiedostolle sallitut %2 tavua; lataus peruttiin</translation>
+        </message>
+        <message>
+            <source>The download stalled: no data for %1 s</source>
+            <translation>Lataus pysähtyi: ei dataa %1 sekuntiin</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdateSettings</name>
+        <message>
+            <source>The update server "%1" is refused: updates are only taken over https://</source>
+            <translation>Päivityspalvelin "%1" hylätään: päivitykset otetaan vastaan vain https://-yhteydellä</translation>
         </message>
     </context>
 </TS>

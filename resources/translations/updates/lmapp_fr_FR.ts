@@ -67,6 +67,10 @@
             <source>The printer is no longer connected</source>
             <translation>L’imprimante n’est plus connectée</translation>
         </message>
+        <message>
+            <source>unknown</source>
+            <translation>inconnue</translation>
+        </message>
     </context>
     <context>
         <name>SoftwareUpdateFlow</name>
@@ -196,6 +200,10 @@
             <source>The package signature is missing or malformed</source>
             <translation>La signature du paquet est absente ou mal formée</translation>
         </message>
+        <message>
+            <source>The package's contents do not match its signature</source>
+            <translation>Le contenu du paquet ne correspond pas à sa signature</translation>
+        </message>
     </context>
     <context>
         <name>FirmwarePackage</name>
@@ -217,6 +225,40 @@
         <message>
             <source>The package could not be unpacked</source>
             <translation>Impossible de décompresser le paquet</translation>
+        </message>
+        <message>
+            <source>The package is signed for the folder "%1", not for "%2"</source>
+            <translation>Le paquet est signé pour le dossier "%1", pas pour "%2"</translation>
+        </message>
+        <message>
+            <source>The package is signed as version %1, but the update server announced version %2</source>
+            <translation>Le paquet est signé en version %1, mais le serveur de mise à jour a annoncé la version %2</translation>
+        </message>
+        <message>
+            <source>The package's version %1 is not newer than the installed version %2</source>
+            <translation>La version %1 du paquet n'est pas plus récente que la version installée %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>DownloadManager</name>
+        <message>
+            <source>The server sent more than the %1 bytes allowed for this file; the download was cancelled</source>
+            <translation>Le serveur a envoyé plus que les %1 octets autorisés pour ce fichier ; le téléchargement a été annulé</translation>
+        </message>
+        <message>
+            <source>The server announced %1 bytes, more than the %2 bytes allowed for this file; the download was cancelled</source>
+            <translation>Le serveur a annoncé %1 octets, plus que les %2 octets autorisés pour ce fichier ; le téléchargement a été annulé</translation>
+        </message>
+        <message>
+            <source>The download stalled: no data for %1 s</source>
+            <translation>Le téléchargement est bloqué : aucune donnée depuis %1 s</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdateSettings</name>
+        <message>
+            <source>The update server "%1" is refused: updates are only taken over https://</source>
+            <translation>Le serveur de mise à jour "%1" est refusé : les mises à jour ne sont acceptées que par https://</translation>
         </message>
     </context>
 </TS>

@@ -67,6 +67,10 @@
             <source>The printer is no longer connected</source>
             <translation>La stampante non è più collegata</translation>
         </message>
+        <message>
+            <source>unknown</source>
+            <translation>sconosciuta</translation>
+        </message>
     </context>
     <context>
         <name>SoftwareUpdateFlow</name>
@@ -196,6 +200,10 @@
             <source>The package signature is missing or malformed</source>
             <translation>La firma del pacchetto è assente o non valida</translation>
         </message>
+        <message>
+            <source>The package's contents do not match its signature</source>
+            <translation>Il contenuto del pacchetto non corrisponde alla sua firma</translation>
+        </message>
     </context>
     <context>
         <name>FirmwarePackage</name>
@@ -217,6 +225,40 @@
         <message>
             <source>The package could not be unpacked</source>
             <translation>Impossibile estrarre il pacchetto</translation>
+        </message>
+        <message>
+            <source>The package is signed for the folder "%1", not for "%2"</source>
+            <translation>Il pacchetto è firmato per la cartella "%1", non per "%2"</translation>
+        </message>
+        <message>
+            <source>The package is signed as version %1, but the update server announced version %2</source>
+            <translation>Il pacchetto è firmato come versione %1, ma il server degli aggiornamenti ha annunciato la versione %2</translation>
+        </message>
+        <message>
+            <source>The package's version %1 is not newer than the installed version %2</source>
+            <translation>La versione %1 del pacchetto non è più recente della versione installata %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>DownloadManager</name>
+        <message>
+            <source>The server sent more than the %1 bytes allowed for this file; the download was cancelled</source>
+            <translation>Il server ha inviato più dei %1 byte consentiti per questo file; il download è stato annullato</translation>
+        </message>
+        <message>
+            <source>The server announced %1 bytes, more than the %2 bytes allowed for this file; the download was cancelled</source>
+            <translation>Il server ha annunciato %1 byte, più dei %2 byte consentiti per questo file; il download è stato annullato</translation>
+        </message>
+        <message>
+            <source>The download stalled: no data for %1 s</source>
+            <translation>Il download si è bloccato: nessun dato da %1 s</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdateSettings</name>
+        <message>
+            <source>The update server "%1" is refused: updates are only taken over https://</source>
+            <translation>Il server degli aggiornamenti "%1" è rifiutato: gli aggiornamenti si accettano solo tramite https://</translation>
         </message>
     </context>
 </TS>

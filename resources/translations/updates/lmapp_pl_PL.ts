@@ -67,6 +67,10 @@
             <source>The printer is no longer connected</source>
             <translation>Drukarka nie jest już podłączona</translation>
         </message>
+        <message>
+            <source>unknown</source>
+            <translation>nieznana</translation>
+        </message>
     </context>
     <context>
         <name>SoftwareUpdateFlow</name>
@@ -196,6 +200,10 @@
             <source>The package signature is missing or malformed</source>
             <translation>Brak podpisu pakietu lub jest on nieprawidłowy</translation>
         </message>
+        <message>
+            <source>The package's contents do not match its signature</source>
+            <translation>Zawartość pakietu nie zgadza się z jego podpisem</translation>
+        </message>
     </context>
     <context>
         <name>FirmwarePackage</name>
@@ -217,6 +225,40 @@
         <message>
             <source>The package could not be unpacked</source>
             <translation>Nie udało się rozpakować pakietu</translation>
+        </message>
+        <message>
+            <source>The package is signed for the folder "%1", not for "%2"</source>
+            <translation>Pakiet jest podpisany dla folderu "%1", a nie dla "%2"</translation>
+        </message>
+        <message>
+            <source>The package is signed as version %1, but the update server announced version %2</source>
+            <translation>Pakiet jest podpisany jako wersja %1, ale serwer aktualizacji zapowiedział wersję %2</translation>
+        </message>
+        <message>
+            <source>The package's version %1 is not newer than the installed version %2</source>
+            <translation>Wersja pakietu %1 nie jest nowsza niż zainstalowana wersja %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>DownloadManager</name>
+        <message>
+            <source>The server sent more than the %1 bytes allowed for this file; the download was cancelled</source>
+            <translation>Serwer wysłał więcej niż %1 bajtów dozwolonych dla tego pliku; pobieranie zostało anulowane</translation>
+        </message>
+        <message>
+            <source>The server announced %1 bytes, more than the %2 bytes allowed for this file; the download was cancelled</source>
+            <translation>Serwer zapowiedział %1 bajtów, więcej niż %2 bajtów dozwolonych dla tego pliku; pobieranie zostało anulowane</translation>
+        </message>
+        <message>
+            <source>The download stalled: no data for %1 s</source>
+            <translation>Pobieranie utknęło: brak danych od %1 s</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdateSettings</name>
+        <message>
+            <source>The update server "%1" is refused: updates are only taken over https://</source>
+            <translation>Serwer aktualizacji "%1" został odrzucony: aktualizacje są przyjmowane tylko przez https://</translation>
         </message>
     </context>
 </TS>

@@ -67,6 +67,10 @@
             <source>The printer is no longer connected</source>
             <translation>A impressora já não está ligada</translation>
         </message>
+        <message>
+            <source>unknown</source>
+            <translation>desconhecida</translation>
+        </message>
     </context>
     <context>
         <name>SoftwareUpdateFlow</name>
@@ -196,6 +200,10 @@
             <source>The package signature is missing or malformed</source>
             <translation>A assinatura do pacote está em falta ou mal formada</translation>
         </message>
+        <message>
+            <source>The package's contents do not match its signature</source>
+            <translation>O conteúdo do pacote não corresponde à sua assinatura</translation>
+        </message>
     </context>
     <context>
         <name>FirmwarePackage</name>
@@ -217,6 +225,40 @@
         <message>
             <source>The package could not be unpacked</source>
             <translation>Não foi possível extrair o pacote</translation>
+        </message>
+        <message>
+            <source>The package is signed for the folder "%1", not for "%2"</source>
+            <translation>O pacote está assinado para a pasta "%1", não para "%2"</translation>
+        </message>
+        <message>
+            <source>The package is signed as version %1, but the update server announced version %2</source>
+            <translation>O pacote está assinado como versão %1, mas o servidor de atualizações anunciou a versão %2</translation>
+        </message>
+        <message>
+            <source>The package's version %1 is not newer than the installed version %2</source>
+            <translation>A versão %1 do pacote não é mais recente do que a versão instalada %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>DownloadManager</name>
+        <message>
+            <source>The server sent more than the %1 bytes allowed for this file; the download was cancelled</source>
+            <translation>O servidor enviou mais do que os %1 bytes permitidos para este ficheiro; a transferência foi cancelada</translation>
+        </message>
+        <message>
+            <source>The server announced %1 bytes, more than the %2 bytes allowed for this file; the download was cancelled</source>
+            <translation>O servidor anunciou %1 bytes, mais do que os %2 bytes permitidos para este ficheiro; a transferência foi cancelada</translation>
+        </message>
+        <message>
+            <source>The download stalled: no data for %1 s</source>
+            <translation>A transferência parou: sem dados há %1 s</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdateSettings</name>
+        <message>
+            <source>The update server "%1" is refused: updates are only taken over https://</source>
+            <translation>O servidor de atualizações "%1" foi recusado: as atualizações só são aceites por https://</translation>
         </message>
     </context>
 </TS>

@@ -67,6 +67,10 @@
             <source>The printer is no longer connected</source>
             <translation>Imprimanta nu mai este conectată</translation>
         </message>
+        <message>
+            <source>unknown</source>
+            <translation>necunoscută</translation>
+        </message>
     </context>
     <context>
         <name>SoftwareUpdateFlow</name>
@@ -196,6 +200,10 @@
             <source>The package signature is missing or malformed</source>
             <translation>Semnătura pachetului lipsește sau este incorectă</translation>
         </message>
+        <message>
+            <source>The package's contents do not match its signature</source>
+            <translation>Conținutul pachetului nu corespunde semnăturii sale</translation>
+        </message>
     </context>
     <context>
         <name>FirmwarePackage</name>
@@ -217,6 +225,40 @@
         <message>
             <source>The package could not be unpacked</source>
             <translation>Pachetul nu a putut fi dezarhivat</translation>
+        </message>
+        <message>
+            <source>The package is signed for the folder "%1", not for "%2"</source>
+            <translation>Pachetul este semnat pentru folderul "%1", nu pentru "%2"</translation>
+        </message>
+        <message>
+            <source>The package is signed as version %1, but the update server announced version %2</source>
+            <translation>Pachetul este semnat ca versiunea %1, dar serverul de actualizări a anunțat versiunea %2</translation>
+        </message>
+        <message>
+            <source>The package's version %1 is not newer than the installed version %2</source>
+            <translation>Versiunea %1 a pachetului nu este mai nouă decât versiunea instalată %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>DownloadManager</name>
+        <message>
+            <source>The server sent more than the %1 bytes allowed for this file; the download was cancelled</source>
+            <translation>Serverul a trimis mai mult decât cei %1 octeți permiși pentru acest fișier; descărcarea a fost anulată</translation>
+        </message>
+        <message>
+            <source>The server announced %1 bytes, more than the %2 bytes allowed for this file; the download was cancelled</source>
+            <translation>Serverul a anunțat %1 octeți, mai mult decât cei %2 octeți permiși pentru acest fișier; descărcarea a fost anulată</translation>
+        </message>
+        <message>
+            <source>The download stalled: no data for %1 s</source>
+            <translation>Descărcarea s-a blocat: nicio dată de %1 s</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdateSettings</name>
+        <message>
+            <source>The update server "%1" is refused: updates are only taken over https://</source>
+            <translation>Serverul de actualizări "%1" este refuzat: actualizările sunt acceptate numai prin https://</translation>
         </message>
     </context>
 </TS>

@@ -67,6 +67,10 @@
             <source>The printer is no longer connected</source>
             <translation>Принтер больше не подключён</translation>
         </message>
+        <message>
+            <source>unknown</source>
+            <translation>неизвестна</translation>
+        </message>
     </context>
     <context>
         <name>SoftwareUpdateFlow</name>
@@ -196,6 +200,10 @@
             <source>The package signature is missing or malformed</source>
             <translation>Подпись пакета отсутствует или повреждена</translation>
         </message>
+        <message>
+            <source>The package's contents do not match its signature</source>
+            <translation>Содержимое пакета не соответствует его подписи</translation>
+        </message>
     </context>
     <context>
         <name>FirmwarePackage</name>
@@ -217,6 +225,40 @@
         <message>
             <source>The package could not be unpacked</source>
             <translation>Не удалось распаковать пакет</translation>
+        </message>
+        <message>
+            <source>The package is signed for the folder "%1", not for "%2"</source>
+            <translation>Пакет подписан для папки «%1», а не для «%2»</translation>
+        </message>
+        <message>
+            <source>The package is signed as version %1, but the update server announced version %2</source>
+            <translation>Пакет подписан как версия %1, но сервер обновлений объявил версию %2</translation>
+        </message>
+        <message>
+            <source>The package's version %1 is not newer than the installed version %2</source>
+            <translation>Версия пакета %1 не новее установленной версии %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>DownloadManager</name>
+        <message>
+            <source>The server sent more than the %1 bytes allowed for this file; the download was cancelled</source>
+            <translation>Сервер отправил больше допустимых для этого файла %1 байт; загрузка отменена</translation>
+        </message>
+        <message>
+            <source>The server announced %1 bytes, more than the %2 bytes allowed for this file; the download was cancelled</source>
+            <translation>Сервер объявил %1 байт — больше допустимых для этого файла %2 байт; загрузка отменена</translation>
+        </message>
+        <message>
+            <source>The download stalled: no data for %1 s</source>
+            <translation>Загрузка остановилась: нет данных в течение %1 с</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdateSettings</name>
+        <message>
+            <source>The update server "%1" is refused: updates are only taken over https://</source>
+            <translation>Сервер обновлений «%1» отклонён: обновления принимаются только через https://</translation>
         </message>
     </context>
 </TS>

@@ -67,6 +67,10 @@
             <source>The printer is no longer connected</source>
             <translation>Tlačiareň už nie je pripojená</translation>
         </message>
+        <message>
+            <source>unknown</source>
+            <translation>neznáma</translation>
+        </message>
     </context>
     <context>
         <name>SoftwareUpdateFlow</name>
@@ -196,6 +200,10 @@
             <source>The package signature is missing or malformed</source>
             <translation>Podpis balíka chýba alebo je poškodený</translation>
         </message>
+        <message>
+            <source>The package's contents do not match its signature</source>
+            <translation>Obsah balíka nezodpovedá jeho podpisu</translation>
+        </message>
     </context>
     <context>
         <name>FirmwarePackage</name>
@@ -217,6 +225,40 @@
         <message>
             <source>The package could not be unpacked</source>
             <translation>Balík nie je možné rozbaliť</translation>
+        </message>
+        <message>
+            <source>The package is signed for the folder "%1", not for "%2"</source>
+            <translation>Balík je podpísaný pre priečinok "%1", nie pre "%2"</translation>
+        </message>
+        <message>
+            <source>The package is signed as version %1, but the update server announced version %2</source>
+            <translation>Balík je podpísaný ako verzia %1, ale server aktualizácií ohlásil verziu %2</translation>
+        </message>
+        <message>
+            <source>The package's version %1 is not newer than the installed version %2</source>
+            <translation>Verzia balíka %1 nie je novšia než nainštalovaná verzia %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>DownloadManager</name>
+        <message>
+            <source>The server sent more than the %1 bytes allowed for this file; the download was cancelled</source>
+            <translation>Server poslal viac než %1 bajtov povolených pre tento súbor; sťahovanie bolo zrušené</translation>
+        </message>
+        <message>
+            <source>The server announced %1 bytes, more than the %2 bytes allowed for this file; the download was cancelled</source>
+            <translation>Server ohlásil %1 bajtov, viac než %2 bajtov povolených pre tento súbor; sťahovanie bolo zrušené</translation>
+        </message>
+        <message>
+            <source>The download stalled: no data for %1 s</source>
+            <translation>Sťahovanie sa zastavilo: žiadne dáta počas %1 s</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdateSettings</name>
+        <message>
+            <source>The update server "%1" is refused: updates are only taken over https://</source>
+            <translation>Server aktualizácií "%1" je odmietnutý: aktualizácie sa prijímajú iba cez https://</translation>
         </message>
     </context>
 </TS>
