@@ -10,6 +10,12 @@ QMessageBoxHelper::Responder &responder()
     return *instance;
 }
 
+QString &styleSheet()
+{
+    static QString *const instance = new QString();
+    return *instance;
+}
+
 QMessageBoxHelper::Request makeRequest(QMessageBoxHelper::Kind kind, const QString &text,
                                        const QString &informativeText)
 {
@@ -59,6 +65,18 @@ void QMessageBoxHelper::SetResponder(Responder r)
     responder() = std::move(r);
 }
 
+void QMessageBoxHelper::SetStyleSheet(const QString &sheet)
+{
+    QMutexLocker locker(&s_responderMutex);
+    styleSheet() = sheet;
+}
+
+QString QMessageBoxHelper::StyleSheet()
+{
+    QMutexLocker locker(&s_responderMutex);
+    return styleSheet();
+}
+
 QMessageBoxHelper::Responder QMessageBoxHelper::Recorder(QList<Request> *log, QMessageBox::StandardButton answer)
 {
     return [log, answer](const Request &request) {
@@ -74,6 +92,9 @@ QMessageBox *QMessageBoxHelper::CreateBox(const Request &request)
     box->setWindowModality(Qt::ApplicationModal);
     box->setIcon(QMessageBox::NoIcon);
     box->setWindowTitle(QString());
+    const QString sheet = StyleSheet();
+    if (!sheet.isEmpty())
+        box->setStyleSheet(sheet);
     box->setText(request.text);
     if (!request.informativeText.isEmpty())
         box->setInformativeText(request.informativeText);

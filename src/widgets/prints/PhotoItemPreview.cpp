@@ -1,5 +1,6 @@
 #include "PhotoItemPreview.h"
 
+#include "ElidedLabel.h"
 #include "StationStyle.h"
 
 #include "FileSystemHelper.h"
@@ -51,7 +52,10 @@ PhotoItemPreview::PhotoItemPreview(PhotoItem *item, QWidget *parent)
     grid->addWidget(m_imageButton, 0, 0);
     layout->addWidget(container, 1);
 
-    auto *name = new QLabel(FileSystemHelper::GetFileNameWithoutExtensionFromPath(item->GetOriginalFileName()), this);
+    // Camera names are long and the tile is narrow: the name is shortened
+    // in the middle, whole in its tooltip.
+    auto *name =
+        new ElidedLabel(FileSystemHelper::GetFileNameWithoutExtensionFromPath(item->GetOriginalFileName()), this);
     name->setObjectName(QStringLiteral("fileNameLabel"));
     name->setStyleSheet(QStringLiteral("padding: 10px; font-size: 10px; text-align: center;"));
     name->setAlignment(Qt::AlignCenter);

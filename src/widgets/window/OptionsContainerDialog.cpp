@@ -11,6 +11,7 @@
 #include <QDebug>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -46,6 +47,13 @@ OptionsContainerDialog::OptionsContainerDialog(QStringList files, QWidget *paren
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_tabs->setObjectName(QStringLiteral("tabWidget"));
+    // Every tab stays in sight at the dialog's fixed width, in every
+    // language: long titles are shortened at their end rather than pushed
+    // behind scroll buttons.
+    QTabBar *bar = m_tabs->tabBar();
+    bar->setUsesScrollButtons(false);
+    bar->setElideMode(Qt::ElideRight);
+    bar->setExpanding(false);
     layout->addWidget(m_tabs);
     connect(m_tabs, &QTabWidget::currentChanged, this, &OptionsContainerDialog::onTabChanged);
 
@@ -61,7 +69,9 @@ OptionsContainerDialog::OptionsContainerDialog(QStringList files, QWidget *paren
             connect(repository, SIGNAL(settingsChanged()), tab, SLOT(onSettingsChanged()));
             connect(repository, SIGNAL(bordersChanged()), tab, SLOT(onBordersChanged()));
         }
-        m_tabs->addTab(tab, tab->GetTabName());
+        const int added = m_tabs->addTab(tab, tab->GetTabName());
+        // The title may be shortened to fit; the whole one is at hand.
+        m_tabs->setTabToolTip(added, tab->GetTabName());
     }
     m_tabs->adjustSize();
     setStyleSheet(StationStyle::WindowRule(QStringLiteral("OptionsContainerDialog")));
