@@ -16,8 +16,9 @@ QString &styleSheet()
     return *instance;
 }
 
-QMessageBoxHelper::Request makeRequest(QMessageBoxHelper::Kind kind, const QString &text,
-                                       const QString &informativeText)
+} // namespace
+
+QMessageBoxHelper::Request QMessageBoxHelper::MakeRequest(Kind kind, const QString &text, const QString &informativeText)
 {
     QMessageBoxHelper::Request request;
     request.kind = kind;
@@ -42,21 +43,20 @@ QMessageBoxHelper::Request makeRequest(QMessageBoxHelper::Kind kind, const QStri
     }
     return request;
 }
-} // namespace
 
 int QMessageBoxHelper::ShowSimpleAlert(const QString &text, const QString &informativeText)
 {
-    return show(makeRequest(Kind::SimpleAlert, text, informativeText));
+    return show(MakeRequest(Kind::SimpleAlert, text, informativeText));
 }
 
 int QMessageBoxHelper::ShowYesNoDialog(const QString &text, const QString &informativeText)
 {
-    return show(makeRequest(Kind::YesNo, text, informativeText));
+    return show(MakeRequest(Kind::YesNo, text, informativeText));
 }
 
 int QMessageBoxHelper::ShowSaveDiscardDialog(const QString &text, const QString &informativeText)
 {
-    return show(makeRequest(Kind::SaveDiscard, text, informativeText));
+    return show(MakeRequest(Kind::SaveDiscard, text, informativeText));
 }
 
 void QMessageBoxHelper::SetResponder(Responder r)

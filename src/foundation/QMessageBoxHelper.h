@@ -47,6 +47,10 @@ public:
     static void SetStyleSheet(const QString &styleSheet);
     static QString StyleSheet();
 
+    // The request each Show... operation makes: its buttons, default and
+    // escape button.
+    static Request MakeRequest(Kind kind, const QString &text, const QString &informativeText = QString());
+
     // The box a request would show (not yet executed); the caller owns it.
     static QMessageBox *CreateBox(const Request &request);
 

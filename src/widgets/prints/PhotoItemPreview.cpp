@@ -57,7 +57,8 @@ PhotoItemPreview::PhotoItemPreview(PhotoItem *item, QWidget *parent)
     auto *name =
         new ElidedLabel(FileSystemHelper::GetFileNameWithoutExtensionFromPath(item->GetOriginalFileName()), this);
     name->setObjectName(QStringLiteral("fileNameLabel"));
-    name->setStyleSheet(QStringLiteral("padding: 10px; font-size: 10px; text-align: center;"));
+    // Little room at the sides: as much of the name as the tile can show.
+    name->setStyleSheet(QStringLiteral("padding: 10px 3px; font-size: 10px; text-align: center;"));
     name->setAlignment(Qt::AlignCenter);
     layout->addWidget(name, 0);
 
