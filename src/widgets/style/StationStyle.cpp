@@ -39,7 +39,8 @@ QString StationStyle::MainStyleSheet()
                "QCheckBox::indicator:checked { image: url(:/images/check-mark.png); }"
                "QCheckBox::indicator:disabled { background-color: #9a9a9a; border-color: #808080; }"
                "QTabWidget::pane { background-color: %1; border: none; }"
-               "QTabBar::tab { background-color: %1; color: white; padding: 6px 10px; border: none; }"
+               // Narrow sides: ten titles share the options dialog's width.
+               "QTabBar::tab { background-color: %1; color: white; padding: 6px 6px; border: none; }"
                "QTabBar::tab:selected { background-color: %2; }"
                "QTabBar::tab:hover:!selected { background-color: %7; }"
                // Should a tab bar ever need its scroll buttons, they are
