@@ -61,6 +61,8 @@ PhotoItemPreview::PhotoItemPreview(PhotoItem *item, QWidget *parent)
     name->setStyleSheet(QStringLiteral("padding: 10px 3px; font-size: 10px; text-align: center;"));
     name->setAlignment(Qt::AlignCenter);
     layout->addWidget(name, 0);
+    // The whole name also over the picture.
+    setToolTip(name->FullText());
 
     setStyleSheet(tileStyle(false));
     setFrameShape(QFrame::Box);
