@@ -2,6 +2,7 @@
 // every language the station ships: every tab can be seen, every row can be
 // read, nothing grows past its window and long names are shortened, not cut.
 
+#include "FirmwareUpdatePrinterWidget.h"
 #include "LMApplication.h"
 #include "LMRepository.h"
 #include "MainWindow.h"
@@ -333,6 +334,29 @@ private slots:
             QString why;
             QVERIFY2(reachable(row, &window, &why), qPrintable(row->Printer()->SerialNumber() + QLatin1Char(' ') + why));
             QVERIFY(row->height() >= row->minimumSizeHint().height());
+        }
+    }
+
+    // The firmware tab lists every connected printer: with many of them the
+    // rows scroll inside the dialog, each at its full height.
+    void firmwareRowsScrollWithManyPrinters()
+    {
+        installPrinters(fleet(18));
+        MainWindow window;
+        window.show();
+        OptionsContainerDialog dialog({}, &window);
+        dialog.TabWidget()->setCurrentIndex(SettingTabFactory::FirmwareUpdate);
+        dialog.show();
+        settle();
+        const QList<FirmwareUpdatePrinterWidget *> rows =
+            dialog.Tab(SettingTabFactory::FirmwareUpdate)->findChildren<FirmwareUpdatePrinterWidget *>();
+        // The disconnected printers have no row.
+        QCOMPARE(rows.size(), 18 - 18 / 7);
+        for (FirmwareUpdatePrinterWidget *row : rows) {
+            QString why;
+            QVERIFY2(reachable(row, &dialog, &why), qPrintable(why));
+            QVERIFY2(row->height() >= row->minimumSizeHint().height(),
+                     qPrintable(QStringLiteral("a row squashed to %1 pixels").arg(row->height())));
         }
     }
 

@@ -114,6 +114,24 @@ ZOV_RENDER("options-dialog")
     }
 }
 
+// The tabs that list the printers, with 18 of them.
+ZOV_RENDER("options-dialog-printers")
+{
+    render::InstallPrinters(render::Fleet(18));
+    {
+        MainWindow window;
+        window.show();
+        OptionsContainerDialog dialog({}, &window);
+        for (const int i : {int(SettingTabFactory::Prints), int(SettingTabFactory::FirmwareUpdate)}) {
+            dialog.TabWidget()->setCurrentIndex(i);
+            render::SaveWidget(&dialog, QStringLiteral("options-dialog-%1-%2-18-printers")
+                                            .arg(i)
+                                            .arg(QString::fromLatin1(SettingTabFactory::TitleKey(i))));
+        }
+    }
+    render::DropPrinters();
+}
+
 ZOV_RENDER("printer-details")
 {
     withSettings();
