@@ -10,8 +10,15 @@ QMessageBoxHelper::Responder &responder()
     return *instance;
 }
 
-QMessageBoxHelper::Request makeRequest(QMessageBoxHelper::Kind kind, const QString &text,
-                                       const QString &informativeText)
+QString &styleSheet()
+{
+    static QString *const instance = new QString();
+    return *instance;
+}
+
+} // namespace
+
+QMessageBoxHelper::Request QMessageBoxHelper::MakeRequest(Kind kind, const QString &text, const QString &informativeText)
 {
     QMessageBoxHelper::Request request;
     request.kind = kind;
@@ -36,27 +43,38 @@ QMessageBoxHelper::Request makeRequest(QMessageBoxHelper::Kind kind, const QStri
     }
     return request;
 }
-} // namespace
 
 int QMessageBoxHelper::ShowSimpleAlert(const QString &text, const QString &informativeText)
 {
-    return show(makeRequest(Kind::SimpleAlert, text, informativeText));
+    return show(MakeRequest(Kind::SimpleAlert, text, informativeText));
 }
 
 int QMessageBoxHelper::ShowYesNoDialog(const QString &text, const QString &informativeText)
 {
-    return show(makeRequest(Kind::YesNo, text, informativeText));
+    return show(MakeRequest(Kind::YesNo, text, informativeText));
 }
 
 int QMessageBoxHelper::ShowSaveDiscardDialog(const QString &text, const QString &informativeText)
 {
-    return show(makeRequest(Kind::SaveDiscard, text, informativeText));
+    return show(MakeRequest(Kind::SaveDiscard, text, informativeText));
 }
 
 void QMessageBoxHelper::SetResponder(Responder r)
 {
     QMutexLocker locker(&s_responderMutex);
     responder() = std::move(r);
+}
+
+void QMessageBoxHelper::SetStyleSheet(const QString &sheet)
+{
+    QMutexLocker locker(&s_responderMutex);
+    styleSheet() = sheet;
+}
+
+QString QMessageBoxHelper::StyleSheet()
+{
+    QMutexLocker locker(&s_responderMutex);
+    return styleSheet();
 }
 
 QMessageBoxHelper::Responder QMessageBoxHelper::Recorder(QList<Request> *log, QMessageBox::StandardButton answer)
@@ -74,6 +92,9 @@ QMessageBox *QMessageBoxHelper::CreateBox(const Request &request)
     box->setWindowModality(Qt::ApplicationModal);
     box->setIcon(QMessageBox::NoIcon);
     box->setWindowTitle(QString());
+    const QString sheet = StyleSheet();
+    if (!sheet.isEmpty())
+        box->setStyleSheet(sheet);
     box->setText(request.text);
     if (!request.informativeText.isEmpty())
         box->setInformativeText(request.informativeText);

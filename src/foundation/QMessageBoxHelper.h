@@ -41,6 +41,16 @@ public:
     // QMessageBox::NoButton. *log must outlive its use.
     static Responder Recorder(QList<Request> *log, QMessageBox::StandardButton answer = QMessageBox::NoButton);
 
+    // The style sheet every box is shown with. A box has no parent and so
+    // inherits no window's sheet: the user interface hands its look here
+    // once. Empty (the default) leaves the boxes in the platform's style.
+    static void SetStyleSheet(const QString &styleSheet);
+    static QString StyleSheet();
+
+    // The request each Show... operation makes: its buttons, default and
+    // escape button.
+    static Request MakeRequest(Kind kind, const QString &text, const QString &informativeText = QString());
+
     // The box a request would show (not yet executed); the caller owns it.
     static QMessageBox *CreateBox(const Request &request);
 

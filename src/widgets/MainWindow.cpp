@@ -6,6 +6,7 @@
 #include "LMApplication.h"
 #include "OptionsContainerDialog.h"
 #include "PrinterDashboardLineWidget.h"
+#include "QMessageBoxHelper.h"
 #include "SoftwareSummaryDialog.h"
 #include "StationStyle.h"
 #include "WidgetsHelper.h"
@@ -29,7 +30,13 @@ MainWindow::MainWindow(QWidget *parent)
     ui->setupUi(this);
     ui->btnMinimizeApp->hide();
     ui->btnCloseApp->hide();
+    // Many printers scroll inside the column instead of growing the window
+    // past its maximum; the column shows the window's own background.
+    ui->printersContainer->setAutoFillBackground(false);
     setStyleSheet(StationStyle::MainStyleSheet());
+    // The message boxes open without parent: they get the station's look
+    // from here, the window that carries it.
+    QMessageBoxHelper::SetStyleSheet(StationStyle::MessageBoxStyleSheet());
     StationStyle::FadeDisabledIcons(this);
     setAcceptDrops(true);
     resize(960, 540);

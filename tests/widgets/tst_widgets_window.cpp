@@ -371,8 +371,11 @@ private slots:
         QTest::newRow("paper jam with paper") << int(ZovEnums::PAPER_JAM) << 300 << 21 << red;
         QTest::newRow("cover open") << int(ZovEnums::COVER_OPEN) << 300 << 21 << red;
         QTest::newRow("disconnected") << int(ZovEnums::DISCONNECTED) << 300 << 21 << red;
-        QTest::newRow("printing: no colour of its own") << int(ZovEnums::PRINTING) << 300 << 21 << QString();
-        QTest::newRow("standby: no colour of its own") << int(ZovEnums::STANDBY) << 5 << 21 << QString();
+        // No colour of their own: a row made in these states takes the
+        // light busy look until the printer reports idle or an error.
+        const QString busy = QLatin1String(PrinterDashboardLineWidget::s_busyStyle);
+        QTest::newRow("printing from the start") << int(ZovEnums::PRINTING) << 300 << 21 << busy;
+        QTest::newRow("standby from the start") << int(ZovEnums::STANDBY) << 5 << 21 << busy;
     }
 
     void rowColour()

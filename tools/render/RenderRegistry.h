@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -10,6 +11,7 @@ class LMRepository;
 class QColor;
 class QWidget;
 class ZovManagerValues;
+struct ZovPrinterRecord;
 
 // The windows-and-dialogs renderer: every feature adds a render_<feature>.cpp
 // beside this file with one or more ZOV_RENDER blocks; each block builds its
@@ -20,16 +22,29 @@ struct Entry
 {
     const char *name;
     std::function<void()> run;
+    // Drawn once, in English, after the other renders of every language
+    // (it starts the station's services).
+    bool englishOnly = false;
 };
 
 std::vector<Entry> &Entries();
 
 struct Registrar
 {
-    Registrar(const char *name, std::function<void()> run) { Entries().push_back({name, std::move(run)}); }
+    Registrar(const char *name, std::function<void()> run, bool englishOnly = false)
+    {
+        Entries().push_back({name, std::move(run), englishOnly});
+    }
 };
 
-// The folder the pictures go to.
+// The languages every window is drawn in: English, a long-text language
+// and one with many accented letters.
+QStringList Languages();
+// The language of the renders under way ("en_US", "de_DE", ...).
+QString Language();
+
+// The folder the pictures go to: the output folder for English, a folder
+// named after the language inside it for the others.
 QString OutputFolder();
 
 // The temporary program folder of this run (settings, "txt", "prints").
@@ -41,6 +56,16 @@ QString ProgramFolder();
 // ready, one low on paper, one in error, one disconnected and a duplex
 // printer) into the application once and returns their manager.
 ZovManagerValues *StationPrinters();
+
+// `count` printers (at most 18) that together show every state the
+// operator meets: ready, low on paper, empty, printing, cooling, standby,
+// the errors and disconnected; with many models and media.
+QList<ZovPrinterRecord> Fleet(int count);
+// Puts exactly these printers into the application (in place of the ones
+// there) and returns their manager; DropPrinters() takes them out again, so
+// that the next StationPrinters() installs the station's five.
+ZovManagerValues *InstallPrinters(const QList<ZovPrinterRecord> &printers);
+void DropPrinters();
 
 // Adds a 4x6 border (or partial-matte pattern) of the given colour to
 // `repository`, with its two pictures, and saves the size's list.
@@ -64,8 +89,10 @@ QString SaveStyled(QWidget *widget, const QString &fileName);
 
 #define ZOV_RENDER_CAT2(a, b) a##b
 #define ZOV_RENDER_CAT(a, b) ZOV_RENDER_CAT2(a, b)
-#define ZOV_RENDER(name)                                                                                      \
+#define ZOV_RENDER_WITH(name, englishOnly)                                                                    \
     static void ZOV_RENDER_CAT(zovRender_, __LINE__)();                                                       \
-    static const render::Registrar ZOV_RENDER_CAT(zovRenderReg_, __LINE__)(name,                             \
-                                                                           &ZOV_RENDER_CAT(zovRender_, __LINE__)); \
+    static const render::Registrar ZOV_RENDER_CAT(zovRenderReg_, __LINE__)(                                  \
+        name, &ZOV_RENDER_CAT(zovRender_, __LINE__), englishOnly);                                            \
     static void ZOV_RENDER_CAT(zovRender_, __LINE__)()
+#define ZOV_RENDER(name) ZOV_RENDER_WITH(name, false)
+#define ZOV_RENDER_ENGLISH_ONCE(name) ZOV_RENDER_WITH(name, true)

@@ -2,7 +2,8 @@
 // Renders every window and dialog of the station offscreen into PNG files.
 // The windows run inside a real application object whose program folder is
 // a private temporary one (settings, borders and the event registry are
-// made there), with the English texts of the build's translations.
+// made there), in English, German and Polish (the build's translations);
+// the other languages' pictures go to a folder named after the language.
 #include "RenderRegistry.h"
 
 #include "BorderModel.h"
@@ -29,6 +30,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <iterator>
 
 namespace render {
 
@@ -112,6 +114,68 @@ ZovManagerValues *StationPrinters()
     return manager;
 }
 
+QList<ZovPrinterRecord> Fleet(int count)
+{
+    struct Kind
+    {
+        const char *serial;
+        ZovEnums::ZovDeviceIDs model;
+        ZovEnums::ZovMediaSize media;
+        int remaining;
+        ZovEnums::ZovPrinterState state;
+    };
+    static const Kind kinds[] = {
+        {"330101", ZovEnums::VT330_DEF, ZovEnums::CSP_6x8, 342, ZovEnums::IDLE},
+        {"330102", ZovEnums::VT330_DEF, ZovEnums::CSP_6x4, 260, ZovEnums::PRINTING},
+        {"151003", ZovEnums::KC, ZovEnums::CSP_6x4, 12, ZovEnums::IDLE},
+        {"270004", ZovEnums::PZ270, ZovEnums::CSP_4x6, 180, ZovEnums::HEAD_COOLING_DOWN},
+        {"700005", ZovEnums::KD, ZovEnums::CSP_5x7, 95, ZovEnums::PAPER_JAM},
+        {"450006", ZovEnums::VT450, ZovEnums::CSP_8x10, 75, ZovEnums::STANDBY},
+        {"250007", ZovEnums::VT25DUP_DEF, ZovEnums::CSP_8x10, 140, ZovEnums::PAPER_WINDING_MOTOR_COOLING},
+        {"331008", ZovEnums::VT331_DEF, ZovEnums::CSP_6x8, 0, ZovEnums::IDLE},
+        {"450009", ZovEnums::VT450, ZovEnums::CSP_8x12, 410, ZovEnums::COVER_OPEN},
+        {"151010", ZovEnums::KC, ZovEnums::CSP_6x4, 0, ZovEnums::PAPER_END},
+        {"270011", ZovEnums::PZ270, ZovEnums::CSP_4x6, 30, ZovEnums::RIBBON_END},
+        {"700012", ZovEnums::KD, ZovEnums::CSP_5x7, 120, ZovEnums::NO_SCRAP_BOX},
+        {"330113", ZovEnums::VT330_DEF, ZovEnums::CSP_6x8, 220, ZovEnums::RIBBON_ERROR},
+        {"450014", ZovEnums::VT450, ZovEnums::CSP_8x10, 64, ZovEnums::DATA_ERROR},
+        {"250015", ZovEnums::VT25DUP_DEF, ZovEnums::CSP_8x10, 88, ZovEnums::ABNORMAL_PAPER_WINDING_MOTOR_TEMPERATURE},
+        {"331016", ZovEnums::VT331_DEF, ZovEnums::CSP_6x8, 300, ZovEnums::HEAD_VOLTAGE_ERROR},
+        {"270017", ZovEnums::PZ270, ZovEnums::CSP_4x6, 150, ZovEnums::SYSTEM_ERROR},
+        {"151018", ZovEnums::KC, ZovEnums::CSP_6x4, 45, ZovEnums::DISCONNECTED},
+    };
+    QList<ZovPrinterRecord> records;
+    for (int i = 0; i < count && i < int(std::size(kinds)); ++i) {
+        const Kind &k = kinds[i];
+        ZovPrinterRecord r = printer(k.serial, k.model, k.media, "1.30", k.remaining, k.state);
+        if (k.model == ZovEnums::PZ270)
+            r.mediaClass = ZovEnums::QXL;
+        if (k.model == ZovEnums::VT450 && i % 2 == 0)
+            r.mediaClass = ZovEnums::MM;
+        r.duplex = k.model == ZovEnums::VT25DUP_DEF;
+        records << r;
+    }
+    return records;
+}
+
+ZovManagerValues *InstallPrinters(const QList<ZovPrinterRecord> &printers)
+{
+    DropPrinters();
+    auto *manager = new ZovManagerValues;
+    LMApplication::getLMApplication()->SetZovManager(manager);
+    manager->Deliver(printers);
+    return manager;
+}
+
+void DropPrinters()
+{
+    LMApplication *app = LMApplication::getLMApplication();
+    if (qobject_cast<ZovManagerValues *>(app->GetZovManager())) {
+        delete app->GetZovManager();
+        app->SetZovManager(nullptr);
+    }
+}
+
 namespace {
 
 QImage frameImage(const QSize &size, const QColor &colour, bool window)
@@ -174,17 +238,28 @@ void ChooseBorderSize(QWidget *tab)
 }
 
 static QString s_outputFolder;
+static QString s_language = QStringLiteral("en_US");
+
+QStringList Languages()
+{
+    return {QStringLiteral("en_US"), QStringLiteral("de_DE"), QStringLiteral("pl_PL")};
+}
+
+QString Language()
+{
+    return s_language;
+}
 
 QString OutputFolder()
 {
-    return s_outputFolder;
+    return s_language == Languages().constFirst() ? s_outputFolder : QDir(s_outputFolder).filePath(s_language);
 }
 
 QString SaveWidget(QWidget *widget, const QString &fileName)
 {
     widget->show();
     QApplication::processEvents();
-    const QString path = QDir(s_outputFolder).filePath(fileName + QStringLiteral(".png"));
+    const QString path = QDir(OutputFolder()).filePath(fileName + QStringLiteral(".png"));
     widget->grab().save(path);
     std::printf("%s\n", qPrintable(path));
     return path;
@@ -235,23 +310,45 @@ int main(int argc, char **argv)
     }
     if (!render::PrepareProgramFolder(app))
         std::fprintf(stderr, "the station's settings could not be saved in %s\n", qPrintable(programFolder.path()));
-    QTranslator english;
-    if (english.load(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("translations/lmapp_en_US.qm"))))
-        app.installTranslator(&english);
-    else
-        std::fprintf(stderr, "English translation not found: raw keys may show\n");
-
     render::s_outputFolder = args.size() > 1 ? args.at(1) : QStringLiteral("renders");
     const QString filter = args.size() > 2 ? args.at(2) : QString();
-    QDir().mkpath(render::s_outputFolder);
     int count = 0;
-    for (const render::Entry &entry : render::Entries()) {
-        if (!filter.isEmpty() && !QString::fromLatin1(entry.name).contains(filter))
-            continue;
+    auto runEntry = [&](const render::Entry &entry) {
         entry.run();
         // A render with a program folder of its own leaves the station's.
         Repository::Create(programFolder.path());
         ++count;
+    };
+    auto wanted = [&](const render::Entry &entry) {
+        return filter.isEmpty() || QString::fromLatin1(entry.name).contains(filter);
+    };
+    // Every window in each language, as the operator of that language sees
+    // it; the renders that start the services come last, once.
+    const QStringList languages = render::Languages();
+    for (const QString &language : languages) {
+        render::s_language = language;
+        QDir().mkpath(render::OutputFolder());
+        QTranslator translator;
+        if (translator.load(QDir(QCoreApplication::applicationDirPath())
+                                .filePath(QStringLiteral("translations/lmapp_%1.qm").arg(language))))
+            app.installTranslator(&translator);
+        else
+            std::fprintf(stderr, "%s translation not found: raw keys may show\n", qPrintable(language));
+        app.GetRepository()->GetSettings()->SetLanguage(language);
+        for (const render::Entry &entry : render::Entries()) {
+            if (!entry.englishOnly && wanted(entry))
+                runEntry(entry);
+        }
+        app.removeTranslator(&translator);
+    }
+    render::s_language = languages.constFirst();
+    QTranslator english;
+    if (english.load(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("translations/lmapp_en_US.qm"))))
+        app.installTranslator(&english);
+    app.GetRepository()->GetSettings()->SetLanguage(render::s_language);
+    for (const render::Entry &entry : render::Entries()) {
+        if (entry.englishOnly && wanted(entry))
+            runEntry(entry);
     }
     std::printf("%d renders\n", count);
     return 0;

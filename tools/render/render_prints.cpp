@@ -1,10 +1,13 @@
 #include "RenderRegistry.h"
 
 #include "CropDialog.h"
+#include "MainWindow.h"
+#include "OptionsContainerDialog.h"
 #include "PhotoItem.h"
 #include "PhotoItemPreview.h"
 #include "PrintsSettingTab.h"
 #include "Product.h"
+#include "SettingTabFactory.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -52,36 +55,43 @@ bool waitLoaded(const QList<PhotoItem *> &items)
 
 } // namespace
 
-// The prints tab with five photos, one of them deselected, all cut to 4x6.
+// The prints tab as the operator sees it, in the options dialog at its
+// fixed size: six photos with camera names of every length, one of them
+// deselected, all cut to 4x6.
 ZOV_RENDER("prints")
 {
     // The size list comes from the connected printers.
     render::StationPrinters();
     QTemporaryDir folder;
     const QStringList files{
-        writePicture(folder.path(), QStringLiteral("beach.jpg"), 1200, 800, QColor(40, 110, 200)),
-        writePicture(folder.path(), QStringLiteral("portrait.jpg"), 800, 1200, QColor(200, 90, 60)),
+        writePicture(folder.path(), QStringLiteral("IMG_20260314_142233.jpg"), 1200, 800, QColor(40, 110, 200)),
+        writePicture(folder.path(), QStringLiteral("PXL_20260314_142233123.MP.jpg"), 800, 1200, QColor(200, 90, 60)),
         writePicture(folder.path(), QStringLiteral("square.jpg"), 900, 900, QColor(120, 60, 160)),
-        writePicture(folder.path(), QStringLiteral("evening.jpg"), 1600, 900, QColor(230, 120, 40)),
+        writePicture(folder.path(), QStringLiteral("DSC_0042_Hochzeit_Gardasee_final_v2.jpg"), 1600, 900,
+                     QColor(230, 120, 40)),
         writePicture(folder.path(), QStringLiteral("lake.jpg"), 1000, 750, QColor(30, 150, 150)),
+        writePicture(folder.path(), QStringLiteral("WhatsApp Image 2026-03-14 at 14.22.33.jpg"), 900, 1200,
+                     QColor(90, 160, 70)),
     };
-    PrintsSettingTab tab(files);
-    tab.resize(1000, 560);
-    tab.show();
+    MainWindow window;
+    window.show();
+    OptionsContainerDialog dialog(files, &window);
+    dialog.show();
+    auto *tab = qobject_cast<PrintsSettingTab *>(dialog.Tab(SettingTabFactory::Prints));
     QDeadlineTimer deadline(5000);
-    while (tab.PhotoItems().size() < files.size() && !deadline.hasExpired())
+    while (tab->PhotoItems().size() < files.size() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    waitLoaded(tab.PhotoItems());
-    for (PhotoItem *item : tab.PhotoItems())
+    waitLoaded(tab->PhotoItems());
+    for (PhotoItem *item : tab->PhotoItems())
         item->SetProduct(Product(QSize(1844, 1240)));
-    const QList<PhotoItemPreview *> previews = tab.Previews();
+    const QList<PhotoItemPreview *> previews = tab->Previews();
     if (previews.size() > 2)
         previews.at(2)->SetSelected(false);
-    render::SaveStyled(&tab, QStringLiteral("prints-tab"));
+    render::SaveWidget(&dialog, QStringLiteral("prints-tab"));
 
     // The crop dialog of the wide photo.
-    if (tab.PhotoItems().size() > 3) {
-        CropDialog dialog(tab.PhotoItems().at(3), nullptr);
-        render::SaveStyled(&dialog, QStringLiteral("prints-crop-dialog"));
+    if (tab->PhotoItems().size() > 3) {
+        CropDialog crop(tab->PhotoItems().at(3), nullptr);
+        render::SaveStyled(&crop, QStringLiteral("prints-crop-dialog"));
     }
 }

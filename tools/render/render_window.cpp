@@ -9,6 +9,7 @@
 #include "MainWindow.h"
 #include "OptionsContainerDialog.h"
 #include "PleaseWaitDialog.h"
+#include "QMessageBoxHelper.h"
 #include "SettingTabFactory.h"
 #include "SettingsModel.h"
 #include "SoftwareSummaryDialog.h"
@@ -21,7 +22,10 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QMessageBox>
 #include <QTimer>
+
+#include <memory>
 
 #include <cstdio>
 #include <QPushButton>
@@ -53,17 +57,36 @@ void withSettings()
 ZOV_RENDER("main-window-empty")
 {
     // An empty printer manager in place of the station's printers.
-    LMApplication *app = LMApplication::getLMApplication();
-    if (qobject_cast<ZovManagerValues *>(app->GetZovManager()))
-        delete app->GetZovManager();
-    else if (app->GetZovManager())
-        return;
-    app->SetZovManager(new ZovManagerValues);
+    render::InstallPrinters({});
     MainWindow window;
     window.setWindowTitle(QStringLiteral("ZOV Lumo"));
     render::SaveWidget(&window, QStringLiteral("main-window-no-printers"));
     // The next blocks install the five printers again.
-    delete app->GetZovManager();
+    render::DropPrinters();
+}
+
+// One printer, in each busy state its row can be built in; then 5 and 18
+// printers, which together show every state (18 rows scroll).
+ZOV_RENDER("main-window-printers")
+{
+    const QList<ZovPrinterRecord> fleet = render::Fleet(18);
+    for (const ZovEnums::ZovPrinterState state :
+         {ZovEnums::PRINTING, ZovEnums::HEAD_COOLING_DOWN, ZovEnums::STANDBY}) {
+        ZovPrinterRecord one = fleet.constFirst();
+        one.state = state;
+        render::InstallPrinters({one});
+        MainWindow window;
+        window.setWindowTitle(QStringLiteral("ZOV Lumo"));
+        render::SaveWidget(&window, QStringLiteral("main-window-1-printer-%1")
+                                        .arg(ZovEnums::ZovPrinterStateToString(state).toLower()));
+    }
+    for (const int count : {5, 18}) {
+        render::InstallPrinters(render::Fleet(count));
+        MainWindow window;
+        window.setWindowTitle(QStringLiteral("ZOV Lumo"));
+        render::SaveWidget(&window, QStringLiteral("main-window-%1-printers").arg(count));
+    }
+    render::DropPrinters();
 }
 
 ZOV_RENDER("main-window")
@@ -91,6 +114,24 @@ ZOV_RENDER("options-dialog")
     }
 }
 
+// The tabs that list the printers, with 18 of them.
+ZOV_RENDER("options-dialog-printers")
+{
+    render::InstallPrinters(render::Fleet(18));
+    {
+        MainWindow window;
+        window.show();
+        OptionsContainerDialog dialog({}, &window);
+        for (const int i : {int(SettingTabFactory::Prints), int(SettingTabFactory::FirmwareUpdate)}) {
+            dialog.TabWidget()->setCurrentIndex(i);
+            render::SaveWidget(&dialog, QStringLiteral("options-dialog-%1-%2-18-printers")
+                                            .arg(i)
+                                            .arg(QString::fromLatin1(SettingTabFactory::TitleKey(i))));
+        }
+    }
+    render::DropPrinters();
+}
+
 ZOV_RENDER("printer-details")
 {
     withSettings();
@@ -107,10 +148,50 @@ ZOV_RENDER("software-summary")
 {
     withSettings();
     stationPrinters();
+    {
+        MainWindow window;
+        window.show();
+        SoftwareSummaryDialog dialog(&window);
+        render::SaveWidget(&dialog, QStringLiteral("software-summary"));
+    }
+    // 1, 5 and 18 printers of every state; many tiles scroll.
+    for (const int count : {1, 5, 18}) {
+        render::InstallPrinters(render::Fleet(count));
+        MainWindow window;
+        window.show();
+        SoftwareSummaryDialog dialog(&window);
+        render::SaveWidget(&dialog, QStringLiteral("software-summary-%1-printers").arg(count));
+    }
+    render::DropPrinters();
+}
+
+// The message boxes the operator meets: a print alert and the crop
+// dialog's question, as they open inside the station.
+ZOV_RENDER("message-boxes")
+{
     MainWindow window;
     window.show();
-    SoftwareSummaryDialog dialog(&window);
-    render::SaveWidget(&dialog, QStringLiteral("software-summary"));
+    const struct
+    {
+        QMessageBoxHelper::Kind kind;
+        const char *context;
+        const char *text;
+        const char *informative;
+        const char *name;
+    } boxes[] = {
+        {QMessageBoxHelper::Kind::SimpleAlert, "PrintsSettingTab", "No format selected", nullptr, "message-box-alert"},
+        {QMessageBoxHelper::Kind::SaveDiscard, "CropDialog", "The crop has been modified.",
+         "Do you want to save your changes?", "message-box-crop"},
+        {QMessageBoxHelper::Kind::YesNo, "BorderListSettingTab", "Are you sure you want to remove this border?", nullptr,
+         "message-box-question"},
+    };
+    for (const auto &box : boxes) {
+        const QMessageBoxHelper::Request request = QMessageBoxHelper::MakeRequest(
+            box.kind, QCoreApplication::translate(box.context, box.text),
+            box.informative ? QCoreApplication::translate(box.context, box.informative) : QString());
+        std::unique_ptr<QMessageBox> shown(QMessageBoxHelper::CreateBox(request));
+        render::SaveWidget(shown.get(), QString::fromLatin1(box.name));
+    }
 }
 
 ZOV_RENDER("event-registry")
@@ -150,7 +231,7 @@ ZOV_RENDER("please-wait")
 // in for USB in this program): the real printer manager finds a VT15 and a
 // PZ270 with 4x6 paper, as in the README's emulated run. Runs last: it
 // starts the station's services.
-ZOV_RENDER("main-window-emulated")
+ZOV_RENDER_ENGLISH_ONCE("main-window-emulated")
 {
     LMApplication *app = LMApplication::getLMApplication();
     if (qobject_cast<ZovManagerValues *>(app->GetZovManager()))

@@ -7,6 +7,7 @@
 #include "LMApplication.h"
 #include "LMRepository.h"
 #include "SettingsModel.h"
+#include "StationStyle.h"
 #include "WidgetsHelper.h"
 #include "ZovPrinter.h"
 
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 FirmwareUpdateSettingTab::FirmwareUpdateSettingTab(FirmwareUpdateFlow *flow, IZovManager *manager,
@@ -47,8 +49,19 @@ FirmwareUpdateSettingTab::FirmwareUpdateSettingTab(FirmwareUpdateFlow *flow, IZo
         inner->addWidget(row);
         m_rows.append(row);
     }
-    page->addLayout(inner);
-    page->addStretch(1);
+    // However many printers there are, the rows scroll inside the dialog's
+    // fixed size instead of being squeezed to nothing.
+    auto *rows = new QWidget;
+    rows->setObjectName(QStringLiteral("firmwareRows"));
+    inner->setContentsMargins(0, 0, 0, 0);
+    rows->setLayout(inner);
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("firmwareScrollArea"));
+    scroll->setStyleSheet(StationStyle::PageScrollSheet());
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(rows);
+    page->addWidget(scroll, 1);
 
     QPushButton *backButton = WidgetsHelper::BackButton(QStringLiteral("backButton"));
     page->addLayout(WidgetsHelper::BackBar(backButton));

@@ -1,5 +1,6 @@
 #include "PhotoItemPreview.h"
 
+#include "ElidedLabel.h"
 #include "StationStyle.h"
 
 #include "FileSystemHelper.h"
@@ -51,11 +52,17 @@ PhotoItemPreview::PhotoItemPreview(PhotoItem *item, QWidget *parent)
     grid->addWidget(m_imageButton, 0, 0);
     layout->addWidget(container, 1);
 
-    auto *name = new QLabel(FileSystemHelper::GetFileNameWithoutExtensionFromPath(item->GetOriginalFileName()), this);
+    // Camera names are long and the tile is narrow: the name is shortened
+    // in the middle, whole in its tooltip.
+    auto *name =
+        new ElidedLabel(FileSystemHelper::GetFileNameWithoutExtensionFromPath(item->GetOriginalFileName()), this);
     name->setObjectName(QStringLiteral("fileNameLabel"));
-    name->setStyleSheet(QStringLiteral("padding: 10px; font-size: 10px; text-align: center;"));
+    // Little room at the sides: as much of the name as the tile can show.
+    name->setStyleSheet(QStringLiteral("padding: 10px 3px; font-size: 10px; text-align: center;"));
     name->setAlignment(Qt::AlignCenter);
     layout->addWidget(name, 0);
+    // The whole name also over the picture.
+    setToolTip(name->FullText());
 
     setStyleSheet(tileStyle(false));
     setFrameShape(QFrame::Box);

@@ -39,9 +39,16 @@ QString StationStyle::MainStyleSheet()
                "QCheckBox::indicator:checked { image: url(:/images/check-mark.png); }"
                "QCheckBox::indicator:disabled { background-color: #9a9a9a; border-color: #808080; }"
                "QTabWidget::pane { background-color: %1; border: none; }"
-               "QTabBar::tab { background-color: %1; color: white; padding: 6px 10px; border: none; }"
+               // Narrow sides: ten titles share the options dialog's width.
+               "QTabBar::tab { background-color: %1; color: white; padding: 6px 6px; border: none; }"
                "QTabBar::tab:selected { background-color: %2; }"
                "QTabBar::tab:hover:!selected { background-color: %7; }"
+               // Should a tab bar ever need its scroll buttons, they are
+               // seen: the page colour with a light edge.
+               "QTabBar QToolButton { background-color: %2; border: 1px solid #9a9a9a; }"
+               "QTabBar QToolButton:hover { background-color: %7; }"
+               "QTabBar QToolButton:pressed { background-color: %5; }"
+               "QTabBar QToolButton:disabled { background-color: %1; }"
                "QScrollArea { background-color: transparent; border: none; }"
                "QScrollBar:vertical { background: %8; width: 12px; margin: 0; }"
                "QScrollBar:horizontal { background: %8; height: 12px; margin: 0; }"
@@ -55,6 +62,19 @@ QString StationStyle::MainStyleSheet()
         .arg(QLatin1String(WindowBackground), QLatin1String(PageBackground), QLatin1String(ContentBox),
              QLatin1String(MainButtonHover), QLatin1String(Pressed), QLatin1String(DangerPressed),
              QLatin1String(TabHover), QLatin1String(GroupBackground));
+}
+
+QString StationStyle::MessageBoxStyleSheet()
+{
+    // A message box has no parent, so it inherits nothing: the station's
+    // sheet, with buttons that stand out from the box as buttons.
+    return MainStyleSheet()
+        + QStringLiteral("QMessageBox QLabel { color: white; }"
+                         "QMessageBox QPushButton { background-color: %1; min-width: 72px; padding: 5px 14px; }"
+                         "QMessageBox QPushButton:hover { background-color: %2; }"
+                         "QMessageBox QPushButton:pressed { background-color: %3; }"
+                         "QMessageBox QPushButton:default { border: 1px solid white; }")
+              .arg(QLatin1String(PageBackground), QLatin1String(PageButtonHover), QLatin1String(Pressed));
 }
 
 QString StationStyle::SecondaryDialogStyleSheet(const QString &className)

@@ -33,6 +33,8 @@ public:
 
     // The shared sheet set on the main window.
     static QString MainStyleSheet();
+    // The sheet of the program's message boxes, which open without parent.
+    static QString MessageBoxStyleSheet();
     // The sheet of a secondary dialog (event registry, software summary,
     // border editor, language chooser) of the given class name.
     static QString SecondaryDialogStyleSheet(const QString &className);

@@ -9,10 +9,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDebug>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -46,6 +50,13 @@ OptionsContainerDialog::OptionsContainerDialog(QStringList files, QWidget *paren
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_tabs->setObjectName(QStringLiteral("tabWidget"));
+    // Every tab stays in sight at the dialog's fixed width, in every
+    // language: long titles are shortened (fitTabTitles) rather than pushed
+    // behind scroll buttons; the tab bar's own shortening is the fallback.
+    QTabBar *bar = m_tabs->tabBar();
+    bar->setUsesScrollButtons(false);
+    bar->setElideMode(Qt::ElideRight);
+    bar->setExpanding(false);
     layout->addWidget(m_tabs);
     connect(m_tabs, &QTabWidget::currentChanged, this, &OptionsContainerDialog::onTabChanged);
 
@@ -61,7 +72,10 @@ OptionsContainerDialog::OptionsContainerDialog(QStringList files, QWidget *paren
             connect(repository, SIGNAL(settingsChanged()), tab, SLOT(onSettingsChanged()));
             connect(repository, SIGNAL(bordersChanged()), tab, SLOT(onBordersChanged()));
         }
-        m_tabs->addTab(tab, tab->GetTabName());
+        const int added = m_tabs->addTab(tab, tab->GetTabName());
+        // The title may be shortened to fit; the whole one is at hand.
+        m_tabs->setTabToolTip(added, tab->GetTabName());
+        m_titles << tab->GetTabName();
     }
     m_tabs->adjustSize();
     setStyleSheet(StationStyle::WindowRule(QStringLiteral("OptionsContainerDialog")));
@@ -93,9 +107,52 @@ void OptionsContainerDialog::dropAutoDefault()
         button->setAutoDefault(false);
 }
 
+void OptionsContainerDialog::fitTabTitles()
+{
+    QTabBar *bar = m_tabs->tabBar();
+    bar->ensurePolished();
+    const int count = qMin(bar->count(), int(m_titles.size()));
+    if (count == 0)
+        return;
+    for (int i = 0; i < count; ++i)
+        bar->setTabText(i, m_titles.at(i));
+    const QFontMetrics metrics = bar->fontMetrics();
+    QList<int> widths;
+    int textTotal = 0;
+    for (int i = 0; i < count; ++i) {
+        widths << metrics.horizontalAdvance(m_titles.at(i));
+        textTotal += widths.last();
+    }
+    // The room the titles have: the bar's width less every tab's padding
+    // (a couple of pixels kept spare against rounding).
+    const int padding = bar->sizeHint().width() - textTotal;
+    const int room = width() - padding - 2;
+    if (textTotal <= room)
+        return;
+    // Only the longest titles give way: every title is cut to the same
+    // largest width with which all fit, the shorter ones stay whole.
+    QList<int> sorted = widths;
+    std::sort(sorted.begin(), sorted.end());
+    int cap = 0;
+    int before = 0;
+    for (int k = 0; k < count; ++k) {
+        const int rest = count - k;
+        if (before + sorted.at(k) * rest > room) {
+            cap = (room - before) / rest;
+            break;
+        }
+        before += sorted.at(k);
+    }
+    for (int i = 0; i < count; ++i) {
+        if (widths.at(i) > cap)
+            bar->setTabText(i, metrics.elidedText(m_titles.at(i), Qt::ElideRight, cap));
+    }
+}
+
 void OptionsContainerDialog::showEvent(QShowEvent *event)
 {
     dropAutoDefault();
+    fitTabTitles();
     QDialog::showEvent(event);
 }
 

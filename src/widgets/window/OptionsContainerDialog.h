@@ -46,10 +46,15 @@ private:
     // Return or Enter while the prints tab is current: press its Print button.
     bool routeToPrint(const QKeyEvent *event);
     void dropAutoDefault();
+    // Shortens the longest tab titles, as little as needed, so that every
+    // tab shows at the dialog's width; each keeps its whole title as tooltip.
+    void fitTabTitles();
     // Asks the prints tab whether the dialog may close now (it tells the
     // operator why not).
     bool printsTabAllowsClose();
 
     QTabWidget *m_tabs;
     QStringList m_files;
+    // The tabs' whole titles.
+    QStringList m_titles;
 };

@@ -75,6 +75,10 @@ void PrinterDashboardLineWidget::onPrinterUpdated()
     m_remaining->setText(QString::number(m_printer->RemainingPrints()));
     if (const char *style = StyleFor(m_printer->State(), m_printer->RemainingPrints(), warningThreshold()))
         setStyleSheet(QLatin1String(style));
+    else if (styleSheet().isEmpty())
+        // Busy from the start: black text must not stand on the window's
+        // dark background until the next idle or error report.
+        setStyleSheet(QLatin1String(s_busyStyle));
 }
 
 void PrinterDashboardLineWidget::mousePressEvent(QMouseEvent *event)

@@ -16,6 +16,10 @@ public:
     static constexpr const char *s_readyStyle = "background-color:#9AFF7C;";
     static constexpr const char *s_lowMediaStyle = "background-color:#F6FF30;";
     static constexpr const char *s_errorStyle = "background-color:#ff6666;";
+    // A row whose printer was busy (printing, cooling, standby) when the row
+    // was made: no colour was chosen yet, so it takes the light content-box
+    // look of the station, on which its black text reads.
+    static constexpr const char *s_busyStyle = "background-color:#e0e0e0;";
 
     // The printer is not owned; printer objects live as long as the program.
     explicit PrinterDashboardLineWidget(ZovPrinter *printer, QWidget *parent = nullptr);

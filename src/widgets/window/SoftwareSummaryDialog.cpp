@@ -6,6 +6,7 @@
 #include "LMRepository.h"
 #include "PrintersColorProfile.h"
 #include "SettingsModel.h"
+#include "StationStyle.h"
 #include "WidgetsHelper.h"
 #include "ZovPrinter.h"
 
@@ -14,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -42,8 +44,17 @@ SoftwareSummaryDialog::SoftwareSummaryDialog(QWidget *parent)
     LMRepository *repository = app ? app->GetRepository() : nullptr;
 
     auto *outer = new QVBoxLayout(this);
-    auto *inner = new QVBoxLayout;
-    outer->addLayout(inner);
+    // However many printers the station has, the dialog keeps its size and
+    // its content scrolls.
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("summaryScrollArea"));
+    scroll->setStyleSheet(StationStyle::PageScrollSheet());
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto *content = new QWidget(scroll);
+    content->setObjectName(QStringLiteral("summaryContent"));
+    auto *inner = new QVBoxLayout(content);
+    inner->setContentsMargins(0, 0, 0, 0);
 
     auto *tiles = new QGridLayout;
     tiles->setObjectName(QStringLiteral("gridPrinters"));
@@ -53,33 +64,47 @@ SoftwareSummaryDialog::SoftwareSummaryDialog(QWidget *parent)
     for (const ZovPrinter *printer : printers) {
         auto *tile = new QLabel(tr("Printer: %1").arg(printer->GetReadableDeviceName()) + QLatin1Char('\n')
                                     + tr("Media Type: %1").arg(printer->GetReadableInstalledMediaSize()),
-                                this);
+                                content);
         tile->setStyleSheet(QStringLiteral("max-width: 150px; max-height: 50px; border: 1px solid white; padding: 5px;"));
         tile->setAlignment(Qt::AlignCenter);
-        tiles->addWidget(tile, row, column);
+        // Tiles of one size, in two even columns, each keeping the room its
+        // two lines need.
+        tile->setMinimumWidth(s_tileWidth);
+        tile->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        tiles->addWidget(tile, row, column, Qt::AlignLeft);
         column = (column + 1) % 2;
         if (column == 0)
             ++row;
     }
+    tiles->setColumnStretch(2, 1);
     inner->addLayout(tiles);
 
+    // Two columns that start on one line. The settings keep their lines
+    // whole (a list of addresses too long scrolls rather than breaks away
+    // from its name); the right column wraps its long lists of profiles and
+    // borders in the room that is left.
     auto *texts = new QHBoxLayout;
     texts->setSpacing(0);
-    auto *left = new QLabel(LeftText(repository), this);
+    auto *left = new QLabel(LeftText(repository), content);
     left->setObjectName(QStringLiteral("lblLeft"));
     left->setStyleSheet(QStringLiteral(
-        "border-left: 1px solid white; border-top: 1px solid white; border-bottom: 1px solid white;"));
+        "border-left: 1px solid white; border-top: 1px solid white; border-bottom: 1px solid white; padding: 6px;"));
     left->setTextFormat(Qt::PlainText);
-    left->setWordWrap(true);
-    auto *right = new QLabel(RightText(manager, repository), this);
+    left->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto *right = new QLabel(RightText(manager, repository), content);
     right->setObjectName(QStringLiteral("lblRight"));
     right->setStyleSheet(QStringLiteral(
-        "border-right: 1px solid white; border-top: 1px solid white; border-bottom: 1px solid white;"));
+        "border-right: 1px solid white; border-top: 1px solid white; border-bottom: 1px solid white; padding: 6px;"));
     right->setTextFormat(Qt::PlainText);
+    right->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     right->setWordWrap(true);
-    texts->addWidget(left);
-    texts->addWidget(right);
+    texts->addWidget(left, 1);
+    texts->addWidget(right, 1);
     inner->addLayout(texts);
+    inner->addStretch(1);
+
+    scroll->setWidget(content);
+    outer->addWidget(scroll, 1);
 
     QPushButton *back = WidgetsHelper::BackButton(QStringLiteral("btnBack"), this);
     back->setAutoDefault(false);

@@ -30,6 +30,9 @@ class SoftwareSummaryDialog : public QDialog
     Q_OBJECT
 
 public:
+    // The width of a printer tile, its style's maximum.
+    static const int s_tileWidth = 150;
+
     explicit SoftwareSummaryDialog(QWidget *parent = nullptr);
 
     // The two texts, from the given services (either may be null).
