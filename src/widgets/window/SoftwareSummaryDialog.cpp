@@ -5,11 +5,13 @@
 #include "LMApplication.h"
 #include "LMRepository.h"
 #include "PrintersColorProfile.h"
+#include "Repository.h"
 #include "SettingsModel.h"
 #include "WidgetsHelper.h"
 #include "ZovPrinter.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -80,6 +82,21 @@ SoftwareSummaryDialog::SoftwareSummaryDialog(QWidget *parent)
     texts->addWidget(left);
     texts->addWidget(right);
     inner->addLayout(texts);
+
+    // Where the station keeps its watch folders, repository and archive: the
+    // folder beside the program, or the operator's own folder for an
+    // installed station. Long paths are shortened in the middle; the tooltip
+    // and a selection give the whole path.
+    const QString folder = QDir::toNativeSeparators(Repository::GetDataDirectory());
+    auto *programFolder = new QLabel(this);
+    programFolder->setObjectName(QStringLiteral("lblProgramFolder"));
+    programFolder->setTextFormat(Qt::PlainText);
+    programFolder->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    programFolder->setToolTip(folder);
+    const QString prefix = tr("Program folder: ");
+    const int room = 760 - programFolder->fontMetrics().horizontalAdvance(prefix);
+    programFolder->setText(prefix + programFolder->fontMetrics().elidedText(folder, Qt::ElideMiddle, room));
+    inner->addWidget(programFolder);
 
     QPushButton *back = WidgetsHelper::BackButton(QStringLiteral("btnBack"), this);
     back->setAutoDefault(false);
