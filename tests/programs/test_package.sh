@@ -30,7 +30,7 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
-step() { echo "-- $*"; }
+step() { echo "-- [${SECONDS}s] $*"; }
 
 # --- 1. The package ---------------------------------------------------------
 step "cpack"
@@ -129,17 +129,20 @@ export HOME="$home" XDG_DATA_HOME="$home/.local/share" XDG_CONFIG_HOME="$home/.c
        QT_LOGGING_RULES="default.debug=true"
 station="$home/ZovLumo"
 
-# Waits until the station's output holds a line matching $2 (60 s at most).
-wait_for_line() {
-  local log="$1" pattern="$2" i
+# Waits until the command "$2..." succeeds (60 s at most); $1 is the
+# station's output, shown when it does not.
+wait_until() {
+  local log="$1" i
+  shift
   for ((i = 0; i < 600; i++)); do
-    grep -qE "$pattern" "$log" && return 0
-    kill -0 "$station_pid" 2>/dev/null || { cat "$log" >&2; fail "the station ended while waiting for: $pattern"; }
+    "$@" && return 0
+    kill -0 "$station_pid" 2>/dev/null || { cat "$log" >&2; fail "the station ended while waiting for: $*"; }
     sleep 0.1
   done
   cat "$log" >&2
-  fail "no line '$pattern' within 60 s"
+  fail "not within 60 s: $*"
 }
+has_line() { grep -qE "$2" "$1"; }
 stop_station() {
   kill -TERM "$station_pid" 2>/dev/null || true
   local i
@@ -152,7 +155,7 @@ stop_station() {
 step "first start: the language and region chooser, its lists from /opt/zovlumo"
 "$root/usr/bin/zovlumo" >"$work/first.log" 2>&1 &
 station_pid=$!
-wait_for_line "$work/first.log" "LanguageChooserDialog languages:"
+wait_until "$work/first.log" has_line "$work/first.log" "LanguageChooserDialog languages:"
 languages="$(grep -c ';' "$opt/languages.txt")"
 regions="$(grep -c ';' "$opt/regions.txt")"
 grep -qE "LanguageChooserDialog languages: $languages regions: $regions\$" "$work/first.log" \
@@ -170,7 +173,10 @@ chosen="$("$preset" "$opt" de_DE "$region")"
 rm -rf "$station/repository/icc/PZ270SD"
 "$root/usr/bin/zovlumo" >"$work/second.log" 2>&1 &
 station_pid=$!
-wait_for_line "$work/second.log" "LMP VERSION"
+# Started: the station's lock is taken and the debug log (its lines go
+# there once the start has set it up) has the version line.
+wait_until "$work/second.log" test -e "$station/station.lock"
+wait_until "$work/second.log" bash -c 'cat "$1"/zovlumo/Logs/*/main_*.log 2>/dev/null | grep -q "LMP VERSION"' _ "$XDG_DATA_HOME"
 grep -qE "Translations file loaded: +true" "$work/second.log" || fail "translations not found: $(cat "$work/second.log")"
 grep -qE "Copy PZ270 SD ICC profiles result: +true" "$work/second.log" || fail "ICC top-up from the package"
 cmp -s "$opt/icc_packages/$region/PZ270SD/SD_PZ270-GLBv1.icc" "$station/repository/icc/PZ270SD/SD_PZ270-GLBv1.icc" \
