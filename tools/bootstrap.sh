@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
 # Set up a fresh Debian 12 machine for the print station.
-#   tools/bootstrap.sh run    install what is missing, build, start the station
-#   tools/bootstrap.sh test   install what is missing, build, run every test
+#   tools/bootstrap.sh run      install what is missing, build, start the
+#                               station (without a display: the emulated
+#                               demo, tools/demo/run_demo.sh)
+#   tools/bootstrap.sh test     install what is missing, build, run every test
+#   tools/bootstrap.sh package  install what is missing, build the station,
+#                               make zovlumo_<version>_<arch>.deb in build/
+#                               (ZOVLUMO_PACKAGE_DIR chooses the folder)
 set -euo pipefail
 mode="${1:-run}"
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -15,7 +20,7 @@ packages=(
   imagemagick zip unzip icc-profiles-free openssl libssl-dev libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-numpy python3-aiosmtpd
-  binutils
+  binutils desktop-file-utils
 )
 
 missing=()
@@ -41,20 +46,25 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 case "$mode" in
   run)
     # Only what the station needs: the program, its emulated twin, the
-    # translations and the window renderer (no test programs).
-    cmake --build "$build" -j "$jobs" --target zovlumo zovlumo-emulated zov_translations zovlumo-render
+    # translations, the window renderer and the demo's preset tool (no test
+    # programs).
+    cmake --build "$build" -j "$jobs" --target zovlumo zovlumo-emulated zov_translations zovlumo-render zovlumo-preset
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-      cat >&2 <<EOF
-No display: the station is a desktop program and needs a screen (DISPLAY or
-WAYLAND_DISPLAY is not set). Start it from a desktop session, or over ssh with
-X forwarding (ssh -X), with:
-    $build/bin/zovlumo
-To look at its windows without a display, render them into PNG files:
-    $build/bin/zovlumo-render /tmp/zovlumo-windows
-EOF
-      exit 1
+      echo "No display (DISPLAY and WAYLAND_DISPLAY are not set): running the station's"
+      echo "emulated twin offscreen on example printers. With a desktop session,"
+      echo "this command starts the real station: $build/bin/zovlumo"
+      echo
+      exec "$root/tools/demo/run_demo.sh" "$build"
     fi
     exec "$build/bin/zovlumo"
+    ;;
+  package)
+    # The package takes what the build made; cpack builds nothing again.
+    cmake --build "$build" -j "$jobs" --target zov_package_parts
+    out="${ZOVLUMO_PACKAGE_DIR:-$build}"
+    cpack --config "$build/CPackConfig.cmake" -B "$out"
+    rm -rf "$out/_CPack_Packages"
+    echo "Install it with: sudo apt-get install $(ls "$out"/zovlumo_*.deb | head -n 1)"
     ;;
   test)
     cmake --build "$build" -j "$jobs"
@@ -67,5 +77,5 @@ EOF
     ctest --test-dir "$san" -L sanitize --output-on-failure -j "$jobs" --timeout 900
     ;;
   *)
-    echo "usage: $0 run|test" >&2; exit 2 ;;
+    echo "usage: $0 run|test|package" >&2; exit 2 ;;
 esac

@@ -12,10 +12,10 @@
 
 QString EventRegistry::GetFilePath()
 {
-    const QString appDirectory = Repository::GetAppDirectory();
-    if (appDirectory.isEmpty())
+    const QString dataDirectory = Repository::GetDataDirectory();
+    if (dataDirectory.isEmpty())
         return QString();
-    return FileSystemHelper::PathCombine(appDirectory, QString::fromLatin1(s_fileName));
+    return FileSystemHelper::PathCombine(dataDirectory, QString::fromLatin1(s_fileName));
 }
 
 QString EventRegistry::FormatTextDate(const QDateTime &dateTime)

@@ -59,14 +59,14 @@ LMRepository::~LMRepository()
 bool LMRepository::Initialize()
 {
     m_lastError.clear();
-    m_appDirectory = Repository::GetAppDirectory();
-    if (m_appDirectory.isEmpty()) {
-        // Without the program's folder every path would land at the root.
+    m_dataDirectory = Repository::GetDataDirectory();
+    if (m_dataDirectory.isEmpty()) {
+        // Without the station's folder every path would land at the root.
         m_lastError = QStringLiteral("The program's folder is not known.");
         qWarning() << "LMRepository::Initialize the program directory is not known";
         return false;
     }
-    m_repositoryPath = FileSystemHelper::PathCombine(m_appDirectory, s_repositoryDirName);
+    m_repositoryPath = FileSystemHelper::PathCombine(m_dataDirectory, s_repositoryDirName);
     m_settingsPath = FileSystemHelper::PathCombine(m_repositoryPath, s_settingsDirName);
     m_bordersPath = FileSystemHelper::PathCombine(m_repositoryPath, s_bordersDirName);
     m_iccPath = FileSystemHelper::PathCombine(m_repositoryPath, s_iccDirName);
@@ -487,4 +487,26 @@ bool LMRepository::CopyColorProfileFolder(const QString &sourceFolder, const QSt
     if (sourceFolder.isEmpty() || !QFileInfo::exists(sourceFolder))
         return false;
     return FileSystemHelper::CopyFolder(sourceFolder, FileSystemHelper::PathCombine(m_iccPath, printerKey));
+}
+
+bool LMRepository::ChooseLanguageAndRegion(const QString &languageCode, const QString &regionCode,
+                                           const QString &packagesFolder)
+{
+    SettingsModel *settings = GetSettings();
+    if (!settings)
+        return false;
+    settings->SetLanguage(languageCode);
+    settings->SetRegion(regionCode);
+
+    // Without a region (an empty or missing region list) the package path
+    // would be the packages folder itself, and every region's packages would
+    // replace the profiles in place: the ICC folder is then left as it is.
+    const bool plainRegion = !regionCode.isEmpty() && regionCode != QLatin1String(".")
+        && regionCode != QLatin1String("..") && !regionCode.contains(QLatin1Char('/'))
+        && !regionCode.contains(QLatin1Char('\\'));
+    const bool loaded = plainRegion && LoadColorProfiles(FileSystemHelper::PathCombine(packagesFolder, regionCode));
+
+    settings->ResetIcm();
+    SaveSettings(settings);
+    return loaded;
 }

@@ -83,6 +83,13 @@ public:
     // folder is swapped out only after the copy is complete, so it stays as
     // it was when the copy fails.
     bool LoadColorProfiles(const QString &sourceFolder) const;
+    // The first-start choice: stores the language and region codes, replaces
+    // the ICC folder with the region's profile package, the folder of that
+    // name in packagesFolder (left as it is when the region is empty or not
+    // a plain folder name), resets the profile names to the region's
+    // defaults and saves the settings. True when the package was loaded.
+    bool ChooseLanguageAndRegion(const QString &languageCode, const QString &regionCode,
+                                 const QString &packagesFolder);
     bool ColorProfileFolderExists(const QString &printerKey) const;
     bool CopyColorProfileFolder(const QString &sourceFolder, const QString &printerKey) const;
 
@@ -124,7 +131,7 @@ private:
 
     QList<ZovEnums::ZovMediaSize> m_borderMediaSizes;
     BordersMap *m_borders = nullptr;
-    QString m_appDirectory;
+    QString m_dataDirectory;
     QString m_repositoryPath;
     QString m_settingsPath;
     QString m_bordersPath;

@@ -47,6 +47,9 @@ LanguageChooserDialog::LanguageChooserDialog(QWidget *parent)
         m_language->setCurrentIndex(0);
     if (m_region->count() > 0)
         m_region->setCurrentIndex(0);
+    // Both lists come from the files beside the program: an empty one in the
+    // log means the file was not found there.
+    qDebug() << "LanguageChooserDialog languages:" << m_language->count() << "regions:" << m_region->count();
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 24);
@@ -78,25 +81,8 @@ void LanguageChooserDialog::onOkButtonClicked()
         accept();
         return;
     }
-    SettingsModel *settings = repository->GetSettings();
-    settings->SetLanguage(languageCode);
-    settings->SetRegion(regionCode);
-
-    // Without a region (an empty or missing region list) the package path
-    // would be the packages folder itself, and every region's packages would
-    // replace the profiles in place: the ICC folder is then left as it is.
-    const bool plainRegion = !regionCode.isEmpty() && regionCode != QLatin1String(".")
-        && regionCode != QLatin1String("..") && !regionCode.contains(QLatin1Char('/'))
-        && !regionCode.contains(QLatin1Char('\\'));
-    bool loaded = false;
-    if (plainRegion) {
-        const QString package =
-            FileSystemHelper::PathCombine(Repository::GetAppDirectory(), s_iccPackagesFolderName, regionCode);
-        loaded = repository->LoadColorProfiles(package);
-    }
+    const bool loaded = repository->ChooseLanguageAndRegion(
+        languageCode, regionCode, FileSystemHelper::PathCombine(Repository::GetAppDirectory(), s_iccPackagesFolderName));
     qDebug() << "LanguageChooserDialog::onOkButtonClicked load ICC success:" << loaded;
-
-    settings->ResetIcm();
-    repository->SaveSettings(settings);
     accept();
 }

@@ -390,6 +390,21 @@ private slots:
         QCOMPARE(repo.GetSettings(), nullptr);
     }
 
+    void repositoryLivesInTheStationFolder()
+    {
+        // An installed program's folder stays as it was; the repository is
+        // made in the station's folder.
+        const QString program = appDir() + "/opt";
+        const QString station = appDir() + "/home/ZovLumo";
+        QVERIFY(QDir().mkpath(program));
+        Repository::Create(program, station);
+        LMRepository repo;
+        QVERIFY(repo.Initialize());
+        QCOMPARE(repo.GetRepositoryPath(), station + "/repository");
+        QVERIFY(QFileInfo::exists(station + "/repository/settings/settings.xml"));
+        QCOMPARE(QDir(program).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    }
+
     void unknownProgramDirectoryFailsInitialize()
     {
         Repository::Create(QString());

@@ -180,6 +180,40 @@ private slots:
         QVERIFY(!Repository::GetAppDirectory().endsWith('/'));
         Repository::Create(m_dir.path() + "/x/");
         QCOMPARE(Repository::GetAppDirectory(), QDir::cleanPath(m_dir.path() + "/x"));
+        QCOMPARE(Repository::GetDataDirectory(), QDir::cleanPath(m_dir.path() + "/x"));
+    }
+
+    void stationFolderOfAnInstalledProgram()
+    {
+        // A build tree (writable, no marker) keeps its work beside the program.
+        const QString program = m_dir.path() + "/opt/zovlumo";
+        const QString home = m_dir.path() + "/home/operator";
+        QVERIFY(QDir().mkpath(program) && QDir().mkpath(home));
+        QCOMPARE(Repository::ChooseDataDirectory(program + "/", home), program);
+        Repository::Create();
+        QCOMPARE(Repository::GetDataDirectory(), QCoreApplication::applicationDirPath());
+
+        // The package's marker sends it to the user's folder, whoever runs it.
+        QFile marker(program + "/" + Repository::s_installMarkerFileName);
+        QVERIFY(marker.open(QIODevice::WriteOnly));
+        marker.close();
+        QCOMPARE(Repository::ChooseDataDirectory(program, home), home + "/ZovLumo");
+        Repository::Create(program, Repository::ChooseDataDirectory(program, home));
+        QCOMPARE(Repository::GetAppDirectory(), program);
+        QCOMPARE(Repository::GetDataDirectory(), home + "/ZovLumo");
+        QVERIFY(marker.remove());
+
+        // So does a folder the user may not write (root may write anywhere:
+        // there the marker alone decides).
+        QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
+        const bool writable = QFileInfo(program).isWritable();
+        QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        if (writable)
+            QSKIP("Running as root: a folder without write permission is still writable");
+        QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
+        const QString chosen = Repository::ChooseDataDirectory(program, home);
+        QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QCOMPARE(chosen, home + "/ZovLumo");
     }
 };
 

@@ -622,6 +622,33 @@ private slots:
         QVERIFY(static_cast<QLabel *>(tiles->itemAtPosition(1, 0)->widget())->text().contains(QStringLiteral("VT330")));
     }
 
+    void summaryShowsProgramFolder()
+    {
+        // The station's folder of work, not the program's own folder.
+        const QString app = Repository::GetAppDirectory();
+        const QString data = Repository::GetDataDirectory();
+        const QString shortFolder = QStringLiteral("/home/operator/ZovLumo");
+        const QString longFolder = QStringLiteral("/home/operator/") + QString(300, QLatin1Char('x')) + QStringLiteral("/ZovLumo");
+        for (const QString &folder : {shortFolder, longFolder}) {
+            Repository::Create(QStringLiteral("/opt/zovlumo"), folder);
+            SoftwareSummaryDialog dialog;
+            auto *label = dialog.findChild<QLabel *>(QStringLiteral("lblProgramFolder"));
+            QVERIFY(label);
+            QCOMPARE(label->toolTip(), folder);
+            QVERIFY(!label->text().contains(QStringLiteral("/opt/zovlumo")));
+            if (folder == shortFolder) {
+                QCOMPARE(label->text(), QStringLiteral("Program folder: ") + folder);
+            } else {
+                // Shortened in the middle, both ends kept, within the dialog.
+                QVERIFY(label->text().contains(QChar(0x2026)));
+                QVERIFY(label->text().endsWith(QStringLiteral("/ZovLumo")));
+                QVERIFY(label->text().startsWith(QStringLiteral("Program folder: /home/")));
+                QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= dialog.width());
+            }
+        }
+        Repository::Create(app, data);
+    }
+
     void registryViewer_data()
     {
         QTest::addColumn<bool>("withFile");

@@ -149,6 +149,10 @@
             <source>Scheduled Email</source>
             <translation>Plánovaný e-mail</translation>
         </message>
+        <message>
+            <source>Program folder: </source>
+            <translation>Složka programu: </translation>
+        </message>
     </context>
     <context>
         <name>EventRegistryViewerDialog</name>

@@ -149,6 +149,10 @@
             <source>Scheduled Email</source>
             <translation>Geplante E-Mail</translation>
         </message>
+        <message>
+            <source>Program folder: </source>
+            <translation>Programmordner: </translation>
+        </message>
     </context>
     <context>
         <name>EventRegistryViewerDialog</name>

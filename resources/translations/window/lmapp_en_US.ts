@@ -149,6 +149,10 @@
             <source>Scheduled Email</source>
             <translation>Scheduled Email</translation>
         </message>
+        <message>
+            <source>Program folder: </source>
+            <translation>Program folder: </translation>
+        </message>
     </context>
     <context>
         <name>EventRegistryViewerDialog</name>

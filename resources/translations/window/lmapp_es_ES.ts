@@ -149,6 +149,10 @@
             <source>Scheduled Email</source>
             <translation>Correo programado</translation>
         </message>
+        <message>
+            <source>Program folder: </source>
+            <translation>Carpeta del programa: </translation>
+        </message>
     </context>
     <context>
         <name>EventRegistryViewerDialog</name>

@@ -149,6 +149,10 @@
             <source>Scheduled Email</source>
             <translation>Ajastettu sähköposti</translation>
         </message>
+        <message>
+            <source>Program folder: </source>
+            <translation>Ohjelmakansio: </translation>
+        </message>
     </context>
     <context>
         <name>EventRegistryViewerDialog</name>

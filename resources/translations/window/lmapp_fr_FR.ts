@@ -149,6 +149,10 @@
             <source>Scheduled Email</source>
             <translation>E-mail programmé</translation>
         </message>
+        <message>
+            <source>Program folder: </source>
+            <translation>Dossier du programme : </translation>
+        </message>
     </context>
     <context>
         <name>EventRegistryViewerDialog</name>

@@ -149,6 +149,10 @@
             <source>Scheduled Email</source>
             <translation>E-mail programmata</translation>
         </message>
+        <message>
+            <source>Program folder: </source>
+            <translation>Cartella del programma: </translation>
+        </message>
     </context>
     <context>
         <name>EventRegistryViewerDialog</name>

@@ -149,6 +149,10 @@
             <source>Scheduled Email</source>
             <translation>Zaplanowany e-mail</translation>
         </message>
+        <message>
+            <source>Program folder: </source>
+            <translation>Folder programu: </translation>
+        </message>
     </context>
     <context>
         <name>EventRegistryViewerDialog</name>

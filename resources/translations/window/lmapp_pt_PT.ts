@@ -149,6 +149,10 @@
             <source>Scheduled Email</source>
             <translation>E-mail agendado</translation>
         </message>
+        <message>
+            <source>Program folder: </source>
+            <translation>Pasta do programa: </translation>
+        </message>
     </context>
     <context>
         <name>EventRegistryViewerDialog</name>

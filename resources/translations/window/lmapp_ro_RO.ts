@@ -149,6 +149,10 @@
             <source>Scheduled Email</source>
             <translation>E-mail programat</translation>
         </message>
+        <message>
+            <source>Program folder: </source>
+            <translation>Dosarul programului: </translation>
+        </message>
     </context>
     <context>
         <name>EventRegistryViewerDialog</name>

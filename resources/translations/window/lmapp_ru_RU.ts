@@ -149,6 +149,10 @@
             <source>Scheduled Email</source>
             <translation>Запланированное письмо</translation>
         </message>
+        <message>
+            <source>Program folder: </source>
+            <translation>Папка программы: </translation>
+        </message>
     </context>
     <context>
         <name>EventRegistryViewerDialog</name>

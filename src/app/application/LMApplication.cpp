@@ -88,7 +88,7 @@ bool LMApplication::Initialize()
 
 QString LMApplication::GetBaseFolderPath()
 {
-    return FileSystemHelper::PathCombine(Repository::GetAppDirectory(), s_baseFolderName);
+    return FileSystemHelper::PathCombine(Repository::GetDataDirectory(), s_baseFolderName);
 }
 
 QString LMApplication::GetArchiveFolderPath()
@@ -103,7 +103,7 @@ QString LMApplication::GetQueueFolderPath()
 
 QString LMApplication::GetTxtFolderPath()
 {
-    return FileSystemHelper::PathCombine(Repository::GetAppDirectory(), s_txtFolderName);
+    return FileSystemHelper::PathCombine(Repository::GetDataDirectory(), s_txtFolderName);
 }
 
 void LMApplication::SetRepository(LMRepository *repository)

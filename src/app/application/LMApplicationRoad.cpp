@@ -174,7 +174,7 @@ bool LMApplication::acquireStationLock()
     if (m_stationLock && m_stationLock->IsHeld())
         return true;
     if (!m_stationLock)
-        m_stationLock = new StationLock(FileSystemHelper::PathCombine(Repository::GetAppDirectory(), s_lockFileName));
+        m_stationLock = new StationLock(FileSystemHelper::PathCombine(Repository::GetDataDirectory(), s_lockFileName));
     const bool restarted = QCoreApplication::arguments().contains(s_waitForLockArgument);
     if (m_stationLock->Acquire(restarted ? s_restartLockWait : 0))
         return true;
@@ -182,7 +182,7 @@ bool LMApplication::acquireStationLock()
     const QString text = tr("Another station (process %1) is already running on the folder %2; this one does not "
                             "start, so that no photo is printed twice")
                              .arg(holder)
-                             .arg(QDir::toNativeSeparators(Repository::GetAppDirectory()));
+                             .arg(QDir::toNativeSeparators(Repository::GetDataDirectory()));
     qWarning().noquote() << QStringLiteral("EVTREG_ ") + text;
     fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
     m_startError = text;

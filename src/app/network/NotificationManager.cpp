@@ -123,7 +123,7 @@ void NotificationManager::SetExtraCaCertificates(const QList<QSslCertificate> &c
 
 QString NotificationManager::alertsCacheFilePath() const
 {
-    return FileSystemHelper::PathCombine(Repository::GetAppDirectory(), s_alertsCacheFileName);
+    return FileSystemHelper::PathCombine(Repository::GetDataDirectory(), s_alertsCacheFileName);
 }
 
 bool NotificationManager::readAlertsCache()

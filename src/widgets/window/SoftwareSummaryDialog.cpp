@@ -5,12 +5,14 @@
 #include "LMApplication.h"
 #include "LMRepository.h"
 #include "PrintersColorProfile.h"
+#include "Repository.h"
 #include "SettingsModel.h"
 #include "StationStyle.h"
 #include "WidgetsHelper.h"
 #include "ZovPrinter.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -105,6 +107,21 @@ SoftwareSummaryDialog::SoftwareSummaryDialog(QWidget *parent)
 
     scroll->setWidget(content);
     outer->addWidget(scroll, 1);
+
+    // Where the station keeps its watch folders, repository and archive: the
+    // folder beside the program, or the operator's own folder for an
+    // installed station. Long paths are shortened in the middle; the tooltip
+    // and a selection give the whole path.
+    const QString folder = QDir::toNativeSeparators(Repository::GetDataDirectory());
+    auto *programFolder = new QLabel(this);
+    programFolder->setObjectName(QStringLiteral("lblProgramFolder"));
+    programFolder->setTextFormat(Qt::PlainText);
+    programFolder->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    programFolder->setToolTip(folder);
+    const QString prefix = tr("Program folder: ");
+    const int room = 760 - programFolder->fontMetrics().horizontalAdvance(prefix);
+    programFolder->setText(prefix + programFolder->fontMetrics().elidedText(folder, Qt::ElideMiddle, room));
+    inner->addWidget(programFolder);
 
     QPushButton *back = WidgetsHelper::BackButton(QStringLiteral("btnBack"), this);
     back->setAutoDefault(false);

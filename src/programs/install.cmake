@@ -1,0 +1,55 @@
+# Installation: one self-contained folder, /opt/zovlumo, holding the program,
+# its two image libraries (found through the RUNPATH $ORIGIN) and every file
+# it reads beside itself, as the build tree holds them in build/bin; around
+# it what the desktop needs: /usr/bin/zovlumo (a link to the program), the
+# launcher, its icons and the printers' udev rule. The destinations are
+# relative to the install prefix, "/" by default, so
+#     cmake --install build [--prefix /]      installs like the package,
+#     DESTDIR=/tmp/root cmake --install build stages it,
+# and the Debian package (package.cmake) takes exactly this component.
+# Nothing is built again for it: the rules take what the build made.
+if(CMAKE_INSTALL_PREFIX_INITIALIZED_TO_DEFAULT)
+  set(CMAKE_INSTALL_PREFIX "/" CACHE PATH "Install prefix: the package's layout lies below it" FORCE)
+endif()
+set(ZOVLUMO_INSTALL_DIR opt/zovlumo)
+set(_staged ${CMAKE_BINARY_DIR}/bin)
+set(_component COMPONENT station)
+
+install(TARGETS zovlumo RUNTIME DESTINATION ${ZOVLUMO_INSTALL_DIR} ${_component})
+install(TARGETS velkfx tarnfx LIBRARY DESTINATION ${ZOVLUMO_INSTALL_DIR} ${_component})
+install(FILES ${_staged}/languages.txt ${_staged}/regions.txt package/installed.txt
+        DESTINATION ${ZOVLUMO_INSTALL_DIR} ${_component})
+install(DIRECTORY ${_staged}/icc_root ${_staged}/icc_packages
+        DESTINATION ${ZOVLUMO_INSTALL_DIR} ${_component})
+install(DIRECTORY ${_staged}/translations DESTINATION ${ZOVLUMO_INSTALL_DIR} ${_component}
+        FILES_MATCHING PATTERN "lmapp_*.qm")
+
+# The command on the PATH: a relative link, so a staged tree is whole too.
+set(_link ${CMAKE_CURRENT_BINARY_DIR}/usr-bin/zovlumo)
+file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/usr-bin)
+file(CREATE_LINK ../../${ZOVLUMO_INSTALL_DIR}/zovlumo ${_link} SYMBOLIC)
+install(FILES ${_link} DESTINATION usr/bin ${_component})
+
+# The launcher and the logo's mark in the icon theme's sizes.
+install(FILES package/zovlumo.desktop DESTINATION usr/share/applications ${_component})
+foreach(_size 16 22 24 32 48 64 128 256 512)
+  install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/${_size}.png
+          DESTINATION usr/share/icons/hicolor/${_size}x${_size}/apps RENAME zovlumo.png ${_component})
+endforeach()
+install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/zovlumo.svg
+        DESTINATION usr/share/icons/hicolor/scalable/apps ${_component})
+
+# USB access for the desktop's user to the printers the core accepts.
+set(ZOVLUMO_UDEV_RULE ${CMAKE_CURRENT_BINARY_DIR}/70-zovlumo.rules)
+set(ZOVLUMO_UDEV_RULE ${ZOVLUMO_UDEV_RULE} PARENT_SCOPE)  # for its test
+add_custom_command(OUTPUT ${ZOVLUMO_UDEV_RULE}
+  COMMAND ${CMAKE_COMMAND} -DCORE_SOURCE=${PROJECT_SOURCE_DIR}/src/core/zov_core.c -DOUTPUT=${ZOVLUMO_UDEV_RULE}
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/package/make_udev_rule.cmake
+  DEPENDS ${PROJECT_SOURCE_DIR}/src/core/zov_core.c ${CMAKE_CURRENT_SOURCE_DIR}/package/make_udev_rule.cmake
+  COMMENT "udev rule of the printers"
+  VERBATIM)
+add_custom_target(zov_udev_rule ALL DEPENDS ${ZOVLUMO_UDEV_RULE})
+install(FILES ${ZOVLUMO_UDEV_RULE} DESTINATION usr/lib/udev/rules.d ${_component})
+
+# What a package needs made before it is packed (tools/bootstrap.sh package).
+add_custom_target(zov_package_parts DEPENDS zovlumo velkfx tarnfx zov_translations zov_udev_rule)

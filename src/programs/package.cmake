@@ -1,0 +1,37 @@
+# The Debian package zovlumo_<version>_<arch>.deb of the install component
+# "station" (install.cmake), made by cpack from the build tree without
+# building anything again:
+#     cmake --build build --target zov_package_parts
+#     cpack --config build/CPackConfig.cmake -B <folder>
+# (tools/bootstrap.sh package does both). Its dependencies are named here,
+# so that apt-get install ./zovlumo_*.deb on a fresh Debian 12 brings them.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME zovlumo)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Marrowgate | ZOV")
+set(CPACK_PACKAGE_CONTACT "ZOV Lumo station <station@zov-lumo.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "photo print station for dye-sublimation printers")
+set(CPACK_PACKAGE_DESCRIPTION
+"ZOV Lumo watches folders for photos, crops, frames and colour-corrects
+them, groups them into printer pages, converts them with ICC profiles and
+sends them to VT, LX and PZ dye-sublimation printers on USB, then archives
+what printed. Installed in /opt/zovlumo; each user's watch folders,
+settings and archive are in ~/ZovLumo.")
+set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};station;/")
+set(CPACK_PACKAGING_INSTALL_PREFIX "/")
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://zov-lumo.example")
+# The libraries the program links (Qt 6, libusb, OpenSSL's libcrypto,
+# libjpeg), Qt's platform and image-format plugins it loads, and the
+# programs it starts: ImageMagick 6, zip, unzip, and xdg-open, which hands a
+# software update to the desktop's package installer.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "libc6 (>= 2.34), libstdc++6 (>= 12), libgcc-s1, libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6network6 (>= 6.4), libqt6xml6 (>= 6.4), qt6-qpa-plugins, qt6-image-formats-plugins, libusb-1.0-0, libssl3, libjpeg62-turbo, imagemagick-6.q16, zip, unzip, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
+  ${CMAKE_CURRENT_SOURCE_DIR}/package/postinst ${CMAKE_CURRENT_SOURCE_DIR}/package/postrm)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+include(CPack)
