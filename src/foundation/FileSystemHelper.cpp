@@ -18,13 +18,18 @@ QByteArray nativePath(const QString &path)
 }
 
 // Opens a plain file for reading without following a link and without
-// blocking on a FIFO; -1 for anything else.
-int openPlainFile(const QString &path, struct stat *info)
+// blocking on a FIFO; -1 for anything else (*error says why).
+int openPlainFile(const QString &path, struct stat *info, QString *error = nullptr)
 {
     const int fd = ::open(nativePath(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    if (fd < 0) {
+        if (error)
+            *error = errno == ELOOP ? QStringLiteral("it is a symbolic link") : qt_error_string(errno);
         return -1;
+    }
     if (::fstat(fd, info) != 0 || !S_ISREG(info->st_mode)) {
+        if (error)
+            *error = QStringLiteral("it is not a plain file");
         ::close(fd);
         return -1;
     }
@@ -243,12 +248,12 @@ FileSystemHelper::TreeReport FileSystemHelper::InspectTree(const QString &folder
     return report;
 }
 
-QByteArray FileSystemHelper::ReadFileNoFollow(const QString &path, qint64 maxBytes, bool *ok)
+QByteArray FileSystemHelper::ReadFileNoFollow(const QString &path, qint64 maxBytes, bool *ok, QString *error)
 {
     if (ok)
         *ok = false;
     struct stat info;
-    const int fd = path.isEmpty() ? -1 : openPlainFile(path, &info);
+    const int fd = path.isEmpty() ? -1 : openPlainFile(path, &info, error);
     if (fd < 0)
         return QByteArray();
     QByteArray bytes;
@@ -269,8 +274,11 @@ QByteArray FileSystemHelper::ReadFileNoFollow(const QString &path, qint64 maxByt
         bytes.truncate(qsizetype(done));
     }
     ::close(fd);
-    if (!fine)
+    if (!fine) {
+        if (error)
+            *error = QStringLiteral("it is larger than %1 bytes").arg(maxBytes);
         return QByteArray();
+    }
     if (ok)
         *ok = true;
     return bytes;

@@ -61,8 +61,10 @@ public:
 
     // The bytes of a plain file, opened without following a link and
     // without waiting on a FIFO; empty with *ok false for a link, anything
-    // that is not a plain file, a file larger than maxBytes or an error.
-    static QByteArray ReadFileNoFollow(const QString &path, qint64 maxBytes, bool *ok = nullptr);
+    // that is not a plain file, a file larger than maxBytes or an error
+    // (*error then says which, as the system tells it).
+    static QByteArray ReadFileNoFollow(const QString &path, qint64 maxBytes, bool *ok = nullptr,
+                                       QString *error = nullptr);
 
     static QString GetFileNameWithoutExtension(const QString &name);
     static QString GetFileNameFromPath(const QString &path);
