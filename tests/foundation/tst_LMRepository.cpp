@@ -550,6 +550,38 @@ private slots:
         QVERIFY(repo.GetBorders()->value(ZovEnums::CSP_8x8).isEmpty());
     }
 
+    // Settings and borders files can come from an imported archive: one
+    // that is a link is not read (its target may be anything), and
+    // neither is one far larger than the station ever writes.
+    void linkedOrOversizedFilesAreNotRead()
+    {
+        LMRepository repo;
+        QVERIFY(repo.Initialize());
+        QVERIFY(QDir().mkpath(repo.GetBordersFolderPath() + "/8x8"));
+        QList<BorderModel *> list{makeBorder("Frame", true, false)};
+        QVERIFY(repo.SaveBorders(list, ZovEnums::CSP_8x8));
+        qDeleteAll(list);
+        QVERIFY(repo.ReloadBorders());
+        QCOMPARE(repo.GetBorders()->value(ZovEnums::CSP_8x8).size(), 1);
+
+        // The real files move beside the repository; links take their place.
+        QTemporaryDir outside;
+        const QString bordersFile = repo.GetBordersFolderPath() + "/8x8/borders.xml";
+        QVERIFY(QFile::rename(settingsFile(), outside.filePath("settings.xml")));
+        QVERIFY(QFile::rename(bordersFile, outside.filePath("borders.xml")));
+        QVERIFY(QFile::link(outside.filePath("settings.xml"), settingsFile()));
+        QVERIFY(QFile::link(outside.filePath("borders.xml"), bordersFile));
+        QVERIFY(!repo.ReloadSettings());
+        QVERIFY2(repo.LastError().contains("symbolic link"), qPrintable(repo.LastError()));
+        QVERIFY(repo.ReloadBorders());
+        QVERIFY(repo.GetBorders()->value(ZovEnums::CSP_8x8).isEmpty());
+
+        QVERIFY(QFile::remove(settingsFile()));
+        writeAll(settingsFile(), QByteArray(LMRepository::s_maxSettingsFileBytes + 1, 'A'));
+        QVERIFY(!repo.ReloadSettings());
+        QVERIFY2(repo.LastError().contains("larger than"), qPrintable(repo.LastError()));
+    }
+
     void enabledBorderAndPatternLookup()
     {
         LMRepository repo;
