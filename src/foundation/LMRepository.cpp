@@ -206,6 +206,18 @@ bool LMRepository::loadBorders()
                     border->deleteLater();
                     continue;
                 }
+                // The images are files of the border's own folder; a path
+                // that leads elsewhere (an imported file may hold one) would
+                // make an outside file be read and printed as a frame.
+                const QString horizontal = border->HorizontalImagePath();
+                const QString vertical = border->VerticalImagePath();
+                if ((!horizontal.isEmpty() && !IsValidBorderName(horizontal))
+                    || (!vertical.isEmpty() && !IsValidBorderName(vertical))) {
+                    qWarning() << "LMRepository::loadBorders border with an image outside its folder skipped:"
+                               << border->Name() << "in" << path;
+                    border->deleteLater();
+                    continue;
+                }
                 list.append(border);
             }
         }

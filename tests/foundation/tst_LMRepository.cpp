@@ -669,6 +669,38 @@ private slots:
         QVERIFY(QFileInfo(settingsFile()).isFile());
     }
 
+    // An image path is a file name inside the border's folder: a borders
+    // file (an imported one, say) whose image path leads elsewhere has that
+    // border skipped, so no outside file is ever read as a frame.
+    void borderImagesOutsideTheirFolderAreRefused_data()
+    {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("horizontal climbs out") << "horizontalImagePath" << "../../../settings/settings.xml";
+        QTest::newRow("vertical absolute") << "verticalImagePath" << "/etc/hostname";
+        QTest::newRow("backslash") << "horizontalImagePath" << "..\\..\\x.png";
+        QTest::newRow("dot dot") << "verticalImagePath" << "..";
+    }
+    void borderImagesOutsideTheirFolderAreRefused()
+    {
+        QFETCH(QString, element);
+        QFETCH(QString, path);
+        LMRepository repo;
+        QVERIFY(repo.Initialize());
+        QVERIFY(QDir().mkpath(repo.GetBordersFolderPath() + "/4x6"));
+        writeAll(repo.GetBordersFolderPath() + "/4x6/borders.xml",
+                 QString("<?xml version=\"1.0\"?>\n<Borders>\n"
+                         "<Border>\n <name>fine</name>\n <horizontalImagePath>h.png</horizontalImagePath>\n</Border>\n"
+                         "<Border>\n <name>bad</name>\n <%1>%2</%1>\n</Border>\n</Borders>\n")
+                     .arg(element, path.toHtmlEscaped())
+                     .toUtf8());
+        QVERIFY(repo.ReloadBorders());
+        const QList<BorderModel *> loaded = repo.GetBorders()->value(ZovEnums::CSP_6x4);
+        QCOMPARE(loaded.size(), 1);
+        QCOMPARE(loaded[0]->Name(), QString("fine"));
+        QCOMPARE(loaded[0]->HorizontalImagePath(), QString("h.png"));
+    }
+
     void deleteBorderFolder()
     {
         LMRepository repo;
