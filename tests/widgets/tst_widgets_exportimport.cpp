@@ -9,6 +9,7 @@
 #include "SettingsModel.h"
 #include "SettingsTransfer.h"
 #include "TabTestSupport.h"
+#include "ZipHelper.h"
 
 #include <QCheckBox>
 #include <QDirIterator>
@@ -114,24 +115,27 @@ private:
         return archive;
     }
 
-    // A folder on the search path whose "unzip" waits `seconds` before it
-    // unpacks (listings run at once), then runs the real tool.
-    void slowUnzip(QTemporaryDir &folder, int seconds)
+    // A folder on the search path whose `tool` waits `seconds` when its
+    // arguments hold `when` (unzip: only to unpack, listings run at once),
+    // then runs the real tool.
+    void slowTool(QTemporaryDir &folder, const QString &tool, const QString &when, int seconds)
     {
-        const QString real = QStandardPaths::findExecutable(QStringLiteral("unzip"));
+        const QString real = QStandardPaths::findExecutable(tool);
         QVERIFY(!real.isEmpty());
-        const QString script = folder.filePath(QStringLiteral("unzip"));
+        const QString script = folder.filePath(tool);
         QVERIFY(writeFile(script, QStringLiteral("#!/bin/sh\n"
-                                                 "for a in \"$@\"; do [ \"$a\" = -d ] && sleep %1; done\n"
-                                                 "exec '%2' \"$@\"\n")
+                                                 "for a in \"$@\"; do [ \"$a\" = '%1' ] && sleep %2; done\n"
+                                                 "exec '%3' \"$@\"\n")
+                                      .arg(when)
                                       .arg(seconds)
                                       .arg(real)
                                       .toUtf8()));
         QVERIFY(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         qputenv("PATH", QFile::encodeName(folder.path()) + ':' + QByteArray(m_originalPath.toLocal8Bit()));
     }
+    void slowUnzip(QTemporaryDir &folder, int seconds) { slowTool(folder, QStringLiteral("unzip"), QStringLiteral("-d"), seconds); }
 
-    void normalUnzip() { qputenv("PATH", m_originalPath.toLocal8Bit()); }
+    void restorePath() { qputenv("PATH", m_originalPath.toLocal8Bit()); }
 
     QMap<QString, QByteArray> repositorySnapshot() { return snapshot(repository()->GetRepositoryPath()); }
 
@@ -157,7 +161,7 @@ private slots:
         QCOMPARE(messages.texts(), QStringList{QStringLiteral("Settings exported successfully")});
     }
 
-    void cleanup() { normalUnzip(); }
+    void cleanup() { restorePath(); }
 
     // An entry made on "OpenVMS" whose mode bits say "link": unzip makes a
     // link all the same. The whole archive is refused with the reason, the
@@ -292,6 +296,34 @@ private slots:
         QCOMPARE(QDir(repository()->GetRepositoryPath())
                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
                  (QStringList{QStringLiteral("borders"), QStringLiteral("icc"), QStringLiteral("settings")}));
+    }
+
+    // An export whose tab is closed while zip is slow: the tab goes at
+    // once, the archive arrives whole and the operator is told.
+    void closingTheTabDuringASlowExport()
+    {
+        QTemporaryDir wrapper;
+        slowTool(wrapper, QStringLiteral("zip"), QStringLiteral("-r"), 3);
+        const QString archive = m_scratch.filePath(QStringLiteral("late.zip"));
+        Messages messages;
+        auto tab = std::make_unique<ExportImportSettingTab>(repository(), m_app);
+        {
+            FileDialogs dialogs({archive});
+            tab->findChild<QPushButton *>(QStringLiteral("exportButton"))->click();
+        }
+        QVERIFY(tab->IsBusy());
+        QElapsedTimer timer;
+        timer.start();
+        tab.reset();
+        QVERIFY2(timer.elapsed() < 1500, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(!QFileInfo::exists(archive));
+        SettingsTransfer *transfer = SettingsTransfer::For(m_app);
+        QTRY_VERIFY_WITH_TIMEOUT(!transfer->IsBusy(), 60000);
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Settings exported successfully")});
+        restorePath();
+        bool listed = false;
+        QVERIFY(ZipHelper::ListEntries(archive, &listed).contains(QStringLiteral("settings/settings.xml")));
+        QVERIFY(listed);
     }
 
     // The runner's owner goes (the program ends) while unzip is still
