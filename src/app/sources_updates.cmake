@@ -66,6 +66,8 @@ list(APPEND ZOV_APP_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/updates/SoftwareUpdateFlow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/updates/SettingsArchive.h
   ${CMAKE_CURRENT_LIST_DIR}/updates/SettingsArchive.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/updates/SettingsTransfer.h
+  ${CMAKE_CURRENT_LIST_DIR}/updates/SettingsTransfer.cpp
 )
 list(APPEND ZOV_APP_INCLUDE_DIRS ${CMAKE_CURRENT_LIST_DIR}/updates)
 # The signature check uses OpenSSL's libcrypto (deferred: zov_app is defined

@@ -2,6 +2,7 @@
 
 #include "Repository.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMutex>
 #include <QProcess>
@@ -89,7 +90,21 @@ ChildProgram::Result ChildProgram::Run(const QString &program, const QStringList
         process.write(options.standardInput);
         process.closeWriteChannel();
     }
-    if (!process.waitForFinished(options.finishTimeoutMs)) {
+    QElapsedTimer running;
+    running.start();
+    bool ended = false;
+    while (!ended) {
+        const qint64 left = options.finishTimeoutMs - running.elapsed();
+        if (left <= 0)
+            break;
+        const int step = options.keepRunning ? int(qMin<qint64>(left, qMax(1, options.watchIntervalMs))) : int(left);
+        ended = process.waitForFinished(step) || process.state() == QProcess::NotRunning;
+        if (!ended && options.keepRunning && !options.keepRunning()) {
+            result.stopped = true;
+            break;
+        }
+    }
+    if (!ended) {
         process.kill();
         process.waitForFinished(options.startTimeoutMs);
         result.standardOutput = process.readAllStandardOutput();

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Runs one child program and waits for it on the calling thread: an argument
 // list (never a shell), a time to start and a time to end (a program still
 // running then is killed), its standard input closed unless bytes are handed
@@ -26,6 +28,10 @@ public:
         QByteArray standardInput;
         int startTimeoutMs = 1000;
         int finishTimeoutMs = 30000;
+        // Asked every watchIntervalMs while the program runs (on the calling
+        // thread); when it answers false the program is ended at once.
+        std::function<bool()> keepRunning;
+        int watchIntervalMs = 100;
     };
 
     struct Result
@@ -34,6 +40,8 @@ public:
         // Ended within the time (with any exit status).
         bool finished = false;
         bool crashed = false;
+        // Ended because keepRunning answered false.
+        bool stopped = false;
         int exitCode = -1;
         QByteArray standardOutput;
         QByteArray standardError;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // Path joining and file, folder and text-file operations. Stateless; every
@@ -34,8 +35,36 @@ public:
     // True when nothing of the folder is left (also when it never existed).
     static bool DeleteFolder(const QString &path);
     // Copies a file, or a folder tree into a new folder `to` (exactly one
-    // new level; false when `to` exists or its parent is missing).
+    // new level; false when `to` exists or its parent is missing). Only
+    // plain files and folders are copied: a symbolic link, FIFO, socket or
+    // device anywhere in the tree (or as `from`) makes the copy fail, and
+    // nothing is read or written through a link.
     static bool CopyFolder(const QString &from, const QString &to);
+
+    // Bounds of a tree that came from outside (an unpacked archive).
+    struct TreeLimits
+    {
+        qint64 maxBytes = 0;
+        int maxEntries = 0;
+    };
+    struct TreeReport
+    {
+        bool ok = false;
+        int entries = 0;   // files and folders below the top folder
+        qint64 bytes = 0;  // their sizes added up
+        QString problem;   // why not ok, naming the entry
+    };
+    // Walks the folder without following links (lstat): ok when it is a
+    // folder holding only plain files and folders, no more entries and
+    // bytes than the limits. Stops at the first problem.
+    static TreeReport InspectTree(const QString &folder, const TreeLimits &limits);
+
+    // The bytes of a plain file, opened without following a link and
+    // without waiting on a FIFO; empty with *ok false for a link, anything
+    // that is not a plain file, a file larger than maxBytes or an error
+    // (*error then says which, as the system tells it).
+    static QByteArray ReadFileNoFollow(const QString &path, qint64 maxBytes, bool *ok = nullptr,
+                                       QString *error = nullptr);
 
     static QString GetFileNameWithoutExtension(const QString &name);
     static QString GetFileNameFromPath(const QString &path);

@@ -32,6 +32,8 @@ const QString LMRepository::s_iccDirName = QStringLiteral("icc");
 const QString LMRepository::s_settingsXmlFileName = QStringLiteral("settings.xml");
 const QString LMRepository::s_bordersXmlFileName = QStringLiteral("borders.xml");
 const quint64 LMRepository::s_encryptionKey = ZOVLUMO_SETTINGS_KEY;
+const qint64 LMRepository::s_maxSettingsFileBytes = 4 * 1024 * 1024;
+const qint64 LMRepository::s_maxBordersFileBytes = 4 * 1024 * 1024;
 
 LMRepository::LMRepository(QObject *parent)
     : QObject(parent)
@@ -131,15 +133,19 @@ bool LMRepository::loadSettings()
     if (!m_settings)
         return false;
     m_lastError.clear();
-    QFile file(m_settingsFilePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_lastError = QStringLiteral("The settings file %1 cannot be opened: %2.").arg(m_settingsFilePath, file.errorString());
+    // The file may have come with an imported archive: it is read only as
+    // a plain file of bounded size, never through a link.
+    bool read = false;
+    QString error;
+    const QByteArray bytes =
+        FileSystemHelper::ReadFileNoFollow(m_settingsFilePath, s_maxSettingsFileBytes, &read, &error);
+    if (!read) {
+        m_lastError = QStringLiteral("The settings file %1 cannot be opened: %2.").arg(m_settingsFilePath, error);
         return false;
     }
-    file.close();
     SimpleCrypt crypt(s_encryptionKey);
     crypt.setCompressionMode(SimpleCrypt::CompressionAlways);
-    const QString xml = crypt.decryptToString(FileSystemHelper::ReadTextFile(m_settingsFilePath));
+    const QString xml = crypt.decryptToString(QString::fromUtf8(bytes));
     if (xml.isEmpty()) {
         m_lastError = QStringLiteral("The settings file %1 is damaged or is not a settings file of this station.")
                           .arg(m_settingsFilePath);
@@ -173,8 +179,15 @@ bool LMRepository::loadBorders()
         if (FileSystemHelper::FileExists(path)) {
             QDomDocument document;
             // A file that is not well-formed simply yields no elements (the
-            // parser may keep what it read before the fault).
-            if (!document.setContent(FileSystemHelper::ReadTextFile(path)))
+            // parser may keep what it read before the fault). Borders files
+            // may have come with an imported archive: a link, anything but a
+            // plain file or an oversized file counts as not well-formed.
+            bool read = false;
+            const QByteArray bytes = FileSystemHelper::ReadFileNoFollow(path, s_maxBordersFileBytes, &read);
+            if (!read) {
+                qWarning() << "LMRepository::loadBorders not a plain borders file of a usable size:" << path;
+            }
+            if (!read || !document.setContent(QString::fromUtf8(bytes)))
                 document.clear();
             const QDomNodeList elements = document.elementsByTagName(QStringLiteral("Border"));
             for (int i = 0; i < elements.size(); ++i) {
@@ -190,6 +203,18 @@ bool LMRepository::loadBorders()
                     // The name becomes a folder name: never let it point elsewhere.
                     qWarning() << "LMRepository::loadBorders border with unusable name skipped:" << border->Name()
                                << "in" << path;
+                    border->deleteLater();
+                    continue;
+                }
+                // The images are files of the border's own folder; a path
+                // that leads elsewhere (an imported file may hold one) would
+                // make an outside file be read and printed as a frame.
+                const QString horizontal = border->HorizontalImagePath();
+                const QString vertical = border->VerticalImagePath();
+                if ((!horizontal.isEmpty() && !IsValidBorderName(horizontal))
+                    || (!vertical.isEmpty() && !IsValidBorderName(vertical))) {
+                    qWarning() << "LMRepository::loadBorders border with an image outside its folder skipped:"
+                               << border->Name() << "in" << path;
                     border->deleteLater();
                     continue;
                 }

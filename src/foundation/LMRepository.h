@@ -114,6 +114,10 @@ public:
     // Key of the settings file scrambler, set by the installation's build
     // configuration. A settings file is read only with the key that wrote it.
     static const quint64 s_encryptionKey;
+    // Largest settings file and borders file that are read (far above what
+    // the station writes; an imported archive cannot make it read more).
+    static const qint64 s_maxSettingsFileBytes;
+    static const qint64 s_maxBordersFileBytes;
 
 signals:
     void settingsChanged();

@@ -1,8 +1,11 @@
 #include "ZipHelper.h"
 
 #include "ChildProgram.h"
+#include "FileSystemHelper.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -22,11 +25,13 @@ struct ToolRun
     QString err;
 };
 
-ToolRun runTool(const QString &program, const QStringList &arguments, const QString &workingDir = QString())
+ToolRun runTool(const QString &program, const QStringList &arguments, const QString &workingDir = QString(),
+                std::function<bool()> keepRunning = nullptr)
 {
     // Nothing ever answers a question from the tool: its input stays closed.
     ChildProgram::Options options;
     options.workingDirectory = workingDir;
+    options.keepRunning = std::move(keepRunning);
     options.startTimeoutMs = s_startMs.load();
     options.finishTimeoutMs = s_finishMs.load();
     const ChildProgram::Result result = ChildProgram::Run(program, arguments, options);
@@ -35,7 +40,9 @@ ToolRun runTool(const QString &program, const QStringList &arguments, const QStr
     run.ok = result.Succeeded();
     run.out = QString::fromLocal8Bit(result.standardOutput);
     run.err = QString::fromLocal8Bit(result.standardError);
-    if (!result.started)
+    if (result.stopped)
+        run.err += QStringLiteral("%1 was stopped").arg(program);
+    else if (!result.started)
         run.err += QStringLiteral("%1 could not be started: %2").arg(program, result.startError);
     else if (result.finished && !result.crashed && result.exitCode != 0)
         run.err += QStringLiteral("%1 ended with exit code %2").arg(program).arg(result.exitCode);
@@ -49,7 +56,50 @@ void logOutput(const ToolRun &run)
         qDebug() << run.err;
 }
 
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ZipHelper", text);
+}
+
+bool refuse(QString *reason, const QString &text)
+{
+    qDebug() << "ZipHelper::Unzip refused:" << text;
+    if (reason)
+        *reason = text;
+    return false;
+}
+
+// Removes what an unpacking added to the folder: the entries that were not
+// there before, or the folder itself when it is new.
+void removeAdded(const QString &target, bool existed, const QStringList &before)
+{
+    if (!existed) {
+        QDir(target).removeRecursively();
+        return;
+    }
+    const QStringList now = QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden
+                                                   | QDir::System);
+    for (const QString &name : now) {
+        if (before.contains(name))
+            continue;
+        const QString path = QDir(target).filePath(name);
+        const QFileInfo info(path);
+        if (info.isDir() && !info.isSymLink())
+            QDir(path).removeRecursively();
+        else
+            QFile::remove(path);
+    }
+}
+
 } // namespace
+
+ZipHelper::Limits ZipHelper::DefaultLimits()
+{
+    Limits limits;
+    limits.maxBytes = qint64(4) * 1024 * 1024 * 1024;
+    limits.maxEntries = 100000;
+    return limits;
+}
 
 void ZipHelper::SetTimeouts(int startMs, int finishMs)
 {
@@ -109,43 +159,87 @@ QStringList ZipHelper::ListEntries(const QString &zipFile, bool *ok)
 
 bool ZipHelper::Unzip(const QString &zipFile, const QString &folder, bool overwrite)
 {
+    return Unzip(zipFile, folder, overwrite, DefaultLimits(), nullptr);
+}
+
+bool ZipHelper::Unzip(const QString &zipFile, const QString &folder, bool overwrite, const Limits &limits,
+                      QString *reason)
+{
     // Absolute paths: a name beginning with "-" can never be taken for an option.
     const QString archive = QFileInfo(zipFile).absoluteFilePath();
     const QString target = QFileInfo(folder).absoluteFilePath();
 
     bool listed = false;
     const QStringList entries = ListEntries(archive, &listed);
-    if (!listed) {
-        qDebug() << "ZipHelper::Unzip cannot list" << archive;
-        return false;
-    }
+    if (!listed)
+        return refuse(reason, tr("The file is not a readable ZIP archive"));
+    if (entries.size() > limits.maxEntries)
+        return refuse(reason, tr("The archive holds %1 entries, more than the %2 allowed")
+                                  .arg(entries.size())
+                                  .arg(limits.maxEntries));
     for (const QString &entry : entries) {
-        if (!IsSafeEntryName(entry)) {
-            qDebug() << "ZipHelper::Unzip refused entry outside the target folder:" << entry;
-            return false;
-        }
+        if (!IsSafeEntryName(entry))
+            return refuse(reason, tr("The archive holds an entry outside its folder: %1").arg(entry));
     }
 
-    // Symbolic links could point anywhere; the long listing marks them with
-    // an "l" in the first column, one line per entry after two header lines.
+    // The long listing: two header lines, one line per entry (a link shows
+    // an "l" in the first column when the archive was made on a Unix
+    // system), and a last line with the totals.
     const ToolRun details = runTool(QStringLiteral("unzip"), {QStringLiteral("-Z"), archive});
     QStringList lines = details.out.split(QLatin1Char('\n'));
     while (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
-    if (!details.ok || lines.size() != entries.size() + 3) {
-        qDebug() << "ZipHelper::Unzip cannot read the entry types of" << archive;
-        return false;
-    }
+    if (!details.ok || lines.size() != entries.size() + 3)
+        return refuse(reason, tr("The entries of the archive cannot be read"));
     for (int i = 0; i < entries.size(); ++i) {
-        if (lines.at(i + 2).startsWith(QLatin1Char('l'))) {
-            qDebug() << "ZipHelper::Unzip refused symbolic link:" << entries.at(i);
-            return false;
-        }
+        if (lines.at(i + 2).startsWith(QLatin1Char('l')))
+            return refuse(reason, tr("The archive holds a symbolic link: %1").arg(entries.at(i)));
     }
+    static const QRegularExpression totals(QStringLiteral("(\\d+) bytes? uncompressed"));
+    const QRegularExpressionMatch total = totals.match(lines.last());
+    bool counted = false;
+    const qint64 declared = total.hasMatch() ? total.captured(1).toLongLong(&counted) : -1;
+    if (!counted)
+        return refuse(reason, tr("The size of the archive's content cannot be read"));
+    if (declared > limits.maxBytes)
+        return refuse(reason, tr("The archive unpacks to %1 bytes, more than the %2 allowed")
+                                  .arg(declared)
+                                  .arg(limits.maxBytes));
 
+    const bool existed = QFileInfo(target).isDir();
+    const QStringList before = existed ? QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot
+                                                                | QDir::Hidden | QDir::System)
+                                       : QStringList();
+    FileSystemHelper::TreeLimits treeLimits;
+    treeLimits.maxBytes = limits.maxBytes;
+    treeLimits.maxEntries = limits.maxEntries;
+    // The declared sizes may lie: the folder is watched while unzip writes.
+    QString watchProblem;
+    const auto withinBounds = [&target, &treeLimits, &watchProblem]() {
+        if (!QFileInfo(target).isDir())
+            return true; // unzip has not made it yet
+        const FileSystemHelper::TreeReport report = FileSystemHelper::InspectTree(target, treeLimits);
+        if (!report.ok)
+            watchProblem = report.problem;
+        return report.ok;
+    };
     QStringList arguments{overwrite ? QStringLiteral("-o") : QStringLiteral("-n"), archive,
                           QStringLiteral("-d"), target};
-    const ToolRun run = runTool(QStringLiteral("unzip"), arguments);
+    const ToolRun run = runTool(QStringLiteral("unzip"), arguments, QString(), withinBounds);
     logOutput(run);
-    return run.ok;
+    if (!watchProblem.isEmpty()) {
+        removeAdded(target, existed, before);
+        return refuse(reason, tr("The archive was refused while unpacking: %1").arg(watchProblem));
+    }
+    if (!run.ok) {
+        if (reason)
+            *reason = tr("The archive could not be unpacked");
+        return false;
+    }
+    const FileSystemHelper::TreeReport unpacked = FileSystemHelper::InspectTree(target, treeLimits);
+    if (!unpacked.ok) {
+        removeAdded(target, existed, before);
+        return refuse(reason, tr("The archive was refused: %1").arg(unpacked.problem));
+    }
+    return true;
 }

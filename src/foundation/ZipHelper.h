@@ -15,12 +15,31 @@ public:
     // once for an empty folder list.
     static bool ZipFolders(const QString &zipFile, const QString &workingDir, const QStringList &folders);
 
+    // Bounds of what one archive may unpack to.
+    struct Limits
+    {
+        qint64 maxBytes = 0;
+        int maxEntries = 0;
+    };
+    // The bounds of the plain Unzip: 4 GiB and 100,000 entries.
+    static Limits DefaultLimits();
+
     // Unpacks the archive into the folder. With overwrite, existing files are
     // replaced; without, they are kept. unzip never waits for an answer on
-    // its input. An archive with an entry that would land outside the folder
-    // (absolute path, a ".." component) or with a symbolic link is refused
-    // before anything is written.
+    // its input. Refused before anything is written: an entry that would
+    // land outside the folder (absolute path, a ".." component), an entry
+    // the listing marks as a link, more entries or more declared bytes than
+    // the limits. While unzip runs the folder is watched, and unzip is
+    // stopped as soon as it holds more than the limits allow (sizes in an
+    // archive can lie) or anything that is not a plain file or folder;
+    // after it the folder is walked once more without following links (a
+    // link can hide behind another host system's mode bits). On such a
+    // refusal what the run added to the folder is removed again. The
+    // folder is meant to be a new one: its whole content is checked.
     static bool Unzip(const QString &zipFile, const QString &folder, bool overwrite);
+    // The same with the bounds given; *reason says why it failed.
+    static bool Unzip(const QString &zipFile, const QString &folder, bool overwrite, const Limits &limits,
+                      QString *reason);
 
     // The entry names of an archive in archive order; false in *ok when the
     // archive cannot be listed.

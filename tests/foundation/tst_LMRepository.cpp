@@ -565,6 +565,38 @@ private slots:
         QVERIFY(repo.GetBorders()->value(ZovEnums::CSP_8x8).isEmpty());
     }
 
+    // Settings and borders files can come from an imported archive: one
+    // that is a link is not read (its target may be anything), and
+    // neither is one far larger than the station ever writes.
+    void linkedOrOversizedFilesAreNotRead()
+    {
+        LMRepository repo;
+        QVERIFY(repo.Initialize());
+        QVERIFY(QDir().mkpath(repo.GetBordersFolderPath() + "/8x8"));
+        QList<BorderModel *> list{makeBorder("Frame", true, false)};
+        QVERIFY(repo.SaveBorders(list, ZovEnums::CSP_8x8));
+        qDeleteAll(list);
+        QVERIFY(repo.ReloadBorders());
+        QCOMPARE(repo.GetBorders()->value(ZovEnums::CSP_8x8).size(), 1);
+
+        // The real files move beside the repository; links take their place.
+        QTemporaryDir outside;
+        const QString bordersFile = repo.GetBordersFolderPath() + "/8x8/borders.xml";
+        QVERIFY(QFile::rename(settingsFile(), outside.filePath("settings.xml")));
+        QVERIFY(QFile::rename(bordersFile, outside.filePath("borders.xml")));
+        QVERIFY(QFile::link(outside.filePath("settings.xml"), settingsFile()));
+        QVERIFY(QFile::link(outside.filePath("borders.xml"), bordersFile));
+        QVERIFY(!repo.ReloadSettings());
+        QVERIFY2(repo.LastError().contains("symbolic link"), qPrintable(repo.LastError()));
+        QVERIFY(repo.ReloadBorders());
+        QVERIFY(repo.GetBorders()->value(ZovEnums::CSP_8x8).isEmpty());
+
+        QVERIFY(QFile::remove(settingsFile()));
+        writeAll(settingsFile(), QByteArray(LMRepository::s_maxSettingsFileBytes + 1, 'A'));
+        QVERIFY(!repo.ReloadSettings());
+        QVERIFY2(repo.LastError().contains("larger than"), qPrintable(repo.LastError()));
+    }
+
     void enabledBorderAndPatternLookup()
     {
         LMRepository repo;
@@ -650,6 +682,38 @@ private slots:
         QVERIFY(!repo.DeleteBorderFromFileSystem(&bad, ZovEnums::CSP_6x4));
         QVERIFY(QFileInfo(repo.GetBordersFolderPath() + "/4x6/keep").isDir());
         QVERIFY(QFileInfo(settingsFile()).isFile());
+    }
+
+    // An image path is a file name inside the border's folder: a borders
+    // file (an imported one, say) whose image path leads elsewhere has that
+    // border skipped, so no outside file is ever read as a frame.
+    void borderImagesOutsideTheirFolderAreRefused_data()
+    {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("horizontal climbs out") << "horizontalImagePath" << "../../../settings/settings.xml";
+        QTest::newRow("vertical absolute") << "verticalImagePath" << "/etc/hostname";
+        QTest::newRow("backslash") << "horizontalImagePath" << "..\\..\\x.png";
+        QTest::newRow("dot dot") << "verticalImagePath" << "..";
+    }
+    void borderImagesOutsideTheirFolderAreRefused()
+    {
+        QFETCH(QString, element);
+        QFETCH(QString, path);
+        LMRepository repo;
+        QVERIFY(repo.Initialize());
+        QVERIFY(QDir().mkpath(repo.GetBordersFolderPath() + "/4x6"));
+        writeAll(repo.GetBordersFolderPath() + "/4x6/borders.xml",
+                 QString("<?xml version=\"1.0\"?>\n<Borders>\n"
+                         "<Border>\n <name>fine</name>\n <horizontalImagePath>h.png</horizontalImagePath>\n</Border>\n"
+                         "<Border>\n <name>bad</name>\n <%1>%2</%1>\n</Border>\n</Borders>\n")
+                     .arg(element, path.toHtmlEscaped())
+                     .toUtf8());
+        QVERIFY(repo.ReloadBorders());
+        const QList<BorderModel *> loaded = repo.GetBorders()->value(ZovEnums::CSP_6x4);
+        QCOMPARE(loaded.size(), 1);
+        QCOMPARE(loaded[0]->Name(), QString("fine"));
+        QCOMPARE(loaded[0]->HorizontalImagePath(), QString("h.png"));
     }
 
     void deleteBorderFolder()

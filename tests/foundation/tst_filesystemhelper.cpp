@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
+
 class TestFileSystemHelper : public QObject
 {
     Q_OBJECT
@@ -146,6 +148,131 @@ private slots:
         QVERIFY(FileSystemHelper::CopyFolder(path("src/top.txt"), path("copied.txt")));
         QCOMPARE(readBytes(path("copied.txt")), QByteArray("top"));
         QVERIFY(!FileSystemHelper::CopyFolder(path("nothing"), path("nothing-copy")));
+    }
+
+    // Links, FIFOs and sockets are never copied or followed: a tree holding
+    // one is refused (the target keeps only what was copied before), a link
+    // given as the source is refused, and a target that is a link is never
+    // written through.
+    void copyFolderRefusesLinks_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("link to a file") << "file";
+        QTest::newRow("link to a folder") << "folder";
+        QTest::newRow("link to a FIFO") << "fifo";
+        QTest::newRow("FIFO itself") << "plain fifo";
+        QTest::newRow("dangling link") << "dangling";
+    }
+    void copyFolderRefusesLinks()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const auto at = [&dir](const QString &relative) { return dir.filePath(relative); };
+        QVERIFY(FileSystemHelper::CreateDirectory(at("outside/folder")));
+        writeBytes(at("outside/secret.txt"), "secret");
+        writeBytes(at("outside/folder/inner.txt"), "inner");
+        QCOMPARE(::mkfifo(QFile::encodeName(at("outside/fifo")).constData(), 0600), 0);
+        QVERIFY(FileSystemHelper::CreateDirectory(at("src/sub")));
+        writeBytes(at("src/sub/plain.txt"), "plain");
+        const QString entry = at("src/sub/entry");
+        if (kind == QLatin1String("file"))
+            QVERIFY(QFile::link(at("outside/secret.txt"), entry));
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(QFile::link(at("outside/folder"), entry));
+        else if (kind == QLatin1String("fifo"))
+            QVERIFY(QFile::link(at("outside/fifo"), entry));
+        else if (kind == QLatin1String("plain fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(entry).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(at("outside/none"), entry));
+
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(!FileSystemHelper::CopyFolder(at("src"), at("dst")));
+        QVERIFY(timer.elapsed() < 5000); // a FIFO is never opened for reading
+        QVERIFY(!QFileInfo::exists(at("dst/sub/entry")) && !QFileInfo(at("dst/sub/entry")).isSymLink());
+        QVERIFY(!QFileInfo::exists(at("dst/sub/entry/inner.txt")));
+
+        // The link itself as the source, of a folder or of a file.
+        QVERIFY(!FileSystemHelper::CopyFolder(entry, at("dst-direct")));
+        QVERIFY(!QFileInfo::exists(at("dst-direct")) && !QFileInfo(at("dst-direct")).isSymLink());
+    }
+
+    void copyFileNeverWritesThroughALink()
+    {
+        QTemporaryDir dir;
+        writeBytes(dir.filePath("victim.txt"), "victim");
+        writeBytes(dir.filePath("source.txt"), "source");
+        QVERIFY(QFile::link(dir.filePath("victim.txt"), dir.filePath("target.txt")));
+        QVERIFY(QFile::link(dir.filePath("missing.txt"), dir.filePath("dangling.txt")));
+        QVERIFY(!FileSystemHelper::CopyFolder(dir.filePath("source.txt"), dir.filePath("target.txt")));
+        QVERIFY(!FileSystemHelper::CopyFolder(dir.filePath("source.txt"), dir.filePath("dangling.txt")));
+        QCOMPARE(readBytes(dir.filePath("victim.txt")), QByteArray("victim"));
+        QVERIFY(!QFileInfo::exists(dir.filePath("missing.txt")));
+    }
+
+    // The walk of an unpacked tree: only plain files and folders, within
+    // the bounds of entries and bytes.
+    void inspectTree()
+    {
+        QTemporaryDir dir;
+        QVERIFY(FileSystemHelper::CreateDirectory(dir.filePath("t/a/b")));
+        writeBytes(dir.filePath("t/a/one.bin"), QByteArray(1000, 'x'));
+        writeBytes(dir.filePath("t/a/b/two.bin"), QByteArray(500, 'y'));
+        writeBytes(dir.filePath("t/.hidden"), "h");
+
+        FileSystemHelper::TreeLimits roomy;
+        roomy.maxEntries = 100;
+        roomy.maxBytes = 10000;
+        const FileSystemHelper::TreeReport fine = FileSystemHelper::InspectTree(dir.filePath("t"), roomy);
+        QVERIFY2(fine.ok, qPrintable(fine.problem));
+        QCOMPARE(fine.entries, 5); // a, a/b, a/one.bin, a/b/two.bin, .hidden
+        QCOMPARE(fine.bytes, qint64(1501));
+
+        FileSystemHelper::TreeLimits fewEntries = roomy;
+        fewEntries.maxEntries = 4;
+        QVERIFY(!FileSystemHelper::InspectTree(dir.filePath("t"), fewEntries).ok);
+        FileSystemHelper::TreeLimits fewBytes = roomy;
+        fewBytes.maxBytes = 1500;
+        const FileSystemHelper::TreeReport big = FileSystemHelper::InspectTree(dir.filePath("t"), fewBytes);
+        QVERIFY(!big.ok);
+        QVERIFY(!big.problem.isEmpty());
+
+        QVERIFY(QFile::link(dir.filePath("t/a/one.bin"), dir.filePath("t/a/b/link")));
+        const FileSystemHelper::TreeReport linked = FileSystemHelper::InspectTree(dir.filePath("t"), roomy);
+        QVERIFY(!linked.ok);
+        QVERIFY2(linked.problem.contains(QLatin1String("a/b/link")), qPrintable(linked.problem));
+        QVERIFY(QFile::remove(dir.filePath("t/a/b/link")));
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("t/pipe")).constData(), 0600), 0);
+        QVERIFY(!FileSystemHelper::InspectTree(dir.filePath("t"), roomy).ok);
+        // The folder itself may not be a link either.
+        QVERIFY(QFile::remove(dir.filePath("t/pipe")));
+        QVERIFY(QFile::link(dir.filePath("t"), dir.filePath("t-link")));
+        QVERIFY(!FileSystemHelper::InspectTree(dir.filePath("t-link"), roomy).ok);
+    }
+
+    // What came from outside is opened without following a link, never
+    // waits on a FIFO and is read only up to a bound.
+    void readFileNoFollow()
+    {
+        QTemporaryDir dir;
+        writeBytes(dir.filePath("plain.txt"), "plain text");
+        QVERIFY(QFile::link(dir.filePath("plain.txt"), dir.filePath("link.txt")));
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("fifo")).constData(), 0600), 0);
+        bool ok = false;
+        QCOMPARE(FileSystemHelper::ReadFileNoFollow(dir.filePath("plain.txt"), 1000, &ok), QByteArray("plain text"));
+        QVERIFY(ok);
+        QCOMPARE(FileSystemHelper::ReadFileNoFollow(dir.filePath("link.txt"), 1000, &ok), QByteArray());
+        QVERIFY(!ok);
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(FileSystemHelper::ReadFileNoFollow(dir.filePath("fifo"), 1000, &ok), QByteArray());
+        QVERIFY(!ok);
+        QVERIFY(timer.elapsed() < 5000);
+        QCOMPARE(FileSystemHelper::ReadFileNoFollow(dir.filePath("plain.txt"), 5, &ok), QByteArray());
+        QVERIFY(!ok);
+        QCOMPARE(FileSystemHelper::ReadFileNoFollow(dir.filePath("missing"), 1000, &ok), QByteArray());
+        QVERIFY(!ok);
     }
 
     void fileNames_data()

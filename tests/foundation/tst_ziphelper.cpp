@@ -72,6 +72,57 @@ QByteArray readFile(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
+
+// Runs a python script (Debian's python3 and its zipfile module) with the
+// arguments; true when it ended with exit code 0.
+bool runPython(const QString &script, const QStringList &arguments)
+{
+    QProcess python;
+    python.start(QStringLiteral(ZOV_TEST_PYTHON), QStringList{QStringLiteral("-c"), script} + arguments);
+    if (!python.waitForFinished(60000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
+        qWarning() << python.readAllStandardError();
+        return false;
+    }
+    return true;
+}
+
+// An archive with one plain file and one entry made on "OpenVMS" (host 2)
+// whose mode bits say "symbolic link": zipinfo shows it as RWED,RWED,RWED,
+// unzip creates the link all the same.
+bool writeVmsLinkZip(const QString &archive, const QString &linkTarget)
+{
+    return runPython(QStringLiteral("import zipfile,sys\n"
+                                    "z=zipfile.ZipFile(sys.argv[1],'w')\n"
+                                    "z.writestr('settings/settings.xml','x')\n"
+                                    "i=zipfile.ZipInfo('borders/entry')\n"
+                                    "i.create_system=2\n"
+                                    "i.external_attr=0o120777<<16\n"
+                                    "z.writestr(i,sys.argv[2])\n"
+                                    "z.close()\n"),
+                     {archive, linkTarget});
+}
+
+// A deflated archive of `count` files of `size` zero bytes each; with
+// `declared` above zero every entry claims to unpack to that many bytes.
+bool writeBombZip(const QString &archive, int count, qint64 size, qint64 declared = 0)
+{
+    return runPython(QStringLiteral("import zipfile,sys,struct\n"
+                                    "n,size,fake=int(sys.argv[2]),int(sys.argv[3]),int(sys.argv[4])\n"
+                                    "z=zipfile.ZipFile(sys.argv[1],'w',compression=zipfile.ZIP_DEFLATED)\n"
+                                    "for k in range(n): z.writestr('settings/f%d.bin'%k,bytes(size))\n"
+                                    "z.close()\n"
+                                    "if fake:\n"
+                                    "  d=bytearray(open(sys.argv[1],'rb').read())\n"
+                                    "  real,lie=struct.pack('<I',size),struct.pack('<I',fake)\n"
+                                    "  for sig,off in ((b'PK\\x03\\x04',22),(b'PK\\x01\\x02',24)):\n"
+                                    "    i=d.find(sig)\n"
+                                    "    while i>=0:\n"
+                                    "      assert d[i+off:i+off+4]==real\n"
+                                    "      d[i+off:i+off+4]=lie\n"
+                                    "      i=d.find(sig,i+4)\n"
+                                    "  open(sys.argv[1],'wb').write(d)\n"),
+                     {archive, QString::number(count), QString::number(size), QString::number(declared)});
+}
 } // namespace
 
 class TestZipHelper : public QObject
@@ -177,6 +228,76 @@ private slots:
         QVERIFY(writeStoredZip(archive, {{"link", dir.filePath("outside").toUtf8(), 0120777}}));
         QVERIFY(!ZipHelper::Unzip(archive, dir.filePath("target"), true));
         QVERIFY(!QFileInfo(dir.filePath("target/link")).isSymLink());
+    }
+
+    // Links made by an entry of another host system are refused as well,
+    // and the refusal leaves nothing of the archive behind.
+    void linksOfAnotherHostAreRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("VMS link to a file") << "file";
+        QTest::newRow("VMS link to a FIFO") << "fifo";
+        QTest::newRow("VMS link to a folder") << "folder";
+    }
+    void linksOfAnotherHostAreRefused()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        writeFile(dir.filePath("outside/secret.txt"), "secret");
+        writeFile(dir.filePath("outside/folder/inner.txt"), "inner");
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("outside/fifo")).constData(), 0600), 0);
+        const QString target = kind == QLatin1String("file")   ? dir.filePath("outside/secret.txt")
+                               : kind == QLatin1String("fifo") ? dir.filePath("outside/fifo")
+                                                               : dir.filePath("outside/folder");
+        const QString archive = dir.filePath("vms.zip");
+        QVERIFY(writeVmsLinkZip(archive, target));
+
+        QString reason;
+        QVERIFY(!ZipHelper::Unzip(archive, dir.filePath("target"), false, ZipHelper::DefaultLimits(), &reason));
+        QVERIFY2(reason.contains(QLatin1String("borders/entry")), qPrintable(reason));
+        QVERIFY(!QFileInfo(dir.filePath("target/borders/entry")).isSymLink());
+        QVERIFY(!QFileInfo::exists(dir.filePath("target/settings")));
+        // The plain form refuses it too.
+        QVERIFY(!ZipHelper::Unzip(archive, dir.filePath("target2"), true));
+        QVERIFY(!QFileInfo(dir.filePath("target2/borders/entry")).isSymLink());
+        QCOMPARE(readFile(dir.filePath("outside/secret.txt")), QByteArray("secret"));
+    }
+
+    // Zip bombs: too many entries or too many bytes, declared or hidden
+    // behind a false size, are refused; what was unpacked is removed.
+    void boundsOfAnArchive_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<qint64>("declared");
+        QTest::addColumn<bool>("unpacks");
+        QTest::newRow("within the bounds") << 20 << qint64(1000) << qint64(0) << true;
+        QTest::newRow("too many entries") << 60 << qint64(10) << qint64(0) << false;
+        QTest::newRow("too many bytes declared") << 3 << qint64(1500000) << qint64(0) << false;
+        QTest::newRow("sizes that lie") << 3 << qint64(30000000) << qint64(100) << false;
+    }
+    void boundsOfAnArchive()
+    {
+        QFETCH(int, count);
+        QFETCH(qint64, size);
+        QFETCH(qint64, declared);
+        QFETCH(bool, unpacks);
+        QTemporaryDir dir;
+        const QString archive = dir.filePath("bomb.zip");
+        QVERIFY(writeBombZip(archive, count, size, declared));
+        ZipHelper::Limits limits;
+        limits.maxEntries = 50;
+        limits.maxBytes = 4000000;
+        QString reason;
+        const bool ok = ZipHelper::Unzip(archive, dir.filePath("target"), false, limits, &reason);
+        QCOMPARE(ok, unpacks);
+        if (unpacks) {
+            QCOMPARE(QDir(dir.filePath("target/settings")).entryList(QDir::Files).size(), count);
+            return;
+        }
+        QVERIFY(!reason.isEmpty());
+        // Whatever came out before the bound was reached is gone again.
+        QVERIFY(!QFileInfo::exists(dir.filePath("target/settings")));
     }
 
     void brokenArchives()

@@ -62,14 +62,6 @@ bool swapIn(const QString &target, const QString &staged, QString *previous)
     return true;
 }
 
-// Undoes swapIn: the imported folder goes, the previous one comes back.
-void swapBack(const QString &target, const QString &previous)
-{
-    QDir(target).removeRecursively();
-    if (!previous.isEmpty())
-        QDir().rename(previous, target);
-}
-
 // A complete copy of the imported folder beside the target; empty on failure.
 QString stageCopy(const QString &imported, const QString &target)
 {
@@ -132,93 +124,163 @@ bool SettingsArchive::Export(const QString &baseFolder, const QStringList &folde
     return true;
 }
 
+ZipHelper::Limits SettingsArchive::ImportLimits()
+{
+    ZipHelper::Limits limits;
+    limits.maxBytes = qint64(1024) * 1024 * 1024;
+    limits.maxEntries = 10000;
+    return limits;
+}
+
 bool SettingsArchive::Unpack(const QString &zipFile, const QString &folder, QString *reason)
 {
     qDebug() << "SettingsArchive::Unpack" << zipFile << folder;
-    bool listed = false;
-    const QStringList entries = ZipHelper::ListEntries(zipFile, &listed);
-    if (!listed)
-        return fail(reason, tr("The file is not a readable ZIP archive"));
-    for (const QString &entry : entries) {
-        if (!ZipHelper::IsSafeEntryName(entry))
-            return fail(reason, tr("The archive holds an entry outside its folder: %1").arg(entry));
-    }
-    if (!QDir().mkpath(folder))
+    if (QFileInfo::exists(folder) || QFileInfo(folder).isSymLink())
         return fail(reason, tr("No private folder could be made for the import"));
-    // Unzip also refuses links, before writing anything.
-    if (!ZipHelper::Unzip(zipFile, folder, false))
-        return fail(reason, tr("The archive could not be unpacked (it may hold links)"));
+    QString why;
+    if (!ZipHelper::Unzip(zipFile, folder, false, ImportLimits(), &why)) {
+        QDir(folder).removeRecursively();
+        return fail(reason, why.isEmpty() ? tr("The archive could not be unpacked") : why);
+    }
     return true;
 }
 
-SettingsArchive::ImportResult SettingsArchive::Apply(LMRepository *repository, const QString &folder)
+SettingsArchive::Targets SettingsArchive::TargetsOf(const LMRepository *repository)
+{
+    Targets targets;
+    if (repository) {
+        targets.settings = repository->GetSettingsFolderPath();
+        targets.icc = repository->GetColorProfilesFolderPath();
+        targets.borders = repository->GetBordersFolderPath();
+    }
+    return targets;
+}
+
+SettingsArchive::Staged SettingsArchive::Stage(const Targets &targets, const QString &folder,
+                                               const std::atomic<bool> *cancel)
+{
+    Staged staged;
+    const QDir unpacked(folder);
+    const auto cancelled = [cancel]() { return cancel && cancel->load(); };
+    const struct
+    {
+        QString name;
+        QString target;
+        QString *staged;
+        bool *failed;
+    } parts[] = {
+        {LMRepository::GetSettingsFolderName(), targets.settings, &staged.settings, &staged.settingsFailed},
+        {LMRepository::GetColorProfilesFolderName(), targets.icc, &staged.icc, &staged.iccFailed},
+        {LMRepository::GetBordersFolderName(), targets.borders, &staged.borders, &staged.bordersFailed},
+    };
+    for (const auto &part : parts) {
+        const QString imported = unpacked.filePath(part.name);
+        if (!isFolder(imported))
+            continue;
+        if (cancelled() || part.target.isEmpty()) {
+            *part.failed = true;
+            continue;
+        }
+        *part.staged = stageCopy(imported, part.target);
+        *part.failed = part.staged->isEmpty();
+        if (*part.failed)
+            qDebug() << "SettingsArchive::Stage the folder" << part.name << "could not be copied";
+    }
+    if (cancelled()) {
+        Discard(staged);
+        return Staged{QString(), QString(), QString(), true, true, true};
+    }
+    return staged;
+}
+
+void SettingsArchive::Discard(const Staged &staged)
+{
+    for (const QString &path : {staged.settings, staged.icc, staged.borders}) {
+        if (!path.isEmpty())
+            QDir(path).removeRecursively();
+    }
+}
+
+SettingsArchive::ImportResult SettingsArchive::Commit(LMRepository *repository, const Targets &targets,
+                                                      const Staged &staged, QStringList *leftovers)
 {
     ImportResult result;
-    if (!repository)
+    QStringList unused{staged.settings, staged.icc, staged.borders};
+    const auto leave = [leftovers](const QString &path) {
+        if (leftovers && !path.isEmpty())
+            leftovers->append(path);
+    };
+    // Undoes swapIn: the imported folder moves aside (a leftover), the
+    // previous one comes back.
+    const auto restore = [&leave](const QString &target, const QString &previous) {
+        const QString back = sideName(target, "import");
+        QDir().rename(target, back);
+        leave(back);
+        if (!previous.isEmpty())
+            QDir().rename(previous, target);
+    };
+    if (!repository || TargetsOf(repository).settings != targets.settings
+        || TargetsOf(repository).borders != targets.borders) {
+        // The repository changed under the import: nothing is swapped in.
+        for (const QString &path : unused)
+            leave(path);
         return result;
-    const QDir unpacked(folder);
+    }
 
-    // Settings and ICC profiles, one unit.
-    const QString importedSettings = unpacked.filePath(LMRepository::GetSettingsFolderName());
-    const QString importedIcc = unpacked.filePath(LMRepository::GetColorProfilesFolderName());
-    const QString settingsTarget = repository->GetSettingsFolderPath();
-    const QString iccTarget = repository->GetColorProfilesFolderPath();
-    if (isFolder(importedSettings)) {
-        const QString stagedSettings = stageCopy(importedSettings, settingsTarget);
-        const QString stagedIcc = isFolder(importedIcc) ? stageCopy(importedIcc, iccTarget) : QString();
-        const bool staged = !stagedSettings.isEmpty() && (stagedIcc.isEmpty() == !isFolder(importedIcc));
+    // Settings and ICC profiles, one unit: an ICC folder that the archive
+    // holds but that could not be copied keeps the settings out too.
+    if (!staged.settings.isEmpty() && !staged.iccFailed) {
         QString previousSettings;
         QString previousIcc;
         bool swapped = false;
-        if (staged && swapIn(settingsTarget, stagedSettings, &previousSettings)) {
-            swapped = stagedIcc.isEmpty() || swapIn(iccTarget, stagedIcc, &previousIcc);
-            if (!swapped)
-                swapBack(settingsTarget, previousSettings);
+        if (swapIn(targets.settings, staged.settings, &previousSettings)) {
+            unused.removeAll(staged.settings);
+            swapped = staged.icc.isEmpty() || swapIn(targets.icc, staged.icc, &previousIcc);
+            if (swapped)
+                unused.removeAll(staged.icc);
+            else
+                restore(targets.settings, previousSettings);
         }
         if (swapped && repository->ReloadSettings()) {
-            QDir(previousSettings).removeRecursively();
-            if (!previousIcc.isEmpty())
-                QDir(previousIcc).removeRecursively();
+            leave(previousSettings);
+            leave(previousIcc);
             result.settingsImported = true;
-        } else {
-            if (swapped) {
-                qDebug() << "SettingsArchive::Apply imported settings cannot be loaded; previous ones restored";
-                swapBack(settingsTarget, previousSettings);
-                if (!stagedIcc.isEmpty())
-                    swapBack(iccTarget, previousIcc);
-                repository->ReloadSettings();
-            }
+        } else if (swapped) {
+            qDebug() << "SettingsArchive::Commit imported settings cannot be loaded; previous ones restored";
+            restore(targets.settings, previousSettings);
+            if (!staged.icc.isEmpty())
+                restore(targets.icc, previousIcc);
+            repository->ReloadSettings();
         }
-        if (!stagedSettings.isEmpty())
-            QDir(stagedSettings).removeRecursively();
-        if (!stagedIcc.isEmpty())
-            QDir(stagedIcc).removeRecursively();
-    } else if (isFolder(importedIcc)) {
+    } else if (staged.settings.isEmpty() && !staged.settingsFailed && !staged.icc.isEmpty()) {
         // An archive with profiles only: they replace the ICC folder.
-        if (!repository->LoadColorProfiles(importedIcc))
-            qDebug() << "SettingsArchive::Apply ICC folder not replaced";
+        QString previousIcc;
+        if (swapIn(targets.icc, staged.icc, &previousIcc)) {
+            unused.removeAll(staged.icc);
+            leave(previousIcc);
+        } else {
+            qDebug() << "SettingsArchive::Commit ICC folder not replaced";
+        }
     }
 
     // Borders and partial-matte patterns.
-    const QString importedBorders = unpacked.filePath(LMRepository::GetBordersFolderName());
-    if (isFolder(importedBorders)) {
-        const QString bordersTarget = repository->GetBordersFolderPath();
-        const QString staged = stageCopy(importedBorders, bordersTarget);
+    if (!staged.borders.isEmpty()) {
         QString previous;
-        if (!staged.isEmpty() && swapIn(bordersTarget, staged, &previous)) {
+        if (swapIn(targets.borders, staged.borders, &previous)) {
+            unused.removeAll(staged.borders);
             if (repository->ReloadBorders()) {
-                QDir(previous).removeRecursively();
+                leave(previous);
                 result.bordersImported = true;
             } else {
-                qDebug() << "SettingsArchive::Apply imported borders cannot be loaded; previous ones restored";
-                swapBack(bordersTarget, previous);
+                qDebug() << "SettingsArchive::Commit imported borders cannot be loaded; previous ones restored";
+                restore(targets.borders, previous);
                 repository->ReloadBorders();
             }
         }
-        if (!staged.isEmpty())
-            QDir(staged).removeRecursively();
     }
-    qDebug() << "SettingsArchive::Apply settings:" << result.settingsImported << "borders:" << result.bordersImported;
+    for (const QString &path : unused)
+        leave(path);
+    qDebug() << "SettingsArchive::Commit settings:" << result.settingsImported << "borders:" << result.bordersImported;
     return result;
 }
 

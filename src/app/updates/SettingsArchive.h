@@ -1,16 +1,22 @@
 #pragma once
 
+#include "ZipHelper.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <atomic>
 
 class LMApplication;
 class LMRepository;
 
 // Moving a station's configuration between stations as a ZIP archive of
 // repository folders ("settings" and "icc", "borders"), and packing the log
-// folder for support. Packing and unpacking wait for the zip tools and run
-// on a worker; applying an unpacked archive to the repository runs on the
-// GUI thread (it reloads the settings model and the borders).
+// folder for support. Packing, unpacking and the copies of an import wait
+// for tools and disks and run on a worker (Export, Unpack, Stage); only
+// the last quick step of an import, which swaps the staged folders in and
+// reloads the settings model and the borders, runs on the GUI thread
+// (Commit).
 class SettingsArchive
 {
 public:
@@ -31,16 +37,54 @@ public:
     static bool Export(const QString &baseFolder, const QStringList &folders, const QString &zipFile,
                        QString *reason = nullptr);
 
+    // Bounds of an imported archive: 1 GiB unpacked and 10,000 entries.
+    static ZipHelper::Limits ImportLimits();
+
     // Unpacks the archive into the folder, which must be new (a private
     // folder made for this import). An archive with entries outside the
-    // folder, absolute names or links is refused with nothing written.
+    // folder, absolute names, links (whatever host system made them),
+    // anything but plain files and folders, or more than ImportLimits is
+    // refused; what was unpacked then is removed.
     static bool Unpack(const QString &zipFile, const QString &folder, QString *reason = nullptr);
 
-    // Puts what the unpacked folder holds into the repository. The settings
-    // and the ICC folder are one unit: both are replaced together, and both
-    // are put back when the imported settings cannot be loaded. The borders
-    // likewise on their own. A folder the archive lacks is left as it is.
-    static ImportResult Apply(LMRepository *repository, const QString &folder);
+    // The repository's folders as plain paths, read on the GUI thread, so
+    // that a worker never touches the repository object.
+    struct Targets
+    {
+        QString settings;
+        QString icc;
+        QString borders;
+    };
+    static Targets TargetsOf(const LMRepository *repository);
+
+    // Complete copies of the unpacked folders, made beside their targets
+    // (same file system), ready to be swapped in. An empty path: the archive
+    // lacks that folder or it could not be copied (failed says so).
+    struct Staged
+    {
+        QString settings;
+        QString icc;
+        QString borders;
+        bool settingsFailed = false;
+        bool iccFailed = false;
+        bool bordersFailed = false;
+    };
+    // On a worker: copies what the unpacked folder holds beside the
+    // targets. Nothing of the repository is replaced. With *cancel set, the
+    // copies stop and what was staged is removed.
+    static Staged Stage(const Targets &targets, const QString &folder, const std::atomic<bool> *cancel = nullptr);
+    // Removes staged copies that will not be committed.
+    static void Discard(const Staged &staged);
+
+    // On the GUI thread, quick: swaps the staged folders in (renames) and
+    // reloads. The settings and the ICC folder are one unit: both are
+    // replaced together, and both are put back when the imported settings
+    // cannot be loaded. The borders likewise on their own. A folder the
+    // archive lacks is left as it is. The folders that are no longer needed
+    // (the previous ones, staged ones not used) are added to *leftovers for
+    // removal on a worker.
+    static ImportResult Commit(LMRepository *repository, const Targets &targets, const Staged &staged,
+                               QStringList *leftovers);
 
     // Tells the station what an import changed: the repository's
     // settingsChanged / bordersChanged, and the watch folders and the

@@ -6,7 +6,6 @@
 #include "LogManager.h"
 #include "QMessageBoxHelper.h"
 #include "StationStyle.h"
-#include "TempFolder.h"
 #include "WidgetsHelper.h"
 
 #include <QCheckBox>
@@ -18,9 +17,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpacerItem>
-#include <QTemporaryDir>
 #include <QVBoxLayout>
-#include <QtConcurrent>
 
 const QString ExportImportSettingTab::s_exportZipDefaultName = QStringLiteral("LMP Mac Export Data");
 
@@ -55,6 +52,7 @@ ExportImportSettingTab::ExportImportSettingTab(LMRepository *repository, LMAppli
     : ISettingTab(parent)
     , m_repository(repository)
     , m_app(app)
+    , m_transfer(SettingsTransfer::For(app ? static_cast<QObject *>(app) : static_cast<QObject *>(repository)))
 {
     auto *column = new QVBoxLayout(this);
     column->setSpacing(8);
@@ -97,14 +95,16 @@ ExportImportSettingTab::ExportImportSettingTab(LMRepository *repository, LMAppli
     connect(m_importButton, &QPushButton::clicked, this, &ExportImportSettingTab::onImportButtonClicked);
     connect(m_exportLogsButton, &QPushButton::clicked, this, &ExportImportSettingTab::onExportLogsButtonClicked);
     connect(backButton, &QPushButton::clicked, this, &ExportImportSettingTab::onCloseButtonclicked);
-    connect(&m_watcher, &QFutureWatcher<WorkResult>::finished, this, &ExportImportSettingTab::onWorkFinished);
+    if (m_transfer) {
+        connect(m_transfer, &SettingsTransfer::busyChanged, this, &ExportImportSettingTab::setBusy);
+        connect(m_transfer, &SettingsTransfer::finished, this, &ExportImportSettingTab::onTransferFinished);
+        if (m_transfer->IsBusy())
+            setBusy(true);
+    }
 }
 
-ExportImportSettingTab::~ExportImportSettingTab()
-{
-    // A packing under way finishes; its result is dropped.
-    m_watcher.waitForFinished();
-}
+// Nothing to wait for: the work belongs to the application's runner.
+ExportImportSettingTab::~ExportImportSettingTab() = default;
 
 QString ExportImportSettingTab::GetTabName()
 {
@@ -113,7 +113,7 @@ QString ExportImportSettingTab::GetTabName()
 
 bool ExportImportSettingTab::IsBusy() const
 {
-    return m_watcher.isRunning() || static_cast<bool>(m_completion);
+    return m_transfer && m_transfer->IsBusy();
 }
 
 void ExportImportSettingTab::setBusy(bool busy)
@@ -125,21 +125,15 @@ void ExportImportSettingTab::setBusy(bool busy)
     emit busyChanged(busy);
 }
 
-void ExportImportSettingTab::runWork(std::function<WorkResult()> work, Completion completion)
+void ExportImportSettingTab::onTransferFinished(const SettingsTransfer::Outcome &outcome)
 {
-    m_completion = std::move(completion);
-    setBusy(true);
-    m_watcher.setFuture(QtConcurrent::run(std::move(work)));
-}
-
-void ExportImportSettingTab::onWorkFinished()
-{
-    const WorkResult result = m_watcher.result();
-    Completion completion = std::move(m_completion);
-    m_completion = nullptr;
-    setBusy(false);
-    if (completion)
-        completion(result);
+    if (outcome.action != SettingsTransfer::Action::Import || !m_importing)
+        return;
+    m_importing = false;
+    // A successful unpack ends with the options dialog closing, whatever
+    // was imported.
+    if (outcome.ok)
+        emit closeOptionsPopup();
 }
 
 QString ExportImportSettingTab::withZipSuffix(const QString &path)
@@ -160,26 +154,14 @@ void ExportImportSettingTab::onExportButtonClicked()
         this, tr("Export"), QDir::home().filePath(s_exportZipDefaultName), zipFilter());
     if (chosen.isEmpty())
         return;
-    if (!m_repository) {
+    if (!m_repository || !m_transfer) {
         QMessageBoxHelper::ShowSimpleAlert(tr("Settings not exported"));
         return;
     }
-    const QString base = m_repository->GetRepositoryPath();
     const QStringList folders =
         SettingsArchive::ExportFolders(m_settingsCheckBox->isChecked(), m_bordersCheckBox->isChecked());
-    const QString target = withZipSuffix(chosen);
-    runWork(
-        [base, folders, target]() {
-            WorkResult result;
-            result.ok = SettingsArchive::Export(base, folders, target, &result.reason);
-            return result;
-        },
-        [](const WorkResult &result) {
-            if (result.ok)
-                QMessageBoxHelper::ShowSimpleAlert(tr("Settings exported successfully"));
-            else
-                QMessageBoxHelper::ShowSimpleAlert(tr("Settings not exported"), result.reason);
-        });
+    m_transfer->StartExport(SettingsTransfer::Action::ExportSettings, m_repository->GetRepositoryPath(), folders,
+                            withZipSuffix(chosen));
 }
 
 void ExportImportSettingTab::onImportButtonClicked()
@@ -191,50 +173,12 @@ void ExportImportSettingTab::onImportButtonClicked()
         FileDialogHelper::GetOpenFileName(this, tr("Import from ZIP file"), QDir::homePath(), zipFilter());
     if (archive.isEmpty())
         return;
-    const QString temp = TempFolder::Path();
-    m_importFolder = std::make_unique<QTemporaryDir>(QDir(temp).filePath(QStringLiteral("import-XXXXXX")));
-    if (temp.isEmpty() || !m_importFolder->isValid()) {
-        m_importFolder.reset();
-        QMessageBoxHelper::ShowSimpleAlert(QStringLiteral("Settings not imported"),
-                                           tr("No private folder could be made for the import"));
+    if (!m_transfer) {
+        QMessageBoxHelper::ShowSimpleAlert(QStringLiteral("Settings not imported"));
         return;
     }
-    // Unpacked into a folder of its own inside the private one, which must
-    // not exist before.
-    const QString folder = QDir(m_importFolder->path()).filePath(QStringLiteral("archive"));
-    runWork(
-        [archive, folder]() {
-            WorkResult result;
-            result.ok = SettingsArchive::Unpack(archive, folder, &result.reason);
-            return result;
-        },
-        [this](const WorkResult &result) { finishImport(result); });
-}
-
-void ExportImportSettingTab::finishImport(const WorkResult &unpacked)
-{
-    if (!unpacked.ok) {
-        m_importFolder.reset();
-        // This message is not translated.
-        QMessageBoxHelper::ShowSimpleAlert(QStringLiteral("Settings not imported"), unpacked.reason);
-        return;
-    }
-    const QString folder = QDir(m_importFolder->path()).filePath(QStringLiteral("archive"));
-    const SettingsArchive::ImportResult result = SettingsArchive::Apply(m_repository, folder);
-    qDebug() << "ExportImportSettingTab::onImportButtonClicked Settings imported: " << result.settingsImported;
-    qDebug() << "ExportImportSettingTab::onImportButtonClicked Borders imported: " << result.bordersImported;
-    m_importFolder.reset();
-    SettingsArchive::AnnounceImport(m_app, result);
-
-    if (result.settingsImported && result.bordersImported)
-        QMessageBoxHelper::ShowSimpleAlert(tr("Settings and borders imported correctly"));
-    else if (result.settingsImported)
-        QMessageBoxHelper::ShowSimpleAlert(tr("Settings imported correctly"));
-    else if (result.bordersImported)
-        QMessageBoxHelper::ShowSimpleAlert(tr("Borders imported correctly"));
-    else
-        QMessageBoxHelper::ShowSimpleAlert(tr("Failed to import settings"));
-    emit closeOptionsPopup();
+    m_importing = true;
+    m_transfer->StartImport(m_repository, m_app, archive);
 }
 
 void ExportImportSettingTab::onExportLogsButtonClicked()
@@ -251,21 +195,12 @@ void ExportImportSettingTab::onExportLogsButtonClicked()
         QMessageBoxHelper::ShowSimpleAlert(tr("Logs not exported"), tr("There are no log files yet"));
         return;
     }
-    const QString base = logs.absolutePath();
-    const QString name = logs.fileName();
-    const QString target = withZipSuffix(chosen);
-    runWork(
-        [base, name, target]() {
-            WorkResult result;
-            result.ok = SettingsArchive::Export(base, {name}, target, &result.reason);
-            return result;
-        },
-        [](const WorkResult &result) {
-            if (result.ok)
-                QMessageBoxHelper::ShowSimpleAlert(tr("Logs exported successfully"));
-            else
-                QMessageBoxHelper::ShowSimpleAlert(tr("Logs not exported"), result.reason);
-        });
+    if (!m_transfer) {
+        QMessageBoxHelper::ShowSimpleAlert(tr("Logs not exported"));
+        return;
+    }
+    m_transfer->StartExport(SettingsTransfer::Action::ExportLogs, logs.absolutePath(), {logs.fileName()},
+                            withZipSuffix(chosen));
 }
 
 void ExportImportSettingTab::onCloseButtonclicked()

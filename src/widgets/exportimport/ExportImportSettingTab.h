@@ -1,14 +1,10 @@
 #pragma once
 
 #include "ISettingTab.h"
-#include "SettingsArchive.h"
+#include "SettingsTransfer.h"
 
-#include <QFutureWatcher>
 #include <QPointer>
 #include <QString>
-
-#include <functional>
-#include <memory>
 
 class LMApplication;
 class LMRepository;
@@ -16,13 +12,14 @@ class QCheckBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QTemporaryDir;
 
 // Options tab that moves the station's configuration between stations as a
 // ZIP archive (settings with the ICC profiles, and/or the borders and
 // partial-matte patterns), imports such an archive, and packs the log
-// folder for support. The zip tools run on a worker while the tab shows
-// that it is busy.
+// folder for support. The work is done by the application's
+// SettingsTransfer, on workers, while the tab shows that it is busy; the tab
+// can be closed at any time without waiting, and a tab opened meanwhile
+// shows the work still under way.
 class ExportImportSettingTab : public ISettingTab
 {
     Q_OBJECT
@@ -50,30 +47,21 @@ private slots:
     void onImportButtonClicked();
     void onExportLogsButtonClicked();
     void onCloseButtonclicked();
-    void onWorkFinished();
+    void onTransferFinished(const SettingsTransfer::Outcome &outcome);
 
 private:
-    struct WorkResult
-    {
-        bool ok = false;
-        QString reason;
-    };
-    using Completion = std::function<void(const WorkResult &)>;
-
-    void runWork(std::function<WorkResult()> work, Completion completion);
     void setBusy(bool busy);
-    void finishImport(const WorkResult &unpacked);
     static QString withZipSuffix(const QString &path);
 
     QPointer<LMRepository> m_repository;
     QPointer<LMApplication> m_app;
+    QPointer<SettingsTransfer> m_transfer;
     QCheckBox *m_settingsCheckBox = nullptr;
     QCheckBox *m_bordersCheckBox = nullptr;
     QPushButton *m_exportButton = nullptr;
     QPushButton *m_importButton = nullptr;
     QPushButton *m_exportLogsButton = nullptr;
     QProgressBar *m_busyBar = nullptr;
-    QFutureWatcher<WorkResult> m_watcher;
-    Completion m_completion;
-    std::unique_ptr<QTemporaryDir> m_importFolder;
+    // This tab started the import under way.
+    bool m_importing = false;
 };

@@ -1,0 +1,192 @@
+#include "SettingsTransfer.h"
+
+#include "LMApplication.h"
+#include "LMRepository.h"
+#include "QMessageBoxHelper.h"
+#include "TempFolder.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtConcurrent>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ExportImportSettingTab", text);
+}
+
+} // namespace
+
+SettingsTransfer::SettingsTransfer(QObject *owner)
+    : QObject(owner)
+{
+    connect(&m_watcher, &QFutureWatcher<Work>::finished, this, &SettingsTransfer::onWorkFinished);
+    connect(&m_cleanup, &QFutureWatcher<void>::finished, this, &SettingsTransfer::onCleanupFinished);
+}
+
+SettingsTransfer::~SettingsTransfer()
+{
+    m_cancel = true;
+    m_watcher.disconnect(this);
+    m_cleanup.disconnect(this);
+    m_cleanup.waitForFinished();
+    if (m_watcher.isRunning()) {
+        m_watcher.waitForFinished();
+        if (m_action == Action::Import)
+            SettingsArchive::Discard(m_watcher.result().staged);
+    }
+}
+
+SettingsTransfer *SettingsTransfer::For(QObject *owner)
+{
+    if (!owner)
+        return nullptr;
+    if (auto *runner = owner->findChild<SettingsTransfer *>(QString(), Qt::FindDirectChildrenOnly))
+        return runner;
+    return new SettingsTransfer(owner);
+}
+
+void SettingsTransfer::setBusy(bool busy)
+{
+    if (m_busy == busy)
+        return;
+    m_busy = busy;
+    emit busyChanged(busy);
+}
+
+bool SettingsTransfer::StartExport(Action action, const QString &baseFolder, const QStringList &folders,
+                                   const QString &zipFile)
+{
+    if (m_busy || action == Action::Import)
+        return false;
+    m_action = action;
+    setBusy(true);
+    m_watcher.setFuture(QtConcurrent::run([baseFolder, folders, zipFile]() {
+        Work work;
+        work.ok = SettingsArchive::Export(baseFolder, folders, zipFile, &work.reason);
+        return work;
+    }));
+    return true;
+}
+
+bool SettingsTransfer::StartImport(LMRepository *repository, LMApplication *app, const QString &zipFile)
+{
+    if (m_busy)
+        return false;
+    m_action = Action::Import;
+    m_repository = repository;
+    m_app = app;
+    m_targets = SettingsArchive::TargetsOf(repository);
+    const QString temp = TempFolder::Path();
+    m_importFolder = temp.isEmpty()
+                         ? nullptr
+                         : std::make_unique<QTemporaryDir>(QDir(temp).filePath(QStringLiteral("import-XXXXXX")));
+    if (!repository || !m_importFolder || !m_importFolder->isValid()) {
+        m_importFolder.reset();
+        Outcome outcome;
+        outcome.reason = repository ? tr("No private folder could be made for the import") : QString();
+        report(outcome);
+        emit finished(outcome);
+        return true;
+    }
+    // Unpacked into a folder of its own inside the private one, which must
+    // not exist before; the worker removes it once its copies are staged.
+    const QString folder = QDir(m_importFolder->path()).filePath(QStringLiteral("archive"));
+    const SettingsArchive::Targets targets = m_targets;
+    const std::atomic<bool> *cancel = &m_cancel;
+    setBusy(true);
+    m_watcher.setFuture(QtConcurrent::run([zipFile, folder, targets, cancel]() {
+        Work work;
+        work.ok = SettingsArchive::Unpack(zipFile, folder, &work.reason);
+        if (work.ok)
+            work.staged = SettingsArchive::Stage(targets, folder, cancel);
+        QDir(folder).removeRecursively();
+        return work;
+    }));
+    return true;
+}
+
+void SettingsTransfer::onWorkFinished()
+{
+    const Work work = m_watcher.result();
+    if (m_action == Action::Import) {
+        finishImport(work);
+        return;
+    }
+    Outcome outcome;
+    outcome.action = m_action;
+    outcome.ok = work.ok;
+    outcome.reason = work.reason;
+    report(outcome);
+    setBusy(false);
+    emit finished(outcome);
+}
+
+void SettingsTransfer::finishImport(const Work &work)
+{
+    m_importFolder.reset(); // empty by now
+    QStringList leftovers;
+    Outcome outcome;
+    outcome.action = Action::Import;
+    outcome.ok = work.ok;
+    outcome.reason = work.reason;
+    if (work.ok) {
+        // The short step on the GUI thread: renames and reloads.
+        outcome.imported = SettingsArchive::Commit(m_repository, m_targets, work.staged, &leftovers);
+        qDebug() << "ExportImportSettingTab::onImportButtonClicked Settings imported: "
+                 << outcome.imported.settingsImported;
+        qDebug() << "ExportImportSettingTab::onImportButtonClicked Borders imported: "
+                 << outcome.imported.bordersImported;
+        SettingsArchive::AnnounceImport(m_app, outcome.imported);
+    }
+    report(outcome);
+    emit finished(outcome);
+    if (leftovers.isEmpty()) {
+        setBusy(false);
+        return;
+    }
+    // Folders of at most the import's bounds, removed off the GUI thread.
+    m_cleanup.setFuture(QtConcurrent::run([leftovers]() {
+        for (const QString &folder : leftovers)
+            QDir(folder).removeRecursively();
+    }));
+}
+
+void SettingsTransfer::onCleanupFinished()
+{
+    setBusy(false);
+}
+
+void SettingsTransfer::report(const Outcome &outcome)
+{
+    switch (outcome.action) {
+    case Action::ExportSettings:
+        if (outcome.ok)
+            QMessageBoxHelper::ShowSimpleAlert(tr("Settings exported successfully"));
+        else
+            QMessageBoxHelper::ShowSimpleAlert(tr("Settings not exported"), outcome.reason);
+        return;
+    case Action::ExportLogs:
+        if (outcome.ok)
+            QMessageBoxHelper::ShowSimpleAlert(tr("Logs exported successfully"));
+        else
+            QMessageBoxHelper::ShowSimpleAlert(tr("Logs not exported"), outcome.reason);
+        return;
+    case Action::Import:
+        break;
+    }
+    const SettingsArchive::ImportResult &result = outcome.imported;
+    if (!outcome.ok) // this message is not translated
+        QMessageBoxHelper::ShowSimpleAlert(QStringLiteral("Settings not imported"), outcome.reason);
+    else if (result.settingsImported && result.bordersImported)
+        QMessageBoxHelper::ShowSimpleAlert(tr("Settings and borders imported correctly"));
+    else if (result.settingsImported)
+        QMessageBoxHelper::ShowSimpleAlert(tr("Settings imported correctly"));
+    else if (result.bordersImported)
+        QMessageBoxHelper::ShowSimpleAlert(tr("Borders imported correctly"));
+    else
+        QMessageBoxHelper::ShowSimpleAlert(tr("Failed to import settings"));
+}

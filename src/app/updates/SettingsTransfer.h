@@ -1,0 +1,96 @@
+#pragma once
+
+#include "SettingsArchive.h"
+
+#include <QFutureWatcher>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <memory>
+
+class LMApplication;
+class LMRepository;
+class QTemporaryDir;
+
+// Runs the export of settings or logs and the import of settings, one at a
+// time, for whichever tab starts them. It belongs to the application (or,
+// without one, to the repository), not to the window: closing the options
+// dialog neither waits for a tool nor stops an import, which finishes (or
+// is rolled back) as one unit and tells the operator its outcome.
+//
+// An import unpacks, checks and stages its copies beside the repository's
+// folders on a worker; only the swap and the reload of the settings model
+// and the borders run on the GUI thread, as one short step at the end; the
+// folders replaced go on a worker again. No widget is touched by a worker.
+class SettingsTransfer : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Action { ExportSettings, ExportLogs, Import };
+    Q_ENUM(Action)
+
+    struct Outcome
+    {
+        Action action = Action::Import;
+        // Export: the archive is in place. Import: the archive was unpacked
+        // (whatever was then imported).
+        bool ok = false;
+        QString reason;
+        SettingsArchive::ImportResult imported;
+    };
+
+    // A child of the owner, which outlives every dialog.
+    explicit SettingsTransfer(QObject *owner);
+    // Stops an import still under way (nothing is swapped in) and waits
+    // for its worker: only when the owner goes, at the end of the program.
+    ~SettingsTransfer() override;
+
+    // The owner's runner, made on first use; null without an owner.
+    static SettingsTransfer *For(QObject *owner);
+
+    bool IsBusy() const { return m_busy; }
+
+    // Packs the folders of baseFolder into zipFile. False (nothing started)
+    // while another action runs.
+    bool StartExport(Action action, const QString &baseFolder, const QStringList &folders, const QString &zipFile);
+    // Imports the archive into the repository; the application (may be
+    // null) is told what changed.
+    bool StartImport(LMRepository *repository, LMApplication *app, const QString &zipFile);
+
+signals:
+    void busyChanged(bool busy);
+    // After the outcome was shown to the operator.
+    void finished(SettingsTransfer::Outcome outcome);
+
+private slots:
+    void onWorkFinished();
+    void onCleanupFinished();
+
+private:
+    struct Work
+    {
+        bool ok = false;
+        QString reason;
+        SettingsArchive::Staged staged;
+    };
+
+    void setBusy(bool busy);
+    void finishImport(const Work &work);
+    void report(const Outcome &outcome);
+
+    bool m_busy = false;
+    Action m_action = Action::Import;
+    QPointer<LMRepository> m_repository;
+    QPointer<LMApplication> m_app;
+    SettingsArchive::Targets m_targets;
+    std::unique_ptr<QTemporaryDir> m_importFolder;
+    std::atomic<bool> m_cancel{false};
+    QFutureWatcher<Work> m_watcher;
+    // Removes the folders an import no longer needs; the runner stays busy
+    // until it is done.
+    QFutureWatcher<void> m_cleanup;
+};

@@ -1,0 +1,363 @@
+// The import of settings archives made to harm the station, and an import
+// or export that outlives its tab: a station folder of its own, the real
+// zip and unzip tools (unzip slowed down by a wrapper on the search path
+// where the test needs time), archives altered with python's zipfile.
+
+#include "ExportImportSettingTab.h"
+#include "LMApplication.h"
+#include "LMRepository.h"
+#include "SettingsModel.h"
+#include "SettingsTransfer.h"
+#include "TabTestSupport.h"
+#include "ZipHelper.h"
+
+#include <QCheckBox>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include <sys/stat.h>
+
+using namespace TabTest;
+
+namespace {
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every entry below the folder (links as links) with the bytes of the files.
+QMap<QString, QByteArray> snapshot(const QString &folder)
+{
+    QMap<QString, QByteArray> entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info(path);
+        const QString name = QDir(folder).relativeFilePath(path);
+        if (info.isSymLink())
+            entries.insert(name, "<link>");
+        else if (info.isDir())
+            entries.insert(name, "<folder>");
+        else
+            entries.insert(name, readFile(path));
+    }
+    return entries;
+}
+
+// Runs a python script with Debian's python3; true on exit code 0.
+bool python(const QString &script, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(ZOV_TEST_PYTHON), QStringList{QStringLiteral("-c"), script} + arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        qWarning() << process.readAllStandardError();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class TestExportImport : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TestExportImport(LMApplication *app)
+        : m_app(app)
+    {
+    }
+
+private:
+    LMApplication *m_app;
+    QTemporaryDir m_program;
+    QTemporaryDir m_scratch;
+    QString m_exported; // a complete, sound export of this station
+    QString m_originalPath;
+
+    // Runs the tab's import of the archive and waits until the work is done.
+    void import(ExportImportSettingTab &tab, const QString &archive)
+    {
+        FileDialogs dialogs({archive});
+        tab.findChild<QPushButton *>(QStringLiteral("importButton"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!tab.IsBusy(), 60000);
+    }
+
+    // A copy of the sound export with entries added by python's zipfile.
+    QString altered(const QString &name, const QString &script, const QStringList &arguments = {})
+    {
+        const QString archive = m_scratch.filePath(name);
+        QFile::remove(archive);
+        if (!QFile::copy(m_exported, archive))
+            return QString();
+        const QString prologue = QStringLiteral("import zipfile,sys,struct\nz=zipfile.ZipFile(sys.argv[1],'a')\n");
+        if (!python(prologue + script + QStringLiteral("z.close()\n"), QStringList{archive} + arguments))
+            return QString();
+        return archive;
+    }
+
+    // A folder on the search path whose `tool` waits `seconds` when its
+    // arguments hold `when` (unzip: only to unpack, listings run at once),
+    // then runs the real tool.
+    void slowTool(QTemporaryDir &folder, const QString &tool, const QString &when, int seconds)
+    {
+        const QString real = QStandardPaths::findExecutable(tool);
+        QVERIFY(!real.isEmpty());
+        const QString script = folder.filePath(tool);
+        QVERIFY(writeFile(script, QStringLiteral("#!/bin/sh\n"
+                                                 "for a in \"$@\"; do [ \"$a\" = '%1' ] && sleep %2; done\n"
+                                                 "exec '%3' \"$@\"\n")
+                                      .arg(when)
+                                      .arg(seconds)
+                                      .arg(real)
+                                      .toUtf8()));
+        QVERIFY(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        qputenv("PATH", QFile::encodeName(folder.path()) + ':' + QByteArray(m_originalPath.toLocal8Bit()));
+    }
+    void slowUnzip(QTemporaryDir &folder, int seconds) { slowTool(folder, QStringLiteral("unzip"), QStringLiteral("-d"), seconds); }
+
+    void restorePath() { qputenv("PATH", m_originalPath.toLocal8Bit()); }
+
+    QMap<QString, QByteArray> repositorySnapshot() { return snapshot(repository()->GetRepositoryPath()); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_program.isValid() && m_scratch.isValid());
+        m_originalPath = qEnvironmentVariable("PATH");
+        QVERIFY(startStation(m_app, m_program));
+        settings()->SetLanguage(QStringLiteral("it_IT"));
+        QVERIFY(repository()->SaveSettings(settings()));
+        QVERIFY(writeFile(QDir(repository()->GetColorProfilesFolderPath()).filePath(QStringLiteral("VT15/p.icc")),
+                          "profile"));
+        QVERIFY(writeFile(QDir(repository()->GetBordersFolderPath()).filePath(QStringLiteral("marker.txt")),
+                          "borders"));
+
+        m_exported = m_scratch.filePath(QStringLiteral("exported.zip"));
+        Messages messages;
+        ExportImportSettingTab tab(repository(), m_app);
+        FileDialogs dialogs({m_exported});
+        tab.findChild<QPushButton *>(QStringLiteral("exportButton"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!tab.IsBusy(), 60000);
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Settings exported successfully")});
+    }
+
+    void cleanup() { restorePath(); }
+
+    // An entry made on "OpenVMS" whose mode bits say "link": unzip makes a
+    // link all the same. The whole archive is refused with the reason, the
+    // repository stays as it was, and neither a FIFO nor a large folder at
+    // the other end is ever opened.
+    void linksOfAnotherHostAreRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("link to a file") << "file";
+        QTest::newRow("link to a FIFO") << "fifo";
+        QTest::newRow("link to a folder") << "folder";
+    }
+    void linksOfAnotherHostAreRefused()
+    {
+        QFETCH(QString, kind);
+        QVERIFY(writeFile(m_scratch.filePath(QStringLiteral("outside/secret.txt")), "secret"));
+        QVERIFY(writeFile(m_scratch.filePath(QStringLiteral("outside/folder/inner.txt")), "inner"));
+        const QString fifo = m_scratch.filePath(QStringLiteral("outside/fifo"));
+        if (!QFileInfo::exists(fifo))
+            QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString target = kind == QLatin1String("file")   ? m_scratch.filePath(QStringLiteral("outside/secret.txt"))
+                               : kind == QLatin1String("fifo") ? fifo
+                                                               : m_scratch.filePath(QStringLiteral("outside/folder"));
+        const QString archive = altered(QStringLiteral("vms-%1.zip").arg(kind),
+                                        QStringLiteral("i=zipfile.ZipInfo('borders/4x6/frame.png')\n"
+                                                       "i.create_system=2\n"
+                                                       "i.external_attr=0o120777<<16\n"
+                                                       "z.writestr(i,sys.argv[2])\n"),
+                                        {target});
+        QVERIFY(!archive.isEmpty());
+
+        const QMap<QString, QByteArray> before = repositorySnapshot();
+        Messages messages;
+        ExportImportSettingTab tab(repository(), m_app);
+        QSignalSpy close(&tab, &ISettingTab::closeOptionsPopup);
+        QSignalSpy settingsChanged(repository(), &LMRepository::settingsChanged);
+        import(tab, archive);
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Settings not imported")});
+        QVERIFY2(messages.log().first().informativeText.contains(QLatin1String("borders/4x6/frame.png")),
+                 qPrintable(messages.log().first().informativeText));
+        QCOMPARE(close.count(), 0);
+        QCOMPARE(settingsChanged.count(), 0);
+        QCOMPARE(repositorySnapshot(), before);
+        QCOMPARE(settings()->Language(), QStringLiteral("it_IT"));
+    }
+
+    // Zip bombs: more entries than allowed, or more bytes declared than
+    // allowed, are refused from the listing, before unzip writes anything.
+    void zipBombsAreRefused_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("10,001 entries") << QStringLiteral("for k in range(10001): z.writestr('borders/b/%d' % k, 'x')\n")
+                                        << QStringLiteral("entries");
+        // Two entries that claim 600 MB each (their real bytes are few): the
+        // sizes are written into the local and central headers.
+        QTest::newRow("1.2 GB declared")
+            << QStringLiteral("for k in range(2): z.writestr('borders/big%d.bin' % k, b'0123456789')\n"
+                              "z.close()\n"
+                              "d=bytearray(open(sys.argv[1],'rb').read())\n"
+                              "for name in (b'borders/big0.bin', b'borders/big1.bin'):\n"
+                              "  for sig,off,nameat in ((b'PK\\x03\\x04',22,30),(b'PK\\x01\\x02',24,46)):\n"
+                              "    i=d.find(sig)\n"
+                              "    while i>=0:\n"
+                              "      if d[i+nameat:i+nameat+len(name)]==name: d[i+off:i+off+4]=struct.pack('<I',600000000)\n"
+                              "      i=d.find(sig,i+4)\n"
+                              "open(sys.argv[1],'wb').write(d)\n"
+                              "z=zipfile.ZipFile(sys.argv[1],'r')\n")
+            << QStringLiteral("bytes");
+    }
+    void zipBombsAreRefused()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, why);
+        const QString archive = altered(QStringLiteral("bomb.zip"), script);
+        QVERIFY(!archive.isEmpty());
+        // Any unpacking at all would show as the slow unzip's wait.
+        QTemporaryDir wrapper;
+        slowUnzip(wrapper, 20);
+
+        const QMap<QString, QByteArray> before = repositorySnapshot();
+        Messages messages;
+        ExportImportSettingTab tab(repository(), m_app);
+        QElapsedTimer timer;
+        timer.start();
+        import(tab, archive);
+        QVERIFY2(timer.elapsed() < 15000, "unzip was asked to unpack");
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Settings not imported")});
+        QVERIFY2(messages.log().first().informativeText.contains(why), qPrintable(messages.log().first().informativeText));
+        QCOMPARE(repositorySnapshot(), before);
+    }
+
+    // Closing the tab while unzip is slow returns at once; the import goes
+    // on in the background and arrives whole; a tab opened meanwhile shows
+    // it as busy.
+    void closingTheTabDuringASlowImport()
+    {
+        // What is imported differs from what the station has now.
+        settings()->SetLanguage(QStringLiteral("de_DE"));
+        QVERIFY(repository()->SaveSettings(settings()));
+        QVERIFY(writeFile(QDir(repository()->GetBordersFolderPath()).filePath(QStringLiteral("marker.txt")), "now"));
+        QTemporaryDir wrapper;
+        slowUnzip(wrapper, 4);
+
+        Messages messages;
+        auto tab = std::make_unique<ExportImportSettingTab>(repository(), m_app);
+        tab->show();
+        {
+            FileDialogs dialogs({m_exported});
+            tab->findChild<QPushButton *>(QStringLiteral("importButton"))->click();
+        }
+        QVERIFY(tab->IsBusy());
+        QVERIFY(tab->findChild<QProgressBar *>(QStringLiteral("busyBar"))->isVisible());
+        QVERIFY(!tab->findChild<QPushButton *>(QStringLiteral("importButton"))->isEnabled());
+        QElapsedTimer timer;
+        timer.start();
+        tab.reset();
+        QVERIFY2(timer.elapsed() < 1500, qPrintable(QString::number(timer.elapsed())));
+
+        ExportImportSettingTab again(repository(), m_app);
+        QVERIFY(again.IsBusy());
+        QVERIFY(!again.findChild<QPushButton *>(QStringLiteral("exportButton"))->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!again.IsBusy(), 60000);
+        QVERIFY(again.findChild<QPushButton *>(QStringLiteral("exportButton"))->isEnabled());
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Settings and borders imported correctly")});
+        QCOMPARE(settings()->Language(), QStringLiteral("it_IT"));
+        QCOMPARE(readFile(QDir(repository()->GetBordersFolderPath()).filePath(QStringLiteral("marker.txt"))),
+                 QByteArray("borders"));
+        QCOMPARE(readFile(QDir(repository()->GetColorProfilesFolderPath()).filePath(QStringLiteral("VT15/p.icc"))),
+                 QByteArray("profile"));
+        // Nothing staged or put aside is left beside the folders.
+        QCOMPARE(QDir(repository()->GetRepositoryPath())
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+                 (QStringList{QStringLiteral("borders"), QStringLiteral("icc"), QStringLiteral("settings")}));
+    }
+
+    // An export whose tab is closed while zip is slow: the tab goes at
+    // once, the archive arrives whole and the operator is told.
+    void closingTheTabDuringASlowExport()
+    {
+        QTemporaryDir wrapper;
+        slowTool(wrapper, QStringLiteral("zip"), QStringLiteral("-r"), 3);
+        const QString archive = m_scratch.filePath(QStringLiteral("late.zip"));
+        Messages messages;
+        auto tab = std::make_unique<ExportImportSettingTab>(repository(), m_app);
+        {
+            FileDialogs dialogs({archive});
+            tab->findChild<QPushButton *>(QStringLiteral("exportButton"))->click();
+        }
+        QVERIFY(tab->IsBusy());
+        QElapsedTimer timer;
+        timer.start();
+        tab.reset();
+        QVERIFY2(timer.elapsed() < 1500, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(!QFileInfo::exists(archive));
+        SettingsTransfer *transfer = SettingsTransfer::For(m_app);
+        QTRY_VERIFY_WITH_TIMEOUT(!transfer->IsBusy(), 60000);
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Settings exported successfully")});
+        restorePath();
+        bool listed = false;
+        QVERIFY(ZipHelper::ListEntries(archive, &listed).contains(QStringLiteral("settings/settings.xml")));
+        QVERIFY(listed);
+    }
+
+    // The runner's owner goes (the program ends) while unzip is still
+    // slow: the import is dropped whole, nothing of it reaches the
+    // repository and nothing is left beside it.
+    void anImportCutShortLeavesTheRepositoryAsItWas()
+    {
+        settings()->SetLanguage(QStringLiteral("de_DE"));
+        QVERIFY(repository()->SaveSettings(settings()));
+        QTemporaryDir wrapper;
+        slowUnzip(wrapper, 2);
+        const QMap<QString, QByteArray> before = repositorySnapshot();
+
+        Messages messages;
+        auto owner = std::make_unique<QObject>();
+        SettingsTransfer *transfer = SettingsTransfer::For(owner.get());
+        QVERIFY(transfer->StartImport(repository(), m_app, m_exported));
+        QVERIFY(transfer->IsBusy());
+        owner.reset();
+        QCOMPARE(repositorySnapshot(), before);
+        QCOMPARE(settings()->Language(), QStringLiteral("de_DE"));
+        QVERIFY(messages.texts().isEmpty());
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    QTemporaryDir temp;
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
+    LMApplication app(argc, argv);
+    TestExportImport test(&app);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_widgets_exportimport.moc"
