@@ -8,6 +8,7 @@
 #include "PrinterDashboardLineWidget.h"
 #include "SoftwareSummaryDialog.h"
 #include "StationStyle.h"
+#include "WheelGuard.h"
 #include "WidgetsHelper.h"
 #include "ZovPrintQueue.h"
 #include "ZovPrinter.h"
@@ -26,6 +27,8 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui::MainWindow)
 {
+    // For this window and every dialog opened from it.
+    WheelGuard::Install();
     ui->setupUi(this);
     ui->btnMinimizeApp->hide();
     ui->btnCloseApp->hide();

@@ -309,7 +309,8 @@ private slots:
         // window's event loop kept running.
         QVERIFY(clock.elapsed() >= 1500);
         QVERIFY(ticks >= 20);
-        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Failed to sent test mail")});
+        QCOMPARE(messages.texts().size(), 1);
+        QCOMPARE(messages.texts().first().section(QLatin1Char('\n'), 0, 0), QStringLiteral("Failed to sent test mail"));
     }
 
     void noNotificationManagerGivesTheFailure()

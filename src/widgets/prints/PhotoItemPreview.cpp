@@ -81,7 +81,9 @@ void PhotoItemPreview::SetSelected(bool selected)
 
 bool PhotoItemPreview::IsSelected() const
 {
-    return styleSheet() == tileStyle(true);
+    // The selection colour anywhere in the sheet: rules added to the tile
+    // (a font, a border) do not change its state.
+    return styleSheet().contains(QLatin1String(StationStyle::WindowBackground));
 }
 
 void PhotoItemPreview::onPhotoItemLoaded()

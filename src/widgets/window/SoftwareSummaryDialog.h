@@ -31,6 +31,7 @@ class SoftwareSummaryDialog : public QDialog
 
 public:
     explicit SoftwareSummaryDialog(QWidget *parent = nullptr);
+    ~SoftwareSummaryDialog() override;
 
     // The two texts, from the given services (either may be null).
     static QString LeftText(const LMRepository *repository);
