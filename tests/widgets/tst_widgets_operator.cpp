@@ -254,7 +254,7 @@ private slots:
         QApplication::setActiveWindow(tab.get());
         input->setFocus(Qt::MouseFocusReason);
         QTRY_VERIFY(input->hasFocus());
-        turnWheel(input, 120);
+        turnWheel(input, -120);
         QVERIFY(value() != before);
     }
 
@@ -321,9 +321,8 @@ private slots:
         QVERIFY(size);
         size->click();
 
-        // The crops wait until the operator has pressed Escape and seen why
-        // the dialog stays.
-        auto blocker = std::make_unique<prints_test::PoolBlocker>();
+        // Print, and Escape before any result is back (results arrive only
+        // through the event loop).
         tab->triggerPrintButtonClick();
         QVERIFY(tab->IsProcessing());
 
@@ -333,10 +332,8 @@ private slots:
         QTimer watcher;
         watcher.setInterval(30);
         connect(&watcher, &QTimer::timeout, [&] {
-            if (!waitBoxSeen && visibleBox(kWaitText)) {
+            if (visibleBox(kWaitText))
                 waitBoxSeen = true;
-                blocker->release();
-            }
             if (QMessageBox *sent = visibleBox(kSentText)) {
                 underTheLastBox = visibleBoxes();
                 underTheLastBox.removeOne(kSentText);
@@ -355,13 +352,15 @@ private slots:
         watcher.start();
 
         QTest::keyClick(&dialog, Qt::Key_Escape);
-        QTRY_VERIFY_WITH_TIMEOUT(waitBoxSeen, 10000);
+        QVERIFY(dialog.isVisible());
         // The dialog stayed while the run was under way.
         QTRY_VERIFY_WITH_TIMEOUT(!tab->IsProcessing(), 60000);
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 20000);
         QTest::qWait(200);
         watcher.stop();
 
+        // The operator was told why the dialog stayed.
+        QVERIFY(waitBoxSeen);
         QVERIFY2(underTheLastBox.isEmpty(), qPrintable(underTheLastBox.join(QLatin1Char('|'))));
         QVERIFY(!staleWaitBox);
         QVERIFY(!visibleBox(kWaitText));
