@@ -499,15 +499,6 @@ private slots:
         emit flow->downloadProgress(QStringLiteral("FW1"), 30, -1);
         QCOMPARE(bar->maximum(), 0);
         QVERIFY(tab.Rows().at(1)->findChild<QPushButton *>(QStringLiteral("checkButton"))->isVisible());
-        // After the download the row says what happens now.
-        emit flow->stageChanged(QStringLiteral("FW1"), FirmwareUpdateFlow::Verifying);
-        QCOMPARE(first->findChild<QLabel *>(QStringLiteral("downloadLabel"))->text(),
-                 QStringLiteral("Verifying firmware..."));
-        QCOMPARE(bar->maximum(), 0);
-        emit flow->stageChanged(QStringLiteral("FW1"), FirmwareUpdateFlow::Asking);
-        QCOMPARE(first->findChild<QLabel *>(QStringLiteral("downloadLabel"))->text(),
-                 QStringLiteral("Waiting for confirmation..."));
-
         // Every column starts under its heading, in every row, whatever the
         // length of the texts in it.
         tab.resize(800, 370);
@@ -529,6 +520,15 @@ private slots:
             QCOMPARE(x("firmwareLabel"), headings.value(QStringLiteral("Firmware")));
             QCOMPARE(x("lastUpdateLabel"), headings.value(QStringLiteral("Last Update")));
         }
+        // After the download the row says what happens now.
+        emit flow->stageChanged(QStringLiteral("FW1"), FirmwareUpdateFlow::Verifying);
+        QCOMPARE(first->findChild<QLabel *>(QStringLiteral("downloadLabel"))->text(),
+                 QStringLiteral("Verifying firmware..."));
+        QCOMPARE(bar->maximum(), 0);
+        emit flow->stageChanged(QStringLiteral("FW1"), FirmwareUpdateFlow::Asking);
+        QCOMPARE(first->findChild<QLabel *>(QStringLiteral("downloadLabel"))->text(),
+                 QStringLiteral("Waiting for confirmation..."));
+
         emit flow->stageChanged(QStringLiteral("FW1"), FirmwareUpdateFlow::Idle);
         QVERIFY(first->findChild<QPushButton *>(QStringLiteral("checkButton"))->isVisible());
     }
