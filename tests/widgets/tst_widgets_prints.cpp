@@ -371,7 +371,11 @@ private slots:
         import->click();
         FileDialogHelper::SetResponder(nullptr);
         QCOMPARE(asked.size(), 2);
-        QCOMPARE(asked.first().filter, QStringLiteral("Image Files (*.png *.jpg *.bmp *.tiff *.tif)"));
+        // The usual picture files among those offered (the whole list is
+        // looked at in the operator test).
+        QVERIFY(asked.first().filter.startsWith(QStringLiteral("Image Files (")));
+        for (const char *pattern : {"*.png", "*.jpg", "*.bmp", "*.tiff", "*.tif"})
+            QVERIFY2(asked.first().filter.contains(QLatin1String(pattern)), pattern);
         QCOMPARE(asked.first().directory, QDir::homePath());
         QCOMPARE(tab->PhotoItems().size(), 2);
         QVERIFY(waitLoaded(tab->PhotoItems()));
