@@ -8,7 +8,6 @@
 #include "CropDialog.h"
 #include "EmailAlertSettingTab.h"
 #include "EventRegistryViewerDialog.h"
-#include "IZovManager.h"
 #include "NotificationManager.h"
 #include "OptionsContainerDialog.h"
 #include "PrintsTestSupport.h"
@@ -17,9 +16,6 @@
 #include "SoftwareSummaryDialog.h"
 #include "TabTestSupport.h"
 #include "TestServerProcess.h"
-#include "ZovImageCropper.h"
-#include "ZovManager.h"
-#include "ZovPrinter.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -43,24 +39,9 @@ using namespace TabTest;
 
 namespace {
 
-QMutex g_logMutex;
-QStringList g_log;
-QtMessageHandler g_previousHandler = nullptr;
-
-void captureMessages(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    {
-        QMutexLocker locker(&g_logMutex);
-        g_log << text;
-    }
-    if (type != QtDebugMsg && g_previousHandler)
-        g_previousHandler(type, context, text);
-}
-
 bool logged(const QString &line)
 {
-    QMutexLocker locker(&g_logMutex);
-    return g_log.contains(line);
+    return LogCapture::Lines().contains(line);
 }
 
 // One turn of the wheel (down) over the middle of `widget`, sent to it.
@@ -94,22 +75,6 @@ QMessageBox *visibleBox(const QString &text)
     return nullptr;
 }
 
-ZovPrinterRecord record(const QString &serial, E::ZovDeviceIDs model, E::ZovMediaSize media)
-{
-    ZovPrinterRecord r;
-    r.serialNumber = serial;
-    r.model = model;
-    r.installedMedia = media;
-    r.remainingPrints = 100;
-    r.state = E::IDLE;
-    r.mediaClass = E::LX;
-    r.firmware = QStringLiteral("VT_TEST 09.00");
-    r.hDpi = 300;
-    r.vDpi = 300;
-    r.freeBuffers = 2;
-    return r;
-}
-
 const QString kWaitText = QStringLiteral("Please wait until the images are sent to the print queue");
 const QString kSentText = QStringLiteral("Images sent to print queue");
 
@@ -129,18 +94,7 @@ private:
     LMApplication *m_app;
     QTemporaryDir m_folder;
     QTemporaryDir m_pictures;
-    QMutex m_recordsMutex;
-    QList<ZovPrinterRecord> m_records;
-
-    bool setPrinters(const QList<ZovPrinterRecord> &records)
-    {
-        {
-            QMutexLocker locker(&m_recordsMutex);
-            m_records = records;
-        }
-        QSignalSpy spy(m_app->GetZovManager(), &IZovManager::printersQueried);
-        return spy.wait(5000) && spy.wait(5000);
-    }
+    prints_test::ScriptedPrinters m_printers;
 
     bool startSmtp(TestServerProcess &server, const QString &maildir, const QStringList &extra = {})
     {
@@ -167,33 +121,21 @@ private:
 private slots:
     void initTestCase()
     {
-        prints_test::quietDebugLines();
-        g_previousHandler = qInstallMessageHandler(captureMessages);
+        LogCapture::Start();
         QVERIFY(m_pictures.isValid());
         QVERIFY(startStation(m_app, m_folder));
         settings()->SetLanguage(QStringLiteral("en_US"));
         settings()->SetRegion(QStringLiteral("Europe"));
         settings()->SetPrintsQuantity(1);
-
-        auto *manager = new ZovManager(m_app);
-        manager->SetQueryFunction([this] {
-            QMutexLocker locker(&m_recordsMutex);
-            return m_records;
-        });
-        manager->SetRefreshInterval(30);
-        m_app->SetZovManager(manager);
-        QVERIFY(m_app->StartBaseServices());
-        manager->SetRefreshInterval(30);
-        // Nothing is sent: the jobs stay in the queue.
-        m_app->PausePrinting();
-        m_app->GetImageCropper()->SetTickInterval(60 * 60 * 1000);
+        // Nothing is printed: the jobs stay in the queue.
+        QVERIFY(m_printers.Start(m_app));
     }
 
     void cleanupTestCase()
     {
         QMessageBoxHelper::SetResponder(nullptr);
         FileDialogHelper::SetResponder(nullptr);
-        qInstallMessageHandler(g_previousHandler);
+        LogCapture::Stop();
     }
 
     // ---- The wheel ----------------------------------------------------------------
@@ -302,7 +244,7 @@ private slots:
 
     void escapeDuringAManualPrintLeavesNoWaitingBoxBehind()
     {
-        QVERIFY(setPrinters({record(QStringLiteral("OP01"), E::KC, E::CSP_6x8)}));
+        QVERIFY(m_printers.Set({prints_test::record(QStringLiteral("OP01"), E::KC, E::CSP_6x8)}));
         const QStringList files{
             prints_test::writePicture(m_pictures.path(), QStringLiteral("esc-a.jpg"), prints_test::quadrants(600, 400)),
             prints_test::writePicture(m_pictures.path(), QStringLiteral("esc-b.jpg"), prints_test::quadrants(600, 400))};
