@@ -14,6 +14,7 @@
 #include "Product.h"
 #include "SettingTabFactory.h"
 #include "SoftwareSummaryDialog.h"
+#include "StationStyle.h"
 #include "TabTestSupport.h"
 #include "TestServerProcess.h"
 
@@ -249,7 +250,9 @@ private slots:
             prints_test::writePicture(m_pictures.path(), QStringLiteral("esc-a.jpg"), prints_test::quadrants(600, 400)),
             prints_test::writePicture(m_pictures.path(), QStringLiteral("esc-b.jpg"), prints_test::quadrants(600, 400))};
 
+        // Stands for the main window, with its look.
         QWidget mainWindow;
+        mainWindow.setStyleSheet(StationStyle::MainStyleSheet());
         mainWindow.resize(960, 540);
         mainWindow.show();
         OptionsContainerDialog dialog(files, &mainWindow);

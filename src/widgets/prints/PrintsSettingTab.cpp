@@ -181,11 +181,12 @@ bool PrintsSettingTab::canCloseOptions()
     const QString message = tr("Please wait until the images are sent to the print queue");
     qDebug() << "PrintsSettingTab::canCloseOptions - " << message;
     // The run goes on meanwhile: the notice does not wait for OK, and it
-    // goes with the run (or with the tab), not after it.
+    // goes with the run (or with the dialog), not after it. It stands over
+    // the options dialog, in the dialog's look.
     if (m_waitNotice)
         m_waitNotice->raise();
     else
-        m_waitNotice = QMessageBoxHelper::OpenSimpleAlert(message, this);
+        m_waitNotice = QMessageBoxHelper::OpenSimpleAlert(message, window());
     return false;
 }
 
