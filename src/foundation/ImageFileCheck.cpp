@@ -1,5 +1,8 @@
 #include "ImageFileCheck.h"
 
+#include <QImageReader>
+
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -12,6 +15,27 @@ quint32 be32(Bytes p)
 }
 
 } // namespace
+
+QStringList ImageFileCheck::AcceptedSuffixes()
+{
+    QStringList suffixes;
+    const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+    for (const QByteArray &format : formats) {
+        const QString suffix = QString::fromLatin1(format).toLower();
+        if (!suffix.isEmpty() && !suffixes.contains(suffix))
+            suffixes.append(suffix);
+    }
+    std::sort(suffixes.begin(), suffixes.end());
+    return suffixes;
+}
+
+QString ImageFileCheck::NameFilter(const QString &label)
+{
+    QStringList patterns;
+    for (const QString &suffix : AcceptedSuffixes())
+        patterns << QStringLiteral("*.") + suffix << QStringLiteral("*.") + suffix.toUpper();
+    return label + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+}
 
 ImageFileCheck::Format ImageFileCheck::FormatOf(const QByteArray &bytes)
 {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
+#include <QStringList>
 
 // Whether the bytes of an image file are the whole image, judged from the
 // file's own structure before anything is decoded:
@@ -27,6 +29,16 @@ public:
 
     static Format FormatOf(const QByteArray &bytes);
     static Verdict Check(const QByteArray &bytes);
+
+    // The file name suffixes of the pictures the station takes, lower case
+    // and sorted: every format the image reader decodes. Watch folders and
+    // drops take any file and leave the decision to that reader (crop and
+    // thumbnail), so a chooser offering these offers exactly the same.
+    static QStringList AcceptedSuffixes();
+    // A file-dialog name filter "<label> (*.bmp *.BMP *.jpeg *.JPEG ...)",
+    // each suffix in lower and upper case (file names are case-sensitive
+    // here).
+    static QString NameFilter(const QString &label);
 
 private:
     static Verdict checkJpeg(const QByteArray &bytes);

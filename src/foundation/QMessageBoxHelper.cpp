@@ -59,6 +59,26 @@ int QMessageBoxHelper::ShowSaveDiscardDialog(const QString &text, const QString 
     return show(MakeRequest(Kind::SaveDiscard, text, informativeText));
 }
 
+QMessageBox *QMessageBoxHelper::OpenSimpleAlert(const QString &text, QWidget *parent)
+{
+    const Request request = MakeRequest(Kind::SimpleAlert, text, QString());
+    Responder current;
+    {
+        QMutexLocker locker(&s_responderMutex);
+        current = responder();
+    }
+    if (current) {
+        current(request);
+        return nullptr;
+    }
+    QMessageBox *box = CreateBox(request);
+    box->setParent(parent, box->windowFlags() | Qt::Dialog);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    box->show();
+    return box;
+}
+
 void QMessageBoxHelper::SetResponder(Responder r)
 {
     QMutexLocker locker(&s_responderMutex);

@@ -34,6 +34,13 @@ public:
     static int ShowYesNoDialog(const QString &text, const QString &informativeText = QString());
     static int ShowSaveDiscardDialog(const QString &text, const QString &informativeText = QString());
 
+    // A simple alert that does not wait: the box is shown over `parent`,
+    // which owns it, and goes when OK is pressed, when the caller closes it
+    // or with the parent. Null when a responder took the request (it is
+    // answered at once then). For notices that lose their point when the
+    // work they speak of ends: the caller closes the box then.
+    static QMessageBox *OpenSimpleAlert(const QString &text, QWidget *parent);
+
     // nullptr restores the real message boxes.
     static void SetResponder(Responder responder);
     // A responder that appends every request to *log and answers with

@@ -7,6 +7,7 @@
 #include "Repository.h"
 #include "SettingsModel.h"
 #include "StationStyle.h"
+#include "WheelGuard.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -22,6 +23,7 @@ LanguageChooserDialog::LanguageChooserDialog(QWidget *parent)
     , m_region(new QComboBox(this))
     , m_ok(new QPushButton(QStringLiteral("OK"), this))
 {
+    WheelGuard::Install();
     setObjectName(QStringLiteral("LanguageChooserDialog"));
     // Shown before the main window exists: it carries the shared sheet
     // itself.

@@ -9,6 +9,7 @@
 #include "QMessageBoxHelper.h"
 #include "SoftwareSummaryDialog.h"
 #include "StationStyle.h"
+#include "WheelGuard.h"
 #include "WidgetsHelper.h"
 #include "ZovPrintQueue.h"
 #include "ZovPrinter.h"
@@ -27,6 +28,8 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui::MainWindow)
 {
+    // For this window and every dialog opened from it.
+    WheelGuard::Install();
     ui->setupUi(this);
     ui->btnMinimizeApp->hide();
     ui->btnCloseApp->hide();

@@ -2,14 +2,21 @@
 
 // Shared by the prints tab's tests: pictures, the tab's own controls, waits.
 
+#include "IZovManager.h"
+#include "LMApplication.h"
 #include "PhotoItem.h"
 #include "PhotoItemPreview.h"
 #include "PrintsSettingTab.h"
+#include "ZovImageCropper.h"
+#include "ZovManager.h"
+#include "ZovPrinter.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QImage>
+#include <QMutex>
+#include <QSignalSpy>
 #include <QPainter>
 #include <QRadioButton>
 #include <QThreadPool>
@@ -18,6 +25,65 @@
 #include <memory>
 
 namespace prints_test {
+
+// An idle printer's report.
+inline ZovPrinterRecord record(const QString &serial, ZovEnums::ZovDeviceIDs model, ZovEnums::ZovMediaSize media,
+                               int remaining = 100)
+{
+    ZovPrinterRecord r;
+    r.serialNumber = serial;
+    r.model = model;
+    r.installedMedia = media;
+    r.remainingPrints = remaining;
+    r.state = ZovEnums::IDLE;
+    r.mediaClass = ZovEnums::LX;
+    r.firmware = QStringLiteral("VT_TEST 09.00");
+    r.hDpi = 300;
+    r.vDpi = 300;
+    r.freeBuffers = 2;
+    return r;
+}
+
+// The printers the station's manager finds are the reports the test sets.
+// Start() puts that manager into the (initialised) application and starts
+// its base services with printing paused, so jobs stay in the queue.
+class ScriptedPrinters
+{
+public:
+    bool Start(LMApplication *app)
+    {
+        m_app = app;
+        auto *manager = new ZovManager(app);
+        manager->SetQueryFunction([this] {
+            QMutexLocker locker(&m_mutex);
+            return m_records;
+        });
+        manager->SetRefreshInterval(30);
+        app->SetZovManager(manager);
+        if (!app->StartBaseServices())
+            return false;
+        manager->SetRefreshInterval(30);
+        app->PausePrinting();
+        app->GetImageCropper()->SetTickInterval(60 * 60 * 1000);
+        return true;
+    }
+
+    // Sets the reports and waits until the manager has taken them.
+    bool Set(const QList<ZovPrinterRecord> &records)
+    {
+        {
+            QMutexLocker locker(&m_mutex);
+            m_records = records;
+        }
+        QSignalSpy spy(m_app->GetZovManager(), &IZovManager::printersQueried);
+        return spy.wait(5000) && spy.wait(5000);
+    }
+
+private:
+    LMApplication *m_app = nullptr;
+    QMutex m_mutex;
+    QList<ZovPrinterRecord> m_records;
+};
 
 // A landscape picture in four coloured quadrants.
 inline QImage quadrants(int width, int height)

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QList>
+#include <QMutex>
 #include <QSlider>
 #include <QString>
 #include <QStringList>
@@ -126,6 +127,47 @@ private:
     QString m_folder;
     QString m_moved;
     bool m_ok = false;
+};
+
+// Keeps every log line of the program for the test to look at, from
+// Start() to Stop(); lines other than debug lines go on to the handler that
+// was there before.
+class LogCapture
+{
+public:
+    static void Start() { previous() = qInstallMessageHandler(&LogCapture::handle); }
+    static void Stop() { qInstallMessageHandler(previous()); }
+    static QStringList Lines()
+    {
+        QMutexLocker locker(&mutex());
+        return lines();
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        {
+            QMutexLocker locker(&mutex());
+            lines() << text;
+        }
+        if (type != QtDebugMsg && previous())
+            previous()(type, context, text);
+    }
+    static QtMessageHandler &previous()
+    {
+        static QtMessageHandler handler = nullptr;
+        return handler;
+    }
+    static QMutex &mutex()
+    {
+        static QMutex m;
+        return m;
+    }
+    static QStringList &lines()
+    {
+        static QStringList l;
+        return l;
+    }
 };
 
 template <typename T>

@@ -28,26 +28,6 @@ namespace {
 
 const QString kPassword = QStringLiteral(" pa55 word ");
 
-QMutex g_logMutex;
-QStringList g_log;
-QtMessageHandler g_previousHandler = nullptr;
-
-void captureMessages(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    {
-        QMutexLocker locker(&g_logMutex);
-        g_log << text;
-    }
-    if (type != QtDebugMsg && g_previousHandler)
-        g_previousHandler(type, context, text);
-}
-
-QStringList logLines()
-{
-    QMutexLocker locker(&g_logMutex);
-    return g_log;
-}
-
 } // namespace
 
 class TestEmailTab : public QObject
@@ -97,12 +77,12 @@ private slots:
         connect(repository(), &LMRepository::settingsChanged, m_notifications.get(),
                 &NotificationManager::onSettingsChanged);
         m_notifications->Initialize();
-        g_previousHandler = qInstallMessageHandler(captureMessages);
+        LogCapture::Start();
     }
 
     void cleanupTestCase()
     {
-        qInstallMessageHandler(g_previousHandler);
+        LogCapture::Stop();
         m_notifications.reset();
     }
 
@@ -117,7 +97,7 @@ private slots:
     void cleanup()
     {
         // The password never reaches a log line.
-        for (const QString &line : logLines())
+        for (const QString &line : LogCapture::Lines())
             QVERIFY2(!line.contains(kPassword.trimmed()), qPrintable(line));
     }
 
@@ -309,7 +289,8 @@ private slots:
         // window's event loop kept running.
         QVERIFY(clock.elapsed() >= 1500);
         QVERIFY(ticks >= 20);
-        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Failed to sent test mail")});
+        QCOMPARE(messages.texts().size(), 1);
+        QCOMPARE(messages.texts().first().section(QLatin1Char('\n'), 0, 0), QStringLiteral("Failed to sent test mail"));
     }
 
     void noNotificationManagerGivesTheFailure()

@@ -2,6 +2,7 @@
 // every language the station ships: every tab can be seen, every row can be
 // read, nothing grows past its window and long names are shortened, not cut.
 
+#include "ElidedLabel.h"
 #include "FirmwareUpdatePrinterWidget.h"
 #include "LMApplication.h"
 #include "LMRepository.h"
@@ -446,9 +447,9 @@ private slots:
         settle();
         PhotoItemPreview *tile = tab->Previews().constFirst();
         QVERIFY2(tile->width() < 140, qPrintable(QStringLiteral("tile %1 wide").arg(tile->width())));
-        auto *label = tile->findChild<QLabel *>(QStringLiteral("fileNameLabel"));
+        auto *label = tile->findChild<ElidedLabel *>(QStringLiteral("fileNameLabel"));
         QVERIFY(label);
-        const QString shown = label->text();
+        const QString shown = label->ShownText();
         QVERIFY2(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width(),
                  qPrintable(QStringLiteral("\"%1\" is cut at the tile's edges").arg(shown)));
         const bool fits = label->fontMetrics().horizontalAdvance(name) <= label->contentsRect().width();

@@ -47,22 +47,6 @@ using namespace prints_test;
 
 namespace {
 
-ZovPrinterRecord record(const QString &serial, E::ZovDeviceIDs model, E::ZovMediaSize media, int remaining = 100)
-{
-    ZovPrinterRecord r;
-    r.serialNumber = serial;
-    r.model = model;
-    r.installedMedia = media;
-    r.remainingPrints = remaining;
-    r.state = E::IDLE;
-    r.mediaClass = E::LX;
-    r.firmware = QStringLiteral("VT_TEST 09.00");
-    r.hDpi = 300;
-    r.vDpi = 300;
-    r.freeBuffers = 2;
-    return r;
-}
-
 // Sends one mouse event to the scene at a scene position.
 void sendSceneMouse(QGraphicsScene *scene, QEvent::Type type, const QPointF &position,
                     Qt::MouseButton button = Qt::LeftButton)
@@ -97,8 +81,7 @@ private:
     LMApplication *m_app;
     QTemporaryDir m_program;
     QTemporaryDir m_pictures;
-    QMutex m_recordsMutex;
-    QList<ZovPrinterRecord> m_records;
+    ScriptedPrinters m_printers;
     int m_serial = 0;
     QList<QMessageBoxHelper::Request> m_alerts;
 
@@ -106,15 +89,7 @@ private:
     ZovPrintQueue *queue() const { return m_app->GetPrintQueue(); }
     QString serial() { return QStringLiteral("P%1").arg(++m_serial, 4, 10, QLatin1Char('0')); }
 
-    bool setPrinters(const QList<ZovPrinterRecord> &records)
-    {
-        {
-            QMutexLocker locker(&m_recordsMutex);
-            m_records = records;
-        }
-        QSignalSpy spy(m_app->GetZovManager(), &IZovManager::printersQueried);
-        return spy.wait(5000) && spy.wait(5000);
-    }
+    bool setPrinters(const QList<ZovPrinterRecord> &records) { return m_printers.Set(records); }
 
     QString picture(const QString &name, int width = 600, int height = 400)
     {
@@ -154,18 +129,8 @@ private slots:
         settings()->SetRegion(QStringLiteral("Europe"));
         settings()->SetPrintsQuantity(1);
 
-        auto *manager = new ZovManager(m_app);
-        manager->SetQueryFunction([this] {
-            QMutexLocker locker(&m_recordsMutex);
-            return m_records;
-        });
-        manager->SetRefreshInterval(30);
-        m_app->SetZovManager(manager);
-        QVERIFY(m_app->StartBaseServices());
-        manager->SetRefreshInterval(30);
         // Nothing is sent: the jobs stay in the queue to be looked at.
-        m_app->PausePrinting();
-        m_app->GetImageCropper()->SetTickInterval(60 * 60 * 1000);
+        QVERIFY(m_printers.Start(m_app));
         QMessageBoxHelper::SetResponder(QMessageBoxHelper::Recorder(&m_alerts));
     }
 
@@ -371,7 +336,11 @@ private slots:
         import->click();
         FileDialogHelper::SetResponder(nullptr);
         QCOMPARE(asked.size(), 2);
-        QCOMPARE(asked.first().filter, QStringLiteral("Image Files (*.png *.jpg *.bmp *.tiff *.tif)"));
+        // The usual picture files among those offered (the whole list is
+        // looked at in the operator test).
+        QVERIFY(asked.first().filter.startsWith(QStringLiteral("Image Files (")));
+        for (const char *pattern : {"*.png", "*.jpg", "*.bmp", "*.tiff", "*.tif"})
+            QVERIFY2(asked.first().filter.contains(QLatin1String(pattern)), pattern);
         QCOMPARE(asked.first().directory, QDir::homePath());
         QCOMPARE(tab->PhotoItems().size(), 2);
         QVERIFY(waitLoaded(tab->PhotoItems()));

@@ -503,6 +503,36 @@ private slots:
         emit flow->downloadProgress(QStringLiteral("FW1"), 30, -1);
         QCOMPARE(bar->maximum(), 0);
         QVERIFY(tab.Rows().at(1)->findChild<QPushButton *>(QStringLiteral("checkButton"))->isVisible());
+        // Every column starts under its heading, in every row, whatever the
+        // length of the texts in it.
+        tab.resize(800, 370);
+        QCoreApplication::processEvents();
+        QHash<QString, int> headings;
+        for (QLabel *label : tab.findChildren<QLabel *>()) {
+            if (qobject_cast<FirmwareUpdatePrinterWidget *>(label->parentWidget()))
+                continue;
+            if (!label->text().isEmpty() && label->isVisible())
+                headings.insert(label->text(), label->mapTo(&tab, QPoint(0, 0)).x());
+        }
+        QVERIFY2(headings.contains(QStringLiteral("Firmware")) && headings.contains(QStringLiteral("Last Update")),
+                 qPrintable(QStringList(headings.keys()).join(QLatin1Char('|'))));
+        for (FirmwareUpdatePrinterWidget *row : tab.Rows()) {
+            const auto x = [row, &tab](const char *name) {
+                return row->findChild<QWidget *>(QString::fromLatin1(name))->mapTo(&tab, QPoint(0, 0)).x();
+            };
+            QCOMPARE(x("nameLabel"), headings.value(QStringLiteral("Printer")));
+            QCOMPARE(x("firmwareLabel"), headings.value(QStringLiteral("Firmware")));
+            QCOMPARE(x("lastUpdateLabel"), headings.value(QStringLiteral("Last Update")));
+        }
+        // After the download the row says what happens now.
+        emit flow->stageChanged(QStringLiteral("FW1"), FirmwareUpdateFlow::Verifying);
+        QCOMPARE(first->findChild<QLabel *>(QStringLiteral("downloadLabel"))->text(),
+                 QStringLiteral("Verifying firmware..."));
+        QCOMPARE(bar->maximum(), 0);
+        emit flow->stageChanged(QStringLiteral("FW1"), FirmwareUpdateFlow::Asking);
+        QCOMPARE(first->findChild<QLabel *>(QStringLiteral("downloadLabel"))->text(),
+                 QStringLiteral("Waiting for confirmation..."));
+
         emit flow->stageChanged(QStringLiteral("FW1"), FirmwareUpdateFlow::Idle);
         QVERIFY(first->findChild<QPushButton *>(QStringLiteral("checkButton"))->isVisible());
     }

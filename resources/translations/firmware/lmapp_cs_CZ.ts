@@ -38,5 +38,13 @@
             <source>Updating firmware...</source>
             <translation>Aktualizace firmwaru...</translation>
         </message>
+        <message>
+            <source>Verifying firmware...</source>
+            <translation>Ověřování firmwaru...</translation>
+        </message>
+        <message>
+            <source>Waiting for confirmation...</source>
+            <translation>Čeká se na potvrzení...</translation>
+        </message>
     </context>
 </TS>

@@ -38,5 +38,13 @@
             <source>Updating firmware...</source>
             <translation>Firmware wird aktualisiert...</translation>
         </message>
+        <message>
+            <source>Verifying firmware...</source>
+            <translation>Firmware wird geprüft...</translation>
+        </message>
+        <message>
+            <source>Waiting for confirmation...</source>
+            <translation>Warten auf Bestätigung...</translation>
+        </message>
     </context>
 </TS>

@@ -38,5 +38,13 @@
             <source>Updating firmware...</source>
             <translation>Updating firmware...</translation>
         </message>
+        <message>
+            <source>Verifying firmware...</source>
+            <translation>Verifying firmware...</translation>
+        </message>
+        <message>
+            <source>Waiting for confirmation...</source>
+            <translation>Waiting for confirmation...</translation>
+        </message>
     </context>
 </TS>

@@ -38,5 +38,13 @@
             <source>Updating firmware...</source>
             <translation>Actualizando el firmware...</translation>
         </message>
+        <message>
+            <source>Verifying firmware...</source>
+            <translation>Verificando el firmware...</translation>
+        </message>
+        <message>
+            <source>Waiting for confirmation...</source>
+            <translation>Esperando confirmación...</translation>
+        </message>
     </context>
 </TS>

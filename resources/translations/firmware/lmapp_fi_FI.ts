@@ -38,5 +38,13 @@
             <source>Updating firmware...</source>
             <translation>Päivitetään laiteohjelmistoa...</translation>
         </message>
+        <message>
+            <source>Verifying firmware...</source>
+            <translation>Tarkistetaan laiteohjelmistoa...</translation>
+        </message>
+        <message>
+            <source>Waiting for confirmation...</source>
+            <translation>Odotetaan vahvistusta...</translation>
+        </message>
     </context>
 </TS>

@@ -38,5 +38,13 @@
             <source>Updating firmware...</source>
             <translation>Mise à jour du micrologiciel...</translation>
         </message>
+        <message>
+            <source>Verifying firmware...</source>
+            <translation>Vérification du micrologiciel...</translation>
+        </message>
+        <message>
+            <source>Waiting for confirmation...</source>
+            <translation>En attente de confirmation...</translation>
+        </message>
     </context>
 </TS>

@@ -38,5 +38,13 @@
             <source>Updating firmware...</source>
             <translation>Aggiornamento del firmware...</translation>
         </message>
+        <message>
+            <source>Verifying firmware...</source>
+            <translation>Verifica del firmware...</translation>
+        </message>
+        <message>
+            <source>Waiting for confirmation...</source>
+            <translation>In attesa di conferma...</translation>
+        </message>
     </context>
 </TS>

@@ -38,5 +38,13 @@
             <source>Updating firmware...</source>
             <translation>Aktualizowanie firmware...</translation>
         </message>
+        <message>
+            <source>Verifying firmware...</source>
+            <translation>Weryfikacja firmware...</translation>
+        </message>
+        <message>
+            <source>Waiting for confirmation...</source>
+            <translation>Oczekiwanie na potwierdzenie...</translation>
+        </message>
     </context>
 </TS>

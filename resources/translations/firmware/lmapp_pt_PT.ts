@@ -38,5 +38,13 @@
             <source>Updating firmware...</source>
             <translation>A atualizar o firmware...</translation>
         </message>
+        <message>
+            <source>Verifying firmware...</source>
+            <translation>A verificar o firmware...</translation>
+        </message>
+        <message>
+            <source>Waiting for confirmation...</source>
+            <translation>A aguardar confirmação...</translation>
+        </message>
     </context>
 </TS>

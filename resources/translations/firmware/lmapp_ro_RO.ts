@@ -38,5 +38,13 @@
             <source>Updating firmware...</source>
             <translation>Se actualizează firmware-ul...</translation>
         </message>
+        <message>
+            <source>Verifying firmware...</source>
+            <translation>Se verifică firmware-ul...</translation>
+        </message>
+        <message>
+            <source>Waiting for confirmation...</source>
+            <translation>Se așteaptă confirmarea...</translation>
+        </message>
     </context>
 </TS>

@@ -38,5 +38,13 @@
             <source>Updating firmware...</source>
             <translation>Обновление прошивки...</translation>
         </message>
+        <message>
+            <source>Verifying firmware...</source>
+            <translation>Проверка прошивки...</translation>
+        </message>
+        <message>
+            <source>Waiting for confirmation...</source>
+            <translation>Ожидание подтверждения...</translation>
+        </message>
     </context>
 </TS>

@@ -38,5 +38,13 @@
             <source>Updating firmware...</source>
             <translation>Aktualizuje sa firmvér...</translation>
         </message>
+        <message>
+            <source>Verifying firmware...</source>
+            <translation>Overuje sa firmvér...</translation>
+        </message>
+        <message>
+            <source>Waiting for confirmation...</source>
+            <translation>Čaká sa na potvrdenie...</translation>
+        </message>
     </context>
 </TS>

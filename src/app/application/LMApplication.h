@@ -57,7 +57,9 @@ public:
     // Creates the repository and loads or creates the settings and borders.
     bool Initialize();
     // Installs the translation of the settings' language from the folder
-    // "translations" beside the program.
+    // "translations" beside the program, and Qt's own translation of that
+    // language (standard buttons) where the system has one. True when the
+    // program's own file was loaded and installed.
     bool LoadTranslations();
     // Makes the folders ("prints" with "archive" and "queue" in it, "txt"
     // beside it) and creates, in this order, the printer manager, the
@@ -117,6 +119,7 @@ protected:
     bool notify(QObject *receiver, QEvent *event) override;
 
 private:
+    void loadToolkitTranslations(const QString &language);
     void installMetricsSource();
     // Hands the services their collaborators (settings, program folder,
     // printer interface, archiver). A service still holding the previous

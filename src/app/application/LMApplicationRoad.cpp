@@ -23,6 +23,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QProcess>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 #include <cstdio>
@@ -102,6 +103,22 @@ bool LMApplication::StartBaseServices()
     return m_zovManager->Initialize();
 }
 
+void LMApplication::loadToolkitTranslations(const QString &language)
+{
+    // Qt's own texts (the standard buttons of message boxes and file
+    // dialogs) in the chosen language too; the loader falls back from
+    // "de_DE" to "de". Without Qt's files the toolkit stays in English.
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    auto *translator = new QTranslator(this);
+    if (language.isEmpty() || !translator->load(QStringLiteral("qtbase_") + language, folder)) {
+        qDebug() << "LMApplication::loadToolkitTranslations none for" << language << "in" << folder;
+        delete translator;
+        return;
+    }
+    qDebug() << "LMApplication::loadToolkitTranslations" << translator->filePath()
+             << "installed:" << installTranslator(translator);
+}
+
 bool LMApplication::LoadTranslations()
 {
     qDebug() << "LMApplication::LoadTranslations";
@@ -115,6 +132,7 @@ bool LMApplication::LoadTranslations()
     const bool installed = installTranslator(translator);
     qDebug() << "Translations file loaded: " << loaded;
     qDebug() << "Translations installed: " << installed;
+    loadToolkitTranslations(language);
     return loaded && installed;
 }
 

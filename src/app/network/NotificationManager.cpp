@@ -48,6 +48,19 @@ QString alertsText(const QList<int> &alerts)
     return QStringLiteral("(") + codes.join(QStringLiteral(", ")) + QStringLiteral(")");
 }
 
+QString connectionName(SmtpClient::ConnectionType type)
+{
+    switch (type) {
+    case SmtpClient::SslConnection:
+        return QStringLiteral("SSL");
+    case SmtpClient::TlsConnection:
+        return QStringLiteral("STARTTLS");
+    case SmtpClient::TcpConnection:
+        break;
+    }
+    return QStringLiteral("plain TCP");
+}
+
 } // namespace
 
 NotificationManager::NotificationManager(LMRepository *repository, IZovManager *manager, QObject *parent)
@@ -314,19 +327,23 @@ bool NotificationManager::SendTestEmail()
         qDebug() << "NotificationManager::SendTestEmail. Failed to send mail!";
         return false;
     }
-    return deliver(MailKind::Test, composeTestMessage());
+    return deliverWith(testMailAccount(), MailKind::Test, composeTestMessage());
 }
 
-QFuture<bool> NotificationManager::SendTestEmailAsync()
+QFuture<NotificationManager::TestMailResult> NotificationManager::SendTestEmailAsync()
 {
     qDebug() << "NotificationManager::SendTestEmailAsync";
     if (!m_settings) {
         qDebug() << "NotificationManager::SendTestEmail. Failed to send mail!";
-        return QtFuture::makeReadyFuture(false);
+        return QtFuture::makeReadyFuture(TestMailResult{false, QStringLiteral("no settings")});
     }
     const MimeMessage message = composeTestMessage();
-    const SmtpAccount account = smtpAccount();
-    return QtConcurrent::run([account, message] { return deliverWith(account, MailKind::Test, message); });
+    const SmtpAccount account = testMailAccount();
+    return QtConcurrent::run([account, message] {
+        TestMailResult result;
+        result.sent = deliverWith(account, MailKind::Test, message, &result.failure);
+        return result;
+    });
 }
 
 MimeMessage NotificationManager::composeTestMessage()
@@ -529,12 +546,20 @@ NotificationManager::SmtpAccount NotificationManager::smtpAccount() const
     return account;
 }
 
+NotificationManager::SmtpAccount NotificationManager::testMailAccount() const
+{
+    SmtpAccount account = smtpAccount();
+    account.stepTimeout = qMin(account.stepTimeout, s_testMailStepTimeout);
+    return account;
+}
+
 bool NotificationManager::deliver(MailKind kind, const MimeMessage &message)
 {
     return deliverWith(smtpAccount(), kind, message);
 }
 
-bool NotificationManager::deliverWith(const SmtpAccount &account, MailKind kind, const MimeMessage &message)
+bool NotificationManager::deliverWith(const SmtpAccount &account, MailKind kind, const MimeMessage &message,
+                                      QString *failure)
 {
     QString prefix;
     QString sendFailure;
@@ -555,29 +580,39 @@ bool NotificationManager::deliverWith(const SmtpAccount &account, MailKind kind,
     auto log = [&prefix](const char *text) { qDebug().noquote() << prefix << text; };
 
     SmtpClient client(account.host, account.port, SmtpClient::SslConnection);
+    // The step, the connection and the server's answer of a failure.
+    const auto failed = [&client, failure] {
+        if (failure)
+            *failure = QStringLiteral("%1 (%2): %3")
+                           .arg(client.lastStep(), connectionName(client.connectionType()), client.lastError());
+        return false;
+    };
     client.setUser(account.user);
     client.setPassword(account.password);
     client.setStepTimeout(account.stepTimeout);
     client.setExtraCaCertificates(account.extraCaCertificates);
     client.setCancelFlag(account.cancel);
 
-    // A station that is quitting tries no further connection.
-    const auto stopping = [&account] { return account.cancel && account.cancel->load(); };
+    // A station that is quitting tries no further connection, nor does a
+    // silent server get another one.
+    const auto giveUp = [&account, &client] {
+        return (account.cancel && account.cancel->load()) || client.lastFailureTimedOut();
+    };
     if (!client.connectToHost()) {
         log("Failed to connect to host (SSL)!");
-        if (stopping())
-            return false;
+        if (giveUp())
+            return failed();
         log("Trying TLS connection");
         client.setConnectionType(SmtpClient::TlsConnection);
         if (!client.connectToHost()) {
             log("Failed to connect to host (TLS)!");
-            if (stopping())
-                return false;
+            if (giveUp())
+                return failed();
             log("Trying TCP connection");
             client.setConnectionType(SmtpClient::TcpConnection);
             if (!client.connectToHost()) {
                 log("Failed to connect to host (TCP)!");
-                return false;
+                return failed();
             }
         }
     }
@@ -592,14 +627,14 @@ bool NotificationManager::deliverWith(const SmtpAccount &account, MailKind kind,
             client.setAuthMethod(SmtpClient::AuthLogin);
             if (!client.login()) {
                 log("Failed to login (AuthLogin)!");
-                return false;
+                return failed();
             }
         }
     }
 
     if (!client.sendMail(message)) {
         qDebug().noquote() << sendFailure;
-        return false;
+        return failed();
     }
     client.quit();
     return true;

@@ -101,6 +101,18 @@ public:
     // count as that send (wall clock and timer clock drift apart).
     static const int s_earlyWakeTolerance = 60000;
 
+    // What became of a test mail: sent (the server accepted it), or why
+    // not: the SMTP step, the connection and the server's answer or the
+    // error ("greeting (SSL): no answer within 20000 ms").
+    struct TestMailResult
+    {
+        bool sent = false;
+        QString failure;
+    };
+    // The operator waits for the test mail: each of its steps waits at most
+    // this long (or the shorter step time-out set).
+    static const int s_testMailStepTimeout = 20000;
+
 public slots:
     // Sends the test mail now and waits for the server (for tests and tools;
     // the window uses SendTestEmailAsync); true when the server accepted
@@ -108,8 +120,8 @@ public slots:
     bool SendTestEmail();
     // The same test mail, composed now from the stored settings and handed
     // to the server on a worker thread, so the caller never waits for the
-    // network. The result tells whether the server accepted it.
-    QFuture<bool> SendTestEmailAsync();
+    // network.
+    QFuture<NotificationManager::TestMailResult> SendTestEmailAsync();
     // Re-arms (or stops) the daily timer after a saved settings change.
     void onSettingsChanged();
     // Hands the new alerts of every printer to a worker for mailing and
@@ -172,9 +184,14 @@ private:
     // Connects (SSL, then TLS, then TCP), logs in where the connection is
     // encrypted and hands the message over. The log lines carry the prefix
     // and the failure line of the kind of mail.
+    // A connection type that ran out of time is not followed by the others:
+    // the server, or the way to it, is silent and would be again. `failure`,
+    // when given, receives the step and reason of a failure.
     bool deliver(MailKind kind, const MimeMessage &message);
-    static bool deliverWith(const SmtpAccount &account, MailKind kind, const MimeMessage &message);
+    static bool deliverWith(const SmtpAccount &account, MailKind kind, const MimeMessage &message,
+                            QString *failure = nullptr);
     SmtpAccount smtpAccount() const;
+    SmtpAccount testMailAccount() const;
     MimeMessage composeTestMessage();
     MimeMessage composeMessage(const QString &sender, const QStringList &recipients, const QString &subject,
                                const QString &html) const;

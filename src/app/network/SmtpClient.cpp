@@ -48,6 +48,34 @@ int remaining(const QDeadlineTimer& deadline)
     return int(qMax<qint64>(1, deadline.remainingTime()));
 }
 
+// The two texts of a step that ran out of time.
+QString noAnswerText(int ms)
+{
+    return QStringLiteral("no answer within %1 ms").arg(ms);
+}
+
+QString sendTimeOutText(int ms)
+{
+    return QStringLiteral("time-out after %1 ms while sending").arg(ms);
+}
+
+bool isTimeOutText(const QString& error)
+{
+    return error.contains(QLatin1String("no answer within ")) || error.contains(QLatin1String("time-out after "));
+}
+
+// The SMTP step a command stands for: "MAIL FROM", "RCPT TO", "AUTH PLAIN",
+// "EHLO" ... (never more of the command than its verb).
+QString commandStep(const QByteArray& command)
+{
+    const QString text = QString::fromLatin1(command);
+    if (text.startsWith(QLatin1String("AUTH ")))
+        return text.section(QLatin1Char(' '), 0, 1);
+    if (text.contains(QLatin1Char(':')))
+        return text.section(QLatin1Char(':'), 0, 0);
+    return text.section(QLatin1Char(' '), 0, 0);
+}
+
 } // namespace
 
 SmtpClient::SmtpClient(const QString& host, int port, ConnectionType connectionType, QObject* parent)
@@ -87,6 +115,7 @@ bool SmtpClient::connectToHost()
     m_lastCode = 0;
     m_lastText.clear();
     m_extensions.clear();
+    m_lastStep = QStringLiteral("connect");
 
     qDebug().noquote() << op << "host:" << m_host << "port:" << m_port
                        << "type:" << typeName(m_connectionType);
@@ -97,10 +126,18 @@ bool SmtpClient::connectToHost()
     m_socket = new QSslSocket(this);
     applySslConfiguration();
 
+    // Connecting, the TLS handshake of an implicit TLS connection and the
+    // server's greeting are one step: a server that takes the connection
+    // but says nothing costs one step time, not three.
     const QDeadlineTimer deadline(m_stepTimeoutMs);
     if (m_connectionType == SslConnection) {
         m_socket->connectToHostEncrypted(m_host, quint16(m_port));
-        if (!m_socket->waitForConnected(remaining(deadline)) || !waitForEncrypted(deadline))
+        bool secured = m_socket->waitForConnected(remaining(deadline));
+        if (secured) {
+            m_lastStep = QStringLiteral("TLS handshake");
+            secured = waitForEncrypted(deadline);
+        }
+        if (!secured)
             return fail(op,
                         cancelled() ? QStringLiteral("cancelled")
                                     : timedOutOr(deadline, QStringLiteral("secure connection failed: ")),
@@ -111,12 +148,14 @@ bool SmtpClient::connectToHost()
             return fail(op, timedOutOr(deadline, QStringLiteral("connection failed: ")), true);
     }
 
-    if (!waitForGreeting(op) || !sayHello(op))
+    if (!waitForGreeting(op, deadline) || !sayHello(op))
         return false;
 
     if (m_connectionType == TlsConnection) {
-        if (!m_extensions.contains(QStringLiteral("STARTTLS")))
+        if (!m_extensions.contains(QStringLiteral("STARTTLS"))) {
+            m_lastStep = QStringLiteral("STARTTLS");
             return fail(op, QStringLiteral("the server does not offer STARTTLS"), true);
+        }
         if (!startTls(op) || !sayHello(op))
             return false;
     }
@@ -124,9 +163,9 @@ bool SmtpClient::connectToHost()
     return true;
 }
 
-bool SmtpClient::waitForGreeting(const QString& op)
+bool SmtpClient::waitForGreeting(const QString& op, const QDeadlineTimer& deadline)
 {
-    const QDeadlineTimer deadline(m_stepTimeoutMs);
+    m_lastStep = QStringLiteral("greeting");
     if (!readResponse(deadline))
         return fail(op, m_lastError, true);
     if (m_lastCode != 220)
@@ -163,6 +202,7 @@ bool SmtpClient::startTls(const QString& op)
     if (m_socket->bytesAvailable() > 0)
         return fail(op, QStringLiteral("unexpected data after STARTTLS"), true);
 
+    m_lastStep = QStringLiteral("STARTTLS handshake");
     const QDeadlineTimer deadline(m_stepTimeoutMs);
     m_socket->startClientEncryption();
     if (!waitForEncrypted(deadline))
@@ -218,10 +258,12 @@ bool SmtpClient::sendMail(const MimeMessage& message)
     if (!isConnected())
         return fail(op, QStringLiteral("not connected"), false);
 
+    m_lastStep = QStringLiteral("MAIL FROM");
     const EmailAddress sender = message.sender();
     if (!sender.isValid())
         return fail(op, QStringLiteral("invalid sender address \"%1\"").arg(sender.address()), false);
     const QList<EmailAddress> recipients = message.recipients();
+    m_lastStep = QStringLiteral("RCPT TO");
     if (recipients.isEmpty())
         return fail(op, QStringLiteral("the message has no recipient"), false);
     for (const EmailAddress& r : recipients) {
@@ -231,11 +273,15 @@ bool SmtpClient::sendMail(const MimeMessage& message)
 
     auto reset = [this, &op]() {
         const QString error = m_lastError;
+        const QString step = m_lastStep;
+        const bool timedOut = m_timedOut;
         const int code = m_lastCode;
         const QString text = m_lastText;
         if (isConnected())
             sendCommand(op, "RSET", 250);
         m_lastError = error;
+        m_lastStep = step;
+        m_timedOut = timedOut;
         m_lastCode = code;
         m_lastText = text;
         return false;
@@ -250,6 +296,7 @@ bool SmtpClient::sendMail(const MimeMessage& message)
     if (!sendCommand(op, "DATA", 354))
         return reset();
 
+    m_lastStep = QStringLiteral("message");
     const QByteArray data = toTransparentData(message.toMime()) + ".\r\n";
     qDebug().noquote() << "SmtpClient C: <message of" << data.size() << "bytes>";
     const QDeadlineTimer deadline(m_stepTimeoutMs);
@@ -283,6 +330,9 @@ bool SmtpClient::sendCommand(const QString& op, const QByteArray& command, int e
     // Credentials are never written to the log, only the given stand-in.
     const QByteArray shown = (secret == Secret::Credentials || !logText.isEmpty()) ? logText : command;
     qDebug().noquote() << "SmtpClient C:" << QString::fromLatin1(shown);
+    // The lines that follow AUTH LOGIN (user name, password) belong to its step.
+    if (secret == Secret::None || command.startsWith("AUTH "))
+        m_lastStep = commandStep(command);
 
     const QDeadlineTimer deadline(m_stepTimeoutMs);
     if (!writeAll(command + "\r\n", deadline))
@@ -311,7 +361,7 @@ bool SmtpClient::writeAll(const QByteArray& data, const QDeadlineTimer& deadline
             return false;
         }
         if (deadline.hasExpired()) {
-            m_lastError = QStringLiteral("time-out after %1 ms while sending").arg(m_stepTimeoutMs);
+            m_lastError = sendTimeOutText(m_stepTimeoutMs);
             return false;
         }
         if (!m_socket->waitForBytesWritten(waitSlice(deadline))) {
@@ -321,7 +371,7 @@ bool SmtpClient::writeAll(const QByteArray& data, const QDeadlineTimer& deadline
             if (!deadline.hasExpired() && m_socket->state() == QAbstractSocket::ConnectedState)
                 continue;
             if (deadline.hasExpired())
-                m_lastError = QStringLiteral("time-out after %1 ms while sending").arg(m_stepTimeoutMs);
+                m_lastError = sendTimeOutText(m_stepTimeoutMs);
             else
                 m_lastError = QStringLiteral("write failed: ") + socketErrorText();
             return false;
@@ -346,14 +396,14 @@ bool SmtpClient::readLine(QByteArray& line, const QDeadlineTimer& deadline)
             return false;
         }
         if (deadline.hasExpired()) {
-            m_lastError = QStringLiteral("no answer within %1 ms").arg(m_stepTimeoutMs);
+            m_lastError = noAnswerText(m_stepTimeoutMs);
             return false;
         }
         if (!m_socket->waitForReadyRead(waitSlice(deadline))) {
             if (m_socket->canReadLine())
                 break;
             if (deadline.hasExpired()) {
-                m_lastError = QStringLiteral("no answer within %1 ms").arg(m_stepTimeoutMs);
+                m_lastError = noAnswerText(m_stepTimeoutMs);
                 return false;
             }
             if (m_socket->state() != QAbstractSocket::ConnectedState) {
@@ -454,14 +504,15 @@ bool SmtpClient::waitForEncrypted(const QDeadlineTimer& deadline)
 QString SmtpClient::timedOutOr(const QDeadlineTimer& deadline, const QString& prefix) const
 {
     if (deadline.hasExpired())
-        return QStringLiteral("no answer within %1 ms").arg(m_stepTimeoutMs);
+        return noAnswerText(m_stepTimeoutMs);
     return prefix + socketErrorText();
 }
 
 bool SmtpClient::fail(const QString& op, const QString& error, bool abortConnection)
 {
     m_lastError = error;
-    qDebug().noquote() << op << "failed:" << error;
+    m_timedOut = isTimeOutText(error);
+    qDebug().noquote() << op << "failed:" << error << "step:" << m_lastStep;
     if (abortConnection)
         closeSocket();
     return false;

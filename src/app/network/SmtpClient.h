@@ -24,7 +24,8 @@ class MimeMessage;
 // extra CA certificates handed in; a certificate that does not verify ends
 // the connection. Credentials are only ever sent on an encrypted
 // connection. Every step waits at most the step time-out (30 s, or less
-// when set shorter); a step that runs out aborts the connection.
+// when set shorter; connecting and the server's greeting are one step); a
+// step that runs out aborts the connection.
 //
 // Every operation returns true on success; lastError() tells why not.
 class SmtpClient : public QObject
@@ -102,6 +103,13 @@ public:
     QSet<QString> extensions() const { return m_extensions; }
 
     QString lastError() const { return m_lastError; }
+    // The SMTP step the last failure happened in: "connect", "TLS
+    // handshake", "greeting", "EHLO", "STARTTLS", "AUTH PLAIN", "MAIL FROM",
+    // "RCPT TO", "DATA", "message" (the mail itself), "QUIT" ...
+    QString lastStep() const { return m_lastStep; }
+    // Whether the last failure was a step that ran out of time (the server,
+    // or the way to it, stayed silent).
+    bool lastFailureTimedOut() const { return m_timedOut; }
     int lastResponseCode() const { return m_lastCode; }
     QString lastResponseText() const { return m_lastText; }
 
@@ -114,7 +122,7 @@ private:
     enum class Secret { None, Credentials };
 
     bool fail(const QString& operation, const QString& error, bool abortConnection);
-    bool waitForGreeting(const QString& operation);
+    bool waitForGreeting(const QString& operation, const QDeadlineTimer& deadline);
     bool sayHello(const QString& operation);
     bool startTls(const QString& operation);
     bool sendCommand(const QString& operation, const QByteArray& command, int expectedCode,
@@ -148,6 +156,8 @@ private:
     bool m_authenticated = false;
     QSet<QString> m_extensions;
     QString m_lastError;
+    QString m_lastStep;
+    bool m_timedOut = false;
     int m_lastCode = 0;
     QString m_lastText;
     QStringList m_lastLines;

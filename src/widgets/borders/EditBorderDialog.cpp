@@ -134,12 +134,16 @@ EditBorderDialog::EditBorderDialog(BorderModel *border, ZovEnums::ZovMediaSize s
     m_verticalImagePath = FileSystemHelper::PathCombine(folder, m_verticalImageFileName);
     m_storedVerticalImagePath = m_verticalImagePath;
 
+    const QString contentBoxSheet =
+        QStringLiteral("QGraphicsView { background-color: %1; }").arg(QLatin1String(StationStyle::ContentBox));
     auto *horizontalColumn = new QVBoxLayout();
     m_horizontalView = new QGraphicsView(this);
     m_horizontalView->setObjectName(QStringLiteral("horizontalView"));
     m_horizontalView->setFrameShape(QFrame::NoFrame);
-    // The light box also before a picture is imported.
+    // The light box also before a picture is imported, when the view has
+    // no scene yet and shows only its own background.
     m_horizontalView->setBackgroundBrush(QColor(QLatin1String(StationStyle::ContentBox)));
+    m_horizontalView->setStyleSheet(contentBoxSheet);
     m_horizontalScene = new AdjustBorderScene(m_horizontalImagePath, m_horizontalImageSize, m_horizontalImageHole,
                                               border_, m_horizontalView);
     horizontalColumn->addWidget(m_horizontalView);
@@ -157,8 +161,10 @@ EditBorderDialog::EditBorderDialog(BorderModel *border, ZovEnums::ZovMediaSize s
     m_verticalView = new QGraphicsView(this);
     m_verticalView->setObjectName(QStringLiteral("verticalView"));
     m_verticalView->setFrameShape(QFrame::NoFrame);
-    // The light box also before a picture is imported.
+    // The light box also before a picture is imported, when the view has
+    // no scene yet and shows only its own background.
     m_verticalView->setBackgroundBrush(QColor(QLatin1String(StationStyle::ContentBox)));
+    m_verticalView->setStyleSheet(contentBoxSheet);
     m_verticalScene = new AdjustBorderScene(m_verticalImagePath, m_verticalImageSize, m_verticalImageHole, border_,
                                             m_verticalView);
     verticalColumn->addWidget(m_verticalView);

@@ -1,52 +1,49 @@
 #include "ElidedLabel.h"
 
 #include <QEvent>
-#include <QFontMetrics>
-#include <QResizeEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 
 ElidedLabel::ElidedLabel(const QString &text, QWidget *parent, Qt::TextElideMode mode)
-    : QLabel(parent)
-    , m_fullText(text)
+    : QLabel(text, parent)
     , m_mode(mode)
 {
     setTextFormat(Qt::PlainText);
     setWordWrap(false);
-    setToolTip(m_fullText);
-    QLabel::setText(m_fullText);
+    setSizePolicy(QSizePolicy::Ignored, sizePolicy().verticalPolicy());
+    setToolTip(text);
 }
 
-void ElidedLabel::SetFullText(const QString &text)
+QString ElidedLabel::ShownText() const
 {
-    m_fullText = text;
-    setToolTip(m_fullText);
-    updateShownText();
+    return fontMetrics().elidedText(text(), m_mode, qMax(0, contentsRect().width()));
 }
 
 QSize ElidedLabel::minimumSizeHint() const
 {
+    // Never more than an ellipsis wide: the text gives way, not the layout.
     QSize hint = QLabel::minimumSizeHint();
     const QMargins margins = contentsMargins();
     hint.setWidth(fontMetrics().horizontalAdvance(QChar(0x2026)) + margins.left() + margins.right());
     return hint;
 }
 
-void ElidedLabel::resizeEvent(QResizeEvent *event)
+bool ElidedLabel::event(QEvent *event)
 {
-    QLabel::resizeEvent(event);
-    updateShownText();
+    // The tooltip follows the text (QLabel has no signal for a new text).
+    if (event->type() == QEvent::ToolTip && toolTip() != text())
+        setToolTip(text());
+    return QLabel::event(event);
 }
 
-void ElidedLabel::changeEvent(QEvent *event)
+void ElidedLabel::paintEvent(QPaintEvent *event)
 {
-    QLabel::changeEvent(event);
-    // A style sheet can change the font and the padding after construction.
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-        updateShownText();
-}
-
-void ElidedLabel::updateShownText()
-{
-    const QString shown = fontMetrics().elidedText(m_fullText, m_mode, qMax(0, contentsRect().width()));
-    if (shown != text())
-        QLabel::setText(shown);
+    Q_UNUSED(event);
+    QPainter painter(this);
+    QStyleOption option;
+    option.initFrom(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    style()->drawItemText(&painter, contentsRect(), int(alignment()), palette(), isEnabled(), ShownText(),
+                          foregroundRole());
 }

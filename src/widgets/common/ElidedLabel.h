@@ -1,32 +1,30 @@
 #pragma once
 
 #include <QLabel>
-#include <QString>
 
-// A one-line label for names that can be longer than the room it has: the
-// name is shortened with an ellipsis (in the middle by default, so that its
-// start and its end stay readable) and the whole name is its tooltip. It
-// never asks for more width than an ellipsis.
+// A one-line label for texts that can be longer than the room it has (names,
+// versions, states): it takes the width its layout gives it, not the width
+// of its text, and shows a text too long for it shortened with an ellipsis,
+// never cut off. text() stays the whole text, which is also the tooltip;
+// ShownText() is what is drawn at the present width. Names keep their start
+// and their end readable with Qt::ElideMiddle.
 class ElidedLabel : public QLabel
 {
     Q_OBJECT
 
 public:
-    explicit ElidedLabel(const QString &text, QWidget *parent = nullptr, Qt::TextElideMode mode = Qt::ElideMiddle);
+    explicit ElidedLabel(const QString &text = QString(), QWidget *parent = nullptr,
+                         Qt::TextElideMode mode = Qt::ElideRight);
 
-    // The whole text; text() is what is shown.
-    QString FullText() const { return m_fullText; }
-    void SetFullText(const QString &text);
+    // The text as shown at the label's present width.
+    QString ShownText() const;
 
     QSize minimumSizeHint() const override;
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
-    void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
-    void updateShownText();
-
-    QString m_fullText;
     Qt::TextElideMode m_mode;
 };

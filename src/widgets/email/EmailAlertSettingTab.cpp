@@ -174,8 +174,9 @@ EmailAlertSettingTab::EmailAlertSettingTab(LMRepository *repository, Notificatio
     buttons->addStretch(1);
     mainLayout->addLayout(buttons);
 
-    m_testMailWatcher = new QFutureWatcher<bool>(this);
-    connect(m_testMailWatcher, &QFutureWatcher<bool>::finished, this, &EmailAlertSettingTab::onTestMailFinished);
+    m_testMailWatcher = new QFutureWatcher<NotificationManager::TestMailResult>(this);
+    connect(m_testMailWatcher, &QFutureWatcher<NotificationManager::TestMailResult>::finished, this,
+            &EmailAlertSettingTab::onTestMailFinished);
 
     connect(saveSmtp, &QPushButton::clicked, this, &EmailAlertSettingTab::onSaveSmtpSettingsClicked);
     connect(saveAlert, &QPushButton::clicked, this, &EmailAlertSettingTab::onSaveAlertEmailSettingsClicked);
@@ -297,12 +298,24 @@ void EmailAlertSettingTab::onTestEmailClicked(bool checked)
 void EmailAlertSettingTab::onTestMailFinished()
 {
     m_testMailRunning = false;
-    const bool sent = m_testMailWatcher->future().isValid() && m_testMailWatcher->result();
-    qDebug() << "EmailAlertSettingTab::onTestMailFinished sent:" << sent;
+    NotificationManager::TestMailResult result;
+    if (m_testMailWatcher->future().isValid() && m_testMailWatcher->future().resultCount() > 0)
+        result = m_testMailWatcher->result();
+    const bool sent = result.sent;
+    qDebug() << "EmailAlertSettingTab::onTestMailFinished sent:" << sent << result.failure;
     unsetCursor();
     m_testEmailButton->setText(tr("Test email"));
     m_testEmailButton->setEnabled(true);
-    QMessageBoxHelper::ShowSimpleAlert(sent ? tr("Test email sent successfully") : tr("Failed to sent test mail"));
+    if (sent) {
+        QMessageBoxHelper::ShowSimpleAlert(tr("Test email sent successfully"));
+    } else {
+        // The SMTP step and the server's answer under the usual line, so the
+        // operator can tell a wrong password from a wrong port.
+        QString message = tr("Failed to sent test mail");
+        if (!result.failure.isEmpty())
+            message += QLatin1Char('\n') + result.failure;
+        QMessageBoxHelper::ShowSimpleAlert(message);
+    }
     emit testMailFinished(sent);
 }
 

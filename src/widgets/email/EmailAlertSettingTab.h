@@ -1,12 +1,12 @@
 #pragma once
 
 #include "ISettingTab.h"
+#include "NotificationManager.h"
 
 #include <QFutureWatcher>
 #include <QStringList>
 
 class LMRepository;
-class NotificationManager;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -77,7 +77,7 @@ private:
     QLineEdit *m_scheduledRecipientsEdit = nullptr;
     QPushButton *m_testEmailButton = nullptr;
 
-    QFutureWatcher<bool> *m_testMailWatcher = nullptr;
+    QFutureWatcher<NotificationManager::TestMailResult> *m_testMailWatcher = nullptr;
     // From the click until the result has been shown.
     bool m_testMailRunning = false;
 };

@@ -1,5 +1,6 @@
 #include "FirmwareUpdatePrinterWidget.h"
 
+#include "ElidedLabel.h"
 #include "StationStyle.h"
 
 #include "ZovPrinter.h"
@@ -40,12 +41,15 @@ FirmwareUpdatePrinterWidget::FirmwareUpdatePrinterWidget(ZovPrinter *printer, QD
     // Columns under the tab's headings: no side margins of its own.
     row->setContentsMargins(0, 6, 0, 6);
 
-    auto *nameLabel = new QLabel(
+    // Four columns of one width in every row and under the tab's headings,
+    // whatever their texts: a long text is elided, it does not push the
+    // other columns aside.
+    auto *nameLabel = new ElidedLabel(
         QStringLiteral("%1 (%2)").arg(printer ? printer->GetReadableDeviceName() : QString(), m_serialNumber));
     nameLabel->setObjectName(QStringLiteral("nameLabel"));
-    m_firmwareLabel = new QLabel(printer ? printer->Firmware() : QString());
+    m_firmwareLabel = new ElidedLabel(printer ? printer->Firmware() : QString());
     m_firmwareLabel->setObjectName(QStringLiteral("firmwareLabel"));
-    auto *dateLabel = new QLabel(lastUpdate.isValid() ? lastUpdate.toString(dateFormat) : QString());
+    auto *dateLabel = new ElidedLabel(lastUpdate.isValid() ? lastUpdate.toString(dateFormat) : QString());
     dateLabel->setObjectName(QStringLiteral("lastUpdateLabel"));
 
     m_checkButton = new QPushButton(tr("Check for update"));
@@ -73,16 +77,15 @@ FirmwareUpdatePrinterWidget::FirmwareUpdatePrinterWidget(ZovPrinter *printer, QD
         w->setVisible(false);
     SetDownloadProgressBarValue(0);
 
-    // The two last columns keep their place while their contents are
-    // hidden, so bars and buttons stay under each other from row to row.
-    QWidget *checkColumn = column({m_checkButton, m_downloadBar, m_downloadLabel});
-    QWidget *updateColumn = column({m_updateBar, m_updateLabel});
+    // One column for the action: the check button, the download, or the
+    // update; only one of them shows at a time.
+    QWidget *actionColumn = column({m_checkButton, m_downloadBar, m_downloadLabel, m_updateBar, m_updateLabel});
 
+    actionColumn->setSizePolicy(QSizePolicy::Ignored, actionColumn->sizePolicy().verticalPolicy());
     row->addWidget(nameLabel, 1);
     row->addWidget(m_firmwareLabel, 1);
     row->addWidget(dateLabel, 1);
-    row->addWidget(checkColumn, 1);
-    row->addWidget(updateColumn, 1);
+    row->addWidget(actionColumn, 1);
 
     connect(m_checkButton, &QPushButton::clicked, this, &FirmwareUpdatePrinterWidget::onCheckForUpdateClicked);
     m_timer = new QTimer(this);
@@ -121,8 +124,23 @@ void FirmwareUpdatePrinterWidget::SetDownloadProgressBarValue(int percent)
 
 void FirmwareUpdatePrinterWidget::SetDownloadProgressBarBusy()
 {
+    showBusy(tr("Downloading firmware..."));
+}
+
+void FirmwareUpdatePrinterWidget::SetVerifying()
+{
+    showBusy(tr("Verifying firmware..."));
+}
+
+void FirmwareUpdatePrinterWidget::SetAsking()
+{
+    showBusy(tr("Waiting for confirmation..."));
+}
+
+void FirmwareUpdatePrinterWidget::showBusy(const QString &text)
+{
     m_downloadBar->setRange(0, 0);
-    m_downloadLabel->setText(tr("Downloading firmware..."));
+    m_downloadLabel->setText(text);
 }
 
 void FirmwareUpdatePrinterWidget::SetUpdateFwProgressBarVisible(bool visible)

@@ -13,8 +13,9 @@ class QTimer;
 
 // One printer's row of the firmware update tab: name and serial number,
 // firmware (followed every second), date of the last update made from this
-// station, and the check button, which gives way to the download progress
-// or to the busy bar while the printer is being flashed.
+// station, and one column holding the check button, which gives way to the
+// download progress (and what follows it: verifying, asking) or to the busy
+// bar while the printer is being flashed.
 class FirmwareUpdatePrinterWidget : public QWidget
 {
     Q_OBJECT
@@ -32,6 +33,9 @@ public:
     void SetDownloadProgressBarValue(int percent);
     // No announced length: a busy bar instead of a percentage.
     void SetDownloadProgressBarBusy();
+    // The work after the download: a busy bar and what is being done.
+    void SetVerifying();
+    void SetAsking();
     void SetUpdateFwProgressBarVisible(bool visible);
 
     static constexpr int s_refreshInterval = 1000;
@@ -47,6 +51,7 @@ private:
     // Shows the download bar, the update bar or, with neither, the check
     // button.
     void showStage(bool downloading, bool updating);
+    void showBusy(const QString &text);
 
     QPointer<ZovPrinter> m_printer;
     QString m_serialNumber;

@@ -28,10 +28,14 @@ FirmwareUpdateSettingTab::FirmwareUpdateSettingTab(FirmwareUpdateFlow *flow, IZo
     auto *inner = new QVBoxLayout;
     inner->setAlignment(Qt::AlignTop);
 
+    // One heading over each of the rows' four columns (the last, the
+    // action column, has none); margins as the rows have them.
     auto *header = new QHBoxLayout;
-    for (const QString &text : {tr("Printer"), tr("Firmware"), tr("Last Update"), QString(), QString()}) {
+    header->setContentsMargins(0, 0, 0, 0);
+    for (const QString &text : {tr("Printer"), tr("Firmware"), tr("Last Update"), QString()}) {
         auto *label = new QLabel(text);
         label->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; }"));
+        label->setSizePolicy(QSizePolicy::Ignored, label->sizePolicy().verticalPolicy());
         header->addWidget(label, 1);
     }
     inner->addLayout(header);
@@ -118,9 +122,12 @@ void FirmwareUpdateSettingTab::onStageChanged(QString serialNumber, FirmwareUpda
         row->SetDownloadProgressBarVisible(true);
         break;
     case FirmwareUpdateFlow::Verifying:
+        row->SetDownloadProgressBarVisible(true);
+        row->SetVerifying();
+        break;
     case FirmwareUpdateFlow::Asking:
         row->SetDownloadProgressBarVisible(true);
-        row->SetDownloadProgressBarBusy();
+        row->SetAsking();
         break;
     case FirmwareUpdateFlow::Flashing:
         row->SetUpdateFwProgressBarVisible(true);

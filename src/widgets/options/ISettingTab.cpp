@@ -1,6 +1,7 @@
 #include "ISettingTab.h"
 
 #include "StationStyle.h"
+#include "WheelGuard.h"
 
 #include <QPainter>
 #include <QStyleOption>
@@ -8,6 +9,8 @@
 ISettingTab::ISettingTab(QWidget *parent)
     : QWidget(parent)
 {
+    // Values on a page change only where the operator has clicked.
+    WheelGuard::Install();
     setStyleSheet(TabStyleSheet());
 }
 

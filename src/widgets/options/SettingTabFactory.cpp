@@ -19,21 +19,6 @@
 
 namespace {
 
-// Stands in for a tab whose class is not there yet: an empty page with the
-// tab's title.
-class PlaceholderSettingTab : public ISettingTab
-{
-public:
-    explicit PlaceholderSettingTab(const char *titleKey)
-        : m_titleKey(titleKey)
-    {
-    }
-    QString GetTabName() override { return QCoreApplication::translate("SettingTabFactory", m_titleKey); }
-
-private:
-    const char *m_titleKey;
-};
-
 const char *const s_titleKeys[SettingTabFactory::TabCount] = {
     QT_TRANSLATE_NOOP("SettingTabFactory", "prints_tab_name"),
     QT_TRANSLATE_NOOP("SettingTabFactory", "colors_tab_name"),
@@ -56,12 +41,9 @@ const char *SettingTabFactory::TitleKey(int index)
 
 ISettingTab *SettingTabFactory::Create(int index, const QStringList &files)
 {
-    Q_UNUSED(files);
     LMApplication *app = LMApplication::getLMApplication();
     LMRepository *repository = app ? app->GetRepository() : nullptr;
     switch (index) {
-    // Each built tab gets its own case here, one line each, e.g.
-    //   case Prints: return new PrintsSettingTab(files);
     case Prints: return new PrintsSettingTab(files);
     case Colors: return new ColorSettingTab(repository, PrinterMutex::Get());
     case Borders: return new BordersSettingTab(BorderServices::FromApplication());
@@ -75,7 +57,5 @@ ISettingTab *SettingTabFactory::Create(int index, const QStringList &files)
     default:
         break;
     }
-    if (index < 0 || index >= TabCount)
-        return nullptr;
-    return new PlaceholderSettingTab(s_titleKeys[index]);
+    return nullptr;
 }

@@ -5,7 +5,7 @@
 class ISettingTab;
 
 // The one place that knows which class builds each tab of the options
-// dialog. A tab that is not built yet is a plain tab carrying its title.
+// dialog.
 class SettingTabFactory
 {
 public:
@@ -23,7 +23,8 @@ public:
         TabCount
     };
 
-    // A new tab without parent; `files` reaches the prints tab only.
+    // A new tab without parent; `files` reaches the prints tab only. Null
+    // for an index outside the table.
     static ISettingTab *Create(int index, const QStringList &files);
     // The untranslated title key of a tab ("prints_tab_name" ...).
     static const char *TitleKey(int index);

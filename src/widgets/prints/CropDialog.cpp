@@ -20,11 +20,13 @@ CropDialog::CropDialog(PhotoItem *item, QWidget *parent)
     qDebug() << "CropDialog::CropDialog";
     m_scene = new CropScene(item, nullptr);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setFixedSize(800, 600);
+    // Inside the main window (960 x 540 at most), over which it opens.
+    setFixedSize(s_dialogWidth, s_dialogHeight);
     setStyleSheet(StationStyle::WindowRule(QStringLiteral("CropDialog")));
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->setSpacing(8);
     m_view = new QGraphicsView(this);
     m_view->setObjectName(QStringLiteral("cropView"));
     m_view->setStyleSheet(QStringLiteral("background-color: %1").arg(QLatin1String(StationStyle::WindowBackground)));

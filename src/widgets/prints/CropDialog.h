@@ -20,6 +20,10 @@ public:
 
     CropScene *Scene() const { return m_scene; }
 
+    // The dialog's fixed size: within the main window it opens over.
+    static const int s_dialogWidth = 880;
+    static const int s_dialogHeight = 500;
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 

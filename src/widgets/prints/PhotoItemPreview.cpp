@@ -55,14 +55,15 @@ PhotoItemPreview::PhotoItemPreview(PhotoItem *item, QWidget *parent)
     // Camera names are long and the tile is narrow: the name is shortened
     // in the middle, whole in its tooltip.
     auto *name =
-        new ElidedLabel(FileSystemHelper::GetFileNameWithoutExtensionFromPath(item->GetOriginalFileName()), this);
+        new ElidedLabel(FileSystemHelper::GetFileNameWithoutExtensionFromPath(item->GetOriginalFileName()), this,
+                        Qt::ElideMiddle);
     name->setObjectName(QStringLiteral("fileNameLabel"));
     // Little room at the sides: as much of the name as the tile can show.
     name->setStyleSheet(QStringLiteral("padding: 10px 3px; font-size: 10px; text-align: center;"));
     name->setAlignment(Qt::AlignCenter);
     layout->addWidget(name, 0);
     // The whole name also over the picture.
-    setToolTip(name->FullText());
+    setToolTip(name->text());
 
     setStyleSheet(tileStyle(false));
     setFrameShape(QFrame::Box);
@@ -88,7 +89,9 @@ void PhotoItemPreview::SetSelected(bool selected)
 
 bool PhotoItemPreview::IsSelected() const
 {
-    return styleSheet() == tileStyle(true);
+    // The selection colour anywhere in the sheet: rules added to the tile
+    // (a font, a border) do not change its state.
+    return styleSheet().contains(QLatin1String(StationStyle::WindowBackground));
 }
 
 void PhotoItemPreview::onPhotoItemLoaded()

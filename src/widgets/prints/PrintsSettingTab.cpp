@@ -8,6 +8,7 @@
 #include "FileDialogHelper.h"
 #include "FileSystemHelper.h"
 #include "FlowLayout.h"
+#include "ImageFileCheck.h"
 #include "IZovManager.h"
 #include "LMApplication.h"
 #include "LMRepository.h"
@@ -30,6 +31,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -178,7 +180,13 @@ bool PrintsSettingTab::canCloseOptions()
         return true;
     const QString message = tr("Please wait until the images are sent to the print queue");
     qDebug() << "PrintsSettingTab::canCloseOptions - " << message;
-    QMessageBoxHelper::ShowSimpleAlert(message);
+    // The run goes on meanwhile: the notice does not wait for OK, and it
+    // goes with the run (or with the dialog), not after it. It stands over
+    // the options dialog, in the dialog's look.
+    if (m_waitNotice)
+        m_waitNotice->raise();
+    else
+        m_waitNotice = QMessageBoxHelper::OpenSimpleAlert(message, window());
     return false;
 }
 
@@ -329,8 +337,9 @@ void PrintsSettingTab::onImportImagesButtonClicked(bool checked)
 {
     Q_UNUSED(checked);
     qDebug() << "PrintsSettingTab::onSelectImagesButtonClicked";
-    const QStringList files = FileDialogHelper::GetOpenFileNames(
-        this, QString(), QDir::homePath(), QStringLiteral("Image Files (*.png *.jpg *.bmp *.tiff *.tif)"));
+    // Every picture the station takes, as drops and watch folders do.
+    const QStringList files = FileDialogHelper::GetOpenFileNames(this, QString(), QDir::homePath(),
+                                                                 ImageFileCheck::NameFilter(QStringLiteral("Image Files")));
     if (!files.isEmpty())
         loadImportedFiles(files);
 }
@@ -585,6 +594,9 @@ void PrintsSettingTab::finishRun()
         }
         m_failedCount += queueResults(ready);
     }
+
+    if (m_waitNotice)
+        m_waitNotice->close();
 
     const int expected = m_expectedCount;
     const int failed = m_failedCount;

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QSize>
 #include <QStringList>
 
@@ -13,6 +14,7 @@ class PhotoItem;
 class PhotoItemPreview;
 class QButtonGroup;
 class QLabel;
+class QMessageBox;
 class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
@@ -37,7 +39,8 @@ public:
     bool IsProcessing() const { return m_expectedCount > 0; }
     // Asked before the options dialog closes: while a run is processing the
     // dialog must stay open (its prepared files still wait for their jobs);
-    // the operator is told why and false is returned.
+    // the operator is told why (a notice that goes when the run ends) and
+    // false is returned.
     Q_INVOKABLE bool canCloseOptions();
 
     // Tiles and photos, in load order (tests and the renderer look at them).
@@ -117,4 +120,6 @@ private:
     QList<PhotoItem *> m_runItems;
     QHash<PhotoItem *, RunResult> m_runResults;
     int m_failedCount = 0;
+    // The notice that the dialog waits for the run; closed when it ends.
+    QPointer<QMessageBox> m_waitNotice;
 };

@@ -46,6 +46,11 @@ QString EventRegistryViewerDialog::ReadRegistry(const QString &path)
     return QString::fromUtf8(file.readAll());
 }
 
+EventRegistryViewerDialog::~EventRegistryViewerDialog()
+{
+    qDebug() << "EventRegistryViewerDialog::~EventRegistryViewerDialog";
+}
+
 void EventRegistryViewerDialog::onCloseButtonClicked(bool checked)
 {
     Q_UNUSED(checked);

@@ -11,6 +11,7 @@ class EventRegistryViewerDialog : public QDialog
 
 public:
     explicit EventRegistryViewerDialog(QWidget *parent = nullptr);
+    ~EventRegistryViewerDialog() override;
 
     // The registry's text (UTF-8); empty when there is no readable file.
     static QString ReadRegistry(const QString &path);

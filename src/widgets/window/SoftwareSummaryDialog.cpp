@@ -216,6 +216,11 @@ QString SoftwareSummaryDialog::getColorProfileName(const LMRepository *repositor
     return PrintersColorProfile::ForPrinter(model, mediaClass, *settings).fileName;
 }
 
+SoftwareSummaryDialog::~SoftwareSummaryDialog()
+{
+    qDebug() << "SoftwareSummaryDialog::~SoftwareSummaryDialog";
+}
+
 void SoftwareSummaryDialog::onCloseButtonClicked(bool checked)
 {
     Q_UNUSED(checked);

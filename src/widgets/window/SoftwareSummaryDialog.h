@@ -34,6 +34,7 @@ public:
     static const int s_tileWidth = 150;
 
     explicit SoftwareSummaryDialog(QWidget *parent = nullptr);
+    ~SoftwareSummaryDialog() override;
 
     // The two texts, from the given services (either may be null).
     static QString LeftText(const LMRepository *repository);
