@@ -13,9 +13,11 @@
 #include "Mapper.h"
 #include "MessageHandler.h"
 #include "PrintersColorProfile.h"
+#include "QMessageBoxHelper.h"
 #include "Repository.h"
 #include "SettingsModel.h"
 #include "StartupReport.h"
+#include "StationStyle.h"
 #include "ZovEnums.h"
 #include "utilx.h"
 
@@ -61,6 +63,9 @@ int run(int &argc, char **argv)
     QCoreApplication::setApplicationVersion(QStringLiteral("1.2.22"));
     QCoreApplication::setOrganizationName(QStringLiteral("Marrowgate | ZOV"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("zov-lumo.example"));
+    // A box that says why the station cannot start comes before any window:
+    // it takes the station's look all the same.
+    QMessageBoxHelper::SetStyleSheet(StationStyle::MessageBoxStyleSheet());
 
     Repository::Create();
     // The printer core writes its hourly log beside the program's debug log.
