@@ -542,6 +542,30 @@ private slots:
         QCOMPARE(queue()->Jobs().size(), before);
     }
 
+    void aNameNoFileSystemTakesIsRefusedForIt()
+    {
+        QVERIFY(setPrinters({record(serial(), E::KCB, E::CSP_8x12)}));
+        const QString source = writeImage(QStringLiteral("long-named-source.jpg"));
+        clearLog();
+        ZovCropResult result;
+        result.SourceFilePath = source;
+        result.CroppedFilePath = m_program.filePath(QString(300, QLatin1Char('n')) + QStringLiteral(".jpg"));
+        result.Media = E::CSP_8x10;
+        result.Why = ZovCropResult::NameTooLong;
+        invokeCropFinished(result);
+        QVERIFY(QFile::exists(source));
+        const QStringList events = linesWith(QStringLiteral("EVTREG_"));
+        QCOMPARE(events.size(), 1);
+        QVERIFY2(events.first().contains(QStringLiteral("long-named-source.jpg could not be printed: the name of its "
+                                                        "print file is too long for the file system")),
+                 qPrintable(events.first()));
+        // Refused (not tried again while it is unchanged), not a full disk.
+        QVERIFY(events.first().contains(QStringLiteral("it stays in its folder")));
+        QVERIFY(!events.first().contains(QStringLiteral("disk")));
+        QVERIFY(!events.first().contains(QStringLiteral("tried again")));
+        QVERIFY(QFile::remove(source));
+    }
+
     void aPreparedFileNoPrinterTookWaitsForOne()
     {
         const QString s = serial();
@@ -931,14 +955,10 @@ private slots:
                  qPrintable(moved.first()));
         QVERIFY(QFileInfo(base.filePath(QStringLiteral("archive"))).isDir());
         QVERIFY(QFileInfo(base.filePath(QStringLiteral("queue"))).isDir());
-        // Emptied, the inch folder goes.
         QVERIFY(QFile::remove(base.filePath(QStringLiteral("5x7/clash.jpg"))));
         QVERIFY(QFile::remove(base.filePath(QStringLiteral("13x18/clash.jpg"))));
-        QMetaObject::invokeMethod(m_app, "onDirectoryChanged", Qt::DirectConnection,
-                                  Q_ARG(QString, base.filePath(QStringLiteral("5x7"))));
-        QVERIFY(!QFileInfo::exists(base.filePath(QStringLiteral("5x7"))));
-        QVERIFY(!watcher->IsWatched(base.filePath(QStringLiteral("5x7"))));
 
+        // Back to inches: the centimetre folder, emptied by the move, goes.
         settings()->SetMetrics(E::Inches);
         m_app->ReinitializeFileSystemWatcher();
         QVERIFY(!QFileInfo::exists(base.filePath(QStringLiteral("13x18"))));

@@ -162,9 +162,10 @@ void LMApplication::forwardOtherUnitFolder(const QString &path, const QString &n
         if (!m_fileSystemWatcher->IsWatched(target) && m_fileSystemWatcher->WatchFolder(target))
             QTimer::singleShot(0, this, [this, target] { onDirectoryChanged(target); });
     }
-    // A folder left empty goes; one that still holds something stays
-    // watched, so that what is left or dropped there later follows.
-    if (QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+    // A folder that the moves left empty goes; any other stays watched, so
+    // that what is left or dropped there later follows (an empty one may
+    // have been made again by a program about to write there).
+    if (!moved.isEmpty() && QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
         m_fileSystemWatcher->UnwatchFolder(path);
         const bool removed = QDir().rmdir(path);
         qDebug() << "LMApplication::forwardOtherUnitFolder Deleting: " << path << "Success:" << removed;
