@@ -59,8 +59,9 @@ bool DurableFile::CommitRename(const QString &from, const QString &to, Existing 
 bool DurableFile::WriteAtomically(const QString &path, const QByteArray &bytes)
 {
     const QString folder = QFileInfo(path).absolutePath();
-    const QString temporary = folder + QStringLiteral("/.") + QFileInfo(path).fileName() + QLatin1Char('-')
-                              + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    // A short name of its own: one made from the file's name could pass the
+    // file system's limit where the file's own name does not.
+    const QString temporary = folder + QStringLiteral("/.tmp-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     QFile file(temporary);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
         file.remove();

@@ -99,6 +99,9 @@ QStringList folderEntries(const QString &folder)
 
 } // namespace
 
+#include <climits>
+#include <unistd.h>
+
 QString FileSystemHelper::PathCombine(const QString &first, const QString &second,
                                       const QString &third, const QString &fourth,
                                       const QString &fifth, const QString &sixth,
@@ -282,6 +285,17 @@ QByteArray FileSystemHelper::ReadFileNoFollow(const QString &path, qint64 maxByt
     if (ok)
         *ok = true;
     return bytes;
+int FileSystemHelper::NameMax(const QString &folder)
+{
+    const long max = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    return max > 0 && max < 4096 ? int(max) : 255;
+}
+
+bool FileSystemHelper::NameFits(const QString &path)
+{
+    const QFileInfo info(path);
+    const QByteArray whole = QFile::encodeName(info.absoluteFilePath());
+    return whole.size() < PATH_MAX && QFile::encodeName(info.fileName()).size() <= NameMax(info.absolutePath());
 }
 
 QString FileSystemHelper::GetFileNameWithoutExtension(const QString &name)

@@ -65,6 +65,12 @@ public:
     // (*error then says which, as the system tells it).
     static QByteArray ReadFileNoFollow(const QString &path, qint64 maxBytes, bool *ok = nullptr,
                                        QString *error = nullptr);
+    // The most bytes one name may take in the folder's file system (names
+    // are UTF-8 on disk); 255 when the file system does not say.
+    static int NameMax(const QString &folder);
+    // True when the file system can take the path: its last name within
+    // NameMax of its folder and the whole path within the system's limit.
+    static bool NameFits(const QString &path);
 
     static QString GetFileNameWithoutExtension(const QString &name);
     static QString GetFileNameFromPath(const QString &path);

@@ -216,7 +216,12 @@ QString ZovEnums::ZovMediaSizeToString(const ZovMediaSize &size)
 
 ZovEnums::ZovMediaSize ZovEnums::StringToZovMediaSize(const QString &name)
 {
-    const QMap<QString, ZovMediaSize> &map = CurrentMetrics() == Cm ? m_cmStrToMediaSize : m_inchStrToMediaSize;
+    return StringToZovMediaSize(name, CurrentMetrics());
+}
+
+ZovEnums::ZovMediaSize ZovEnums::StringToZovMediaSize(const QString &name, const ZovMetrics &metrics)
+{
+    const QMap<QString, ZovMediaSize> &map = metrics == Cm ? m_cmStrToMediaSize : m_inchStrToMediaSize;
     const auto it = map.constFind(name);
     return it == map.constEnd() ? static_cast<ZovMediaSize>(0) : it.value();
 }

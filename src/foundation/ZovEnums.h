@@ -306,6 +306,9 @@ public:
     // Print size of a name in the unit of the metrics setting (exact match);
     // 0, which is no print size, for an unknown name.
     static ZovMediaSize StringToZovMediaSize(const QString &name);
+    // The same in the given unit (Cm: centimetre names, any other value:
+    // inch names).
+    static ZovMediaSize StringToZovMediaSize(const QString &name, const ZovMetrics &metrics);
     // Size in printer pixels of one image of the print size; 0 x 0 when unknown.
     static QSize ZovMediaSizeToQSize(const ZovMediaSize &size);
 

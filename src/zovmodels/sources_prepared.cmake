@@ -3,3 +3,8 @@ list(APPEND ZOV_MODELS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/PreparedFileRecord.h
   ${CMAKE_CURRENT_LIST_DIR}/PreparedFileRecord.cpp
 )
+# The name of each prepared print file.
+list(APPEND ZOV_MODELS_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/PreparedFileName.h
+  ${CMAKE_CURRENT_LIST_DIR}/PreparedFileName.cpp
+)

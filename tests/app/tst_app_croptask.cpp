@@ -405,6 +405,38 @@ private slots:
         QVERIFY(!QFileInfo::exists(path("x.jpg")));
     }
 
+    // The print file is written under a short name of its own: any name the
+    // file system takes can be given; one it cannot take fails for that
+    // reason, before anything is read or written.
+    void printFileNamesUpToTheLimit_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("255 bytes") << QString(251, QLatin1Char('n')) + QStringLiteral(".jpg") << true;
+        QTest::newRow("70 CJK characters") << QString(70, QChar(0x5199)) + QStringLiteral("_4x6.jpg") << true;
+        QTest::newRow("82 CJK characters") << QString(82, QChar(0x5199)) + QStringLiteral("_4x6.jpg") << true;
+        QTest::newRow("256 bytes") << QString(252, QLatin1Char('n')) + QStringLiteral(".jpg") << false;
+        QTest::newRow("83 CJK characters") << QString(83, QChar(0x5199)) + QStringLiteral("_4x6.jpg") << false;
+    }
+
+    void printFileNamesUpToTheLimit()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, fits);
+        const QString folder = path("limit");
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(quadrants(60, 40).save(path("limit-source.png")));
+        const QString output = folder + QLatin1Char('/') + name;
+        const PhotoItemCropResult result = CropTask::Run(input(path("limit-source.png"), output, QSize(60, 40)));
+        QCOMPARE(result.Success, fits);
+        QCOMPARE(int(result.Why), fits ? int(ZovCropResult::NoFailure) : int(ZovCropResult::NameTooLong));
+        const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(left, fits ? QStringList{name} : QStringList());
+        if (fits)
+            QCOMPARE(QImage(output).size(), QSize(60, 40));
+    }
+
     void unsafeNamesPrintLikeAnyOther()
     {
         const QString folder = path("unsafe");

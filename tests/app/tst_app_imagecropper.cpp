@@ -40,8 +40,8 @@ private:
         return timer && timer->isActive();
     }
 
-    // Crops of sources whose target holds "slow" take at least a second
-    // longer: a stand-in convert beside the program waits, then runs the
+    // Crops whose print file goes to a folder "slow" take at least a second
+    // longer (the tool sees the temporary name beside the print file): a stand-in convert beside the program waits, then runs the
     // real one. The colours are made non-neutral so that the tool runs.
     void installSlowConvert()
     {
@@ -157,7 +157,8 @@ private slots:
         cropper.SetMaxParallelCrops(2);
         cropper.SetTickInterval(5000);
         QSignalSpy finished(&cropper, &ZovImageCropper::cropFinished);
-        QVERIFY(cropper.AddImage(photo("a.jpg"), path("slow_a.jpg"), ZovEnums::CSP_4x2));
+        QVERIFY(QDir().mkpath(path("slow")));
+        QVERIFY(cropper.AddImage(photo("a.jpg"), path("slow/slow_a.jpg"), ZovEnums::CSP_4x2));
         QVERIFY(cropper.AddImage(photo("b.jpg"), path("free_b.jpg"), ZovEnums::CSP_4x2));
         QVERIFY(cropper.AddImage(photo("c.jpg"), path("free_c.jpg"), ZovEnums::CSP_4x2));
         // The same path again while it waits: refused.
@@ -193,13 +194,14 @@ private slots:
         const QString a = photo("fast.jpg");
         const QString b = photo("other.jpg");
         QVERIFY(cropper.AddImage(a, path("fast_4x2.jpg"), ZovEnums::CSP_4x2));
-        QVERIFY(cropper.AddImage(b, path("slow_4x2.jpg"), ZovEnums::CSP_4x2));
+        QVERIFY(QDir().mkpath(path("slow")));
+        QVERIFY(cropper.AddImage(b, path("slow/slow_4x2.jpg"), ZovEnums::CSP_4x2));
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
         QCOMPARE(finished.at(0).at(0).value<ZovCropResult>().SourceFilePath, a);
         // a has reported, b still crops: a is still refused.
         QCOMPARE(cropper.RunningCount(), 1);
         QVERIFY(!cropper.AddImage(a, path("fast_again.jpg"), ZovEnums::CSP_4x2));
-        QVERIFY(cropper.IsTargetPending(path("slow_4x2.jpg")));
+        QVERIFY(cropper.IsTargetPending(path("slow/slow_4x2.jpg")));
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 20000);
         QVERIFY(finished.at(1).at(0).value<ZovCropResult>().Success);
         // Now idle: accepted again.

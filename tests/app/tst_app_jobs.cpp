@@ -9,6 +9,9 @@
 #include "FileSystemWatcher.h"
 #include "IZovManager.h"
 #include "LMApplication.h"
+#include "PreparedFileName.h"
+#include "PreparedFileRecord.h"
+#include "ZovImageArchiver.h"
 #include "LMRepository.h"
 #include "LanguageChooserDialog.h"
 #include "MainWindow.h"
@@ -539,6 +542,30 @@ private slots:
         QCOMPARE(queue()->Jobs().size(), before);
     }
 
+    void aNameNoFileSystemTakesIsRefusedForIt()
+    {
+        QVERIFY(setPrinters({record(serial(), E::KCB, E::CSP_8x12)}));
+        const QString source = writeImage(QStringLiteral("long-named-source.jpg"));
+        clearLog();
+        ZovCropResult result;
+        result.SourceFilePath = source;
+        result.CroppedFilePath = m_program.filePath(QString(300, QLatin1Char('n')) + QStringLiteral(".jpg"));
+        result.Media = E::CSP_8x10;
+        result.Why = ZovCropResult::NameTooLong;
+        invokeCropFinished(result);
+        QVERIFY(QFile::exists(source));
+        const QStringList events = linesWith(QStringLiteral("EVTREG_"));
+        QCOMPARE(events.size(), 1);
+        QVERIFY2(events.first().contains(QStringLiteral("long-named-source.jpg could not be printed: the name of its "
+                                                        "print file is too long for the file system")),
+                 qPrintable(events.first()));
+        // Refused (not tried again while it is unchanged), not a full disk.
+        QVERIFY(events.first().contains(QStringLiteral("it stays in its folder")));
+        QVERIFY(!events.first().contains(QStringLiteral("disk")));
+        QVERIFY(!events.first().contains(QStringLiteral("tried again")));
+        QVERIFY(QFile::remove(source));
+    }
+
     void aPreparedFileNoPrinterTookWaitsForOne()
     {
         const QString s = serial();
@@ -806,6 +833,89 @@ private slots:
         QCOMPARE(int(LMApplication::MediaSizeFromPreparedName(name)), size);
     }
 
+    // Prepared-file names stay within the bytes allowed (the file system's
+    // limit less room for the names made from them), cut between whole
+    // characters, carry their size, and stay apart when they begin alike.
+    void preparedFileNamesFitTheFileSystem_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<bool>("whole");
+        const QString cjk = QString(70, QChar(0x5199)) + QStringLiteral(".jpg");
+        QTest::newRow("short") << QStringLiteral("photo.jpg") << 1 << true;
+        QTest::newRow("short, second choice") << QStringLiteral("photo.jpg") << 2 << true;
+        QTest::newRow("250 bytes") << QString(250, QLatin1Char('a')) + QStringLiteral(".jpg") << 1 << false;
+        QTest::newRow("250 bytes, 12th choice") << QString(250, QLatin1Char('a')) + QStringLiteral(".png") << 12 << false;
+        QTest::newRow("70 CJK characters") << cjk << 1 << true;
+        QTest::newRow("84 CJK characters") << QString(84, QChar(0x5199)) + QStringLiteral(".jpg") << 1 << false;
+        QString wide;
+        for (int i = 0; i < 60; ++i)
+            wide += QString::fromUcs4(U"\U00020000", 1);
+        QTest::newRow("60 letters of four bytes") << wide + QStringLiteral(".jpg") << 1 << false;
+        QTest::newRow("accents and blanks")
+            << QString(120, QChar(0xe9)) + QStringLiteral(" b(1).jpeg") << 3 << false;
+    }
+
+    void preparedFileNamesFitTheFileSystem()
+    {
+        QFETCH(QString, source);
+        QFETCH(int, choice);
+        QFETCH(bool, whole);
+        const QString queue = LMApplication::GetQueueFolderPath();
+        const int max = PreparedFileName::MaxBytes(queue);
+        QCOMPARE(max, FileSystemHelper::NameMax(queue) - PreparedFileName::s_derivedNameBytes);
+        const QString name = PreparedFileName::Make(source, QStringLiteral("4x6"), choice, max);
+        const QByteArray bytes = name.toUtf8();
+        QVERIFY2(bytes.size() <= max, qPrintable(QString::number(bytes.size())));
+        QVERIFY(!name.contains(QChar::ReplacementCharacter));
+        QCOMPARE(QString::fromUtf8(bytes), name);
+        QCOMPARE(int(LMApplication::MediaSizeFromPreparedName(name)), int(E::CSP_6x4));
+        const QString stem = FileSystemHelper::GetFileNameWithoutExtension(source);
+        const QString tail = (choice > 1 ? QStringLiteral("-%1").arg(choice) : QString()) + QStringLiteral("_4x6.jpg");
+        if (whole) {
+            QCOMPARE(name, stem + tail);
+        } else {
+            // The beginning of the name, whole characters, then the mark.
+            QVERIFY(name.endsWith(tail));
+            const QString kept = name.left(name.size() - tail.size() - 1 - PreparedFileName::s_hashDigits);
+            QVERIFY2(kept.size() > 40 && stem.startsWith(kept), qPrintable(name));
+            QVERIFY(!kept.isEmpty() && !kept.back().isHighSurrogate());
+            QCOMPARE(name.at(kept.size()), QLatin1Char('-'));
+            // Cut as late as the limit allows.
+            QVERIFY(bytes.size() > max - 4);
+        }
+        // The prepared file, its record and its archive name can be made.
+        QVERIFY(QDir().mkpath(queue));
+        QTemporaryDir dir(queue + QStringLiteral("/names-XXXXXX"));
+        const QString path = dir.filePath(name);
+        QVERIFY(writeImage(path, 8, 8) == path);
+        QVERIFY(PreparedFileRecord::SetPrintsLeft(path, 1));
+        QCOMPARE(PreparedFileRecord::PrintsLeft(path), 1);
+        ZovImageArchiver archiver(nullptr, dir.filePath(QStringLiteral("archive")));
+        QVERIFY(archiver.Archive(path, E::CSP_6x4));
+    }
+
+    void longNamesThatBeginAlikeStayApart()
+    {
+        const QString queue = LMApplication::GetQueueFolderPath();
+        const QString prefix(200, QLatin1Char('p'));
+        QStringList names;
+        // Alike up to their last character; the last two differ only in a
+        // character that is replaced in the name.
+        for (const char *last : {"a", "b", "_", "?"})
+            names << m_app->ReserveQueueTarget(prefix + QString(59, QLatin1Char('x')) + QLatin1String(last)
+                                                   + QStringLiteral(".jpg"),
+                                               QStringLiteral("4x6"));
+        for (const QString &name : std::as_const(names)) {
+            QVERIFY(QFileInfo(name).fileName().startsWith(prefix));
+            // Apart by their own names, not by a second choice.
+            QVERIFY2(!name.endsWith(QStringLiteral("-2_4x6.jpg")), qPrintable(name));
+            QVERIFY(QFileInfo(name).fileName().toUtf8().size() <= PreparedFileName::MaxBytes(queue));
+            QCOMPARE(names.count(name), 1);
+            m_app->ReleaseQueueTarget(name);
+        }
+    }
+
     void foldersFollowMetricsAndTheAdditionalFolder()
     {
         QVERIFY(setPrinters({record(serial(), E::KC, E::CSP_5x7)}));
@@ -816,22 +926,44 @@ private slots:
         m_app->ReinitializeFileSystemWatcher();
         QVERIFY(watcher->IsWatched(base.filePath(QStringLiteral("5x7"))));
 
-        // Centimetres: empty inch folders go, a folder with files stays
-        // unwatched, the centimetre folders come.
+        // Centimetres: empty inch folders go, the centimetre folders come and
+        // the files of the inch folders move to them. A file that cannot
+        // move (its name is taken there) is said, with the folder to use, and
+        // its inch folder stays watched until it is empty.
+        QVERIFY(QDir().mkpath(base.filePath(QStringLiteral("13x18"))));
+        for (const char *clash : {"13x18/clash.jpg", "5x7/clash.jpg"})
+            QVERIFY(!writeImage(base.filePath(QLatin1String(clash))).isEmpty());
+        clearLog();
         settings()->SetMetrics(E::Cm);
         m_app->ReinitializeFileSystemWatcher();
         QVERIFY(QFileInfo(base.filePath(QStringLiteral("13x18"))).isDir());
         QVERIFY(watcher->IsWatched(base.filePath(QStringLiteral("13x18"))));
         QVERIFY(!QFileInfo::exists(base.filePath(QStringLiteral("3.5x5"))));
-        QVERIFY(QFile::exists(base.filePath(QStringLiteral("5x7/keep.jpg"))));
-        QVERIFY(!watcher->IsWatched(base.filePath(QStringLiteral("5x7"))));
+        QVERIFY(QFile::exists(base.filePath(QStringLiteral("13x18/keep.jpg"))));
+        QVERIFY(!QFileInfo::exists(base.filePath(QStringLiteral("5x7/keep.jpg"))));
+        QVERIFY(QFile::exists(base.filePath(QStringLiteral("5x7/clash.jpg"))));
+        QVERIFY(watcher->IsWatched(base.filePath(QStringLiteral("5x7"))));
+        const QStringList unmoved = linesWith(QStringLiteral("clash.jpg"));
+        QCOMPARE(unmoved.size(), 1);
+        QVERIFY(unmoved.first().startsWith(QStringLiteral("EVTREG_")));
+        QVERIFY2(unmoved.first().contains(QDir::toNativeSeparators(base.filePath(QStringLiteral("13x18")))),
+                 qPrintable(unmoved.first()));
+        const QStringList moved = linesWith(QStringLiteral("EVTREG_ The metrics changed:"));
+        QCOMPARE(moved.size(), 1);
+        QVERIFY2(moved.first().contains(QDir::toNativeSeparators(base.filePath(QStringLiteral("5x7"))) + QStringLiteral(" moved to ")
+                                        + QDir::toNativeSeparators(base.filePath(QStringLiteral("13x18")))),
+                 qPrintable(moved.first()));
         QVERIFY(QFileInfo(base.filePath(QStringLiteral("archive"))).isDir());
         QVERIFY(QFileInfo(base.filePath(QStringLiteral("queue"))).isDir());
+        QVERIFY(QFile::remove(base.filePath(QStringLiteral("5x7/clash.jpg"))));
+        QVERIFY(QFile::remove(base.filePath(QStringLiteral("13x18/clash.jpg"))));
 
+        // Back to inches: the centimetre folder, emptied by the move, goes.
         settings()->SetMetrics(E::Inches);
         m_app->ReinitializeFileSystemWatcher();
         QVERIFY(!QFileInfo::exists(base.filePath(QStringLiteral("13x18"))));
         QVERIFY(watcher->IsWatched(base.filePath(QStringLiteral("5x7"))));
+        QVERIFY(QFile::exists(base.filePath(QStringLiteral("5x7/keep.jpg"))));
 
         // An additional folder: its size folders are made and watched, and a
         // file already lying there is taken.

@@ -178,7 +178,9 @@ bool writeJpeg(const QString &path, const QImage &image, int orientation = 0)
     }
     if (orientation > 0)
         bytes.insert(2, exifSegment(orientation));
-    const QString partial = QFileInfo(path).dir().filePath(QStringLiteral(".partial-") + QFileInfo(path).fileName());
+    // (A short name: the photo's own may be as long as a name can be.)
+    const QString partial =
+        QFileInfo(path).dir().filePath(QStringLiteral(".partial-%1").arg(qHash(QFileInfo(path).fileName())));
     QFile file(partial);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         return false;
@@ -1066,6 +1068,74 @@ QList<QPair<QString, TestRoad::IntakeCase>> TestRoad::intakeCases()
         c.events = {QStringLiteral("words.jpg could not be printed: it is not an image")};
         c.cleanup = [this] { QFile::remove(inFolder(QStringLiteral("words.jpg"))); };
         add("a text file named .jpg", c);
+    }
+    // Every name the file system takes prints; a name too long for the
+    // print file is shortened, readable and of its own.
+    {
+        const QString cjk(70, QChar(0x5199));
+        const QString prefix(200, QLatin1Char('p'));
+        const QList<QPair<const char *, QStringList>> names{
+            {"a name of 250 bytes", {QString(246, QLatin1Char('n')) + QStringLiteral(".jpg")}},
+            {"a name of 70 CJK characters", {cjk + QStringLiteral(".jpg")}},
+            {"two long names that share their first 200 bytes",
+             {prefix + QString(50, QLatin1Char('x')) + QStringLiteral("1.jpg"),
+              prefix + QString(50, QLatin1Char('x')) + QStringLiteral("2.jpg")}},
+        };
+        for (const auto &entry : names) {
+            IntakeCase c;
+            const QStringList files = entry.second;
+            c.act = [this, files] {
+                for (const QString &file : files)
+                    QVERIFY(writeJpeg(inFolder(file), quadrants(900, 600)));
+            };
+            c.pages = int(files.size());
+            for (const QString &file : files)
+                c.gone << QStringLiteral("4x6/") + file;
+            c.noEvents = {QStringLiteral("could not")};
+            // Each printed file of its own reached the archive, under a name
+            // that begins as the photo's.
+            c.cleanup = [this, files] {
+                QStringList archivedNames;
+                for (const QString &path : filesUnder(archiveFolder(QStringLiteral("4x6"))))
+                    archivedNames << QFileInfo(path).fileName();
+                for (const QString &file : files) {
+                    const QString start = file.left(60);
+                    QVERIFY2(archivedNames.filter(start).size() == files.size(), qPrintable(archivedNames.join('\n')));
+                }
+                QCOMPARE(QDir(queueFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
+            };
+            add(entry.first, c);
+        }
+    }
+    // After a switch to centimetres, a photo left in the inch folder of its
+    // size, and one dropped into that folder made again by a program that
+    // still writes there, print from the size's centimetre folder.
+    {
+        IntakeCase c;
+        c.act = [this] {
+            const QString inch = sizeFolder(QStringLiteral("4x6"));
+            const QString cm = sizeFolder(QStringLiteral("10x15"));
+            QVERIFY(writeJpeg(inFolder(QStringLiteral("before.jpg")), quadrants(900, 600)));
+            settings()->SetMetrics(ZovEnums::Cm);
+            m_app->ReinitializeFileSystemWatcher();
+            QVERIFY(m_app->GetFileSystemWatcher()->IsWatched(cm));
+            QTRY_COMPARE_WITH_TIMEOUT(totalPages(), 1, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(inch), 5000);
+            QVERIFY(QDir().mkpath(inch));
+            QVERIFY(writeJpeg(inFolder(QStringLiteral("after.jpg")), quadrants(900, 600)));
+        };
+        c.pages = 2;
+        c.gone = {QStringLiteral("4x6/before.jpg"), QStringLiteral("4x6/after.jpg"), QStringLiteral("10x15/before.jpg"),
+                  QStringLiteral("10x15/after.jpg")};
+        c.events = {QStringLiteral("1 file(s) in ") + QDir::toNativeSeparators(sizeFolder(QStringLiteral("4x6")))
+                    + QStringLiteral(" moved to ") + QDir::toNativeSeparators(sizeFolder(QStringLiteral("10x15")))};
+        c.cleanup = [this] {
+            settings()->SetMetrics(ZovEnums::Inches);
+            m_app->ReinitializeFileSystemWatcher();
+            QVERIFY(m_app->GetFileSystemWatcher()->IsWatched(sizeFolder(QStringLiteral("4x6"))));
+            QVERIFY(!QFileInfo::exists(sizeFolder(QStringLiteral("10x15"))));
+        };
+        add("a photo in the inch folder of its size after a switch to centimetres", c);
     }
     {
         IntakeCase c;

@@ -129,15 +129,23 @@ void FileSystemWatcher::AddToWatchDirectory(QString name)
 
 void FileSystemWatcher::RemoveToWatchDirectory(QString name)
 {
-    QStringList paths{FileSystemHelper::PathCombine(m_basePath, name)};
+    UnwatchFolder(FileSystemHelper::PathCombine(m_basePath, name));
     if (!m_additionalBasePath.isEmpty())
-        paths.append(FileSystemHelper::PathCombine(m_additionalBasePath, name));
-    for (const QString &path : paths) {
-        const QString clean = cleanPath(path);
-        m_paths.removeAll(clean);
-        m_infos.remove(clean);
-        m_changing.remove(clean);
-    }
+        UnwatchFolder(FileSystemHelper::PathCombine(m_additionalBasePath, name));
+}
+
+bool FileSystemWatcher::WatchFolder(const QString &path)
+{
+    addToWatchDirectoryInternal(path);
+    return IsWatched(path);
+}
+
+void FileSystemWatcher::UnwatchFolder(const QString &path)
+{
+    const QString clean = cleanPath(path);
+    m_paths.removeAll(clean);
+    m_infos.remove(clean);
+    m_changing.remove(clean);
 }
 
 bool FileSystemWatcher::addToWatchDirectoryInternal(const QString &path)

@@ -87,6 +87,12 @@ public:
     // is touched.
     void RemoveToWatchDirectory(QString name);
 
+    // Watches (or stops watching) one folder by its path; WatchFolder
+    // creates it when missing and is false when it cannot. What lies in a
+    // folder when its watching starts counts as settled and is not reported.
+    bool WatchFolder(const QString &path);
+    void UnwatchFolder(const QString &path);
+
     QStringList WatchedDirectories() const { return m_paths; }
     bool IsWatched(const QString &path) const;
     // True when the file lies in a watched folder, was seen with the same

@@ -172,9 +172,10 @@ public:
 
     // A name for a new prepared file in "queue": "<name>_<size name>.jpg"
     // from the source file's name, or, when a prepared file or a crop under
-    // way already has it, the first free "<name>-<n>_<size name>.jpg". The
-    // name is reserved until ReleaseQueueTarget, so no two crops of either
-    // road ever write one file.
+    // way already has it, the first free "<name>-<n>_<size name>.jpg"
+    // (PreparedFileName: a long name is shortened to what the file system
+    // takes). The name is reserved until ReleaseQueueTarget, so no two crops
+    // of either road ever write one file.
     QString ReserveQueueTarget(const QString &sourceFileName, const QString &sizeName);
     void ReleaseQueueTarget(const QString &target);
     bool IsQueueTargetReserved(const QString &target) const { return m_reservedTargets.contains(target); }
@@ -264,6 +265,12 @@ private:
     QString refusalReason(ZovCropResult::Failure why) const;
     bool ensureQueueFolder();
     void recreateWatchFolder(const QString &path);
+    // The base folder and the additional folder (when set), absolute.
+    QStringList watchBases() const;
+    // Size folders under the other unit's names (the metrics changed): their
+    // files go to the folder of the same size under its name now.
+    void forwardOtherUnitFolders();
+    void forwardOtherUnitFolder(const QString &path, const QString &nameNow);
     void loadKeptSources();
     void saveKeptSources() const;
     QString keptSourcesPath() const;
@@ -300,6 +307,9 @@ private:
     QHash<QString, int> m_writeFailures;
     // Sources prepared for printing that could not be deleted.
     QHash<QString, FileIdentity> m_keptSources;
+    // Files of a folder under the other unit's name that could not be moved
+    // (as they were when that was said).
+    QHash<QString, FileIdentity> m_unmovedFiles;
     int m_incompleteTimeout = s_defaultIncompleteTimeout;
     int m_retryDelay = s_defaultRetryDelay;
     StationLock *m_stationLock = nullptr;

@@ -157,6 +157,8 @@ QString LMApplication::refusalReason(ZovCropResult::Failure why) const
         return tr("the image is too large to be decoded in %1 MB").arg(QImageReader::allocationLimit());
     case ZovCropResult::Damaged:
         return tr("the image is damaged");
+    case ZovCropResult::NameTooLong:
+        return tr("the name of its print file is too long for the file system (give it a shorter name)");
     case ZovCropResult::Incomplete:
         return tr("the image is still incomplete after %1 seconds").arg(m_incompleteTimeout / 1000);
     case ZovCropResult::WriteFailed:

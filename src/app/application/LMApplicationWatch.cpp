@@ -10,6 +10,7 @@
 #include "IZovManager.h"
 #include "LMRepository.h"
 #include "MediaSizeTimer.h"
+#include "PreparedFileName.h"
 #include "SettingsModel.h"
 #include "ZovImageCropper.h"
 #include "ZovPrinter.h"
@@ -25,6 +26,24 @@ namespace {
 QStringList listFolder(const QString &path)
 {
     return QDir(path).entryList(QDir::AllEntries, QDir::Name | QDir::IgnoreCase);
+}
+
+// The name the size folder has now, when `name` is its name in the other
+// unit (a folder left from before the metrics changed); empty otherwise.
+QString sizeFolderNameNow(const QString &name)
+{
+    if (ZovEnums::StringToZovMediaSize(name) > 0)
+        return QString();
+    const ZovEnums::ZovMetrics other = ZovEnums::CurrentMetrics() == ZovEnums::Cm ? ZovEnums::Inches : ZovEnums::Cm;
+    const ZovEnums::ZovMediaSize size = ZovEnums::StringToZovMediaSize(name, other);
+    return size > 0 ? ZovEnums::ZovMediaSizeToString(size) : QString();
+}
+
+bool moveEntry(const QString &from, const QString &to)
+{
+    if (QFileInfo(from).isDir() && !QFileInfo(from).isSymLink())
+        return !QFileInfo::exists(to) && QDir().rename(from, to);
+    return FileSystemHelper::MoveFile(from, to);
 }
 
 } // namespace
@@ -53,7 +72,106 @@ void LMApplication::onPrintersAdded()
             }
         }
     }
+    forwardOtherUnitFolders();
     requeueLeftoverFiles();
+}
+
+QStringList LMApplication::watchBases() const
+{
+    QStringList bases;
+    if (!m_fileSystemWatcher)
+        return bases;
+    bases << QDir::cleanPath(QDir(m_fileSystemWatcher->BasePath()).absolutePath());
+    if (!m_fileSystemWatcher->AdditionalBasePath().isEmpty())
+        bases << QDir::cleanPath(QDir(m_fileSystemWatcher->AdditionalBasePath()).absolutePath());
+    return bases;
+}
+
+void LMApplication::forwardOtherUnitFolders()
+{
+    // The base folders are watched too, so that a size folder made again
+    // under its old name (by a program still writing there) is seen.
+    for (const QString &base : watchBases()) {
+        if (!m_fileSystemWatcher->IsWatched(base))
+            m_fileSystemWatcher->WatchFolder(base);
+        const QStringList folders = QDir(base).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString &name : folders) {
+            const QString now = sizeFolderNameNow(name);
+            if (!now.isEmpty())
+                forwardOtherUnitFolder(FileSystemHelper::PathCombine(base, name), now);
+        }
+    }
+}
+
+void LMApplication::forwardOtherUnitFolder(const QString &path, const QString &nameNow)
+{
+    const QString target = FileSystemHelper::PathCombine(QFileInfo(path).absolutePath(), nameNow);
+    const QString folderShown = QDir::toNativeSeparators(target);
+    qDebug() << "LMApplication::forwardOtherUnitFolder" << path << "to" << target;
+    // Hidden entries stay: they are files still being written by programs
+    // that give them their names when they are done.
+    const QStringList entries = QDir(path).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot,
+                                                     QDir::Name | QDir::IgnoreCase);
+    QStringList moved;
+    for (const QString &entry : entries) {
+        if (!IsValidFile(entry))
+            continue;
+        const QString from = FileSystemHelper::PathCombine(path, entry);
+        // Its crop deletes it once its print file is made.
+        if (m_imageCropper && m_imageCropper->IsSourceAccepted(from))
+            continue;
+        const FileIdentity identity = FileIdentity::Of(from);
+        // Printed already; it could not be deleted.
+        auto kept = m_keptSources.constFind(from);
+        if (kept != m_keptSources.constEnd() && *kept == identity)
+            continue;
+        const QString to = FileSystemHelper::PathCombine(target, entry);
+        const bool taken = QFileInfo::exists(to) || QFileInfo(to).isSymLink();
+        if (taken || !FileSystemHelper::CreateDirectory(target) || !moveEntry(from, to)) {
+            // Said once for the file as it is.
+            auto said = m_unmovedFiles.find(from);
+            if (said != m_unmovedFiles.end() && *said == identity)
+                continue;
+            m_unmovedFiles.insert(from, identity);
+            qWarning().noquote() << QStringLiteral("EVTREG_ ")
+                                        + (taken ? tr("The file %1 in %2 was not moved to %3, the folder of its print "
+                                                      "size since the metrics changed, because a file of that name "
+                                                      "is there; move it there under another name to print it")
+                                                 : tr("The file %1 in %2 could not be moved to %3, the folder of its "
+                                                      "print size since the metrics changed; move it there to print "
+                                                      "it"))
+                                              .arg(entry, QDir::toNativeSeparators(path), folderShown);
+            continue;
+        }
+        m_unmovedFiles.remove(from);
+        for (auto discarded = m_discardedFiles.begin(); discarded != m_discardedFiles.end(); ++discarded)
+            discarded->removeAll(from);
+        moved << entry;
+    }
+    if (!moved.isEmpty()) {
+        DurableFile::SyncFolder(target);
+        DurableFile::SyncFolder(path);
+        qDebug() << "LMApplication::forwardOtherUnitFolder moved:" << moved;
+        qWarning().noquote() << QStringLiteral("EVTREG_ ")
+                                    + tr("The metrics changed: %n file(s) in %1 moved to %2, the folder of their "
+                                         "print size now",
+                                         nullptr, int(moved.size()))
+                                          .arg(QDir::toNativeSeparators(path), folderShown);
+        // A folder of a size no printer supports now: its files wait there,
+        // watched, for a printer that does.
+        if (!m_fileSystemWatcher->IsWatched(target) && m_fileSystemWatcher->WatchFolder(target))
+            QTimer::singleShot(0, this, [this, target] { onDirectoryChanged(target); });
+    }
+    // A folder that the moves left empty goes; any other stays watched, so
+    // that what is left or dropped there later follows (an empty one may
+    // have been made again by a program about to write there).
+    if (!moved.isEmpty() && QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        m_fileSystemWatcher->UnwatchFolder(path);
+        const bool removed = QDir().rmdir(path);
+        qDebug() << "LMApplication::forwardOtherUnitFolder Deleting: " << path << "Success:" << removed;
+    } else if (!m_fileSystemWatcher->IsWatched(path)) {
+        m_fileSystemWatcher->WatchFolder(path);
+    }
 }
 
 void LMApplication::onPrintersReconnected(QStringList reconnectedPrinters)
@@ -113,12 +231,21 @@ bool LMApplication::hasUsablePrinter(ZovEnums::ZovMediaSize size) const
 
 void LMApplication::onDirectoryChanged(QString path)
 {
+    if (watchBases().contains(QDir::cleanPath(QDir(path).absolutePath()))) {
+        forwardOtherUnitFolders();
+        return;
+    }
     const QString folderName = QFileInfo(path).fileName();
     qDebug() << "LMApplication::onDirectoryChanged content of the folder: " << path;
     qDebug() << "LMApplication::onDirectoryChanged folder name: " << folderName;
 
     if (!QFileInfo(path).isDir()) {
         recreateWatchFolder(path);
+        return;
+    }
+    const QString nameNow = sizeFolderNameNow(folderName);
+    if (!nameNow.isEmpty()) {
+        forwardOtherUnitFolder(path, nameNow);
         return;
     }
 
@@ -259,20 +386,12 @@ void LMApplication::saveKeptSources() const
 QString LMApplication::ReserveQueueTarget(const QString &sourceFileName, const QString &sizeName)
 {
     const QString queue = GetQueueFolderPath();
-    // The prepared file's name is handed to the image tools of the page
-    // composition: only letters, digits, blanks and "-_.()" are kept, every
-    // other character becomes "_".
-    QString stem = FileSystemHelper::GetFileNameWithoutExtension(sourceFileName);
-    for (QChar &c : stem) {
-        if (!c.isLetterOrNumber() && !QStringLiteral(" -_.()").contains(c))
-            c = QLatin1Char('_');
-    }
-    const QString suffix = QStringLiteral("_") + sizeName + QStringLiteral(".jpg");
-    QString target = FileSystemHelper::PathCombine(queue, stem + suffix);
+    const int maxBytes = PreparedFileName::MaxBytes(queue);
     // Taken by a prepared file of a job not yet printed, or by a crop that
-    // is waiting or running: the first free "<stem>-<n>_<size>.jpg".
-    for (int n = 2; FileSystemHelper::FileExists(target) || m_reservedTargets.contains(target); ++n)
-        target = FileSystemHelper::PathCombine(queue, stem + QLatin1Char('-') + QString::number(n) + suffix);
+    // is waiting or running: the first free "<name>-<n>_<size>.jpg".
+    QString target;
+    for (int n = 1; target.isEmpty() || FileSystemHelper::FileExists(target) || m_reservedTargets.contains(target); ++n)
+        target = FileSystemHelper::PathCombine(queue, PreparedFileName::Make(sourceFileName, sizeName, n, maxBytes));
     m_reservedTargets.insert(target);
     return target;
 }
@@ -321,6 +440,7 @@ void LMApplication::InitializeAdditionLMPath()
         return;
     const QString old = m_fileSystemWatcher->AdditionalBasePath();
     if (!old.isEmpty()) {
+        m_fileSystemWatcher->UnwatchFolder(old);
         const QStringList folders = QDir(old).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         for (const QString &name : folders) {
             m_fileSystemWatcher->RemoveToWatchDirectory(name);

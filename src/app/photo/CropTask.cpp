@@ -7,6 +7,7 @@
 #include "ImageMagickHelper.h"
 #include "ImageOrientation.h"
 #include "SizeUtils.h"
+#include "ToolFiles.h"
 #include "VelkImageCommand.h"
 
 #include <QBuffer>
@@ -173,6 +174,15 @@ qint64 CropTask::DecodeLimitBytes()
 
 const QString CropTask::s_partialPrefix = QStringLiteral(".partial-");
 
+QString CropTask::PartialPath(const QString &outputPath)
+{
+    // A short name of its own, whatever the length of the print file's; it
+    // keeps the suffix, so the tools write the print file's format.
+    const QFileInfo output(outputPath);
+    return output.absolutePath() + QLatin1Char('/') + s_partialPrefix
+           + QUuid::createUuid().toString(QUuid::WithoutBraces) + ToolFiles::PlainSuffix(outputPath);
+}
+
 PhotoItemCropResult CropTask::Run(const CropTaskInput &input)
 {
     PhotoItemCropResult result;
@@ -183,6 +193,11 @@ PhotoItemCropResult CropTask::Run(const CropTaskInput &input)
         return result;
     if (P.width() <= 0 || P.height() <= 0) {
         qDebug() << "PhotoItem::CropImage no product size for" << input.SourcePath;
+        return result;
+    }
+    if (!FileSystemHelper::NameFits(input.OutputPath)) {
+        qDebug() << "PhotoItem::CropImage the print file's name is too long for the file system:" << input.OutputPath;
+        result.Why = ZovCropResult::NameTooLong;
         return result;
     }
 
@@ -322,11 +337,7 @@ PhotoItemCropResult CropTask::Run(const CropTaskInput &input)
     }
     // The print file appears under its name only when it is whole and on
     // the disk: it is written under a hidden temporary name beside it.
-    const QFileInfo output(input.OutputPath);
-    // (The name keeps the target's, so the tools see its suffix.)
-    const QString partial = output.absolutePath() + QLatin1Char('/') + s_partialPrefix
-                            + QUuid::createUuid().toString(QUuid::WithoutBraces) + QLatin1Char('-')
-                            + output.fileName();
+    const QString partial = PartialPath(input.OutputPath);
     bool ok = false;
     ImageMagickHelper::ApplyColorCorrection(working, partial, input.Colors, ok);
     qDebug() << "PhotoItem::CropImage TIME TO APPLY COLOR CORRECTION" << timer.elapsed() / 1000.0;

@@ -48,4 +48,7 @@ public:
     static qint64 DecodeLimitBytes();
     // Name start of the print files still being written.
     static const QString s_partialPrefix;
+    // A new name, in the print file's folder, to write it under before it
+    // is renamed into place.
+    static QString PartialPath(const QString &outputPath);
 };

@@ -19,6 +19,7 @@ struct ZovCropResult
         UnsupportedFormat,
         TooLarge,
         Damaged,
+        NameTooLong,  // no file system takes the prepared file's name
         // Passing: tried again later.
         Incomplete,   // the bytes stop before the image ends (still being written)
         Changing,     // the file changed while it was read

@@ -1,0 +1,60 @@
+#include "PreparedFileName.h"
+
+#include "FileSystemHelper.h"
+
+#include <QCryptographicHash>
+#include <QList>
+#include <QStringView>
+
+namespace {
+
+int utf8Bytes(char32_t c)
+{
+    return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+}
+
+int utf8Bytes(const QString &text)
+{
+    return int(text.toUtf8().size());
+}
+
+} // namespace
+
+QString PreparedFileName::Make(const QString &sourceFileName, const QString &sizeName, int choice, int maxBytes)
+{
+    // Whole characters (a character outside the basic plane is one, not two
+    // halves).
+    QString name;
+    const QList<uint> characters = FileSystemHelper::GetFileNameWithoutExtension(sourceFileName).toUcs4();
+    for (const uint c : characters) {
+        if (QChar::isLetterOrNumber(c) || (c < 0x80 && QStringView(u" -_.()").contains(QChar(c))))
+            name += QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1);
+        else
+            name += QLatin1Char('_');
+    }
+    const QString tail = (choice > 1 ? QLatin1Char('-') + QString::number(choice) : QString()) + QLatin1Char('_')
+                         + sizeName + QStringLiteral(".jpg");
+    if (utf8Bytes(name) + utf8Bytes(tail) <= maxBytes)
+        return name + tail;
+
+    const QString mark = QLatin1Char('-')
+                         + QString::fromLatin1(QCryptographicHash::hash(sourceFileName.toUtf8(), QCryptographicHash::Sha1)
+                                                   .toHex()
+                                                   .left(s_hashDigits));
+    const int room = maxBytes - utf8Bytes(mark) - utf8Bytes(tail);
+    QString kept;
+    int bytes = 0;
+    for (const char32_t c : name.toUcs4()) {
+        const int size = utf8Bytes(c);
+        if (bytes + size > room)
+            break;
+        kept += QString::fromUcs4(&c, 1);
+        bytes += size;
+    }
+    return kept + mark + tail;
+}
+
+int PreparedFileName::MaxBytes(const QString &folder)
+{
+    return FileSystemHelper::NameMax(folder) - s_derivedNameBytes;
+}
