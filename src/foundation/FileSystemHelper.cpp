@@ -6,6 +6,7 @@
 #include <QTextStream>
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -98,9 +99,6 @@ QStringList folderEntries(const QString &folder)
 }
 
 } // namespace
-
-#include <climits>
-#include <unistd.h>
 
 QString FileSystemHelper::PathCombine(const QString &first, const QString &second,
                                       const QString &third, const QString &fourth,
@@ -285,6 +283,8 @@ QByteArray FileSystemHelper::ReadFileNoFollow(const QString &path, qint64 maxByt
     if (ok)
         *ok = true;
     return bytes;
+}
+
 int FileSystemHelper::NameMax(const QString &folder)
 {
     const long max = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
