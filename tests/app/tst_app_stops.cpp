@@ -1,0 +1,407 @@
+// Stops of the station while it prepares photos. The station runs as its
+// own process on emulated printers, from a program folder of its own, and is
+// stopped while one crop is under way (its colour correction held by the
+// image tool) and the crops of later photos have ended, with their print
+// files in "prints/queue": by kill -9, by SIGTERM, and by the operator
+// closing the window (this test program runs the station itself for that,
+// as the program's own start does, and closes its window). The station is
+// then started again with printers that print, and the pages at the
+// printers are counted: each photo exactly once.
+
+#include "LMApplication.h"
+#include "LMRepository.h"
+#include "MainWindow.h"
+#include "Mapper.h"
+#include "MessageHandler.h"
+#include "Repository.h"
+#include "SettingsModel.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <csignal>
+
+namespace {
+
+const QString s_bin = QStringLiteral(ZOV_TEST_BIN_DIR);
+const QString s_stationArgument = QStringLiteral("--station");
+// Laid down in the program folder when the window is to be closed.
+const QString s_closeFileName = QStringLiteral("close-window");
+
+struct Photo
+{
+    const char *name;
+    QColor colour;
+};
+
+// Far apart from each other, so that every page tells whose photo it is.
+const Photo s_early[] = {
+    {"a1", QColor(0, 0, 0)},
+    {"a2", QColor(255, 0, 0)},
+    {"a3", QColor(0, 255, 0)},
+};
+const Photo s_held{"m-held", QColor(0, 0, 255)};
+const Photo s_late[] = {
+    {"z1", QColor(255, 255, 0)},
+    {"z2", QColor(0, 255, 255)},
+    {"z3", QColor(255, 0, 255)},
+    {"z4", QColor(128, 128, 128)},
+};
+
+QList<Photo> allPhotos()
+{
+    QList<Photo> photos(std::begin(s_early), std::end(s_early));
+    photos.append(s_held);
+    photos.append(QList<Photo>(std::begin(s_late), std::end(s_late)));
+    return photos;
+}
+
+int distance(const QColor &a, const QColor &b)
+{
+    return qMax(qAbs(a.red() - b.red()), qMax(qAbs(a.green() - b.green()), qAbs(a.blue() - b.blue())));
+}
+
+bool copyTree(const QString &from, const QString &to)
+{
+    if (QFileInfo(from).isFile())
+        return QDir().mkpath(QFileInfo(to).absolutePath()) && QFile::copy(from, to);
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(file);
+        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(file, target))
+            return false;
+    }
+    return true;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The station as the program's own start runs it, with the window that the
+// operator closes: the program folder, the services, the main window tied to
+// the quit, the event loop; then the window and the application object end
+// as they do when the program returns from main.
+int runStation(int &argc, char **argv, const QString &folder)
+{
+    LMApplication app(argc, argv);
+    Repository::Create(folder);
+    Mapper::Initialize();
+    if (!app.Initialize())
+        return 1;
+    qInstallMessageHandler(myMessageHandler);
+    if (!app.StartBaseServices())
+        return 1;
+    MainWindow window;
+    window.setWindowTitle(QStringLiteral("ZOV Lumo"));
+    window.show();
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, &MainWindow::onClosing);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &window, [&] {
+        if (!QFile::exists(folder + QLatin1Char('/') + s_closeFileName))
+            return;
+        poll.stop();
+        qDebug() << "the operator closes the window";
+        window.close();
+    });
+    poll.start(20);
+    return app.exec();
+}
+
+} // namespace
+
+class TestStops : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    // Photos made once, older than the watch folders' settle period, and
+    // moved into a watch folder to drop them.
+    QString m_photos;
+    QDateTime m_photoTime = QDateTime::currentDateTime().addSecs(-600);
+
+    struct Station
+    {
+        QString root;
+        QString program;
+        QString pages;
+        QProcess process;
+
+        QString prints(const QString &name) const { return program + QStringLiteral("/prints/") + name; }
+        QString tools() const { return program + QStringLiteral("/imagemagick/bin"); }
+        QStringList pageFiles() const
+        {
+            return QDir(pages).entryList({QStringLiteral("*.ppm")}, QDir::Files, QDir::Name);
+        }
+        // Print files under their final names in the queue.
+        QStringList printFiles() const
+        {
+            return QDir(prints(QStringLiteral("queue"))).entryList({QStringLiteral("*_4x6.jpg")}, QDir::Files);
+        }
+        QStringList waitingPhotos() const { return QDir(prints(QStringLiteral("4x6"))).entryList(QDir::Files); }
+    };
+
+    // A program folder with the emulated build, its libraries, the staged
+    // files and settings as an accepted first start leaves them; colour
+    // values that are not neutral, so that every crop runs the colour
+    // correction tool. The tool is the system's, behind a stand-in that
+    // holds the one call made after the test laid a token down.
+    bool stage(Station &station, const QString &name)
+    {
+        station.root = m_dir.filePath(name);
+        station.program = station.root + QStringLiteral("/program");
+        station.pages = station.root + QStringLiteral("/pages");
+        if (!QDir().mkpath(station.program) || !QDir().mkpath(station.pages))
+            return false;
+        for (const char *file : {"zovlumo-emulated", "libvelkfx.so", "libtarnfx.so", "languages.txt", "regions.txt"}) {
+            if (!copyTree(s_bin + QLatin1Char('/') + QLatin1String(file),
+                          station.program + QLatin1Char('/') + QLatin1String(file)))
+                return false;
+        }
+        QFile::setPermissions(station.program + QStringLiteral("/zovlumo-emulated"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (!copyTree(s_bin + QStringLiteral("/icc_root"), station.program + QStringLiteral("/icc_root"))
+            || !copyTree(s_bin + QStringLiteral("/icc_packages/Europe"),
+                         station.program + QStringLiteral("/icc_packages/Europe")))
+            return false;
+
+        Repository::Create(station.program);
+        {
+            LMRepository repository;
+            if (!repository.Initialize())
+                return false;
+            SettingsModel *settings = repository.GetSettings();
+            settings->SetLanguage(QStringLiteral("en_US"));
+            settings->SetRegion(QStringLiteral("Europe"));
+            settings->SetMultiCutSecsTimeout(0);
+            settings->SetPrintsQuantity(1);
+            settings->SetArchiveImages(true);
+            settings->SetSaturation(101);
+            if (!repository.LoadColorProfiles(station.program + QStringLiteral("/icc_packages/Europe")))
+                return false;
+            settings->ResetIcm();
+            if (!repository.SaveSettings(settings))
+                return false;
+        }
+
+        QString convert;
+        for (const char *tool : {"convert-im6.q16", "convert-im6", "convert"}) {
+            if (convert.isEmpty())
+                convert = QStandardPaths::findExecutable(QLatin1String(tool));
+        }
+        if (convert.isEmpty() || !QDir().mkpath(station.tools()))
+            return false;
+        // One process from start to end (the station ends it with its
+        // children, or it ends with the station).
+        const QString holder = station.tools() + QStringLiteral("/convert");
+        const QByteArray script = "#!/usr/bin/python3\n"
+                                  "import os, sys, time\n"
+                                  "here = os.path.dirname(os.path.abspath(__file__))\n"
+                                  "try:\n"
+                                  "    os.rename(os.path.join(here, 'token'), os.path.join(here, 'taken'))\n"
+                                  "    time.sleep(120)\n"
+                                  "except FileNotFoundError:\n"
+                                  "    pass\n"
+                                  "os.execv('"
+                                  + QFile::encodeName(convert) + "', ['convert'] + sys.argv[1:])\n";
+        return writeFile(holder, script)
+               && QFile::setPermissions(holder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    bool writeScenario(const Station &station, bool printing)
+    {
+        QByteArray text;
+        for (const char *serial : {"151001", "151002"}) {
+            text += QByteArray("[printer]\nmodel = VT15\nmedia = MT00301\nserial = ") + serial + '\n';
+            // Held: every page waits for a free buffer.
+            text += printing ? "print_ms = 0\n" : "free_buffers = 0\n";
+        }
+        return writeFile(station.root + QStringLiteral("/scenario.txt"), text);
+    }
+
+    void start(Station &station, bool ownWindow)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), station.root + QStringLiteral("/xdg"));
+        env.insert(QStringLiteral("ZOVEMU_SCENARIO"), station.root + QStringLiteral("/scenario.txt"));
+        env.insert(QStringLiteral("ZOVEMU_OUTPUT_DIR"), station.pages);
+        station.process.setProcessEnvironment(env);
+        station.process.setWorkingDirectory(station.root);
+        station.process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        if (ownWindow)
+            station.process.start(QCoreApplication::applicationFilePath(), {s_stationArgument, station.program});
+        else
+            station.process.start(station.program + QStringLiteral("/zovlumo-emulated"), QStringList());
+        QVERIFY(station.process.waitForStarted(10000));
+    }
+
+    // Moves prepared photos into the watch folder.
+    bool drop(const Station &station, const QList<Photo> &photos)
+    {
+        for (const Photo &photo : photos) {
+            const QString name = QLatin1String(photo.name) + QStringLiteral(".jpg");
+            const QString staged = station.prints(QStringLiteral(".") + name);
+            if (!QFile::copy(QDir(m_photos).filePath(name), staged))
+                return false;
+            QFile file(staged);
+            if (!file.open(QIODevice::ReadWrite) || !file.setFileTime(m_photoTime, QFileDevice::FileModificationTime))
+                return false;
+            file.close();
+            if (!QFile::rename(staged, station.prints(QStringLiteral("4x6/")) + name))
+                return false;
+        }
+        return true;
+    }
+
+    static bool hasPrintFiles(const Station &station, const QList<Photo> &photos)
+    {
+        const QStringList files = station.printFiles();
+        for (const Photo &photo : photos) {
+            if (!files.contains(QLatin1String(photo.name) + QStringLiteral("_4x6.jpg")))
+                return false;
+        }
+        return true;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_photos = m_dir.filePath(QStringLiteral("photos"));
+        QVERIFY(QDir().mkpath(m_photos));
+        // Small photos, one colour each. Each is dropped with a time well
+        // before the drop, so that it counts as settled as soon as it
+        // arrives.
+        for (const Photo &photo : allPhotos()) {
+            QImage image(600, 400, QImage::Format_RGB32);
+            image.fill(photo.colour);
+            const QString path = QDir(m_photos).filePath(QLatin1String(photo.name) + QStringLiteral(".jpg"));
+            QVERIFY(image.save(path, "JPEG", 95));
+        }
+        Mapper::Initialize();
+    }
+
+    void eachPhotoPrintsOnceAfterAStop_data()
+    {
+        QTest::addColumn<QString>("stop");
+        QTest::newRow("kill -9") << QStringLiteral("kill");
+        QTest::newRow("SIGTERM") << QStringLiteral("term");
+        QTest::newRow("window close") << QStringLiteral("close");
+    }
+
+    void eachPhotoPrintsOnceAfterAStop()
+    {
+        QFETCH(QString, stop);
+        Station station;
+        QVERIFY(stage(station, stop));
+        QVERIFY(writeScenario(station, false));
+        start(station, stop == QLatin1String("close"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(station.prints(QStringLiteral("4x6"))).isDir(), 30000);
+
+        // Three photos prepared and queued for printers that hold them.
+        QVERIFY(drop(station, QList<Photo>(std::begin(s_early), std::end(s_early))));
+        QTRY_VERIFY_WITH_TIMEOUT(station.waitingPhotos().isEmpty()
+                                     && hasPrintFiles(station, QList<Photo>(std::begin(s_early), std::end(s_early))),
+                                 30000);
+        // A crop held in its colour correction ...
+        QVERIFY(writeFile(station.tools() + QStringLiteral("/token"), QByteArray()));
+        QVERIFY(drop(station, {s_held}));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(station.tools() + QStringLiteral("/taken")), 30000);
+        // ... and later photos whose crops end while it runs.
+        QVERIFY(drop(station, QList<Photo>(std::begin(s_late), std::end(s_late))));
+        QTRY_VERIFY_WITH_TIMEOUT(hasPrintFiles(station, QList<Photo>(std::begin(s_late), std::end(s_late))), 30000);
+        QCOMPARE(station.process.state(), QProcess::Running);
+        QVERIFY(station.pageFiles().isEmpty());
+
+        if (stop == QLatin1String("kill"))
+            ::kill(pid_t(station.process.processId()), SIGKILL);
+        else if (stop == QLatin1String("term"))
+            ::kill(pid_t(station.process.processId()), SIGTERM);
+        else
+            QVERIFY(writeFile(station.program + QLatin1Char('/') + s_closeFileName, QByteArray()));
+        QVERIFY(station.process.waitForFinished(60000));
+        const QProcess::ExitStatus exitStatus = station.process.exitStatus();
+        const int exitCode = station.process.exitCode();
+
+        // What the stop left: no print file without its record.
+        QStringList unrecorded;
+        for (const QString &file : station.printFiles()) {
+            if (!QFile::exists(station.prints(QStringLiteral("queue/.")) + file + QStringLiteral(".left")))
+                unrecorded << file;
+        }
+
+        // Started again, with printers that print.
+        QFile::remove(station.program + QLatin1Char('/') + s_closeFileName);
+        QVERIFY(writeScenario(station, true));
+        start(station, false);
+        const QList<Photo> photos = allPhotos();
+        QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() >= photos.size() && station.printFiles().isEmpty()
+                                     && station.waitingPhotos().isEmpty(),
+                                 120000);
+        station.process.terminate();
+        QVERIFY(station.process.waitForFinished(30000) || (station.process.kill(), station.process.waitForFinished(5000)));
+
+        // Each page shows one photo: its colour in the middle.
+        QMap<QString, int> printed;
+        QStringList unknown;
+        for (const QString &file : station.pageFiles()) {
+            const QImage page(QDir(station.pages).filePath(file));
+            QVERIFY2(!page.isNull(), qPrintable(file));
+            const QColor middle = page.pixelColor(page.width() / 2, page.height() / 2);
+            const Photo *nearest = nullptr;
+            for (const Photo &photo : photos) {
+                if (!nearest || distance(middle, photo.colour) < distance(middle, nearest->colour))
+                    nearest = &photo;
+            }
+            if (distance(middle, nearest->colour) > 60)
+                unknown << file + QLatin1Char(' ') + middle.name();
+            else
+                ++printed[QLatin1String(nearest->name)];
+        }
+        QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(QStringLiteral(", "))));
+        QStringList wrong;
+        for (const Photo &photo : photos) {
+            const int times = printed.value(QLatin1String(photo.name));
+            if (times != 1)
+                wrong << QStringLiteral("%1 printed %2 times").arg(QLatin1String(photo.name)).arg(times);
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
+        QCOMPARE(station.pageFiles().size(), photos.size());
+
+        QVERIFY2(unrecorded.isEmpty(), qPrintable(QStringLiteral("print files without record after the stop: ")
+                                                  + unrecorded.join(QStringLiteral(", "))));
+        // A stop by signal or by the window is a clean quit.
+        if (stop == QLatin1String("kill")) {
+            QCOMPARE(exitStatus, QProcess::CrashExit);
+        } else {
+            QCOMPARE(exitStatus, QProcess::NormalExit);
+            QCOMPARE(exitCode, 0);
+        }
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    if (argc == 3 && QLatin1String(argv[1]) == s_stationArgument) {
+        const QString folder = QString::fromLocal8Bit(argv[2]);
+        int stationArgc = 1;
+        return runStation(stationArgc, argv, folder);
+    }
+    LMApplication app(argc, argv);
+    TestStops test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_app_stops.moc"
