@@ -13,6 +13,7 @@
 #include "Mapper.h"
 #include "MessageHandler.h"
 #include "PrintersColorProfile.h"
+#include "QuitOnSignals.h"
 #include "Repository.h"
 #include "SettingsModel.h"
 #include "StartupReport.h"
@@ -57,6 +58,7 @@ void topUpColorProfiles(LMRepository *repository, const SettingsModel *settings)
 int run(int &argc, char **argv)
 {
     LMApplication app(argc, argv);
+    new QuitOnSignals(&app); // SIGTERM, SIGINT and SIGHUP quit as the window's close does
     QCoreApplication::setApplicationName(QStringLiteral("ZOV | Lumo"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.2.22"));
     QCoreApplication::setOrganizationName(QStringLiteral("Marrowgate | ZOV"));

@@ -256,9 +256,8 @@ void LMApplication::saveKeptSources() const
         qWarning() << "LMApplication::saveKeptSources cannot write" << keptSourcesPath();
 }
 
-QString LMApplication::ReserveQueueTarget(const QString &sourceFileName, const QString &sizeName)
+QString LMApplication::QueueNameStem(const QString &sourceFileName)
 {
-    const QString queue = GetQueueFolderPath();
     // The prepared file's name is handed to the image tools of the page
     // composition: only letters, digits, blanks and "-_.()" are kept, every
     // other character becomes "_".
@@ -267,6 +266,13 @@ QString LMApplication::ReserveQueueTarget(const QString &sourceFileName, const Q
         if (!c.isLetterOrNumber() && !QStringLiteral(" -_.()").contains(c))
             c = QLatin1Char('_');
     }
+    return stem;
+}
+
+QString LMApplication::ReserveQueueTarget(const QString &sourceFileName, const QString &sizeName)
+{
+    const QString queue = GetQueueFolderPath();
+    const QString stem = QueueNameStem(sourceFileName);
     const QString suffix = QStringLiteral("_") + sizeName + QStringLiteral(".jpg");
     QString target = FileSystemHelper::PathCombine(queue, stem + suffix);
     // Taken by a prepared file of a job not yet printed, or by a crop that
