@@ -591,38 +591,48 @@ private slots:
         const QString prepared = QDir(queueFolder()).filePath(QStringLiteral("holiday_4x6.jpg"));
         const QImage upright = quadrants(1500, 1000);
 
-        // The source must still be there while the crop result is handled,
-        // and its prepared file must exist by then.
-        bool sourceAtResult = false;
+        // By the time the crop result is handled, the prepared file is in
+        // place with its record, which names the source, and the source is
+        // gone.
+        bool sourceAtResult = true;
         bool preparedAtResult = false;
+        bool recordAtResult = false;
         ZovImageCropper *cropper = m_app->GetImageCropper();
         QObject::disconnect(cropper, nullptr, m_app, nullptr);
         auto spy = connect(cropper, &ZovImageCropper::cropFinished, this, [&](const ZovCropResult &result) {
             if (result.SourceFilePath == source) {
                 sourceAtResult = QFile::exists(source);
                 preparedAtResult = QFile::exists(prepared) && QFileInfo(prepared).size() > 0;
+                recordAtResult = PreparedFileRecord::PrintsLeft(prepared) == 1
+                                 && PreparedFileRecord::SourceOf(prepared).path == source;
             }
         });
         QVERIFY(connect(cropper, SIGNAL(cropFinished(ZovCropResult)), m_app, SLOT(onCropFinished(ZovCropResult))));
 
         QVERIFY(writeJpeg(source, upright));
         // Watch the files on disk as well: from the drop until the page, the
-        // image always exists as the source or as its prepared file.
+        // image always exists as the source or as its prepared file, and
+        // the prepared file never without its record.
         bool lost = false;
+        bool unrecorded = false;
         QTimer watchdog;
         connect(&watchdog, &QTimer::timeout, this, [&] {
             if (!QFile::exists(source) && !QFile::exists(prepared) && pages(m_vt15) == 0
                 && !filesUnder(archiveFolder(QStringLiteral("4x6"))).join(' ').contains(QStringLiteral("holiday_4x6.jpg")))
                 lost = true;
+            if (QFile::exists(prepared) && PreparedFileRecord::PrintsLeft(prepared) < 0)
+                unrecorded = true;
         });
         watchdog.start(5);
 
         QTRY_COMPARE_WITH_TIMEOUT(pages(m_vt15), 1, 20000);
         watchdog.stop();
         disconnect(spy);
-        QVERIFY(sourceAtResult);
+        QVERIFY(!sourceAtResult);
         QVERIFY(preparedAtResult);
+        QVERIFY(recordAtResult);
         QVERIFY(!lost);
+        QVERIFY(!unrecorded);
         QVERIFY(!QFile::exists(source));
         QVERIFY(waitIdle(10000));
 

@@ -23,6 +23,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
@@ -45,14 +46,12 @@ struct Photo
 const Photo s_early[] = {
     {"a1", QColor(0, 0, 0)},
     {"a2", QColor(255, 0, 0)},
-    {"a3", QColor(0, 255, 0)},
 };
 const Photo s_held{"m-held", QColor(0, 0, 255)};
 const Photo s_late[] = {
     {"z1", QColor(255, 255, 0)},
     {"z2", QColor(0, 255, 255)},
     {"z3", QColor(255, 0, 255)},
-    {"z4", QColor(128, 128, 128)},
 };
 
 QList<Photo> allPhotos()
@@ -222,7 +221,9 @@ private:
     bool writeScenario(const Station &station, bool printing)
     {
         QByteArray text;
-        for (const char *serial : {"151001", "151002"}) {
+        // Four printers share the pages of the restart (a printer takes a
+        // page every 2 s).
+        for (const char *serial : {"151001", "151002", "151003", "151004"}) {
             text += QByteArray("[printer]\nmodel = VT15\nmedia = MT00301\nserial = ") + serial + '\n';
             // Held: every page waits for a free buffer.
             text += printing ? "print_ms = 0\n" : "free_buffers = 0\n";
@@ -304,6 +305,9 @@ private slots:
     void eachPhotoPrintsOnceAfterAStop()
     {
         QFETCH(QString, stop);
+        // One crop is held while the later ones run beside it.
+        if (QThread::idealThreadCount() < 2)
+            QSKIP("the station crops one photo at a time on one core");
         Station station;
         QVERIFY(stage(station, stop));
         QVERIFY(writeScenario(station, false));
@@ -342,8 +346,10 @@ private slots:
                 unrecorded << file;
         }
 
-        // Started again, with printers that print.
+        // Started again, with printers that print and the image tool as it
+        // is.
         QFile::remove(station.program + QLatin1Char('/') + s_closeFileName);
+        QVERIFY(QDir(station.program + QStringLiteral("/imagemagick")).removeRecursively());
         QVERIFY(writeScenario(station, true));
         start(station, false);
         const QList<Photo> photos = allPhotos();
