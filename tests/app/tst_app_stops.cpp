@@ -8,11 +8,13 @@
 // then started again with printers that print, and the pages at the
 // printers are counted: each photo exactly once.
 
+#include "FileIdentity.h"
 #include "LMApplication.h"
 #include "LMRepository.h"
 #include "MainWindow.h"
 #include "Mapper.h"
 #include "MessageHandler.h"
+#include "PreparedFileRecord.h"
 #include "Repository.h"
 #include "SettingsModel.h"
 
@@ -276,6 +278,40 @@ private:
         return true;
     }
 
+    // Each page shows one photo: its colour in the middle. Empty when every
+    // photo printed once, else what went wrong.
+    static QString printedOnceEach(const Station &station, const QList<Photo> &photos)
+    {
+        QMap<QString, int> printed;
+        QStringList wrong;
+        for (const QString &file : station.pageFiles()) {
+            const QImage page(QDir(station.pages).filePath(file));
+            const QColor middle = page.isNull() ? QColor(Qt::white) : page.pixelColor(page.width() / 2, page.height() / 2);
+            const Photo *nearest = nullptr;
+            for (const Photo &photo : photos) {
+                if (!nearest || distance(middle, photo.colour) < distance(middle, nearest->colour))
+                    nearest = &photo;
+            }
+            if (page.isNull() || distance(middle, nearest->colour) > 60)
+                wrong << QStringLiteral("page %1 shows no photo (%2)").arg(file, middle.name());
+            else
+                ++printed[QLatin1String(nearest->name)];
+        }
+        for (const Photo &photo : photos) {
+            const int times = printed.value(QLatin1String(photo.name));
+            if (times != 1)
+                wrong << QStringLiteral("%1 printed %2 times").arg(QLatin1String(photo.name)).arg(times);
+        }
+        return wrong.join(QStringLiteral(", "));
+    }
+
+    static bool writePicture(const QString &path, const QColor &colour, const QSize &size)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(colour);
+        return image.save(path, "JPEG", 95);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -285,12 +321,9 @@ private slots:
         // Small photos, one colour each. Each is dropped with a time well
         // before the drop, so that it counts as settled as soon as it
         // arrives.
-        for (const Photo &photo : allPhotos()) {
-            QImage image(600, 400, QImage::Format_RGB32);
-            image.fill(photo.colour);
-            const QString path = QDir(m_photos).filePath(QLatin1String(photo.name) + QStringLiteral(".jpg"));
-            QVERIFY(image.save(path, "JPEG", 95));
-        }
+        for (const Photo &photo : allPhotos())
+            QVERIFY(writePicture(QDir(m_photos).filePath(QLatin1String(photo.name) + QStringLiteral(".jpg")),
+                                 photo.colour, QSize(600, 400)));
         Mapper::Initialize();
     }
 
@@ -359,31 +392,8 @@ private slots:
         station.process.terminate();
         QVERIFY(station.process.waitForFinished(30000) || (station.process.kill(), station.process.waitForFinished(5000)));
 
-        // Each page shows one photo: its colour in the middle.
-        QMap<QString, int> printed;
-        QStringList unknown;
-        for (const QString &file : station.pageFiles()) {
-            const QImage page(QDir(station.pages).filePath(file));
-            QVERIFY2(!page.isNull(), qPrintable(file));
-            const QColor middle = page.pixelColor(page.width() / 2, page.height() / 2);
-            const Photo *nearest = nullptr;
-            for (const Photo &photo : photos) {
-                if (!nearest || distance(middle, photo.colour) < distance(middle, nearest->colour))
-                    nearest = &photo;
-            }
-            if (distance(middle, nearest->colour) > 60)
-                unknown << file + QLatin1Char(' ') + middle.name();
-            else
-                ++printed[QLatin1String(nearest->name)];
-        }
-        QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(QStringLiteral(", "))));
-        QStringList wrong;
-        for (const Photo &photo : photos) {
-            const int times = printed.value(QLatin1String(photo.name));
-            if (times != 1)
-                wrong << QStringLiteral("%1 printed %2 times").arg(QLatin1String(photo.name)).arg(times);
-        }
-        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
+        const QString wrong = printedOnceEach(station, photos);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         QCOMPARE(station.pageFiles().size(), photos.size());
 
         QVERIFY2(unrecorded.isEmpty(), qPrintable(QStringLiteral("print files without record after the stop: ")
@@ -395,6 +405,64 @@ private slots:
             QCOMPARE(exitStatus, QProcess::NormalExit);
             QCOMPARE(exitCode, 0);
         }
+    }
+
+    // What a stop of this or an older version left in the queue, beside the
+    // photos still in their watch folder: each photo prints once.
+    void aStartSettlesEachPrintFileWithItsPhoto()
+    {
+        Station station;
+        QVERIFY(stage(station, QStringLiteral("start")));
+        QVERIFY(QDir(station.tools()).removeRecursively());
+        QVERIFY(writeScenario(station, true));
+        const QString folder = station.prints(QStringLiteral("4x6/"));
+        const QString queue = station.prints(QStringLiteral("queue/"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QDir().mkpath(queue));
+        const QSize print(1844, 1216);
+        const QSize photo(600, 400);
+        const QList<Photo> photos{
+            {"older", QColor(0, 0, 0)},   {"later print", QColor(255, 0, 0)},  {"later photo", QColor(0, 255, 0)},
+            {"tied", QColor(0, 0, 255)},  {"changed print", QColor(255, 255, 0)}, {"changed photo", QColor(0, 255, 255)},
+        };
+
+        // An older version's print file without record, made from a photo
+        // still in its folder (a stop before the crop was reported) ...
+        QVERIFY(writePicture(folder + QStringLiteral("older.jpg"), photos[0].colour, photo));
+        QTest::qWait(50);
+        QVERIFY(writePicture(queue + QStringLiteral("older_4x6.jpg"), photos[0].colour, print));
+        // ... and one whose photo has gone, with another photo dropped
+        // under the name since.
+        QVERIFY(writePicture(queue + QStringLiteral("later_4x6.jpg"), photos[1].colour, print));
+        QTest::qWait(50);
+        QVERIFY(writePicture(folder + QStringLiteral("later.jpg"), photos[2].colour, photo));
+        // Print files with their records, stopped before their photos went:
+        // one photo as it was read, one changed since.
+        for (const char *name : {"tied", "changed"}) {
+            const QString source = folder + QLatin1String(name) + QStringLiteral(".jpg");
+            const QString aside = station.prints(QLatin1String(name) + QStringLiteral(".jpg"));
+            const QString partial = queue + QStringLiteral(".partial-") + QLatin1String(name);
+            QVERIFY(writePicture(source, photos[3].colour, photo));
+            const FileIdentity read = FileIdentity::Of(source);
+            QVERIFY(writePicture(partial, (name == QLatin1String("tied") ? photos[3] : photos[4]).colour, print));
+            // The photo out of the way, so that the commit keeps it.
+            QVERIFY(QFile::rename(source, aside));
+            QVERIFY(PreparedFileRecord::Commit(partial, queue + QLatin1String(name) + QStringLiteral("_4x6.jpg"), 1,
+                                               {source, read}));
+            QVERIFY(QFile::rename(aside, source));
+        }
+        QVERIFY(QFile::remove(folder + QStringLiteral("changed.jpg")));
+        QVERIFY(writePicture(folder + QStringLiteral("changed.jpg"), photos[5].colour, photo));
+
+        start(station, false);
+        QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() >= photos.size() && station.printFiles().isEmpty()
+                                     && station.waitingPhotos().isEmpty(),
+                                 90000);
+        station.process.terminate();
+        QVERIFY(station.process.waitForFinished(30000));
+        const QString wrong = printedOnceEach(station, photos);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QCOMPARE(station.pageFiles().size(), photos.size());
     }
 };
 
