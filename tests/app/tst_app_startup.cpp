@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+
 namespace {
 
 const QString s_bin = QStringLiteral(ZOV_TEST_BIN_DIR);
@@ -221,6 +223,74 @@ private slots:
                              + QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd")) + QStringLiteral("/4x6"),
                          QStringLiteral("*photo_4x6.jpg"))
                      .isEmpty());
+    }
+
+    // A service stop, a logout, Ctrl-C or a closed terminal end the station
+    // as the operator's closing of the window does; a station started to
+    // ignore the closed terminal (nohup) goes on.
+    void aStopSignalQuitsAsTheWindowDoes_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::addColumn<bool>("ignored");
+        QTest::newRow("SIGTERM") << int(SIGTERM) << false;
+        QTest::newRow("SIGINT") << int(SIGINT) << false;
+        QTest::newRow("SIGHUP") << int(SIGHUP) << false;
+        QTest::newRow("SIGHUP under nohup") << int(SIGHUP) << true;
+    }
+
+    void aStopSignalQuitsAsTheWindowDoes()
+    {
+        QFETCH(int, signalNumber);
+        QFETCH(bool, ignored);
+        QVERIFY(stageProgram());
+        Repository::Create(program());
+        Mapper::Initialize();
+        {
+            LMRepository repository;
+            QVERIFY(repository.Initialize());
+            SettingsModel *settings = repository.GetSettings();
+            settings->SetLanguage(QStringLiteral("en_US"));
+            settings->SetRegion(QStringLiteral("Europe"));
+            QVERIFY(repository.SaveSettings(settings));
+        }
+        const QString scenario = m_dir.filePath(QStringLiteral("scenario.txt"));
+        {
+            QFile file(scenario);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[printer]\nmodel = VT15\nserial = 151001\nmedia = MT00301\n");
+        }
+        QDir(m_dir.filePath(QStringLiteral("xdg"))).removeRecursively();
+
+        // An ignored signal stays ignored in the child.
+        struct sigaction before;
+        if (ignored)
+            QCOMPARE(::sigaction(signalNumber, nullptr, &before), 0);
+        if (ignored)
+            ::signal(signalNumber, SIG_IGN);
+        QProcess process;
+        start(process, scenario);
+        const bool started = process.waitForStarted(5000);
+        if (ignored)
+            ::sigaction(signalNumber, &before, nullptr);
+        QVERIFY(started);
+        // Running with its services: the printer's watch folder is there.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(program() + QStringLiteral("/prints/4x6")).isDir(), 20000);
+
+        ::kill(pid_t(process.processId()), signalNumber);
+        if (ignored) {
+            QVERIFY(!process.waitForFinished(2000));
+            QCOMPARE(process.state(), QProcess::Running);
+            stop(process);
+            return;
+        }
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+        const QString log = readAll(m_dir.filePath(QStringLiteral("xdg")), QStringLiteral("main_*.log"));
+        QVERIFY2(log.contains(QStringLiteral("received: the station quits")), qPrintable(log.right(2000)));
+        // The window's closing handler ran: the empty queue folder is gone.
+        QVERIFY(log.contains(QStringLiteral("MainWindow::onClosing")));
+        QVERIFY(!QFileInfo::exists(program() + QStringLiteral("/prints/queue")));
     }
 };
 
