@@ -8,6 +8,7 @@
 #include "FileSystemWatcher.h"
 #include "ImageMagickHelper.h"
 #include "PreparedFileRecord.h"
+#include "ProgramFolderSupport.h"
 #include "IZovManager.h"
 #include "LMApplication.h"
 #include "LMRepository.h"
@@ -276,20 +277,6 @@ QImage noise(int width, int height)
     return image;
 }
 
-bool copyTree(const QString &from, const QString &to)
-{
-    if (QFileInfo(from).isFile())
-        return QDir().mkpath(QFileInfo(to).absolutePath()) && (QFile::exists(to) || QFile::copy(from, to));
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(file);
-        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(file, target))
-            return false;
-    }
-    return true;
-}
-
 // Child processes of a process, from /proc: (pid, state letter).
 QList<QPair<qint64, char>> childrenOf(qint64 parent)
 {
@@ -457,16 +444,11 @@ private:
         child.pagesFolder = child.folder + QStringLiteral("-pages");
         if (!QDir().mkpath(child.folder) || !QDir().mkpath(child.pagesFolder))
             return false;
-        for (const char *file : {"zovlumo-emulated", "libvelkfx.so", "libtarnfx.so", "languages.txt", "regions.txt"}) {
-            if (!copyTree(QStringLiteral(ZOV_TEST_BIN_DIR "/") + QLatin1String(file),
-                          programFolder + QLatin1Char('/') + QLatin1String(file)))
-                return false;
-        }
-        QFile::setPermissions(programFolder + QStringLiteral("/zovlumo-emulated"),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (!ProgramFolderSupport::StageEmulatedProgram(QStringLiteral(ZOV_TEST_BIN_DIR), programFolder))
+            return false;
         if (programFolder != m_program.path()
-            && (!copyTree(m_program.filePath(QStringLiteral("repository")), programFolder + QStringLiteral("/repository"))
-                || !copyTree(m_program.filePath(QStringLiteral("icc_root")), programFolder + QStringLiteral("/icc_root"))))
+            && (!ProgramFolderSupport::CopyTree(m_program.filePath(QStringLiteral("repository")), programFolder + QStringLiteral("/repository"))
+                || !ProgramFolderSupport::CopyTree(m_program.filePath(QStringLiteral("icc_root")), programFolder + QStringLiteral("/icc_root"))))
             return false;
         QFile scenario(child.folder + QStringLiteral("/scenario.txt"));
         return scenario.open(QIODevice::WriteOnly)
@@ -475,12 +457,8 @@ private:
 
     void startChild(ChildStation &child, const QString &programFolder)
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), child.folder + QStringLiteral("/xdg"));
-        env.insert(QStringLiteral("ZOVEMU_SCENARIO"), child.folder + QStringLiteral("/scenario.txt"));
-        env.insert(QStringLiteral("ZOVEMU_OUTPUT_DIR"), child.pagesFolder);
-        child.process.setProcessEnvironment(env);
+        child.process.setProcessEnvironment(ProgramFolderSupport::StationEnvironment(
+            child.folder + QStringLiteral("/xdg"), child.folder + QStringLiteral("/scenario.txt"), child.pagesFolder));
         child.process.setWorkingDirectory(child.folder);
         child.process.start(programFolder + QStringLiteral("/zovlumo-emulated"), QStringList());
         QVERIFY(child.process.waitForStarted(5000));

@@ -15,6 +15,7 @@
 #include "Mapper.h"
 #include "MessageHandler.h"
 #include "PreparedFileRecord.h"
+#include "ProgramFolderSupport.h"
 #include "Repository.h"
 #include "SettingsModel.h"
 
@@ -67,20 +68,6 @@ QList<Photo> allPhotos()
 int distance(const QColor &a, const QColor &b)
 {
     return qMax(qAbs(a.red() - b.red()), qMax(qAbs(a.green() - b.green()), qAbs(a.blue() - b.blue())));
-}
-
-bool copyTree(const QString &from, const QString &to)
-{
-    if (QFileInfo(from).isFile())
-        return QDir().mkpath(QFileInfo(to).absolutePath()) && QFile::copy(from, to);
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(file);
-        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(file, target))
-            return false;
-    }
-    return true;
 }
 
 bool writeFile(const QString &path, const QByteArray &bytes)
@@ -165,15 +152,10 @@ private:
         station.pages = station.root + QStringLiteral("/pages");
         if (!QDir().mkpath(station.program) || !QDir().mkpath(station.pages))
             return false;
-        for (const char *file : {"zovlumo-emulated", "libvelkfx.so", "libtarnfx.so", "languages.txt", "regions.txt"}) {
-            if (!copyTree(s_bin + QLatin1Char('/') + QLatin1String(file),
-                          station.program + QLatin1Char('/') + QLatin1String(file)))
-                return false;
-        }
-        QFile::setPermissions(station.program + QStringLiteral("/zovlumo-emulated"),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        if (!copyTree(s_bin + QStringLiteral("/icc_root"), station.program + QStringLiteral("/icc_root"))
-            || !copyTree(s_bin + QStringLiteral("/icc_packages/Europe"),
+        using ProgramFolderSupport::CopyTree;
+        if (!ProgramFolderSupport::StageEmulatedProgram(s_bin, station.program)
+            || !CopyTree(s_bin + QStringLiteral("/icc_root"), station.program + QStringLiteral("/icc_root"))
+            || !CopyTree(s_bin + QStringLiteral("/icc_packages/Europe"),
                          station.program + QStringLiteral("/icc_packages/Europe")))
             return false;
 
@@ -235,12 +217,8 @@ private:
 
     void start(Station &station, bool ownWindow)
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), station.root + QStringLiteral("/xdg"));
-        env.insert(QStringLiteral("ZOVEMU_SCENARIO"), station.root + QStringLiteral("/scenario.txt"));
-        env.insert(QStringLiteral("ZOVEMU_OUTPUT_DIR"), station.pages);
-        station.process.setProcessEnvironment(env);
+        station.process.setProcessEnvironment(ProgramFolderSupport::StationEnvironment(
+            station.root + QStringLiteral("/xdg"), station.root + QStringLiteral("/scenario.txt"), station.pages));
         station.process.setWorkingDirectory(station.root);
         station.process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         if (ownWindow)
