@@ -135,9 +135,13 @@ private:
         // Print files under their final names in the queue.
         QStringList printFiles() const
         {
-            return QDir(prints(QStringLiteral("queue"))).entryList({QStringLiteral("*_4x6.jpg")}, QDir::Files);
+            return QDir(prints(QStringLiteral("queue"))).entryList({QStringLiteral("*.jpg")}, QDir::Files);
         }
-        QStringList waitingPhotos() const { return QDir(prints(QStringLiteral("4x6"))).entryList(QDir::Files); }
+        QStringList waitingPhotos() const
+        {
+            return QDir(prints(QStringLiteral("4x6"))).entryList(QDir::Files)
+                   + QDir(prints(QStringLiteral("4x4"))).entryList(QDir::Files);
+        }
     };
 
     // A program folder with the emulated build, its libraries, the staged
@@ -186,14 +190,17 @@ private:
         if (convert.isEmpty() || !QDir().mkpath(station.tools()))
             return false;
         // One process from start to end (the station ends it with its
-        // children, or it ends with the station).
+        // children, or it ends with the station); the held call goes on
+        // when the test lays "release" down.
         const QString holder = station.tools() + QStringLiteral("/convert");
         const QByteArray script = "#!/usr/bin/python3\n"
                                   "import os, sys, time\n"
                                   "here = os.path.dirname(os.path.abspath(__file__))\n"
                                   "try:\n"
                                   "    os.rename(os.path.join(here, 'token'), os.path.join(here, 'taken'))\n"
-                                  "    time.sleep(120)\n"
+                                  "    end = time.time() + 120\n"
+                                  "    while time.time() < end and not os.path.exists(os.path.join(here, 'release')):\n"
+                                  "        time.sleep(0.05)\n"
                                   "except FileNotFoundError:\n"
                                   "    pass\n"
                                   "os.execv('"
@@ -228,19 +235,22 @@ private:
         QVERIFY(station.process.waitForStarted(10000));
     }
 
-    // Moves prepared photos into the watch folder.
-    bool drop(const Station &station, const QList<Photo> &photos)
+    // Moves prepared photos into the watch folder (a photo's picture may be
+    // taken from another).
+    bool drop(const Station &station, const QList<Photo> &photos, const char *pictureOf = nullptr,
+              const QString &size = QStringLiteral("4x6"))
     {
         for (const Photo &photo : photos) {
             const QString name = QLatin1String(photo.name) + QStringLiteral(".jpg");
             const QString staged = station.prints(QStringLiteral(".") + name);
-            if (!QFile::copy(QDir(m_photos).filePath(name), staged))
+            const QString picture = pictureOf ? QLatin1String(pictureOf) + QStringLiteral(".jpg") : name;
+            if (!QFile::copy(QDir(m_photos).filePath(picture), staged))
                 return false;
             QFile file(staged);
             if (!file.open(QIODevice::ReadWrite) || !file.setFileTime(m_photoTime, QFileDevice::FileModificationTime))
                 return false;
             file.close();
-            if (!QFile::rename(staged, station.prints(QStringLiteral("4x6/")) + name))
+            if (!QFile::rename(staged, station.prints(size + QLatin1Char('/')) + name))
                 return false;
         }
         return true;
@@ -383,6 +393,58 @@ private slots:
             QCOMPARE(exitStatus, QProcess::NormalExit);
             QCOMPARE(exitCode, 0);
         }
+    }
+
+    // A crop deletes its photo before the crop queue reports it, so a photo
+    // dropped again under the name can find the queue still busy with the
+    // first: it is taken once the queue is idle, not left waiting.
+    void aPhotoDroppedAgainWhileTheQueueIsBusyPrints()
+    {
+        if (QThread::idealThreadCount() < 2)
+            QSKIP("the station crops one photo at a time on one core");
+        Station station;
+        QVERIFY(stage(station, QStringLiteral("again")));
+        QVERIFY(writeScenario(station, true));
+        start(station, false);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(station.prints(QStringLiteral("4x6"))).isDir(), 30000);
+        // The held crop is of another size, so that its end changes no
+        // folder the later photos are in.
+        QVERIFY(writeFile(station.tools() + QStringLiteral("/token"), QByteArray()));
+        QVERIFY(drop(station, {s_held}, nullptr, QStringLiteral("4x4")));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(station.tools() + QStringLiteral("/taken")), 30000);
+        const Photo first = s_late[0];
+        QVERIFY(drop(station, {first}));
+        QTRY_VERIFY_WITH_TIMEOUT(hasPrintFiles(station, {first})
+                                     && QDir(station.prints(QStringLiteral("4x6"))).isEmpty(QDir::Files),
+                                 30000);
+
+        // Another picture under the same name, looked at while the queue
+        // still waits for the held crop.
+        const auto lookedAt = [&station] {
+            QString log;
+            QDirIterator it(station.root + QStringLiteral("/xdg"), {QStringLiteral("main_*.log")}, QDir::Files,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                QFile file(it.next());
+                if (file.open(QIODevice::ReadOnly))
+                    log += QString::fromUtf8(file.readAll());
+            }
+            return log.count(QStringLiteral("onDirectoryChanged file:  \"z1.jpg\""));
+        };
+        const int before = lookedAt();
+        QVERIFY(drop(station, {Photo{first.name, s_late[1].colour}}, s_late[1].name));
+        QTRY_VERIFY_WITH_TIMEOUT(lookedAt() > before, 30000);
+        QVERIFY(writeFile(station.tools() + QStringLiteral("/release"), QByteArray()));
+
+        const QList<Photo> photos{s_held, first, Photo{"z1 again", s_late[1].colour}};
+        QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() >= photos.size() && station.printFiles().isEmpty()
+                                     && station.waitingPhotos().isEmpty(),
+                                 60000);
+        station.process.terminate();
+        QVERIFY(station.process.waitForFinished(30000));
+        const QString wrong = printedOnceEach(station, photos);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QCOMPARE(station.pageFiles().size(), photos.size());
     }
 
     // What a stop of this or an older version left in the queue, beside the

@@ -285,6 +285,9 @@ private:
     QMap<QString, bool> m_duplexSides;
     // Names in "queue" given to crops not yet finished (both roads).
     QSet<QString> m_reservedTargets;
+    // Watch folders holding a file under a path the crop queue refused while
+    // busy (its crop deletes the source before the queue is idle again).
+    QSet<QString> m_foldersAwaitingIdle;
     QMap<ZovEnums::ZovMediaSize, QStringList> m_discardedFiles;
     QList<MediaSizeTimer *> m_mediaSizeTimers;
     QMap<ZovEnums::ZovMediaSize, QList<ZovPrintJob *>> m_heldJobs;

@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -56,6 +57,14 @@ void LMApplication::onCropFinished(ZovCropResult result)
     qDebug() << "LMApplication::onCropFinished " << fileName;
     // From here on the prepared file, if any, holds the name itself.
     ReleaseQueueTarget(result.CroppedFilePath);
+    // The crop queue takes every path again: what it refused is looked at.
+    if (m_imageCropper && m_imageCropper->IsIdle() && !m_foldersAwaitingIdle.isEmpty()) {
+        const QSet<QString> folders = std::exchange(m_foldersAwaitingIdle, {});
+        QTimer::singleShot(0, this, [this, folders] {
+            for (const QString &folder : folders)
+                onDirectoryChanged(folder);
+        });
+    }
 
     // The crop put the prepared file in place, or nothing.
     const QFileInfo prepared(result.CroppedFilePath);
