@@ -503,6 +503,13 @@ private slots:
         const QString wrong = printedOnceEach(station, photos);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         QCOMPARE(station.pageFiles().size(), photos.size());
+        // The operator learns why a print file went.
+        QFile events(station.program + QStringLiteral("/txt/eventRegistry.txt"));
+        QVERIFY(events.open(QIODevice::ReadOnly));
+        const QString said = QString::fromUtf8(events.readAll());
+        QVERIFY2(said.contains(QStringLiteral("older_4x6.jpg that an earlier run left in the queue was removed")),
+                 qPrintable(said));
+        QVERIFY(!said.contains(QStringLiteral("later_4x6.jpg")));
     }
 };
 

@@ -666,7 +666,13 @@ bool LMApplication::settleSourceOf(const QString &prepared)
     const bool removed = FileSystemHelper::DeleteFile(prepared);
     qDebug() << "LMApplication::collectLeftoverFiles prepared file without record, its photo still waits in"
              << waiting << "; removed:" << removed << prepared;
-    return !removed;
+    if (!removed)
+        return true;
+    qWarning().noquote() << QStringLiteral("EVTREG_ ")
+                                + tr("The print file %1 that an earlier run left in the queue was removed: its photo "
+                                     "%2 is still in the watch folder and is printed from there")
+                                      .arg(QFileInfo(prepared).fileName(), QDir::toNativeSeparators(waiting));
+    return false;
 }
 
 QString LMApplication::waitingSourceOf(const QString &prepared)
