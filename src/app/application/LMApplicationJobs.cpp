@@ -657,9 +657,10 @@ bool LMApplication::settleSourceOf(const QString &prepared)
             qDebug() << "LMApplication::collectLeftoverFiles source of a prepared file deleted:" << source.path;
         return true;
     }
-    // Without record: an older version made it and stopped before it wrote
-    // one (it did so only once the crop was reported, then deleted the
-    // source). Its photo, still waiting, is prepared again instead.
+    // Without record: printed by hand, or made by an older version that
+    // stopped before it wrote one (it did so only once the crop was
+    // reported, then deleted the source). When its photo still waits, that
+    // is prepared again instead.
     const QString waiting = waitingSourceOf(prepared);
     if (waiting.isEmpty())
         return true;
