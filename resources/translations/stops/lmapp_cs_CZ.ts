@@ -5,7 +5,7 @@
         <name>LMApplication</name>
         <message>
             <source>The print file %1 that an earlier run left in the queue was removed: its photo %2 is still in the watch folder and is printed from there</source>
-            <translation>The print file %1 that an earlier run left in the queue was removed: its photo %2 is still in the watch folder and is printed from there</translation>
+            <translation>Tiskový soubor %1, který ve frontě zanechal předchozí běh, byl odstraněn: jeho fotografie %2 je stále ve sledované složce a tiskne se odtud</translation>
         </message>
     </context>
 </TS>

@@ -5,7 +5,7 @@
         <name>LMApplication</name>
         <message>
             <source>The print file %1 that an earlier run left in the queue was removed: its photo %2 is still in the watch folder and is printed from there</source>
-            <translation>The print file %1 that an earlier run left in the queue was removed: its photo %2 is still in the watch folder and is printed from there</translation>
+            <translation>Aiemman ajon jonoon jättämä tulostustiedosto %1 poistettiin: sen valokuva %2 on yhä valvotussa kansiossa ja tulostetaan sieltä</translation>
         </message>
     </context>
 </TS>

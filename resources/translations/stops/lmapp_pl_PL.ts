@@ -5,7 +5,7 @@
         <name>LMApplication</name>
         <message>
             <source>The print file %1 that an earlier run left in the queue was removed: its photo %2 is still in the watch folder and is printed from there</source>
-            <translation>The print file %1 that an earlier run left in the queue was removed: its photo %2 is still in the watch folder and is printed from there</translation>
+            <translation>Plik wydruku %1 pozostawiony w kolejce przez poprzednie uruchomienie został usunięty: jego zdjęcie %2 nadal znajduje się w obserwowanym folderze i zostanie stamtąd wydrukowane</translation>
         </message>
     </context>
 </TS>

@@ -5,7 +5,7 @@
         <name>LMApplication</name>
         <message>
             <source>The print file %1 that an earlier run left in the queue was removed: its photo %2 is still in the watch folder and is printed from there</source>
-            <translation>The print file %1 that an earlier run left in the queue was removed: its photo %2 is still in the watch folder and is printed from there</translation>
+            <translation>O ficheiro de impressão %1 que uma execução anterior deixou na fila foi removido: a sua fotografia %2 ainda está na pasta vigiada e é impressa a partir daí</translation>
         </message>
     </context>
 </TS>

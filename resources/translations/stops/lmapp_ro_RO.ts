@@ -5,7 +5,7 @@
         <name>LMApplication</name>
         <message>
             <source>The print file %1 that an earlier run left in the queue was removed: its photo %2 is still in the watch folder and is printed from there</source>
-            <translation>The print file %1 that an earlier run left in the queue was removed: its photo %2 is still in the watch folder and is printed from there</translation>
+            <translation>Fișierul de imprimare %1 lăsat în coadă de o rulare anterioară a fost eliminat: fotografia sa %2 este încă în dosarul monitorizat și este imprimată de acolo</translation>
         </message>
     </context>
 </TS>
