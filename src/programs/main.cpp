@@ -14,6 +14,7 @@
 #include "MessageHandler.h"
 #include "PrintersColorProfile.h"
 #include "QMessageBoxHelper.h"
+#include "QuitOnSignals.h"
 #include "Repository.h"
 #include "SettingsModel.h"
 #include "StartupReport.h"
@@ -59,6 +60,7 @@ void topUpColorProfiles(LMRepository *repository, const SettingsModel *settings)
 int run(int &argc, char **argv)
 {
     LMApplication app(argc, argv);
+    new QuitOnSignals(&app); // SIGTERM, SIGINT and SIGHUP quit as the window's close does
     QCoreApplication::setApplicationName(QStringLiteral("ZOV | Lumo"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.2.22"));
     QCoreApplication::setOrganizationName(QStringLiteral("Marrowgate | ZOV"));

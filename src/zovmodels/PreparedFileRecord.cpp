@@ -4,20 +4,68 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QMutex>
 
 namespace {
 QMutex s_mutex;
 const QString s_suffix = QStringLiteral(".left");
+// The record: the prints left on the first line, then "source " with the
+// photo's path (its bytes percent-encoded, so any name fits on one line)
+// and "identity " with the photo's identity as it was read.
+const QByteArray s_sourceKey = "source ";
+const QByteArray s_identityKey = "identity ";
 
-int readLeft(const QString &record)
+struct Content
 {
+    int left = -1;
+    // The lines after the count, as they stand.
+    QByteArray rest;
+};
+
+Content readContent(const QString &record)
+{
+    Content content;
     QFile file(record);
     if (!file.open(QIODevice::ReadOnly))
-        return -1;
+        return content;
+    const QByteArray bytes = file.readAll();
+    const int end = bytes.indexOf('\n');
     bool ok = false;
-    const int left = QString::fromLatin1(file.readAll()).trimmed().toInt(&ok);
-    return ok && left >= 0 ? left : -1;
+    const int left = QString::fromLatin1(end < 0 ? bytes : bytes.left(end)).trimmed().toInt(&ok);
+    if (!ok || left < 0)
+        return content;
+    content.left = left;
+    content.rest = end < 0 ? QByteArray() : bytes.mid(end + 1);
+    return content;
+}
+
+bool writeContent(const QString &record, int left, const QByteArray &rest)
+{
+    return DurableFile::WriteAtomically(record, QByteArray::number(qMax(0, left)) + '\n' + rest);
+}
+
+QByteArray sourceLines(const PreparedFileRecord::Source &source)
+{
+    if (!source.IsSet())
+        return QByteArray();
+    return s_sourceKey + QFile::encodeName(source.path).toPercentEncoding() + '\n' + s_identityKey
+           + source.identity.ToString().toLatin1() + '\n';
+}
+
+PreparedFileRecord::SourceFate deleteSource(const PreparedFileRecord::Source &source)
+{
+    if (!source.IsSet())
+        return PreparedFileRecord::SourceNotTied;
+    const FileIdentity now = FileIdentity::Of(source.path);
+    if (!now.IsValid())
+        return PreparedFileRecord::SourceDeleted;
+    if (now != source.identity)
+        return PreparedFileRecord::SourceChanged;
+    if (!QFile::remove(source.path) && QFileInfo::exists(source.path))
+        return PreparedFileRecord::SourceKept;
+    DurableFile::SyncFolder(QFileInfo(source.path).absolutePath());
+    return PreparedFileRecord::SourceDeleted;
 }
 } // namespace
 
@@ -35,27 +83,78 @@ bool PreparedFileRecord::IsRecordName(const QString &fileName)
 int PreparedFileRecord::PrintsLeft(const QString &preparedPath)
 {
     QMutexLocker locker(&s_mutex);
-    return readLeft(RecordPath(preparedPath));
+    return readContent(RecordPath(preparedPath)).left;
 }
 
 bool PreparedFileRecord::SetPrintsLeft(const QString &preparedPath, int left)
 {
     QMutexLocker locker(&s_mutex);
-    return DurableFile::WriteAtomically(RecordPath(preparedPath), QByteArray::number(qMax(0, left)) + '\n');
+    const QString record = RecordPath(preparedPath);
+    return writeContent(record, left, readContent(record).rest);
 }
 
 bool PreparedFileRecord::CountPrinted(const QString &preparedPath)
 {
     QMutexLocker locker(&s_mutex);
     const QString record = RecordPath(preparedPath);
-    const int left = readLeft(record);
-    if (left < 0)
+    const Content content = readContent(record);
+    if (content.left < 0)
         return false;
-    return DurableFile::WriteAtomically(record, QByteArray::number(qMax(0, left - 1)) + '\n');
+    return writeContent(record, content.left - 1, content.rest);
 }
 
 void PreparedFileRecord::Remove(const QString &preparedPath)
 {
     QMutexLocker locker(&s_mutex);
     QFile::remove(RecordPath(preparedPath));
+}
+
+PreparedFileRecord::Source PreparedFileRecord::SourceOf(const QString &preparedPath)
+{
+    Content content;
+    {
+        QMutexLocker locker(&s_mutex);
+        content = readContent(RecordPath(preparedPath));
+    }
+    Source source;
+    const QList<QByteArray> lines = content.rest.split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.startsWith(s_sourceKey))
+            source.path = QFile::decodeName(QByteArray::fromPercentEncoding(line.mid(s_sourceKey.size())));
+        else if (line.startsWith(s_identityKey))
+            source.identity = FileIdentity::FromString(QString::fromLatin1(line.mid(s_identityKey.size())));
+    }
+    // A photo without a valid identity could not be told from a new one.
+    if (!source.identity.IsValid())
+        source = Source();
+    return source;
+}
+
+bool PreparedFileRecord::Commit(const QString &temporaryPath, const QString &preparedPath, int printsOwed,
+                                const Source &source, SourceFate *fate)
+{
+    if (fate)
+        *fate = SourceNotTied;
+    // The name is the caller's (reserved for this file): one already there
+    // is replaced.
+    if (printsOwed < 1)
+        return DurableFile::CommitRename(temporaryPath, preparedPath, DurableFile::ReplaceExisting);
+    {
+        QMutexLocker locker(&s_mutex);
+        if (!writeContent(RecordPath(preparedPath), printsOwed, sourceLines(source)))
+            return false;
+    }
+    if (!DurableFile::CommitRename(temporaryPath, preparedPath, DurableFile::ReplaceExisting)) {
+        Remove(preparedPath);
+        return false;
+    }
+    const SourceFate done = deleteSource(source);
+    if (fate)
+        *fate = done;
+    return true;
+}
+
+PreparedFileRecord::SourceFate PreparedFileRecord::ReleaseSource(const QString &preparedPath)
+{
+    return deleteSource(SourceOf(preparedPath));
 }

@@ -1,20 +1,38 @@
 #pragma once
 
+#include "FileIdentity.h"
+
 #include <QString>
 
-// How many prints a prepared print file still owes, kept on disk beside it
-// (a hidden file ".<name>.left" in the same folder, flushed at every
-// change). It is written when the file is prepared (copies times the parts
-// of a split size), lowered at once for every page that reached a printer,
-// and removed when the printed file has been archived or deleted. A file
-// whose record says 0 has printed everything and is never printed again; a
-// file without record is one of an older run or of manual printing. Safe to
-// use from any thread.
+// How many prints a prepared print file still owes, and the photo it was
+// made from, kept on disk beside it (a hidden file ".<name>.left" in the same
+// folder, flushed at every change). It is written when the file is prepared
+// (copies times the parts of a split size), lowered at once for every page
+// that reached a printer, and removed when the printed file has been
+// archived or deleted. A file whose record says 0 has printed everything and
+// is never printed again; a file without record is one of an older run or of
+// manual printing. Safe to use from any thread.
 class PreparedFileRecord
 {
 public:
+    // The photo a print file was made from, as it was read.
+    struct Source
+    {
+        QString path;
+        FileIdentity identity;
+        bool IsSet() const { return !path.isEmpty(); }
+    };
+    // What became of the photo once its print file was in place.
+    enum SourceFate {
+        SourceNotTied,  // no photo named (manual printing, an older record)
+        SourceDeleted,  // deleted, or already gone
+        SourceChanged,  // replaced or written to since it was read: a new photo, left where it is
+        SourceKept,     // still the file that was read, but it could not be deleted
+    };
+
     // -1 when the file has no record.
     static int PrintsLeft(const QString &preparedPath);
+    // Keeps the photo the record names.
     static bool SetPrintsLeft(const QString &preparedPath, int left);
     // Lowers the count by one (not below 0); false when there is no record.
     static bool CountPrinted(const QString &preparedPath);
@@ -22,4 +40,25 @@ public:
     static QString RecordPath(const QString &preparedPath);
     // True for a record's own file name.
     static bool IsRecordName(const QString &fileName);
+    // The photo the record names (none when there is no record, or an older
+    // one).
+    static Source SourceOf(const QString &preparedPath);
+
+    // Puts a finished print file in place, in the one order in which a stop
+    // at any moment neither loses the photo nor prints it twice: the record
+    // (prints owed, the photo as read) is written and flushed, the file is
+    // renamed from its temporary name to its final one, and only then is the
+    // photo deleted, while it is still the file that was read. A stop before
+    // the rename leaves the photo to be prepared again (the record alone is
+    // of no use); a stop after it leaves a print file whose record names the
+    // photo, which ReleaseSource deletes at the next start.
+    // With printsOwed below 1 the file is only renamed: no record, and the
+    // photo is not touched (printing by hand). False when the print file is
+    // not in place (no record is left then); `fate` tells what became of the
+    // photo.
+    static bool Commit(const QString &temporaryPath, const QString &preparedPath, int printsOwed,
+                       const Source &source, SourceFate *fate = nullptr);
+    // The last step of Commit, for a print file found in place: the photo
+    // its record names is deleted while it is still the file that was read.
+    static SourceFate ReleaseSource(const QString &preparedPath);
 };

@@ -36,3 +36,14 @@ target_compile_definitions(tst_app_startup PRIVATE ZOV_TEST_BIN_DIR="${CMAKE_BIN
 add_dependencies(tst_app_startup zovlumo-emulated zov_translations)
 add_test(NAME tst_app_startup COMMAND tst_app_startup)
 set_tests_properties(tst_app_startup PROPERTIES LABELS app TIMEOUT 180 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+
+# Stops (kill -9, SIGTERM, a closed window) while photos are being prepared,
+# then a restart: each photo prints once. The test program also runs the
+# station itself, with its window, for the closed window.
+add_executable(tst_app_stops ${_road_test_dir}/tst_app_stops.cpp)
+set_target_properties(tst_app_stops PROPERTIES AUTOMOC ON)
+target_link_libraries(tst_app_stops PRIVATE zov_widgets zov_app zov_foundation zov_models Qt6::Test velkfx)
+target_compile_definitions(tst_app_stops PRIVATE ZOV_TEST_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
+add_dependencies(tst_app_stops zovlumo-emulated)
+add_test(NAME tst_app_stops COMMAND tst_app_stops)
+set_tests_properties(tst_app_stops PROPERTIES LABELS app TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

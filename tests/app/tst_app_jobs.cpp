@@ -17,6 +17,7 @@
 #include "MainWindow.h"
 #include "MediaSizeTimer.h"
 #include "Mapper.h"
+#include "PreparedFileRecord.h"
 #include "Repository.h"
 #include "SettingsModel.h"
 #include "ZovImageCropper.h"
@@ -490,7 +491,7 @@ private slots:
         QVERIFY(setPrinters({record(s, E::KCB, E::CSP_8x12)}));
         settings()->SetPrintsQuantity(quantity);
         const QString source = writeImage(QStringLiteral("split-source.jpg"));
-        const QString prepared = writeImage(QStringLiteral("split-prepared.jpg"));
+        const QString prepared = m_program.filePath(QStringLiteral("split-prepared.jpg"));
         const int before = queue()->Jobs().size();
 
         ZovCropResult result;
@@ -499,8 +500,13 @@ private slots:
         result.CroppedFilePath = prepared;
         result.Media = static_cast<E::ZovMediaSize>(size);
         result.Size = QSize(600, 400);
-        // The crop read this very file, so the source may go.
+        // The crop read this very file, so the source may go: it puts the
+        // print file in place with what the station says it owes.
         result.SourceIdentity = FileIdentity::Of(source);
+        QVERIFY(PreparedFileRecord::Commit(writeImage(QStringLiteral(".split-partial.jpg")), prepared,
+                                           m_app->PrintsOwed(result.Media), {source, result.SourceIdentity},
+                                           &result.SourceFate));
+        QCOMPARE(result.SourceFate, PreparedFileRecord::SourceDeleted);
         invokeCropFinished(result);
         settings()->SetPrintsQuantity(1);
 

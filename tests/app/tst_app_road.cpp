@@ -8,6 +8,7 @@
 #include "FileSystemWatcher.h"
 #include "ImageMagickHelper.h"
 #include "PreparedFileRecord.h"
+#include "ProgramFolderSupport.h"
 #include "IZovManager.h"
 #include "LMApplication.h"
 #include "LMRepository.h"
@@ -278,20 +279,6 @@ QImage noise(int width, int height)
     return image;
 }
 
-bool copyTree(const QString &from, const QString &to)
-{
-    if (QFileInfo(from).isFile())
-        return QDir().mkpath(QFileInfo(to).absolutePath()) && (QFile::exists(to) || QFile::copy(from, to));
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(file);
-        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(file, target))
-            return false;
-    }
-    return true;
-}
-
 // Child processes of a process, from /proc: (pid, state letter).
 QList<QPair<qint64, char>> childrenOf(qint64 parent)
 {
@@ -459,16 +446,11 @@ private:
         child.pagesFolder = child.folder + QStringLiteral("-pages");
         if (!QDir().mkpath(child.folder) || !QDir().mkpath(child.pagesFolder))
             return false;
-        for (const char *file : {"zovlumo-emulated", "libvelkfx.so", "libtarnfx.so", "languages.txt", "regions.txt"}) {
-            if (!copyTree(QStringLiteral(ZOV_TEST_BIN_DIR "/") + QLatin1String(file),
-                          programFolder + QLatin1Char('/') + QLatin1String(file)))
-                return false;
-        }
-        QFile::setPermissions(programFolder + QStringLiteral("/zovlumo-emulated"),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (!ProgramFolderSupport::StageEmulatedProgram(QStringLiteral(ZOV_TEST_BIN_DIR), programFolder))
+            return false;
         if (programFolder != m_program.path()
-            && (!copyTree(m_program.filePath(QStringLiteral("repository")), programFolder + QStringLiteral("/repository"))
-                || !copyTree(m_program.filePath(QStringLiteral("icc_root")), programFolder + QStringLiteral("/icc_root"))))
+            && (!ProgramFolderSupport::CopyTree(m_program.filePath(QStringLiteral("repository")), programFolder + QStringLiteral("/repository"))
+                || !ProgramFolderSupport::CopyTree(m_program.filePath(QStringLiteral("icc_root")), programFolder + QStringLiteral("/icc_root"))))
             return false;
         QFile scenario(child.folder + QStringLiteral("/scenario.txt"));
         return scenario.open(QIODevice::WriteOnly)
@@ -477,12 +459,8 @@ private:
 
     void startChild(ChildStation &child, const QString &programFolder)
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), child.folder + QStringLiteral("/xdg"));
-        env.insert(QStringLiteral("ZOVEMU_SCENARIO"), child.folder + QStringLiteral("/scenario.txt"));
-        env.insert(QStringLiteral("ZOVEMU_OUTPUT_DIR"), child.pagesFolder);
-        child.process.setProcessEnvironment(env);
+        child.process.setProcessEnvironment(ProgramFolderSupport::StationEnvironment(
+            child.folder + QStringLiteral("/xdg"), child.folder + QStringLiteral("/scenario.txt"), child.pagesFolder));
         child.process.setWorkingDirectory(child.folder);
         child.process.start(programFolder + QStringLiteral("/zovlumo-emulated"), QStringList());
         QVERIFY(child.process.waitForStarted(5000));
@@ -593,38 +571,48 @@ private slots:
         const QString prepared = QDir(queueFolder()).filePath(QStringLiteral("holiday_4x6.jpg"));
         const QImage upright = quadrants(1500, 1000);
 
-        // The source must still be there while the crop result is handled,
-        // and its prepared file must exist by then.
-        bool sourceAtResult = false;
+        // By the time the crop result is handled, the prepared file is in
+        // place with its record, which names the source, and the source is
+        // gone.
+        bool sourceAtResult = true;
         bool preparedAtResult = false;
+        bool recordAtResult = false;
         ZovImageCropper *cropper = m_app->GetImageCropper();
         QObject::disconnect(cropper, nullptr, m_app, nullptr);
         auto spy = connect(cropper, &ZovImageCropper::cropFinished, this, [&](const ZovCropResult &result) {
             if (result.SourceFilePath == source) {
                 sourceAtResult = QFile::exists(source);
                 preparedAtResult = QFile::exists(prepared) && QFileInfo(prepared).size() > 0;
+                recordAtResult = PreparedFileRecord::PrintsLeft(prepared) == 1
+                                 && PreparedFileRecord::SourceOf(prepared).path == source;
             }
         });
         QVERIFY(connect(cropper, SIGNAL(cropFinished(ZovCropResult)), m_app, SLOT(onCropFinished(ZovCropResult))));
 
         QVERIFY(writeJpeg(source, upright));
         // Watch the files on disk as well: from the drop until the page, the
-        // image always exists as the source or as its prepared file.
+        // image always exists as the source or as its prepared file, and
+        // the prepared file never without its record.
         bool lost = false;
+        bool unrecorded = false;
         QTimer watchdog;
         connect(&watchdog, &QTimer::timeout, this, [&] {
             if (!QFile::exists(source) && !QFile::exists(prepared) && pages(m_vt15) == 0
                 && !filesUnder(archiveFolder(QStringLiteral("4x6"))).join(' ').contains(QStringLiteral("holiday_4x6.jpg")))
                 lost = true;
+            if (QFile::exists(prepared) && PreparedFileRecord::PrintsLeft(prepared) < 0)
+                unrecorded = true;
         });
         watchdog.start(5);
 
         QTRY_COMPARE_WITH_TIMEOUT(pages(m_vt15), 1, 20000);
         watchdog.stop();
         disconnect(spy);
-        QVERIFY(sourceAtResult);
+        QVERIFY(!sourceAtResult);
         QVERIFY(preparedAtResult);
+        QVERIFY(recordAtResult);
         QVERIFY(!lost);
+        QVERIFY(!unrecorded);
         QVERIFY(!QFile::exists(source));
         QVERIFY(waitIdle(10000));
 

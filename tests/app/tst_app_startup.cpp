@@ -5,6 +5,7 @@
 #include "LMApplication.h"
 #include "LMRepository.h"
 #include "Mapper.h"
+#include "ProgramFolderSupport.h"
 #include "Repository.h"
 #include "SettingsModel.h"
 
@@ -17,23 +18,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <functional>
+
 namespace {
 
 const QString s_bin = QStringLiteral(ZOV_TEST_BIN_DIR);
-
-bool copyTree(const QString &from, const QString &to)
-{
-    if (QFileInfo(from).isFile())
-        return QDir().mkpath(QFileInfo(to).absolutePath()) && QFile::copy(from, to);
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(file);
-        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(file, target))
-            return false;
-    }
-    return true;
-}
 
 QString readAll(const QString &folder, const QString &pattern)
 {
@@ -71,17 +61,12 @@ private:
     {
         if (!QDir(program()).removeRecursively() || !QDir().mkpath(program()))
             return false;
-        for (const char *name : {"zovlumo-emulated", "libvelkfx.so", "libtarnfx.so", "languages.txt", "regions.txt"}) {
-            if (!copyTree(s_bin + QLatin1Char('/') + QLatin1String(name),
-                          program() + QLatin1Char('/') + QLatin1String(name)))
-                return false;
-        }
-        QFile::setPermissions(program() + QStringLiteral("/zovlumo-emulated"),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        return copyTree(s_bin + QStringLiteral("/icc_root"), program() + QStringLiteral("/icc_root"))
-               && copyTree(s_bin + QStringLiteral("/icc_packages/Europe"),
+        using ProgramFolderSupport::CopyTree;
+        return ProgramFolderSupport::StageEmulatedProgram(s_bin, program())
+               && CopyTree(s_bin + QStringLiteral("/icc_root"), program() + QStringLiteral("/icc_root"))
+               && CopyTree(s_bin + QStringLiteral("/icc_packages/Europe"),
                            program() + QStringLiteral("/icc_packages/Europe"))
-               && copyTree(s_bin + QStringLiteral("/translations/lmapp_en_US.qm"),
+               && CopyTree(s_bin + QStringLiteral("/translations/lmapp_en_US.qm"),
                            program() + QStringLiteral("/translations/lmapp_en_US.qm"));
     }
 
@@ -156,31 +141,44 @@ private slots:
         stop(process);
     }
 
-    void theStationPrintsADroppedPhoto()
+    // Settings as an accepted chooser leaves them, written by the same code
+    // as the program's (the repository is handed to `more` before it is
+    // closed), and a scenario with one VT15 with 4x6 paper. The scenario's
+    // path, empty on failure.
+    QString stageAcceptedStart(const std::function<bool(LMRepository &)> &more = {})
     {
-        QVERIFY(stageProgram());
-        // Settings as an accepted chooser leaves them, written by the same
-        // code as the program's; the folder of one printer key is missing.
+        if (!stageProgram())
+            return QString();
         Repository::Create(program());
         Mapper::Initialize();
         {
             LMRepository repository;
-            QVERIFY(repository.Initialize());
+            if (!repository.Initialize())
+                return QString();
             SettingsModel *settings = repository.GetSettings();
             settings->SetLanguage(QStringLiteral("en_US"));
             settings->SetRegion(QStringLiteral("Europe"));
             settings->SetMultiCutSecsTimeout(0);
-            QVERIFY(repository.LoadColorProfiles(program() + QStringLiteral("/icc_packages/Europe")));
+            if (!repository.LoadColorProfiles(program() + QStringLiteral("/icc_packages/Europe")))
+                return QString();
             settings->ResetIcm();
-            QVERIFY(repository.SaveSettings(settings));
-            QVERIFY(QDir(repository.GetColorProfilesFolderPath() + QStringLiteral("/PZ270SD")).removeRecursively());
+            if (!repository.SaveSettings(settings) || (more && !more(repository)))
+                return QString();
         }
         const QString scenario = m_dir.filePath(QStringLiteral("scenario.txt"));
-        {
-            QFile file(scenario);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("[printer]\nmodel = VT15\nserial = 151001\nmedia = MT00301\n");
-        }
+        QFile file(scenario);
+        if (!file.open(QIODevice::WriteOnly) || file.write("[printer]\nmodel = VT15\nserial = 151001\nmedia = MT00301\n") < 0)
+            return QString();
+        return scenario;
+    }
+
+    void theStationPrintsADroppedPhoto()
+    {
+        // The folder of one printer key is missing.
+        const QString scenario = stageAcceptedStart([](LMRepository &repository) {
+            return QDir(repository.GetColorProfilesFolderPath() + QStringLiteral("/PZ270SD")).removeRecursively();
+        });
+        QVERIFY(!scenario.isEmpty());
 
         QProcess process;
         start(process, scenario);
@@ -221,6 +219,59 @@ private slots:
                              + QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd")) + QStringLiteral("/4x6"),
                          QStringLiteral("*photo_4x6.jpg"))
                      .isEmpty());
+    }
+
+    // A service stop, a logout, Ctrl-C or a closed terminal end the station
+    // as the operator's closing of the window does; a station started to
+    // ignore the closed terminal (nohup) goes on.
+    void aStopSignalQuitsAsTheWindowDoes_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::addColumn<bool>("ignored");
+        QTest::newRow("SIGTERM") << int(SIGTERM) << false;
+        QTest::newRow("SIGINT") << int(SIGINT) << false;
+        QTest::newRow("SIGHUP") << int(SIGHUP) << false;
+        QTest::newRow("SIGHUP under nohup") << int(SIGHUP) << true;
+    }
+
+    void aStopSignalQuitsAsTheWindowDoes()
+    {
+        QFETCH(int, signalNumber);
+        QFETCH(bool, ignored);
+        const QString scenario = stageAcceptedStart();
+        QVERIFY(!scenario.isEmpty());
+        QDir(m_dir.filePath(QStringLiteral("xdg"))).removeRecursively();
+
+        // An ignored signal stays ignored in the child.
+        struct sigaction before;
+        if (ignored)
+            QCOMPARE(::sigaction(signalNumber, nullptr, &before), 0);
+        if (ignored)
+            ::signal(signalNumber, SIG_IGN);
+        QProcess process;
+        start(process, scenario);
+        const bool started = process.waitForStarted(5000);
+        if (ignored)
+            ::sigaction(signalNumber, &before, nullptr);
+        QVERIFY(started);
+        // Running with its services: the printer's watch folder is there.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(program() + QStringLiteral("/prints/4x6")).isDir(), 20000);
+
+        ::kill(pid_t(process.processId()), signalNumber);
+        if (ignored) {
+            QVERIFY(!process.waitForFinished(2000));
+            QCOMPARE(process.state(), QProcess::Running);
+            stop(process);
+            return;
+        }
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+        const QString log = readAll(m_dir.filePath(QStringLiteral("xdg")), QStringLiteral("main_*.log"));
+        QVERIFY2(log.contains(QStringLiteral("received: the station quits")), qPrintable(log.right(2000)));
+        // The window's closing handler ran: the empty queue folder is gone.
+        QVERIFY(log.contains(QStringLiteral("MainWindow::onClosing")));
+        QVERIFY(!QFileInfo::exists(program() + QStringLiteral("/prints/queue")));
     }
 };
 

@@ -166,6 +166,9 @@ public:
     // At most maxJobs queue entries are made (a split size that printed in
     // part before a stop owes fewer parts).
     int QueueJob(ZovPrintJob *job, int maxJobs = 3);
+    // The prints a prepared file of the watch folders owes: the settings'
+    // quantity (at least one) times the parts of a split size.
+    int PrintsOwed(ZovEnums::ZovMediaSize size) const;
     // The partial-matte pattern image of the size for a prepared image of
     // that pixel size, or empty when the size has no enabled pattern.
     QString PatternImagePath(ZovEnums::ZovMediaSize size, const QSize &imageSize) const;
@@ -254,7 +257,16 @@ private:
     int queueOwedPrints(const QString &prepared, ZovEnums::ZovMediaSize size, const QString &pattern,
                         bool fresh = false);
     int queuedJobsFor(const QString &prepared) const;
+    // Prepared files an earlier run left in "queue", each settled with the
+    // photo it was made from so that one of them prints, never both.
     void collectLeftoverFiles();
+    // False when the prepared file went (its photo prints from its source).
+    bool settleSourceOf(const QString &prepared);
+    // The photo a prepared file without record was made from, when it still
+    // waits in its watch folder and can be told for sure; empty otherwise.
+    QString waitingSourceOf(const QString &prepared);
+    // Remembers a source that was prepared but could not be deleted.
+    void keepSource(const QString &source, const FileIdentity &identity);
     void requeueLeftoverFiles();
     void releasePrintedLeftover(const QString &prepared);
     bool acquireStationLock();
@@ -281,6 +293,9 @@ private:
     QMap<QString, bool> m_duplexSides;
     // Names in "queue" given to crops not yet finished (both roads).
     QSet<QString> m_reservedTargets;
+    // Watch folders holding a file under a path the crop queue refused while
+    // busy (its crop deletes the source before the queue is idle again).
+    QSet<QString> m_foldersAwaitingIdle;
     QMap<ZovEnums::ZovMediaSize, QStringList> m_discardedFiles;
     QList<MediaSizeTimer *> m_mediaSizeTimers;
     QMap<ZovEnums::ZovMediaSize, QList<ZovPrintJob *>> m_heldJobs;

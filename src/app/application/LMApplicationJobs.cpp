@@ -8,11 +8,13 @@
 #include "CropTask.h"
 #include "DoubleSize.h"
 #include "FileSystemHelper.h"
+#include "FileSystemWatcher.h"
 #include "IZovManager.h"
 #include "ImageFileCheck.h"
 #include "LMRepository.h"
 #include "Mapper.h"
 #include "MediaSizeTimer.h"
+#include "PreparedFileName.h"
 #include "PreparedFileRecord.h"
 #include "PrintersColorProfile.h"
 #include "SettingsModel.h"
@@ -32,6 +34,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -55,8 +58,16 @@ void LMApplication::onCropFinished(ZovCropResult result)
     qDebug() << "LMApplication::onCropFinished " << fileName;
     // From here on the prepared file, if any, holds the name itself.
     ReleaseQueueTarget(result.CroppedFilePath);
+    // The crop queue takes every path again: what it refused is looked at.
+    if (m_imageCropper && m_imageCropper->IsIdle() && !m_foldersAwaitingIdle.isEmpty()) {
+        const QSet<QString> folders = std::exchange(m_foldersAwaitingIdle, {});
+        QTimer::singleShot(0, this, [this, folders] {
+            for (const QString &folder : folders)
+                onDirectoryChanged(folder);
+        });
+    }
 
-    // The source goes only once its prepared file is really there.
+    // The crop put the prepared file in place, or nothing.
     const QFileInfo prepared(result.CroppedFilePath);
     const bool written = result.Success && prepared.isFile() && prepared.size() > 0;
     if (!written) {
@@ -105,32 +116,29 @@ void LMApplication::onCropFinished(ZovCropResult result)
     const ZovEnums::ZovMediaSize size = result.Media;
     const QString pattern = PatternImagePath(size, result.Size);
 
-    // What the print file owes is on disk before the source goes: a stop
-    // from here on neither loses the photo nor prints it twice.
-    SettingsModel *settings = m_repository->GetSettings();
-    // Fewer than one copy would drop the only copy left of the image.
-    const int copies = qMax(1, settings->PrintsQuantity());
-    PreparedFileRecord::SetPrintsLeft(result.CroppedFilePath, copies * partsOf(size));
-
-    // The source is deleted only while it is the file that was read; one
-    // replaced or written to since is a new photo and goes round again.
-    const FileIdentity now = FileIdentity::Of(source);
-    if (now != result.SourceIdentity) {
+    // The crop wrote the record (the prints owed, and the source) before
+    // the print file took its name, and deleted the source after it: a stop
+    // at any moment neither loses the photo nor prints it twice. What is
+    // left here is to say what could not be done.
+    switch (result.SourceFate) {
+    case PreparedFileRecord::SourceChanged:
+        // Replaced or written to since it was read: a new photo that goes
+        // round again.
         qDebug() << "LMApplication::onCropFinished source changed since it was read, kept:" << source;
-        if (now.IsValid()) {
+        if (FileIdentity::Of(source).IsValid()) {
             qWarning().noquote() << QStringLiteral("EVTREG_ ")
                                         + tr("The file %1 changed while it was prepared for printing; the version "
                                              "read is printed and the new one is prepared again")
                                               .arg(fileName);
             retrySourceLater(source, 0);
         }
-    } else if (!FileSystemHelper::DeleteFile(source) && QFileInfo::exists(source)) {
-        m_keptSources.insert(source, now);
-        saveKeptSources();
-        qWarning().noquote() << QStringLiteral("EVTREG_ ")
-                                    + tr("The file %1 cannot be deleted from the watch folder %2 (read-only?); it has "
-                                         "been prepared for printing and is not printed again while it is unchanged")
-                                          .arg(fileName, QDir::toNativeSeparators(QFileInfo(source).absolutePath()));
+        break;
+    case PreparedFileRecord::SourceKept:
+        keepSource(source, result.SourceIdentity);
+        break;
+    case PreparedFileRecord::SourceNotTied:
+    case PreparedFileRecord::SourceDeleted:
+        break;
     }
 
     // No printer took (all of) it: the prepared file, now the only copy,
@@ -142,6 +150,27 @@ void LMApplication::onCropFinished(ZovCropResult result)
                  << result.CroppedFilePath;
         m_leftoverFiles.append(result.CroppedFilePath);
     }
+}
+
+int LMApplication::PrintsOwed(ZovEnums::ZovMediaSize size) const
+{
+    // Fewer than one copy would drop the only copy left of the image.
+    const SettingsModel *settings = m_repository ? m_repository->GetSettings() : nullptr;
+    return qMax(1, settings ? settings->PrintsQuantity() : 1) * partsOf(size);
+}
+
+void LMApplication::keepSource(const QString &source, const FileIdentity &identity)
+{
+    auto kept = m_keptSources.constFind(source);
+    if (kept != m_keptSources.constEnd() && *kept == identity)
+        return;
+    m_keptSources.insert(source, identity);
+    saveKeptSources();
+    qWarning().noquote() << QStringLiteral("EVTREG_ ")
+                                + tr("The file %1 cannot be deleted from the watch folder %2 (read-only?); it has "
+                                     "been prepared for printing and is not printed again while it is unchanged")
+                                      .arg(FileSystemHelper::GetFileNameFromPath(source),
+                                           QDir::toNativeSeparators(QFileInfo(source).absolutePath()));
 }
 
 QString LMApplication::refusalReason(ZovCropResult::Failure why) const
@@ -610,9 +639,103 @@ void LMApplication::collectLeftoverFiles()
                                                        .arg(name));
             continue;
         }
+        if (!settleSourceOf(path))
+            continue;
         if (!m_leftoverFiles.contains(path))
             m_leftoverFiles.append(path);
     }
+}
+
+bool LMApplication::settleSourceOf(const QString &prepared)
+{
+    if (PreparedFileRecord::PrintsLeft(prepared) >= 0) {
+        // A stop after the print file took its name, before its source was
+        // deleted: that last step of the crop is done now.
+        const PreparedFileRecord::Source source = PreparedFileRecord::SourceOf(prepared);
+        const bool there = source.IsSet() && QFileInfo::exists(source.path);
+        const PreparedFileRecord::SourceFate fate = PreparedFileRecord::ReleaseSource(prepared);
+        if (fate == PreparedFileRecord::SourceKept)
+            keepSource(source.path, source.identity);
+        else if (there && fate == PreparedFileRecord::SourceDeleted)
+            qDebug() << "LMApplication::collectLeftoverFiles source of a prepared file deleted:" << source.path;
+        return true;
+    }
+    // Without record: printed by hand, or made by an older version that
+    // stopped before it wrote one (it did so only once the crop was
+    // reported, then deleted the source). When its photo still waits, that
+    // is prepared again instead.
+    const QString waiting = waitingSourceOf(prepared);
+    if (waiting.isEmpty())
+        return true;
+    const bool removed = FileSystemHelper::DeleteFile(prepared);
+    qDebug() << "LMApplication::collectLeftoverFiles prepared file without record, its photo still waits in"
+             << waiting << "; removed:" << removed << prepared;
+    if (!removed)
+        return true;
+    qWarning().noquote() << QStringLiteral("EVTREG_ ")
+                                + tr("The print file %1 that an earlier run left in the queue was removed: its photo "
+                                     "%2 is still in the watch folder and is printed from there")
+                                      .arg(QFileInfo(prepared).fileName(), QDir::toNativeSeparators(waiting));
+    return false;
+}
+
+QString LMApplication::waitingSourceOf(const QString &prepared)
+{
+    if (!m_fileSystemWatcher)
+        return QString();
+    const QFileInfo info(prepared);
+    const QString name = info.fileName();
+    const ZovEnums::ZovMediaSize size = MediaSizeFromPreparedName(name);
+    // The size name in the file's name (either unit) is its watch folder's.
+    QString folderName;
+    for (const QString &sizeName : {ZovEnums::m_mediaSizeToInchStr.value(size), ZovEnums::m_mediaSizeToCmStr.value(size)}) {
+        if (!sizeName.isEmpty() && name.endsWith(QLatin1Char('_') + sizeName + QStringLiteral(".jpg"))
+            && sizeName.size() > folderName.size())
+            folderName = sizeName;
+    }
+    if (folderName.isEmpty())
+        return QString();
+    const QString stem = name.left(name.size() - folderName.size() - 5);
+    // "<name>-<n>" for the n-th choice of a name already taken.
+    int choice = 1;
+    const int dash = stem.lastIndexOf(QLatin1Char('-'));
+    if (dash > 0) {
+        bool numbered = false;
+        const int n = stem.mid(dash + 1).toInt(&numbered);
+        if (numbered && n >= 2)
+            choice = n;
+    }
+    const int maxBytes = PreparedFileName::MaxBytes(info.absolutePath());
+    const QDateTime written = info.lastModified();
+
+    QStringList bases{m_fileSystemWatcher->BasePath()};
+    if (!m_fileSystemWatcher->AdditionalBasePath().isEmpty())
+        bases.append(m_fileSystemWatcher->AdditionalBasePath());
+    QStringList found;
+    for (const QString &base : std::as_const(bases)) {
+        const QDir folder(FileSystemHelper::PathCombine(base, folderName));
+        const QStringList entries = folder.entryList(QDir::Files);
+        for (const QString &entry : entries) {
+            if (!IsValidFile(entry))
+                continue;
+            // The name the photo's print file takes, or its n-th choice when
+            // that name was taken.
+            const bool named = PreparedFileName::Make(entry, folderName, 1, maxBytes) == name
+                               || (choice > 1 && PreparedFileName::Make(entry, folderName, choice, maxBytes) == name);
+            if (!named)
+                continue;
+            const QString path = folder.filePath(entry);
+            // In place, as it is, since before the print file was written (a
+            // file dropped later under the name, or changed since, is
+            // another photo); one already prepared and kept is not waiting.
+            const FileIdentity identity = FileIdentity::Of(path);
+            if (QFileInfo(path).metadataChangeTime() > written || m_keptSources.value(path) == identity)
+                continue;
+            found.append(path);
+        }
+    }
+    // Only a photo that can be told for sure.
+    return found.size() == 1 ? found.first() : QString();
 }
 
 void LMApplication::releasePrintedLeftover(const QString &prepared)

@@ -54,8 +54,8 @@ bool LMApplication::StartBaseServices()
     FileSystemHelper::CreateDirectory(GetArchiveFolderPath());
     FileSystemHelper::CreateDirectory(GetQueueFolderPath());
     FileSystemHelper::CreateDirectory(GetTxtFolderPath());
-    collectLeftoverFiles();
     loadKeptSources();
+    collectLeftoverFiles();
 
     // 4-6. Printer manager, printer interface, print queue.
     if (!m_zovManager)
@@ -70,6 +70,7 @@ bool LMApplication::StartBaseServices()
     if (!m_imageCropper) {
         m_imageCropper = new ZovImageCropper(GetRepository(), this);
         connect(m_imageCropper, &ZovImageCropper::cropFinished, this, &LMApplication::onCropFinished);
+        m_imageCropper->SetPrintsOwed([this](ZovEnums::ZovMediaSize size) { return PrintsOwed(size); });
     }
 
     // 8. Archiver.

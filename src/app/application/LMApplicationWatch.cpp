@@ -295,9 +295,12 @@ void LMApplication::onDirectoryChanged(QString path)
         qDebug() << "LMApplication::onDirectoryChanged file: " << entry;
 
         if (usable) {
-            // The crop queue refuses a path it took since it was last idle.
-            if (!m_imageCropper || m_imageCropper->IsSourceAccepted(source))
+            // The crop queue refuses a path it took since it was last idle:
+            // a photo dropped again under it is looked at once it is.
+            if (!m_imageCropper || m_imageCropper->IsSourceAccepted(source)) {
+                m_foldersAwaitingIdle.insert(path);
                 continue;
+            }
             const QString target = ReserveQueueTarget(entry, folderName);
             if (m_imageCropper->AddImage(source, target, size, absoluteFolder)) {
                 auto discarded = m_discardedFiles.find(size);

@@ -1,11 +1,11 @@
 #include "CropTask.h"
 
-#include "DurableFile.h"
 #include "FileIdentity.h"
 #include "FileSystemHelper.h"
 #include "ImageFileCheck.h"
 #include "ImageMagickHelper.h"
 #include "ImageOrientation.h"
+#include "PreparedFileRecord.h"
 #include "SizeUtils.h"
 #include "ToolFiles.h"
 #include "VelkImageCommand.h"
@@ -342,8 +342,11 @@ PhotoItemCropResult CropTask::Run(const CropTaskInput &input)
     ImageMagickHelper::ApplyColorCorrection(working, partial, input.Colors, ok);
     qDebug() << "PhotoItem::CropImage TIME TO APPLY COLOR CORRECTION" << timer.elapsed() / 1000.0;
     // The caller reserved the name (no prepared file is ever replaced by
-    // another's); a file already there is the caller's to replace.
-    if (ok && !DurableFile::CommitRename(partial, input.OutputPath, DurableFile::ReplaceExisting)) {
+    // another's); a file already there is the caller's to replace. With
+    // prints owed, the record goes first and the source last.
+    if (ok
+        && !PreparedFileRecord::Commit(partial, input.OutputPath, input.PrintsOwed,
+                                       {input.SourcePath, result.SourceIdentity}, &result.SourceFate)) {
         qDebug() << "PhotoItem::CropImage cannot put the print file in place" << input.OutputPath;
         ok = false;
     }

@@ -22,6 +22,10 @@ struct CropTaskInput
     // (on its worker) and then turns the product to the upright image, as
     // the photo item does once it knows the orientation.
     int KnownOrientation = -1;
+    // The prints the print file owes (watch folders): written in its record
+    // with the source before the print file takes its name, and the source
+    // is deleted after. 0: no record, the source is left (printing by hand).
+    int PrintsOwed = 0;
 };
 
 // The crop task: turns one source image into the finished print file of one
@@ -39,7 +43,8 @@ struct CropTaskInput
 // 1/4 or 1/8 and the rest is scaled smoothly); nothing larger than
 // DecodeLimitBytes() is decoded. The cropped pixels go to the colour
 // correction uncompressed, and the print file is written under a hidden
-// temporary name, flushed, and renamed into place.
+// temporary name, flushed, and put in place with its record
+// (PreparedFileRecord::Commit).
 class CropTask
 {
 public:

@@ -161,6 +161,7 @@ void PhotoItem::CropImage(const QString &outputPath, QString borderFolder)
     input.Helper.ManualCrop = m_manualCrop;
     input.Colors = m_colorCorrections ? *m_colorCorrections : ColorCorrections();
     input.KnownOrientation = m_orientationRead ? m_orientation : -1;
+    input.PrintsOwed = m_printsOwed;
 
     m_cropWatcher.setFuture(QtConcurrent::run(&CropTask::Run, input));
 }

@@ -64,6 +64,11 @@ public:
     // the settings' values as they are then. Without them, the defaults of
     // ColorCorrections.
     void SetColorCorrections(const ColorCorrections &corrections);
+    // Prints the print file of the next crop owes (the watch-folder road):
+    // the crop writes them in its record with the source, and deletes the
+    // source once the print file is in place. 0 (the default): no record,
+    // the source stays.
+    void SetPrintsOwed(int prints) { m_printsOwed = prints; }
 
     // Starts the crop task; its result arrives as imageCropped. A crop
     // started again while one runs replaces it: only the newest reports.
@@ -106,6 +111,7 @@ private:
     QPointer<BorderModel> m_pattern;
     bool m_manualCrop = false;
     std::optional<ColorCorrections> m_colorCorrections;
+    int m_printsOwed = 0;
     QFutureWatcher<PhotoItemLoadResult> m_thumbnailWatcher;
     QFutureWatcher<PhotoItemCropResult> m_cropWatcher;
     PhotoItemCropResult m_lastCropResult;

@@ -2,6 +2,7 @@
 
 #include "BorderFrame.h"
 #include "FileIdentity.h"
+#include "PreparedFileRecord.h"
 #include "ZovCropResult.h"
 
 #include <QImage>
@@ -32,6 +33,8 @@ struct PhotoItemCropResult
     ZovCropResult::Failure Why = ZovCropResult::NoFailure;
     // The source as it was read.
     FileIdentity SourceIdentity;
+    // What became of the source once the print file was in place.
+    PreparedFileRecord::SourceFate SourceFate = PreparedFileRecord::SourceNotTied;
 };
 
 // What a crop task needs besides paths and sizes, by value: the border's

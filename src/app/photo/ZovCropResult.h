@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FileIdentity.h"
+#include "PreparedFileRecord.h"
 #include "ZovEnums.h"
 
 #include <QMetaType>
@@ -38,6 +39,9 @@ struct ZovCropResult
     // The source as it was read: it may be deleted only while it is still
     // this file.
     FileIdentity SourceIdentity;
+    // What became of the source once the prepared file was in place with its
+    // record (the crop deletes it).
+    PreparedFileRecord::SourceFate SourceFate = PreparedFileRecord::SourceNotTied;
 
     static bool IsPassing(Failure why) { return why == Incomplete || why == Changing || why == WriteFailed; }
 };

@@ -23,7 +23,8 @@ ZovImageCropper::ZovImageCropper(LMRepository *repository, QObject *parent)
 ZovImageCropper::~ZovImageCropper()
 {
     // Items not yet reported still belong to the queue. A crop task still
-    // running finishes on its own copies; its result is dropped.
+    // running finishes on its own copies and puts its print file, record
+    // and source in order itself; its result is dropped.
     for (const ZovCropItem &item : std::as_const(m_waiting))
         delete item.Photo;
     for (const ZovCropItem &item : std::as_const(m_running))
@@ -101,6 +102,7 @@ void ZovImageCropper::startFreeCrops()
         SettingsModel *settings = m_repository ? m_repository->GetSettings() : nullptr;
         if (settings)
             item.Photo->SetColorCorrections(ColorCorrections::FromSettings(*settings));
+        item.Photo->SetPrintsOwed(m_printsOwed ? m_printsOwed(item.Media) : 0);
         item.Photo->CropImage(item.CroppedFilePath, item.BorderFolder);
     }
 }
@@ -133,6 +135,7 @@ void ZovImageCropper::onCropFinished(bool success, QString filePath, QSize size)
     result.CroppedFilePath = item.CroppedFilePath;
     result.Why = item.Photo->LastCropResult().Why;
     result.SourceIdentity = item.Photo->LastCropResult().SourceIdentity;
+    result.SourceFate = item.Photo->LastCropResult().SourceFate;
     m_finished.insert(item.Photo, result);
 
     // A worker is free: the next crop starts before the results go out.

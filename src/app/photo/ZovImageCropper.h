@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
+
 class LMRepository;
 
 // The crop queue of the watch-folder road. Each accepted file gets a photo
@@ -21,7 +23,10 @@ class LMRepository;
 // MaxParallelCrops at once, the number of cores by default): at once when a
 // file is added or a crop ends, and on every tick. Every finished crop, good
 // or failed, is reported with cropFinished on the owning (GUI) thread, in
-// the order the files were added.
+// the order the files were added. Each crop puts its print file in place
+// with its record and deletes its source itself (PreparedFileRecord::
+// Commit), so a result not yet reported, or never reported because the
+// station stopped, loses nothing and prints nothing twice.
 //
 // A source path is refused while it is among the paths accepted since the
 // queue was last idle (nothing waiting, nothing cropping): a file dropped
@@ -65,6 +70,10 @@ public:
     // none: the crops wait until the count is raised.
     void SetMaxParallelCrops(int count);
     int MaxParallelCrops() const { return m_maxParallel; }
+    // The prints a print file of the size owes, asked when its crop starts
+    // (see PhotoItem::SetPrintsOwed). Without it, print files get no record
+    // and sources stay where they are.
+    void SetPrintsOwed(std::function<int(ZovEnums::ZovMediaSize)> printsOwed) { m_printsOwed = std::move(printsOwed); }
 
 signals:
     void cropFinished(ZovCropResult result);
@@ -85,6 +94,7 @@ private:
     QList<ZovCropItem> m_running;
     QHash<PhotoItem *, ZovCropResult> m_finished;
     int m_maxParallel = 1;
+    std::function<int(ZovEnums::ZovMediaSize)> m_printsOwed;
     QStringList m_acceptedNames;
     LMRepository *m_repository = nullptr;
     QTimer *m_timer;

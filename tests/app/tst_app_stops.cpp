@@ -1,0 +1,528 @@
+// Stops of the station while it prepares photos. The station runs as its
+// own process on emulated printers, from a program folder of its own, and is
+// stopped while one crop is under way (its colour correction held by the
+// image tool) and the crops of later photos have ended, with their print
+// files in "prints/queue": by kill -9, by SIGTERM, and by the operator
+// closing the window (this test program runs the station itself for that,
+// as the program's own start does, and closes its window). The station is
+// then started again with printers that print, and the pages at the
+// printers are counted: each photo exactly once.
+
+#include "FileIdentity.h"
+#include "LMApplication.h"
+#include "LMRepository.h"
+#include "MainWindow.h"
+#include "Mapper.h"
+#include "MessageHandler.h"
+#include "PreparedFileRecord.h"
+#include "ProgramFolderSupport.h"
+#include "Repository.h"
+#include "SettingsModel.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <QtTest>
+
+#include <csignal>
+
+namespace {
+
+const QString s_bin = QStringLiteral(ZOV_TEST_BIN_DIR);
+const QString s_stationArgument = QStringLiteral("--station");
+// Laid down in the program folder when the window is to be closed.
+const QString s_closeFileName = QStringLiteral("close-window");
+
+struct Photo
+{
+    const char *name;
+    QColor colour;
+};
+
+// Far apart from each other, so that every page tells whose photo it is.
+const Photo s_early[] = {
+    {"a1", QColor(0, 0, 0)},
+    {"a2", QColor(255, 0, 0)},
+};
+const Photo s_held{"m-held", QColor(0, 0, 255)};
+const Photo s_late[] = {
+    {"z1", QColor(255, 255, 0)},
+    {"z2", QColor(0, 255, 255)},
+    {"z3", QColor(255, 0, 255)},
+};
+
+QList<Photo> allPhotos()
+{
+    QList<Photo> photos(std::begin(s_early), std::end(s_early));
+    photos.append(s_held);
+    photos.append(QList<Photo>(std::begin(s_late), std::end(s_late)));
+    return photos;
+}
+
+int distance(const QColor &a, const QColor &b)
+{
+    return qMax(qAbs(a.red() - b.red()), qMax(qAbs(a.green() - b.green()), qAbs(a.blue() - b.blue())));
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The station as the program's own start runs it, with the window that the
+// operator closes: the program folder, the services, the main window tied to
+// the quit, the event loop; then the window and the application object end
+// as they do when the program returns from main.
+int runStation(int &argc, char **argv, const QString &folder)
+{
+    LMApplication app(argc, argv);
+    Repository::Create(folder);
+    Mapper::Initialize();
+    if (!app.Initialize())
+        return 1;
+    qInstallMessageHandler(myMessageHandler);
+    if (!app.StartBaseServices())
+        return 1;
+    MainWindow window;
+    window.setWindowTitle(QStringLiteral("ZOV Lumo"));
+    window.show();
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, &MainWindow::onClosing);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &window, [&] {
+        if (!QFile::exists(folder + QLatin1Char('/') + s_closeFileName))
+            return;
+        poll.stop();
+        qDebug() << "the operator closes the window";
+        window.close();
+    });
+    poll.start(20);
+    return app.exec();
+}
+
+} // namespace
+
+class TestStops : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    // Photos made once, older than the watch folders' settle period, and
+    // moved into a watch folder to drop them.
+    QString m_photos;
+    QDateTime m_photoTime = QDateTime::currentDateTime().addSecs(-600);
+
+    struct Station
+    {
+        QString root;
+        QString program;
+        QString pages;
+        QProcess process;
+
+        QString prints(const QString &name) const { return program + QStringLiteral("/prints/") + name; }
+        QString tools() const { return program + QStringLiteral("/imagemagick/bin"); }
+        QStringList pageFiles() const
+        {
+            return QDir(pages).entryList({QStringLiteral("*.ppm")}, QDir::Files, QDir::Name);
+        }
+        // Print files under their final names in the queue.
+        QStringList printFiles() const
+        {
+            return QDir(prints(QStringLiteral("queue"))).entryList({QStringLiteral("*.jpg")}, QDir::Files);
+        }
+        QStringList waitingPhotos() const
+        {
+            return QDir(prints(QStringLiteral("4x6"))).entryList(QDir::Files)
+                   + QDir(prints(QStringLiteral("4x4"))).entryList(QDir::Files);
+        }
+    };
+
+    // A program folder with the emulated build, its libraries, the staged
+    // files and settings as an accepted first start leaves them; colour
+    // values that are not neutral, so that every crop runs the colour
+    // correction tool. The tool is the system's, behind a stand-in that
+    // holds the one call made after the test laid a token down.
+    bool stage(Station &station, const QString &name)
+    {
+        station.root = m_dir.filePath(name);
+        station.program = station.root + QStringLiteral("/program");
+        station.pages = station.root + QStringLiteral("/pages");
+        if (!QDir().mkpath(station.program) || !QDir().mkpath(station.pages))
+            return false;
+        using ProgramFolderSupport::CopyTree;
+        if (!ProgramFolderSupport::StageEmulatedProgram(s_bin, station.program)
+            || !CopyTree(s_bin + QStringLiteral("/icc_root"), station.program + QStringLiteral("/icc_root"))
+            || !CopyTree(s_bin + QStringLiteral("/icc_packages/Europe"),
+                         station.program + QStringLiteral("/icc_packages/Europe")))
+            return false;
+
+        Repository::Create(station.program);
+        {
+            LMRepository repository;
+            if (!repository.Initialize())
+                return false;
+            SettingsModel *settings = repository.GetSettings();
+            settings->SetLanguage(QStringLiteral("en_US"));
+            settings->SetRegion(QStringLiteral("Europe"));
+            settings->SetMultiCutSecsTimeout(0);
+            settings->SetPrintsQuantity(1);
+            settings->SetArchiveImages(true);
+            settings->SetSaturation(101);
+            if (!repository.LoadColorProfiles(station.program + QStringLiteral("/icc_packages/Europe")))
+                return false;
+            settings->ResetIcm();
+            if (!repository.SaveSettings(settings))
+                return false;
+        }
+
+        QString convert;
+        for (const char *tool : {"convert-im6.q16", "convert-im6", "convert"}) {
+            if (convert.isEmpty())
+                convert = QStandardPaths::findExecutable(QLatin1String(tool));
+        }
+        if (convert.isEmpty() || !QDir().mkpath(station.tools()))
+            return false;
+        // One process from start to end (the station ends it with its
+        // children, or it ends with the station); the held call goes on
+        // when the test lays "release" down.
+        const QString holder = station.tools() + QStringLiteral("/convert");
+        const QByteArray script = "#!/usr/bin/python3\n"
+                                  "import os, sys, time\n"
+                                  "here = os.path.dirname(os.path.abspath(__file__))\n"
+                                  "try:\n"
+                                  "    os.rename(os.path.join(here, 'token'), os.path.join(here, 'taken'))\n"
+                                  "    end = time.time() + 120\n"
+                                  "    while time.time() < end and not os.path.exists(os.path.join(here, 'release')):\n"
+                                  "        time.sleep(0.05)\n"
+                                  "except FileNotFoundError:\n"
+                                  "    pass\n"
+                                  "os.execv('"
+                                  + QFile::encodeName(convert) + "', ['convert'] + sys.argv[1:])\n";
+        return writeFile(holder, script)
+               && QFile::setPermissions(holder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    bool writeScenario(const Station &station, bool printing)
+    {
+        QByteArray text;
+        // Four printers share the pages of the restart (a printer takes a
+        // page every 2 s).
+        for (const char *serial : {"151001", "151002", "151003", "151004"}) {
+            text += QByteArray("[printer]\nmodel = VT15\nmedia = MT00301\nserial = ") + serial + '\n';
+            // Held: every page waits for a free buffer.
+            text += printing ? "print_ms = 0\n" : "free_buffers = 0\n";
+        }
+        return writeFile(station.root + QStringLiteral("/scenario.txt"), text);
+    }
+
+    void start(Station &station, bool ownWindow)
+    {
+        station.process.setProcessEnvironment(ProgramFolderSupport::StationEnvironment(
+            station.root + QStringLiteral("/xdg"), station.root + QStringLiteral("/scenario.txt"), station.pages));
+        station.process.setWorkingDirectory(station.root);
+        station.process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        if (ownWindow)
+            station.process.start(QCoreApplication::applicationFilePath(), {s_stationArgument, station.program});
+        else
+            station.process.start(station.program + QStringLiteral("/zovlumo-emulated"), QStringList());
+        QVERIFY(station.process.waitForStarted(10000));
+    }
+
+    // Moves prepared photos into the watch folder (a photo's picture may be
+    // taken from another).
+    bool drop(const Station &station, const QList<Photo> &photos, const char *pictureOf = nullptr,
+              const QString &size = QStringLiteral("4x6"))
+    {
+        for (const Photo &photo : photos) {
+            const QString name = QLatin1String(photo.name) + QStringLiteral(".jpg");
+            const QString staged = station.prints(QStringLiteral(".") + name);
+            const QString picture = pictureOf ? QLatin1String(pictureOf) + QStringLiteral(".jpg") : name;
+            if (!QFile::copy(QDir(m_photos).filePath(picture), staged))
+                return false;
+            QFile file(staged);
+            if (!file.open(QIODevice::ReadWrite) || !file.setFileTime(m_photoTime, QFileDevice::FileModificationTime))
+                return false;
+            file.close();
+            if (!QFile::rename(staged, station.prints(size + QLatin1Char('/')) + name))
+                return false;
+        }
+        return true;
+    }
+
+    static bool hasPrintFiles(const Station &station, const QList<Photo> &photos)
+    {
+        const QStringList files = station.printFiles();
+        for (const Photo &photo : photos) {
+            if (!files.contains(QLatin1String(photo.name) + QStringLiteral("_4x6.jpg")))
+                return false;
+        }
+        return true;
+    }
+
+    // Each page shows one photo: its colour in the middle. Empty when every
+    // photo printed once, else what went wrong.
+    static QString printedOnceEach(const Station &station, const QList<Photo> &photos)
+    {
+        QMap<QString, int> printed;
+        QStringList wrong;
+        for (const QString &file : station.pageFiles()) {
+            const QImage page(QDir(station.pages).filePath(file));
+            const QColor middle = page.isNull() ? QColor(Qt::white) : page.pixelColor(page.width() / 2, page.height() / 2);
+            const Photo *nearest = nullptr;
+            for (const Photo &photo : photos) {
+                if (!nearest || distance(middle, photo.colour) < distance(middle, nearest->colour))
+                    nearest = &photo;
+            }
+            if (page.isNull() || distance(middle, nearest->colour) > 60)
+                wrong << QStringLiteral("page %1 shows no photo (%2)").arg(file, middle.name());
+            else
+                ++printed[QLatin1String(nearest->name)];
+        }
+        for (const Photo &photo : photos) {
+            const int times = printed.value(QLatin1String(photo.name));
+            if (times != 1)
+                wrong << QStringLiteral("%1 printed %2 times").arg(QLatin1String(photo.name)).arg(times);
+        }
+        return wrong.join(QStringLiteral(", "));
+    }
+
+    static bool writePicture(const QString &path, const QColor &colour, const QSize &size)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(colour);
+        return image.save(path, "JPEG", 95);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_photos = m_dir.filePath(QStringLiteral("photos"));
+        QVERIFY(QDir().mkpath(m_photos));
+        // Small photos, one colour each. Each is dropped with a time well
+        // before the drop, so that it counts as settled as soon as it
+        // arrives.
+        for (const Photo &photo : allPhotos())
+            QVERIFY(writePicture(QDir(m_photos).filePath(QLatin1String(photo.name) + QStringLiteral(".jpg")),
+                                 photo.colour, QSize(600, 400)));
+        Mapper::Initialize();
+    }
+
+    void eachPhotoPrintsOnceAfterAStop_data()
+    {
+        QTest::addColumn<QString>("stop");
+        QTest::newRow("kill -9") << QStringLiteral("kill");
+        QTest::newRow("SIGTERM") << QStringLiteral("term");
+        QTest::newRow("window close") << QStringLiteral("close");
+    }
+
+    void eachPhotoPrintsOnceAfterAStop()
+    {
+        QFETCH(QString, stop);
+        // One crop is held while the later ones run beside it.
+        if (QThread::idealThreadCount() < 2)
+            QSKIP("the station crops one photo at a time on one core");
+        Station station;
+        QVERIFY(stage(station, stop));
+        QVERIFY(writeScenario(station, false));
+        start(station, stop == QLatin1String("close"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(station.prints(QStringLiteral("4x6"))).isDir(), 30000);
+
+        // Three photos prepared and queued for printers that hold them.
+        QVERIFY(drop(station, QList<Photo>(std::begin(s_early), std::end(s_early))));
+        QTRY_VERIFY_WITH_TIMEOUT(station.waitingPhotos().isEmpty()
+                                     && hasPrintFiles(station, QList<Photo>(std::begin(s_early), std::end(s_early))),
+                                 30000);
+        // A crop held in its colour correction ...
+        QVERIFY(writeFile(station.tools() + QStringLiteral("/token"), QByteArray()));
+        QVERIFY(drop(station, {s_held}));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(station.tools() + QStringLiteral("/taken")), 30000);
+        // ... and later photos whose crops end while it runs.
+        QVERIFY(drop(station, QList<Photo>(std::begin(s_late), std::end(s_late))));
+        QTRY_VERIFY_WITH_TIMEOUT(hasPrintFiles(station, QList<Photo>(std::begin(s_late), std::end(s_late))), 30000);
+        QCOMPARE(station.process.state(), QProcess::Running);
+        QVERIFY(station.pageFiles().isEmpty());
+
+        if (stop == QLatin1String("kill"))
+            ::kill(pid_t(station.process.processId()), SIGKILL);
+        else if (stop == QLatin1String("term"))
+            ::kill(pid_t(station.process.processId()), SIGTERM);
+        else
+            QVERIFY(writeFile(station.program + QLatin1Char('/') + s_closeFileName, QByteArray()));
+        QVERIFY(station.process.waitForFinished(60000));
+        const QProcess::ExitStatus exitStatus = station.process.exitStatus();
+        const int exitCode = station.process.exitCode();
+
+        // What the stop left: no print file without its record.
+        QStringList unrecorded;
+        for (const QString &file : station.printFiles()) {
+            if (!QFile::exists(station.prints(QStringLiteral("queue/.")) + file + QStringLiteral(".left")))
+                unrecorded << file;
+        }
+
+        // Started again, with printers that print and the image tool as it
+        // is.
+        QFile::remove(station.program + QLatin1Char('/') + s_closeFileName);
+        QVERIFY(QDir(station.program + QStringLiteral("/imagemagick")).removeRecursively());
+        QVERIFY(writeScenario(station, true));
+        start(station, false);
+        const QList<Photo> photos = allPhotos();
+        QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() >= photos.size() && station.printFiles().isEmpty()
+                                     && station.waitingPhotos().isEmpty(),
+                                 120000);
+        station.process.terminate();
+        QVERIFY(station.process.waitForFinished(30000) || (station.process.kill(), station.process.waitForFinished(5000)));
+
+        const QString wrong = printedOnceEach(station, photos);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QCOMPARE(station.pageFiles().size(), photos.size());
+
+        QVERIFY2(unrecorded.isEmpty(), qPrintable(QStringLiteral("print files without record after the stop: ")
+                                                  + unrecorded.join(QStringLiteral(", "))));
+        // A stop by signal or by the window is a clean quit.
+        if (stop == QLatin1String("kill")) {
+            QCOMPARE(exitStatus, QProcess::CrashExit);
+        } else {
+            QCOMPARE(exitStatus, QProcess::NormalExit);
+            QCOMPARE(exitCode, 0);
+        }
+    }
+
+    // A crop deletes its photo before the crop queue reports it, so a photo
+    // dropped again under the name can find the queue still busy with the
+    // first: it is taken once the queue is idle, not left waiting.
+    void aPhotoDroppedAgainWhileTheQueueIsBusyPrints()
+    {
+        if (QThread::idealThreadCount() < 2)
+            QSKIP("the station crops one photo at a time on one core");
+        Station station;
+        QVERIFY(stage(station, QStringLiteral("again")));
+        QVERIFY(writeScenario(station, true));
+        start(station, false);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(station.prints(QStringLiteral("4x6"))).isDir(), 30000);
+        // The held crop is of another size, so that its end changes no
+        // folder the later photos are in.
+        QVERIFY(writeFile(station.tools() + QStringLiteral("/token"), QByteArray()));
+        QVERIFY(drop(station, {s_held}, nullptr, QStringLiteral("4x4")));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(station.tools() + QStringLiteral("/taken")), 30000);
+        const Photo first = s_late[0];
+        QVERIFY(drop(station, {first}));
+        QTRY_VERIFY_WITH_TIMEOUT(hasPrintFiles(station, {first})
+                                     && QDir(station.prints(QStringLiteral("4x6"))).isEmpty(QDir::Files),
+                                 30000);
+
+        // Another picture under the same name, looked at while the queue
+        // still waits for the held crop.
+        const auto lookedAt = [&station] {
+            QString log;
+            QDirIterator it(station.root + QStringLiteral("/xdg"), {QStringLiteral("main_*.log")}, QDir::Files,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                QFile file(it.next());
+                if (file.open(QIODevice::ReadOnly))
+                    log += QString::fromUtf8(file.readAll());
+            }
+            return log.count(QStringLiteral("onDirectoryChanged file:  \"z1.jpg\""));
+        };
+        const int before = lookedAt();
+        QVERIFY(drop(station, {Photo{first.name, s_late[1].colour}}, s_late[1].name));
+        QTRY_VERIFY_WITH_TIMEOUT(lookedAt() > before, 30000);
+        QVERIFY(writeFile(station.tools() + QStringLiteral("/release"), QByteArray()));
+
+        const QList<Photo> photos{s_held, first, Photo{"z1 again", s_late[1].colour}};
+        QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() >= photos.size() && station.printFiles().isEmpty()
+                                     && station.waitingPhotos().isEmpty(),
+                                 60000);
+        station.process.terminate();
+        QVERIFY(station.process.waitForFinished(30000));
+        const QString wrong = printedOnceEach(station, photos);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QCOMPARE(station.pageFiles().size(), photos.size());
+    }
+
+    // What a stop of this or an older version left in the queue, beside the
+    // photos still in their watch folder: each photo prints once.
+    void aStartSettlesEachPrintFileWithItsPhoto()
+    {
+        Station station;
+        QVERIFY(stage(station, QStringLiteral("start")));
+        QVERIFY(QDir(station.tools()).removeRecursively());
+        QVERIFY(writeScenario(station, true));
+        const QString folder = station.prints(QStringLiteral("4x6/"));
+        const QString queue = station.prints(QStringLiteral("queue/"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QDir().mkpath(queue));
+        const QSize print(1844, 1216);
+        const QSize photo(600, 400);
+        const QList<Photo> photos{
+            {"older", QColor(0, 0, 0)},   {"later print", QColor(255, 0, 0)},  {"later photo", QColor(0, 255, 0)},
+            {"tied", QColor(0, 0, 255)},  {"changed print", QColor(255, 255, 0)}, {"changed photo", QColor(0, 255, 255)},
+        };
+
+        // An older version's print file without record, made from a photo
+        // still in its folder (a stop before the crop was reported) ...
+        QVERIFY(writePicture(folder + QStringLiteral("older.jpg"), photos[0].colour, photo));
+        QTest::qWait(50);
+        QVERIFY(writePicture(queue + QStringLiteral("older_4x6.jpg"), photos[0].colour, print));
+        // ... and one whose photo has gone, with another photo dropped
+        // under the name since.
+        QVERIFY(writePicture(queue + QStringLiteral("later_4x6.jpg"), photos[1].colour, print));
+        QTest::qWait(50);
+        QVERIFY(writePicture(folder + QStringLiteral("later.jpg"), photos[2].colour, photo));
+        // Print files with their records, stopped before their photos went:
+        // one photo as it was read, one changed since.
+        for (const char *name : {"tied", "changed"}) {
+            const QString source = folder + QLatin1String(name) + QStringLiteral(".jpg");
+            const QString aside = station.prints(QLatin1String(name) + QStringLiteral(".jpg"));
+            const QString partial = queue + QStringLiteral(".partial-") + QLatin1String(name);
+            QVERIFY(writePicture(source, photos[3].colour, photo));
+            const FileIdentity read = FileIdentity::Of(source);
+            QVERIFY(writePicture(partial, (name == QLatin1String("tied") ? photos[3] : photos[4]).colour, print));
+            // The photo out of the way, so that the commit keeps it.
+            QVERIFY(QFile::rename(source, aside));
+            QVERIFY(PreparedFileRecord::Commit(partial, queue + QLatin1String(name) + QStringLiteral("_4x6.jpg"), 1,
+                                               {source, read}));
+            QVERIFY(QFile::rename(aside, source));
+        }
+        QVERIFY(QFile::remove(folder + QStringLiteral("changed.jpg")));
+        QVERIFY(writePicture(folder + QStringLiteral("changed.jpg"), photos[5].colour, photo));
+
+        start(station, false);
+        QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() >= photos.size() && station.printFiles().isEmpty()
+                                     && station.waitingPhotos().isEmpty(),
+                                 90000);
+        station.process.terminate();
+        QVERIFY(station.process.waitForFinished(30000));
+        const QString wrong = printedOnceEach(station, photos);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QCOMPARE(station.pageFiles().size(), photos.size());
+        // The operator learns why a print file went.
+        QFile events(station.program + QStringLiteral("/txt/eventRegistry.txt"));
+        QVERIFY(events.open(QIODevice::ReadOnly));
+        const QString said = QString::fromUtf8(events.readAll());
+        QVERIFY2(said.contains(QStringLiteral("older_4x6.jpg that an earlier run left in the queue was removed")),
+                 qPrintable(said));
+        QVERIFY(!said.contains(QStringLiteral("later_4x6.jpg")));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    if (argc == 3 && QLatin1String(argv[1]) == s_stationArgument) {
+        const QString folder = QString::fromLocal8Bit(argv[2]);
+        int stationArgc = 1;
+        return runStation(stationArgc, argv, folder);
+    }
+    LMApplication app(argc, argv);
+    TestStops test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_app_stops.moc"

@@ -1,0 +1,185 @@
+// The record of a prepared print file (prints owed, the photo it was made
+// from) and the commit that puts a print file in place: record first, then
+// the print file's name, then the photo's deletion.
+
+#include "FileIdentity.h"
+#include "PreparedFileRecord.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <unistd.h>
+
+namespace {
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Makes a folder refuse the removal of its entries, also for root (false
+// when the file system cannot).
+bool setReadOnlyFolder(const QString &folder, bool readOnly)
+{
+    if (::geteuid() == 0)
+        return QProcess::execute(QStringLiteral("chattr"), {readOnly ? QStringLiteral("+i") : QStringLiteral("-i"), folder})
+               == 0;
+    return QFile::setPermissions(folder, readOnly ? QFile::ReadOwner | QFile::ExeOwner
+                                                  : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+} // namespace
+
+class TestPreparedFileRecord : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_queue;
+    QString m_watch;
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        m_queue = m_dir.filePath(QStringLiteral("queue"));
+        m_watch = m_dir.filePath(QStringLiteral("4x6"));
+        QDir(m_queue).removeRecursively();
+        QDir(m_watch).removeRecursively();
+        QVERIFY(QDir().mkpath(m_queue));
+        QVERIFY(QDir().mkpath(m_watch));
+    }
+
+    void commitPutsTheRecordFirstAndTheSourceLast_data()
+    {
+        QTest::addColumn<int>("owed");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("fate");
+        QTest::newRow("the photo as read") << 3 << QString() << int(PreparedFileRecord::SourceDeleted);
+        QTest::newRow("the photo written to since") << 1 << QStringLiteral("append")
+                                                    << int(PreparedFileRecord::SourceChanged);
+        QTest::newRow("the photo replaced under its name") << 1 << QStringLiteral("replace")
+                                                           << int(PreparedFileRecord::SourceChanged);
+        QTest::newRow("the photo gone already") << 2 << QStringLiteral("remove")
+                                                << int(PreparedFileRecord::SourceDeleted);
+        QTest::newRow("the photo in a folder that keeps it") << 1 << QStringLiteral("read-only")
+                                                             << int(PreparedFileRecord::SourceKept);
+        QTest::newRow("printed by hand: nothing owed") << 0 << QString() << int(PreparedFileRecord::SourceNotTied);
+    }
+
+    void commitPutsTheRecordFirstAndTheSourceLast()
+    {
+        QFETCH(int, owed);
+        QFETCH(QString, change);
+        QFETCH(int, fate);
+        // A name no line-based record would hold as it is.
+        const QString source = m_watch + QStringLiteral("/new\nline \xc3\xa9t\xc3\xa9 %41.jpg");
+        QVERIFY(writeFile(source, "photo"));
+        const PreparedFileRecord::Source read{source, FileIdentity::Of(source)};
+        const QString partial = m_queue + QStringLiteral("/.partial-1");
+        const QString prepared = m_queue + QStringLiteral("/new_4x6.jpg");
+        QVERIFY(writeFile(partial, "print"));
+
+        if (change == QLatin1String("append")) {
+            QFile file(source);
+            QVERIFY(file.open(QIODevice::Append));
+            QVERIFY(file.write("more") == 4);
+        } else if (change == QLatin1String("replace")) {
+            QVERIFY(writeFile(m_watch + QStringLiteral("/other"), "photo"));
+            QVERIFY(QFile::remove(source));
+            QVERIFY(QFile::rename(m_watch + QStringLiteral("/other"), source));
+        } else if (change == QLatin1String("remove")) {
+            QVERIFY(QFile::remove(source));
+        } else if (change == QLatin1String("read-only") && !setReadOnlyFolder(m_watch, true)) {
+            QSKIP("this file system cannot keep a folder's entries");
+        }
+
+        PreparedFileRecord::SourceFate got = PreparedFileRecord::SourceDeleted;
+        const bool committed = PreparedFileRecord::Commit(partial, prepared, owed, read, &got);
+        if (change == QLatin1String("read-only"))
+            QVERIFY(setReadOnlyFolder(m_watch, false));
+        QVERIFY(committed);
+        QCOMPARE(int(got), fate);
+        QCOMPARE(readFile(prepared), QByteArray("print"));
+        QVERIFY(!QFile::exists(partial));
+        QCOMPARE(QFile::exists(source), fate == PreparedFileRecord::SourceChanged
+                                            || fate == PreparedFileRecord::SourceKept
+                                            || fate == PreparedFileRecord::SourceNotTied);
+        if (owed == 0) {
+            QCOMPARE(PreparedFileRecord::PrintsLeft(prepared), -1);
+            QVERIFY(!PreparedFileRecord::SourceOf(prepared).IsSet());
+            return;
+        }
+        QCOMPARE(PreparedFileRecord::PrintsLeft(prepared), owed);
+        // The photo stays named while pages are counted.
+        QVERIFY(PreparedFileRecord::CountPrinted(prepared));
+        QVERIFY(PreparedFileRecord::SetPrintsLeft(prepared, 5));
+        QVERIFY(PreparedFileRecord::CountPrinted(prepared));
+        QCOMPARE(PreparedFileRecord::PrintsLeft(prepared), 4);
+        const PreparedFileRecord::Source named = PreparedFileRecord::SourceOf(prepared);
+        QCOMPARE(named.path, source);
+        QCOMPARE(named.identity, read.identity);
+    }
+
+    void aFailedCommitLeavesNoRecordAndThePhoto()
+    {
+        const QString source = m_watch + QStringLiteral("/photo.jpg");
+        QVERIFY(writeFile(source, "photo"));
+        const QString prepared = m_queue + QStringLiteral("/photo_4x6.jpg");
+        PreparedFileRecord::SourceFate fate = PreparedFileRecord::SourceDeleted;
+        // No print file was written.
+        QVERIFY(!PreparedFileRecord::Commit(m_queue + QStringLiteral("/.partial-missing"), prepared, 1,
+                                            {source, FileIdentity::Of(source)}, &fate));
+        QCOMPARE(fate, PreparedFileRecord::SourceNotTied);
+        QVERIFY(!QFile::exists(prepared));
+        QVERIFY(!QFile::exists(PreparedFileRecord::RecordPath(prepared)));
+        QVERIFY(QFile::exists(source));
+    }
+
+    void aStartFinishesWhatAStopLeft()
+    {
+        // Stopped after the print file took its name, before the photo went.
+        const QString source = m_watch + QStringLiteral("/left.jpg");
+        QVERIFY(writeFile(source, "photo"));
+        const QString prepared = m_queue + QStringLiteral("/left_4x6.jpg");
+        const QString record = PreparedFileRecord::RecordPath(prepared);
+        QVERIFY(writeFile(prepared, "print"));
+        QVERIFY(writeFile(record, "1\nsource " + QFile::encodeName(source).toPercentEncoding() + "\nidentity "
+                                      + FileIdentity::Of(source).ToString().toLatin1() + '\n'));
+        QCOMPARE(PreparedFileRecord::ReleaseSource(prepared), PreparedFileRecord::SourceDeleted);
+        QVERIFY(!QFile::exists(source));
+        QCOMPARE(PreparedFileRecord::PrintsLeft(prepared), 1);
+
+        // A photo dropped again under the name since is another one.
+        QVERIFY(writeFile(source, "another photo"));
+        QCOMPARE(PreparedFileRecord::ReleaseSource(prepared), PreparedFileRecord::SourceChanged);
+        QVERIFY(QFile::exists(source));
+
+        // A record of an older version holds the count alone.
+        QVERIFY(writeFile(record, "2\n"));
+        QCOMPARE(PreparedFileRecord::PrintsLeft(prepared), 2);
+        QVERIFY(!PreparedFileRecord::SourceOf(prepared).IsSet());
+        QCOMPARE(PreparedFileRecord::ReleaseSource(prepared), PreparedFileRecord::SourceNotTied);
+        QVERIFY(PreparedFileRecord::CountPrinted(prepared));
+        QCOMPARE(readFile(record), QByteArray("1\n"));
+        // One that is damaged counts as none.
+        QVERIFY(writeFile(record, "x\nsource /a\n"));
+        QCOMPARE(PreparedFileRecord::PrintsLeft(prepared), -1);
+        QVERIFY(!PreparedFileRecord::SourceOf(prepared).IsSet());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPreparedFileRecord)
+
+#include "tst_preparedfilerecord.moc"
