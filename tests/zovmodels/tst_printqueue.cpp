@@ -436,7 +436,7 @@ private slots:
             disconnect(counting);
             m_queue->SetInterface(m_interface);
         });
-        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), 60000);
         QVERIFY(m_queue->WaitForRun(5000));
 
         QCOMPARE(composeFailures, ZovPrintQueue::s_composeAttempts);

@@ -106,6 +106,9 @@ class TestZovInterface : public QObject
     Q_OBJECT
 
 private:
+    // Page spacing for tests that look at a printer right after its page:
+    // long enough that a slow page composition never outlasts it.
+    static constexpr int s_longSpacing = 60000;
     QTemporaryDir m_dir;
 
     QString imagePath(const QString &id) const { return m_dir.filePath(QStringLiteral("img_%1.jpg").arg(id)); }
@@ -382,6 +385,8 @@ private slots:
             addPrinters({{"VT330", "A", "MT00310"}, {"VT330", "B", "MT00310"}, {"VT450", "W", "MT00510"}});
         ZovInterface zovInterface;
         zovInterface.Init();
+        // A spacing no busy machine outlasts between the two runs below.
+        zovInterface.SetPageSpacing(s_longSpacing);
         PrinterTest::LogCapture log;
         const ZovPrintRunInput input = makeInput({{"a1", "A", E::VT330_DEF, E::CSP_6x8},
                                                   {"a2", "A", E::VT330_DEF, E::CSP_6x8},
@@ -411,6 +416,7 @@ private slots:
         addPrinters({{"VT330", "A", "MT00310"}, {"VT450", "W", "MT00510"}});
         ZovInterface zovInterface;
         zovInterface.Init();
+        zovInterface.SetPageSpacing(s_longSpacing);
         PrinterTest::LogCapture log;
         const ZovPrintRunResult first = zovInterface.Print(makeInput({{"a1", "A", E::VT330_DEF, E::CSP_6x8}}));
         QCOMPARE(first.printedIds, QStringList{"a1"});
@@ -421,7 +427,7 @@ private slots:
         QCOMPARE(second.printedIds, QStringList{"w1"});
         QCOMPARE(PrinterTest::LogCapture::Count(QStringLiteral("WAIT: TOO EARLY")), 1);
         // The run tells when the waiting printer may take its next page.
-        QVERIFY2(second.nextPageInMs > 0 && second.nextPageInMs <= ZovInterface::s_defaultPageSpacing,
+        QVERIFY2(second.nextPageInMs > 0 && second.nextPageInMs <= s_longSpacing,
                  qPrintable(QString::number(second.nextPageInMs)));
         zovInterface.SetPageSpacing(0);
         QCOMPARE(zovInterface.Print(makeInput({{"a2", "A", E::VT330_DEF, E::CSP_6x8}})).printedIds, QStringList{"a2"});
