@@ -12,9 +12,13 @@ QMutex s_mutex;
 const QString s_suffix = QStringLiteral(".left");
 // The record: the prints left on the first line, then "source " with the
 // photo's path (its bytes percent-encoded, so any name fits on one line)
-// and "identity " with the photo's identity as it was read.
+// and "identity " with the photo's identity as it was read; while a page
+// is on its way, "sending " with the number of the file's prints on it and
+// the printer's serial number (percent-encoded). Lines of other keys are
+// kept as they stand.
 const QByteArray s_sourceKey = "source ";
 const QByteArray s_identityKey = "identity ";
+const QByteArray s_sendingKey = "sending ";
 
 struct Content
 {
@@ -38,6 +42,17 @@ Content readContent(const QString &record)
     content.left = left;
     content.rest = end < 0 ? QByteArray() : bytes.mid(end + 1);
     return content;
+}
+
+QByteArray withoutSending(const QByteArray &rest)
+{
+    QByteArray kept;
+    const QList<QByteArray> lines = rest.split('\n');
+    for (const QByteArray &line : lines) {
+        if (!line.isEmpty() && !line.startsWith(s_sendingKey))
+            kept += line + '\n';
+    }
+    return kept;
 }
 
 bool writeContent(const QString &record, int left, const QByteArray &rest)
@@ -93,14 +108,62 @@ bool PreparedFileRecord::SetPrintsLeft(const QString &preparedPath, int left)
     return writeContent(record, left, readContent(record).rest);
 }
 
-bool PreparedFileRecord::CountPrinted(const QString &preparedPath)
+bool PreparedFileRecord::CountPrinted(const QString &preparedPath, int prints)
 {
     QMutexLocker locker(&s_mutex);
     const QString record = RecordPath(preparedPath);
     const Content content = readContent(record);
     if (content.left < 0)
         return false;
-    return writeContent(record, content.left - 1, content.rest);
+    return writeContent(record, content.left - qMax(0, prints), withoutSending(content.rest));
+}
+
+bool PreparedFileRecord::MarkSending(const QString &preparedPath, int prints, const QString &printerSerial)
+{
+    QMutexLocker locker(&s_mutex);
+    const QString record = RecordPath(preparedPath);
+    const Content content = readContent(record);
+    if (content.left < 0 || prints < 1)
+        return false;
+    return writeContent(record, content.left,
+                        withoutSending(content.rest) + s_sendingKey + QByteArray::number(prints) + ' '
+                            + printerSerial.toUtf8().toPercentEncoding() + '\n');
+}
+
+bool PreparedFileRecord::ClearSending(const QString &preparedPath)
+{
+    QMutexLocker locker(&s_mutex);
+    const QString record = RecordPath(preparedPath);
+    const Content content = readContent(record);
+    if (content.left < 0)
+        return false;
+    const QByteArray rest = withoutSending(content.rest);
+    return rest == content.rest || writeContent(record, content.left, rest);
+}
+
+PreparedFileRecord::Sending PreparedFileRecord::SendingOf(const QString &preparedPath)
+{
+    Content content;
+    {
+        QMutexLocker locker(&s_mutex);
+        content = readContent(RecordPath(preparedPath));
+    }
+    Sending sending;
+    const QList<QByteArray> lines = content.rest.split('\n');
+    for (const QByteArray &line : lines) {
+        if (!line.startsWith(s_sendingKey))
+            continue;
+        const QByteArray value = line.mid(s_sendingKey.size());
+        const int space = value.indexOf(' ');
+        bool ok = false;
+        const int prints = (space < 0 ? value : value.left(space)).toInt(&ok);
+        if (ok && prints > 0) {
+            sending.prints = prints;
+            sending.printerSerial =
+                space < 0 ? QString() : QString::fromUtf8(QByteArray::fromPercentEncoding(value.mid(space + 1)));
+        }
+    }
+    return sending;
 }
 
 void PreparedFileRecord::Remove(const QString &preparedPath)
