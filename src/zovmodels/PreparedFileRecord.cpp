@@ -68,6 +68,25 @@ QByteArray sourceLines(const PreparedFileRecord::Source &source)
            + source.identity.ToString().toLatin1() + '\n';
 }
 
+// Changes an existing record under the lock and writes it; false when there
+// is none, or `change` declines.
+template <typename Change>
+bool rewrite(const QString &preparedPath, Change change)
+{
+    QMutexLocker locker(&s_mutex);
+    const QString record = PreparedFileRecord::RecordPath(preparedPath);
+    Content content = readContent(record);
+    if (content.left < 0 || !change(&content))
+        return false;
+    return writeContent(record, content.left, content.rest);
+}
+
+QList<QByteArray> linesAfterCount(const QString &preparedPath)
+{
+    QMutexLocker locker(&s_mutex);
+    return readContent(PreparedFileRecord::RecordPath(preparedPath)).rest.split('\n');
+}
+
 PreparedFileRecord::SourceFate deleteSource(const PreparedFileRecord::Source &source)
 {
     if (!source.IsSet())
@@ -110,46 +129,34 @@ bool PreparedFileRecord::SetPrintsLeft(const QString &preparedPath, int left)
 
 bool PreparedFileRecord::CountPrinted(const QString &preparedPath, int prints)
 {
-    QMutexLocker locker(&s_mutex);
-    const QString record = RecordPath(preparedPath);
-    const Content content = readContent(record);
-    if (content.left < 0)
-        return false;
-    return writeContent(record, content.left - qMax(0, prints), withoutSending(content.rest));
+    return rewrite(preparedPath, [prints](Content *content) {
+        content->left -= qMax(0, prints);
+        content->rest = withoutSending(content->rest);
+        return true;
+    });
 }
 
 bool PreparedFileRecord::MarkSending(const QString &preparedPath, int prints, const QString &printerSerial)
 {
-    QMutexLocker locker(&s_mutex);
-    const QString record = RecordPath(preparedPath);
-    const Content content = readContent(record);
-    if (content.left < 0 || prints < 1)
-        return false;
-    return writeContent(record, content.left,
-                        withoutSending(content.rest) + s_sendingKey + QByteArray::number(prints) + ' '
-                            + printerSerial.toUtf8().toPercentEncoding() + '\n');
+    return rewrite(preparedPath, [&](Content *content) {
+        content->rest = withoutSending(content->rest) + s_sendingKey + QByteArray::number(prints) + ' '
+                        + printerSerial.toUtf8().toPercentEncoding() + '\n';
+        return prints > 0;
+    });
 }
 
 bool PreparedFileRecord::ClearSending(const QString &preparedPath)
 {
-    QMutexLocker locker(&s_mutex);
-    const QString record = RecordPath(preparedPath);
-    const Content content = readContent(record);
-    if (content.left < 0)
-        return false;
-    const QByteArray rest = withoutSending(content.rest);
-    return rest == content.rest || writeContent(record, content.left, rest);
+    return rewrite(preparedPath, [](Content *content) {
+        content->rest = withoutSending(content->rest);
+        return true;
+    });
 }
 
 PreparedFileRecord::Sending PreparedFileRecord::SendingOf(const QString &preparedPath)
 {
-    Content content;
-    {
-        QMutexLocker locker(&s_mutex);
-        content = readContent(RecordPath(preparedPath));
-    }
     Sending sending;
-    const QList<QByteArray> lines = content.rest.split('\n');
+    const QList<QByteArray> lines = linesAfterCount(preparedPath);
     for (const QByteArray &line : lines) {
         if (!line.startsWith(s_sendingKey))
             continue;
@@ -174,13 +181,8 @@ void PreparedFileRecord::Remove(const QString &preparedPath)
 
 PreparedFileRecord::Source PreparedFileRecord::SourceOf(const QString &preparedPath)
 {
-    Content content;
-    {
-        QMutexLocker locker(&s_mutex);
-        content = readContent(RecordPath(preparedPath));
-    }
     Source source;
-    const QList<QByteArray> lines = content.rest.split('\n');
+    const QList<QByteArray> lines = linesAfterCount(preparedPath);
     for (const QByteArray &line : lines) {
         if (line.startsWith(s_sourceKey))
             source.path = QFile::decodeName(QByteArray::fromPercentEncoding(line.mid(s_sourceKey.size())));
