@@ -12,9 +12,13 @@ QMutex s_mutex;
 const QString s_suffix = QStringLiteral(".left");
 // The record: the prints left on the first line, then "source " with the
 // photo's path (its bytes percent-encoded, so any name fits on one line)
-// and "identity " with the photo's identity as it was read.
+// and "identity " with the photo's identity as it was read; while a page
+// is on its way, "sending " with the number of the file's prints on it and
+// the printer's serial number (percent-encoded). Lines of other keys are
+// kept as they stand.
 const QByteArray s_sourceKey = "source ";
 const QByteArray s_identityKey = "identity ";
+const QByteArray s_sendingKey = "sending ";
 
 struct Content
 {
@@ -40,6 +44,17 @@ Content readContent(const QString &record)
     return content;
 }
 
+QByteArray withoutSending(const QByteArray &rest)
+{
+    QByteArray kept;
+    const QList<QByteArray> lines = rest.split('\n');
+    for (const QByteArray &line : lines) {
+        if (!line.isEmpty() && !line.startsWith(s_sendingKey))
+            kept += line + '\n';
+    }
+    return kept;
+}
+
 bool writeContent(const QString &record, int left, const QByteArray &rest)
 {
     return DurableFile::WriteAtomically(record, QByteArray::number(qMax(0, left)) + '\n' + rest);
@@ -51,6 +66,25 @@ QByteArray sourceLines(const PreparedFileRecord::Source &source)
         return QByteArray();
     return s_sourceKey + QFile::encodeName(source.path).toPercentEncoding() + '\n' + s_identityKey
            + source.identity.ToString().toLatin1() + '\n';
+}
+
+// Changes an existing record under the lock and writes it; false when there
+// is none, or `change` declines.
+template <typename Change>
+bool rewrite(const QString &preparedPath, Change change)
+{
+    QMutexLocker locker(&s_mutex);
+    const QString record = PreparedFileRecord::RecordPath(preparedPath);
+    Content content = readContent(record);
+    if (content.left < 0 || !change(&content))
+        return false;
+    return writeContent(record, content.left, content.rest);
+}
+
+QList<QByteArray> linesAfterCount(const QString &preparedPath)
+{
+    QMutexLocker locker(&s_mutex);
+    return readContent(PreparedFileRecord::RecordPath(preparedPath)).rest.split('\n');
 }
 
 PreparedFileRecord::SourceFate deleteSource(const PreparedFileRecord::Source &source)
@@ -93,14 +127,50 @@ bool PreparedFileRecord::SetPrintsLeft(const QString &preparedPath, int left)
     return writeContent(record, left, readContent(record).rest);
 }
 
-bool PreparedFileRecord::CountPrinted(const QString &preparedPath)
+bool PreparedFileRecord::CountPrinted(const QString &preparedPath, int prints)
 {
-    QMutexLocker locker(&s_mutex);
-    const QString record = RecordPath(preparedPath);
-    const Content content = readContent(record);
-    if (content.left < 0)
-        return false;
-    return writeContent(record, content.left - 1, content.rest);
+    return rewrite(preparedPath, [prints](Content *content) {
+        content->left -= qMax(0, prints);
+        content->rest = withoutSending(content->rest);
+        return true;
+    });
+}
+
+bool PreparedFileRecord::MarkSending(const QString &preparedPath, int prints, const QString &printerSerial)
+{
+    return rewrite(preparedPath, [&](Content *content) {
+        content->rest = withoutSending(content->rest) + s_sendingKey + QByteArray::number(prints) + ' '
+                        + printerSerial.toUtf8().toPercentEncoding() + '\n';
+        return prints > 0;
+    });
+}
+
+bool PreparedFileRecord::ClearSending(const QString &preparedPath)
+{
+    return rewrite(preparedPath, [](Content *content) {
+        content->rest = withoutSending(content->rest);
+        return true;
+    });
+}
+
+PreparedFileRecord::Sending PreparedFileRecord::SendingOf(const QString &preparedPath)
+{
+    Sending sending;
+    const QList<QByteArray> lines = linesAfterCount(preparedPath);
+    for (const QByteArray &line : lines) {
+        if (!line.startsWith(s_sendingKey))
+            continue;
+        const QByteArray value = line.mid(s_sendingKey.size());
+        const int space = value.indexOf(' ');
+        bool ok = false;
+        const int prints = (space < 0 ? value : value.left(space)).toInt(&ok);
+        if (ok && prints > 0) {
+            sending.prints = prints;
+            sending.printerSerial =
+                space < 0 ? QString() : QString::fromUtf8(QByteArray::fromPercentEncoding(value.mid(space + 1)));
+        }
+    }
+    return sending;
 }
 
 void PreparedFileRecord::Remove(const QString &preparedPath)
@@ -111,13 +181,8 @@ void PreparedFileRecord::Remove(const QString &preparedPath)
 
 PreparedFileRecord::Source PreparedFileRecord::SourceOf(const QString &preparedPath)
 {
-    Content content;
-    {
-        QMutexLocker locker(&s_mutex);
-        content = readContent(RecordPath(preparedPath));
-    }
     Source source;
-    const QList<QByteArray> lines = content.rest.split('\n');
+    const QList<QByteArray> lines = linesAfterCount(preparedPath);
     for (const QByteArray &line : lines) {
         if (line.startsWith(s_sourceKey))
             source.path = QFile::decodeName(QByteArray::fromPercentEncoding(line.mid(s_sourceKey.size())));

@@ -9,7 +9,10 @@
 // folder, flushed at every change). It is written when the file is prepared
 // (copies times the parts of a split size), lowered at once for every page
 // that reached a printer, and removed when the printed file has been
-// archived or deleted. A file whose record says 0 has printed everything and
+// archived or deleted. While a page with the file is on its way to a
+// printer, the record says so (how many of its prints, which printer): a
+// stop then leaves a page that may have printed, which a start counts as
+// printed and reports instead of printing it again. A file whose record says 0 has printed everything and
 // is never printed again; a file without record is one of an older run or of
 // manual printing. Safe to use from any thread.
 class PreparedFileRecord
@@ -30,12 +33,30 @@ public:
         SourceKept,     // still the file that was read, but it could not be deleted
     };
 
+    // Prints of the file on a page on its way to a printer.
+    struct Sending
+    {
+        int prints = 0;
+        QString printerSerial;
+        bool IsSet() const { return prints > 0; }
+    };
+
     // -1 when the file has no record.
     static int PrintsLeft(const QString &preparedPath);
     // Keeps the photo the record names.
     static bool SetPrintsLeft(const QString &preparedPath, int left);
-    // Lowers the count by one (not below 0); false when there is no record.
-    static bool CountPrinted(const QString &preparedPath);
+    // Lowers the count by `prints` (not below 0) and clears a page on its
+    // way; false when there is no record.
+    static bool CountPrinted(const QString &preparedPath, int prints = 1);
+    // Written and flushed before a page with `prints` prints of the file
+    // goes to the printer; false when there is no record (nothing is
+    // written then).
+    static bool MarkSending(const QString &preparedPath, int prints, const QString &printerSerial);
+    // The page did not go out: the mark goes, the count stays.
+    static bool ClearSending(const QString &preparedPath);
+    // The page on its way when the record was last written (none set when
+    // there is none, or no record).
+    static Sending SendingOf(const QString &preparedPath);
     static void Remove(const QString &preparedPath);
     static QString RecordPath(const QString &preparedPath);
     // True for a record's own file name.

@@ -373,6 +373,8 @@ void ZovInterface::raggruppaStampe(const QList<zov_message_printer_t *> &printer
     }
 }
 
+void (*ZovInterface::s_pageSentHook)() = nullptr;
+
 ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
 {
     Operation operation(this);
@@ -553,10 +555,18 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
         }
 
         PageOutcome outcome;
-        if (printInternal(printers, &candidates, values, &outcome)) {
-            QStringList ids;
-            for (const zov_core_print_rule_t *rule : std::as_const(candidates))
-                ids.append(text(rule->job_id));
+        QStringList ids;
+        for (const zov_core_print_rule_t *rule : std::as_const(candidates))
+            ids.append(text(rule->job_id));
+        bool announced = false;
+        const auto beforeSend = [&](const QString &printerSerial) {
+            announced = true;
+            if (input.pageSending)
+                input.pageSending(ids, printerSerial);
+        };
+        if (printInternal(printers, &candidates, values, &outcome, beforeSend)) {
+            if (s_pageSentHook)
+                s_pageSentHook();
             result.printedIds.append(ids);
             if (input.pageSent)
                 input.pageSent(ids);
@@ -573,6 +583,8 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
                 waitingJobs[takenFrom] = qMax(0, waitingJobs.value(takenFrom) - int(ids.size()));
             return true;
         }
+        if (announced && input.pageNotSent)
+            input.pageNotSent(ids);
         m_deferredSerial = serial;
         waitReasons.insert(serial, QStringLiteral("PAGE NOT SENT, RET=%1 STATE=%2").arg(outcome.code).arg(outcome.state));
         if (takenFrom.isEmpty())
@@ -732,7 +744,7 @@ void ZovInterface::loadIccProfile(zov_core_print_rule_t *rule, const QString &ap
 
 bool ZovInterface::printInternal(const QList<zov_message_printer_t *> &printers,
                                  QList<zov_core_print_rule_t *> *candidates, const PageValues &values,
-                                 PageOutcome *outcome)
+                                 PageOutcome *outcome, const std::function<void(const QString &)> &beforeSend)
 {
     int n = candidates->size();
     qDebug() << "printInternal COUNT " << n;
@@ -863,6 +875,8 @@ bool ZovInterface::printInternal(const QList<zov_message_printer_t *> &printers,
 
     qDebug() << "$$$ PAGE COMPOSED, ready to send to the printer";
     int state = -1;
+    if (composed && beforeSend)
+        beforeSend(text(first->serial_number));
     const int rc = zov_core_send_print_rule(first, &state);
     qDebug() << "$$$ PAGE SENT, RET=" << rc << " STATE=" << state;
 

@@ -92,6 +92,10 @@ public:
 
     static constexpr int s_defaultPageSpacing = 2000;
 
+    // For tests of stops: called in a run right after a page has reached
+    // its printer, before the run's own bookkeeping of it.
+    static void (*s_pageSentHook)();
+
     // Head temperature and humidity from the printer's sensor text.
     static void parseSensorInformation(const QString &sensor, ZovPrinterRecord *printer);
     // A printer record from a status snapshot.
@@ -119,7 +123,8 @@ protected:
     void raggruppaStampe(const QList<zov_message_printer_t *> &printers, QList<zov_core_print_rule_t *> *rules,
                          QList<zov_core_print_rule_t *> *candidates) const;
     bool printInternal(const QList<zov_message_printer_t *> &printers, QList<zov_core_print_rule_t *> *candidates,
-                       const PageValues &values, PageOutcome *outcome);
+                       const PageValues &values, PageOutcome *outcome,
+                       const std::function<void(const QString &printerSerial)> &beforeSend = {});
     static zov_core_print_rule_t *duplicatePrintRule(const zov_core_print_rule_t *rule, const QString &jobId);
     static void loadIccProfile(zov_core_print_rule_t *rule, const QString &appDirectory);
 

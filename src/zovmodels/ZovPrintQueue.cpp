@@ -217,13 +217,34 @@ void ZovPrintQueue::sendJobs()
 
     // The run gets values only: the jobs and settings are copied here.
     ZovPrintRunInput input = ZovInterface::MakePrintInput(m_jobs, settings(), m_programFolder);
-    // What reached a printer is written down at once, beside each file.
+    // What goes to a printer is written down beside each file before the
+    // page is sent, and what reached it at once after: a stop in between
+    // leaves a page that may have printed, which the next start does not
+    // print again.
     QHash<QString, QString> images;
     for (const ZovPrintJob *job : std::as_const(m_jobs))
         images.insert(job->Id(), job->ImagePath());
-    input.pageSent = [images](const QStringList &ids) {
+    // A file's prints on the page (copies of one file share a page).
+    const auto printsOf = [images](const QStringList &ids) {
+        QHash<QString, int> prints;
         for (const QString &id : ids)
-            PreparedFileRecord::CountPrinted(images.value(id));
+            ++prints[images.value(id)];
+        return prints;
+    };
+    input.pageSending = [printsOf](const QStringList &ids, const QString &printerSerial) {
+        const QHash<QString, int> prints = printsOf(ids);
+        for (auto it = prints.cbegin(); it != prints.cend(); ++it)
+            PreparedFileRecord::MarkSending(it.key(), it.value(), printerSerial);
+    };
+    input.pageSent = [printsOf](const QStringList &ids) {
+        const QHash<QString, int> prints = printsOf(ids);
+        for (auto it = prints.cbegin(); it != prints.cend(); ++it)
+            PreparedFileRecord::CountPrinted(it.key(), it.value());
+    };
+    input.pageNotSent = [printsOf](const QStringList &ids) {
+        const QHash<QString, int> prints = printsOf(ids);
+        for (auto it = prints.cbegin(); it != prints.cend(); ++it)
+            PreparedFileRecord::ClearSending(it.key());
     };
 
     m_runInFlight = true;
@@ -319,24 +340,41 @@ void ZovPrintQueue::finishJob(ZovPrintJob *job, bool printed)
     job->deleteLater();
 }
 
+QString ZovPrintQueue::PrintedFolderOf(const QString &imagePath)
+{
+    return QFileInfo(imagePath).absolutePath() + QLatin1Char('/') + s_printedFolderName;
+}
+
+QString ZovPrintQueue::PutInPrintedFolder(const QString &imagePath, bool copy)
+{
+    const QFileInfo info(imagePath);
+    const QString folder = PrintedFolderOf(imagePath);
+    QString target = folder + QLatin1Char('/') + info.fileName();
+    for (int n = 2; QFileInfo::exists(target); ++n)
+        target = folder + QLatin1Char('/') + info.completeBaseName() + QLatin1Char('-') + QString::number(n)
+                 + QLatin1Char('.') + info.suffix();
+    if (!FileSystemHelper::CreateDirectory(folder))
+        return QString();
+    if (copy)
+        return FileSystemHelper::CopyFolder(imagePath, target) ? target : QString();
+    if (!FileSystemHelper::MoveFile(imagePath, target))
+        return QString();
+    PreparedFileRecord::Remove(imagePath);
+    DurableFile::SyncFolder(info.absolutePath());
+    return target;
+}
+
 QString ZovPrintQueue::SetAsidePrinted(const QString &imagePath, bool archiving)
 {
     // The file has printed: it must not stay where a start looks for files
     // to print. It goes to "printed" beside it; when even that fails, its
     // record (0 prints left) keeps it from being printed again.
     const QFileInfo info(imagePath);
-    const QString folder = info.absolutePath() + QLatin1Char('/') + s_printedFolderName;
-    QString target = folder + QLatin1Char('/') + info.fileName();
-    for (int n = 2; QFileInfo::exists(target); ++n)
-        target = folder + QLatin1Char('/') + info.completeBaseName() + QLatin1Char('-') + QString::number(n)
-                 + QLatin1Char('.') + info.suffix();
-    const bool moved = FileSystemHelper::CreateDirectory(folder) && FileSystemHelper::MoveFile(imagePath, target);
-    if (moved) {
-        PreparedFileRecord::Remove(imagePath);
-        DurableFile::SyncFolder(info.absolutePath());
-    } else {
+    const QString folder = PrintedFolderOf(imagePath);
+    const QString target = PutInPrintedFolder(imagePath);
+    const bool moved = !target.isEmpty();
+    if (!moved)
         PreparedFileRecord::SetPrintsLeft(imagePath, 0);
-    }
     const QString why = archiving ? tr("it could not be archived") : tr("it could not be deleted");
     const QString text = moved ? tr("The printed file %1 was moved to %2 because %3; it is not printed again")
                                      .arg(info.fileName(), QDir::toNativeSeparators(folder), why)

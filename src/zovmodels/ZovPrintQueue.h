@@ -105,6 +105,12 @@ public:
     // event; the file's new path is returned.
     QString SetAsidePrinted(const QString &imagePath, bool archiving);
     static inline const QString s_printedFolderName = QStringLiteral("printed");
+    // That folder beside a file.
+    static QString PrintedFolderOf(const QString &imagePath);
+    // Moves a printed file into that folder, without record, under a free
+    // name (or only copies it there); the new path, or empty when nothing
+    // was put there.
+    static QString PutInPrintedFolder(const QString &imagePath, bool copy = false);
 
     static constexpr int s_defaultSendInterval = 3000;
     // Failed compositions in a row after which a job leaves the queue.

@@ -21,6 +21,11 @@ struct ZovPrintRunInput
     // with the ids of the jobs on it (so that what printed is known even if
     // the program ends before the run's result is handled).
     std::function<void(const QStringList &jobIds)> pageSent;
+    // Called on the run's thread once a page is composed, just before it
+    // goes to the printer with that serial number; pageSent or pageNotSent
+    // follows.
+    std::function<void(const QStringList &jobIds, const QString &printerSerial)> pageSending;
+    std::function<void(const QStringList &jobIds)> pageNotSent;
 };
 
 // Why a job did not print in a run, for the operator's event registry.

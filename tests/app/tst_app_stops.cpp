@@ -18,6 +18,7 @@
 #include "ProgramFolderSupport.h"
 #include "Repository.h"
 #include "SettingsModel.h"
+#include "ZovInterface.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -36,6 +37,9 @@ namespace {
 
 const QString s_bin = QStringLiteral(ZOV_TEST_BIN_DIR);
 const QString s_stationArgument = QStringLiteral("--station");
+// The station as above, killed (as by kill -9) right after its first page
+// has reached a printer, before the station has written down that it did.
+const QString s_killAfterPageArgument = QStringLiteral("--station-killed-after-page");
 // Laid down in the program folder when the window is to be closed.
 const QString s_closeFileName = QStringLiteral("close-window");
 
@@ -222,14 +226,14 @@ private:
         return writeFile(station.root + QStringLiteral("/scenario.txt"), text);
     }
 
-    void start(Station &station, bool ownWindow)
+    void start(Station &station, bool ownWindow, const QString &mode = s_stationArgument)
     {
         station.process.setProcessEnvironment(ProgramFolderSupport::StationEnvironment(
             station.root + QStringLiteral("/xdg"), station.root + QStringLiteral("/scenario.txt"), station.pages));
         station.process.setWorkingDirectory(station.root);
         station.process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         if (ownWindow)
-            station.process.start(QCoreApplication::applicationFilePath(), {s_stationArgument, station.program});
+            station.process.start(QCoreApplication::applicationFilePath(), {mode, station.program});
         else
             station.process.start(station.program + QStringLiteral("/zovlumo-emulated"), QStringList());
         QVERIFY(station.process.waitForStarted(10000));
@@ -267,8 +271,8 @@ private:
     }
 
     // Each page shows one photo: its colour in the middle. Empty when every
-    // photo printed once, else what went wrong.
-    static QString printedOnceEach(const Station &station, const QList<Photo> &photos)
+    // photo printed `times` times, else what went wrong.
+    static QString printedOnceEach(const Station &station, const QList<Photo> &photos, int expected = 1)
     {
         QMap<QString, int> printed;
         QStringList wrong;
@@ -287,7 +291,7 @@ private:
         }
         for (const Photo &photo : photos) {
             const int times = printed.value(QLatin1String(photo.name));
-            if (times != 1)
+            if (times != expected)
                 wrong << QStringLiteral("%1 printed %2 times").arg(QLatin1String(photo.name)).arg(times);
         }
         return wrong.join(QStringLiteral(", "));
@@ -449,6 +453,69 @@ private slots:
 
     // What a stop of this or an older version left in the queue, beside the
     // photos still in their watch folder: each photo prints once.
+    // A stop while a page is on its way: the page may have printed, so the
+    // next start does not print it again, keeps the file where printed
+    // files go, and tells the operator which file and printer to check.
+    void aPageOnItsWayWhenTheStationStopsPrintsOnce_data()
+    {
+        QTest::addColumn<bool>("archiving");
+        QTest::addColumn<int>("copies");
+        QTest::newRow("archived") << true << 1;
+        QTest::newRow("not archived") << false << 1;
+        QTest::newRow("copies still owed") << true << 2;
+    }
+
+    void aPageOnItsWayWhenTheStationStopsPrintsOnce()
+    {
+        QFETCH(bool, archiving);
+        QFETCH(int, copies);
+        Station station;
+        QVERIFY(stage(station, QStringLiteral("sent-%1-%2").arg(archiving).arg(copies)));
+        QVERIFY(QDir(station.tools()).removeRecursively());
+        QVERIFY(writeScenario(station, true));
+        {
+            Repository::Create(station.program);
+            LMRepository repository;
+            QVERIFY(repository.Initialize());
+            SettingsModel *settings = repository.GetSettings();
+            settings->SetArchiveImages(archiving);
+            settings->SetPrintsQuantity(copies);
+            QVERIFY(repository.SaveSettings(settings));
+        }
+        const Photo photo = s_early[1];
+        QVERIFY(QDir().mkpath(station.prints(QStringLiteral("4x6"))));
+        QVERIFY(drop(station, {photo}));
+
+        start(station, true, s_killAfterPageArgument);
+        QVERIFY(station.process.waitForFinished(90000));
+        QCOMPARE(station.process.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(station.pageFiles().size(), 1);
+        const QString printFile = QLatin1String(photo.name) + QStringLiteral("_4x6.jpg");
+        QCOMPARE(station.printFiles(), QStringList{printFile});
+
+        start(station, false);
+        QTRY_VERIFY_WITH_TIMEOUT(station.printFiles().isEmpty() && station.pageFiles().size() >= copies, 90000);
+        station.process.terminate();
+        QVERIFY(station.process.waitForFinished(30000));
+        const QString wrong = printedOnceEach(station, {photo}, copies);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+
+        // The file stays at hand, to be printed again if the page is missing.
+        const QString keptIn = archiving ? station.prints(QStringLiteral("archive"))
+                                         : station.prints(QStringLiteral("queue/printed"));
+        QStringList kept;
+        for (QDirIterator it(keptIn, {QStringLiteral("*.jpg")}, QDir::Files, QDirIterator::Subdirectories);
+             it.hasNext();)
+            kept << it.next();
+        QCOMPARE(kept.size(), 1);
+        QFile events(station.program + QStringLiteral("/txt/eventRegistry.txt"));
+        QVERIFY(events.open(QIODevice::ReadOnly));
+        const QString said = QString::fromUtf8(events.readAll());
+        const QString expected = QStringLiteral("The print file %1 was on its way to printer 15100").arg(printFile);
+        QVERIFY2(said.contains(expected), qPrintable(said));
+        QVERIFY2(said.contains(QDir::toNativeSeparators(keptIn)), qPrintable(said));
+    }
+
     void aStartSettlesEachPrintFileWithItsPhoto()
     {
         Station station;
@@ -515,7 +582,9 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    if (argc == 3 && QLatin1String(argv[1]) == s_stationArgument) {
+    if (argc == 3 && QLatin1String(argv[1]) == s_killAfterPageArgument)
+        ZovInterface::s_pageSentHook = [] { ::raise(SIGKILL); };
+    if (argc == 3 && (QLatin1String(argv[1]) == s_stationArgument || ZovInterface::s_pageSentHook)) {
         const QString folder = QString::fromLocal8Bit(argv[2]);
         int stationArgc = 1;
         return runStation(stationArgc, argv, folder);

@@ -178,6 +178,48 @@ private slots:
         QCOMPARE(PreparedFileRecord::PrintsLeft(prepared), -1);
         QVERIFY(!PreparedFileRecord::SourceOf(prepared).IsSet());
     }
+
+    // A page on its way: marked before it is sent, settled after it.
+    void aPageOnItsWayIsWrittenDown()
+    {
+        const QString source = m_watch + QStringLiteral("/way.jpg");
+        const QString prepared = m_queue + QStringLiteral("/way_4x6.jpg");
+        const QString partial = m_queue + QStringLiteral("/.partial-way");
+        QVERIFY(writeFile(source, "photo"));
+        QVERIFY(writeFile(partial, "print"));
+        const FileIdentity read = FileIdentity::Of(source);
+        QVERIFY(PreparedFileRecord::Commit(partial, prepared, 3, {source, read}));
+
+        // Sent: the count falls by the prints on the page, the mark goes.
+        QVERIFY(PreparedFileRecord::MarkSending(prepared, 2, QStringLiteral("15 01")));
+        PreparedFileRecord::Sending sending = PreparedFileRecord::SendingOf(prepared);
+        QCOMPARE(sending.prints, 2);
+        QCOMPARE(sending.printerSerial, QStringLiteral("15 01"));
+        QCOMPARE(PreparedFileRecord::PrintsLeft(prepared), 3);
+        QCOMPARE(PreparedFileRecord::SourceOf(prepared).path, source);
+        QVERIFY(PreparedFileRecord::CountPrinted(prepared, 2));
+        QVERIFY(!PreparedFileRecord::SendingOf(prepared).IsSet());
+        QCOMPARE(PreparedFileRecord::PrintsLeft(prepared), 1);
+
+        // Not sent: the mark goes, the count stays; a new mark replaces an
+        // older one.
+        QVERIFY(PreparedFileRecord::MarkSending(prepared, 1, QStringLiteral("A")));
+        QVERIFY(PreparedFileRecord::MarkSending(prepared, 1, QStringLiteral("B")));
+        QCOMPARE(PreparedFileRecord::SendingOf(prepared).printerSerial, QStringLiteral("B"));
+        QVERIFY(PreparedFileRecord::ClearSending(prepared));
+        QVERIFY(!PreparedFileRecord::SendingOf(prepared).IsSet());
+        QCOMPARE(PreparedFileRecord::PrintsLeft(prepared), 1);
+        QCOMPARE(PreparedFileRecord::SourceOf(prepared).identity, read);
+
+        // A file without record gets none from a page on its way.
+        const QString byHand = m_queue + QStringLiteral("/hand_4x6.jpg");
+        QVERIFY(writeFile(byHand, "print"));
+        QVERIFY(!PreparedFileRecord::MarkSending(byHand, 1, QStringLiteral("A")));
+        QVERIFY(!QFile::exists(PreparedFileRecord::RecordPath(byHand)));
+        // An older record holds no mark.
+        QVERIFY(writeFile(PreparedFileRecord::RecordPath(byHand), "2\n"));
+        QVERIFY(!PreparedFileRecord::SendingOf(byHand).IsSet());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPreparedFileRecord)

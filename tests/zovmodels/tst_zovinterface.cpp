@@ -514,6 +514,51 @@ private slots:
         QCOMPARE(zovInterface.Print(good).printedIds, QStringList{"g"});
     }
 
+    // A page is announced, with its printer, before it goes out (so that
+    // its files can be marked), and each announced page is settled: sent or
+    // not sent. A page that could not be made is never announced.
+    void aPageIsAnnouncedBeforeItIsSent()
+    {
+        zovemu_reset();
+        const QHash<QString, int> ids = addPrinters({{"VT330", "A", "MT00310"}});
+        ZovInterface zovInterface;
+        zovInterface.Init();
+        zovInterface.SetPageSpacing(0);
+        QStringList calls;
+        const auto watch = [&](ZovPrintRunInput input) {
+            input.pageSending = [&](const QStringList &jobIds, const QString &serial) {
+                calls << QStringLiteral("sending %1 to %2, pages before: %3")
+                             .arg(jobIds.join(QLatin1Char(',')), serial)
+                             .arg(zovemu_page_count(ids.value("A")));
+            };
+            input.pageSent = [&](const QStringList &jobIds) {
+                calls << QStringLiteral("sent ") + jobIds.join(QLatin1Char(','));
+            };
+            input.pageNotSent = [&](const QStringList &jobIds) {
+                calls << QStringLiteral("not sent ") + jobIds.join(QLatin1Char(','));
+            };
+            return input;
+        };
+
+        const ZovPrintRunInput good = watch(makeInput({{"g", "A", E::VT330_DEF, E::CSP_6x8}}));
+        QCOMPARE(zovemu_fail_command(ids.value("A"), "IMAGE", nullptr, 1, ZOVEMU_AT_PAYLOAD, -1 /* I/O error */), 0);
+        QVERIFY(zovInterface.Print(good).printedIds.isEmpty());
+        QCOMPARE(calls, QStringList({"sending g to A, pages before: 0", "not sent g"}));
+        zovemu_clear_failures(0);
+        calls.clear();
+        QCOMPARE(zovInterface.Print(good).printedIds, QStringList{"g"});
+        QCOMPARE(calls, QStringList({"sending g to A, pages before: 0", "sent g"}));
+
+        const ZovPrintRunInput bad = watch(makeInput({{"bad", "A", E::VT330_DEF, E::CSP_6x8}}));
+        QFile broken(bad.jobs.first().imagePath);
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("not an image");
+        broken.close();
+        calls.clear();
+        QCOMPARE(zovInterface.Print(bad).composeFailedIds, QStringList{"bad"});
+        QVERIFY2(calls.isEmpty(), qPrintable(calls.join(QLatin1String("; "))));
+    }
+
     void jobsOfLiveObjects()
     {
         zovemu_reset();

@@ -7,5 +7,13 @@
             <source>The print file %1 that an earlier run left in the queue was removed: its photo %2 is still in the watch folder and is printed from there</source>
             <translation>Tiskový soubor %1, který ve frontě zanechal předchozí běh, byl odstraněn: jeho fotografie %2 je stále ve sledované složce a tiskne se odtud</translation>
         </message>
+        <message>
+            <source>The print file %1 was on its way to printer %2 when the station stopped and may have printed: that print is not made again, its other %3 prints are. The file is kept in %4: print it again from there if the page is missing</source>
+            <translation>Tiskový soubor %1 byl na cestě k tiskárně %2, když se stanice zastavila, a mohl se vytisknout: tento tisk se neopakuje, jeho další tisky (%3) ano. Soubor je uložen v %4: pokud stránka chybí, vytiskněte jej odtud znovu</translation>
+        </message>
+        <message>
+            <source>The print file %1 was on its way to printer %2 when the station stopped and may have printed: it is not printed again. It is kept in %3: print it again from there if the page is missing</source>
+            <translation>Tiskový soubor %1 byl na cestě k tiskárně %2, když se stanice zastavila, a mohl se vytisknout: znovu se netiskne. Je uložen v %3: pokud stránka chybí, vytiskněte jej odtud znovu</translation>
+        </message>
     </context>
 </TS>

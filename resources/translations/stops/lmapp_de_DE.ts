@@ -7,5 +7,13 @@
             <source>The print file %1 that an earlier run left in the queue was removed: its photo %2 is still in the watch folder and is printed from there</source>
             <translation>Die Druckdatei %1, die ein früherer Lauf in der Warteschlange hinterlassen hat, wurde entfernt: ihr Foto %2 liegt noch im überwachten Ordner und wird von dort gedruckt</translation>
         </message>
+        <message>
+            <source>The print file %1 was on its way to printer %2 when the station stopped and may have printed: that print is not made again, its other %3 prints are. The file is kept in %4: print it again from there if the page is missing</source>
+            <translation>Die Druckdatei %1 war beim Anhalten der Station auf dem Weg zum Drucker %2 und wurde vielleicht gedruckt: dieser Druck wird nicht wiederholt, ihre %3 weiteren Drucke schon. Die Datei wird in %4 aufbewahrt: drucken Sie sie von dort erneut, falls die Seite fehlt</translation>
+        </message>
+        <message>
+            <source>The print file %1 was on its way to printer %2 when the station stopped and may have printed: it is not printed again. It is kept in %3: print it again from there if the page is missing</source>
+            <translation>Die Druckdatei %1 war beim Anhalten der Station auf dem Weg zum Drucker %2 und wurde vielleicht gedruckt: sie wird nicht erneut gedruckt. Sie wird in %3 aufbewahrt: drucken Sie sie von dort erneut, falls die Seite fehlt</translation>
+        </message>
     </context>
 </TS>

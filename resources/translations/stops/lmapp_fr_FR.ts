@@ -7,5 +7,13 @@
             <source>The print file %1 that an earlier run left in the queue was removed: its photo %2 is still in the watch folder and is printed from there</source>
             <translation>Le fichier d'impression %1 laissé dans la file d'attente par une exécution précédente a été supprimé : sa photo %2 est toujours dans le dossier surveillé et est imprimée à partir de là</translation>
         </message>
+        <message>
+            <source>The print file %1 was on its way to printer %2 when the station stopped and may have printed: that print is not made again, its other %3 prints are. The file is kept in %4: print it again from there if the page is missing</source>
+            <translation>Le fichier d'impression %1 était en cours d'envoi à l'imprimante %2 lorsque la station s'est arrêtée et a peut-être été imprimé : cette impression n'est pas refaite, ses %3 autres impressions le sont. Le fichier est conservé dans %4 : réimprimez-le depuis cet endroit si la page manque</translation>
+        </message>
+        <message>
+            <source>The print file %1 was on its way to printer %2 when the station stopped and may have printed: it is not printed again. It is kept in %3: print it again from there if the page is missing</source>
+            <translation>Le fichier d'impression %1 était en cours d'envoi à l'imprimante %2 lorsque la station s'est arrêtée et a peut-être été imprimé : il n'est pas réimprimé. Il est conservé dans %3 : réimprimez-le depuis cet endroit si la page manque</translation>
+        </message>
     </context>
 </TS>

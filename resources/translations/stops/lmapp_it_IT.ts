@@ -7,5 +7,13 @@
             <source>The print file %1 that an earlier run left in the queue was removed: its photo %2 is still in the watch folder and is printed from there</source>
             <translation>Il file di stampa %1 lasciato in coda da un'esecuzione precedente è stato rimosso: la sua foto %2 è ancora nella cartella monitorata e viene stampata da lì</translation>
         </message>
+        <message>
+            <source>The print file %1 was on its way to printer %2 when the station stopped and may have printed: that print is not made again, its other %3 prints are. The file is kept in %4: print it again from there if the page is missing</source>
+            <translation>Il file di stampa %1 era in invio alla stampante %2 quando la stazione si è fermata e potrebbe essere stato stampato: quella stampa non viene ripetuta, le sue altre %3 stampe sì. Il file è conservato in %4: ristamparlo da lì se la pagina manca</translation>
+        </message>
+        <message>
+            <source>The print file %1 was on its way to printer %2 when the station stopped and may have printed: it is not printed again. It is kept in %3: print it again from there if the page is missing</source>
+            <translation>Il file di stampa %1 era in invio alla stampante %2 quando la stazione si è fermata e potrebbe essere stato stampato: non viene stampato di nuovo. È conservato in %3: ristamparlo da lì se la pagina manca</translation>
+        </message>
     </context>
 </TS>

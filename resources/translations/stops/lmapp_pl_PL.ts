@@ -7,5 +7,13 @@
             <source>The print file %1 that an earlier run left in the queue was removed: its photo %2 is still in the watch folder and is printed from there</source>
             <translation>Plik wydruku %1 pozostawiony w kolejce przez poprzednie uruchomienie został usunięty: jego zdjęcie %2 nadal znajduje się w obserwowanym folderze i zostanie stamtąd wydrukowane</translation>
         </message>
+        <message>
+            <source>The print file %1 was on its way to printer %2 when the station stopped and may have printed: that print is not made again, its other %3 prints are. The file is kept in %4: print it again from there if the page is missing</source>
+            <translation>Plik wydruku %1 był w drodze do drukarki %2, gdy stacja się zatrzymała, i mógł zostać wydrukowany: ten wydruk nie jest powtarzany, pozostałe wydruki (%3) tak. Plik jest przechowywany w %4: wydrukuj go stamtąd ponownie, jeśli brakuje strony</translation>
+        </message>
+        <message>
+            <source>The print file %1 was on its way to printer %2 when the station stopped and may have printed: it is not printed again. It is kept in %3: print it again from there if the page is missing</source>
+            <translation>Plik wydruku %1 był w drodze do drukarki %2, gdy stacja się zatrzymała, i mógł zostać wydrukowany: nie jest drukowany ponownie. Jest przechowywany w %3: wydrukuj go stamtąd ponownie, jeśli brakuje strony</translation>
+        </message>
     </context>
 </TS>

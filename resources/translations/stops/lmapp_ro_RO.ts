@@ -7,5 +7,13 @@
             <source>The print file %1 that an earlier run left in the queue was removed: its photo %2 is still in the watch folder and is printed from there</source>
             <translation>Fișierul de imprimare %1 lăsat în coadă de o rulare anterioară a fost eliminat: fotografia sa %2 este încă în dosarul monitorizat și este imprimată de acolo</translation>
         </message>
+        <message>
+            <source>The print file %1 was on its way to printer %2 when the station stopped and may have printed: that print is not made again, its other %3 prints are. The file is kept in %4: print it again from there if the page is missing</source>
+            <translation>Fișierul de tipărire %1 era în drum spre imprimanta %2 când stația s-a oprit și este posibil să se fi tipărit: acea tipărire nu se repetă, celelalte tipăriri ale sale (%3) da. Fișierul este păstrat în %4: tipăriți-l din nou de acolo dacă pagina lipsește</translation>
+        </message>
+        <message>
+            <source>The print file %1 was on its way to printer %2 when the station stopped and may have printed: it is not printed again. It is kept in %3: print it again from there if the page is missing</source>
+            <translation>Fișierul de tipărire %1 era în drum spre imprimanta %2 când stația s-a oprit și este posibil să se fi tipărit: nu se tipărește din nou. Este păstrat în %3: tipăriți-l din nou de acolo dacă pagina lipsește</translation>
+        </message>
     </context>
 </TS>

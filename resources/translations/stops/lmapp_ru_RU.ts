@@ -7,5 +7,13 @@
             <source>The print file %1 that an earlier run left in the queue was removed: its photo %2 is still in the watch folder and is printed from there</source>
             <translation>Файл печати %1, оставленный в очереди предыдущим запуском, удалён: его фотография %2 всё ещё в отслеживаемой папке и печатается оттуда</translation>
         </message>
+        <message>
+            <source>The print file %1 was on its way to printer %2 when the station stopped and may have printed: that print is not made again, its other %3 prints are. The file is kept in %4: print it again from there if the page is missing</source>
+            <translation>Файл печати %1 передавался на принтер %2, когда станция остановилась, и мог быть напечатан: этот отпечаток не повторяется, остальные отпечатки (%3) печатаются. Файл сохранён в %4: напечатайте его оттуда снова, если страницы нет</translation>
+        </message>
+        <message>
+            <source>The print file %1 was on its way to printer %2 when the station stopped and may have printed: it is not printed again. It is kept in %3: print it again from there if the page is missing</source>
+            <translation>Файл печати %1 передавался на принтер %2, когда станция остановилась, и мог быть напечатан: он не печатается повторно. Он сохранён в %3: напечатайте его оттуда снова, если страницы нет</translation>
+        </message>
     </context>
 </TS>

@@ -7,5 +7,13 @@
             <source>The print file %1 that an earlier run left in the queue was removed: its photo %2 is still in the watch folder and is printed from there</source>
             <translation>Tlačový súbor %1, ktorý vo fronte zanechal predchádzajúci beh, bol odstránený: jeho fotografia %2 je stále v sledovanom priečinku a tlačí sa odtiaľ</translation>
         </message>
+        <message>
+            <source>The print file %1 was on its way to printer %2 when the station stopped and may have printed: that print is not made again, its other %3 prints are. The file is kept in %4: print it again from there if the page is missing</source>
+            <translation>Tlačový súbor %1 bol na ceste k tlačiarni %2, keď sa stanica zastavila, a mohol sa vytlačiť: táto tlač sa neopakuje, jeho ďalšie tlače (%3) áno. Súbor je uložený v %4: ak strana chýba, vytlačte ho odtiaľ znova</translation>
+        </message>
+        <message>
+            <source>The print file %1 was on its way to printer %2 when the station stopped and may have printed: it is not printed again. It is kept in %3: print it again from there if the page is missing</source>
+            <translation>Tlačový súbor %1 bol na ceste k tlačiarni %2, keď sa stanica zastavila, a mohol sa vytlačiť: znova sa netlačí. Je uložený v %3: ak strana chýba, vytlačte ho odtiaľ znova</translation>
+        </message>
     </context>
 </TS>

@@ -262,6 +262,9 @@ private:
     void collectLeftoverFiles();
     // False when the prepared file went (its photo prints from its source).
     bool settleSourceOf(const QString &prepared);
+    // A prepared file whose page was on its way to a printer when an earlier
+    // run stopped: that page counts as printed, with an event.
+    void settleSentPage(const QString &prepared);
     // The photo a prepared file without record was made from, when it still
     // waits in its watch folder and can be told for sure; empty otherwise.
     QString waitingSourceOf(const QString &prepared);

@@ -616,6 +616,7 @@ void LMApplication::collectLeftoverFiles()
             qDebug() << "LMApplication::collectLeftoverFiles no print size in the name, left in place:" << path;
             continue;
         }
+        settleSentPage(path);
         // A print file is checked like a dropped photo before it is printed:
         // a damaged or short one would print grey.
         QFile file(path);
@@ -677,6 +678,41 @@ bool LMApplication::settleSourceOf(const QString &prepared)
                                      "%2 is still in the watch folder and is printed from there")
                                       .arg(QFileInfo(prepared).fileName(), QDir::toNativeSeparators(waiting));
     return false;
+}
+
+void LMApplication::settleSentPage(const QString &prepared)
+{
+    // The page may have printed or not; printing it again could make a
+    // second print of the photo, so it counts as printed. The file is kept
+    // where printed files go (archiving off: a copy in the queue's "printed"
+    // folder), so that the operator can print it again if the page is
+    // missing.
+    const PreparedFileRecord::Sending sending = PreparedFileRecord::SendingOf(prepared);
+    if (!sending.IsSet())
+        return;
+    PreparedFileRecord::CountPrinted(prepared, sending.prints);
+    const int left = PreparedFileRecord::PrintsLeft(prepared);
+    const SettingsModel *settings = m_repository ? m_repository->GetSettings() : nullptr;
+    QString keptIn = GetArchiveFolderPath();
+    if (!settings || !settings->IsArchiveImages()) {
+        const QString kept = ZovPrintQueue::PutInPrintedFolder(prepared, left > 0);
+        keptIn = kept.isEmpty() ? QFileInfo(prepared).absolutePath() : QFileInfo(kept).absolutePath();
+    }
+    const QString name = QFileInfo(prepared).fileName();
+    qDebug().noquote() << "LMApplication::collectLeftoverFiles page on its way when the station stopped:" << prepared
+                         << "printer:" << sending.printerSerial << "prints:" << sending.prints << "left:" << left;
+    qWarning().noquote() << QStringLiteral("EVTREG_ ")
+                                + (left > 0 ? tr("The print file %1 was on its way to printer %2 when the station "
+                                                 "stopped and may have printed: that print is not made again, its "
+                                                 "other %3 prints are. The file is kept in %4: print it again from "
+                                                 "there if the page is missing")
+                                                  .arg(name, sending.printerSerial)
+                                                  .arg(left)
+                                                  .arg(QDir::toNativeSeparators(keptIn))
+                                            : tr("The print file %1 was on its way to printer %2 when the station "
+                                                 "stopped and may have printed: it is not printed again. It is kept "
+                                                 "in %3: print it again from there if the page is missing")
+                                                  .arg(name, sending.printerSerial, QDir::toNativeSeparators(keptIn)));
 }
 
 QString LMApplication::waitingSourceOf(const QString &prepared)
