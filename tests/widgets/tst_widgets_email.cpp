@@ -5,7 +5,7 @@
 #include "EmailAlertSettingTab.h"
 #include "NotificationManager.h"
 #include "TabTestSupport.h"
-#include "TestServerProcess.h"
+#include "MailTestSupport.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -45,16 +45,6 @@ private:
     static QLineEdit *edit(EmailAlertSettingTab *tab, const char *name)
     {
         return tab->findChild<QLineEdit *>(QString::fromLatin1(name));
-    }
-    bool startServer(TestServerProcess &server, const QString &maildir, const QStringList &extra = {})
-    {
-        QStringList args = {QStringLiteral("--mode"), QStringLiteral("plain"), QStringLiteral("--maildir"), maildir};
-        args << extra;
-        if (!server.start(QStringLiteral("smtp_test_server.py"), args)) {
-            qWarning("%s", qPrintable(server.errorText()));
-            return false;
-        }
-        return true;
     }
     void storeAccount(quint16 port)
     {
@@ -236,7 +226,7 @@ private slots:
     {
         QTemporaryDir maildir;
         TestServerProcess server;
-        QVERIFY(startServer(server, maildir.path()));
+        QVERIFY(TabTest::startSmtpServer(server, maildir.path()));
         storeAccount(server.port());
 
         auto tab = openTab();
@@ -266,7 +256,7 @@ private slots:
     {
         QTemporaryDir maildir;
         TestServerProcess server;
-        QVERIFY(startServer(server, maildir.path(), {QStringLiteral("--stall"), QStringLiteral("greeting")}));
+        QVERIFY(TabTest::startSmtpServer(server, maildir.path(), {QStringLiteral("--stall"), QStringLiteral("greeting")}));
         storeAccount(server.port());
 
         auto tab = openTab();

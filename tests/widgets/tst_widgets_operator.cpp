@@ -16,7 +16,7 @@
 #include "SoftwareSummaryDialog.h"
 #include "StationStyle.h"
 #include "TabTestSupport.h"
-#include "TestServerProcess.h"
+#include "MailTestSupport.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -96,17 +96,6 @@ private:
     QTemporaryDir m_folder;
     QTemporaryDir m_pictures;
     prints_test::ScriptedPrinters m_printers;
-
-    bool startSmtp(TestServerProcess &server, const QString &maildir, const QStringList &extra = {})
-    {
-        QStringList args = {QStringLiteral("--mode"), QStringLiteral("plain"), QStringLiteral("--maildir"), maildir};
-        args << extra;
-        if (!server.start(QStringLiteral("smtp_test_server.py"), args)) {
-            qWarning("%s", qPrintable(server.errorText()));
-            return false;
-        }
-        return true;
-    }
 
     void storeAccount(quint16 port, const QStringList &recipients)
     {
@@ -338,7 +327,7 @@ private slots:
 
         QTemporaryDir maildir;
         TestServerProcess server;
-        QVERIFY(startSmtp(server, maildir.path(), serverArgs));
+        QVERIFY(TabTest::startSmtpServer(server, maildir.path(), serverArgs));
         storeAccount(server.port(), {recipient});
         // The station's own step time-out, as it runs.
         NotificationManager notifications(repository(), m_app->GetZovManager());
