@@ -3,9 +3,9 @@
 // server on 127.0.0.1.
 
 #include "EmailAlertSettingTab.h"
+#include "MailTestSupport.h"
 #include "NotificationManager.h"
 #include "TabTestSupport.h"
-#include "MailTestSupport.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>

@@ -8,6 +8,7 @@
 #include "CropDialog.h"
 #include "EmailAlertSettingTab.h"
 #include "EventRegistryViewerDialog.h"
+#include "MailTestSupport.h"
 #include "NotificationManager.h"
 #include "OptionsContainerDialog.h"
 #include "PrintsTestSupport.h"
@@ -16,7 +17,6 @@
 #include "SoftwareSummaryDialog.h"
 #include "StationStyle.h"
 #include "TabTestSupport.h"
-#include "MailTestSupport.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
