@@ -147,7 +147,8 @@ TEST(UtilxProcess, FailuresAndTimeOut)
 }
 
 // The children of process parent, read from /proc.
-static std::vector<pid_t> childrenOf(pid_t parent)
+// Children of parent that already run the program called name (past their exec).
+static std::vector<pid_t> childrenOf(pid_t parent, const std::string &name)
 {
     std::vector<pid_t> found;
     DIR *proc = opendir("/proc");
@@ -166,6 +167,9 @@ static std::vector<pid_t> childrenOf(pid_t parent)
             continue;
         char state = 0;
         int ppid = 0;
+        const size_t open = line.find('(');
+        if (open == std::string::npos || line.compare(open + 1, close - open - 1, name) != 0)
+            continue;
         if (std::sscanf(line.c_str() + close + 1, " %c %d", &state, &ppid) == 2 && ppid == parent)
             found.push_back(pid);
     }
@@ -185,7 +189,9 @@ TEST(UtilxProcess, AStationThatIsKilledLeavesNoToolRunning)
     }
     pid_t tool = -1;
     for (int i = 0; i < 500 && tool < 0; ++i) {
-        const std::vector<pid_t> children = childrenOf(runner);
+        // Before its exec the child is still a copy of the runner, and one
+        // that finds its parent gone leaves by itself rather than by signal.
+        const std::vector<pid_t> children = childrenOf(runner, "sleep");
         if (!children.empty())
             tool = children.front();
         else
