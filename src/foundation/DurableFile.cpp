@@ -11,6 +11,8 @@
 
 namespace {
 
+const QLatin1String s_temporaryPrefix(".tmp-");
+
 bool syncPath(const QString &path, int flags)
 {
     const QByteArray name = QFile::encodeName(path);
@@ -61,7 +63,8 @@ bool DurableFile::WriteAtomically(const QString &path, const QByteArray &bytes)
     const QString folder = QFileInfo(path).absolutePath();
     // A short name of its own: one made from the file's name could pass the
     // file system's limit where the file's own name does not.
-    const QString temporary = folder + QStringLiteral("/.tmp-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString temporary =
+        folder + QLatin1Char('/') + s_temporaryPrefix + QUuid::createUuid().toString(QUuid::WithoutBraces);
     QFile file(temporary);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
         file.remove();
@@ -75,4 +78,12 @@ bool DurableFile::WriteAtomically(const QString &path, const QByteArray &bytes)
     }
     SyncFolder(folder);
     return true;
+}
+
+bool DurableFile::IsTemporaryName(const QString &fileName)
+{
+    if (!fileName.startsWith(s_temporaryPrefix))
+        return false;
+    const QString rest = fileName.mid(s_temporaryPrefix.size());
+    return !QUuid::fromString(rest).isNull() && rest.size() == 36;
 }

@@ -21,4 +21,7 @@ public:
     // Replaces the file's content with the bytes through a temporary file in
     // the same folder, flushed and renamed into place.
     static bool WriteAtomically(const QString &path, const QByteArray &bytes);
+    // True for the name of such a temporary file, which a stop between its
+    // writing and its rename leaves behind.
+    static bool IsTemporaryName(const QString &fileName);
 };

@@ -117,7 +117,7 @@ bool ZipHelper::ZipFolders(const QString &zipFile, const QString &workingDir, co
     if (folders.isEmpty())
         return false;
 
-    QStringList arguments{QStringLiteral("-r"), zipFile};
+    QStringList arguments{QStringLiteral("-r"), QStringLiteral("-y"), zipFile};
     for (const QString &folder : folders)
         arguments << QStringLiteral("./%1/").arg(folder);
 

@@ -11,8 +11,9 @@
 class ZipHelper
 {
 public:
-    // Runs "zip -r <archive> ./<folder>/ ..." in the working folder. False at
-    // once for an empty folder list.
+    // Runs "zip -r -y <archive> ./<folder>/ ..." in the working folder: a
+    // link is stored as a link, never followed (an import refuses it).
+    // False at once for an empty folder list.
     static bool ZipFolders(const QString &zipFile, const QString &workingDir, const QStringList &folders);
 
     // Bounds of what one archive may unpack to.

@@ -43,12 +43,18 @@ private:
     // Crops whose print file goes to a folder "slow" take at least a second
     // longer (the tool sees the temporary name beside the print file): a stand-in convert beside the program waits, then runs the
     // real one. The colours are made non-neutral so that the tool runs.
-    void installSlowConvert()
+    // Crops whose output path holds "slow" wait 1.5 s, or, given a gate,
+    // until the gate file exists (at most 30 s), so that a loaded machine
+    // cannot end them early.
+    void installSlowConvert(const QString &gate = QString())
     {
         repository()->GetSettings()->SetSaturation(101);
         const QString bin = Repository::GetAppDirectory() + "/imagemagick/bin";
         QVERIFY(QDir().mkpath(bin));
-        const QByteArray script = "#!/bin/sh\ncase \"$*\" in *slow*) sleep 1.5;; esac\nexec '"
+        const QByteArray wait = gate.isEmpty()
+            ? QByteArray("sleep 1.5")
+            : "i=0; while [ ! -e '" + QFile::encodeName(gate) + "' ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done";
+        const QByteArray script = "#!/bin/sh\ncase \"$*\" in *slow*) " + wait + ";; esac\nexec '"
             + imTool("convert").toUtf8() + "' \"$@\"\n";
         QVERIFY(writeFile(bin + "/convert", script));
         QVERIFY(QFile::setPermissions(bin + "/convert", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
@@ -150,12 +156,13 @@ private slots:
     // the results are reported in the order the files were added.
     void cropsStartWhenWorkersAreFree()
     {
-        installSlowConvert();
+        const QString gate = path("slow-gate");
+        installSlowConvert(gate);
         ZovImageCropper cropper(repository());
         QCOMPARE(cropper.MaxParallelCrops(), qMax(1, QThread::idealThreadCount()));
         QCOMPARE(cropper.TickInterval(), 500);
         cropper.SetMaxParallelCrops(2);
-        cropper.SetTickInterval(5000);
+        cropper.SetTickInterval(60000);
         QSignalSpy finished(&cropper, &ZovImageCropper::cropFinished);
         QVERIFY(QDir().mkpath(path("slow")));
         QVERIFY(cropper.AddImage(photo("a.jpg"), path("slow/slow_a.jpg"), ZovEnums::CSP_4x2));
@@ -168,9 +175,10 @@ private slots:
         QVERIFY(timerActive(cropper));
 
         // b ends long before a: c starts at once, well before any tick.
-        QTRY_COMPARE_WITH_TIMEOUT(cropper.WaitingCount(), 0, 4000);
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(path("free_c.jpg")), 4000);
+        QTRY_COMPARE_WITH_TIMEOUT(cropper.WaitingCount(), 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(path("free_c.jpg")), 20000);
         QCOMPARE(finished.count(), 0); // a, the first, is still cropping
+        QVERIFY(writeFile(gate, "go"));
 
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 3, 20000);
         QStringList order;

@@ -1277,12 +1277,17 @@ QList<QPair<QString, TestRoad::IntakeCase>> TestRoad::intakeCases()
             QVERIFY(QDir(child.folder + QStringLiteral("/imagemagick")).removeRecursively());
             const QByteArray half = jpegBytes(quadrants(900, 600));
             QVERIFY(writeBytes(child.prints(QStringLiteral("queue/.partial-stale.jpg")), half.left(half.size() / 2)));
+            // and a record's rewrite that a crash cut short before its rename
+            const QString staleRewrite =
+                child.prints(QStringLiteral("queue/.tmp-5b0f1c2e-8a41-4d6e-9c3b-2f7d1e0a9b64"));
+            QVERIFY(writeBytes(staleRewrite, "1\n"));
             startChild(child, child.folder);
             QTRY_COMPARE_WITH_TIMEOUT(child.pages(), 1, 40000);
             QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(photo), 5000);
             QTest::qWait(2000);
             QCOMPARE(child.pages(), 1);
             QVERIFY(!QFile::exists(child.prints(QStringLiteral("queue/.partial-stale.jpg"))));
+            QVERIFY(!QFile::exists(staleRewrite));
             stopChild(child);
         };
         add("a kill during a crop, then a restart", c);

@@ -326,6 +326,44 @@ private slots:
         QVERIFY(listed);
     }
 
+    // A link or a FIFO in the repository (put there by hand or by another
+    // program) is not followed into the archive: the export is refused
+    // with the entry named, and no archive is left.
+    void anExportRefusesWhatIsNotAPlainFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("link to an outside file") << "link";
+        QTest::newRow("FIFO") << "fifo";
+    }
+    void anExportRefusesWhatIsNotAPlainFile()
+    {
+        QFETCH(QString, kind);
+        const QString secret = m_scratch.filePath(QStringLiteral("outside-secret.txt"));
+        QVERIFY(writeFile(secret, "not for the archive"));
+        const QString entry = QDir(repository()->GetBordersFolderPath()).filePath(QStringLiteral("odd-entry"));
+        if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(secret, entry));
+        else
+            QCOMPARE(mkfifo(QFile::encodeName(entry).constData(), 0600), 0);
+        const QString archive = m_scratch.filePath(QStringLiteral("refused-%1.zip").arg(kind));
+
+        Messages messages;
+        ExportImportSettingTab tab(repository(), m_app);
+        {
+            FileDialogs dialogs({archive});
+            tab.findChild<QPushButton *>(QStringLiteral("exportButton"))->click();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!tab.IsBusy(), 60000);
+        QFile::remove(entry);
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Settings not exported")});
+        const QString reason = messages.log().constFirst().informativeText;
+        QVERIFY2(reason.contains(QStringLiteral("odd-entry")), qPrintable(reason));
+        QVERIFY(!QFileInfo::exists(archive));
+        const QStringList beside = QDir(m_scratch.path()).entryList({QStringLiteral(".zovlumo-export-*")},
+                                                                   QDir::AllEntries | QDir::Hidden);
+        QVERIFY2(beside.isEmpty(), qPrintable(beside.join(QLatin1Char(' '))));
+    }
+
     // The runner's owner goes (the program ends) while unzip is still
     // slow: the import is dropped whole, nothing of it reaches the
     // repository and nothing is left beside it.

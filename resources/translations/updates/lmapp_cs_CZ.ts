@@ -173,6 +173,10 @@
             <source>The zip program failed</source>
             <translation>Program zip selhal</translation>
         </message>
+        <message>
+            <source>The folder "%1" cannot be exported: %2</source>
+            <translation>Složku "%1" nelze exportovat: %2</translation>
+        </message>
     </context>
     <context>
         <name>PackageSignature</name>

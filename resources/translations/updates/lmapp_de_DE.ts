@@ -173,6 +173,10 @@
             <source>The zip program failed</source>
             <translation>Das Programm zip ist fehlgeschlagen</translation>
         </message>
+        <message>
+            <source>The folder "%1" cannot be exported: %2</source>
+            <translation>Der Ordner "%1" kann nicht exportiert werden: %2</translation>
+        </message>
     </context>
     <context>
         <name>PackageSignature</name>

@@ -173,6 +173,10 @@
             <source>The zip program failed</source>
             <translation>The zip program failed</translation>
         </message>
+        <message>
+            <source>The folder "%1" cannot be exported: %2</source>
+            <translation>The folder "%1" cannot be exported: %2</translation>
+        </message>
     </context>
     <context>
         <name>PackageSignature</name>

@@ -173,6 +173,10 @@
             <source>The zip program failed</source>
             <translation>Ha fallado el programa zip</translation>
         </message>
+        <message>
+            <source>The folder "%1" cannot be exported: %2</source>
+            <translation>No se puede exportar la carpeta "%1": %2</translation>
+        </message>
     </context>
     <context>
         <name>PackageSignature</name>

@@ -173,6 +173,10 @@
             <source>The zip program failed</source>
             <translation>Zip-ohjelma epäonnistui</translation>
         </message>
+        <message>
+            <source>The folder "%1" cannot be exported: %2</source>
+            <translation>Kansiota "%1" ei voi viedä: %2</translation>
+        </message>
     </context>
     <context>
         <name>PackageSignature</name>

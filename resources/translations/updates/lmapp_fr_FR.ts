@@ -173,6 +173,10 @@
             <source>The zip program failed</source>
             <translation>Le programme zip a échoué</translation>
         </message>
+        <message>
+            <source>The folder "%1" cannot be exported: %2</source>
+            <translation>Le dossier "%1" ne peut pas être exporté : %2</translation>
+        </message>
     </context>
     <context>
         <name>PackageSignature</name>

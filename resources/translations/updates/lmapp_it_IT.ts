@@ -173,6 +173,10 @@
             <source>The zip program failed</source>
             <translation>Il programma zip non è riuscito</translation>
         </message>
+        <message>
+            <source>The folder "%1" cannot be exported: %2</source>
+            <translation>Impossibile esportare la cartella "%1": %2</translation>
+        </message>
     </context>
     <context>
         <name>PackageSignature</name>

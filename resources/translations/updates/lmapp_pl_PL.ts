@@ -173,6 +173,10 @@
             <source>The zip program failed</source>
             <translation>Program zip zakończył się błędem</translation>
         </message>
+        <message>
+            <source>The folder "%1" cannot be exported: %2</source>
+            <translation>Nie można wyeksportować folderu "%1": %2</translation>
+        </message>
     </context>
     <context>
         <name>PackageSignature</name>

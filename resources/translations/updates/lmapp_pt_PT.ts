@@ -173,6 +173,10 @@
             <source>The zip program failed</source>
             <translation>O programa zip falhou</translation>
         </message>
+        <message>
+            <source>The folder "%1" cannot be exported: %2</source>
+            <translation>Não é possível exportar a pasta "%1": %2</translation>
+        </message>
     </context>
     <context>
         <name>PackageSignature</name>

@@ -173,6 +173,10 @@
             <source>The zip program failed</source>
             <translation>Programul zip a eșuat</translation>
         </message>
+        <message>
+            <source>The folder "%1" cannot be exported: %2</source>
+            <translation>Dosarul "%1" nu poate fi exportat: %2</translation>
+        </message>
     </context>
     <context>
         <name>PackageSignature</name>

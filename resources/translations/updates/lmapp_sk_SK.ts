@@ -173,6 +173,10 @@
             <source>The zip program failed</source>
             <translation>Program zip zlyhal</translation>
         </message>
+        <message>
+            <source>The folder "%1" cannot be exported: %2</source>
+            <translation>Priečinok "%1" nie je možné exportovať: %2</translation>
+        </message>
     </context>
     <context>
         <name>PackageSignature</name>

@@ -7,6 +7,7 @@
 #include "BorderModel.h"
 #include "CropTask.h"
 #include "DoubleSize.h"
+#include "DurableFile.h"
 #include "FileSystemHelper.h"
 #include "FileSystemWatcher.h"
 #include "IZovManager.h"
@@ -602,6 +603,10 @@ void LMApplication::collectLeftoverFiles()
     for (const QString &name : hidden) {
         if (name.startsWith(CropTask::s_partialPrefix)) {
             qDebug() << "LMApplication::collectLeftoverFiles unfinished print file removed:" << name;
+            QFile::remove(queue.filePath(name));
+        } else if (DurableFile::IsTemporaryName(name)) {
+            // A record's rewrite cut short: the record itself is still whole.
+            qDebug() << "LMApplication::collectLeftoverFiles unfinished rewrite removed:" << name;
             QFile::remove(queue.filePath(name));
         } else if (PreparedFileRecord::IsRecordName(name)
                    && !QFileInfo::exists(queue.filePath(name.mid(1, name.size() - 6)))) {

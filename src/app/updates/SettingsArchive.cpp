@@ -97,9 +97,19 @@ bool SettingsArchive::Export(const QString &baseFolder, const QStringList &folde
     qDebug() << "SettingsArchive::Export" << zipFile << folders;
     if (folders.isEmpty())
         return fail(reason, tr("Nothing to export"));
+    // zip follows links and skips what it cannot read: only plain files and
+    // folders go out, and no more than an import takes back in.
+    const ZipHelper::Limits bounds = ImportLimits();
+    FileSystemHelper::TreeLimits treeLimits;
+    treeLimits.maxBytes = bounds.maxBytes;
+    treeLimits.maxEntries = bounds.maxEntries;
     for (const QString &folder : folders) {
-        if (!isFolder(QDir(baseFolder).filePath(folder)))
+        const QString path = QDir(baseFolder).filePath(folder);
+        if (!isFolder(path))
             return fail(reason, tr("The folder \"%1\" does not exist").arg(folder));
+        const FileSystemHelper::TreeReport report = FileSystemHelper::InspectTree(path, treeLimits);
+        if (!report.ok)
+            return fail(reason, tr("The folder \"%1\" cannot be exported: %2").arg(folder, report.problem));
     }
     const QFileInfo target(zipFile);
     if (target.fileName().isEmpty() || !target.dir().exists())
