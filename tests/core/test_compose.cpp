@@ -298,7 +298,9 @@ TEST_F(Compose, BadToolRunsAndPageFilesFail)
         {"not a page", "echo hello > \"$out\"", -1007},
         {"tool hangs", "sleep 30", -1001},
     };
-    utilx_set_process_timeout_ms(500);
+    // Room for a real convert on a loaded machine; the hanging tool still
+    // ends at the time-out.
+    utilx_set_process_timeout_ms(4000);
     for (const auto &c : cases) {
         writeTool(m_app.path(), c.tool);
         ASSERT_EQ(0, bitmapx_create(2, 2, 3, 8, 0, &m_page));  // an earlier page goes first

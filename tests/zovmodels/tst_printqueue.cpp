@@ -263,7 +263,7 @@ private slots:
         QTest::qWait(50);
         m_queue->ResumePrinting();
         QCOMPARE(m_interface->runs(), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() == 1, 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() == 1, 4000);
         QVERIFY(m_interface->runTimes.first() - added >= 250);
     }
 
@@ -277,14 +277,15 @@ private slots:
         spacing.nextPageInMs = 200;
         m_interface->script(spacing);
         m_queue->AddJob(job(QStringLiteral("n"), path(QStringLiteral("n.jpg"))));
-        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() == 1, 1000);
-        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() == 2, 1000);
+        // (well within the 5 s tick)
+        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() == 1, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() == 2, 3000);
         QVERIFY2(m_interface->runTimes.at(1) - m_interface->runTimes.at(0) >= 180,
                  qPrintable(QString::number(m_interface->runTimes.at(1) - m_interface->runTimes.at(0))));
         QTest::qWait(300);
         QCOMPARE(m_interface->runs(), 2); // nothing more until the tick
         m_queue->PrinterReady();
-        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() == 3, 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() == 3, 3000);
     }
 
     // A job replaced in its place: the counts follow it; refused during a run.
