@@ -334,11 +334,16 @@ int main(int argc, char **argv)
             app.installTranslator(&translator);
         else
             std::fprintf(stderr, "%s translation not found: raw keys may show\n", qPrintable(language));
+        // Qt's own buttons as the station shows them in that language.
+        QTranslator toolkit;
+        if (LMApplication::LoadToolkitTranslation(toolkit, language))
+            app.installTranslator(&toolkit);
         app.GetRepository()->GetSettings()->SetLanguage(language);
         for (const render::Entry &entry : render::Entries()) {
             if (!entry.englishOnly && wanted(entry))
                 runEntry(entry);
         }
+        app.removeTranslator(&toolkit);
         app.removeTranslator(&translator);
     }
     render::s_language = languages.constFirst();

@@ -21,6 +21,7 @@
 class FileSystemWatcher;
 class MediaSizeTimer;
 class QTimer;
+class QTranslator;
 class StationLock;
 class ZovImageCropper;
 class ZovPrinter;
@@ -61,6 +62,9 @@ public:
     // language (standard buttons) where the system has one. True when the
     // program's own file was loaded and installed.
     bool LoadTranslations();
+    // Loads (does not install) Qt's own translation of the language, where
+    // the system has one; the loader falls back from "de_DE" to "de".
+    static bool LoadToolkitTranslation(QTranslator &translator, const QString &language);
     // Makes the folders ("prints" with "archive" and "queue" in it, "txt"
     // beside it) and creates, in this order, the printer manager, the
     // printer interface (and initialises USB), the print queue and the

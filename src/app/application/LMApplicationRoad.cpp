@@ -104,15 +104,21 @@ bool LMApplication::StartBaseServices()
     return m_zovManager->Initialize();
 }
 
+bool LMApplication::LoadToolkitTranslation(QTranslator &translator, const QString &language)
+{
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    return !language.isEmpty() && translator.load(QStringLiteral("qtbase_") + language, folder);
+}
+
 void LMApplication::loadToolkitTranslations(const QString &language)
 {
     // Qt's own texts (the standard buttons of message boxes and file
-    // dialogs) in the chosen language too; the loader falls back from
-    // "de_DE" to "de". Without Qt's files the toolkit stays in English.
-    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    // dialogs) in the chosen language too. Without Qt's files the toolkit
+    // stays in English.
     auto *translator = new QTranslator(this);
-    if (language.isEmpty() || !translator->load(QStringLiteral("qtbase_") + language, folder)) {
-        qDebug() << "LMApplication::loadToolkitTranslations none for" << language << "in" << folder;
+    if (!LoadToolkitTranslation(*translator, language)) {
+        qDebug() << "LMApplication::loadToolkitTranslations none for" << language << "in"
+                 << QLibraryInfo::path(QLibraryInfo::TranslationsPath);
         delete translator;
         return;
     }
