@@ -36,6 +36,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -358,6 +359,66 @@ private slots:
             QVERIFY2(reachable(row, &dialog, &why), qPrintable(why));
             QVERIFY2(row->height() >= row->minimumSizeHint().height(),
                      qPrintable(QStringLiteral("a row squashed to %1 pixels").arg(row->height())));
+        }
+    }
+
+    // A firmware row at the dialog's width, through every stage of an
+    // update, in every language: a text longer than its column is
+    // shortened with an ellipsis, never cut off at both ends, and the
+    // download keeps its percentage readable.
+    void firmwareStagesReadInEveryLanguage_data() { everyTabTitleShowsInEveryLanguage_data(); }
+    void firmwareStagesReadInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        QVERIFY(translator.load(programFile(QStringLiteral("translations/lmapp_%1.qm").arg(language))));
+        QCoreApplication::installTranslator(&translator);
+        auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+
+        installPrinters(fleet(2));
+        MainWindow window;
+        window.show();
+        OptionsContainerDialog dialog({}, &window);
+        dialog.TabWidget()->setCurrentIndex(SettingTabFactory::FirmwareUpdate);
+        dialog.show();
+        settle();
+        const QList<FirmwareUpdatePrinterWidget *> rows =
+            dialog.Tab(SettingTabFactory::FirmwareUpdate)->findChildren<FirmwareUpdatePrinterWidget *>();
+        QVERIFY(!rows.isEmpty());
+        FirmwareUpdatePrinterWidget *row = rows.first();
+        const std::pair<const char *, std::function<void()>> stages[] = {
+            {"idle", [] {}},
+            {"download", [row] {
+                 row->SetDownloadProgressBarVisible(true);
+                 row->SetDownloadProgressBarValue(100);
+             }},
+            {"download without size", [row] { row->SetDownloadProgressBarBusy(); }},
+            {"verifying", [row] { row->SetVerifying(); }},
+            {"asking", [row] { row->SetAsking(); }},
+            {"updating", [row] { row->SetUpdateFwProgressBarVisible(true); }},
+        };
+        for (const auto &stage : stages) {
+            stage.second();
+            settle();
+            for (QLabel *label : row->findChildren<QLabel *>()) {
+                if (!label->isVisible() || label->text().isEmpty())
+                    continue;
+                const auto *elided = qobject_cast<ElidedLabel *>(label);
+                const QString shown = elided ? elided->ShownText() : label->text();
+                const QString where = QStringLiteral("%1, %2: \"%3\" in %4 pixels")
+                                          .arg(QLatin1String(stage.first), label->objectName(), shown)
+                                          .arg(label->contentsRect().width());
+                QVERIFY2(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width(),
+                         qPrintable(where));
+                if (shown != label->text()) {
+                    // The whole text comes up as the tooltip.
+                    QHelpEvent hover(QEvent::ToolTip, QPoint(1, 1), label->mapToGlobal(QPoint(1, 1)));
+                    QCoreApplication::sendEvent(label, &hover);
+                    QVERIFY2(shown.contains(QChar(0x2026)) && label->toolTip() == label->text(), qPrintable(where));
+                }
+                if (label->objectName() == QLatin1String("downloadLabel") && label->text().contains(QLatin1String("100")))
+                    QVERIFY2(shown.contains(QLatin1String("100")), qPrintable(where));
+            }
         }
     }
 

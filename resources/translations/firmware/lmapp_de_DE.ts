@@ -28,7 +28,7 @@
         </message>
         <message>
             <source>Downloading firmware %1%</source>
-            <translation>Firmware wird heruntergeladen %1%</translation>
+            <translation>Firmware-Download %1%</translation>
         </message>
         <message>
             <source>Downloading firmware...</source>

@@ -61,7 +61,9 @@ FirmwareUpdatePrinterWidget::FirmwareUpdatePrinterWidget(ZovPrinter *printer, QD
     m_downloadBar->setRange(0, 100);
     m_downloadBar->setMaximumWidth(200);
     m_downloadBar->setTextVisible(false);
-    m_downloadLabel = new QLabel;
+    // The stage's text under the bar: a long one gives way with an
+    // ellipsis, keeping a download's percentage at its end.
+    m_downloadLabel = new ElidedLabel(QString(), nullptr, Qt::ElideMiddle);
     m_downloadLabel->setObjectName(QStringLiteral("downloadLabel"));
     m_downloadLabel->setAlignment(Qt::AlignCenter);
     m_downloadLabel->setMaximumWidth(200);
@@ -69,7 +71,7 @@ FirmwareUpdatePrinterWidget::FirmwareUpdatePrinterWidget(ZovPrinter *printer, QD
     m_updateBar->setObjectName(QStringLiteral("updateBar"));
     m_updateBar->setRange(0, 0);
     m_updateBar->setMaximumWidth(200);
-    m_updateLabel = new QLabel(tr("Updating firmware..."));
+    m_updateLabel = new ElidedLabel(tr("Updating firmware..."));
     m_updateLabel->setObjectName(QStringLiteral("updateLabel"));
     m_updateLabel->setAlignment(Qt::AlignCenter);
     m_updateLabel->setMaximumWidth(200);
