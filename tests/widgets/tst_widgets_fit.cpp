@@ -167,6 +167,28 @@ QString programFile(const QString &name)
     return QDir(QCoreApplication::applicationDirPath()).filePath(name);
 }
 
+// A translation with two tab titles far too long for the options dialog
+// (the export and e-mail tabs), installed over the English one.
+class LongTitles : public QTranslator
+{
+public:
+    static bool isLong(const QString &title) { return title.endsWith(suffix()); }
+
+    QString translate(const char *, const char *sourceText, const char *, int) const override
+    {
+        const QByteArray key(sourceText);
+        if (key == "export_import_tab_name")
+            return QStringLiteral("Export / Import of settings, borders and profiles") + suffix();
+        if (key == "email_alert_tab_name")
+            return QStringLiteral("E-mail alerts to the shop's owner and staff") + suffix();
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    static QString suffix() { return QStringLiteral(" (long)"); }
+};
+
 } // namespace
 
 class TestFit : public QObject
@@ -185,52 +207,11 @@ private:
         return manager;
     }
 
-private slots:
-    void initTestCase()
+    // Every tab of the options dialog lies inside its tab bar, clear of any
+    // scroll button, and shows its title: whole, or shortened with an
+    // ellipsis and whole in its tooltip.
+    void checkTabsInSight(OptionsContainerDialog &dialog)
     {
-        prints_test::quietDebugLines();
-        app()->GetRepository()->GetSettings()->SetMinRemainingPrintsWarning(20);
-        app()->GetRepository()->GetSettings()->SetAlertSendEnabled(true);
-        app()->GetRepository()->GetSettings()->SetAlertSendSmtpSender(QStringLiteral("station@shop.example"));
-        app()->GetRepository()->GetSettings()->SetAlertSendSmtpRecipients(
-            {QStringLiteral("lab@shop.example"), QStringLiteral("owner@shop.example"),
-             QStringLiteral("night-shift@shop.example")});
-    }
-
-    void everyTabTitleShowsInEveryLanguage_data()
-    {
-        QTest::addColumn<QString>("language");
-        QFile list(programFile(QStringLiteral("languages.txt")));
-        QVERIFY2(list.open(QIODevice::ReadOnly | QIODevice::Text), "languages.txt beside the program");
-        int languages = 0;
-        while (!list.atEnd()) {
-            const QString code = QString::fromUtf8(list.readLine()).trimmed().section(QLatin1Char(';'), 0, 0);
-            if (code.isEmpty())
-                continue;
-            QTest::newRow(qPrintable(code)) << code;
-            ++languages;
-        }
-        QVERIFY(languages > 1);
-    }
-
-    // At the dialog's fixed 800 pixels every tab lies inside the tab bar,
-    // clear of any scroll button, and shows its title: whole, or shortened
-    // with an ellipsis and whole in its tooltip.
-    void everyTabTitleShowsInEveryLanguage()
-    {
-        QFETCH(QString, language);
-        QTranslator translator;
-        QVERIFY2(translator.load(programFile(QStringLiteral("translations/lmapp_%1.qm").arg(language))),
-                 "the language's translations beside the program");
-        QCoreApplication::installTranslator(&translator);
-        auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
-
-        installPrinters(fleet(2));
-        MainWindow window;
-        window.show();
-        OptionsContainerDialog dialog({}, &window);
-        dialog.show();
-        settle();
         QTabBar *bar = dialog.TabWidget()->tabBar();
         QCOMPARE(bar->count(), int(SettingTabFactory::TabCount));
         const QRect barInDialog(bar->mapTo(&dialog, QPoint(0, 0)), bar->size());
@@ -263,6 +244,110 @@ private slots:
                 QCOMPARE(bar->tabToolTip(i), title);
             }
         }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        prints_test::quietDebugLines();
+        app()->GetRepository()->GetSettings()->SetMinRemainingPrintsWarning(20);
+        app()->GetRepository()->GetSettings()->SetAlertSendEnabled(true);
+        app()->GetRepository()->GetSettings()->SetAlertSendSmtpSender(QStringLiteral("station@shop.example"));
+        app()->GetRepository()->GetSettings()->SetAlertSendSmtpRecipients(
+            {QStringLiteral("lab@shop.example"), QStringLiteral("owner@shop.example"),
+             QStringLiteral("night-shift@shop.example")});
+    }
+
+    void everyTabTitleShowsInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QFile list(programFile(QStringLiteral("languages.txt")));
+        QVERIFY2(list.open(QIODevice::ReadOnly | QIODevice::Text), "languages.txt beside the program");
+        int languages = 0;
+        while (!list.atEnd()) {
+            const QString code = QString::fromUtf8(list.readLine()).trimmed().section(QLatin1Char(';'), 0, 0);
+            if (code.isEmpty())
+                continue;
+            QTest::newRow(qPrintable(code)) << code;
+            ++languages;
+        }
+        QVERIFY(languages > 1);
+    }
+
+    // At the dialog's fixed 800 pixels every tab lies inside the tab bar,
+    // clear of any scroll button, and shows its whole title: the translations
+    // are short enough that the dialog's shortening never has to step in.
+    void everyTabTitleShowsInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        QVERIFY2(translator.load(programFile(QStringLiteral("translations/lmapp_%1.qm").arg(language))),
+                 "the language's translations beside the program");
+        QCoreApplication::installTranslator(&translator);
+        auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+
+        installPrinters(fleet(2));
+        MainWindow window;
+        window.show();
+        OptionsContainerDialog dialog({}, &window);
+        dialog.show();
+        settle();
+        checkTabsInSight(dialog);
+        if (QTest::currentTestFailed())
+            return;
+        QTabBar *bar = dialog.TabWidget()->tabBar();
+        int needed = 0;
+        for (int i = 0; i < bar->count(); ++i) {
+            const QString title = dialog.Tab(i)->GetTabName();
+            needed += bar->tabRect(i).width() - bar->fontMetrics().horizontalAdvance(bar->tabText(i))
+                      + bar->fontMetrics().horizontalAdvance(title);
+        }
+        for (int i = 0; i < bar->count(); ++i) {
+            const QString title = dialog.Tab(i)->GetTabName();
+            QVERIFY2(bar->tabText(i) == title,
+                     qPrintable(QStringLiteral("\"%1\" shown as \"%2\": the whole titles need %3 of %4 pixels")
+                                    .arg(title, bar->tabText(i))
+                                    .arg(needed)
+                                    .arg(dialog.width())));
+        }
+    }
+
+    // Should a title ever be too long all the same (a new translation), the
+    // longest titles are shortened with an ellipsis, whole in their tooltips,
+    // and the others stay whole.
+    void tooLongTabTitlesAreShortened()
+    {
+        QTranslator english;
+        QVERIFY(english.load(programFile(QStringLiteral("translations/lmapp_en_US.qm"))));
+        LongTitles translator;
+        QCoreApplication::installTranslator(&english);
+        QCoreApplication::installTranslator(&translator);
+        auto removeTranslators = qScopeGuard([&] {
+            QCoreApplication::removeTranslator(&translator);
+            QCoreApplication::removeTranslator(&english);
+        });
+
+        installPrinters(fleet(2));
+        MainWindow window;
+        window.show();
+        OptionsContainerDialog dialog({}, &window);
+        dialog.show();
+        settle();
+        checkTabsInSight(dialog);
+        if (QTest::currentTestFailed())
+            return;
+        QTabBar *bar = dialog.TabWidget()->tabBar();
+        int shortened = 0;
+        for (int i = 0; i < bar->count(); ++i) {
+            const QString title = dialog.Tab(i)->GetTabName();
+            if (LongTitles::isLong(title)) {
+                QVERIFY2(bar->tabText(i) != title, qPrintable(title));
+                ++shortened;
+            } else {
+                QCOMPARE(bar->tabText(i), title);
+            }
+        }
+        QCOMPARE(shortened, 2);
     }
 
     void rowTextReadsOnItsBackground_data()
