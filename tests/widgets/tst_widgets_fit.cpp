@@ -21,6 +21,7 @@
 #include "ZovManagerValues.h"
 #include "ZovPrinter.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QGridLayout>
 #include <QHash>
@@ -575,6 +576,61 @@ private slots:
             QVERIFY2(contrast(text, background) >= 4.5, qPrintable(text.name() + QLatin1String(" on ") + background.name()));
         }
         QVERIFY(texts >= 2);
+    }
+
+    // A box is as wide as a dialog and its text has room on every side:
+    // the picture's text (every pixel above the buttons that is not the
+    // background) keeps clear of the box's edges.
+    void messageBoxesLeaveRoomAroundTheirText_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("informative");
+        QTest::newRow("short alert") << int(QMessageBoxHelper::Kind::SimpleAlert) << QStringLiteral("No format selected")
+                                     << QString();
+        QTest::newRow("question") << int(QMessageBoxHelper::Kind::YesNo)
+                                  << QStringLiteral("Are you sure you want to remove this border?") << QString();
+        QTest::newRow("two lines") << int(QMessageBoxHelper::Kind::SaveDiscard)
+                                   << QStringLiteral("The crop has been modified.")
+                                   << QStringLiteral("Do you want to save your changes?");
+    }
+
+    void messageBoxesLeaveRoomAroundTheirText()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        QFETCH(QString, informative);
+        installPrinters({});
+        MainWindow window;
+        window.show();
+        std::unique_ptr<QMessageBox> box(QMessageBoxHelper::CreateBox(
+            QMessageBoxHelper::MakeRequest(QMessageBoxHelper::Kind(kind), text, informative)));
+        box->show();
+        settle();
+        QVERIFY2(box->width() >= QMessageBoxHelper::s_minimumWidth, qPrintable(QString::number(box->width())));
+        const QImage picture = box->grab().toImage();
+        const QColor background = dominantColour(picture, picture.rect());
+        int buttonsTop = picture.height();
+        for (QAbstractButton *button : box->buttons())
+            buttonsTop = qMin(buttonsTop, button->mapTo(box.get(), QPoint(0, 0)).y());
+        QRect ink;
+        for (int y = 0; y < buttonsTop; ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (QColor::fromRgb(picture.pixel(x, y) | 0xff000000u) != background)
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        QVERIFY2(!ink.isEmpty(), "no text above the buttons");
+        const QString where = QStringLiteral("text at %1,%2..%3,%4 in a box of %5x%6, buttons from y %7")
+                                  .arg(ink.left())
+                                  .arg(ink.top())
+                                  .arg(ink.right())
+                                  .arg(ink.bottom())
+                                  .arg(picture.width())
+                                  .arg(picture.height())
+                                  .arg(buttonsTop);
+        QVERIFY2(ink.left() >= 20 && picture.width() - 1 - ink.right() >= 20, qPrintable(where));
+        QVERIFY2(ink.top() >= 16 && buttonsTop - ink.bottom() >= 10, qPrintable(where));
     }
 };
 

@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 #include <QDir>
 #include <QImage>
+#include <QLibraryInfo>
 #include <QPainter>
 #include <QFile>
 #include <QPixmap>
@@ -357,11 +358,16 @@ int main(int argc, char **argv)
             app.installTranslator(&translator);
         else
             std::fprintf(stderr, "%s translation not found: raw keys may show\n", qPrintable(language));
+        // Qt's own texts (standard buttons) as the station shows them.
+        QTranslator toolkit;
+        if (toolkit.load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            app.installTranslator(&toolkit);
         app.GetRepository()->GetSettings()->SetLanguage(language);
         for (const render::Entry &entry : render::Entries()) {
             if (!entry.englishOnly && wanted(entry))
                 runEntry(entry);
         }
+        app.removeTranslator(&toolkit);
         app.removeTranslator(&translator);
     }
     render::s_language = languages.constFirst();
