@@ -190,6 +190,20 @@ private:
     static QString suffix() { return QStringLiteral(" (long)"); }
 };
 
+// The options dialog open over the main window, laid out.
+struct OpenOptions
+{
+    MainWindow window;
+    OptionsContainerDialog dialog{{}, &window};
+
+    OpenOptions()
+    {
+        window.show();
+        dialog.show();
+        settle();
+    }
+};
+
 } // namespace
 
 class TestFit : public QObject
@@ -247,6 +261,15 @@ private:
         }
     }
 
+    // The options dialog open with two printers, its tabs checked.
+    std::unique_ptr<OpenOptions> openOptionsWithTabsInSight()
+    {
+        installPrinters(fleet(2));
+        auto open = std::make_unique<OpenOptions>();
+        checkTabsInSight(open->dialog);
+        return open;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -287,15 +310,10 @@ private slots:
         QCoreApplication::installTranslator(&translator);
         auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
 
-        installPrinters(fleet(2));
-        MainWindow window;
-        window.show();
-        OptionsContainerDialog dialog({}, &window);
-        dialog.show();
-        settle();
-        checkTabsInSight(dialog);
+        const std::unique_ptr<OpenOptions> open = openOptionsWithTabsInSight();
         if (QTest::currentTestFailed())
             return;
+        OptionsContainerDialog &dialog = open->dialog;
         QTabBar *bar = dialog.TabWidget()->tabBar();
         int needed = 0;
         for (int i = 0; i < bar->count(); ++i) {
@@ -328,15 +346,10 @@ private slots:
             QCoreApplication::removeTranslator(&english);
         });
 
-        installPrinters(fleet(2));
-        MainWindow window;
-        window.show();
-        OptionsContainerDialog dialog({}, &window);
-        dialog.show();
-        settle();
-        checkTabsInSight(dialog);
+        const std::unique_ptr<OpenOptions> open = openOptionsWithTabsInSight();
         if (QTest::currentTestFailed())
             return;
+        OptionsContainerDialog &dialog = open->dialog;
         QTabBar *bar = dialog.TabWidget()->tabBar();
         int shortened = 0;
         for (int i = 0; i < bar->count(); ++i) {
