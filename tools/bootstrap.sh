@@ -15,7 +15,7 @@ build="${ZOVLUMO_BUILD_DIR:-$root/build}"
 packages=(
   build-essential cmake pkg-config ninja-build git
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-  qt6-image-formats-plugins qt6-translations-l10n
+  qt6-image-formats-plugins qt6-translations-l10n fonts-dejavu-core
   libgl-dev libusb-1.0-0-dev
   imagemagick zip unzip icc-profiles-free openssl libssl-dev libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev

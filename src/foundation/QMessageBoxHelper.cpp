@@ -1,6 +1,8 @@
 #include "QMessageBoxHelper.h"
 
+#include <QGridLayout>
 #include <QMutex>
+#include <QSpacerItem>
 
 namespace {
 QMutex s_responderMutex;
@@ -121,6 +123,12 @@ QMessageBox *QMessageBoxHelper::CreateBox(const Request &request)
     box->setStandardButtons(request.buttons);
     box->setDefaultButton(request.defaultButton);
     box->setEscapeButton(request.escapeButton);
+    // A box sizes itself to its text; a short alert is still as wide as a
+    // dialog rather than a tooltip. The box's own layout (complete now) gets
+    // a row that holds it at least that wide.
+    if (auto *grid = qobject_cast<QGridLayout *>(box->layout()))
+        grid->addItem(new QSpacerItem(s_minimumWidth, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0,
+                      1, grid->columnCount());
     return box;
 }
 

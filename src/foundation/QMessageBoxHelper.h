@@ -59,7 +59,9 @@ public:
     static Request MakeRequest(Kind kind, const QString &text, const QString &informativeText = QString());
 
     // The box a request would show (not yet executed); the caller owns it.
+    // Its content is at least s_minimumWidth wide.
     static QMessageBox *CreateBox(const Request &request);
+    static const int s_minimumWidth = 300;
 
 private:
     static int show(const Request &request);

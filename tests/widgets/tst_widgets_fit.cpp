@@ -21,6 +21,7 @@
 #include "ZovManagerValues.h"
 #include "ZovPrinter.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QGridLayout>
 #include <QHash>
@@ -168,6 +169,42 @@ QString programFile(const QString &name)
     return QDir(QCoreApplication::applicationDirPath()).filePath(name);
 }
 
+// A translation with two tab titles far too long for the options dialog
+// (the export and e-mail tabs), installed over the English one.
+class LongTitles : public QTranslator
+{
+public:
+    static bool isLong(const QString &title) { return title.endsWith(suffix()); }
+
+    QString translate(const char *, const char *sourceText, const char *, int) const override
+    {
+        const QByteArray key(sourceText);
+        if (key == "export_import_tab_name")
+            return QStringLiteral("Export / Import of settings, borders and profiles") + suffix();
+        if (key == "email_alert_tab_name")
+            return QStringLiteral("E-mail alerts to the shop's owner and staff") + suffix();
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    static QString suffix() { return QStringLiteral(" (long)"); }
+};
+
+// The options dialog open over the main window, laid out.
+struct OpenOptions
+{
+    MainWindow window;
+    OptionsContainerDialog dialog{{}, &window};
+
+    OpenOptions()
+    {
+        window.show();
+        dialog.show();
+        settle();
+    }
+};
+
 } // namespace
 
 class TestFit : public QObject
@@ -186,52 +223,11 @@ private:
         return manager;
     }
 
-private slots:
-    void initTestCase()
+    // Every tab of the options dialog lies inside its tab bar, clear of any
+    // scroll button, and shows its title: whole, or shortened with an
+    // ellipsis and whole in its tooltip.
+    void checkTabsInSight(OptionsContainerDialog &dialog)
     {
-        prints_test::quietDebugLines();
-        app()->GetRepository()->GetSettings()->SetMinRemainingPrintsWarning(20);
-        app()->GetRepository()->GetSettings()->SetAlertSendEnabled(true);
-        app()->GetRepository()->GetSettings()->SetAlertSendSmtpSender(QStringLiteral("station@shop.example"));
-        app()->GetRepository()->GetSettings()->SetAlertSendSmtpRecipients(
-            {QStringLiteral("lab@shop.example"), QStringLiteral("owner@shop.example"),
-             QStringLiteral("night-shift@shop.example")});
-    }
-
-    void everyTabTitleShowsInEveryLanguage_data()
-    {
-        QTest::addColumn<QString>("language");
-        QFile list(programFile(QStringLiteral("languages.txt")));
-        QVERIFY2(list.open(QIODevice::ReadOnly | QIODevice::Text), "languages.txt beside the program");
-        int languages = 0;
-        while (!list.atEnd()) {
-            const QString code = QString::fromUtf8(list.readLine()).trimmed().section(QLatin1Char(';'), 0, 0);
-            if (code.isEmpty())
-                continue;
-            QTest::newRow(qPrintable(code)) << code;
-            ++languages;
-        }
-        QVERIFY(languages > 1);
-    }
-
-    // At the dialog's fixed 800 pixels every tab lies inside the tab bar,
-    // clear of any scroll button, and shows its title: whole, or shortened
-    // with an ellipsis and whole in its tooltip.
-    void everyTabTitleShowsInEveryLanguage()
-    {
-        QFETCH(QString, language);
-        QTranslator translator;
-        QVERIFY2(translator.load(programFile(QStringLiteral("translations/lmapp_%1.qm").arg(language))),
-                 "the language's translations beside the program");
-        QCoreApplication::installTranslator(&translator);
-        auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
-
-        installPrinters(fleet(2));
-        MainWindow window;
-        window.show();
-        OptionsContainerDialog dialog({}, &window);
-        dialog.show();
-        settle();
         QTabBar *bar = dialog.TabWidget()->tabBar();
         QCOMPARE(bar->count(), int(SettingTabFactory::TabCount));
         const QRect barInDialog(bar->mapTo(&dialog, QPoint(0, 0)), bar->size());
@@ -264,6 +260,109 @@ private slots:
                 QCOMPARE(bar->tabToolTip(i), title);
             }
         }
+    }
+
+    // The options dialog open with two printers, its tabs checked.
+    std::unique_ptr<OpenOptions> openOptionsWithTabsInSight()
+    {
+        installPrinters(fleet(2));
+        auto open = std::make_unique<OpenOptions>();
+        checkTabsInSight(open->dialog);
+        return open;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        prints_test::quietDebugLines();
+        app()->GetRepository()->GetSettings()->SetMinRemainingPrintsWarning(20);
+        app()->GetRepository()->GetSettings()->SetAlertSendEnabled(true);
+        app()->GetRepository()->GetSettings()->SetAlertSendSmtpSender(QStringLiteral("station@shop.example"));
+        app()->GetRepository()->GetSettings()->SetAlertSendSmtpRecipients(
+            {QStringLiteral("lab@shop.example"), QStringLiteral("owner@shop.example"),
+             QStringLiteral("night-shift@shop.example")});
+    }
+
+    void everyTabTitleShowsInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QFile list(programFile(QStringLiteral("languages.txt")));
+        QVERIFY2(list.open(QIODevice::ReadOnly | QIODevice::Text), "languages.txt beside the program");
+        int languages = 0;
+        while (!list.atEnd()) {
+            const QString code = QString::fromUtf8(list.readLine()).trimmed().section(QLatin1Char(';'), 0, 0);
+            if (code.isEmpty())
+                continue;
+            QTest::newRow(qPrintable(code)) << code;
+            ++languages;
+        }
+        QVERIFY(languages > 1);
+    }
+
+    // At the dialog's fixed 800 pixels every tab lies inside the tab bar,
+    // clear of any scroll button, and shows its whole title: the translations
+    // are short enough that the dialog's shortening never has to step in.
+    void everyTabTitleShowsInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        QVERIFY2(translator.load(programFile(QStringLiteral("translations/lmapp_%1.qm").arg(language))),
+                 "the language's translations beside the program");
+        QCoreApplication::installTranslator(&translator);
+        auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+
+        const std::unique_ptr<OpenOptions> open = openOptionsWithTabsInSight();
+        if (QTest::currentTestFailed())
+            return;
+        OptionsContainerDialog &dialog = open->dialog;
+        QTabBar *bar = dialog.TabWidget()->tabBar();
+        int needed = 0;
+        for (int i = 0; i < bar->count(); ++i) {
+            const QString title = dialog.Tab(i)->GetTabName();
+            needed += bar->tabRect(i).width() - bar->fontMetrics().horizontalAdvance(bar->tabText(i))
+                      + bar->fontMetrics().horizontalAdvance(title);
+        }
+        for (int i = 0; i < bar->count(); ++i) {
+            const QString title = dialog.Tab(i)->GetTabName();
+            QVERIFY2(bar->tabText(i) == title,
+                     qPrintable(QStringLiteral("\"%1\" shown as \"%2\": the whole titles need %3 of %4 pixels")
+                                    .arg(title, bar->tabText(i))
+                                    .arg(needed)
+                                    .arg(dialog.width())));
+        }
+    }
+
+    // Should a title ever be too long all the same (a new translation), the
+    // longest titles are shortened with an ellipsis, whole in their tooltips,
+    // and the others stay whole.
+    void tooLongTabTitlesAreShortened()
+    {
+        QTranslator english;
+        QVERIFY(english.load(programFile(QStringLiteral("translations/lmapp_en_US.qm"))));
+        LongTitles translator;
+        QCoreApplication::installTranslator(&english);
+        QCoreApplication::installTranslator(&translator);
+        auto removeTranslators = qScopeGuard([&] {
+            QCoreApplication::removeTranslator(&translator);
+            QCoreApplication::removeTranslator(&english);
+        });
+
+        const std::unique_ptr<OpenOptions> open = openOptionsWithTabsInSight();
+        if (QTest::currentTestFailed())
+            return;
+        OptionsContainerDialog &dialog = open->dialog;
+        QTabBar *bar = dialog.TabWidget()->tabBar();
+        int shortened = 0;
+        for (int i = 0; i < bar->count(); ++i) {
+            const QString title = dialog.Tab(i)->GetTabName();
+            if (LongTitles::isLong(title)) {
+                QVERIFY2(bar->tabText(i) != title, qPrintable(title));
+                ++shortened;
+            } else {
+                QCOMPARE(bar->tabText(i), title);
+            }
+        }
+        QCOMPARE(shortened, 2);
     }
 
     void rowTextReadsOnItsBackground_data()
@@ -551,6 +650,61 @@ private slots:
             QVERIFY2(contrast(text, background) >= 4.5, qPrintable(text.name() + QLatin1String(" on ") + background.name()));
         }
         QVERIFY(texts >= 2);
+    }
+
+    // A box is as wide as a dialog and its text has room on every side:
+    // the picture's text (every pixel above the buttons that is not the
+    // background) keeps clear of the box's edges.
+    void messageBoxesLeaveRoomAroundTheirText_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("informative");
+        QTest::newRow("short alert") << int(QMessageBoxHelper::Kind::SimpleAlert) << QStringLiteral("No format selected")
+                                     << QString();
+        QTest::newRow("question") << int(QMessageBoxHelper::Kind::YesNo)
+                                  << QStringLiteral("Are you sure you want to remove this border?") << QString();
+        QTest::newRow("two lines") << int(QMessageBoxHelper::Kind::SaveDiscard)
+                                   << QStringLiteral("The crop has been modified.")
+                                   << QStringLiteral("Do you want to save your changes?");
+    }
+
+    void messageBoxesLeaveRoomAroundTheirText()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        QFETCH(QString, informative);
+        installPrinters({});
+        MainWindow window;
+        window.show();
+        std::unique_ptr<QMessageBox> box(QMessageBoxHelper::CreateBox(
+            QMessageBoxHelper::MakeRequest(QMessageBoxHelper::Kind(kind), text, informative)));
+        box->show();
+        settle();
+        QVERIFY2(box->width() >= QMessageBoxHelper::s_minimumWidth, qPrintable(QString::number(box->width())));
+        const QImage picture = box->grab().toImage();
+        const QColor background = dominantColour(picture, picture.rect());
+        int buttonsTop = picture.height();
+        for (QAbstractButton *button : box->buttons())
+            buttonsTop = qMin(buttonsTop, button->mapTo(box.get(), QPoint(0, 0)).y());
+        QRect ink;
+        for (int y = 0; y < buttonsTop; ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (QColor::fromRgb(picture.pixel(x, y) | 0xff000000u) != background)
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        QVERIFY2(!ink.isEmpty(), "no text above the buttons");
+        const QString where = QStringLiteral("text at %1,%2..%3,%4 in a box of %5x%6, buttons from y %7")
+                                  .arg(ink.left())
+                                  .arg(ink.top())
+                                  .arg(ink.right())
+                                  .arg(ink.bottom())
+                                  .arg(picture.width())
+                                  .arg(picture.height())
+                                  .arg(buttonsTop);
+        QVERIFY2(ink.left() >= 20 && picture.width() - 1 - ink.right() >= 20, qPrintable(where));
+        QVERIFY2(ink.top() >= 16 && buttonsTop - ink.bottom() >= 10, qPrintable(where));
     }
 };
 

@@ -38,7 +38,8 @@ struct Registrar
 };
 
 // The languages every window is drawn in: English, a long-text language
-// and one with many accented letters.
+// and one with many accented letters (or those ZOVLUMO_RENDER_LANGUAGES
+// names, after English).
 QStringList Languages();
 // The language of the renders under way ("en_US", "de_DE", ...).
 QString Language();

@@ -242,7 +242,30 @@ static QString s_language = QStringLiteral("en_US");
 
 QStringList Languages()
 {
-    return {QStringLiteral("en_US"), QStringLiteral("de_DE"), QStringLiteral("pl_PL")};
+    // ZOVLUMO_RENDER_LANGUAGES picks others: "all" (every language the
+    // station ships) or codes separated by commas; English always comes
+    // first, into the output folder itself.
+    const QString english = QStringLiteral("en_US");
+    const QString wanted = qEnvironmentVariable("ZOVLUMO_RENDER_LANGUAGES").trimmed();
+    if (wanted.isEmpty())
+        return {english, QStringLiteral("de_DE"), QStringLiteral("pl_PL")};
+    QStringList codes;
+    if (wanted == QLatin1String("all")) {
+        QFile list(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("languages.txt")));
+        if (list.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            while (!list.atEnd())
+                codes << QString::fromUtf8(list.readLine()).section(QLatin1Char(';'), 0, 0).trimmed();
+        }
+    } else {
+        codes = wanted.split(QLatin1Char(','));
+    }
+    QStringList languages{english};
+    for (const QString &code : std::as_const(codes)) {
+        const QString trimmed = code.trimmed();
+        if (!trimmed.isEmpty() && !languages.contains(trimmed))
+            languages << trimmed;
+    }
+    return languages;
 }
 
 QString Language()

@@ -117,7 +117,7 @@
         </message>
         <message>
             <source>email_alert_tab_name</source>
-            <translation>Оповещения по e-mail</translation>
+            <translation>E-mail</translation>
         </message>
     </context>
 </TS>

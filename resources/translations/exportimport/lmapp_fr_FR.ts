@@ -85,7 +85,7 @@
         </message>
         <message>
             <source>export_import_tab_name</source>
-            <translation>Exporter / Importer</translation>
+            <translation>Export / Import</translation>
         </message>
     </context>
 </TS>

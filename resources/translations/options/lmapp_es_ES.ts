@@ -37,7 +37,7 @@
         </message>
         <message>
             <source>prints_tab_name</source>
-            <translation>Impresiones</translation>
+            <translation>Copias</translation>
         </message>
         <message>
             <source>settings_tab_name</source>

@@ -21,7 +21,7 @@
         </message>
         <message>
             <source>export_import_tab_name</source>
-            <translation>Exporter / Importer</translation>
+            <translation>Export / Import</translation>
         </message>
         <message>
             <source>firmware_update_tab_name</source>

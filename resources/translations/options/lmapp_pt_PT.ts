@@ -37,7 +37,7 @@
         </message>
         <message>
             <source>prints_tab_name</source>
-            <translation>Impressões</translation>
+            <translation>Cópias</translation>
         </message>
         <message>
             <source>settings_tab_name</source>

@@ -17,7 +17,7 @@
         </message>
         <message>
             <source>email_alert_tab_name</source>
-            <translation>Оповещения по e-mail</translation>
+            <translation>E-mail</translation>
         </message>
         <message>
             <source>export_import_tab_name</source>
@@ -33,7 +33,7 @@
         </message>
         <message>
             <source>pm_tab_name</source>
-            <translation>Частичное матирование</translation>
+            <translation>Частичный мат</translation>
         </message>
         <message>
             <source>prints_tab_name</source>

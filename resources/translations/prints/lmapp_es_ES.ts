@@ -49,7 +49,7 @@
         </message>
         <message>
             <source>prints_tab_name</source>
-            <translation>Impresiones</translation>
+            <translation>Copias</translation>
         </message>
         <message>
             <source>prints_tab_title</source>

@@ -49,7 +49,7 @@
         </message>
         <message>
             <source>prints_tab_name</source>
-            <translation>Impressões</translation>
+            <translation>Cópias</translation>
         </message>
         <message>
             <source>prints_tab_title</source>
