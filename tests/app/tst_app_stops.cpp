@@ -210,12 +210,7 @@ private:
                          station.program + QStringLiteral("/icc_packages/Europe")))
             return false;
 
-        Repository::Create(station.program);
-        {
-            LMRepository repository;
-            if (!repository.Initialize())
-                return false;
-            SettingsModel *settings = repository.GetSettings();
+        const bool set = changeSettings(station, [&station](LMRepository &repository, SettingsModel *settings) {
             settings->SetLanguage(QStringLiteral("en_US"));
             settings->SetRegion(QStringLiteral("Europe"));
             settings->SetMultiCutSecsTimeout(0);
@@ -225,9 +220,10 @@ private:
             if (!repository.LoadColorProfiles(station.program + QStringLiteral("/icc_packages/Europe")))
                 return false;
             settings->ResetIcm();
-            if (!repository.SaveSettings(settings))
-                return false;
-        }
+            return true;
+        });
+        if (!set)
+            return false;
 
         QString convert;
         for (const char *tool : {"convert-im6.q16", "convert-im6", "convert"}) {
@@ -254,6 +250,30 @@ private:
                                   + QFile::encodeName(convert) + "', ['convert'] + sys.argv[1:])\n";
         return writeFile(holder, script)
                && QFile::setPermissions(holder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // A station staged as above, with the image tool as it is, printers
+    // that print, and the archiving and copies given.
+    bool stagePrinting(Station &station, const QString &name, bool archiving, int copies)
+    {
+        return stage(station, name) && QDir(station.tools()).removeRecursively() && writeScenario(station, true)
+               && changeSettings(station, [archiving, copies](LMRepository &, SettingsModel *settings) {
+                      settings->SetArchiveImages(archiving);
+                      settings->SetPrintsQuantity(copies);
+                      return true;
+                  });
+    }
+
+    // The station's settings as `change` sets them, saved.
+    template <typename Change>
+    static bool changeSettings(const Station &station, Change change)
+    {
+        Repository::Create(station.program);
+        LMRepository repository;
+        if (!repository.Initialize())
+            return false;
+        SettingsModel *settings = repository.GetSettings();
+        return change(repository, settings) && repository.SaveSettings(settings);
     }
 
     bool writeScenario(const Station &station, bool printing)
@@ -513,18 +533,7 @@ private slots:
         QFETCH(bool, archiving);
         QFETCH(int, copies);
         Station station;
-        QVERIFY(stage(station, QStringLiteral("sent-%1-%2").arg(archiving).arg(copies)));
-        QVERIFY(QDir(station.tools()).removeRecursively());
-        QVERIFY(writeScenario(station, true));
-        {
-            Repository::Create(station.program);
-            LMRepository repository;
-            QVERIFY(repository.Initialize());
-            SettingsModel *settings = repository.GetSettings();
-            settings->SetArchiveImages(archiving);
-            settings->SetPrintsQuantity(copies);
-            QVERIFY(repository.SaveSettings(settings));
-        }
+        QVERIFY(stagePrinting(station, QStringLiteral("sent-%1-%2").arg(archiving).arg(copies), archiving, copies));
         const Photo photo = s_early[1];
         QVERIFY(QDir().mkpath(station.prints(QStringLiteral("4x6"))));
         QVERIFY(drop(station, {photo}));
@@ -573,17 +582,7 @@ private slots:
     {
         QFETCH(int, copies);
         Station station;
-        QVERIFY(stage(station, QStringLiteral("by-hand-%1").arg(copies)));
-        QVERIFY(QDir(station.tools()).removeRecursively());
-        QVERIFY(writeScenario(station, true));
-        {
-            Repository::Create(station.program);
-            LMRepository repository;
-            QVERIFY(repository.Initialize());
-            SettingsModel *settings = repository.GetSettings();
-            settings->SetPrintsQuantity(copies);
-            QVERIFY(repository.SaveSettings(settings));
-        }
+        QVERIFY(stagePrinting(station, QStringLiteral("by-hand-%1").arg(copies), true, copies));
         const Photo photo = s_late[2];
         const QString photoPath = station.root + QLatin1Char('/') + s_byHandPhotoName;
         QVERIFY(QFile::copy(QDir(m_photos).filePath(QLatin1String(photo.name) + QStringLiteral(".jpg")), photoPath));
