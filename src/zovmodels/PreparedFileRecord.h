@@ -13,8 +13,9 @@
 // printer, the record says so (how many of its prints, which printer): a
 // stop then leaves a page that may have printed, which a start counts as
 // printed and reports instead of printing it again. A file whose record says 0 has printed everything and
-// is never printed again; a file without record is one of an older run or of
-// manual printing. Safe to use from any thread.
+// is never printed again. A file printed by hand has a record that names no
+// photo (the operator's photo is never touched); a file without record is
+// one of an older version. Safe to use from any thread.
 class PreparedFileRecord
 {
 public:
@@ -73,10 +74,10 @@ public:
     // the rename leaves the photo to be prepared again (the record alone is
     // of no use); a stop after it leaves a print file whose record names the
     // photo, which ReleaseSource deletes at the next start.
-    // With printsOwed below 1 the file is only renamed: no record, and the
-    // photo is not touched (printing by hand). False when the print file is
-    // not in place (no record is left then); `fate` tells what became of the
-    // photo.
+    // Without a source set, the record names no photo and none is touched
+    // (printing by hand); with printsOwed below 1 the file is only renamed,
+    // with no record. False when the print file is not in place (no record
+    // is left then); `fate` tells what became of the photo.
     static bool Commit(const QString &temporaryPath, const QString &preparedPath, int printsOwed,
                        const Source &source, SourceFate *fate = nullptr);
     // The last step of Commit, for a print file found in place: the photo

@@ -6,7 +6,8 @@
 // closing the window (this test program runs the station itself for that,
 // as the program's own start does, and closes its window). The station is
 // then started again with printers that print, and the pages at the
-// printers are counted: each photo exactly once.
+// printers are counted: each photo exactly once. The same holds for a photo
+// the operator prints by hand from the prints tab.
 
 #include "FileIdentity.h"
 #include "LMApplication.h"
@@ -15,7 +16,9 @@
 #include "Mapper.h"
 #include "MessageHandler.h"
 #include "PreparedFileRecord.h"
+#include "PrintsTestSupport.h"
 #include "ProgramFolderSupport.h"
+#include "QMessageBoxHelper.h"
 #include "Repository.h"
 #include "SettingsModel.h"
 #include "ZovInterface.h"
@@ -32,6 +35,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <memory>
 
 namespace {
 
@@ -40,6 +44,12 @@ const QString s_stationArgument = QStringLiteral("--station");
 // The station as above, killed (as by kill -9) right after its first page
 // has reached a printer, before the station has written down that it did.
 const QString s_killAfterPageArgument = QStringLiteral("--station-killed-after-page");
+// The same, with a photo printed by hand: the station prints the photo
+// beside its program folder from the prints tab as soon as a printer for the
+// size is there.
+const QString s_byHandKilledAfterPageArgument = QStringLiteral("--station-by-hand-killed-after-page");
+const QString s_byHandPhotoName = QStringLiteral("by-hand.jpg");
+const ZovEnums::ZovMediaSize s_byHandSize = ZovEnums::CSP_6x4;
 // Laid down in the program folder when the window is to be closed.
 const QString s_closeFileName = QStringLiteral("close-window");
 
@@ -80,11 +90,40 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// The operator prints the photo beside the program folder by hand: the
+// prints tab opened once a printer for the size is there, the size chosen
+// once the photo has loaded, then Print.
+void printByHand(const QString &folder, QObject *context)
+{
+    auto tab = std::make_shared<std::unique_ptr<PrintsSettingTab>>();
+    auto *poll = new QTimer(context);
+    QObject::connect(poll, &QTimer::timeout, context, [folder, tab, poll] {
+        LMApplication *app = LMApplication::getLMApplication();
+        if (!*tab) {
+            if (!app->GetCandidatePrinter(s_byHandSize, ZovEnums::OVERCOAT_FINISH_GLOSSY))
+                return;
+            *tab = std::make_unique<PrintsSettingTab>(QStringList{QFileInfo(folder).absolutePath() + QLatin1Char('/')
+                                                                  + s_byHandPhotoName});
+            (*tab)->show();
+            return;
+        }
+        QRadioButton *size = prints_test::sizeButton(tab->get(), s_byHandSize);
+        const QList<PhotoItem *> items = (*tab)->PhotoItems();
+        if (!size || items.isEmpty() || !items.first()->IsLoaded())
+            return;
+        poll->stop();
+        size->click();
+        qDebug() << "the operator prints by hand";
+        (*tab)->triggerPrintButtonClick();
+    });
+    poll->start(50);
+}
+
 // The station as the program's own start runs it, with the window that the
 // operator closes: the program folder, the services, the main window tied to
 // the quit, the event loop; then the window and the application object end
 // as they do when the program returns from main.
-int runStation(int &argc, char **argv, const QString &folder)
+int runStation(int &argc, char **argv, const QString &folder, bool byHand)
 {
     LMApplication app(argc, argv);
     Repository::Create(folder);
@@ -107,6 +146,10 @@ int runStation(int &argc, char **argv, const QString &folder)
         window.close();
     });
     poll.start(20);
+    QList<QMessageBoxHelper::Request> alerts;
+    QMessageBoxHelper::SetResponder(QMessageBoxHelper::Recorder(&alerts));
+    if (byHand)
+        printByHand(folder, &window);
     return app.exec();
 }
 
@@ -167,12 +210,7 @@ private:
                          station.program + QStringLiteral("/icc_packages/Europe")))
             return false;
 
-        Repository::Create(station.program);
-        {
-            LMRepository repository;
-            if (!repository.Initialize())
-                return false;
-            SettingsModel *settings = repository.GetSettings();
+        const bool set = changeSettings(station, [&station](LMRepository &repository, SettingsModel *settings) {
             settings->SetLanguage(QStringLiteral("en_US"));
             settings->SetRegion(QStringLiteral("Europe"));
             settings->SetMultiCutSecsTimeout(0);
@@ -182,9 +220,10 @@ private:
             if (!repository.LoadColorProfiles(station.program + QStringLiteral("/icc_packages/Europe")))
                 return false;
             settings->ResetIcm();
-            if (!repository.SaveSettings(settings))
-                return false;
-        }
+            return true;
+        });
+        if (!set)
+            return false;
 
         QString convert;
         for (const char *tool : {"convert-im6.q16", "convert-im6", "convert"}) {
@@ -211,6 +250,30 @@ private:
                                   + QFile::encodeName(convert) + "', ['convert'] + sys.argv[1:])\n";
         return writeFile(holder, script)
                && QFile::setPermissions(holder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // A station staged as above, with the image tool as it is, printers
+    // that print, and the archiving and copies given.
+    bool stagePrinting(Station &station, const QString &name, bool archiving, int copies)
+    {
+        return stage(station, name) && QDir(station.tools()).removeRecursively() && writeScenario(station, true)
+               && changeSettings(station, [archiving, copies](LMRepository &, SettingsModel *settings) {
+                      settings->SetArchiveImages(archiving);
+                      settings->SetPrintsQuantity(copies);
+                      return true;
+                  });
+    }
+
+    // The station's settings as `change` sets them, saved.
+    template <typename Change>
+    static bool changeSettings(const Station &station, Change change)
+    {
+        Repository::Create(station.program);
+        LMRepository repository;
+        if (!repository.Initialize())
+            return false;
+        SettingsModel *settings = repository.GetSettings();
+        return change(repository, settings) && repository.SaveSettings(settings);
     }
 
     bool writeScenario(const Station &station, bool printing)
@@ -470,18 +533,7 @@ private slots:
         QFETCH(bool, archiving);
         QFETCH(int, copies);
         Station station;
-        QVERIFY(stage(station, QStringLiteral("sent-%1-%2").arg(archiving).arg(copies)));
-        QVERIFY(QDir(station.tools()).removeRecursively());
-        QVERIFY(writeScenario(station, true));
-        {
-            Repository::Create(station.program);
-            LMRepository repository;
-            QVERIFY(repository.Initialize());
-            SettingsModel *settings = repository.GetSettings();
-            settings->SetArchiveImages(archiving);
-            settings->SetPrintsQuantity(copies);
-            QVERIFY(repository.SaveSettings(settings));
-        }
+        QVERIFY(stagePrinting(station, QStringLiteral("sent-%1-%2").arg(archiving).arg(copies), archiving, copies));
         const Photo photo = s_early[1];
         QVERIFY(QDir().mkpath(station.prints(QStringLiteral("4x6"))));
         QVERIFY(drop(station, {photo}));
@@ -514,6 +566,45 @@ private slots:
         const QString expected = QStringLiteral("The print file %1 was on its way to printer 15100").arg(printFile);
         QVERIFY2(said.contains(expected), qPrintable(said));
         QVERIFY2(said.contains(QDir::toNativeSeparators(keptIn)), qPrintable(said));
+    }
+
+    // The same for a photo printed by hand, with one copy and with three:
+    // the page on its way counts as printed, the other copies print after
+    // the start, and the operator's photo stays where it is.
+    void aPageOfAPrintByHandOnItsWayWhenTheStationStopsPrintsOnce_data()
+    {
+        QTest::addColumn<int>("copies");
+        QTest::newRow("one copy") << 1;
+        QTest::newRow("three copies") << 3;
+    }
+
+    void aPageOfAPrintByHandOnItsWayWhenTheStationStopsPrintsOnce()
+    {
+        QFETCH(int, copies);
+        Station station;
+        QVERIFY(stagePrinting(station, QStringLiteral("by-hand-%1").arg(copies), true, copies));
+        const Photo photo = s_late[2];
+        const QString photoPath = station.root + QLatin1Char('/') + s_byHandPhotoName;
+        QVERIFY(QFile::copy(QDir(m_photos).filePath(QLatin1String(photo.name) + QStringLiteral(".jpg")), photoPath));
+        const FileIdentity photoBefore = FileIdentity::Of(photoPath);
+
+        start(station, true, s_byHandKilledAfterPageArgument);
+        QVERIFY(station.process.waitForFinished(90000));
+        QCOMPARE(station.process.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(station.pageFiles().size(), 1);
+        QCOMPARE(station.printFiles().size(), 1);
+
+        start(station, false);
+        QTRY_VERIFY_WITH_TIMEOUT(station.printFiles().isEmpty(), 90000);
+        station.process.terminate();
+        QVERIFY(station.process.waitForFinished(30000));
+        const QString wrong = printedOnceEach(station, {photo}, copies);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QCOMPARE(station.pageFiles().size(), copies);
+        QCOMPARE(FileIdentity::Of(photoPath), photoBefore);
+        // Printed: no record stays behind.
+        QCOMPARE(QDir(station.prints(QStringLiteral("queue"))).entryList({QStringLiteral(".*.left")}, QDir::Files | QDir::Hidden),
+                 QStringList());
     }
 
     void aStartSettlesEachPrintFileWithItsPhoto()
@@ -582,12 +673,13 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    if (argc == 3 && QLatin1String(argv[1]) == s_killAfterPageArgument)
+    const bool byHand = argc == 3 && QLatin1String(argv[1]) == s_byHandKilledAfterPageArgument;
+    if (argc == 3 && (QLatin1String(argv[1]) == s_killAfterPageArgument || byHand))
         ZovInterface::s_pageSentHook = [] { ::raise(SIGKILL); };
     if (argc == 3 && (QLatin1String(argv[1]) == s_stationArgument || ZovInterface::s_pageSentHook)) {
         const QString folder = QString::fromLocal8Bit(argv[2]);
         int stationArgc = 1;
-        return runStation(stationArgc, argv, folder);
+        return runStation(stationArgc, argv, folder, byHand);
     }
     LMApplication app(argc, argv);
     TestStops test;

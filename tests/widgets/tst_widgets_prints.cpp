@@ -10,6 +10,7 @@
 #include "LMApplication.h"
 #include "LMRepository.h"
 #include "Mapper.h"
+#include "PreparedFileRecord.h"
 #include "PrintsTestSupport.h"
 #include "Product.h"
 #include "QMessageBoxHelper.h"
@@ -318,6 +319,10 @@ private slots:
             QVERIFY2(QFileInfo(image).size() > 0, qPrintable(image));
             QCOMPARE(QFileInfo(image).absolutePath(), QDir(LMApplication::GetQueueFolderPath()).absolutePath());
             QVERIFY(!m_app->IsQueueTargetReserved(image));
+            // Its record owes every print queued (a stop leaves no print
+            // owed unrecorded) and names no photo.
+            QCOMPARE(PreparedFileRecord::PrintsLeft(image), 6);
+            QVERIFY(!PreparedFileRecord::SourceOf(image).IsSet());
         }
         // The sources stay where they are.
         for (const QString &file : files)
@@ -411,6 +416,47 @@ private slots:
             QCOMPARE(jobs.at(i)->IsFront(), i % 2 == 0);
             QVERIFY(jobs.at(i)->IsDuplex());
         }
+    }
+
+    // A photo whose duplex partner could not be prepared is not printed
+    // alone: its print file goes with its record; the pairs that could be
+    // prepared print every copy, front and back in turn.
+    void aDuplexPhotoWithoutPartnerLeavesNeitherFileNorRecord()
+    {
+        QVERIFY(setPrinters({record(serial(), E::VT25DUP_DEF, E::CSP_8x12)}));
+        const QString bad = QDir(m_pictures.path()).filePath(QStringLiteral("lone1.jpg"));
+        {
+            QFile file(bad);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("No picture here.\n");
+        }
+        const QStringList files{picture(QStringLiteral("lone0.jpg")), bad, picture(QStringLiteral("lone2.jpg")),
+                                picture(QStringLiteral("lone3.jpg"))};
+        auto tab = makeTab(files);
+        QVERIFY(tab);
+        sizeButton(tab.get(), E::CSP_8x4D)->click();
+        settings()->SetPrintsQuantity(2);
+        const int before = int(queue()->Jobs().size());
+        tab->triggerPrintButtonClick();
+        QVERIFY(waitRunEnd(tab.get()));
+        settings()->SetPrintsQuantity(1);
+
+        const QDir queueFolder(LMApplication::GetQueueFolderPath());
+        const QString sizeName = E::ZovMediaSizeToString(E::CSP_8x4D);
+        const QString lone = queueFolder.filePath(QStringLiteral("lone0_%1.jpg").arg(sizeName));
+        QVERIFY(!QFile::exists(lone));
+        QCOMPARE(PreparedFileRecord::PrintsLeft(lone), -1);
+        QVERIFY(!QFile::exists(PreparedFileRecord::RecordPath(lone)));
+        const QList<ZovPrintJob *> jobs = queue()->Jobs().mid(before);
+        QCOMPARE(jobs.size(), 4);
+        for (int i = 0; i < jobs.size(); ++i) {
+            QCOMPARE(QFileInfo(jobs.at(i)->ImagePath()).fileName(),
+                     QStringLiteral("lone%1_%2.jpg").arg(i % 2 == 0 ? 2 : 3).arg(sizeName));
+            QCOMPARE(jobs.at(i)->IsFront(), i % 2 == 0);
+            QCOMPARE(PreparedFileRecord::PrintsLeft(jobs.at(i)->ImagePath()), 2);
+        }
+        for (const QString &file : files)
+            QVERIFY(QFile::exists(file));
     }
 
     void handedInFilesLoadOnceAndDropsAddPhotos()

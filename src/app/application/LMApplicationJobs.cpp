@@ -657,6 +657,7 @@ bool LMApplication::settleSourceOf(const QString &prepared)
     if (PreparedFileRecord::PrintsLeft(prepared) >= 0) {
         // A stop after the print file took its name, before its source was
         // deleted: that last step of the crop is done now.
+        // A file printed by hand names no photo: nothing to release.
         const PreparedFileRecord::Source source = PreparedFileRecord::SourceOf(prepared);
         const bool there = source.IsSet() && QFileInfo::exists(source.path);
         const PreparedFileRecord::SourceFate fate = PreparedFileRecord::ReleaseSource(prepared);
@@ -666,10 +667,10 @@ bool LMApplication::settleSourceOf(const QString &prepared)
             qDebug() << "LMApplication::collectLeftoverFiles source of a prepared file deleted:" << source.path;
         return true;
     }
-    // Without record: printed by hand, or made by an older version that
-    // stopped before it wrote one (it did so only once the crop was
-    // reported, then deleted the source). When its photo still waits, that
-    // is prepared again instead.
+    // Without record: made by an older version, which wrote none for
+    // printing by hand and, for a watch folder, wrote one only once the crop
+    // was reported, then deleted the source. When its photo still waits,
+    // that is prepared again instead.
     const QString waiting = waitingSourceOf(prepared);
     if (waiting.isEmpty())
         return true;

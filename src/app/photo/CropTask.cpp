@@ -343,10 +343,11 @@ PhotoItemCropResult CropTask::Run(const CropTaskInput &input)
     qDebug() << "PhotoItem::CropImage TIME TO APPLY COLOR CORRECTION" << timer.elapsed() / 1000.0;
     // The caller reserved the name (no prepared file is ever replaced by
     // another's); a file already there is the caller's to replace. With
-    // prints owed, the record goes first and the source last.
-    if (ok
-        && !PreparedFileRecord::Commit(partial, input.OutputPath, input.PrintsOwed,
-                                       {input.SourcePath, result.SourceIdentity}, &result.SourceFate)) {
+    // prints owed, the record goes first and the source, if released, last.
+    const PreparedFileRecord::Source source = input.ReleasesSource
+                                                  ? PreparedFileRecord::Source{input.SourcePath, result.SourceIdentity}
+                                                  : PreparedFileRecord::Source();
+    if (ok && !PreparedFileRecord::Commit(partial, input.OutputPath, input.PrintsOwed, source, &result.SourceFate)) {
         qDebug() << "PhotoItem::CropImage cannot put the print file in place" << input.OutputPath;
         ok = false;
     }

@@ -22,10 +22,13 @@ struct CropTaskInput
     // (on its worker) and then turns the product to the upright image, as
     // the photo item does once it knows the orientation.
     int KnownOrientation = -1;
-    // The prints the print file owes (watch folders): written in its record
-    // with the source before the print file takes its name, and the source
-    // is deleted after. 0: no record, the source is left (printing by hand).
+    // The prints the print file owes: written in its record before the
+    // print file takes its name. 0: no record.
     int PrintsOwed = 0;
+    // With prints owed: the record names the source, which is deleted once
+    // the print file is in place (watch folders). False: the record names
+    // no source and the source is left as it is (printing by hand).
+    bool ReleasesSource = true;
 };
 
 // The crop task: turns one source image into the finished print file of one

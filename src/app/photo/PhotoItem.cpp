@@ -162,6 +162,7 @@ void PhotoItem::CropImage(const QString &outputPath, QString borderFolder)
     input.Colors = m_colorCorrections ? *m_colorCorrections : ColorCorrections();
     input.KnownOrientation = m_orientationRead ? m_orientation : -1;
     input.PrintsOwed = m_printsOwed;
+    input.ReleasesSource = m_releasesSource;
 
     m_cropWatcher.setFuture(QtConcurrent::run(&CropTask::Run, input));
 }

@@ -64,11 +64,19 @@ public:
     // the settings' values as they are then. Without them, the defaults of
     // ColorCorrections.
     void SetColorCorrections(const ColorCorrections &corrections);
-    // Prints the print file of the next crop owes (the watch-folder road):
-    // the crop writes them in its record with the source, and deletes the
-    // source once the print file is in place. 0 (the default): no record,
-    // the source stays.
-    void SetPrintsOwed(int prints) { m_printsOwed = prints; }
+    // What a crop with prints owed does with its source.
+    enum SourceAfterCrop {
+        ReleaseSource, // named in the record, deleted once the print file is in place (watch folders)
+        KeepSource,    // not named, never touched (printing by hand)
+    };
+    // Prints the print file of the next crop owes: the crop writes them in
+    // its record before the print file takes its name. 0 (the default): no
+    // record, the source stays.
+    void SetPrintsOwed(int prints, SourceAfterCrop source = ReleaseSource)
+    {
+        m_printsOwed = prints;
+        m_releasesSource = source == ReleaseSource;
+    }
 
     // Starts the crop task; its result arrives as imageCropped. A crop
     // started again while one runs replaces it: only the newest reports.
@@ -112,6 +120,7 @@ private:
     bool m_manualCrop = false;
     std::optional<ColorCorrections> m_colorCorrections;
     int m_printsOwed = 0;
+    bool m_releasesSource = true;
     QFutureWatcher<PhotoItemLoadResult> m_thumbnailWatcher;
     QFutureWatcher<PhotoItemCropResult> m_cropWatcher;
     PhotoItemCropResult m_lastCropResult;

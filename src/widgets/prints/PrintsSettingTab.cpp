@@ -14,6 +14,7 @@
 #include "LMRepository.h"
 #include "PhotoItem.h"
 #include "PhotoItemPreview.h"
+#include "PreparedFileRecord.h"
 #include "Product.h"
 #include "QMessageBoxHelper.h"
 #include "SettingsModel.h"
@@ -462,11 +463,18 @@ void PrintsSettingTab::onPrintButtonClicked(bool checked)
     m_failedCount = 0;
     m_processedCount = 0;
     m_expectedCount = count;
+    LMRepository *repo = app->GetRepository();
+    const SettingsModel *settings = repo ? repo->GetSettings() : nullptr;
+    m_runCopies = qMax(1, settings ? settings->PrintsQuantity() : 1);
+    // Each print file is written with a record of every print asked for
+    // (copies times the parts of a split size), which names no photo: the
+    // operator's photos are never touched. A stop at any moment then neither
+    // loses a print nor makes one twice.
+    const int printsOwed = app->PrintsOwed(size);
     m_printButton->setEnabled(false);
     m_formatListWidget->setEnabled(false);
     updateProcessingImagesLabel();
 
-    LMRepository *repo = app->GetRepository();
     for (PhotoItem *item : std::as_const(m_photoItems)) {
         if (m_deselectedItems.contains(item))
             continue;
@@ -481,6 +489,7 @@ void PrintsSettingTab::onPrintButtonClicked(bool checked)
             border && repo ? repo->GetBorderCompletePath(size, border->Name()) : QString();
         if (repo && repo->GetSettings())
             item->SetColorCorrections(ColorCorrections::FromSettings(*repo->GetSettings()));
+        item->SetPrintsOwed(printsOwed, PhotoItem::KeepSource);
         item->CropImage(result.target, borderFolder);
     }
     qDebug() << "PrintsSettingTab::onPrintButtonClicked - Begin processing images";
@@ -537,38 +546,52 @@ void PrintsSettingTab::onCropFinished(bool success, QString originFilePath, QSiz
 
 void PrintsSettingTab::dropPreparedFile(PhotoItem *item)
 {
-    // No prepared file stays in "queue" without a job.
+    // No prepared file stays in "queue" without a job; its record goes
+    // after it (a record left alone is removed at the next start).
     const QString target = m_runResults.value(item).target;
-    if (!target.isEmpty() && QFileInfo::exists(target))
-        FileSystemHelper::DeleteFile(target);
+    if (!target.isEmpty()) {
+        if (QFileInfo::exists(target))
+            FileSystemHelper::DeleteFile(target);
+        if (!QFileInfo::exists(target))
+            PreparedFileRecord::Remove(target);
+    }
     m_runResults[item].prepared = false;
 }
 
 int PrintsSettingTab::queueResults(const QList<PhotoItem *> &items)
 {
     LMApplication *app = application();
-    SettingsModel *settings = app->GetRepository()->GetSettings();
-    const int copies = qMax(1, settings->PrintsQuantity());
     QHash<PhotoItem *, int> made;
+    QHash<PhotoItem *, int> queued;
     // Copy by copy, photo by photo: duplex fronts and backs follow the
     // photo order.
-    for (int copy = 0; copy < copies; ++copy) {
+    for (int copy = 0; copy < m_runCopies; ++copy) {
         for (PhotoItem *item : items) {
             const RunResult &result = m_runResults[item];
             ZovPrintJob *job = app->PrepareJob(m_runSize, result.target, app->PatternImagePath(m_runSize, result.size));
             if (!job)
                 continue;
             qDebug() << "PrintsSettingTab::onCropFinished Adding job to print queue";
-            app->QueueJob(job);
+            queued[item] += app->QueueJob(job);
             ++made[item];
         }
     }
     int incomplete = 0;
     for (PhotoItem *item : items) {
         const int jobs = made.value(item);
-        if (jobs == 0)
+        if (jobs == 0) {
             dropPreparedFile(item);
-        if (jobs < copies)
+        } else {
+            // The record owes what was queued (fewer prints when not every
+            // copy got a job). The queue sends nothing before this returns
+            // to the event loop, so no page goes out before the record is
+            // right.
+            const QString target = m_runResults.value(item).target;
+            const int prints = queued.value(item);
+            if (PreparedFileRecord::PrintsLeft(target) != prints && !PreparedFileRecord::SetPrintsLeft(target, prints))
+                qWarning() << "PrintsSettingTab::queueResults cannot write the prints owed by" << target;
+        }
+        if (jobs < m_runCopies)
             ++incomplete;
     }
     return incomplete;

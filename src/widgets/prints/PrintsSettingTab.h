@@ -91,8 +91,9 @@ private:
     void applyPrintSize(PhotoItem *item, ZovEnums::ZovMediaSize size) const;
     int selectedCount() const { return int(m_photoItems.size() - m_deselectedItems.size()); }
     // Prepares and queues the jobs of the given prepared photos, copy by
-    // copy in photo order; returns the photos that got no job at all or not
-    // all of their copies.
+    // copy in photo order, and sets each print file's record to the prints
+    // queued (a file without job is dropped); returns the photos that got no
+    // job at all or not all of their copies.
     int queueResults(const QList<PhotoItem *> &items);
     void dropPreparedFile(PhotoItem *item);
     void finishRun();
@@ -114,9 +115,10 @@ private:
     int m_processedCount = 0;
     int m_expectedCount = 0;
 
-    // The run under way: its print size (taken when Print was pressed), its
-    // photos in order, and what became of each.
+    // The run under way: its print size and copies (taken when Print was
+    // pressed), its photos in order, and what became of each.
     ZovEnums::ZovMediaSize m_runSize = ZovEnums::Null;
+    int m_runCopies = 1;
     QList<PhotoItem *> m_runItems;
     QHash<PhotoItem *, RunResult> m_runResults;
     int m_failedCount = 0;
