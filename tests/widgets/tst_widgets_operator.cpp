@@ -419,15 +419,40 @@ private slots:
         }
     }
 
-    // Last: it changes the application's translations.
+    // Last: it changes the application's translations. German comes with
+    // Qt's own file; Qt has none for Portuguese (Portugal) and Romanian and
+    // only an older Slovak one, which the station's files make up for.
+    void qtsOwnButtonsSpeakTheChosenLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("words"); // Yes, No, Save, Discard, Cancel
+        QTest::newRow("de_DE") << "de_DE" << QStringList{"Ja", "Nein", "Speichern", "Verwerfen", "Abbrechen"};
+        QTest::newRow("pt_PT") << "pt_PT" << QStringList{"Sim", "Não", "Guardar", "Descartar", "Cancelar"};
+        QTest::newRow("ro_RO") << "ro_RO" << QStringList{"Da", "Nu", "Salvează", "Renunță", "Anulează"};
+        QTest::newRow("sk_SK") << "sk_SK" << QStringList{"Áno", "Nie", "Uložiť", "Zahodiť", "Zrušiť"};
+    }
     void qtsOwnButtonsSpeakTheChosenLanguage()
     {
-        settings()->SetLanguage(QStringLiteral("de_DE"));
-        m_app->LoadTranslations();
+        QFETCH(QString, language);
+        QFETCH(QStringList, words);
+        // The station's translation of the language beside the program, as
+        // installed.
+        const QString file = QStringLiteral("translations/lmapp_%1.qm").arg(language);
+        QVERIFY(QDir().mkpath(QDir(Repository::GetAppDirectory()).filePath(QStringLiteral("translations"))));
+        QFile::remove(QDir(Repository::GetAppDirectory()).filePath(file));
+        QVERIFY(QFile::copy(QDir(QStringLiteral(ZOV_TEST_BIN_DIR)).filePath(file),
+                            QDir(Repository::GetAppDirectory()).filePath(file)));
+        settings()->SetLanguage(language);
+        QVERIFY(m_app->LoadTranslations());
+        const QMessageBox::StandardButton buttons[] = {QMessageBox::Yes, QMessageBox::No, QMessageBox::Save,
+                                                       QMessageBox::Discard, QMessageBox::Cancel};
         QMessageBox box;
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        QCOMPARE(box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Ja"));
-        QCOMPARE(box.button(QMessageBox::No)->text().remove(QLatin1Char('&')), QStringLiteral("Nein"));
+        for (QMessageBox::StandardButton button : buttons)
+            box.addButton(button);
+        QStringList shown;
+        for (QMessageBox::StandardButton button : buttons)
+            shown << box.button(button)->text().remove(QLatin1Char('&'));
+        QCOMPARE(shown, words);
         settings()->SetLanguage(QStringLiteral("en_US"));
     }
 };
