@@ -191,18 +191,39 @@ private:
     static QString suffix() { return QStringLiteral(" (long)"); }
 };
 
-// The options dialog open over the main window, laid out.
+// The options dialog open over the main window, laid out, on the tab given
+// (the first by default).
 struct OpenOptions
 {
     MainWindow window;
     OptionsContainerDialog dialog{{}, &window};
 
-    OpenOptions()
+    explicit OpenOptions(int tab = 0)
     {
         window.show();
+        dialog.TabWidget()->setCurrentIndex(tab);
         dialog.show();
         settle();
     }
+    QList<FirmwareUpdatePrinterWidget *> firmwareRows()
+    {
+        return dialog.Tab(SettingTabFactory::FirmwareUpdate)->findChildren<FirmwareUpdatePrinterWidget *>();
+    }
+};
+
+// The station's translation of a language installed for the test's scope.
+struct InstalledLanguage
+{
+    QTranslator translator;
+    bool loaded = false;
+
+    explicit InstalledLanguage(const QString &language)
+    {
+        loaded = translator.load(programFile(QStringLiteral("translations/lmapp_%1.qm").arg(language)));
+        if (loaded)
+            QCoreApplication::installTranslator(&translator);
+    }
+    ~InstalledLanguage() { QCoreApplication::removeTranslator(&translator); }
 };
 
 } // namespace
@@ -305,11 +326,8 @@ private slots:
     void everyTabTitleShowsInEveryLanguage()
     {
         QFETCH(QString, language);
-        QTranslator translator;
-        QVERIFY2(translator.load(programFile(QStringLiteral("translations/lmapp_%1.qm").arg(language))),
-                 "the language's translations beside the program");
-        QCoreApplication::installTranslator(&translator);
-        auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        const InstalledLanguage installed(language);
+        QVERIFY2(installed.loaded, "the language's translations beside the program");
 
         const std::unique_ptr<OpenOptions> open = openOptionsWithTabsInSight();
         if (QTest::currentTestFailed())
@@ -443,19 +461,13 @@ private slots:
     void firmwareRowsScrollWithManyPrinters()
     {
         installPrinters(fleet(18));
-        MainWindow window;
-        window.show();
-        OptionsContainerDialog dialog({}, &window);
-        dialog.TabWidget()->setCurrentIndex(SettingTabFactory::FirmwareUpdate);
-        dialog.show();
-        settle();
-        const QList<FirmwareUpdatePrinterWidget *> rows =
-            dialog.Tab(SettingTabFactory::FirmwareUpdate)->findChildren<FirmwareUpdatePrinterWidget *>();
+        OpenOptions open(SettingTabFactory::FirmwareUpdate);
+        const QList<FirmwareUpdatePrinterWidget *> rows = open.firmwareRows();
         // The disconnected printers have no row.
         QCOMPARE(rows.size(), 18 - 18 / 7);
         for (FirmwareUpdatePrinterWidget *row : rows) {
             QString why;
-            QVERIFY2(reachable(row, &dialog, &why), qPrintable(why));
+            QVERIFY2(reachable(row, &open.dialog, &why), qPrintable(why));
             QVERIFY2(row->height() >= row->minimumSizeHint().height(),
                      qPrintable(QStringLiteral("a row squashed to %1 pixels").arg(row->height())));
         }
@@ -469,20 +481,12 @@ private slots:
     void firmwareStagesReadInEveryLanguage()
     {
         QFETCH(QString, language);
-        QTranslator translator;
-        QVERIFY(translator.load(programFile(QStringLiteral("translations/lmapp_%1.qm").arg(language))));
-        QCoreApplication::installTranslator(&translator);
-        auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        const InstalledLanguage installed(language);
+        QVERIFY(installed.loaded);
 
         installPrinters(fleet(2));
-        MainWindow window;
-        window.show();
-        OptionsContainerDialog dialog({}, &window);
-        dialog.TabWidget()->setCurrentIndex(SettingTabFactory::FirmwareUpdate);
-        dialog.show();
-        settle();
-        const QList<FirmwareUpdatePrinterWidget *> rows =
-            dialog.Tab(SettingTabFactory::FirmwareUpdate)->findChildren<FirmwareUpdatePrinterWidget *>();
+        OpenOptions open(SettingTabFactory::FirmwareUpdate);
+        const QList<FirmwareUpdatePrinterWidget *> rows = open.firmwareRows();
         QVERIFY(!rows.isEmpty());
         FirmwareUpdatePrinterWidget *row = rows.first();
         const std::pair<const char *, std::function<void()>> stages[] = {
