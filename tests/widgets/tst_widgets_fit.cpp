@@ -355,15 +355,11 @@ private slots:
     // and the others stay whole.
     void tooLongTabTitlesAreShortened()
     {
-        QTranslator english;
-        QVERIFY(english.load(programFile(QStringLiteral("translations/lmapp_en_US.qm"))));
+        const InstalledLanguage english(QStringLiteral("en_US"));
+        QVERIFY(english.loaded);
         LongTitles translator;
-        QCoreApplication::installTranslator(&english);
         QCoreApplication::installTranslator(&translator);
-        auto removeTranslators = qScopeGuard([&] {
-            QCoreApplication::removeTranslator(&translator);
-            QCoreApplication::removeTranslator(&english);
-        });
+        auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
 
         const std::unique_ptr<OpenOptions> open = openOptionsWithTabsInSight();
         if (QTest::currentTestFailed())
