@@ -14,11 +14,15 @@ const QString s_suffix = QStringLiteral(".left");
 // photo's path (its bytes percent-encoded, so any name fits on one line)
 // and "identity " with the photo's identity as it was read; while a page
 // is on its way, "sending " with the number of the file's prints on it and
-// the printer's serial number (percent-encoded). Lines of other keys are
-// kept as they stand.
+// the printer's serial number (percent-encoded); for one side of a duplex
+// print, "duplex " with "front" or "back" and the file name of the other
+// side (percent-encoded). Lines of other keys are kept as they stand.
 const QByteArray s_sourceKey = "source ";
 const QByteArray s_identityKey = "identity ";
 const QByteArray s_sendingKey = "sending ";
+const QByteArray s_duplexKey = "duplex ";
+const QByteArray s_front = "front";
+const QByteArray s_back = "back";
 
 struct Content
 {
@@ -44,15 +48,20 @@ Content readContent(const QString &record)
     return content;
 }
 
-QByteArray withoutSending(const QByteArray &rest)
+QByteArray without(const QByteArray &rest, const QByteArray &key)
 {
     QByteArray kept;
     const QList<QByteArray> lines = rest.split('\n');
     for (const QByteArray &line : lines) {
-        if (!line.isEmpty() && !line.startsWith(s_sendingKey))
+        if (!line.isEmpty() && !line.startsWith(key))
             kept += line + '\n';
     }
     return kept;
+}
+
+QByteArray withoutSending(const QByteArray &rest)
+{
+    return without(rest, s_sendingKey);
 }
 
 bool writeContent(const QString &record, int left, const QByteArray &rest)
@@ -171,6 +180,38 @@ PreparedFileRecord::Sending PreparedFileRecord::SendingOf(const QString &prepare
         }
     }
     return sending;
+}
+
+bool PreparedFileRecord::SetPairing(const QString &preparedPath, const Pairing &pairing)
+{
+    return rewrite(preparedPath, [&pairing](Content *content) {
+        content->rest = without(content->rest, s_duplexKey);
+        if (pairing.IsSet())
+            content->rest += s_duplexKey + (pairing.front ? s_front : s_back) + ' '
+                             + QFile::encodeName(pairing.partnerName).toPercentEncoding() + '\n';
+        return true;
+    });
+}
+
+PreparedFileRecord::Pairing PreparedFileRecord::PairingOf(const QString &preparedPath)
+{
+    Pairing pairing;
+    const QList<QByteArray> lines = linesAfterCount(preparedPath);
+    for (const QByteArray &line : lines) {
+        if (!line.startsWith(s_duplexKey))
+            continue;
+        const QList<QByteArray> parts = line.mid(s_duplexKey.size()).split(' ');
+        if (parts.size() != 2 || (parts[0] != s_front && parts[0] != s_back))
+            continue;
+        const QString name = QFile::decodeName(QByteArray::fromPercentEncoding(parts[1]));
+        // A name, never a path elsewhere.
+        if (name.isEmpty() || name.contains(QLatin1Char('/')) || name == QLatin1String(".")
+            || name == QLatin1String(".."))
+            continue;
+        pairing.partnerName = name;
+        pairing.front = parts[0] == s_front;
+    }
+    return pairing;
 }
 
 void PreparedFileRecord::Remove(const QString &preparedPath)

@@ -15,7 +15,10 @@
 // printed and reports instead of printing it again. A file whose record says 0 has printed everything and
 // is never printed again. A file printed by hand has a record that names no
 // photo (the operator's photo is never touched); a file without record is
-// one of an older version. Safe to use from any thread.
+// one of an older version. A duplex print file printed by hand also names
+// the print file of its other side (in the same folder) and which side it
+// is, so that a start after a stop prints fronts and backs in their pairs.
+// Safe to use from any thread.
 class PreparedFileRecord
 {
 public:
@@ -42,6 +45,15 @@ public:
         bool IsSet() const { return prints > 0; }
     };
 
+    // The print file of the other side of a duplex print, and whether this
+    // file is the front.
+    struct Pairing
+    {
+        QString partnerName;
+        bool front = true;
+        bool IsSet() const { return !partnerName.isEmpty(); }
+    };
+
     // -1 when the file has no record.
     static int PrintsLeft(const QString &preparedPath);
     // Keeps the photo the record names.
@@ -65,6 +77,13 @@ public:
     // The photo the record names (none when there is no record, or an older
     // one).
     static Source SourceOf(const QString &preparedPath);
+
+    // Names the other side of a duplex print (a file name in the same
+    // folder); false when there is no record (nothing is written then).
+    static bool SetPairing(const QString &preparedPath, const Pairing &pairing);
+    // None set when the record names no other side (a single-sided print,
+    // an older record) or there is no record.
+    static Pairing PairingOf(const QString &preparedPath);
 
     // Puts a finished print file in place, in the one order in which a stop
     // at any moment neither loses the photo nor prints it twice: the record

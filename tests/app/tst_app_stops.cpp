@@ -28,12 +28,14 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
 #include <memory>
 
@@ -50,6 +52,11 @@ const QString s_killAfterPageArgument = QStringLiteral("--station-killed-after-p
 const QString s_byHandKilledAfterPageArgument = QStringLiteral("--station-by-hand-killed-after-page");
 const QString s_byHandPhotoName = QStringLiteral("by-hand.jpg");
 const ZovEnums::ZovMediaSize s_byHandSize = ZovEnums::CSP_6x4;
+// The same with two photos printed by hand as one duplex print, front and
+// back in this order (the front's name sorts after the back's).
+const QString s_duplexByHandKilledAfterPageArgument = QStringLiteral("--station-duplex-by-hand-killed-after-page");
+const QStringList s_duplexPhotoNames{QStringLiteral("z-front.jpg"), QStringLiteral("a-back.jpg")};
+const ZovEnums::ZovMediaSize s_duplexSize = ZovEnums::CSP_8x4D;
 // Laid down in the program folder when the window is to be closed.
 const QString s_closeFileName = QStringLiteral("close-window");
 
@@ -90,27 +97,34 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// The operator prints the photo beside the program folder by hand: the
+// The operator prints the photos beside the program folder by hand: the
 // prints tab opened once a printer for the size is there, the size chosen
-// once the photo has loaded, then Print.
-void printByHand(const QString &folder, QObject *context)
+// once the photos have loaded, then Print.
+void printByHand(const QString &folder, const QStringList &photoNames, ZovEnums::ZovMediaSize printSize,
+                 QObject *context)
 {
     auto tab = std::make_shared<std::unique_ptr<PrintsSettingTab>>();
     auto *poll = new QTimer(context);
-    QObject::connect(poll, &QTimer::timeout, context, [folder, tab, poll] {
+    QObject::connect(poll, &QTimer::timeout, context, [folder, photoNames, printSize, tab, poll] {
         LMApplication *app = LMApplication::getLMApplication();
         if (!*tab) {
-            if (!app->GetCandidatePrinter(s_byHandSize, ZovEnums::OVERCOAT_FINISH_GLOSSY))
+            if (!app->GetCandidatePrinter(printSize, ZovEnums::OVERCOAT_FINISH_GLOSSY))
                 return;
-            *tab = std::make_unique<PrintsSettingTab>(QStringList{QFileInfo(folder).absolutePath() + QLatin1Char('/')
-                                                                  + s_byHandPhotoName});
+            QStringList photos;
+            for (const QString &name : photoNames)
+                photos << QFileInfo(folder).absolutePath() + QLatin1Char('/') + name;
+            *tab = std::make_unique<PrintsSettingTab>(photos);
             (*tab)->show();
             return;
         }
-        QRadioButton *size = prints_test::sizeButton(tab->get(), s_byHandSize);
+        QRadioButton *size = prints_test::sizeButton(tab->get(), printSize);
         const QList<PhotoItem *> items = (*tab)->PhotoItems();
-        if (!size || items.isEmpty() || !items.first()->IsLoaded())
+        if (!size || items.size() < photoNames.size())
             return;
+        for (const PhotoItem *item : items) {
+            if (!item->IsLoaded())
+                return;
+        }
         poll->stop();
         size->click();
         qDebug() << "the operator prints by hand";
@@ -123,7 +137,7 @@ void printByHand(const QString &folder, QObject *context)
 // operator closes: the program folder, the services, the main window tied to
 // the quit, the event loop; then the window and the application object end
 // as they do when the program returns from main.
-int runStation(int &argc, char **argv, const QString &folder, bool byHand)
+int runStation(int &argc, char **argv, const QString &folder, const QString &mode)
 {
     LMApplication app(argc, argv);
     Repository::Create(folder);
@@ -148,8 +162,10 @@ int runStation(int &argc, char **argv, const QString &folder, bool byHand)
     poll.start(20);
     QList<QMessageBoxHelper::Request> alerts;
     QMessageBoxHelper::SetResponder(QMessageBoxHelper::Recorder(&alerts));
-    if (byHand)
-        printByHand(folder, &window);
+    if (mode == s_byHandKilledAfterPageArgument)
+        printByHand(folder, {s_byHandPhotoName}, s_byHandSize, &window);
+    else if (mode == s_duplexByHandKilledAfterPageArgument)
+        printByHand(folder, s_duplexPhotoNames, s_duplexSize, &window);
     return app.exec();
 }
 
@@ -607,6 +623,115 @@ private slots:
                  QStringList());
     }
 
+    // A duplex print by hand of four copies, stopped after its first page
+    // (fronts only, counted as printed): the start prints fronts and backs
+    // in their pairs, as many pairs as both sides still owe, never in the
+    // order of their names; the backs left over are reported and kept as a
+    // copy, not printed alone. A duplex print file whose record names no
+    // other side (an older version's) is reported and stays, not printed.
+    void aDuplexPrintByHandStoppedHalfWayPrintsInPairs()
+    {
+        const int copies = 4;
+        Station station;
+        QVERIFY(stagePrinting(station, QStringLiteral("duplex"), true, copies));
+        QVERIFY(writeFile(station.root + QStringLiteral("/scenario.txt"),
+                          "[printer]\nmodel = VT25D\nmedia = MT00510\nserial = 251001\nprint_ms = 0\n"));
+        const Photo front{"front", QColor(255, 0, 0)};
+        const Photo back{"back", QColor(0, 0, 255)};
+        const Photo older{"older", QColor(0, 255, 0)};
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(writePicture(station.root + QLatin1Char('/') + s_duplexPhotoNames[i], (i == 0 ? front : back).colour,
+                                 QSize(800, 400)));
+        // The prints of each page in page order, by photo: a page holds one
+        // print, or two, one above the other.
+        const auto pagePrints = [&station, front, back, older] {
+            QStringList pages = station.pageFiles();
+            // "<serial>-<n>.ppm"
+            const auto number = [](const QString &name) {
+                return name.section(QLatin1Char('-'), 1, 1).section(QLatin1Char('.'), 0, 0).toInt();
+            };
+            std::sort(pages.begin(), pages.end(),
+                      [&number](const QString &a, const QString &b) { return number(a) < number(b); });
+            QList<QStringList> shown;
+            for (const QString &file : pages) {
+                const QImage page(QDir(station.pages).filePath(file));
+                // 4x8 strips across the page, one above the other.
+                const int strips = page.isNull() ? 1 : qMax(1, qRound(page.height() * 2448.0 / (page.width() * 1236.0)));
+                QStringList prints;
+                for (int slot = 0; slot < strips; ++slot) {
+                    const int y = (2 * slot + 1) * page.height() / (2 * strips);
+                    const QColor colour = page.isNull() ? QColor(Qt::white) : page.pixelColor(page.width() / 2, y);
+                    QString name = colour.name();
+                    for (const Photo &photo : {front, back, older}) {
+                        if (distance(colour, photo.colour) <= 60)
+                            name = QLatin1String(photo.name);
+                    }
+                    prints << name;
+                }
+                shown << prints;
+            }
+            return shown;
+        };
+
+        start(station, true, s_duplexByHandKilledAfterPageArgument);
+        QVERIFY(station.process.waitForFinished(90000));
+        QCOMPARE(station.process.exitStatus(), QProcess::CrashExit);
+        const QList<QStringList> before = pagePrints();
+        QCOMPARE(before.size(), 1);
+        const int frontsBefore = int(before.first().size());
+        QCOMPARE(before.first(), QStringList(frontsBefore, QStringLiteral("front")));
+        QVERIFY(frontsBefore < copies);
+        const QString sizeName = ZovEnums::ZovMediaSizeToString(s_duplexSize);
+        const QString frontFile = QStringLiteral("z-front_%1.jpg").arg(sizeName);
+        const QString backFile = QStringLiteral("a-back_%1.jpg").arg(sizeName);
+        QStringList files = station.printFiles();
+        QCOMPARE(QSet<QString>(files.begin(), files.end()), (QSet<QString>{frontFile, backFile}));
+        // A duplex print file of an older version, without its other side.
+        const QString olderFile = QStringLiteral("older_%1.jpg").arg(sizeName);
+        const QString olderPath = station.prints(QStringLiteral("queue/")) + olderFile;
+        QVERIFY(writePicture(olderPath, older.colour, QSize(2448, 1236)));
+        QVERIFY(writeFile(PreparedFileRecord::RecordPath(olderPath), "1\n"));
+
+        start(station, false);
+        // The pair printed: both sides released.
+        QTRY_VERIFY_WITH_TIMEOUT(station.printFiles() == QStringList{olderFile}, 90000);
+        station.process.terminate();
+        QVERIFY(station.process.waitForFinished(30000));
+
+        // After the start: pages of fronts and of backs in turn, front
+        // first, as many backs as fronts, the fronts the stop left owed.
+        const QList<QStringList> after = pagePrints().mid(1);
+        QVERIFY(!after.isEmpty());
+        int fronts = 0;
+        int backs = 0;
+        for (int i = 0; i < after.size(); ++i) {
+            const QString side = i % 2 == 0 ? QStringLiteral("front") : QStringLiteral("back");
+            QVERIFY2(after[i] == QStringList(after[i].size(), side),
+                     qPrintable(QStringLiteral("page %1 after the start: %2").arg(i).arg(after[i].join(' '))));
+            (i % 2 == 0 ? fronts : backs) += int(after[i].size());
+        }
+        QCOMPARE(fronts, copies - frontsBefore);
+        QCOMPARE(backs, fronts);
+
+        // The older file waits for the operator in the queue, the backs
+        // left over as a copy where printed files are kept.
+        QCOMPARE(station.printFiles(), QStringList{olderFile});
+        QCOMPARE(PreparedFileRecord::PrintsLeft(olderPath), 1);
+        const QString printed = station.prints(QStringLiteral("queue/printed"));
+        QCOMPARE(QDir(printed).entryList({QStringLiteral("*.jpg")}, QDir::Files), QStringList{backFile});
+        QFile events(station.program + QStringLiteral("/txt/eventRegistry.txt"));
+        QVERIFY(events.open(QIODevice::ReadOnly));
+        const QString said = QString::fromUtf8(events.readAll());
+        QVERIFY2(said.contains(QStringLiteral("%1 that an earlier run left in the queue owes %2 prints more")
+                                   .arg(backFile)
+                                   .arg(frontsBefore))
+                     && said.contains(QDir::toNativeSeparators(printed)),
+                 qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("duplex print file %1 that an earlier run left in the queue is not printed")
+                                   .arg(olderFile)),
+                 qPrintable(said));
+    }
+
     void aStartSettlesEachPrintFileWithItsPhoto()
     {
         Station station;
@@ -673,13 +798,14 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    const bool byHand = argc == 3 && QLatin1String(argv[1]) == s_byHandKilledAfterPageArgument;
-    if (argc == 3 && (QLatin1String(argv[1]) == s_killAfterPageArgument || byHand))
+    const QString mode = argc == 3 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (mode == s_killAfterPageArgument || mode == s_byHandKilledAfterPageArgument
+        || mode == s_duplexByHandKilledAfterPageArgument)
         ZovInterface::s_pageSentHook = [] { ::raise(SIGKILL); };
-    if (argc == 3 && (QLatin1String(argv[1]) == s_stationArgument || ZovInterface::s_pageSentHook)) {
+    if (mode == s_stationArgument || ZovInterface::s_pageSentHook) {
         const QString folder = QString::fromLocal8Bit(argv[2]);
         int stationArgc = 1;
-        return runStation(stationArgc, argv, folder, byHand);
+        return runStation(stationArgc, argv, folder, mode);
     }
     LMApplication app(argc, argv);
     TestStops test;

@@ -415,6 +415,10 @@ private slots:
                      qPrintable(jobs.at(i)->ImagePath()));
             QCOMPARE(jobs.at(i)->IsFront(), i % 2 == 0);
             QVERIFY(jobs.at(i)->IsDuplex());
+            // Its record names the other side of the pair, and its own.
+            const PreparedFileRecord::Pairing pairing = PreparedFileRecord::PairingOf(jobs.at(i)->ImagePath());
+            QCOMPARE(pairing.partnerName, QFileInfo(jobs.at(i ^ 1)->ImagePath()).fileName());
+            QCOMPARE(pairing.front, i % 2 == 0);
         }
     }
 

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -219,6 +220,55 @@ private slots:
         // An older record holds no mark.
         QVERIFY(writeFile(PreparedFileRecord::RecordPath(byHand), "2\n"));
         QVERIFY(!PreparedFileRecord::SendingOf(byHand).IsSet());
+    }
+
+    // The sides of a duplex print by hand: each record names the other
+    // side's file and its own side, through every later change of the
+    // record; an older record, or one of a single-sided print, names none.
+    void theSidesOfADuplexPrintStayWithTheRecord()
+    {
+        const QString front = m_queue + QStringLiteral("/front page_4x8D.jpg");
+        const QString back = m_queue + QStringLiteral("/r\u00fcck%20seite_4x8D.jpg");
+        for (const QString &file : {front, back}) {
+            QVERIFY(writeFile(m_queue + QStringLiteral("/.partial"), "print"));
+            QVERIFY(PreparedFileRecord::Commit(m_queue + QStringLiteral("/.partial"), file, 2, {}));
+        }
+        QVERIFY(!PreparedFileRecord::PairingOf(front).IsSet());
+        QVERIFY(PreparedFileRecord::SetPairing(front, {QFileInfo(back).fileName(), true}));
+        QVERIFY(PreparedFileRecord::SetPairing(back, {QFileInfo(front).fileName(), false}));
+
+        QVERIFY(PreparedFileRecord::MarkSending(front, 1, QStringLiteral("D1")));
+        QVERIFY(PreparedFileRecord::CountPrinted(front, 1));
+        QVERIFY(PreparedFileRecord::SetPrintsLeft(back, 1));
+        PreparedFileRecord::Pairing pairing = PreparedFileRecord::PairingOf(front);
+        QCOMPARE(pairing.partnerName, QFileInfo(back).fileName());
+        QVERIFY(pairing.front);
+        pairing = PreparedFileRecord::PairingOf(back);
+        QCOMPARE(pairing.partnerName, QFileInfo(front).fileName());
+        QVERIFY(!pairing.front);
+        QCOMPARE(PreparedFileRecord::PrintsLeft(front), 1);
+        QCOMPARE(PreparedFileRecord::PrintsLeft(back), 1);
+        // Written again, it replaces the earlier pairing; cleared, none.
+        QVERIFY(PreparedFileRecord::SetPairing(back, {QStringLiteral("other_4x8D.jpg"), true}));
+        QCOMPARE(PreparedFileRecord::PairingOf(back).partnerName, QStringLiteral("other_4x8D.jpg"));
+        QVERIFY(PreparedFileRecord::PairingOf(back).front);
+        QVERIFY(PreparedFileRecord::SetPairing(back, {}));
+        QVERIFY(!PreparedFileRecord::PairingOf(back).IsSet());
+        QCOMPARE(PreparedFileRecord::PrintsLeft(back), 1);
+
+        // No record: nothing is written.
+        const QString lone = m_queue + QStringLiteral("/lone_4x8D.jpg");
+        QVERIFY(writeFile(lone, "print"));
+        QVERIFY(!PreparedFileRecord::SetPairing(lone, {QStringLiteral("x_4x8D.jpg"), true}));
+        QVERIFY(!QFile::exists(PreparedFileRecord::RecordPath(lone)));
+        // An older record reads as before, without sides; a record naming a
+        // path instead of a file beside it names none.
+        QVERIFY(writeFile(PreparedFileRecord::RecordPath(lone), "2\n"));
+        QCOMPARE(PreparedFileRecord::PrintsLeft(lone), 2);
+        QVERIFY(!PreparedFileRecord::PairingOf(lone).IsSet());
+        QVERIFY(writeFile(PreparedFileRecord::RecordPath(lone), "2\nduplex front ..%2Fx_4x8D.jpg\n"));
+        QVERIFY(!PreparedFileRecord::PairingOf(lone).IsSet());
+        QCOMPARE(PreparedFileRecord::PrintsLeft(lone), 2);
     }
 };
 

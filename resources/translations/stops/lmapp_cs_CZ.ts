@@ -15,5 +15,13 @@
             <source>The print file %1 was on its way to printer %2 when the station stopped and may have printed: it is not printed again. It is kept in %3: print it again from there if the page is missing</source>
             <translation>Tiskový soubor %1 byl na cestě k tiskárně %2, když se stanice zastavila, a mohl se vytisknout: znovu se netiskne. Je uložen v %3: pokud stránka chybí, vytiskněte jej odtud znovu</translation>
         </message>
+        <message>
+            <source>The duplex print file %1 that an earlier run left in the queue is not printed: the print file of its other side is not there. It is kept in %2: print it by hand with its other side</source>
+            <translation>Soubor oboustranného tisku %1, který ve frontě zanechal předchozí běh, se netiskne: chybí soubor jeho druhé strany. Je uložen v %2: vytiskněte jej ručně s jeho druhou stranou</translation>
+        </message>
+        <message>
+            <source>The duplex print file %1 that an earlier run left in the queue owes %2 prints more than its other side %3; they are not printed alone. It is kept in %4: print them by hand with their other side</source>
+            <translation>Soubor oboustranného tisku %1, který ve frontě zanechal předchozí běh, má o %2 výtisků více než jeho druhá strana %3; ty se samostatně netisknou. Je uložen v %4: vytiskněte je ručně s jejich druhou stranou</translation>
+        </message>
     </context>
 </TS>

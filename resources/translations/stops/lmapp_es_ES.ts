@@ -15,5 +15,13 @@
             <source>The print file %1 was on its way to printer %2 when the station stopped and may have printed: it is not printed again. It is kept in %3: print it again from there if the page is missing</source>
             <translation>El archivo de impresión %1 se estaba enviando a la impresora %2 cuando la estación se detuvo y puede que se haya impreso: no se vuelve a imprimir. Se guarda en %3: vuelva a imprimirlo desde allí si falta la página</translation>
         </message>
+        <message>
+            <source>The duplex print file %1 that an earlier run left in the queue is not printed: the print file of its other side is not there. It is kept in %2: print it by hand with its other side</source>
+            <translation>El archivo de impresión dúplex %1 que una ejecución anterior dejó en la cola no se imprime: falta el archivo de su otra cara. Se conserva en %2: imprímalo a mano con su otra cara</translation>
+        </message>
+        <message>
+            <source>The duplex print file %1 that an earlier run left in the queue owes %2 prints more than its other side %3; they are not printed alone. It is kept in %4: print them by hand with their other side</source>
+            <translation>Al archivo de impresión dúplex %1 que una ejecución anterior dejó en la cola le quedan %2 impresiones más que a su otra cara %3; no se imprimen solas. Se conserva en %4: imprímalas a mano con su otra cara</translation>
+        </message>
     </context>
 </TS>

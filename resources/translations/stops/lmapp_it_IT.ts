@@ -15,5 +15,13 @@
             <source>The print file %1 was on its way to printer %2 when the station stopped and may have printed: it is not printed again. It is kept in %3: print it again from there if the page is missing</source>
             <translation>Il file di stampa %1 era in invio alla stampante %2 quando la stazione si è fermata e potrebbe essere stato stampato: non viene stampato di nuovo. È conservato in %3: ristamparlo da lì se la pagina manca</translation>
         </message>
+        <message>
+            <source>The duplex print file %1 that an earlier run left in the queue is not printed: the print file of its other side is not there. It is kept in %2: print it by hand with its other side</source>
+            <translation>Il file di stampa fronte-retro %1 lasciato in coda da un'esecuzione precedente non viene stampato: manca il file dell'altro lato. È conservato in %2: stampalo a mano con l'altro lato</translation>
+        </message>
+        <message>
+            <source>The duplex print file %1 that an earlier run left in the queue owes %2 prints more than its other side %3; they are not printed alone. It is kept in %4: print them by hand with their other side</source>
+            <translation>Il file di stampa fronte-retro %1 lasciato in coda da un'esecuzione precedente ha %2 stampe in più dell'altro lato %3; non vengono stampate da sole. È conservato in %4: stampale a mano con l'altro lato</translation>
+        </message>
     </context>
 </TS>

@@ -15,5 +15,13 @@
             <source>The print file %1 was on its way to printer %2 when the station stopped and may have printed: it is not printed again. It is kept in %3: print it again from there if the page is missing</source>
             <translation>Plik wydruku %1 był w drodze do drukarki %2, gdy stacja się zatrzymała, i mógł zostać wydrukowany: nie jest drukowany ponownie. Jest przechowywany w %3: wydrukuj go stamtąd ponownie, jeśli brakuje strony</translation>
         </message>
+        <message>
+            <source>The duplex print file %1 that an earlier run left in the queue is not printed: the print file of its other side is not there. It is kept in %2: print it by hand with its other side</source>
+            <translation>Plik wydruku dwustronnego %1 pozostawiony w kolejce przez poprzednie uruchomienie nie zostanie wydrukowany: brak pliku jego drugiej strony. Jest przechowywany w %2: wydrukuj go ręcznie razem z drugą stroną</translation>
+        </message>
+        <message>
+            <source>The duplex print file %1 that an earlier run left in the queue owes %2 prints more than its other side %3; they are not printed alone. It is kept in %4: print them by hand with their other side</source>
+            <translation>Plik wydruku dwustronnego %1 pozostawiony w kolejce przez poprzednie uruchomienie ma o %2 wydruków więcej niż jego druga strona %3; nie są one drukowane osobno. Jest przechowywany w %4: wydrukuj je ręcznie razem z drugą stroną</translation>
+        </message>
     </context>
 </TS>

@@ -15,5 +15,13 @@
             <source>The print file %1 was on its way to printer %2 when the station stopped and may have printed: it is not printed again. It is kept in %3: print it again from there if the page is missing</source>
             <translation>Файл печати %1 передавался на принтер %2, когда станция остановилась, и мог быть напечатан: он не печатается повторно. Он сохранён в %3: напечатайте его оттуда снова, если страницы нет</translation>
         </message>
+        <message>
+            <source>The duplex print file %1 that an earlier run left in the queue is not printed: the print file of its other side is not there. It is kept in %2: print it by hand with its other side</source>
+            <translation>Файл двусторонней печати %1, оставленный в очереди прошлым запуском, не печатается: нет файла его другой стороны. Он сохранён в %2: напечатайте его вручную вместе с другой стороной</translation>
+        </message>
+        <message>
+            <source>The duplex print file %1 that an earlier run left in the queue owes %2 prints more than its other side %3; they are not printed alone. It is kept in %4: print them by hand with their other side</source>
+            <translation>Для файла двусторонней печати %1, оставленного в очереди прошлым запуском, осталось на %2 отпечатков больше, чем для его другой стороны %3; они не печатаются отдельно. Он сохранён в %4: напечатайте их вручную вместе с другой стороной</translation>
+        </message>
     </context>
 </TS>

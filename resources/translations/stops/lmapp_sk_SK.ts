@@ -15,5 +15,13 @@
             <source>The print file %1 was on its way to printer %2 when the station stopped and may have printed: it is not printed again. It is kept in %3: print it again from there if the page is missing</source>
             <translation>Tlačový súbor %1 bol na ceste k tlačiarni %2, keď sa stanica zastavila, a mohol sa vytlačiť: znova sa netlačí. Je uložený v %3: ak strana chýba, vytlačte ho odtiaľ znova</translation>
         </message>
+        <message>
+            <source>The duplex print file %1 that an earlier run left in the queue is not printed: the print file of its other side is not there. It is kept in %2: print it by hand with its other side</source>
+            <translation>Súbor obojstrannej tlače %1, ktorý vo fronte zanechal predchádzajúci beh, sa netlačí: chýba súbor jeho druhej strany. Je uložený v %2: vytlačte ho ručne s jeho druhou stranou</translation>
+        </message>
+        <message>
+            <source>The duplex print file %1 that an earlier run left in the queue owes %2 prints more than its other side %3; they are not printed alone. It is kept in %4: print them by hand with their other side</source>
+            <translation>Súbor obojstrannej tlače %1, ktorý vo fronte zanechal predchádzajúci beh, má o %2 výtlačkov viac než jeho druhá strana %3; tie sa samostatne netlačia. Je uložený v %4: vytlačte ich ručne s ich druhou stranou</translation>
+        </message>
     </context>
 </TS>

@@ -269,6 +269,13 @@ private:
     // A prepared file whose page was on its way to a printer when an earlier
     // run stopped: that page counts as printed, with an event.
     void settleSentPage(const QString &prepared);
+    // Duplex leftovers print only in their pairs, front then back; one
+    // without its other side, and the prints of a side that its other side
+    // no longer matches, stay in "queue" with an event for the operator.
+    void pairDuplexLeftovers();
+    // Prepares and queues the pairs that both sides still owe (less what is
+    // queued); the number of pairs still owed after that (0: all queued).
+    int queueOwedPairs(const QString &front, const QString &back, ZovEnums::ZovMediaSize size);
     // The photo a prepared file without record was made from, when it still
     // waits in its watch folder and can be told for sure; empty otherwise.
     QString waitingSourceOf(const QString &prepared);
@@ -308,6 +315,8 @@ private:
     QMap<ZovEnums::ZovMediaSize, QList<ZovPrintJob *>> m_heldJobs;
     // Prepared files an earlier run left in "queue", not yet queued again.
     QStringList m_leftoverFiles;
+    // The duplex ones among them by front: the back printed after it.
+    QMap<QString, QString> m_leftoverPairs;
     // Since when each printer has been unable to print (error, out of
     // paper, disconnected), by serial number.
     QHash<QString, QDateTime> m_troubleSince;

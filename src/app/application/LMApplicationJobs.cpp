@@ -650,6 +650,88 @@ void LMApplication::collectLeftoverFiles()
         if (!m_leftoverFiles.contains(path))
             m_leftoverFiles.append(path);
     }
+    pairDuplexLeftovers();
+}
+
+void LMApplication::pairDuplexLeftovers()
+{
+    const QStringList files = m_leftoverFiles;
+    for (const QString &path : files) {
+        const QFileInfo info(path);
+        const QString name = info.fileName();
+        const int left = PreparedFileRecord::PrintsLeft(path);
+        // Printed everything: released as any other.
+        if (!ZovEnums::IsDuplex(MediaSizeFromPreparedName(name)) || left == 0)
+            continue;
+        // The other side, in the same folder, with a record that names this
+        // file as the opposite side.
+        const PreparedFileRecord::Pairing pairing = PreparedFileRecord::PairingOf(path);
+        const QString partner = pairing.IsSet() ? info.dir().filePath(pairing.partnerName) : QString();
+        const PreparedFileRecord::Pairing mirror =
+            partner.isEmpty() ? PreparedFileRecord::Pairing() : PreparedFileRecord::PairingOf(partner);
+        const bool paired = !partner.isEmpty() && partner != path && m_leftoverFiles.contains(partner)
+                            && mirror.partnerName == name && mirror.front != pairing.front;
+        const QString folder = QDir::toNativeSeparators(info.absolutePath());
+        if (!paired) {
+            m_leftoverFiles.removeAll(path);
+            qDebug() << "LMApplication::collectLeftoverFiles duplex print file without its other side, not printed:"
+                     << path << "other side:" << pairing.partnerName;
+            qWarning().noquote() << QStringLiteral("EVTREG_ ")
+                                        + tr("The duplex print file %1 that an earlier run left in the queue is not "
+                                             "printed: the print file of its other side is not there. It is kept "
+                                             "in %2: print it by hand with its other side")
+                                              .arg(name, folder);
+            continue;
+        }
+        const int pairs = qMin(left, PreparedFileRecord::PrintsLeft(partner));
+        if (left > pairs) {
+            // The prints its other side no longer matches are the
+            // operator's: when pairs still print (after which the file is
+            // released), they are handed over as a copy in the "printed"
+            // folder and the record owes the pairs alone.
+            QString keptIn = folder;
+            if (pairs > 0) {
+                const QString copy = ZovPrintQueue::PutInPrintedFolder(path, true);
+                if (!copy.isEmpty() && PreparedFileRecord::SetPrintsLeft(path, pairs))
+                    keptIn = QDir::toNativeSeparators(QFileInfo(copy).absolutePath());
+            }
+            qDebug() << "LMApplication::collectLeftoverFiles duplex print file owes more than its other side:" << path
+                     << "left:" << left << "pairs:" << pairs << "kept in:" << keptIn;
+            qWarning().noquote() << QStringLiteral("EVTREG_ ")
+                                        + tr("The duplex print file %1 that an earlier run left in the queue owes "
+                                             "%2 prints more than its other side %3; they are not printed alone. "
+                                             "It is kept in %4: print them by hand with their other side")
+                                              .arg(name, QString::number(left - pairs), pairing.partnerName, keptIn);
+        }
+        if (pairs == 0)
+            m_leftoverFiles.removeAll(path);
+        else if (pairing.front)
+            m_leftoverPairs.insert(path, partner);
+    }
+}
+
+int LMApplication::queueOwedPairs(const QString &front, const QString &back, ZovEnums::ZovMediaSize size)
+{
+    const QString frontPattern = PatternImagePath(size, QImageReader(front).size());
+    const QString backPattern = PatternImagePath(size, QImageReader(back).size());
+    int owed = qMin(PreparedFileRecord::PrintsLeft(front) - queuedJobsFor(front),
+                    PreparedFileRecord::PrintsLeft(back) - queuedJobsFor(back));
+    while (owed > 0) {
+        ZovPrintJob *frontJob = PrepareJob(size, front, frontPattern);
+        ZovPrintJob *backJob = frontJob ? PrepareJob(size, back, backPattern) : nullptr;
+        if (!backJob) {
+            delete frontJob;
+            break;
+        }
+        // Each printer's sides go on in turn from these.
+        for (ZovPrintJob *job : {frontJob, backJob}) {
+            job->SetIsFront(job == frontJob);
+            m_duplexSides.insert(job->PrinterSerialNumber(), job->IsFront());
+            QueueJob(job);
+        }
+        --owed;
+    }
+    return qMax(0, owed);
 }
 
 bool LMApplication::settleSourceOf(const QString &prepared)
@@ -812,11 +894,22 @@ void LMApplication::requeueLeftoverFiles()
             releasePrintedLeftover(path);
             continue;
         }
+        // The back of a pair is queued with its front.
+        if (std::find(m_leftoverPairs.cbegin(), m_leftoverPairs.cend(), path) != m_leftoverPairs.cend())
+            continue;
         const ZovEnums::ZovMediaSize size = MediaSizeFromPreparedName(QFileInfo(path).fileName());
         if (!hasUsablePrinter(size))
             continue; // waits for a printer that can take it
-        if (queueOwedPrints(path, size, PatternImagePath(size, QImageReader(path).size())) > 0)
+        const auto pair = m_leftoverPairs.constFind(path);
+        if (pair != m_leftoverPairs.cend()) {
+            const QString back = pair.value();
+            if (queueOwedPairs(path, back, size) > 0)
+                continue;
+            m_leftoverPairs.remove(path);
+            m_leftoverFiles.removeAll(back);
+        } else if (queueOwedPrints(path, size, PatternImagePath(size, QImageReader(path).size())) > 0) {
             continue;
+        }
         m_leftoverFiles.removeAll(path);
         qDebug() << "LMApplication::requeueLeftoverFiles prepared file of an earlier run queued again:" << path
                  << "size:" << ZovEnums::ZovMediaSizeToString(size);

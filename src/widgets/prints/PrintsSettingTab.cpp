@@ -577,7 +577,9 @@ int PrintsSettingTab::queueResults(const QList<PhotoItem *> &items)
         }
     }
     int incomplete = 0;
-    for (PhotoItem *item : items) {
+    const bool duplex = ZovEnums::IsDuplex(m_runSize);
+    for (int i = 0; i < items.size(); ++i) {
+        PhotoItem *item = items.at(i);
         const int jobs = made.value(item);
         if (jobs == 0) {
             dropPreparedFile(item);
@@ -590,6 +592,14 @@ int PrintsSettingTab::queueResults(const QList<PhotoItem *> &items)
             const int prints = queued.value(item);
             if (PreparedFileRecord::PrintsLeft(target) != prints && !PreparedFileRecord::SetPrintsLeft(target, prints))
                 qWarning() << "PrintsSettingTab::queueResults cannot write the prints owed by" << target;
+            // Duplex photos come in pairs, front then back: each record
+            // names the other side, so that a start after a stop prints
+            // them in their pairs.
+            if (duplex && (i ^ 1) < items.size()) {
+                const QString partner = QFileInfo(m_runResults.value(items.at(i ^ 1)).target).fileName();
+                if (!PreparedFileRecord::SetPairing(target, {partner, i % 2 == 0}))
+                    qWarning() << "PrintsSettingTab::queueResults cannot write the other side of" << target;
+            }
         }
         if (jobs < m_runCopies)
             ++incomplete;
