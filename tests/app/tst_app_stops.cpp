@@ -627,8 +627,8 @@ private slots:
     // (fronts only, counted as printed): the start prints fronts and backs
     // in their pairs, as many pairs as both sides still owe, never in the
     // order of their names; the backs left over are reported and kept as a
-    // copy, not printed alone. A duplex print file whose record names no
-    // other side (an older version's) is reported and stays, not printed.
+    // copy, not printed alone. A duplex print file whose record names an
+    // other side that is gone is reported and stays, not printed.
     void aDuplexPrintByHandStoppedHalfWayPrintsInPairs()
     {
         const int copies = 4;
@@ -686,11 +686,12 @@ private slots:
         const QString backFile = QStringLiteral("a-back_%1.jpg").arg(sizeName);
         QStringList files = station.printFiles();
         QCOMPARE(QSet<QString>(files.begin(), files.end()), (QSet<QString>{frontFile, backFile}));
-        // A duplex print file of an older version, without its other side.
+        // A duplex print file of an earlier run whose other side is gone.
         const QString olderFile = QStringLiteral("older_%1.jpg").arg(sizeName);
         const QString olderPath = station.prints(QStringLiteral("queue/")) + olderFile;
         QVERIFY(writePicture(olderPath, older.colour, QSize(2448, 1236)));
         QVERIFY(writeFile(PreparedFileRecord::RecordPath(olderPath), "1\n"));
+        QVERIFY(PreparedFileRecord::SetPairing(olderPath, {QStringLiteral("gone_%1.jpg").arg(sizeName), true}));
 
         start(station, false);
         // The pair printed: both sides released.

@@ -269,9 +269,11 @@ private:
     // A prepared file whose page was on its way to a printer when an earlier
     // run stopped: that page counts as printed, with an event.
     void settleSentPage(const QString &prepared);
-    // Duplex leftovers print only in their pairs, front then back; one
-    // without its other side, and the prints of a side that its other side
-    // no longer matches, stay in "queue" with an event for the operator.
+    // Duplex leftovers whose records name their other side (printed by
+    // hand) print only in their pairs, front then back; one whose other side
+    // is gone, and the prints of a side that its other side no longer
+    // matches, stay in "queue" with an event for the operator. Records that
+    // name no other side keep the sides' turn.
     void pairDuplexLeftovers();
     // Prepares and queues the pairs that both sides still owe (less what is
     // queued); the number of pairs still owed after that (0: all queued).

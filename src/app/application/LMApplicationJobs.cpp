@@ -663,13 +663,17 @@ void LMApplication::pairDuplexLeftovers()
         // Printed everything: released as any other.
         if (!ZovEnums::IsDuplex(MediaSizeFromPreparedName(name)) || left == 0)
             continue;
+        // A record that names no other side (a photo from a watch folder, an
+        // older version's file) keeps the sides' turn as before.
+        const PreparedFileRecord::Pairing pairing = PreparedFileRecord::PairingOf(path);
+        if (!pairing.IsSet())
+            continue;
         // The other side, in the same folder, with a record that names this
         // file as the opposite side.
-        const PreparedFileRecord::Pairing pairing = PreparedFileRecord::PairingOf(path);
-        const QString partner = pairing.IsSet() ? info.dir().filePath(pairing.partnerName) : QString();
+        const QString partner = info.dir().filePath(pairing.partnerName);
         const PreparedFileRecord::Pairing mirror =
             partner.isEmpty() ? PreparedFileRecord::Pairing() : PreparedFileRecord::PairingOf(partner);
-        const bool paired = !partner.isEmpty() && partner != path && m_leftoverFiles.contains(partner)
+        const bool paired = partner != path && m_leftoverFiles.contains(partner)
                             && mirror.partnerName == name && mirror.front != pairing.front;
         const QString folder = QDir::toNativeSeparators(info.absolutePath());
         if (!paired) {
