@@ -792,6 +792,13 @@ private slots:
         QVERIFY(!writeImage(queueFolder + QStringLiteral("/x_6x8.jpg")).isEmpty());
         for (const char *name : {"b.JPG", "a.png", "x.jpg", "x.png", "test.txt"})
             QVERIFY(!writeImage(folder + QLatin1Char('/') + QString::fromLatin1(name)).isEmpty());
+        // Dropped together: on a slow machine the first written would
+        // otherwise settle a look earlier than the others and go first.
+        const QDateTime dropped = QDateTime::currentDateTime();
+        for (const QString &name : QDir(folder).entryList(QDir::Files)) {
+            QFile file(QDir(folder).filePath(name));
+            QVERIFY(file.open(QIODevice::ReadWrite) && file.setFileTime(dropped, QFileDevice::FileModificationTime));
+        }
         ZovImageCropper *cropper = m_app->GetImageCropper();
         QTRY_COMPARE_WITH_TIMEOUT(cropper->WaitingCount(), 4, 5000);
         const QStringList targets = cropper->GetPendingTargets();
