@@ -671,8 +671,7 @@ void LMApplication::pairDuplexLeftovers()
         // The other side, in the same folder, with a record that names this
         // file as the opposite side.
         const QString partner = info.dir().filePath(pairing.partnerName);
-        const PreparedFileRecord::Pairing mirror =
-            partner.isEmpty() ? PreparedFileRecord::Pairing() : PreparedFileRecord::PairingOf(partner);
+        const PreparedFileRecord::Pairing mirror = PreparedFileRecord::PairingOf(partner);
         const bool paired = partner != path && m_leftoverFiles.contains(partner)
                             && mirror.partnerName == name && mirror.front != pairing.front;
         const QString folder = QDir::toNativeSeparators(info.absolutePath());
@@ -724,6 +723,9 @@ int LMApplication::queueOwedPairs(const QString &front, const QString &back, Zov
         ZovPrintJob *frontJob = PrepareJob(size, front, frontPattern);
         ZovPrintJob *backJob = frontJob ? PrepareJob(size, back, backPattern) : nullptr;
         if (!backJob) {
+            // The front was not queued: that printer's next side is a front.
+            if (frontJob)
+                m_duplexSides.insert(frontJob->PrinterSerialNumber(), false);
             delete frontJob;
             break;
         }
