@@ -39,5 +39,9 @@
             <source>icm_tab_name</source>
             <translation>ICC-Profile</translation>
         </message>
+        <message>
+            <source>Color profile files</source>
+            <translation>Farbprofile</translation>
+        </message>
     </context>
 </TS>

@@ -39,5 +39,9 @@
             <source>icm_tab_name</source>
             <translation>ICC Profiles</translation>
         </message>
+        <message>
+            <source>Color profile files</source>
+            <translation>Color profile files</translation>
+        </message>
     </context>
 </TS>

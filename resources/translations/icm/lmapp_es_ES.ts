@@ -39,5 +39,9 @@
             <source>icm_tab_name</source>
             <translation>Perfiles ICC</translation>
         </message>
+        <message>
+            <source>Color profile files</source>
+            <translation>Perfiles de color</translation>
+        </message>
     </context>
 </TS>

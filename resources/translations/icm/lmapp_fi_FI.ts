@@ -39,5 +39,9 @@
             <source>icm_tab_name</source>
             <translation>ICC-profiilit</translation>
         </message>
+        <message>
+            <source>Color profile files</source>
+            <translation>Väriprofiilit</translation>
+        </message>
     </context>
 </TS>

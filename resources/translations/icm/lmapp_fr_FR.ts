@@ -39,5 +39,9 @@
             <source>icm_tab_name</source>
             <translation>Profils ICC</translation>
         </message>
+        <message>
+            <source>Color profile files</source>
+            <translation>Profils de couleur</translation>
+        </message>
     </context>
 </TS>

@@ -39,5 +39,9 @@
             <source>icm_tab_name</source>
             <translation>Profili ICC</translation>
         </message>
+        <message>
+            <source>Color profile files</source>
+            <translation>Profili colore</translation>
+        </message>
     </context>
 </TS>

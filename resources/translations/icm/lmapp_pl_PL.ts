@@ -39,5 +39,9 @@
             <source>icm_tab_name</source>
             <translation>Profile ICC</translation>
         </message>
+        <message>
+            <source>Color profile files</source>
+            <translation>Profile kolorów</translation>
+        </message>
     </context>
 </TS>

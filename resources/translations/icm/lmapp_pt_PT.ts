@@ -39,5 +39,9 @@
             <source>icm_tab_name</source>
             <translation>Perfis ICC</translation>
         </message>
+        <message>
+            <source>Color profile files</source>
+            <translation>Perfis de cor</translation>
+        </message>
     </context>
 </TS>

@@ -39,5 +39,9 @@
             <source>icm_tab_name</source>
             <translation>Profiluri ICC</translation>
         </message>
+        <message>
+            <source>Color profile files</source>
+            <translation>Profiluri de culoare</translation>
+        </message>
     </context>
 </TS>

@@ -39,5 +39,9 @@
             <source>icm_tab_name</source>
             <translation>Профили ICC</translation>
         </message>
+        <message>
+            <source>Color profile files</source>
+            <translation>Цветовые профили</translation>
+        </message>
     </context>
 </TS>

@@ -39,5 +39,9 @@
             <source>icm_tab_name</source>
             <translation>Profily ICC</translation>
         </message>
+        <message>
+            <source>Color profile files</source>
+            <translation>Farebné profily</translation>
+        </message>
     </context>
 </TS>

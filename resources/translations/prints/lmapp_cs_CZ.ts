@@ -55,5 +55,9 @@
             <source>prints_tab_title</source>
             <translation>Importujte nebo přetáhněte fotografie, zvolte velikost tisku a stiskněte Tisk</translation>
         </message>
+        <message>
+            <source>Image Files</source>
+            <translation>Obrázky</translation>
+        </message>
     </context>
 </TS>

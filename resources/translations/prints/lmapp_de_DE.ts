@@ -55,5 +55,9 @@
             <source>prints_tab_title</source>
             <translation>Fotos importieren oder hierher ziehen, ein Druckformat wählen und Drucken drücken</translation>
         </message>
+        <message>
+            <source>Image Files</source>
+            <translation>Bilddateien</translation>
+        </message>
     </context>
 </TS>

@@ -55,5 +55,9 @@
             <source>prints_tab_title</source>
             <translation>Import or drop photos, choose a print size and press Print</translation>
         </message>
+        <message>
+            <source>Image Files</source>
+            <translation>Image Files</translation>
+        </message>
     </context>
 </TS>

@@ -55,5 +55,9 @@
             <source>prints_tab_title</source>
             <translation>Importe o arrastre fotos, elija un tamaño de impresión y pulse Imprimir</translation>
         </message>
+        <message>
+            <source>Image Files</source>
+            <translation>Archivos de imagen</translation>
+        </message>
     </context>
 </TS>

@@ -55,5 +55,9 @@
             <source>prints_tab_title</source>
             <translation>Tuo tai pudota valokuvia, valitse tulostuskoko ja paina Tulosta</translation>
         </message>
+        <message>
+            <source>Image Files</source>
+            <translation>Kuvatiedostot</translation>
+        </message>
     </context>
 </TS>

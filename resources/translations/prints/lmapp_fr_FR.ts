@@ -55,5 +55,9 @@
             <source>prints_tab_title</source>
             <translation>Importez ou déposez des photos, choisissez un format d’impression et appuyez sur Imprimer</translation>
         </message>
+        <message>
+            <source>Image Files</source>
+            <translation>Fichiers image</translation>
+        </message>
     </context>
 </TS>

@@ -55,5 +55,9 @@
             <source>prints_tab_title</source>
             <translation>Importa o trascina le foto, scegli un formato di stampa e premi Stampa</translation>
         </message>
+        <message>
+            <source>Image Files</source>
+            <translation>File immagine</translation>
+        </message>
     </context>
 </TS>

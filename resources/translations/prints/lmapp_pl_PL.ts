@@ -55,5 +55,9 @@
             <source>prints_tab_title</source>
             <translation>Zaimportuj lub upuść zdjęcia, wybierz rozmiar wydruku i naciśnij Drukuj</translation>
         </message>
+        <message>
+            <source>Image Files</source>
+            <translation>Pliki obrazów</translation>
+        </message>
     </context>
 </TS>

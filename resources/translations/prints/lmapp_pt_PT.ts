@@ -55,5 +55,9 @@
             <source>prints_tab_title</source>
             <translation>Importe ou arraste fotografias, escolha um tamanho de impressão e prima Imprimir</translation>
         </message>
+        <message>
+            <source>Image Files</source>
+            <translation>Ficheiros de imagem</translation>
+        </message>
     </context>
 </TS>

@@ -55,5 +55,9 @@
             <source>prints_tab_title</source>
             <translation>Importați sau trageți fotografii, alegeți o dimensiune de imprimare și apăsați Imprimă</translation>
         </message>
+        <message>
+            <source>Image Files</source>
+            <translation>Fișiere imagine</translation>
+        </message>
     </context>
 </TS>

@@ -55,5 +55,9 @@
             <source>prints_tab_title</source>
             <translation>Импортируйте или перетащите фотографии, выберите формат печати и нажмите «Печать»</translation>
         </message>
+        <message>
+            <source>Image Files</source>
+            <translation>Файлы изображений</translation>
+        </message>
     </context>
 </TS>

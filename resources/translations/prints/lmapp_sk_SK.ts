@@ -55,5 +55,9 @@
             <source>prints_tab_title</source>
             <translation>Importujte alebo pretiahnite fotografie, zvoľte veľkosť tlače a stlačte Tlačiť</translation>
         </message>
+        <message>
+            <source>Image Files</source>
+            <translation>Obrázky</translation>
+        </message>
     </context>
 </TS>

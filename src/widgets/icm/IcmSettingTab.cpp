@@ -254,7 +254,7 @@ void IcmSettingTab::onAddProfileClicked(int rowIndex)
     if (m_addRunning)
         return;
     const QString path = FileDialogHelper::GetOpenFileName(this, QString(), QDir::homePath(),
-                                                           QStringLiteral("Color profile files (*.icm *.icc)"));
+                                                           tr("Color profile files") + QStringLiteral(" (*.icm *.icc)"));
     if (path.isEmpty())
         return;
     m_addRow = rowIndex;

@@ -340,7 +340,7 @@ void PrintsSettingTab::onImportImagesButtonClicked(bool checked)
     qDebug() << "PrintsSettingTab::onSelectImagesButtonClicked";
     // Every picture the station takes, as drops and watch folders do.
     const QStringList files = FileDialogHelper::GetOpenFileNames(this, QString(), QDir::homePath(),
-                                                                 ImageFileCheck::NameFilter(QStringLiteral("Image Files")));
+                                                                 ImageFileCheck::NameFilter(tr("Image Files")));
     if (!files.isEmpty())
         loadImportedFiles(files);
 }
