@@ -22,6 +22,13 @@ QString StationStyle::MainStyleSheet()
                " { color: black; background-color: %3; selection-background-color: %5;"
                " selection-color: white; border: 1px solid #9a9a9a; }"
                "QComboBox QAbstractItemView { color: black; background-color: %3; }"
+               // Column headers (Qt's own file dialog) belong to their light
+               // list: black names on a slightly darker grey, dark sort marks.
+               "QHeaderView { background-color: #c8c8c8; }"
+               "QHeaderView::section { color: black; background-color: #c8c8c8; border: none;"
+               " border-right: 1px solid #9a9a9a; border-bottom: 1px solid #9a9a9a; padding: 3px 6px; }"
+               "QHeaderView::down-arrow { image: url(:/images/arrow-down.png); width: 8px; height: 8px; }"
+               "QHeaderView::up-arrow { image: url(:/images/arrow-up.png); width: 8px; height: 8px; }"
                // A styled frame needs its own arrows.
                "QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: top right; width: 18px;"
                " border-left: 1px solid #9a9a9a; }"
