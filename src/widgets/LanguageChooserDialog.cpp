@@ -8,6 +8,7 @@
 #include "SettingsModel.h"
 #include "StationStyle.h"
 #include "WheelGuard.h"
+#include "WidgetsHelper.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -62,6 +63,9 @@ LanguageChooserDialog::LanguageChooserDialog(QWidget *parent)
     layout->addWidget(m_region);
     layout->addWidget(m_ok);
     setMinimumWidth(320);
+    // Placed here, not by the window manager: see CentreOnScreen.
+    adjustSize();
+    WidgetsHelper::CentreOnScreen(this);
 
     connect(m_ok, &QPushButton::clicked, this, &LanguageChooserDialog::onOkButtonClicked);
 }

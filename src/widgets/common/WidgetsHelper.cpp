@@ -2,10 +2,13 @@
 
 #include "StationStyle.h"
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpacerItem>
 #include <QString>
 #include <QWidget>
@@ -56,4 +59,16 @@ void WidgetsHelper::SetUpSecondaryDialog(QWidget *dialog, const QString &classNa
     if (const QWidget *parent = dialog->parentWidget())
         dialog->move(parent->x() + parent->width() / 2 - 400, parent->y() + parent->height() / 2 - 200 + 20);
     dialog->setStyleSheet(StationStyle::SecondaryDialogStyleSheet(className));
+}
+
+void WidgetsHelper::CentreOnScreen(QWidget *window)
+{
+    QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    window->move(available.x() + (available.width() - window->width()) / 2,
+                 available.y() + (available.height() - window->height()) / 2);
 }

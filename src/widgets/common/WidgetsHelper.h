@@ -29,4 +29,12 @@ public:
     // centred on its parent a little below the middle, and the secondary
     // dialogs' sheet.
     static void SetUpSecondaryDialog(QWidget *dialog, const QString &className);
+
+    // Places a window without parent in the middle of the screen under the
+    // mouse (or the primary one) at its present size, before it shows. Left
+    // to the window manager, a frameless window is moved there without Qt
+    // learning where (openbox reports it at 0,0), and the lists Qt opens from
+    // it, such as drop-down lists, open at the screen's corner; a position
+    // of the program's own is kept by the window manager and known to Qt.
+    static void CentreOnScreen(QWidget *window);
 };
