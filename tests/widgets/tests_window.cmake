@@ -9,10 +9,22 @@ set_tests_properties(tst_widgets_window PROPERTIES LABELS widgets TIMEOUT 60 ENV
 # The operator's windows at their real sizes: every tab title in every
 # shipped language, readable printer rows, many printers, long photo names,
 # message boxes in the station's look.
-add_executable(tst_widgets_fit ${CMAKE_CURRENT_LIST_DIR}/tst_widgets_fit.cpp ${CMAKE_CURRENT_LIST_DIR}/PrintsTestSupport.h)
+add_executable(tst_widgets_fit ${CMAKE_CURRENT_LIST_DIR}/tst_widgets_fit.cpp ${CMAKE_CURRENT_LIST_DIR}/PrintsTestSupport.h
+                               ${CMAKE_CURRENT_LIST_DIR}/ReadingTestSupport.h)
 set_target_properties(tst_widgets_fit PROPERTIES AUTOMOC ON)
 target_include_directories(tst_widgets_fit PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(tst_widgets_fit PRIVATE zov_widgets zov_app zov_foundation zov_models zov_resources Qt6::Test velkfx)
 add_dependencies(tst_widgets_fit zov_translations)
 add_test(NAME tst_widgets_fit COMMAND tst_widgets_fit)
 set_tests_properties(tst_widgets_fit PROPERTIES LABELS widgets TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+
+# What the operator reads, in every shipped language: printer states in the
+# rows and details, the file dialogs' filters and headers, the first-start
+# lists opening at their boxes.
+add_executable(tst_widgets_words ${CMAKE_CURRENT_LIST_DIR}/tst_widgets_words.cpp ${CMAKE_CURRENT_LIST_DIR}/ReadingTestSupport.h)
+set_target_properties(tst_widgets_words PROPERTIES AUTOMOC ON)
+target_include_directories(tst_widgets_words PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(tst_widgets_words PRIVATE zov_widgets zov_app zov_foundation zov_models zov_resources Qt6::Test velkfx)
+add_dependencies(tst_widgets_words zov_translations)
+add_test(NAME tst_widgets_words COMMAND tst_widgets_words)
+set_tests_properties(tst_widgets_words PROPERTIES LABELS widgets TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

@@ -14,6 +14,7 @@
 #include "PrintsSettingTab.h"
 #include "PrintsTestSupport.h"
 #include "QMessageBoxHelper.h"
+#include "ReadingTestSupport.h"
 #include "Repository.h"
 #include "SettingTabFactory.h"
 #include "SettingsModel.h"
@@ -70,39 +71,11 @@ QList<ZovPrinterRecord> fleet(int count)
     return list;
 }
 
-// The relative luminance and contrast ratio of the web content guidelines.
-double luminance(const QColor &colour)
-{
-    auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
-}
-
-// The colour most pixels of `area` have in the picture: the background.
-QColor dominantColour(const QImage &image, const QRect &area)
-{
-    QHash<QRgb, int> counts;
-    const QRect inside = area.intersected(image.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            ++counts[image.pixel(x, y) | 0xff000000u];
-    }
-    QRgb best = 0;
-    int most = -1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() > most) {
-            most = it.value();
-            best = it.key();
-        }
-    }
-    return QColor::fromRgb(best);
-}
+using ReadingTest::contrast;
+using ReadingTest::dominantColour;
+using ReadingTest::InstalledLanguage;
+using ReadingTest::luminance;
+using ReadingTest::programFile;
 
 // True when `widget` can be brought into sight inside `window`: it lies in
 // the window, or in the content of a scroll area that lies in the window
@@ -164,11 +137,6 @@ void settle()
     }
 }
 
-QString programFile(const QString &name)
-{
-    return QDir(QCoreApplication::applicationDirPath()).filePath(name);
-}
-
 // A translation with two tab titles far too long for the options dialog
 // (the export and e-mail tabs), installed over the English one.
 class LongTitles : public QTranslator
@@ -209,21 +177,6 @@ struct OpenOptions
     {
         return dialog.Tab(SettingTabFactory::FirmwareUpdate)->findChildren<FirmwareUpdatePrinterWidget *>();
     }
-};
-
-// The station's translation of a language installed for the test's scope.
-struct InstalledLanguage
-{
-    QTranslator translator;
-    bool loaded = false;
-
-    explicit InstalledLanguage(const QString &language)
-    {
-        loaded = translator.load(programFile(QStringLiteral("translations/lmapp_%1.qm").arg(language)));
-        if (loaded)
-            QCoreApplication::installTranslator(&translator);
-    }
-    ~InstalledLanguage() { QCoreApplication::removeTranslator(&translator); }
 };
 
 } // namespace
