@@ -52,6 +52,18 @@ QStyle::StandardPixmap standardIcon(QMessageBox::StandardButton button)
     }
 }
 
+// Each button at least as wide as a plain button of a dialog, and as wide as
+// its icon and text under the box's style sheet. (A least width stands for
+// the button's own wish in the layout, so it must take the text in.)
+void fitButtons(QMessageBox *box)
+{
+    box->ensurePolished();
+    for (QAbstractButton *button : box->buttons()) {
+        button->setMinimumWidth(0);
+        button->setMinimumWidth(qMax(QMessageBoxHelper::s_minimumButtonWidth, button->sizeHint().width()));
+    }
+}
+
 } // namespace
 
 QMessageBoxHelper::Request QMessageBoxHelper::MakeRequest(Kind kind, const QString &text, const QString &informativeText)
@@ -109,6 +121,7 @@ QMessageBox *QMessageBoxHelper::OpenSimpleAlert(const QString &text, QWidget *pa
     }
     QMessageBox *box = CreateBox(request);
     box->setParent(parent, box->windowFlags() | Qt::Dialog);
+    fitButtons(box);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
     box->show();
@@ -165,6 +178,7 @@ QMessageBox *QMessageBoxHelper::CreateBox(const Request &request)
         if (button->icon().isNull() && icon != QStyle::SP_CustomBase)
             button->setIcon(box->style()->standardIcon(icon, nullptr, button));
     }
+    fitButtons(box);
     // A box sizes itself to its text; a short alert is still as wide as a
     // dialog rather than a tooltip. The box's own layout (complete now) gets
     // a row that holds it at least that wide.
