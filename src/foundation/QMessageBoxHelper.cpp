@@ -1,6 +1,8 @@
 #include "QMessageBoxHelper.h"
 
+#include <QAbstractButton>
 #include <QGridLayout>
+#include <QStyle>
 #include <QMutex>
 #include <QSpacerItem>
 
@@ -16,6 +18,50 @@ QString &styleSheet()
 {
     static QString *const instance = new QString();
     return *instance;
+}
+
+// The icon Qt's dialog buttons carry for a standard button, as
+// QDialogButtonBox picks it; SP_CustomBase for none.
+QStyle::StandardPixmap standardIcon(QMessageBox::StandardButton button)
+{
+    switch (button) {
+    case QMessageBox::Ok:
+        return QStyle::SP_DialogOkButton;
+    case QMessageBox::Save:
+        return QStyle::SP_DialogSaveButton;
+    case QMessageBox::Open:
+        return QStyle::SP_DialogOpenButton;
+    case QMessageBox::Cancel:
+        return QStyle::SP_DialogCancelButton;
+    case QMessageBox::Close:
+        return QStyle::SP_DialogCloseButton;
+    case QMessageBox::Apply:
+        return QStyle::SP_DialogApplyButton;
+    case QMessageBox::Reset:
+        return QStyle::SP_DialogResetButton;
+    case QMessageBox::Help:
+        return QStyle::SP_DialogHelpButton;
+    case QMessageBox::Discard:
+        return QStyle::SP_DialogDiscardButton;
+    case QMessageBox::Yes:
+        return QStyle::SP_DialogYesButton;
+    case QMessageBox::No:
+        return QStyle::SP_DialogNoButton;
+    default:
+        return QStyle::SP_CustomBase;
+    }
+}
+
+// Each button at least as wide as a plain button of a dialog, and as wide as
+// its icon and text under the box's style sheet. (A least width stands for
+// the button's own wish in the layout, so it must take the text in.)
+void fitButtons(QMessageBox *box)
+{
+    box->ensurePolished();
+    for (QAbstractButton *button : box->buttons()) {
+        button->setMinimumWidth(0);
+        button->setMinimumWidth(qMax(QMessageBoxHelper::s_minimumButtonWidth, button->sizeHint().width()));
+    }
 }
 
 } // namespace
@@ -75,6 +121,7 @@ QMessageBox *QMessageBoxHelper::OpenSimpleAlert(const QString &text, QWidget *pa
     }
     QMessageBox *box = CreateBox(request);
     box->setParent(parent, box->windowFlags() | Qt::Dialog);
+    fitButtons(box);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
     box->show();
@@ -123,6 +170,15 @@ QMessageBox *QMessageBoxHelper::CreateBox(const Request &request)
     box->setStandardButtons(request.buttons);
     box->setDefaultButton(request.defaultButton);
     box->setEscapeButton(request.escapeButton);
+    // The desktop's styles put the standard icons on a box's buttons (the
+    // box is laid out for them); they are set here as those styles do, so
+    // that a box looks, and is as wide, wherever it opens.
+    for (QAbstractButton *button : box->buttons()) {
+        const QStyle::StandardPixmap icon = standardIcon(box->standardButton(button));
+        if (button->icon().isNull() && icon != QStyle::SP_CustomBase)
+            button->setIcon(box->style()->standardIcon(icon, nullptr, button));
+    }
+    fitButtons(box);
     // A box sizes itself to its text; a short alert is still as wide as a
     // dialog rather than a tooltip. The box's own layout (complete now) gets
     // a row that holds it at least that wide.

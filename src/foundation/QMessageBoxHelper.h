@@ -62,6 +62,8 @@ public:
     // Its content is at least s_minimumWidth wide.
     static QMessageBox *CreateBox(const Request &request);
     static const int s_minimumWidth = 300;
+    // A button of a box is at least this wide (wider when its text is).
+    static const int s_minimumButtonWidth = 100;
 
 private:
     static int show(const Request &request);

@@ -28,3 +28,20 @@ target_link_libraries(tst_widgets_words PRIVATE zov_widgets zov_app zov_foundati
 add_dependencies(tst_widgets_words zov_translations)
 add_test(NAME tst_widgets_words COMMAND tst_widgets_words)
 set_tests_properties(tst_widgets_words PROPERTIES LABELS widgets TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+
+# Everything the renderer draws, checked as it is drawn: every text whole
+# (or shortened with its tooltip), nothing pushed out or squeezed, windows of
+# fixed size at their size; one run per shipped language.
+add_executable(tst_widgets_fit_windows ${CMAKE_CURRENT_LIST_DIR}/tst_widgets_fit_windows.cpp)
+set_target_properties(tst_widgets_fit_windows PROPERTIES AUTOMOC ON)
+target_link_libraries(tst_widgets_fit_windows PRIVATE zov_render_windows Qt6::Test)
+add_dependencies(tst_widgets_fit_windows zov_translations)
+file(STRINGS ${PROJECT_SOURCE_DIR}/resources/languages.txt _fit_languages)
+foreach(_line ${_fit_languages})
+  string(REGEX MATCH "^[a-z][a-z]_[A-Z][A-Z]" _fit_language "${_line}")
+  if(_fit_language)
+    add_test(NAME tst_widgets_fit_windows_${_fit_language} COMMAND tst_widgets_fit_windows)
+    set_tests_properties(tst_widgets_fit_windows_${_fit_language} PROPERTIES LABELS widgets TIMEOUT 300
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZOVLUMO_FIT_LANGUAGE=${_fit_language}")
+  endif()
+endforeach()

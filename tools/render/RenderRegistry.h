@@ -7,6 +7,7 @@
 #include <vector>
 
 class BorderModel;
+class LMApplication;
 class LMRepository;
 class QColor;
 class QWidget;
@@ -43,6 +44,28 @@ struct Registrar
 QStringList Languages();
 // The language of the renders under way ("en_US", "de_DE", ...).
 QString Language();
+
+// The station's program folder made ready for every render: the language
+// and region lists beside the program, the region's colour profiles and a
+// few borders of the shop. False when its settings could not be saved.
+bool PrepareProgramFolder(LMApplication &app);
+
+// Where the pictures go; with no folder nothing is saved (the windows are
+// still laid out, painted and handed to the inspector).
+void SetOutputFolder(const QString &folder);
+
+// Called with every window or dialog as it is saved, laid out and painted
+// at the size of its picture, before it closes; the checks that run over
+// everything the renderer draws sit here.
+using Inspector = std::function<void(QWidget *window, const QString &fileName)>;
+void SetInspector(Inspector inspector);
+
+// The renders of one language, with the station's translation and Qt's own
+// installed for them: every entry drawn in each language, or those drawn
+// once (after the others, they start the station's services). Only entries
+// whose name contains `filter` run when it is not empty. Returns how many ran.
+enum class Pass { EveryLanguage, Once };
+int RenderLanguage(const QString &language, const QString &filter, Pass pass);
 
 // The folder the pictures go to: the output folder for English, a folder
 // named after the language inside it for the others.

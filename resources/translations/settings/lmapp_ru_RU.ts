@@ -81,7 +81,7 @@
         </message>
         <message>
             <source>Partial matte overcoat type</source>
-            <translation>Тип защитного покрытия для частичного матирования</translation>
+            <translation>Покрытие частичного матирования</translation>
         </message>
         <message>
             <source>Prints</source>

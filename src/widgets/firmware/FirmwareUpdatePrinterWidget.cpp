@@ -41,8 +41,8 @@ FirmwareUpdatePrinterWidget::FirmwareUpdatePrinterWidget(ZovPrinter *printer, QD
     // Columns under the tab's headings: no side margins of its own.
     row->setContentsMargins(0, 6, 0, 6);
 
-    // Four columns of one width in every row and under the tab's headings,
-    // whatever their texts: a long text is elided, it does not push the
+    // Four columns of the same widths in every row and under the tab's
+    // headings, whatever their texts: a long text is elided, it does not push the
     // other columns aside.
     auto *nameLabel = new ElidedLabel(
         QStringLiteral("%1 (%2)").arg(printer ? printer->GetReadableDeviceName() : QString(), m_serialNumber));
@@ -84,10 +84,10 @@ FirmwareUpdatePrinterWidget::FirmwareUpdatePrinterWidget(ZovPrinter *printer, QD
     QWidget *actionColumn = column({m_checkButton, m_downloadBar, m_downloadLabel, m_updateBar, m_updateLabel});
 
     actionColumn->setSizePolicy(QSizePolicy::Ignored, actionColumn->sizePolicy().verticalPolicy());
-    row->addWidget(nameLabel, 1);
-    row->addWidget(m_firmwareLabel, 1);
-    row->addWidget(dateLabel, 1);
-    row->addWidget(actionColumn, 1);
+    row->addWidget(nameLabel, s_columnStretch[0]);
+    row->addWidget(m_firmwareLabel, s_columnStretch[1]);
+    row->addWidget(dateLabel, s_columnStretch[2]);
+    row->addWidget(actionColumn, s_columnStretch[3]);
 
     connect(m_checkButton, &QPushButton::clicked, this, &FirmwareUpdatePrinterWidget::onCheckForUpdateClicked);
     m_timer = new QTimer(this);

@@ -39,6 +39,11 @@ public:
     void SetUpdateFwProgressBarVisible(bool visible);
 
     static constexpr int s_refreshInterval = 1000;
+    // The share of the row's width each of its four columns takes (name,
+    // firmware, last update, action); the tab's headings take the same.
+    // The firmware's column, with the shortest texts, gives way to the
+    // others: long date headings and check buttons in some languages.
+    static constexpr int s_columnStretch[4] = {3, 2, 3, 3};
 
 signals:
     void checkForUpdateClicked(FirmwareUpdatePrinterWidget *widget);

@@ -32,11 +32,12 @@ FirmwareUpdateSettingTab::FirmwareUpdateSettingTab(FirmwareUpdateFlow *flow, IZo
     // action column, has none); margins as the rows have them.
     auto *header = new QHBoxLayout;
     header->setContentsMargins(0, 0, 0, 0);
-    for (const QString &text : {tr("Printer"), tr("Firmware"), tr("Last Update"), QString()}) {
-        auto *label = new QLabel(text);
+    const QString headings[] = {tr("Printer"), tr("Firmware"), tr("Last Update"), QString()};
+    for (int i = 0; i < 4; ++i) {
+        auto *label = new QLabel(headings[i]);
         label->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; }"));
         label->setSizePolicy(QSizePolicy::Ignored, label->sizePolicy().verticalPolicy());
-        header->addWidget(label, 1);
+        header->addWidget(label, FirmwareUpdatePrinterWidget::s_columnStretch[i]);
     }
     inner->addLayout(header);
 

@@ -230,6 +230,17 @@ SettingsSettingTab::SettingsSettingTab(LMRepository *repository, IZovManager *pr
     connect(decurl, &QCheckBox::stateChanged, this, &SettingsSettingTab::onDecurlChanged);
     rightForm->addRow(tr("Decurl"), decurl);
 
+    // Every field keeps the room its longest value needs: a long label in
+    // some language never squeezes a spin box or a combo box's text.
+    for (QFormLayout *form : {leftForm, rightForm}) {
+        for (int row = 0; row < form->rowCount(); ++row) {
+            QLayoutItem *item = form->itemAt(row, QFormLayout::FieldRole);
+            QWidget *field = item ? item->widget() : nullptr;
+            if (field && !qobject_cast<QCheckBox *>(field))
+                field->setSizePolicy(QSizePolicy::Minimum, field->sizePolicy().verticalPolicy());
+        }
+    }
+
     // The additional watch folder.
     auto *folderRow = new QHBoxLayout();
     folderRow->addWidget(new QLabel(tr("Additional Lumo path"), this), 1);

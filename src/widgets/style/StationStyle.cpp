@@ -75,12 +75,15 @@ QString StationStyle::MessageBoxStyleSheet()
 {
     // A message box has no parent, so it inherits nothing: the station's
     // sheet, with buttons that stand out from the box as buttons, and room
-    // around the text (the box indents it on the left by itself).
+    // around the text (the box indents it on the left by itself). The
+    // buttons' least width is the box's own (QMessageBoxHelper): a
+    // min-width here would be taken as their whole room, icon and text
+    // cut off.
     return MainStyleSheet()
         + QStringLiteral("QMessageBox QLabel { color: white; }"
                          "QMessageBox QLabel#qt_msgbox_label { padding: 8px 20px 2px 0; }"
                          "QMessageBox QLabel#qt_msgbox_informativelabel { padding: 0 20px 4px 0; }"
-                         "QMessageBox QPushButton { background-color: %1; min-width: 72px; padding: 5px 14px; }"
+                         "QMessageBox QPushButton { background-color: %1; padding: 5px 14px; }"
                          "QMessageBox QPushButton:hover { background-color: %2; }"
                          "QMessageBox QPushButton:pressed { background-color: %3; }"
                          "QMessageBox QPushButton:default { border: 1px solid white; }")

@@ -62,22 +62,31 @@ SoftwareSummaryDialog::SoftwareSummaryDialog(QWidget *parent)
     tiles->setObjectName(QStringLiteral("gridPrinters"));
     int row = 0;
     int column = 0;
+    QList<QLabel *> tileLabels;
     const QList<ZovPrinter *> printers = manager ? manager->GetPrinters() : QList<ZovPrinter *>();
     for (const ZovPrinter *printer : printers) {
         auto *tile = new QLabel(tr("Printer: %1").arg(printer->GetReadableDeviceName()) + QLatin1Char('\n')
                                     + tr("Media Type: %1").arg(printer->GetReadableInstalledMediaSize()),
                                 content);
-        tile->setStyleSheet(QStringLiteral("max-width: 150px; max-height: 50px; border: 1px solid white; padding: 5px;"));
+        tile->setStyleSheet(QStringLiteral("border: 1px solid white; padding: 5px;"));
         tile->setAlignment(Qt::AlignCenter);
-        // Tiles of one size, in two even columns, each keeping the room its
-        // two lines need.
-        tile->setMinimumWidth(s_tileWidth);
         tile->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         tiles->addWidget(tile, row, column, Qt::AlignLeft);
+        tileLabels << tile;
         column = (column + 1) % 2;
         if (column == 0)
             ++row;
     }
+    // Tiles of one size, in two even columns: as wide as the longest
+    // model and media name of them needs in the operator's language, so
+    // that every tile keeps its two lines whole.
+    int tileWidth = s_tileWidth;
+    for (QLabel *tile : std::as_const(tileLabels)) {
+        tile->ensurePolished();
+        tileWidth = qMax(tileWidth, tile->sizeHint().width());
+    }
+    for (QLabel *tile : std::as_const(tileLabels))
+        tile->setFixedWidth(tileWidth);
     tiles->setColumnStretch(2, 1);
     inner->addLayout(tiles);
 
