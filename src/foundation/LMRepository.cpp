@@ -2,6 +2,7 @@
 
 #include "BorderModel.h"
 #include "FileSystemHelper.h"
+#include "FolderSwap.h"
 #include "IcmInfo.h"
 #include "ColorProfileInfo.h"
 #include "PrinterMutex.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSaveFile>
@@ -32,8 +34,9 @@ const QString LMRepository::s_iccDirName = QStringLiteral("icc");
 const QString LMRepository::s_settingsXmlFileName = QStringLiteral("settings.xml");
 const QString LMRepository::s_bordersXmlFileName = QStringLiteral("borders.xml");
 const quint64 LMRepository::s_encryptionKey = ZOVLUMO_SETTINGS_KEY;
-const qint64 LMRepository::s_maxSettingsFileBytes = 4 * 1024 * 1024;
-const qint64 LMRepository::s_maxBordersFileBytes = 4 * 1024 * 1024;
+const qint64 LMRepository::s_maxSettingsFileBytes = 1024 * 1024;
+const qint64 LMRepository::s_maxBordersFileBytes = 1024 * 1024;
+const qint64 LMRepository::s_maxSettingsTextBytes = 1024 * 1024;
 
 LMRepository::LMRepository(QObject *parent)
     : QObject(parent)
@@ -105,6 +108,30 @@ bool LMRepository::Initialize()
     return true;
 }
 
+QStringList LMRepository::RecoverLeftovers(const QString &dataDirectory)
+{
+    if (dataDirectory.isEmpty())
+        return {};
+    const QString repository = FileSystemHelper::PathCombine(dataDirectory, s_repositoryDirName);
+    QStringList done = FolderSwap::Recover(repository, {s_settingsDirName, s_iccDirName, s_bordersDirName});
+    // The staging folders of LoadColorProfiles (the ICC folder is swapped
+    // only once its copy is whole, so a leftover is never needed).
+    static const QRegularExpression iccLoad(QStringLiteral("^\\.icc-load-[A-Za-z0-9]{6}$"));
+    for (const QString &entry : QDir(repository).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (!iccLoad.match(entry).hasMatch())
+            continue;
+        const QString path = FileSystemHelper::PathCombine(repository, entry);
+        const QString previous = FileSystemHelper::PathCombine(path, QStringLiteral("previous"));
+        const QString icc = FileSystemHelper::PathCombine(repository, s_iccDirName);
+        // Stopped between its two renames: the earlier folder comes back.
+        if (!QFileInfo::exists(icc) && QFileInfo(previous).isDir() && QDir().rename(previous, icc))
+            done.append(QStringLiteral("put \"icc\" back from %1").arg(entry));
+        done.append(QStringLiteral("removed %1").arg(entry));
+        FolderSwap::RemoveTree(path);
+    }
+    return done;
+}
+
 bool LMRepository::SaveSettings(SettingsModel *model)
 {
     if (!model || m_settingsFilePath.isEmpty())
@@ -133,29 +160,51 @@ bool LMRepository::loadSettings()
     if (!m_settings)
         return false;
     m_lastError.clear();
+    return ReadSettingsFile(m_settingsFilePath, m_settings, &m_lastError);
+}
+
+bool LMRepository::ReadSettingsFile(const QString &path, SettingsModel *model, QString *reason, bool *tooLarge)
+{
+    const auto fail = [reason, tooLarge](const QString &text, bool size) {
+        if (reason)
+            *reason = text;
+        if (tooLarge)
+            *tooLarge = size;
+        return false;
+    };
+    if (tooLarge)
+        *tooLarge = false;
+    if (!model)
+        return fail(QStringLiteral("No settings to read into."), false);
     // The file may have come with an imported archive: it is read only as
-    // a plain file of bounded size, never through a link.
+    // a plain file of bounded size, never through a link, and unpacked only
+    // up to a bound, so that no file can make the station spend long on it.
     bool read = false;
     QString error;
-    const QByteArray bytes =
-        FileSystemHelper::ReadFileNoFollow(m_settingsFilePath, s_maxSettingsFileBytes, &read, &error);
+    const QByteArray bytes = FileSystemHelper::ReadFileNoFollow(path, s_maxSettingsFileBytes, &read, &error);
     if (!read) {
-        m_lastError = QStringLiteral("The settings file %1 cannot be opened: %2.").arg(m_settingsFilePath, error);
-        return false;
+        const bool size = QFileInfo(path).isFile() && !QFileInfo(path).isSymLink()
+                          && QFileInfo(path).size() > s_maxSettingsFileBytes;
+        return fail(QStringLiteral("The settings file %1 cannot be opened: %2.").arg(path, error), size);
     }
     SimpleCrypt crypt(s_encryptionKey);
     crypt.setCompressionMode(SimpleCrypt::CompressionAlways);
+    crypt.setMaxPlainSize(s_maxSettingsTextBytes);
     const QString xml = crypt.decryptToString(QString::fromUtf8(bytes));
-    if (xml.isEmpty()) {
-        m_lastError = QStringLiteral("The settings file %1 is damaged or is not a settings file of this station.")
-                          .arg(m_settingsFilePath);
-        return false;
-    }
-    if (!XmlConverter::XmlToObject(xml, m_settings)) {
-        m_lastError = QStringLiteral("The settings in %1 cannot be read: the file does not hold valid settings.")
-                          .arg(m_settingsFilePath);
-        return false;
-    }
+    if (crypt.lastError() == SimpleCrypt::ErrorTooLarge)
+        return fail(QStringLiteral("The settings file %1 unpacks to more than %2 bytes; a settings file holds a few "
+                                   "kilobytes.")
+                        .arg(path)
+                        .arg(s_maxSettingsTextBytes),
+                    true);
+    if (xml.isEmpty())
+        return fail(QStringLiteral("The settings file %1 is damaged or is not a settings file of this station.")
+                        .arg(path),
+                    false);
+    if (!XmlConverter::XmlToObject(xml, model))
+        return fail(QStringLiteral("The settings in %1 cannot be read: the file does not hold valid settings.")
+                        .arg(path),
+                    false);
     return true;
 }
 

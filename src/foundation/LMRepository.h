@@ -30,6 +30,13 @@ public:
     // loads the borders. Called once.
     bool Initialize();
 
+    // At start, before Initialize and only by the station that holds the
+    // folder's lock: finishes or undoes what an import or a profile load cut
+    // short by a stop left in the repository folder (the old settings or the
+    // new ones come back whole, FolderSwap) and removes its staged and
+    // previous folders. Lines for the log.
+    static QStringList RecoverLeftovers(const QString &dataDirectory);
+
     SettingsModel *GetSettings() const { return m_settings; }
     // Writes the model as the scrambled settings file, replacing the old one
     // only once the new one is complete; emits settingsChanged() on success.
@@ -118,6 +125,17 @@ public:
     // the station writes; an imported archive cannot make it read more).
     static const qint64 s_maxSettingsFileBytes;
     static const qint64 s_maxBordersFileBytes;
+    // Largest settings text once unscrambled and unpacked: a settings file
+    // of a few kilobytes holds some tens of kilobytes of XML.
+    static const qint64 s_maxSettingsTextBytes;
+
+    // Reads a settings file into the model (any model: a throwaway one on a
+    // worker checks an imported file before it is used). False with the
+    // reason, naming the file, when it is not a plain file of a usable size,
+    // cannot be unscrambled, unpacks to more than s_maxSettingsTextBytes or
+    // does not hold settings. *tooLarge tells the size cases apart.
+    static bool ReadSettingsFile(const QString &path, SettingsModel *model, QString *reason,
+                                 bool *tooLarge = nullptr);
 
 signals:
     void settingsChanged();

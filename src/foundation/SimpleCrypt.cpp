@@ -5,7 +5,67 @@
 #include <QRandomGenerator>
 #include <QtDebug>
 
+#include <limits>
+
+#include <zlib.h>
+
 namespace {
+
+enum class Inflated { Ok, Damaged, TooLarge };
+
+// qUncompress's format: the unpacked size as 4 bytes, most significant
+// first, then a zlib stream. Unpacks at most maxBytes (0: no bound) and
+// refuses a declared size above it before unpacking anything. Damaged data
+// gives an empty result, as qUncompress does.
+Inflated inflateBounded(const QByteArray &packed, qint64 maxBytes, QByteArray *plain)
+{
+    plain->clear();
+    if (packed.size() < 4)
+        return Inflated::Damaged;
+    const quint32 declared = (quint32(quint8(packed.at(0))) << 24) | (quint32(quint8(packed.at(1))) << 16)
+                             | (quint32(quint8(packed.at(2))) << 8) | quint32(quint8(packed.at(3)));
+    const qint64 bound = maxBytes > 0 ? maxBytes : qint64(std::numeric_limits<int>::max() - 64);
+    if (qint64(declared) > bound)
+        return Inflated::TooLarge;
+
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK)
+        return Inflated::Damaged;
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(packed.constData() + 4));
+    stream.avail_in = uInt(packed.size() - 4);
+    // Grown as the data comes, never past the bound (plus one byte that
+    // shows an overrun): a lying declared size costs nothing.
+    QByteArray out;
+    qint64 size = qMin<qint64>(qMax<qint64>(declared, 1024), bound + 1);
+    int result = Z_OK;
+    for (;;) {
+        out.resize(qsizetype(size));
+        stream.next_out = reinterpret_cast<Bytef *>(out.data() + stream.total_out);
+        stream.avail_out = uInt(size - qint64(stream.total_out));
+        result = inflate(&stream, Z_NO_FLUSH);
+        if (result == Z_STREAM_END || (result != Z_OK && result != Z_BUF_ERROR))
+            break;
+        if (qint64(stream.total_out) > bound)
+            break;
+        if (stream.avail_out > 0) {
+            // No progress possible: the input ended before the stream did.
+            result = Z_DATA_ERROR;
+            break;
+        }
+        if (size > bound)
+            break;
+        size = qMin(size * 2, bound + 1);
+    }
+    const qint64 produced = qint64(stream.total_out);
+    inflateEnd(&stream);
+    if (produced > bound)
+        return Inflated::TooLarge;
+    if (result != Z_STREAM_END)
+        return Inflated::Damaged;
+    out.truncate(qsizetype(produced));
+    *plain = out;
+    return Inflated::Ok;
+}
 
 quint8 defaultRandomByte()
 {
@@ -175,8 +235,17 @@ QByteArray SimpleCrypt::decryptToByteArray(const QByteArray &cypher)
         return QByteArray();
     }
 
-    if (flags & CryptoFlagCompression)
-        body = qUncompress(body);
+    if (flags & CryptoFlagCompression) {
+        QByteArray plain;
+        if (inflateBounded(body, m_maxPlainSize, &plain) == Inflated::TooLarge) {
+            m_lastError = ErrorTooLarge;
+            return QByteArray();
+        }
+        body = plain;
+    } else if (m_maxPlainSize > 0 && body.size() > m_maxPlainSize) {
+        m_lastError = ErrorTooLarge;
+        return QByteArray();
+    }
 
     m_lastError = ErrorNoError;
     return body;

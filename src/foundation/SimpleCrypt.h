@@ -32,7 +32,10 @@ public:
         ErrorNoError = 0,
         ErrorNoKeySet = 1,
         ErrorUnknownVersion = 2,
-        ErrorIntegrityFailed = 3
+        ErrorIntegrityFailed = 3,
+        // The payload unpacks (or claims to unpack) to more than the bound
+        // of setMaxPlainSize.
+        ErrorTooLarge = 4
     };
 
     enum CryptoFlag {
@@ -62,6 +65,13 @@ public:
 
     Error lastError() const { return m_lastError; }
 
+    // The most bytes a decryption may give back (0: no bound). A compressed
+    // payload whose declared size is larger is refused before anything is
+    // unpacked, and the unpacking stops at the bound whatever the declared
+    // size said; either way the result is empty with ErrorTooLarge.
+    void setMaxPlainSize(qint64 bytes) { m_maxPlainSize = bytes; }
+    qint64 maxPlainSize() const { return m_maxPlainSize; }
+
     void setRandomByteSource(RandomByteSource source);
 
     QByteArray encryptToByteArray(const QByteArray &plain);
@@ -84,5 +94,6 @@ private:
     CompressionMode m_compressionMode = CompressionAuto;
     IntegrityProtectionMode m_protectionMode = ProtectionChecksum;
     Error m_lastError = ErrorNoError;
+    qint64 m_maxPlainSize = 0;
     RandomByteSource m_randomByte;
 };

@@ -1,17 +1,77 @@
 #include "TempFolder.h"
 
+#include "FolderSwap.h"
+
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QMutex>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <QtDebug>
 
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+const QString TempFolder::s_runLockName = QStringLiteral(".zovlumo-run.lock");
+
 namespace {
+
+const qint64 s_locklessMinimumAgeSeconds = 24 * 3600;
+
+// Takes the run lock of a folder and keeps it until the process ends (the
+// descriptor is never closed; the system releases the lock when the process
+// ends, whichever way). The lock file is locked under a name of its own and
+// only then given the lock's name, so a lock file under that name is always
+// held while its run lives.
+bool holdLock(const QString &folder)
+{
+    const QByteArray temporary = QFile::encodeName(
+        folder + QStringLiteral("/.zovlumo-run-") + QUuid::createUuid().toString(QUuid::WithoutBraces));
+    const int fd = ::open(temporary.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0
+        || ::rename(temporary.constData(), QFile::encodeName(folder + QLatin1Char('/') + TempFolder::s_runLockName)
+                                                .constData())
+               != 0) {
+        ::unlink(temporary.constData());
+        ::close(fd);
+        return false;
+    }
+    return true; // fd stays open on purpose
+}
 
 QTemporaryDir &folder()
 {
     // Made once, thread-safely; removed by its destructor at exit.
     static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/zovlumo-XXXXXX"));
+    static const bool held = dir.isValid() && holdLock(dir.path());
+    Q_UNUSED(held);
     return dir;
+}
+
+enum class Run { Alive, Ended, Unknown };
+
+// Whether the run that made the folder still lives. With Ended, *fd is a
+// descriptor that holds the lock now (so no new run can claim the folder
+// while it is removed); the caller closes it.
+Run runOf(const QString &path, int *fd)
+{
+    *fd = ::open(QFile::encodeName(path + QLatin1Char('/') + TempFolder::s_runLockName).constData(),
+                 O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (*fd < 0)
+        return Run::Unknown;
+    if (::flock(*fd, LOCK_EX | LOCK_NB) == 0)
+        return Run::Ended;
+    ::close(*fd);
+    *fd = -1;
+    return Run::Alive;
 }
 
 } // namespace
@@ -32,4 +92,48 @@ QString TempFolder::NewFilePath(const QString &suffix)
     if (path.isEmpty())
         return QString();
     return path + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::WithoutBraces) + suffix;
+}
+
+bool TempFolder::HoldWhileRunning(const QString &path)
+{
+    return !path.isEmpty() && holdLock(path);
+}
+
+QStringList TempFolder::RemoveLeftovers(const QStringList &otherPrefixes, qint64 otherMinimumAgeSeconds)
+{
+    QStringList removed;
+    static const QRegularExpression privateName(QStringLiteral("^zovlumo-[A-Za-z0-9]{6}$"));
+    const QDir temp(QDir::tempPath());
+    const QString own = folder().isValid() ? folder().path() : QString();
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const QStringList entries = temp.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+    for (const QString &entry : entries) {
+        const bool isPrivate = privateName.match(entry).hasMatch();
+        bool isOther = false;
+        for (const QString &prefix : otherPrefixes)
+            isOther = isOther || (!prefix.isEmpty() && entry.startsWith(prefix));
+        if (!isPrivate && !isOther)
+            continue;
+        const QString path = temp.filePath(entry);
+        if (path == own)
+            continue;
+        struct stat info;
+        if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISDIR(info.st_mode)
+            || info.st_uid != ::geteuid())
+            continue;
+        int fd = -1;
+        const Run run = runOf(path, &fd);
+        if (run == Run::Alive)
+            continue;
+        const qint64 age = now - qint64(info.st_mtime);
+        const bool old = run == Run::Unknown ? age >= s_locklessMinimumAgeSeconds
+                                              : (isPrivate || age >= otherMinimumAgeSeconds);
+        if (old) {
+            const bool gone = FolderSwap::RemoveTree(path);
+            removed.append(QStringLiteral("%1%2").arg(path, gone ? QString() : QStringLiteral(" (not whole)")));
+        }
+        if (fd >= 0)
+            ::close(fd);
+    }
+    return removed;
 }

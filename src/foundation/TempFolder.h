@@ -1,11 +1,16 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The process's own temporary folder: made on first use inside the system's
 // temporary location (TMPDIR), readable by the owner only, with a name no
 // other process can predict, and removed with everything in it when the
 // process ends normally. Safe to use from any thread.
+//
+// A run holds a lock (".zovlumo-run.lock", flock) in its folder for as long
+// as it lives, so that a later start can tell the folders of runs that
+// ended, even by a kill or a power cut, from those of stations running now.
 class TempFolder
 {
 public:
@@ -15,4 +20,22 @@ public:
     // (36 characters, no braces) followed by the suffix (".jpg", or empty).
     // Empty when the folder could not be made.
     static QString NewFilePath(const QString &suffix = QString());
+
+    // Marks another folder of this run in the temporary location (one that
+    // must outlive the private folder, such as a package handed to an
+    // installer) as this run's, for as long as the run lives.
+    static bool HoldWhileRunning(const QString &folder);
+
+    // Removes what earlier runs of this user left in the temporary location,
+    // recognised by their names: private folders ("zovlumo-" and six
+    // letters or digits) and folders whose names begin with one of
+    // `otherPrefixes`. A folder whose run still holds its lock is never
+    // touched. A folder of another prefix whose run ended is removed once it
+    // is older than otherMinimumAgeSeconds (someone else may still read it
+    // for a while: an installer); a folder without a lock (made by an older
+    // version) once it is older than a day. Returns what it removed, for
+    // the log.
+    static QStringList RemoveLeftovers(const QStringList &otherPrefixes, qint64 otherMinimumAgeSeconds);
+
+    static const QString s_runLockName;
 };

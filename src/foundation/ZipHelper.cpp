@@ -163,12 +163,15 @@ bool ZipHelper::Unzip(const QString &zipFile, const QString &folder, bool overwr
 }
 
 bool ZipHelper::Unzip(const QString &zipFile, const QString &folder, bool overwrite, const Limits &limits,
-                      QString *reason)
+                      QString *reason, const std::atomic<bool> *cancel)
 {
+    const auto cancelled = [cancel]() { return cancel && cancel->load(); };
     // Absolute paths: a name beginning with "-" can never be taken for an option.
     const QString archive = QFileInfo(zipFile).absoluteFilePath();
     const QString target = QFileInfo(folder).absoluteFilePath();
 
+    if (cancelled())
+        return refuse(reason, QStringLiteral("the unpacking was stopped"));
     bool listed = false;
     const QStringList entries = ListEntries(archive, &listed);
     if (!listed)
@@ -215,7 +218,9 @@ bool ZipHelper::Unzip(const QString &zipFile, const QString &folder, bool overwr
     treeLimits.maxEntries = limits.maxEntries;
     // The declared sizes may lie: the folder is watched while unzip writes.
     QString watchProblem;
-    const auto withinBounds = [&target, &treeLimits, &watchProblem]() {
+    const auto withinBounds = [&target, &treeLimits, &watchProblem, &cancelled]() {
+        if (cancelled())
+            return false;
         if (!QFileInfo(target).isDir())
             return true; // unzip has not made it yet
         const FileSystemHelper::TreeReport report = FileSystemHelper::InspectTree(target, treeLimits);
@@ -227,6 +232,8 @@ bool ZipHelper::Unzip(const QString &zipFile, const QString &folder, bool overwr
                           QStringLiteral("-d"), target};
     const ToolRun run = runTool(QStringLiteral("unzip"), arguments, QString(), withinBounds);
     logOutput(run);
+    if (cancelled())
+        return refuse(reason, QStringLiteral("the unpacking was stopped"));
     if (!watchProblem.isEmpty()) {
         removeAdded(target, existed, before);
         return refuse(reason, tr("The archive was refused while unpacking: %1").arg(watchProblem));

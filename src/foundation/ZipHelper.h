@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+
 // Packs folders into a ZIP archive and unpacks an archive with the Info-ZIP
 // tools "zip" and "unzip", run as child processes with argument lists (never
 // through a shell, see ChildProgram). Both wait on the calling thread: at most 1000 ms for the
@@ -38,9 +40,11 @@ public:
     // refusal what the run added to the folder is removed again. The
     // folder is meant to be a new one: its whole content is checked.
     static bool Unzip(const QString &zipFile, const QString &folder, bool overwrite);
-    // The same with the bounds given; *reason says why it failed.
+    // The same with the bounds given; *reason says why it failed. With
+    // *cancel set, unzip is stopped within a tenth of a second and what it
+    // wrote is left for the caller.
     static bool Unzip(const QString &zipFile, const QString &folder, bool overwrite, const Limits &limits,
-                      QString *reason);
+                      QString *reason, const std::atomic<bool> *cancel = nullptr);
 
     // The entry names of an archive in archive order; false in *ok when the
     // archive cannot be listed.

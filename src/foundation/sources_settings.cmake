@@ -36,4 +36,6 @@ list(APPEND ZOV_FOUNDATION_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/PrinterMutex.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LMRepository.h
   ${CMAKE_CURRENT_LIST_DIR}/LMRepository.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FolderSwap.h
+  ${CMAKE_CURRENT_LIST_DIR}/FolderSwap.cpp
 )

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include <csignal>
@@ -378,6 +379,40 @@ private slots:
         QVERIFY(repo.Initialize());
         QCOMPARE(repo.LastError(), QString());
         QCOMPARE(repo.GetSettings()->PrintsQuantity(), 1);
+    }
+
+    // A settings file of a few hundred kilobytes that unpacks to 128 MiB of
+    // valid XML: refused quickly with the reason, unpacking stopped at the
+    // bound, and the file kept as it is.
+    void settingsFileThatInflatesIsRefused()
+    {
+        QByteArray xml = "<?xml version=\"1.0\"?>\n<Settings>\n <printsQuantity>4</printsQuantity>\n<!--";
+        xml.append(QByteArray(128 * 1024 * 1024, ' '));
+        xml.append("-->\n</Settings>\n");
+        SimpleCrypt writer(ZOVLUMO_SETTINGS_KEY);
+        writer.setCompressionMode(SimpleCrypt::CompressionAlways);
+        const QByteArray content = writer.encryptToByteArray(xml).toBase64();
+        xml.clear();
+        QVERIFY(content.size() < LMRepository::s_maxSettingsFileBytes);
+        QVERIFY(QDir().mkpath(appDir() + "/repository/settings"));
+        writeAll(settingsFile(), content);
+
+        LMRepository repo;
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(!repo.Initialize());
+        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(repo.LastError().contains(settingsFile()) && repo.LastError().contains("more than"),
+                 qPrintable(repo.LastError()));
+        QCOMPARE(repo.GetSettings()->PrintsQuantity(), 1);
+        QCOMPARE(readAll(settingsFile()), content);
+
+        QString reason;
+        bool tooLarge = false;
+        SettingsModel model;
+        QVERIFY(!LMRepository::ReadSettingsFile(settingsFile(), &model, &reason, &tooLarge));
+        QVERIFY(tooLarge);
+        QCOMPARE(reason, repo.LastError());
     }
 
     void folderThatCannotBeMadeFailsInitialize()

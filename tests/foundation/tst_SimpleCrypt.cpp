@@ -202,6 +202,86 @@ private slots:
         QCOMPARE(crypt.lastError(), SimpleCrypt::ErrorIntegrityFailed);
     }
 
+    // A compressed payload is unpacked only up to the bound: a declared size
+    // above it is refused before unpacking, and a declared size that lies
+    // (small, while the data unpacks to megabytes) is caught when the
+    // unpacking passes the bound. An uncompressed payload over the bound is
+    // refused too; one within it comes back whole.
+    void unpackingStopsAtTheBound_data()
+    {
+        QTest::addColumn<QByteArray>("plain");
+        QTest::addColumn<bool>("compressed");
+        QTest::addColumn<qint64>("declared"); // -1: the true size
+        QTest::addColumn<bool>("tooLarge");
+        const QByteArray zeros(64 * 1024 * 1024, '\0');
+        QTest::newRow("64 MiB declared truly") << zeros << true << qint64(-1) << true;
+        QTest::newRow("64 MiB declared as 100 bytes") << zeros << true << qint64(100) << true;
+        QTest::newRow("64 MiB declared as 0 bytes") << zeros << true << qint64(0) << true;
+        QTest::newRow("100 bytes declared as 4 GB") << QByteArray(100, 'a') << true << qint64(0xFFFFFFFFu) << true;
+        QTest::newRow("exactly the bound") << QByteArray(1024 * 1024, 'b') << true << qint64(-1) << false;
+        QTest::newRow("bound plus one, lying") << QByteArray(1024 * 1024 + 1, 'b') << true << qint64(10) << true;
+        QTest::newRow("uncompressed over the bound") << QByteArray(1024 * 1024 + 1, 'c') << false << qint64(-1)
+                                                     << true;
+        QTest::newRow("uncompressed within") << QByteArray(1000, 'c') << false << qint64(-1) << false;
+    }
+
+    void unpackingStopsAtTheBound()
+    {
+        QFETCH(QByteArray, plain);
+        QFETCH(bool, compressed);
+        QFETCH(qint64, declared);
+        QFETCH(bool, tooLarge);
+        // The payload is made by hand (qCompress form, its size header
+        // rewritten), stored uncompressed with a checksum, and then flagged
+        // as compressed: the flags byte is neither chained nor checked.
+        QByteArray payload = compressed ? qCompress(plain, 9) : plain;
+        if (compressed && declared >= 0) {
+            payload[0] = char((declared >> 24) & 0xFF);
+            payload[1] = char((declared >> 16) & 0xFF);
+            payload[2] = char((declared >> 8) & 0xFF);
+            payload[3] = char(declared & 0xFF);
+        }
+        SimpleCrypt writer(s_key);
+        writer.setCompressionMode(SimpleCrypt::CompressionNever);
+        QByteArray cypher = writer.encryptToByteArray(payload);
+        if (compressed)
+            cypher[1] = char(cypher.at(1) | SimpleCrypt::CryptoFlagCompression);
+
+        SimpleCrypt reader(s_key);
+        reader.setMaxPlainSize(1024 * 1024);
+        QElapsedTimer timer;
+        timer.start();
+        const QByteArray out = reader.decryptToByteArray(cypher);
+        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+        if (tooLarge) {
+            QCOMPARE(out, QByteArray());
+            QCOMPARE(reader.lastError(), SimpleCrypt::ErrorTooLarge);
+        } else {
+            QCOMPARE(out, plain);
+            QCOMPARE(reader.lastError(), SimpleCrypt::ErrorNoError);
+        }
+        // Without a bound the same text unpacks (the 4 GB claim aside,
+        // which no data backs: damaged, empty).
+        SimpleCrypt unbounded(s_key);
+        if (declared != qint64(0xFFFFFFFFu))
+            QCOMPARE(unbounded.decryptToByteArray(cypher), plain);
+    }
+
+    // Damaged compressed data: empty, as before (no error of size).
+    void damagedCompressedPayloadIsEmpty()
+    {
+        QByteArray payload = qCompress(QByteArray(5000, 'x'), 9);
+        payload.chop(payload.size() / 2);
+        SimpleCrypt writer(s_key);
+        writer.setCompressionMode(SimpleCrypt::CompressionNever);
+        QByteArray cypher = writer.encryptToByteArray(payload);
+        cypher[1] = char(cypher.at(1) | SimpleCrypt::CryptoFlagCompression);
+        SimpleCrypt reader(s_key);
+        reader.setMaxPlainSize(1024 * 1024);
+        QCOMPARE(reader.decryptToByteArray(cypher), QByteArray());
+        QCOMPARE(reader.lastError(), SimpleCrypt::ErrorNoError);
+    }
+
     void base64WithLineBreaksStillDecodes()
     {
         QString broken = QString::fromLatin1(s_vectors[0].base64);

@@ -8,6 +8,7 @@
 #include "LMRepository.h"
 #include "SettingsModel.h"
 #include "SettingsTransfer.h"
+#include "SimpleCrypt.h"
 #include "TabTestSupport.h"
 #include "ZipHelper.h"
 
@@ -19,12 +20,17 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QThread>
+#include <QThreadPool>
+#include <QDeadlineTimer>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace TabTest;
 
@@ -138,6 +144,58 @@ private:
     void restorePath() { qputenv("PATH", m_originalPath.toLocal8Bit()); }
 
     QMap<QString, QByteArray> repositorySnapshot() { return snapshot(repository()->GetRepositoryPath()); }
+
+    // An archive made by zip from a folder of the three parts: the settings
+    // file given (scrambled bytes), a profile and a borders file, with the
+    // modes given (zip stores them, unzip puts them back).
+    QString archiveOf(const QString &name, const QByteArray &settingsFile, const QByteArray &profile, int fileMode,
+                      int settingsMode)
+    {
+        const QString folder = m_scratch.filePath(name + QStringLiteral(".parts"));
+        QDir(folder).removeRecursively();
+        const QString settingsPath = QDir(folder).filePath(QStringLiteral("settings/settings.xml"));
+        const QString profilePath = QDir(folder).filePath(QStringLiteral("icc/VT15/p.icc"));
+        const QString bordersPath = QDir(folder).filePath(QStringLiteral("borders/marker.txt"));
+        if (!writeFile(settingsPath, settingsFile) || !writeFile(profilePath, profile)
+            || !writeFile(bordersPath, "imported borders"))
+            return QString();
+        ::chmod(QFile::encodeName(settingsPath).constData(), mode_t(settingsMode));
+        ::chmod(QFile::encodeName(profilePath).constData(), mode_t(fileMode));
+        ::chmod(QFile::encodeName(bordersPath).constData(), mode_t(fileMode));
+        const QString archive = m_scratch.filePath(name);
+        QFile::remove(archive);
+        if (!ZipHelper::ZipFolders(archive, folder,
+                                   {QStringLiteral("settings"), QStringLiteral("icc"), QStringLiteral("borders")}))
+            return QString();
+        return archive;
+    }
+
+    // The settings XML scrambled as the station writes it.
+    static QByteArray scrambled(const QByteArray &xml)
+    {
+        SimpleCrypt crypt(LMRepository::s_encryptionKey);
+        crypt.setCompressionMode(SimpleCrypt::CompressionAlways);
+        return crypt.encryptToByteArray(xml).toBase64();
+    }
+
+    // The longest time the GUI thread went without turning its event loop
+    // while `work` ran (a timer asks every 10 ms).
+    template<typename Work>
+    qint64 longestStall(Work work)
+    {
+        QElapsedTimer since;
+        since.start();
+        qint64 longest = 0;
+        QTimer ticker;
+        ticker.setInterval(10);
+        QObject::connect(&ticker, &QTimer::timeout, [&]() {
+            longest = qMax(longest, since.restart());
+        });
+        ticker.start();
+        work();
+        longest = qMax(longest, since.elapsed());
+        return longest;
+    }
 
 private slots:
     void initTestCase()
@@ -364,6 +422,67 @@ private slots:
         QVERIFY2(beside.isEmpty(), qPrintable(beside.join(QLatin1Char(' '))));
     }
 
+    // A settings file of a few hundred kilobytes that unpacks to 128 MiB of
+    // well-formed XML: the archive is refused whole with the reason, at
+    // once, the repository untouched and the window never held up.
+    void aSettingsFileThatInflatesIsRefused()
+    {
+        QByteArray xml = "<?xml version=\"1.0\"?>\n<Settings>\n <language>fr_FR</language>\n<!--";
+        xml.append(QByteArray(128 * 1024 * 1024, ' '));
+        xml.append("-->\n</Settings>\n");
+        const QByteArray bomb = scrambled(xml);
+        xml.clear();
+        QVERIFY(bomb.size() < 1024 * 1024);
+        const QString archive = archiveOf(QStringLiteral("inflating.zip"), bomb, "new profile", 0644, 0600);
+        QVERIFY(!archive.isEmpty());
+
+        const QMap<QString, QByteArray> before = repositorySnapshot();
+        const QString language = settings()->Language();
+        Messages messages;
+        ExportImportSettingTab tab(repository(), m_app);
+        QElapsedTimer timer;
+        timer.start();
+        const qint64 stall = longestStall([&]() { import(tab, archive); });
+        QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(stall < 2000, qPrintable(QStringLiteral("the window stood still for %1 ms").arg(stall)));
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Settings not imported")});
+        const QString reason = messages.log().constFirst().informativeText;
+        QVERIFY2(reason.contains(QLatin1String("settings file")) && reason.contains(QLatin1String("1024 KiB")),
+                 qPrintable(reason));
+        QCOMPARE(repositorySnapshot(), before);
+        QCOMPARE(settings()->Language(), language);
+    }
+
+    // The imported files take the modes the station gives its own: the
+    // settings file (it holds the mail password) readable by its owner
+    // only, whatever the archive said; the rest as the umask makes them,
+    // never executable.
+    void importedFilesGetTheStationsModes()
+    {
+        const mode_t savedMask = ::umask(022);
+        const QString archive =
+            archiveOf(QStringLiteral("modes.zip"),
+                      scrambled("<?xml version=\"1.0\"?>\n<Settings>\n <language>pl_PL</language>\n</Settings>\n"),
+                      "mode profile", 0777, 0644);
+        QVERIFY(!archive.isEmpty());
+        Messages messages;
+        ExportImportSettingTab tab(repository(), m_app);
+        import(tab, archive);
+        ::umask(savedMask);
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Settings and borders imported correctly")});
+        QCOMPARE(settings()->Language(), QStringLiteral("pl_PL"));
+        const auto modeOf = [](const QString &path) {
+            struct stat info;
+            return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+        };
+        QCOMPARE(modeOf(repository()->GetSettingsFilePath()), 0600);
+        QCOMPARE(modeOf(QDir(repository()->GetColorProfilesFolderPath()).filePath(QStringLiteral("VT15/p.icc"))),
+                 0644);
+        QCOMPARE(modeOf(QDir(repository()->GetBordersFolderPath()).filePath(QStringLiteral("marker.txt"))), 0644);
+        QCOMPARE(modeOf(QDir(repository()->GetColorProfilesFolderPath()).filePath(QStringLiteral("VT15"))), 0755);
+        QCOMPARE(modeOf(repository()->GetSettingsFolderPath()), 0755);
+    }
+
     // The runner's owner goes (the program ends) while unzip is still
     // slow: the import is dropped whole, nothing of it reaches the
     // repository and nothing is left beside it.
@@ -384,6 +503,68 @@ private slots:
         QCOMPARE(repositorySnapshot(), before);
         QCOMPARE(settings()->Language(), QStringLiteral("de_DE"));
         QVERIFY(messages.texts().isEmpty());
+    }
+
+    // The program ends (the runner's owner goes) while an import is slow,
+    // in unzip or in a large staging copy: it ends at once, nothing of the
+    // import reaches the repository, and what the abandoned import staged
+    // is removed by the next start.
+    void aQuitDuringASlowImportEndsPromptly_data()
+    {
+        QTest::addColumn<bool>("inUnzip");
+        QTest::newRow("slow unzip") << true;
+        QTest::newRow("large staging copy") << false;
+    }
+    void aQuitDuringASlowImportEndsPromptly()
+    {
+        QFETCH(bool, inUnzip);
+        settings()->SetLanguage(QStringLiteral("de_DE"));
+        QVERIFY(repository()->SaveSettings(settings()));
+        QString archive = m_exported;
+        QTemporaryDir wrapper;
+        if (inUnzip) {
+            slowUnzip(wrapper, 30);
+        } else {
+            // 768 MiB of zeros: a small archive, a long copy.
+            archive = altered(QStringLiteral("large.zip"),
+                              QStringLiteral("z.writestr('icc/VT15/large.icc', bytes(768*1024*1024), "
+                                             "compress_type=zipfile.ZIP_DEFLATED)\n"));
+            QVERIFY(!archive.isEmpty());
+        }
+        const QMap<QString, QByteArray> before = repositorySnapshot();
+        const QDir repositoryFolder(repository()->GetRepositoryPath());
+
+        Messages messages;
+        auto owner = std::make_unique<QObject>();
+        SettingsTransfer *transfer = SettingsTransfer::For(owner.get());
+        QVERIFY(transfer->StartImport(repository(), m_app, archive));
+        if (inUnzip) {
+            QTest::qWait(300);
+        } else {
+            // Watched closely: the copy of the large profile is caught
+            // while it runs.
+            QDeadlineTimer deadline(60000);
+            while (repositoryFolder.entryList({QStringLiteral(".icc.import-*")}, QDir::Dirs | QDir::Hidden).isEmpty()
+                   && !deadline.hasExpired()) {
+                QCoreApplication::processEvents();
+                QThread::usleep(500);
+            }
+            QVERIFY(!deadline.hasExpired());
+        }
+        QVERIFY(transfer->IsBusy());
+        QElapsedTimer timer;
+        timer.start();
+        owner.reset();
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+        // The abandoned worker stops within a moment (its tool is stopped,
+        // its copy stops between two megabytes).
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
+        QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(settings()->Language(), QStringLiteral("de_DE"));
+        QVERIFY(messages.texts().isEmpty());
+        // The next start finds the repository as it was.
+        LMRepository::RecoverLeftovers(QFileInfo(repository()->GetRepositoryPath()).absolutePath());
+        QCOMPARE(repositorySnapshot(), before);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "Repository.h"
 #include "SettingsModel.h"
 #include "StationLock.h"
+#include "TempFolder.h"
 #include "ZovEnums.h"
 #include "ZovImageArchiver.h"
 #include "ZovInterface.h"
@@ -80,6 +81,19 @@ ZovImageArchiver *LMApplication::GetImageArchiver() const
 
 bool LMApplication::Initialize()
 {
+    // What earlier runs left behind goes first: an import cut short by a
+    // stop is finished or undone before the settings are read. Only the
+    // station that holds the folder's lock touches the repository; one that
+    // does not get it says so when it starts its services.
+    if (takeStationLockQuietly()) {
+        for (const QString &line : LMRepository::RecoverLeftovers(Repository::GetDataDirectory()))
+            qDebug().noquote() << "LMApplication::Initialize repository:" << line;
+    }
+    // Temporary folders of runs that ended (each run holds a lock in its
+    // own): private folders with their downloads and unpacked archives, and
+    // software-update hand-overs a day after their installer had them.
+    for (const QString &line : TempFolder::RemoveLeftovers({s_updateHandOverPrefix}, s_updateHandOverKeepSeconds))
+        qDebug().noquote() << "LMApplication::Initialize removed the temporary folder" << line;
     SetRepository(new LMRepository(this));
     return m_repository->Initialize();
 }

@@ -229,6 +229,11 @@ public:
     static const QString s_lockFileName;
     static const QString s_waitForLockArgument;
     static constexpr int s_restartLockWait = 60 * 1000;
+    // Software-update hand-overs in the temporary location (the package the
+    // desktop's installer was given): removed at a start once their run has
+    // ended and a day has passed.
+    static const QString s_updateHandOverPrefix;
+    static constexpr qint64 s_updateHandOverKeepSeconds = 24 * 3600;
 
 private slots:
     void onPrintersAdded();
@@ -286,6 +291,8 @@ private:
     void requeueLeftoverFiles();
     void releasePrintedLeftover(const QString &prepared);
     bool acquireStationLock();
+    // The same without a word when another station holds it.
+    bool takeStationLockQuietly();
     QString m_startError;
     void refuseSource(const QString &source, const QString &why);
     void retrySourceLater(const QString &source, int delayMilliseconds);

@@ -194,6 +194,18 @@ void LMApplication::Restart()
     QProcess::startDetached(program, arguments);
 }
 
+bool LMApplication::takeStationLockQuietly()
+{
+    if (m_stationLock && m_stationLock->IsHeld())
+        return true;
+    if (Repository::GetDataDirectory().isEmpty())
+        return false;
+    if (!m_stationLock)
+        m_stationLock = new StationLock(FileSystemHelper::PathCombine(Repository::GetDataDirectory(), s_lockFileName));
+    const bool restarted = QCoreApplication::arguments().contains(s_waitForLockArgument);
+    return m_stationLock->Acquire(restarted ? s_restartLockWait : 0);
+}
+
 bool LMApplication::acquireStationLock()
 {
     if (m_stationLock && m_stationLock->IsHeld())
@@ -217,6 +229,7 @@ bool LMApplication::acquireStationLock()
 const QString LMApplication::s_damagedFolderName = QStringLiteral("damaged");
 const QString LMApplication::s_lockFileName = QStringLiteral("station.lock");
 const QString LMApplication::s_waitForLockArgument = QStringLiteral("--wait-for-station");
+const QString LMApplication::s_updateHandOverPrefix = QStringLiteral("zovlumo-update-");
 
 void LMApplication::CleanQueue()
 {

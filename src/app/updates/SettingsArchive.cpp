@@ -1,8 +1,10 @@
 #include "SettingsArchive.h"
 
 #include "FileSystemHelper.h"
+#include "FolderSwap.h"
 #include "LMApplication.h"
 #include "LMRepository.h"
+#include "SettingsModel.h"
 #include "ZipHelper.h"
 
 #include <QCoreApplication>
@@ -30,47 +32,6 @@ bool fail(QString *reason, const QString &text)
     if (reason)
         *reason = text;
     return false;
-}
-
-QString sideName(const QString &target, const char *kind)
-{
-    const QFileInfo info(target);
-    return info.dir().filePath(QStringLiteral(".%1.%2-%3")
-                                   .arg(info.fileName(), QLatin1String(kind),
-                                        QUuid::createUuid().toString(QUuid::WithoutBraces)));
-}
-
-// Replaces the folder `target` by `staged` (a complete copy beside it); the
-// old folder goes to `*previous` (empty when there was none). False, with
-// everything as before, when a rename fails.
-bool swapIn(const QString &target, const QString &staged, QString *previous)
-{
-    previous->clear();
-    QDir dir;
-    if (QFileInfo::exists(target)) {
-        const QString backup = sideName(target, "previous");
-        if (!dir.rename(target, backup))
-            return false;
-        *previous = backup;
-    }
-    if (!dir.rename(staged, target)) {
-        if (!previous->isEmpty())
-            dir.rename(*previous, target);
-        previous->clear();
-        return false;
-    }
-    return true;
-}
-
-// A complete copy of the imported folder beside the target; empty on failure.
-QString stageCopy(const QString &imported, const QString &target)
-{
-    const QString staged = sideName(target, "import");
-    if (!FileSystemHelper::CopyFolder(imported, staged)) {
-        QDir(staged).removeRecursively();
-        return QString();
-    }
-    return staged;
 }
 
 bool isFolder(const QString &path)
@@ -142,16 +103,40 @@ ZipHelper::Limits SettingsArchive::ImportLimits()
     return limits;
 }
 
-bool SettingsArchive::Unpack(const QString &zipFile, const QString &folder, QString *reason)
+bool SettingsArchive::Unpack(const QString &zipFile, const QString &folder, QString *reason,
+                             const std::atomic<bool> *cancel)
 {
     qDebug() << "SettingsArchive::Unpack" << zipFile << folder;
     if (QFileInfo::exists(folder) || QFileInfo(folder).isSymLink())
         return fail(reason, tr("No private folder could be made for the import"));
     QString why;
-    if (!ZipHelper::Unzip(zipFile, folder, false, ImportLimits(), &why)) {
-        QDir(folder).removeRecursively();
+    if (!ZipHelper::Unzip(zipFile, folder, false, ImportLimits(), &why, cancel)) {
+        // Cut short at quit: what unzip wrote goes with the private folder.
+        if (!(cancel && cancel->load()))
+            QDir(folder).removeRecursively();
         return fail(reason, why.isEmpty() ? tr("The archive could not be unpacked") : why);
     }
+    return true;
+}
+
+bool SettingsArchive::CheckUnpacked(const QString &folder, bool *settingsReadable, QString *reason)
+{
+    *settingsReadable = true;
+    const QString file = QDir(folder).filePath(LMRepository::GetSettingsFolderName() + QLatin1Char('/')
+                                               + LMRepository::s_settingsXmlFileName);
+    if (!isFolder(QDir(folder).filePath(LMRepository::GetSettingsFolderName())))
+        return true;
+    SettingsModel model;
+    QString why;
+    bool tooLarge = false;
+    if (LMRepository::ReadSettingsFile(file, &model, &why, &tooLarge))
+        return true;
+    qDebug() << "SettingsArchive::CheckUnpacked" << why;
+    *settingsReadable = false;
+    if (tooLarge)
+        return fail(reason, tr("The settings file in the archive is far too large: it unpacks to more than %1 KiB; "
+                               "a settings file holds a few KiB")
+                                .arg(LMRepository::s_maxSettingsTextBytes / 1024));
     return true;
 }
 
@@ -166,39 +151,54 @@ SettingsArchive::Targets SettingsArchive::TargetsOf(const LMRepository *reposito
     return targets;
 }
 
-SettingsArchive::Staged SettingsArchive::Stage(const Targets &targets, const QString &folder,
+SettingsArchive::Staged SettingsArchive::Stage(const Targets &targets, const QString &folder, bool settingsReadable,
                                                const std::atomic<bool> *cancel)
 {
     Staged staged;
+    staged.settingsId = FolderSwap::NewId();
+    staged.bordersId = FolderSwap::NewId();
     const QDir unpacked(folder);
     const auto cancelled = [cancel]() { return cancel && cancel->load(); };
+    // The station keeps its settings file readable by its owner only (it
+    // holds the mail password); the rest as it makes its own files.
+    const FolderSwap::OwnerOnly everything = [](const QString &) { return true; };
     const struct
     {
         QString name;
         QString target;
+        QString id;
+        FolderSwap::OwnerOnly ownerOnly;
         QString *staged;
         bool *failed;
     } parts[] = {
-        {LMRepository::GetSettingsFolderName(), targets.settings, &staged.settings, &staged.settingsFailed},
-        {LMRepository::GetColorProfilesFolderName(), targets.icc, &staged.icc, &staged.iccFailed},
-        {LMRepository::GetBordersFolderName(), targets.borders, &staged.borders, &staged.bordersFailed},
+        {LMRepository::GetSettingsFolderName(), targets.settings, staged.settingsId, everything, &staged.settings,
+         &staged.settingsFailed},
+        {LMRepository::GetColorProfilesFolderName(), targets.icc, staged.settingsId, nullptr, &staged.icc,
+         &staged.iccFailed},
+        {LMRepository::GetBordersFolderName(), targets.borders, staged.bordersId, nullptr, &staged.borders,
+         &staged.bordersFailed},
     };
+    const bool hasSettings = isFolder(unpacked.filePath(LMRepository::GetSettingsFolderName()));
     for (const auto &part : parts) {
         const QString imported = unpacked.filePath(part.name);
         if (!isFolder(imported))
             continue;
-        if (cancelled() || part.target.isEmpty()) {
+        const bool settingsUnit = part.id == staged.settingsId;
+        if (cancelled() || part.target.isEmpty() || (settingsUnit && hasSettings && !settingsReadable)) {
             *part.failed = true;
             continue;
         }
-        *part.staged = stageCopy(imported, part.target);
-        *part.failed = part.staged->isEmpty();
-        if (*part.failed)
-            qDebug() << "SettingsArchive::Stage the folder" << part.name << "could not be copied";
-    }
-    if (cancelled()) {
-        Discard(staged);
-        return Staged{QString(), QString(), QString(), true, true, true};
+        const QString copy = FolderSwap::StagedPath(part.target, part.id);
+        const FolderSwap::CopyResult result = FolderSwap::CopyDurably(imported, copy, part.ownerOnly, cancel);
+        if (result.cancelled)
+            return staged; // left for the next start: a quit does not wait
+        if (!result.ok) {
+            qDebug() << "SettingsArchive::Stage the folder" << part.name << "could not be copied:" << result.problem;
+            FolderSwap::RemoveTree(copy);
+            *part.failed = true;
+            continue;
+        }
+        *part.staged = copy;
     }
     return staged;
 }
@@ -207,7 +207,7 @@ void SettingsArchive::Discard(const Staged &staged)
 {
     for (const QString &path : {staged.settings, staged.icc, staged.borders}) {
         if (!path.isEmpty())
-            QDir(path).removeRecursively();
+            FolderSwap::RemoveTree(path);
     }
 }
 
@@ -215,81 +215,63 @@ SettingsArchive::ImportResult SettingsArchive::Commit(LMRepository *repository, 
                                                       const Staged &staged, QStringList *leftovers)
 {
     ImportResult result;
-    QStringList unused{staged.settings, staged.icc, staged.borders};
-    const auto leave = [leftovers](const QString &path) {
-        if (leftovers && !path.isEmpty())
-            leftovers->append(path);
+    const QString parent = QFileInfo(targets.settings).absolutePath();
+    const QString settingsName = QFileInfo(targets.settings).fileName();
+    const QString iccName = QFileInfo(targets.icc).fileName();
+    const QString bordersName = QFileInfo(targets.borders).fileName();
+    const auto collectLeftovers = [&]() {
+        if (!leftovers)
+            return;
+        leftovers->append(FolderSwap::Leftovers(parent, staged.settingsId, {settingsName, iccName}));
+        leftovers->append(FolderSwap::Leftovers(parent, staged.bordersId, {bordersName}));
     };
-    // Undoes swapIn: the imported folder moves aside (a leftover), the
-    // previous one comes back.
-    const auto restore = [&leave](const QString &target, const QString &previous) {
-        const QString back = sideName(target, "import");
-        QDir().rename(target, back);
-        leave(back);
-        if (!previous.isEmpty())
-            QDir().rename(previous, target);
-    };
-    if (!repository || TargetsOf(repository).settings != targets.settings
-        || TargetsOf(repository).borders != targets.borders) {
+    const SettingsArchive::Targets now = TargetsOf(repository);
+    if (!repository || now.settings != targets.settings || now.icc != targets.icc || now.borders != targets.borders
+        || QFileInfo(targets.icc).absolutePath() != parent || QFileInfo(targets.borders).absolutePath() != parent) {
         // The repository changed under the import: nothing is swapped in.
-        for (const QString &path : unused)
-            leave(path);
+        collectLeftovers();
         return result;
     }
 
     // Settings and ICC profiles, one unit: an ICC folder that the archive
     // holds but that could not be copied keeps the settings out too.
+    QStringList unit;
     if (!staged.settings.isEmpty() && !staged.iccFailed) {
-        QString previousSettings;
-        QString previousIcc;
-        bool swapped = false;
-        if (swapIn(targets.settings, staged.settings, &previousSettings)) {
-            unused.removeAll(staged.settings);
-            swapped = staged.icc.isEmpty() || swapIn(targets.icc, staged.icc, &previousIcc);
-            if (swapped)
-                unused.removeAll(staged.icc);
-            else
-                restore(targets.settings, previousSettings);
-        }
-        if (swapped && repository->ReloadSettings()) {
-            leave(previousSettings);
-            leave(previousIcc);
-            result.settingsImported = true;
-        } else if (swapped) {
-            qDebug() << "SettingsArchive::Commit imported settings cannot be loaded; previous ones restored";
-            restore(targets.settings, previousSettings);
-            if (!staged.icc.isEmpty())
-                restore(targets.icc, previousIcc);
-            repository->ReloadSettings();
-        }
+        unit << settingsName;
+        if (!staged.icc.isEmpty())
+            unit << iccName;
     } else if (staged.settings.isEmpty() && !staged.settingsFailed && !staged.icc.isEmpty()) {
-        // An archive with profiles only: they replace the ICC folder.
-        QString previousIcc;
-        if (swapIn(targets.icc, staged.icc, &previousIcc)) {
-            unused.removeAll(staged.icc);
-            leave(previousIcc);
+        unit << iccName; // an archive with profiles only
+    }
+    if (!unit.isEmpty()) {
+        QString why;
+        if (!FolderSwap::SwapIn(parent, staged.settingsId, unit, &why)) {
+            qDebug() << "SettingsArchive::Commit settings not swapped in:" << why;
+        } else if (!unit.contains(settingsName) || repository->ReloadSettings()) {
+            FolderSwap::Commit(parent, staged.settingsId);
+            result.settingsImported = unit.contains(settingsName);
         } else {
-            qDebug() << "SettingsArchive::Commit ICC folder not replaced";
+            qDebug() << "SettingsArchive::Commit imported settings cannot be loaded; previous ones restored";
+            FolderSwap::RollBack(parent, staged.settingsId);
+            repository->ReloadSettings();
         }
     }
 
     // Borders and partial-matte patterns.
     if (!staged.borders.isEmpty()) {
-        QString previous;
-        if (swapIn(targets.borders, staged.borders, &previous)) {
-            unused.removeAll(staged.borders);
-            if (repository->ReloadBorders()) {
-                leave(previous);
-                result.bordersImported = true;
-            } else {
-                qDebug() << "SettingsArchive::Commit imported borders cannot be loaded; previous ones restored";
-                restore(targets.borders, previous);
-                repository->ReloadBorders();
-            }
+        QString why;
+        if (!FolderSwap::SwapIn(parent, staged.bordersId, {bordersName}, &why)) {
+            qDebug() << "SettingsArchive::Commit borders not swapped in:" << why;
+        } else if (repository->ReloadBorders()) {
+            FolderSwap::Commit(parent, staged.bordersId);
+            result.bordersImported = true;
+        } else {
+            qDebug() << "SettingsArchive::Commit imported borders cannot be loaded; previous ones restored";
+            FolderSwap::RollBack(parent, staged.bordersId);
+            repository->ReloadBorders();
         }
     }
-    for (const QString &path : unused)
-        leave(path);
+    collectLeftovers();
     qDebug() << "SettingsArchive::Commit settings:" << result.settingsImported << "borders:" << result.bordersImported;
     return result;
 }

@@ -45,7 +45,16 @@ public:
     // folder, absolute names, links (whatever host system made them),
     // anything but plain files and folders, or more than ImportLimits is
     // refused; what was unpacked then is removed.
-    static bool Unpack(const QString &zipFile, const QString &folder, QString *reason = nullptr);
+    static bool Unpack(const QString &zipFile, const QString &folder, QString *reason = nullptr,
+                       const std::atomic<bool> *cancel = nullptr);
+
+    // On a worker: reads the unpacked settings file (when the archive has
+    // one) into a throwaway model. False, with the reason, for a file far
+    // larger than a settings file can be, which refuses the whole archive;
+    // *settingsReadable false for one that cannot be read otherwise (the
+    // settings and profiles are then not imported, as when they cannot be
+    // loaded).
+    static bool CheckUnpacked(const QString &folder, bool *settingsReadable, QString *reason = nullptr);
 
     // The repository's folders as plain paths, read on the GUI thread, so
     // that a worker never touches the repository object.
@@ -58,8 +67,10 @@ public:
     static Targets TargetsOf(const LMRepository *repository);
 
     // Complete copies of the unpacked folders, made beside their targets
-    // (same file system), ready to be swapped in. An empty path: the archive
-    // lacks that folder or it could not be copied (failed says so).
+    // (same file system) and flushed to the disk, ready to be swapped in
+    // (FolderSwap). An empty path: the archive lacks that folder or it could
+    // not be copied (failed says so). The settings and the ICC folder are
+    // one unit (settingsId), the borders another (bordersId).
     struct Staged
     {
         QString settings;
@@ -68,15 +79,23 @@ public:
         bool settingsFailed = false;
         bool iccFailed = false;
         bool bordersFailed = false;
+        QString settingsId;
+        QString bordersId;
     };
     // On a worker: copies what the unpacked folder holds beside the
-    // targets. Nothing of the repository is replaced. With *cancel set, the
-    // copies stop and what was staged is removed.
-    static Staged Stage(const Targets &targets, const QString &folder, const std::atomic<bool> *cancel = nullptr);
+    // targets, with the modes the station gives its own files (the settings
+    // file owner-only). Nothing of the repository is replaced. Settings that
+    // cannot be read (settingsReadable false) are not staged, nor their
+    // profiles. With *cancel set, the copies stop at once; what was staged
+    // then is left for the next start to remove.
+    static Staged Stage(const Targets &targets, const QString &folder, bool settingsReadable = true,
+                        const std::atomic<bool> *cancel = nullptr);
     // Removes staged copies that will not be committed.
     static void Discard(const Staged &staged);
 
-    // On the GUI thread, quick: swaps the staged folders in (renames) and
+    // On the GUI thread, quick: swaps the staged folders in (FolderSwap:
+    // one step each where the file system allows, journalled, so that a
+    // stop at any moment leaves the old unit or the new one whole) and
     // reloads. The settings and the ICC folder are one unit: both are
     // replaced together, and both are put back when the imported settings
     // cannot be loaded. The borders likewise on their own. A folder the

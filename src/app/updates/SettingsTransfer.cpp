@@ -1,5 +1,6 @@
 #include "SettingsTransfer.h"
 
+#include "FolderSwap.h"
 #include "LMApplication.h"
 #include "LMRepository.h"
 #include "QMessageBoxHelper.h"
@@ -25,19 +26,27 @@ SettingsTransfer::SettingsTransfer(QObject *owner)
 {
     connect(&m_watcher, &QFutureWatcher<Work>::finished, this, &SettingsTransfer::onWorkFinished);
     connect(&m_cleanup, &QFutureWatcher<void>::finished, this, &SettingsTransfer::onCleanupFinished);
+    if (QCoreApplication::instance())
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &SettingsTransfer::abandon);
 }
 
 SettingsTransfer::~SettingsTransfer()
 {
-    m_cancel = true;
+    abandon();
     m_watcher.disconnect(this);
     m_cleanup.disconnect(this);
-    m_cleanup.waitForFinished();
-    if (m_watcher.isRunning()) {
-        m_watcher.waitForFinished();
-        if (m_action == Action::Import)
-            SettingsArchive::Discard(m_watcher.result().staged);
-    }
+    // An export under way finishes on its own (its archive appears whole
+    // or not at all); an import stops at once. Neither is waited for here.
+}
+
+void SettingsTransfer::abandon()
+{
+    if (m_abandoned)
+        return;
+    m_abandoned = true;
+    *m_cancel = true;
+    if (m_busy)
+        qDebug() << "SettingsTransfer::abandon the work under way is abandoned";
 }
 
 SettingsTransfer *SettingsTransfer::For(QObject *owner)
@@ -83,8 +92,8 @@ bool SettingsTransfer::StartImport(LMRepository *repository, LMApplication *app,
     const QString temp = TempFolder::Path();
     m_importFolder = temp.isEmpty()
                          ? nullptr
-                         : std::make_unique<QTemporaryDir>(QDir(temp).filePath(QStringLiteral("import-XXXXXX")));
-    if (!repository || !m_importFolder || !m_importFolder->isValid()) {
+                         : std::make_shared<QTemporaryDir>(QDir(temp).filePath(QStringLiteral("import-XXXXXX")));
+    if (!repository || !m_importFolder || !m_importFolder->isValid() || m_abandoned) {
         m_importFolder.reset();
         Outcome outcome;
         outcome.reason = repository ? tr("No private folder could be made for the import") : QString();
@@ -96,14 +105,28 @@ bool SettingsTransfer::StartImport(LMRepository *repository, LMApplication *app,
     // not exist before; the worker removes it once its copies are staged.
     const QString folder = QDir(m_importFolder->path()).filePath(QStringLiteral("archive"));
     const SettingsArchive::Targets targets = m_targets;
-    const std::atomic<bool> *cancel = &m_cancel;
+    // The worker owns what it uses: at quit it may go on for a moment
+    // after this object is gone.
+    const std::shared_ptr<std::atomic<bool>> cancel = m_cancel;
+    const std::shared_ptr<QTemporaryDir> importFolder = m_importFolder;
     setBusy(true);
-    m_watcher.setFuture(QtConcurrent::run([zipFile, folder, targets, cancel]() {
+    m_watcher.setFuture(QtConcurrent::run([zipFile, folder, targets, cancel, importFolder]() {
         Work work;
-        work.ok = SettingsArchive::Unpack(zipFile, folder, &work.reason);
-        if (work.ok)
-            work.staged = SettingsArchive::Stage(targets, folder, cancel);
-        QDir(folder).removeRecursively();
+        work.ok = SettingsArchive::Unpack(zipFile, folder, &work.reason, cancel.get());
+        bool settingsReadable = true;
+        if (work.ok && !cancel->load())
+            work.ok = SettingsArchive::CheckUnpacked(folder, &settingsReadable, &work.reason);
+        if (work.ok && !cancel->load())
+            work.staged = SettingsArchive::Stage(targets, folder, settingsReadable, cancel.get());
+        if (cancel->load()) {
+            // Abandoned at quit: nothing more is done here; the private
+            // folder goes when the program ends, staged copies at the next
+            // start.
+            importFolder->setAutoRemove(false);
+            work.ok = false;
+            return work;
+        }
+        FolderSwap::RemoveTree(folder);
         return work;
     }));
     return true;
@@ -128,6 +151,10 @@ void SettingsTransfer::onWorkFinished()
 void SettingsTransfer::finishImport(const Work &work)
 {
     m_importFolder.reset(); // empty by now
+    if (m_abandoned) {
+        setBusy(false);
+        return;
+    }
     QStringList leftovers;
     Outcome outcome;
     outcome.action = Action::Import;
@@ -148,10 +175,12 @@ void SettingsTransfer::finishImport(const Work &work)
         setBusy(false);
         return;
     }
-    // Folders of at most the import's bounds, removed off the GUI thread.
-    m_cleanup.setFuture(QtConcurrent::run([leftovers]() {
+    // Folders of at most the import's bounds, removed off the GUI thread;
+    // at quit the removal stops and the next start finishes it.
+    const std::shared_ptr<std::atomic<bool>> cancel = m_cancel;
+    m_cleanup.setFuture(QtConcurrent::run([leftovers, cancel]() {
         for (const QString &folder : leftovers)
-            QDir(folder).removeRecursively();
+            FolderSwap::RemoveTree(folder, cancel.get());
     }));
 }
 

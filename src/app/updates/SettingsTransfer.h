@@ -45,8 +45,10 @@ public:
 
     // A child of the owner, which outlives every dialog.
     explicit SettingsTransfer(QObject *owner);
-    // Stops an import still under way (nothing is swapped in) and waits
-    // for its worker: only when the owner goes, at the end of the program.
+    // Abandons an import still under way without waiting for its worker:
+    // nothing is swapped in, the worker stops its tool or copy within a
+    // moment, and what it staged is removed at the next start. Only when
+    // the owner goes, at the end of the program.
     ~SettingsTransfer() override;
 
     // The owner's runner, made on first use; null without an owner.
@@ -69,6 +71,9 @@ signals:
 private slots:
     void onWorkFinished();
     void onCleanupFinished();
+    // The program quits: an import under way is abandoned (as above), so
+    // that the end of the program never waits for it.
+    void abandon();
 
 private:
     struct Work
@@ -87,8 +92,10 @@ private:
     QPointer<LMRepository> m_repository;
     QPointer<LMApplication> m_app;
     SettingsArchive::Targets m_targets;
-    std::unique_ptr<QTemporaryDir> m_importFolder;
-    std::atomic<bool> m_cancel{false};
+    // Shared with the worker, which may outlive this object at quit.
+    std::shared_ptr<QTemporaryDir> m_importFolder;
+    std::shared_ptr<std::atomic<bool>> m_cancel = std::make_shared<std::atomic<bool>>(false);
+    bool m_abandoned = false;
     QFutureWatcher<Work> m_watcher;
     // Removes the folders an import no longer needs; the runner stays busy
     // until it is done.

@@ -142,6 +142,10 @@ void SoftwareUpdateFlow::onPackageFetched(QString archivePath, QString signature
     setStage(Verifying);
     m_unpacked = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("zovlumo-update-XXXXXX")));
     m_unpacked->setAutoRemove(false);
+    // Kept for the installer after the station ends; a later start removes
+    // it only once this run has ended (LMApplication::Initialize).
+    if (m_unpacked->isValid())
+        TempFolder::HoldWhileRunning(m_unpacked->path());
     if (!m_unpacked->isValid()) {
         m_unpacked.reset();
         m_downloads.reset();

@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+    <context>
+        <name>SettingsArchive</name>
+        <message>
+            <source>The settings file in the archive is far too large: it unpacks to more than %1 KiB; a settings file holds a few KiB</source>
+            <translation>Die Einstellungsdatei im Archiv ist viel zu groß: Entpackt hat sie mehr als %1 KiB; eine Einstellungsdatei umfasst nur wenige KiB</translation>
+        </message>
+    </context>
+</TS>

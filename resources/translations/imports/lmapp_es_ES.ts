@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+    <context>
+        <name>SettingsArchive</name>
+        <message>
+            <source>The settings file in the archive is far too large: it unpacks to more than %1 KiB; a settings file holds a few KiB</source>
+            <translation>El archivo de ajustes del archivo comprimido es demasiado grande: descomprimido supera %1 KiB; un archivo de ajustes ocupa pocos KiB</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+    <context>
+        <name>SettingsArchive</name>
+        <message>
+            <source>The settings file in the archive is far too large: it unpacks to more than %1 KiB; a settings file holds a few KiB</source>
+            <translation>Le fichier de réglages de l'archive est beaucoup trop grand : décompressé, il dépasse %1 Kio ; un fichier de réglages fait quelques Kio</translation>
+        </message>
+    </context>
+</TS>

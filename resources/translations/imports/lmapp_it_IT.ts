@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+    <context>
+        <name>SettingsArchive</name>
+        <message>
+            <source>The settings file in the archive is far too large: it unpacks to more than %1 KiB; a settings file holds a few KiB</source>
+            <translation>Il file delle impostazioni nell'archivio è troppo grande: decompresso supera %1 KiB; un file delle impostazioni occupa pochi KiB</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ro_RO">
+    <context>
+        <name>SettingsArchive</name>
+        <message>
+            <source>The settings file in the archive is far too large: it unpacks to more than %1 KiB; a settings file holds a few KiB</source>
+            <translation>Fișierul de setări din arhivă este mult prea mare: dezarhivat depășește %1 KiB; un fișier de setări are doar câțiva KiB</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+    <context>
+        <name>SettingsArchive</name>
+        <message>
+            <source>The settings file in the archive is far too large: it unpacks to more than %1 KiB; a settings file holds a few KiB</source>
+            <translation>Файл настроек в архиве слишком велик: в распакованном виде он больше %1 КиБ; файл настроек занимает лишь несколько КиБ</translation>
+        </message>
+    </context>
+</TS>

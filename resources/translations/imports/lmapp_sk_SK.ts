@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sk_SK">
+    <context>
+        <name>SettingsArchive</name>
+        <message>
+            <source>The settings file in the archive is far too large: it unpacks to more than %1 KiB; a settings file holds a few KiB</source>
+            <translation>Súbor nastavení v archíve je príliš veľký: po rozbalení má viac ako %1 KiB; súbor nastavení má len niekoľko KiB</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,104 @@
+// The station's start and its import of a settings archive, as a child
+// process of the import stop tests (which kill it between two steps of the
+// import and then start the station again on the same folder).
+//
+//   import_stop_child import <station folder> <archive>
+//       starts the station's repository on the folder, imports the archive
+//       as the options dialog does and waits until the import has ended
+//       (its outcome and the removal of what it no longer needs); prints
+//       the message shown.
+//   import_stop_child start <station folder>
+//       starts the station's repository on the folder (what a start does
+//       before its window opens) and prints what the station then has.
+
+#include "LMApplication.h"
+#include "LMRepository.h"
+#include "Mapper.h"
+#include "QMessageBoxHelper.h"
+#include "Repository.h"
+#include "SettingsModel.h"
+#include "SettingsTransfer.h"
+#include "TempFolder.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+
+#include <cstdio>
+#include <sys/stat.h>
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+int modeOf(const QString &path)
+{
+    struct stat info;
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    LMApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 3)
+        return 2;
+    const QString mode = args.at(1);
+    Repository::Create(args.at(2));
+    Mapper::Initialize();
+    QTextStream out(stdout);
+    if (!app.Initialize()) {
+        out << "initialize=failed " << app.GetRepository()->LastError() << Qt::endl;
+        return 3;
+    }
+    LMRepository *repository = app.GetRepository();
+
+    if (mode == QLatin1String("import") && args.size() >= 4) {
+        QStringList shown;
+        QMessageBoxHelper::SetResponder([&shown](const QMessageBoxHelper::Request &request) {
+            shown << request.text + QStringLiteral(" | ") + request.informativeText;
+            return int(QMessageBox::Ok);
+        });
+        SettingsTransfer *transfer = SettingsTransfer::For(&app);
+        bool ended = false;
+        QObject::connect(transfer, &SettingsTransfer::finished, [&ended]() { ended = true; });
+        if (!transfer->StartImport(repository, &app, args.at(3)))
+            return 4;
+        QDeadlineTimer deadline(120000);
+        while ((!ended || transfer->IsBusy()) && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        out << "shown=" << shown.join(QStringLiteral(" / ")) << Qt::endl;
+        return ended && !transfer->IsBusy() ? 0 : 5;
+    }
+
+    if (mode == QLatin1String("start")) {
+        const SettingsModel *settings = repository->GetSettings();
+        out << "language=" << settings->Language() << Qt::endl;
+        out << "profile="
+            << readFile(QDir(repository->GetColorProfilesFolderPath()).filePath(QStringLiteral("VT15/p.icc")))
+            << Qt::endl;
+        out << "borders="
+            << readFile(QDir(repository->GetBordersFolderPath()).filePath(QStringLiteral("marker.txt"))) << Qt::endl;
+        out << "settingsMode=" << QString::number(modeOf(repository->GetSettingsFilePath()), 8) << Qt::endl;
+        out << "repository="
+            << QDir(repository->GetRepositoryPath())
+                   .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)
+                   .join(QLatin1Char(','))
+            << Qt::endl;
+        // What is in the temporary location besides this run's own folder.
+        QStringList temp = QDir(QDir::tempPath())
+                               .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                          QDir::Name);
+        temp.removeAll(QFileInfo(TempFolder::Path()).fileName());
+        out << "temp=" << temp.join(QLatin1Char(',')) << Qt::endl;
+        return 0;
+    }
+    return 2;
+}

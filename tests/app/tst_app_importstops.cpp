@@ -1,0 +1,267 @@
+// A station stopped at any moment of a settings import (killed between two
+// of its steps, as a power cut or a kill -9 would) starts again with the
+// old settings or the new ones, each unit whole, and that start removes
+// everything the stopped run left behind, in the repository and in the
+// temporary location. The import and the start run in a child process
+// (import_stop_child); a preloaded library stops the import before its
+// n-th rename or removal in the repository folder.
+
+#include "LMRepository.h"
+#include "Repository.h"
+#include "SettingsModel.h"
+#include "ZipHelper.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utime.h>
+
+namespace {
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A station folder whose repository holds the language, a profile and a
+// borders file of one kind ("old" or "new").
+bool makeStation(const QString &folder, const QString &language, const QByteArray &kind)
+{
+    Repository::Create(folder);
+    LMRepository repository;
+    if (!repository.Initialize())
+        return false;
+    repository.GetSettings()->SetLanguage(language);
+    return repository.SaveSettings(repository.GetSettings())
+           && writeFile(QDir(repository.GetColorProfilesFolderPath()).filePath(QStringLiteral("VT15/p.icc")),
+                        kind + " profile")
+           && writeFile(QDir(repository.GetBordersFolderPath()).filePath(QStringLiteral("marker.txt")),
+                        kind + " borders");
+}
+
+// Makes a folder look as old as `seconds` ago.
+bool age(const QString &path, qint64 seconds)
+{
+    const time_t then = time(nullptr) - time_t(seconds);
+    struct utimbuf times{then, then};
+    return ::utime(QFile::encodeName(path).constData(), &times) == 0;
+}
+
+// A folder with a run lock nobody holds (its run ended).
+bool makeEndedRun(const QString &folder)
+{
+    return QDir().mkpath(folder) && writeFile(QDir(folder).filePath(QStringLiteral(".zovlumo-run.lock")), QByteArray());
+}
+
+struct Run
+{
+    bool killed = false;
+    int exitCode = -1;
+    QMap<QString, QString> values;
+    QString output;
+};
+
+} // namespace
+
+class TestImportStops : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_scratch;
+    QString m_template;
+    QString m_archive;
+    QString m_runtime;
+
+    Run runChild(const QStringList &arguments, const QString &temp, int stopAt = 0, const QString &stopUnder = {})
+    {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("TMPDIR"), temp);
+        env.insert(QStringLiteral("XDG_DATA_HOME"), m_scratch.filePath(QStringLiteral("data")));
+        // Qt would make its runtime folder in the temporary location.
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime);
+        if (stopAt > 0) {
+            env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(ZOV_TEST_STOP_SHIM));
+            env.insert(QStringLiteral("ZOV_STOP_AT"), QString::number(stopAt));
+            env.insert(QStringLiteral("ZOV_STOP_UNDER"), stopUnder);
+        }
+        child.setProcessEnvironment(env);
+        child.start(QStringLiteral(ZOV_TEST_CHILD), arguments);
+        Run run;
+        if (!child.waitForFinished(120000)) {
+            child.kill();
+            child.waitForFinished();
+            run.output = QStringLiteral("did not end");
+            return run;
+        }
+        run.killed = child.exitStatus() == QProcess::CrashExit;
+        run.exitCode = child.exitCode();
+        run.output = QString::fromUtf8(child.readAllStandardOutput());
+        for (const QString &line : run.output.split(QLatin1Char('\n'))) {
+            const int equals = line.indexOf(QLatin1Char('='));
+            if (equals > 0)
+                run.values.insert(line.left(equals), line.mid(equals + 1));
+        }
+        return run;
+    }
+
+    // A fresh copy of the template station.
+    QString freshStation(const QString &name)
+    {
+        const QString station = m_scratch.filePath(name);
+        QDir(station).removeRecursively();
+        QProcess copy;
+        copy.start(QStringLiteral("cp"), {QStringLiteral("-a"), m_template, station});
+        return copy.waitForFinished(60000) && copy.exitCode() == 0 ? station : QString();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_scratch.isValid());
+        m_runtime = m_scratch.filePath(QStringLiteral("runtime"));
+        QVERIFY(QDir().mkpath(m_runtime));
+        QVERIFY(QFile::setPermissions(m_runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        m_template = m_scratch.filePath(QStringLiteral("template"));
+        const QString source = m_scratch.filePath(QStringLiteral("source"));
+        QVERIFY(makeStation(m_template, QStringLiteral("it_IT"), "old"));
+        QVERIFY(makeStation(source, QStringLiteral("de_DE"), "new"));
+        m_archive = m_scratch.filePath(QStringLiteral("new.zip"));
+        QVERIFY(ZipHelper::ZipFolders(m_archive, QDir(source).filePath(QStringLiteral("repository")),
+                                      {QStringLiteral("settings"), QStringLiteral("icc"), QStringLiteral("borders")}));
+    }
+
+    // Killed before each rename or removal in the repository folder in
+    // turn, until the import runs to its end: every next start has the
+    // old settings with the old profiles or the new with the new, the old
+    // borders or the new, the settings file owner-only, and nothing else in
+    // the repository or in the temporary location.
+    void aStopAtAnyStepLeavesOldOrNewWhole()
+    {
+        int kills = 0;
+        bool sawOld = false;
+        bool sawNew = false;
+        bool completed = false;
+        for (int step = 1; step <= 100 && !completed; ++step) {
+            const QString station = freshStation(QStringLiteral("station"));
+            QVERIFY(!station.isEmpty());
+            const QString temp = m_scratch.filePath(QStringLiteral("temp-%1").arg(step));
+            QVERIFY(QDir().mkpath(temp));
+            const Run import = runChild({QStringLiteral("import"), station, m_archive}, temp, step,
+                                        QDir(station).filePath(QStringLiteral("repository")));
+            if (import.killed) {
+                ++kills;
+            } else {
+                QCOMPARE(import.exitCode, 0);
+                QVERIFY2(import.values.value(QStringLiteral("shown")).startsWith(
+                             QStringLiteral("Settings and borders imported correctly")),
+                         qPrintable(import.output));
+                completed = true;
+            }
+
+            const Run start = runChild({QStringLiteral("start"), station}, temp);
+            const QString where = QStringLiteral("stopped before step %1: %2").arg(step).arg(start.output);
+            QVERIFY2(!start.killed && start.exitCode == 0, qPrintable(where));
+            const QString language = start.values.value(QStringLiteral("language"));
+            const QString profile = start.values.value(QStringLiteral("profile"));
+            const QString borders = start.values.value(QStringLiteral("borders"));
+            const bool oldSettings = language == QLatin1String("it_IT") && profile == QLatin1String("old profile");
+            const bool newSettings = language == QLatin1String("de_DE") && profile == QLatin1String("new profile");
+            QVERIFY2(oldSettings || newSettings, qPrintable(where));
+            QVERIFY2(borders == QLatin1String("old borders") || borders == QLatin1String("new borders"),
+                     qPrintable(where));
+            sawOld = sawOld || oldSettings;
+            sawNew = sawNew || newSettings;
+            QCOMPARE(start.values.value(QStringLiteral("settingsMode")), QStringLiteral("600"));
+            QVERIFY2(start.values.value(QStringLiteral("repository")) == QLatin1String("borders,icc,settings"),
+                     qPrintable(where));
+            QVERIFY2(start.values.value(QStringLiteral("temp")).isEmpty(), qPrintable(where));
+            if (completed)
+                QVERIFY(newSettings && borders == QLatin1String("new borders"));
+        }
+        qInfo("the import was stopped at %d steps", kills);
+        QVERIFY(completed);
+        QVERIFY2(kills >= 4, qPrintable(QString::number(kills)));
+        QVERIFY(sawOld && sawNew);
+    }
+
+    // What earlier runs left is removed at a start, recognised by its
+    // name: ended private temporary folders (with a download's part file
+    // and an unpacked archive in them), the software-update hand-over of an
+    // ended run once a day has passed, folders of older versions without a
+    // lock after a day, and a swap's staged and previous folders in the
+    // repository (a previous folder whose target is missing comes back).
+    // Nothing of a run that still lives, and nothing that is not the
+    // station's, is touched.
+    void aStartRemovesWhatEarlierRunsLeft()
+    {
+        const QString station = freshStation(QStringLiteral("leftovers"));
+        QVERIFY(!station.isEmpty());
+        const QString temp = m_scratch.filePath(QStringLiteral("temp-leftovers"));
+        const QDir tempDir(temp);
+        QVERIFY(QDir().mkpath(temp));
+        const qint64 day = 24 * 3600;
+
+        QVERIFY(makeEndedRun(tempDir.filePath(QStringLiteral("zovlumo-dead01"))));
+        QVERIFY(writeFile(tempDir.filePath(QStringLiteral("zovlumo-dead01/software-abc123/.0f0e.part")), "partial"));
+        QVERIFY(writeFile(tempDir.filePath(QStringLiteral("zovlumo-dead01/import-xyz789/archive/settings/x")), "x"));
+        QVERIFY(makeEndedRun(tempDir.filePath(QStringLiteral("zovlumo-update-old123"))));
+        QVERIFY(writeFile(tempDir.filePath(QStringLiteral("zovlumo-update-old123/package/update.deb")), "deb"));
+        QVERIFY(age(tempDir.filePath(QStringLiteral("zovlumo-update-old123")), 2 * day));
+        QVERIFY(QDir().mkpath(tempDir.filePath(QStringLiteral("zovlumo-leg001"))));
+        QVERIFY(age(tempDir.filePath(QStringLiteral("zovlumo-leg001")), 2 * day));
+        // Kept: a hand-over an installer may still read, a lockless folder
+        // made a moment ago, folders of runs that live (this test holds
+        // their locks), and what is not the station's.
+        QVERIFY(makeEndedRun(tempDir.filePath(QStringLiteral("zovlumo-update-new123"))));
+        QVERIFY(QDir().mkpath(tempDir.filePath(QStringLiteral("zovlumo-leg002"))));
+        QList<int> held;
+        for (const char *name : {"zovlumo-live01", "zovlumo-update-run123"}) {
+            const QString folder = tempDir.filePath(QString::fromLatin1(name));
+            QVERIFY(makeEndedRun(folder));
+            const int fd = ::open(QFile::encodeName(folder + QStringLiteral("/.zovlumo-run.lock")).constData(),
+                                  O_RDONLY | O_CLOEXEC);
+            QVERIFY(fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0);
+            held << fd;
+            QVERIFY(age(folder, 2 * day));
+        }
+        QVERIFY(QDir().mkpath(tempDir.filePath(QStringLiteral("zovlumo-notes"))));
+        QVERIFY(age(tempDir.filePath(QStringLiteral("zovlumo-notes")), 2 * day));
+        QVERIFY(writeFile(tempDir.filePath(QStringLiteral("other.part")), "not the station's"));
+
+        const QDir repository(QDir(station).filePath(QStringLiteral("repository")));
+        const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        QVERIFY(writeFile(repository.filePath(QStringLiteral(".settings.import-%1/settings.xml").arg(id)), "staged"));
+        QVERIFY(writeFile(repository.filePath(QStringLiteral(".borders.previous-%1/marker.txt").arg(id)), "older"));
+        // A stop between the two renames of a swap: "icc" is missing, its
+        // earlier folder waits beside it.
+        QVERIFY(QDir().rename(repository.filePath(QStringLiteral("icc")),
+                              repository.filePath(QStringLiteral(".icc.previous-%1").arg(id))));
+
+        const Run start = runChild({QStringLiteral("start"), station}, temp);
+        for (const int fd : held)
+            ::close(fd);
+        QVERIFY2(!start.killed && start.exitCode == 0, qPrintable(start.output));
+        QCOMPARE(start.values.value(QStringLiteral("temp")),
+                 QStringLiteral("other.part,zovlumo-leg002,zovlumo-live01,zovlumo-notes,zovlumo-update-new123,"
+                                "zovlumo-update-run123"));
+        QCOMPARE(start.values.value(QStringLiteral("repository")), QStringLiteral("borders,icc,settings"));
+        QCOMPARE(start.values.value(QStringLiteral("profile")), QStringLiteral("old profile"));
+        QCOMPARE(start.values.value(QStringLiteral("language")), QStringLiteral("it_IT"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestImportStops)
+#include "tst_app_importstops.moc"
