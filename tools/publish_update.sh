@@ -12,15 +12,23 @@
 #   --folder   "Updates" for the station's software, or
 #              "Firmwares/<model folder>" for printer firmware
 #              (Firmwares/VT450, Firmwares/LX7HS, ...)
-#   --version  the version the archive carries: dotted numbers, such as
-#              1.2.23 for the software or 1.20 for firmware
+#   --version  the version the archive carries. The station compares the
+#              software's versions part by part as dotted numbers (1.2.23)
+#              and firmware versions as one decimal number (1.20): a
+#              firmware version with more than one dot is refused
 #   --out      the web root of the update server (the folder that holds
 #              "files/")
 #
 # Writes into WEB_ROOT/files/ZOVLM/FOLDER/, in this order:
-#   <archive name>       a copy of the archive (unless it is already there)
+#   <archive name>       a copy of the archive
 #   <archive name>.sig   the signature statement (see below)
 #   latestInfo.txt       "<version>;<archive name>", which announces it
+# The archive is copied first into a private folder and hashed and signed
+# there, so what is signed is the file given, whoever else can write the
+# web root. Each file is written beside its final place under a temporary
+# name, made readable by everyone (0644, for the web server, whatever the
+# umask) and renamed into place, so a station never fetches a half-written
+# file.
 #
 # The signature statement is five text lines, each ending in a line feed:
 #   format=zovlumo-update-1
@@ -38,7 +46,7 @@
 set -euo pipefail
 
 usage() {
-  sed -n '2,20p' "$0" | sed 's/^# \{0,1\}//' >&2
+  sed -n '2,/^# Writes into/p' "$0" | sed '$d' | sed 's/^# \{0,1\}//' >&2
   exit 2
 }
 
@@ -62,23 +70,38 @@ fail() { echo "publish_update.sh: $*" >&2; exit 1; }
 [[ -f "$archive" && ! -L "$archive" ]] || fail "no archive file: $archive"
 [[ "$folder" =~ ^(Updates|Firmwares/[A-Za-z0-9][A-Za-z0-9_-]{0,31})$ ]] \
   || fail "the folder must be Updates or Firmwares/<model folder>: $folder"
-[[ "$version" =~ ^[0-9]{1,9}(\.[0-9]{1,9}){0,5}$ ]] || fail "the version must be dotted numbers: $version"
+if [[ "$folder" == Firmwares/* ]]; then
+  # The station reads a firmware version as one decimal number.
+  [[ "$version" =~ ^[0-9]{1,9}(\.[0-9]{1,9})?$ ]] \
+    || fail "a firmware version must be one decimal number such as 1.20 (the station compares firmware versions as decimal numbers): $version"
+else
+  # The station compares the software's versions part by part.
+  [[ "$version" =~ ^[0-9]{1,9}(\.[0-9]{1,9}){0,5}$ ]] \
+    || fail "a software version must be dotted numbers such as 1.2.23: $version"
+fi
 name="$(basename -- "$archive")"
 [[ "$name" =~ ^[A-Za-z0-9][A-Za-z0-9._+-]{0,127}$ && "$name" != *..* && "$name" != latestInfo.txt ]] \
   || fail "the archive's file name must be plain letters, digits and . _ + -: $name"
 command -v openssl >/dev/null || fail "the openssl tool is missing"
 
 target="$out/files/ZOVLM/$folder"
-mkdir -p -- "$target"
+# Folders the web server can enter, whatever the publisher's umask.
+(umask 022 && mkdir -p -- "$target") || fail "the folder $target could not be made"
+# Everything of the publisher's own is private until it is published.
+umask 077
 work="$(mktemp -d)"
-trap 'rm -rf -- "$work"' EXIT
+staged=()
+cleanup() {
+  rm -rf -- "$work"
+  local f
+  for f in "${staged[@]}"; do rm -f -- "$f"; done
+}
+trap cleanup EXIT
 
-# The copy on the server is the one that is signed.
-if [[ ! "$archive" -ef "$target/$name" ]]; then
-  cp -- "$archive" "$work/$name"
-  mv -f -- "$work/$name" "$target/$name"
-fi
-digest="$(sha256sum -b -- "$target/$name" | cut -c1-64)"
+# What is signed is the private copy of the archive given, never the web
+# root's file, which others may be able to write.
+cp -- "$archive" "$work/archive" || fail "the archive could not be copied: $archive"
+digest="$(sha256sum -b -- "$work/archive" | cut -c1-64)"
 [[ "$digest" =~ ^[0-9a-f]{64}$ ]] || fail "the archive's digest could not be computed"
 
 printf 'format=zovlumo-update-1\nfolder=%s\nversion=%s\nsha256=%s\n' "$folder" "$version" "$digest" \
@@ -90,9 +113,26 @@ openssl pkeyutl -sign -rawin -inkey "$key" -in "$work/statement" -out "$work/sig
   cat "$work/statement"
   printf 'signature=%s\n' "$(base64 -w0 "$work/signature.bin")"
 } >"$work/sig"
-mv -f -- "$work/sig" "$target/$name.sig"
-
-# Announced last, when everything it names is in place.
 printf '%s;%s' "$version" "$name" >"$work/latestInfo.txt"
-mv -f -- "$work/latestInfo.txt" "$target/latestInfo.txt"
+
+# Puts a private file in place under the final name: copied beside it under
+# a temporary name (same file system), made readable by the web server,
+# flushed and renamed over the old one in one step.
+place() {
+  local source="$1" final="$2" temp
+  temp="$(mktemp -p "$target" ".$(basename -- "$final").publish-XXXXXX")" \
+    || fail "no temporary file could be made in $target"
+  staged+=("$temp")
+  cp -- "$source" "$temp" || fail "$final could not be written"
+  chmod 0644 -- "$temp" || fail "the permissions of $final could not be set"
+  sync -- "$temp" 2>/dev/null || true
+  mv -f -T -- "$temp" "$final" || fail "$final could not be put in place"
+}
+
+# The archive, then its signature, and announced last, when everything it
+# names is in place.
+place "$work/archive" "$target/$name"
+place "$work/sig" "$target/$name.sig"
+place "$work/latestInfo.txt" "$target/latestInfo.txt"
+sync -- "$target" 2>/dev/null || true
 echo "Published $folder $version: $target/$name"

@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# The release script against a web root that someone else can write:
+#  - it signs the archive it was given, even when the web root's copy is
+#    swapped while it runs (the digest and signing tools it calls are
+#    wrapped so that each call first overwrites the web root's archive);
+#  - what it publishes is the archive given, its signature and
+#    latestInfo.txt, readable by the web server under the publisher's umask
+#    077, with no temporary file left beside them;
+#  - a version the station cannot compare for that kind of package is
+#    refused with the reason, and nothing is published.
+#
+#   test_publish_update.sh <publish_update.sh>
+set -euo pipefail
+
+script="$(realpath -- "$1")"
+tmp="$(mktemp -d)"
+trap 'rm -rf -- "$tmp"' EXIT
+
+failures=0
+check() { # check <description> <command...>
+  local what="$1"
+  shift
+  if "$@"; then
+    echo "ok: $what"
+  else
+    echo "FAILED: $what" >&2
+    failures=$((failures + 1))
+  fi
+}
+
+openssl_tool="$(command -v openssl)"
+sha_tool="$(command -v sha256sum)"
+openssl genpkey -algorithm ed25519 -out "$tmp/key.pem" 2>/dev/null
+openssl pkey -in "$tmp/key.pem" -pubout -out "$tmp/public.pem"
+
+archive="$tmp/update_1.2.23.zip"
+head -c 200000 /dev/urandom >"$archive"
+head -c 200000 /dev/urandom >"$tmp/forged.zip"
+given_digest="$(sha256sum -b -- "$archive" | cut -c1-64)"
+
+# Tools that swap the web root's archive for the forged one before they run.
+web="$tmp/www"
+mkdir -p "$tmp/bin"
+for tool in sha256sum openssl; do
+  real="$sha_tool"
+  [[ "$tool" == openssl ]] && real="$openssl_tool"
+  cat >"$tmp/bin/$tool" <<EOF
+#!/usr/bin/env bash
+for f in "$web"/files/ZOVLM/*/*.zip; do
+  [[ -e "\$f" ]] && cat -- "$tmp/forged.zip" >"\$f"
+done
+echo x >>"$tmp/swaps"
+exec "$real" "\$@"
+EOF
+  chmod 0755 "$tmp/bin/$tool"
+done
+
+# The forged file is in the web root before the run, too.
+mkdir -p "$web/files/ZOVLM/Updates"
+cp -- "$tmp/forged.zip" "$web/files/ZOVLM/Updates/update_1.2.23.zip"
+
+publish() { # publish <folder> <version> <web root>; output in $tmp/out
+  (umask 077 && PATH="$tmp/bin:$PATH" bash "$script" --key "$tmp/key.pem" --archive "$archive" \
+    --folder "$1" --version "$2" --out "$3") >"$tmp/out" 2>&1
+}
+
+# ---- A swapped web-root copy is never what is signed --------------------
+check "the update is published" publish Updates 1.2.23 "$web"
+cat "$tmp/out"
+target="$web/files/ZOVLM/Updates"
+check "the web root's copy was swapped while the script ran" test -s "$tmp/swaps"
+served_digest="$(sha256sum -b -- "$target/update_1.2.23.zip" | cut -c1-64)"
+check "the served archive is the one given" test "$served_digest" = "$given_digest"
+check "the signature names the digest of the archive given" \
+  grep -qx "sha256=$given_digest" "$target/update_1.2.23.zip.sig"
+head -n 4 "$target/update_1.2.23.zip.sig" >"$tmp/statement"
+sed -n 's/^signature=//p' "$target/update_1.2.23.zip.sig" | base64 -d >"$tmp/signature.bin"
+check "the signature holds under the public key" \
+  "$openssl_tool" pkeyutl -verify -pubin -inkey "$tmp/public.pem" -rawin -in "$tmp/statement" \
+  -sigfile "$tmp/signature.bin"
+check "latestInfo.txt announces it" test "$(cat "$target/latestInfo.txt")" = "1.2.23;update_1.2.23.zip"
+
+# ---- Readable by the web server under umask 077 -------------------------
+fresh="$tmp/fresh"
+check "a firmware update is published into a new web root" publish Firmwares/VT450 1.20 "$fresh"
+for f in "$target/update_1.2.23.zip" "$target/update_1.2.23.zip.sig" "$target/latestInfo.txt" \
+  "$fresh/files/ZOVLM/Firmwares/VT450/update_1.2.23.zip" \
+  "$fresh/files/ZOVLM/Firmwares/VT450/update_1.2.23.zip.sig" \
+  "$fresh/files/ZOVLM/Firmwares/VT450/latestInfo.txt"; do
+  check "$(basename -- "$f") is readable by everyone (mode 644)" test "$(stat -c %a -- "$f")" = 644
+done
+for d in "$fresh/files" "$fresh/files/ZOVLM" "$fresh/files/ZOVLM/Firmwares" \
+  "$fresh/files/ZOVLM/Firmwares/VT450"; do
+  check "the new folder $(basename -- "$d") can be entered by everyone (mode 755)" \
+    test "$(stat -c %a -- "$d")" = 755
+done
+leftovers="$(find "$web" "$fresh" -name '*.publish-*' | wc -l)"
+check "no temporary file is left in the web root" test "$leftovers" -eq 0
+
+# ---- Versions the station cannot compare --------------------------------
+refused() { # refused <folder> <version> <reason>
+  local root="$tmp/refused-$RANDOM"
+  ! publish "$1" "$2" "$root" && grep -q -- "$3" "$tmp/out" \
+    && ! [[ -e "$root/files/ZOVLM/$1/latestInfo.txt" ]]
+}
+check "firmware version 1.2.3 is refused as not a decimal number" \
+  refused Firmwares/VT450 1.2.3 "firmware version must be one decimal number"
+check "firmware version 1.20.0 is refused as not a decimal number" \
+  refused Firmwares/LX7HS 1.20.0 "firmware version must be one decimal number"
+check "software version 1.2.x is refused as not dotted numbers" \
+  refused Updates 1.2.x "software version must be dotted numbers"
+check "software version 1.2.3.4 is published" publish Updates 1.2.3.4 "$tmp/software"
+
+if ((failures)); then
+  echo "$failures check(s) failed" >&2
+  exit 1
+fi
+echo "all checks passed"
