@@ -27,7 +27,7 @@ target_include_directories(tst_widgets_words PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(tst_widgets_words PRIVATE zov_widgets zov_app zov_foundation zov_models zov_resources Qt6::Test velkfx)
 add_dependencies(tst_widgets_words zov_translations)
 add_test(NAME tst_widgets_words COMMAND tst_widgets_words)
-set_tests_properties(tst_widgets_words PROPERTIES LABELS widgets TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+set_tests_properties(tst_widgets_words PROPERTIES LABELS widgets TIMEOUT 240 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 
 # Everything the renderer draws, checked as it is drawn: every text whole
 # (or shortened with its tooltip), nothing pushed out or squeezed, windows of

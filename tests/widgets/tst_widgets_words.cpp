@@ -186,6 +186,17 @@ private slots:
         QCOMPARE(rows.size(), int(allStates().size()));
         auto *scroll = window.findChild<QScrollArea *>();
         const int visibleWidth = scroll ? scroll->viewport()->width() : window.width();
+        // The columns stay aligned: no state name pushes its row's paper
+        // column aside.
+        const auto *firstMedia = rows.first()->findChild<QLabel *>(QStringLiteral("lblMedia"));
+        QVERIFY(firstMedia);
+        for (PrinterDashboardLineWidget *row : rows) {
+            const auto *media = row->findChild<QLabel *>(QStringLiteral("lblMedia"));
+            QVERIFY(media);
+            QVERIFY2(media->geometry() == firstMedia->geometry(),
+                     qPrintable(ZovEnums::ZovPrinterStateToString(row->Printer()->State())
+                                + QLatin1String(" moves its row's paper column")));
+        }
         for (PrinterDashboardLineWidget *row : rows) {
             ZovPrinter *printer = row->Printer();
             auto *state = row->findChild<QLabel *>(QStringLiteral("lblState"));

@@ -23,6 +23,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QMessageBox>
+#include <QMetaEnum>
 #include <QTimer>
 
 #include <memory>
@@ -77,8 +78,9 @@ ZOV_RENDER("main-window-printers")
         render::InstallPrinters({one});
         MainWindow window;
         window.setWindowTitle(QStringLiteral("ZOV Lumo"));
-        render::SaveWidget(&window, QStringLiteral("main-window-1-printer-%1")
-                                        .arg(ZovEnums::ZovPrinterStateToString(state).toLower()));
+        // Named by the state's key, the same in every language.
+        const char *key = QMetaEnum::fromType<ZovEnums::ZovPrinterState>().valueToKey(state);
+        render::SaveWidget(&window, QStringLiteral("main-window-1-printer-%1").arg(QString::fromLatin1(key).toLower()));
     }
     for (const int count : {5, 18}) {
         render::InstallPrinters(render::Fleet(count));
