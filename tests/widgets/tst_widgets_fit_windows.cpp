@@ -24,6 +24,7 @@
 #include <QMetaEnum>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
@@ -149,6 +150,7 @@ class Checker
 {
 public:
     QStringList problems;
+    QStringList shortened;
     int windows = 0;
     int texts = 0;
 
@@ -232,9 +234,26 @@ private:
         QRect rect(QPoint(0, 0), widget->size());
         for (QWidget *child = widget, *up = widget->parentWidget(); up; child = up, up = up->parentWidget()) {
             rect.translate(child->pos());
+            // Inside a scrolling area the content scrolls into sight, along
+            // the directions whose scroll bar shows.
             auto *area = qobject_cast<QAbstractScrollArea *>(up->parentWidget());
-            if (area && area->viewport() == up)
+            if (area && area->viewport() == up) {
+                const QScrollBar *across = area->horizontalScrollBar();
+                const QScrollBar *down = area->verticalScrollBar();
+                const bool cutAcross = (rect.right() > up->width() - 1 || rect.left() < 0)
+                                       && !(across->isVisible() && across->maximum() > 0);
+                const bool cutDown = (rect.bottom() > up->height() - 1 || rect.top() < 0)
+                                     && !(down->isVisible() && down->maximum() > 0);
+                if (cutAcross || cutDown)
+                    report(widget, QStringLiteral("at %1,%2 %3x%4 in a view of %5x%6 that does not scroll there")
+                                       .arg(rect.x())
+                                       .arg(rect.y())
+                                       .arg(rect.width())
+                                       .arg(rect.height())
+                                       .arg(up->width())
+                                       .arg(up->height()));
                 return;
+            }
             if (!up->rect().contains(rect)) {
                 report(widget, QStringLiteral("at %1,%2 %3x%4 reaches outside %5 (%6x%7)")
                                    .arg(rect.x())
@@ -259,8 +278,12 @@ private:
         ++texts;
         if (shown == whole && needed <= width)
             return;
-        if (needed <= width && shortenedWithTip(shown, toolTipOf(widget)) && !isStateName(whole))
+        if (needed <= width && shortenedWithTip(shown, toolTipOf(widget)) && !isStateName(whole)) {
+            // Listed for the reader of the run: only data (names, paths)
+            // should be among them.
+            shortened << QStringLiteral("%1: %2: \"%3\" as \"%4\"").arg(m_picture, describe(widget), whole, shown);
             return;
+        }
         if (needed > width)
             report(widget, QStringLiteral("%1 \"%2\" needs %3 pixels, has %4").arg(what, shown).arg(needed).arg(width));
         else
@@ -470,6 +493,8 @@ private slots:
         QVERIFY(checker.windows >= renders);
         QVERIFY(checker.texts > checker.windows);
         qInfo("%s: %d renders, %d pictures, %d texts", qPrintable(language), renders, checker.windows, checker.texts);
+        for (const QString &text : std::as_const(checker.shortened))
+            qInfo("shortened: %s", qPrintable(text));
         // Every fault on a line of its own (a failure message is cut short).
         for (const QString &problem : std::as_const(checker.problems))
             qWarning("does not fit: %s", qPrintable(problem));

@@ -28,7 +28,7 @@
         </message>
         <message>
             <source>Downloading firmware %1%</source>
-            <translation>Téléchargement du micrologiciel %1%</translation>
+            <translation>Téléchargement : %1%</translation>
         </message>
         <message>
             <source>Downloading firmware...</source>
