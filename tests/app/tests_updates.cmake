@@ -7,3 +7,10 @@ target_link_libraries(tst_app_updates PRIVATE zov_app zov_foundation zov_models 
 add_test(NAME tst_app_updates COMMAND tst_app_updates)
 set_tests_properties(tst_app_updates PROPERTIES LABELS app TIMEOUT 180
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;no_proxy=127.0.0.1,localhost;NO_PROXY=127.0.0.1,localhost")
+
+# The logs export with the real zip.
+add_executable(tst_app_logarchive ${CMAKE_CURRENT_LIST_DIR}/tst_app_logarchive.cpp)
+set_target_properties(tst_app_logarchive PROPERTIES AUTOMOC ON)
+target_link_libraries(tst_app_logarchive PRIVATE zov_app zov_foundation Qt6::Test)
+add_test(NAME tst_app_logarchive COMMAND tst_app_logarchive)
+set_tests_properties(tst_app_logarchive PROPERTIES LABELS app TIMEOUT 180)
