@@ -65,6 +65,8 @@ list(APPEND ZOV_APP_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/updates/SoftwareUpdateFlow.h
   ${CMAKE_CURRENT_LIST_DIR}/updates/SoftwareUpdateFlow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/updates/SettingsArchive.h
+  ${CMAKE_CURRENT_LIST_DIR}/updates/LogArchive.h
+  ${CMAKE_CURRENT_LIST_DIR}/updates/LogArchive.cpp
   ${CMAKE_CURRENT_LIST_DIR}/updates/SettingsArchive.cpp
   ${CMAKE_CURRENT_LIST_DIR}/updates/SettingsTransfer.h
   ${CMAKE_CURRENT_LIST_DIR}/updates/SettingsTransfer.cpp

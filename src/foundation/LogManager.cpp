@@ -5,7 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextStream>
+
+#include <algorithm>
 
 #include <cstdio>
 
@@ -36,6 +39,105 @@ QString LogManager::BaseDirectory()
 LogManager::LogManager(const QString &baseDirectory)
     : m_baseDirectory(baseDirectory)
 {
+    m_pruner.setMaxThreadCount(1);
+}
+
+LogManager::~LogManager()
+{
+    m_pruner.waitForDone();
+}
+
+QList<LogManager::DayFolder> LogManager::DayFolders(const QString &root)
+{
+    static const QRegularExpression dayName(QStringLiteral("^(\\d{4})_(\\d{2})_(\\d{2})$"));
+    QList<DayFolder> days;
+    if (root.isEmpty())
+        return days;
+    const QDir dir(root);
+    for (const QFileInfo &entry : dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name)) {
+        if (entry.isSymLink())
+            continue;
+        const QRegularExpressionMatch match = dayName.match(entry.fileName());
+        if (!match.hasMatch())
+            continue;
+        DayFolder day;
+        day.name = entry.fileName();
+        day.date = QDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
+        if (!day.date.isValid())
+            continue;
+        const QDir folder(entry.filePath());
+        for (const QFileInfo &file :
+             folder.entryInfoList(QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name)) {
+            if (file.isSymLink() || !file.isFile())
+                continue;
+            day.files << file.fileName();
+            day.sizes << file.size();
+            day.bytes += file.size();
+        }
+        days << day;
+    }
+    std::sort(days.begin(), days.end(), [](const DayFolder &a, const DayFolder &b) { return a.date < b.date; });
+    return days;
+}
+
+LogManager::HistoryLimits LogManager::DefaultHistoryLimits()
+{
+    HistoryLimits limits;
+    limits.maxAgeDays = 92;
+    limits.maxBytes = qint64(3) * 1024 * 1024 * 1024;
+    return limits;
+}
+
+QStringList LogManager::PruneHistory(const QString &root, const HistoryLimits &limits, const QDate &today)
+{
+    QStringList notes;
+    QList<DayFolder> days = DayFolders(root);
+    qint64 total = 0;
+    for (const DayFolder &day : days)
+        total += day.bytes;
+    const auto remove = [&](const DayFolder &day, const QString &why) {
+        const QString path = QDir(root).filePath(day.name);
+        if (QDir(path).removeRecursively())
+            notes << QStringLiteral("LogManager: removed the log folder %1 (%2 bytes): %3")
+                         .arg(day.name)
+                         .arg(day.bytes)
+                         .arg(why);
+        else
+            notes << QStringLiteral("LogManager: the log folder %1 could not be removed (%2)").arg(day.name, why);
+        total -= day.bytes;
+    };
+    while (!days.isEmpty() && days.first().date < today) {
+        const DayFolder &oldest = days.first();
+        if (limits.maxAgeDays > 0 && oldest.date.daysTo(today) > limits.maxAgeDays)
+            remove(oldest, QStringLiteral("older than %1 days").arg(limits.maxAgeDays));
+        else if (limits.maxBytes > 0 && total > limits.maxBytes)
+            remove(oldest, QStringLiteral("the logs held %1 bytes, more than the %2 kept").arg(total).arg(limits.maxBytes));
+        else
+            break;
+        days.removeFirst();
+    }
+    return notes;
+}
+
+void LogManager::SetHistoryLimits(const HistoryLimits &limits)
+{
+    QMutexLocker locker(&m_mutex);
+    m_historyLimits = limits;
+    m_prunedFor = QDate();
+}
+
+bool LogManager::WaitForHistoryPruned(int timeoutMs)
+{
+    return m_pruner.waitForDone(timeoutMs);
+}
+
+void LogManager::prune(const QString &root, const HistoryLimits &limits, const QDateTime &started)
+{
+    // Runs on the pruner's thread, with no lock held: the notes are lines
+    // like any other, stamped with the moment the pruning began (the day it
+    // pruned for).
+    for (const QString &note : PruneHistory(root, limits, started.date()))
+        Log(note, started);
 }
 
 QString LogManager::GetBaseDirectory() const
@@ -135,6 +237,15 @@ void LogManager::write(const QString &message, const QDateTime &now, bool echo)
 
     if (m_lineHook)
         m_lineHook(line);
+
+    // The first line of a run and of each new day prunes the history.
+    const bool limited = m_historyLimits.maxAgeDays > 0 || m_historyLimits.maxBytes > 0;
+    if (haveFolder && limited && m_prunedFor != now.date()) {
+        m_prunedFor = now.date();
+        const QString root = m_baseDirectory;
+        const HistoryLimits limits = m_historyLimits;
+        m_pruner.start([this, root, limits, now]() { prune(root, limits, now); });
+    }
 }
 
 LogManager &debugLogManager()

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QMutex>
 #include <QString>
+#include <QStringList>
+#include <QThreadPool>
 
 #include <functional>
 
@@ -11,9 +15,49 @@
 // ("yyyy_MM_dd") under the log root. Each write opens, appends and closes the
 // file under the writer's own mutex, so lines from several threads never
 // interleave and every line is on disk when Log() returns.
+//
+// The history is bounded: with history limits set (the program's writer has
+// them), the oldest day folders are removed, on a worker, when the first
+// line of a run or of a new day is written, once they are older than the
+// age limit or while all of them together are larger than the size limit;
+// each removal is noted in the log. The folder of the current day is never
+// removed.
 class LogManager
 {
 public:
+    // One day folder "<yyyy>_<MM>_<dd>" of a log root.
+    struct DayFolder
+    {
+        QString name;
+        QDate date;
+        // The plain files in it (links and folders are no logs), by name,
+        // and their sizes added up.
+        QStringList files;
+        QList<qint64> sizes;
+        qint64 bytes = 0;
+    };
+    // The day folders of a root, oldest first. Anything else in the root
+    // (other names, links) is not a day folder.
+    static QList<DayFolder> DayFolders(const QString &root);
+
+    struct HistoryLimits
+    {
+        // Day folders dated more than this many days before today go; 0:
+        // no age limit.
+        int maxAgeDays = 0;
+        // While the day folders hold more than this, the oldest go; 0: no
+        // size limit.
+        qint64 maxBytes = 0;
+    };
+    // The station's: 92 days and 3 GiB. An idle station with two printers
+    // writes about 59 MiB a day, so at least seven weeks stay for support,
+    // and a busy one still keeps a few weeks.
+    static HistoryLimits DefaultHistoryLimits();
+    // Removes the oldest day folders of the root past the limits, counted
+    // from today; never today's folder nor one dated later. Returns one
+    // note per folder removed (or that could not be removed).
+    static QStringList PruneHistory(const QString &root, const HistoryLimits &limits, const QDate &today);
+
     // The log root: "zovlumo/Logs" under $XDG_DATA_HOME (default
     // ~/.local/share). The printer core writes its own log to the same root.
     static QString DefaultBaseDirectory();
@@ -34,6 +78,14 @@ public:
     // the standard error stream only.
     using LineHook = std::function<void(const QString &line)>;
     void SetLineHook(LineHook hook);
+
+    // Bounds the history of this writer's root (off by default: limits of
+    // 0). Takes effect with the next line written.
+    void SetHistoryLimits(const HistoryLimits &limits);
+    // Waits until a pruning under way has ended; false when it did not end
+    // within the time.
+    bool WaitForHistoryPruned(int timeoutMs = -1);
+    ~LogManager();
 
     // Writes one line stamped with the current local time.
     void Log(const QString &message);
@@ -60,7 +112,12 @@ private:
     bool m_standardError = true;
 
     void write(const QString &message, const QDateTime &now, bool echo);
+    void prune(const QString &root, const HistoryLimits &limits, const QDateTime &started);
     LineHook m_lineHook;
+    HistoryLimits m_historyLimits;
+    // The day whose first line started the last pruning.
+    QDate m_prunedFor;
+    QThreadPool m_pruner;
 };
 
 // The program's debug-log writer. Created on first use and never destroyed, so

@@ -26,14 +26,17 @@ struct ToolRun
 };
 
 ToolRun runTool(const QString &program, const QStringList &arguments, const QString &workingDir = QString(),
-                std::function<bool()> keepRunning = nullptr)
+                std::function<bool()> keepRunning = nullptr, const QByteArray &input = QByteArray(),
+                int finishMs = 0)
 {
-    // Nothing ever answers a question from the tool: its input stays closed.
+    // Nothing ever answers a question from the tool: its input stays closed
+    // (or holds the names it is to read, then closes).
     ChildProgram::Options options;
     options.workingDirectory = workingDir;
     options.keepRunning = std::move(keepRunning);
+    options.standardInput = input;
     options.startTimeoutMs = s_startMs.load();
-    options.finishTimeoutMs = s_finishMs.load();
+    options.finishTimeoutMs = qMax(s_finishMs.load(), finishMs);
     const ChildProgram::Result result = ChildProgram::Run(program, arguments, options);
 
     ToolRun run;
@@ -124,6 +127,27 @@ bool ZipHelper::ZipFolders(const QString &zipFile, const QString &workingDir, co
     qDebug() << "ZipHelper::ZipFolders" << arguments;
     const ToolRun run = runTool(QStringLiteral("zip"), arguments, workingDir);
     logOutput(run);
+    return run.ok;
+}
+
+bool ZipHelper::ZipFiles(const QString &zipFile, const QString &workingDir, const QStringList &files, int finishMs,
+                         QString *reason)
+{
+    if (files.isEmpty()) {
+        if (reason)
+            *reason = tr("Nothing to pack");
+        return false;
+    }
+    QByteArray names;
+    for (const QString &file : files)
+        names += QFile::encodeName(file) + '\n';
+    const QStringList arguments{QStringLiteral("-q"), QStringLiteral("-y"), QStringLiteral("-@"),
+                                QFileInfo(zipFile).absoluteFilePath()};
+    qDebug() << "ZipHelper::ZipFiles" << arguments << files.size() << "files in" << workingDir;
+    const ToolRun run = runTool(QStringLiteral("zip"), arguments, workingDir, nullptr, names, finishMs);
+    logOutput(run);
+    if (!run.ok && reason)
+        *reason = run.err.trimmed().isEmpty() ? tr("The zip program failed") : run.err.trimmed();
     return run.ok;
 }
 

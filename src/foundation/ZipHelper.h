@@ -18,6 +18,13 @@ public:
     // False at once for an empty folder list.
     static bool ZipFolders(const QString &zipFile, const QString &workingDir, const QStringList &folders);
 
+    // Packs the files named (relative to the working folder, given to zip on
+    // its standard input, so there may be any number of them) into a new
+    // archive; links are stored as links. The tool may take finishMs (at
+    // least the usual time) to end. False at once for an empty list.
+    static bool ZipFiles(const QString &zipFile, const QString &workingDir, const QStringList &files, int finishMs,
+                         QString *reason = nullptr);
+
     // Bounds of what one archive may unpack to.
     struct Limits
     {

@@ -103,6 +103,8 @@ int run(int &argc, char **argv)
         qDebug() << "Translations not loaded";
 
     qInstallMessageHandler(myMessageHandler);
+    // The log folder keeps a bounded history.
+    debugLogManager().SetHistoryLimits(LogManager::DefaultHistoryLimits());
 
     if (!app.StartBaseServices()) {
         qDebug() << "Unable to start base services;";

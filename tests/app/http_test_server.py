@@ -12,6 +12,11 @@ until its standard input closes, or for --max-seconds (600) at most.
   /redirect/<target>   302 to /<target>
   /endless/<anything>  sends bytes without end and without announcing a
                        length, until the client goes away
+  /trickle/<name>?every=<s>
+                       announces the file, then sends one byte every <s>
+                       seconds (1 by default)
+  /steady/<anything>   announces 1 TiB, then sends 4 KiB every 50 ms
+                       without end, until the client goes away
 """
 import argparse
 import os
@@ -33,7 +38,8 @@ class Handler(QuietHandler):
             return f.read()
 
     def do_GET(self):
-        path = self.path.split("?", 1)[0]
+        path, _, query = self.path.partition("?")
+        params = urllib.parse.parse_qs(query)
         parts = path.split("/", 2)
         kind = parts[1] if len(parts) > 1 else ""
         rest = parts[2] if len(parts) > 2 else ""
@@ -44,13 +50,16 @@ class Handler(QuietHandler):
         if kind == "endless":
             self.send_endless(b"1.2.99;" + b"x" * 8185)
             return
+        if kind == "steady":
+            self.send_steady(b"s" * 4096, 0.05)
+            return
         if kind == "files" and rest == "":
             body = b"index"
             self.head(200, len(body), "text/plain")
             self.wfile.write(body)
             return
 
-        data = self.read_file(rest) if kind in ("files", "truncated", "stall", "slow") else None
+        data = self.read_file(rest) if kind in ("files", "truncated", "stall", "slow", "trickle") else None
         if data is None:
             self.not_found()
             return
@@ -60,6 +69,8 @@ class Handler(QuietHandler):
             self.wfile.write(data)
         elif kind == "truncated":
             self.send_truncated(data)
+        elif kind == "trickle":
+            self.send_trickle(data, float(params.get("every", ["1"])[0]))
         elif kind == "stall":
             self.head(200, len(data))
             self.wfile.write(data[:16])

@@ -2,6 +2,7 @@
 import os
 import sys
 import threading
+import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 
@@ -56,6 +57,31 @@ class QuietHandler(BaseHTTPRequestHandler):
         self.wfile.flush()
         self.close_connection = True
         self.connection.shutdown(2)
+
+    def send_trickle(self, data, every):
+        """Announces the whole of data, then sends it one byte every
+        `every` seconds, until it is sent or the client goes."""
+        self.head(200, len(data))
+        try:
+            for i in range(len(data)):
+                self.wfile.write(data[i:i + 1])
+                self.wfile.flush()
+                time.sleep(every)
+        except OSError:
+            pass
+
+    def send_steady(self, block, every):
+        """Announces far more than it will ever send, then sends block
+        every `every` seconds, until the client goes."""
+        self.close_connection = True
+        self.head(200, 1 << 40, close=True)
+        try:
+            while True:
+                self.wfile.write(block)
+                self.wfile.flush()
+                time.sleep(every)
+        except OSError:
+            pass
 
     def send_endless(self, block):
         """Sends block after block without a length, until the client goes."""

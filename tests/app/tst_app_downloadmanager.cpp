@@ -33,6 +33,8 @@ private slots:
     void unreachableServerFails();
     void stalledDownloadFails();
     void slowButSteadyDownloadSucceeds();
+    void timeLimits_data();
+    void timeLimits();
     void secondRequestWhileBusyIsRefused();
     void sizeBound_data();
     void sizeBound();
@@ -282,6 +284,70 @@ void TestDownloadManager::slowButSteadyDownloadSucceeds()
     QString result;
     QVERIFY2(download(manager, url(QStringLiteral("/slow/update.zip")), &result), qPrintable(result));
     QVERIFY(timer.elapsed() > 1500);
+    QCOMPARE(readFile(result), m_payload);
+}
+
+void TestDownloadManager::timeLimits_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("rateWindowMs");
+    QTest::addColumn<qint64>("minimumBytesPerSecond");
+    QTest::addColumn<int>("deadlineMs");
+    // Empty: the download completes.
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("failure");
+    // One byte a second, each well within the 5 s stall time-out: only the
+    // rate ends it, at the end of the first window.
+    QTest::newRow("one byte each time just within the stall time-out")
+        << "/trickle/update.zip?every=1" << 2500 << qint64(1024) << 0
+        << "The download was too slow: " << int(DownloadManager::TooSlow);
+    QTest::newRow("a small file trickling")
+        << "/trickle/latest%20info.txt?every=1" << 2500 << qint64(1024) << 0 << "too slow"
+        << int(DownloadManager::TooSlow);
+    // 80 KiB a second, far above the rate, but without end.
+    QTest::newRow("steady without end") << "/steady/update.zip" << 1000 << qint64(1024) << 3000
+                                        << "The download did not end within 3 s" << int(DownloadManager::TooLong);
+    // About 125 KiB a second for well over a window: fast enough.
+    QTest::newRow("slow but fast enough") << "/slow/update.zip" << 500 << qint64(16 * 1024) << 60000 << ""
+                                          << int(DownloadManager::NoFailure);
+}
+
+void TestDownloadManager::timeLimits()
+{
+    QFETCH(QString, path);
+    QFETCH(int, rateWindowMs);
+    QFETCH(qint64, minimumBytesPerSecond);
+    QFETCH(int, deadlineMs);
+    QFETCH(QString, reason);
+    QFETCH(int, failure);
+
+    DownloadManager manager;
+    DownloadManager::TimeLimits limits;
+    limits.stallMs = 5000;
+    limits.rateWindowMs = rateWindowMs;
+    limits.minimumBytesPerSecond = minimumBytesPerSecond;
+    limits.deadlineMs = deadlineMs;
+    manager.SetTimeLimits(limits);
+    QElapsedTimer timer;
+    timer.start();
+    QString result;
+    const bool completed = download(manager, url(path), &result, 30000);
+    if (reason.isEmpty()) {
+        QVERIFY2(completed, qPrintable(result));
+        QCOMPARE(readFile(result), m_payload);
+        return;
+    }
+    QVERIFY2(!completed, qPrintable(result));
+    QVERIFY2(result.contains(reason), qPrintable(result));
+    QCOMPARE(int(manager.LastFailure()), failure);
+    // Not before its bound.
+    const int bound = failure == DownloadManager::TooLong ? deadlineMs : rateWindowMs;
+    QVERIFY2(timer.elapsed() >= bound - 100, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY(QDir(m_target).isEmpty());
+    QVERIFY(!manager.IsBusy());
+
+    // The manager is free for the next download at once.
+    QVERIFY2(download(manager, url(QStringLiteral("/files/update.zip")), &result), qPrintable(result));
     QCOMPARE(readFile(result), m_payload);
 }
 

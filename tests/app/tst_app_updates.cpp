@@ -882,6 +882,53 @@ private slots:
         QCOMPARE(zovemu_set(m_printer, "status", "0"), 0);
         QTRY_VERIFY_WITH_TIMEOUT(printerObject(QStringLiteral("FW1"))->State() == ZovEnums::IDLE, 10000);
     }
+
+    // A server that sends one byte at a time, each within the stall
+    // time-out, no longer keeps an update busy: the download is cut off
+    // when a window brings too little, the operator reads why, and the flow
+    // takes the next check. (Windows of seconds here; the station's own
+    // are minutes.)
+    void softwareAndFirmwareTricklingServerIsCut_data()
+    {
+        QTest::addColumn<bool>("firmwareFlow");
+        QTest::newRow("software archive") << false;
+        QTest::newRow("firmware info file") << true;
+    }
+    void softwareAndFirmwareTricklingServerIsCut()
+    {
+        QFETCH(bool, firmwareFlow);
+        DownloadManager::TimeLimits limits;
+        limits.stallMs = 5000;
+        limits.rateWindowMs = 2500;
+        limits.minimumBytesPerSecond = 1024;
+        UpdateFetcher *fetcher = firmwareFlow ? firmware()->Fetcher() : software()->Fetcher();
+        fetcher->SetTimeLimits(limits);
+        QString message;
+        const int flashesBefore = zovemu_flash_count(m_printer);
+        QElapsedTimer clock;
+        clock.start();
+        if (firmwareFlow) {
+            QVERIFY(m_server.Put(s_firmwares + QStringLiteral("/VT450/latestInfo.txt"), "9.99;vt450_999.zip"));
+            m_server.SetRule(s_firmwares + QStringLiteral("/VT450/latestInfo.txt"), QStringLiteral("trickle:1"));
+            QVERIFY(firmware()->Start(QStringLiteral("FW1")));
+            QVERIFY(firmwareSettled(30000));
+            message = QStringLiteral("Failed to retrieve latest firmware info");
+        } else {
+            serveSoftware(QStringLiteral("1.4;update_1.4.zip"), QStringLiteral("update_1.4.zip"), m_signer);
+            m_server.SetRule(s_updates + QStringLiteral("/update_1.4.zip"), QStringLiteral("trickle:1"));
+            QVERIFY(software()->Check());
+            QVERIFY(softwareSettled(30000));
+            QCOMPARE(software()->CurrentStage(), SoftwareUpdateFlow::Idle);
+            message = QStringLiteral("Failed to download update");
+        }
+        fetcher->SetTimeLimits(DownloadManager::DefaultTimeLimits());
+        QVERIFY2(clock.elapsed() >= limits.rateWindowMs - 100, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(texts(m_messages), QStringList{message});
+        QVERIFY2(m_messages.first().informativeText.contains(QStringLiteral("The download was too slow")),
+                 qPrintable(m_messages.first().informativeText));
+        QVERIFY(m_installed.isEmpty());
+        QCOMPARE(zovemu_flash_count(m_printer), flashesBefore);
+    }
 };
 
 int main(int argc, char *argv[])

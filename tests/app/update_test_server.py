@@ -16,6 +16,8 @@ between cases) maps a path to how it is answered instead:
   "missing"           404 even when the file exists
   "endless"           sends bytes without end and without a length, until
                       the client goes away (the file need not exist)
+  "trickle:<s>"       announces the file, then sends one byte every <s>
+                      seconds
 """
 import argparse
 import json
@@ -59,7 +61,9 @@ class Handler(QuietHandler):
         if data is None:
             self.not_found()
             return
-        if rule == "truncate":
+        if rule.startswith("trickle:"):
+            self.send_trickle(data, float(rule[len("trickle:"):]))
+        elif rule == "truncate":
             self.send_truncated(data)
         elif rule == "nolength":
             self.close_connection = True

@@ -125,6 +125,121 @@ private slots:
                  QString("[08/03/24 00:00:00.000] after midnight\n"));
     }
 
+    // The history of a log root: day folders of the days before today, each
+    // with an hourly main and core log of the given sizes (sparse files: the
+    // sizes are what counts, not what the disk holds).
+    static void makeHistory(const QString &root, const QDate &today, int days, qint64 bytesPerDay)
+    {
+        for (int back = days; back >= 1; --back) {
+            const QString folder = root + QLatin1Char('/') + today.addDays(-back).toString(QStringLiteral("yyyy_MM_dd"));
+            QVERIFY(QDir().mkpath(folder));
+            for (const char *name : {"/main_10.log", "/core_10.log"}) {
+                QFile file(folder + QLatin1String(name));
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                QVERIFY(file.resize(bytesPerDay / 2));
+            }
+        }
+    }
+
+    void historyIsBounded_data()
+    {
+        QTest::addColumn<int>("days");
+        QTest::addColumn<qint64>("bytesPerDay");
+        QTest::addColumn<int>("maxAgeDays");
+        QTest::addColumn<qint64>("maxBytes");
+        // How many of the days before today stay.
+        QTest::addColumn<int>("kept");
+        QTest::newRow("older than the age limit") << 400 << qint64(1000) << 30 << qint64(0) << 30;
+        // 9 days and today's line fit in 95,000 bytes, 10 days do not.
+        QTest::newRow("more than the size limit") << 400 << qint64(10000) << 0 << qint64(95000) << 9;
+        QTest::newRow("both limits, age first") << 50 << qint64(10000) << 20 << qint64(1000000) << 20;
+        QTest::newRow("both limits, size first") << 50 << qint64(10000) << 20 << qint64(95000) << 9;
+        QTest::newRow("within the limits") << 10 << qint64(10000) << 20 << qint64(1000000) << 10;
+    }
+
+    void historyIsBounded()
+    {
+        QFETCH(int, days);
+        QFETCH(qint64, bytesPerDay);
+        QFETCH(int, maxAgeDays);
+        QFETCH(qint64, maxBytes);
+        QFETCH(int, kept);
+
+        QTemporaryDir dir;
+        const QString root = dir.path() + "/Logs";
+        const QDate today(2026, 3, 7);
+        makeHistory(root, today, days, bytesPerDay);
+        // Not day folders: another folder, and a link named as an old day
+        // that points outside the root; neither is touched.
+        QVERIFY(QDir().mkpath(root + "/notes"));
+        QVERIFY(QDir().mkpath(dir.path() + "/elsewhere"));
+        QVERIFY(QFile(dir.path() + "/elsewhere/keep.txt").open(QIODevice::WriteOnly));
+        QVERIFY(QFile::link(dir.path() + "/elsewhere", root + "/2020_01_01"));
+
+        LogManager log(root);
+        log.SetStandardErrorEnabled(false);
+        log.SetHistoryLimits({maxAgeDays, maxBytes});
+        log.Log("first line of the day", QDateTime(today, QTime(10, 0)));
+        QVERIFY(log.WaitForHistoryPruned(60000));
+
+        const QList<LogManager::DayFolder> left = LogManager::DayFolders(root);
+        QCOMPARE(left.size(), kept + 1);
+        QCOMPARE(left.first().date, today.addDays(-kept));
+        QCOMPARE(left.last().date, today);
+        // The days kept fit the size limit (today's folder has grown since
+        // by the notes of what was removed).
+        qint64 total = 0;
+        for (const LogManager::DayFolder &day : left)
+            total += day.date < today ? day.bytes : 0;
+        if (maxBytes > 0)
+            QVERIFY2(total <= maxBytes, qPrintable(QString::number(total)));
+        QVERIFY(QFileInfo::exists(root + "/notes"));
+        QVERIFY(QFileInfo(root + "/2020_01_01").isSymLink());
+        QVERIFY(QFileInfo::exists(dir.path() + "/elsewhere/keep.txt"));
+
+        // Each removal is noted in the log of the day.
+        const QString todays = readAll(root + "/2026_03_07/main_10.log");
+        QCOMPARE(todays.count("LogManager: removed the log folder"), days - kept);
+        if (kept < days)
+            QVERIFY2(todays.contains("removed the log folder " + today.addDays(-days).toString("yyyy_MM_dd")),
+                     qPrintable(todays));
+
+        // More lines that day prune nothing; the next day prunes again.
+        log.Log("second line", QDateTime(today, QTime(11, 0)));
+        QVERIFY(log.WaitForHistoryPruned(60000));
+        QCOMPARE(LogManager::DayFolders(root).size(), kept + 1);
+        log.Log("next day", QDateTime(today.addDays(1), QTime(0, 0, 1)));
+        QVERIFY(log.WaitForHistoryPruned(60000));
+        if (maxAgeDays > 0 && kept == maxAgeDays) {
+            QCOMPARE(LogManager::DayFolders(root).first().date, today.addDays(1 - kept));
+            QVERIFY(readAll(root + "/2026_03_08/main_00.log").contains("removed the log folder"));
+        }
+    }
+
+    // With the station's limits an idle station's logs (59 MiB a day) stay
+    // bounded, and support still gets weeks of them.
+    void defaultHistoryKeepsWeeksOfAnIdleStation()
+    {
+        QTemporaryDir dir;
+        const QString root = dir.path() + "/Logs";
+        const QDate today(2026, 3, 7);
+        const qint64 idleDay = qint64(59) * 1024 * 1024;
+        makeHistory(root, today, 80, idleDay);
+        LogManager log(root);
+        log.SetStandardErrorEnabled(false);
+        const LogManager::HistoryLimits limits = LogManager::DefaultHistoryLimits();
+        log.SetHistoryLimits(limits);
+        log.Log("first line of the day", QDateTime(today, QTime(10, 0)));
+        QVERIFY(log.WaitForHistoryPruned(60000));
+        const QList<LogManager::DayFolder> left = LogManager::DayFolders(root);
+        qint64 total = 0;
+        for (const LogManager::DayFolder &day : left)
+            total += day.bytes;
+        QVERIFY2(total <= limits.maxBytes, qPrintable(QString::number(total)));
+        QVERIFY2(left.size() > 6 * 7, qPrintable(QString::number(left.size())));
+        QVERIFY2(left.size() < 80, qPrintable(QString::number(left.size())));
+    }
+
     void unwritableRootLosesOnlyTheFileCopy()
     {
         QTemporaryDir root;

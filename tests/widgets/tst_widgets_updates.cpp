@@ -412,6 +412,40 @@ private slots:
         QCOMPARE(topLevelEntries(archive), QSet<QString>{QStringLiteral("Logs")});
     }
 
+    // A station that has run for more than a year without its history
+    // pruned: the export still works, whole.
+    void exportLogsOfFourHundredDays()
+    {
+        const QString logs = LogManager::BaseDirectory();
+        QDir(logs).removeRecursively();
+        const QDate today = QDate::currentDate();
+        for (int back = 0; back < 400; ++back) {
+            const QString day = QDir(logs).filePath(today.addDays(-back).toString(QStringLiteral("yyyy_MM_dd")));
+            QVERIFY(QDir().mkpath(day));
+            for (int hour = 0; hour < 24; ++hour) {
+                for (const char *kind : {"main", "core"}) {
+                    QFile f(QStringLiteral("%1/%2_%3.log").arg(day, QLatin1String(kind)).arg(hour, 2, 10, QLatin1Char('0')));
+                    QVERIFY(f.open(QIODevice::WriteOnly));
+                    QVERIFY(f.write("[01/01/26 10:00:00.000] a line\n") > 0);
+                }
+            }
+        }
+        const QString archive = m_scratch.filePath(QStringLiteral("year-logs.zip"));
+        ExportImportSettingTab tab(repository(), m_app);
+        click(tab, "exportLogsButton", archive);
+        QCOMPARE(texts(m_messages), QStringList{QStringLiteral("Logs exported successfully")});
+        QVERIFY2(m_messages.first().informativeText.isEmpty(), qPrintable(m_messages.first().informativeText));
+        bool listed = false;
+        const QStringList entries = ZipHelper::ListEntries(archive, &listed);
+        QVERIFY(listed);
+        QCOMPARE(entries.size(), 400 * 24 * 2);
+        const QString newest = today.toString(QStringLiteral("yyyy_MM_dd"));
+        const QString oldest = today.addDays(-399).toString(QStringLiteral("yyyy_MM_dd"));
+        QVERIFY(entries.contains(QStringLiteral("Logs/%1/main_23.log").arg(newest)));
+        QVERIFY(entries.contains(QStringLiteral("Logs/%1/core_00.log").arg(oldest)));
+        QDir(logs).removeRecursively();
+    }
+
     // ---- About -------------------------------------------------------------------
 
     void aboutTab()

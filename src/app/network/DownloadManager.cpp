@@ -16,6 +16,9 @@ DownloadManager::DownloadManager(QObject* parent)
     connect(&m_manager, &QNetworkAccessManager::finished, this, &DownloadManager::downloadFinished);
     m_stallTimer.setSingleShot(true);
     connect(&m_stallTimer, &QTimer::timeout, this, &DownloadManager::onStallTimeout);
+    connect(&m_rateTimer, &QTimer::timeout, this, &DownloadManager::onRateWindowEnded);
+    m_deadlineTimer.setSingleShot(true);
+    connect(&m_deadlineTimer, &QTimer::timeout, this, &DownloadManager::onDeadline);
 }
 
 DownloadManager::~DownloadManager()
@@ -32,8 +35,38 @@ DownloadManager::~DownloadManager()
 
 void DownloadManager::SetStallTimeout(int ms)
 {
-    m_stallTimeoutMs = qMax(1, ms);
+    m_limits.stallMs = qMax(1, ms);
 }
+
+void DownloadManager::SetTimeLimits(const TimeLimits& limits)
+{
+    m_limits = limits;
+}
+
+void DownloadManager::restartStallTimer()
+{
+    if (m_limits.stallMs > 0)
+        m_stallTimer.start(m_limits.stallMs);
+}
+
+void DownloadManager::stopTimers()
+{
+    m_stallTimer.stop();
+    m_rateTimer.stop();
+    m_deadlineTimer.stop();
+}
+
+namespace {
+
+// "90 s", "2 min": how long a bound is, for the operator.
+QString durationText(int ms)
+{
+    if (ms >= 60000 && ms % 60000 == 0)
+        return DownloadManager::tr("%1 min").arg(ms / 60000);
+    return DownloadManager::tr("%1 s").arg(ms / 1000.0);
+}
+
+} // namespace
 
 QString DownloadManager::FileNameForUrl(const QUrl& url)
 {
@@ -99,7 +132,12 @@ void DownloadManager::DoDownload(const QUrl& url, const QString& folder)
     connect(reply, &QNetworkReply::sslErrors, this, &DownloadManager::sslErrors, Qt::UniqueConnection);
     connect(reply, &QNetworkReply::metaDataChanged, this, &DownloadManager::onMetaDataChanged);
     connect(reply, &QNetworkReply::readyRead, this, &DownloadManager::onReadyRead);
-    m_stallTimer.start(m_stallTimeoutMs);
+    restartStallTimer();
+    m_receivedAtWindowStart = 0;
+    if (m_limits.rateWindowMs > 0 && m_limits.minimumBytesPerSecond > 0)
+        m_rateTimer.start(m_limits.rateWindowMs);
+    if (m_limits.deadlineMs > 0)
+        m_deadlineTimer.start(m_limits.deadlineMs);
 }
 
 void DownloadManager::refuse(const QString& reason, Failure failure)
@@ -124,7 +162,7 @@ void DownloadManager::onMetaDataChanged()
     if (sender() != m_reply)
         return;
     // Any sign of life from the server restarts the stall clock.
-    m_stallTimer.start(m_stallTimeoutMs);
+    restartStallTimer();
     const QVariant announced = m_reply->header(QNetworkRequest::ContentLengthHeader);
     if (m_maximumSize > 0 && announced.isValid() && announced.toLongLong() > m_maximumSize)
         cancel(TooLarge, tr("The server announced %1 bytes, more than the %2 bytes allowed for this file; "
@@ -137,7 +175,7 @@ void DownloadManager::onReadyRead()
 {
     if (sender() != m_reply)
         return;
-    m_stallTimer.start(m_stallTimeoutMs);
+    restartStallTimer();
     Failure failure = NoFailure;
     QString reason;
     if (!drain(m_reply, failure, reason))
@@ -174,7 +212,7 @@ void DownloadManager::cancel(Failure failure, const QString& reason)
     qDebug() << "DownloadManager::cancel" << failure << reason;
     m_cancelled = failure;
     m_cancelReason = reason;
-    m_stallTimer.stop();
+    stopTimers();
     // The reply ends at once and downloadFinished reports the reason.
     m_reply->abort();
 }
@@ -182,7 +220,7 @@ void DownloadManager::cancel(Failure failure, const QString& reason)
 void DownloadManager::onDownloadProgress(qlonglong bytesReceived, qlonglong bytesTotal)
 {
     if (sender() == m_reply)
-        m_stallTimer.start(m_stallTimeoutMs);
+        restartStallTimer();
     emit downloadProgress(bytesReceived, bytesTotal);
 }
 
@@ -190,8 +228,41 @@ void DownloadManager::onStallTimeout()
 {
     if (!m_reply)
         return;
-    qDebug() << "DownloadManager::onStallTimeout no data for" << m_stallTimeoutMs << "ms";
-    cancel(Stalled, tr("The download stalled: no data for %1 s").arg(m_stallTimeoutMs / 1000.0));
+    qDebug() << "DownloadManager::onStallTimeout no data for" << m_limits.stallMs << "ms";
+    cancel(Stalled, tr("The download stalled: no data for %1 s").arg(m_limits.stallMs / 1000.0));
+}
+
+void DownloadManager::onRateWindowEnded()
+{
+    if (!m_reply)
+        return;
+    // Whatever the network layer holds already counts.
+    Failure failure = NoFailure;
+    QString reason;
+    if (!drain(m_reply, failure, reason)) {
+        cancel(failure, reason);
+        return;
+    }
+    const qint64 got = m_received - m_receivedAtWindowStart;
+    const qint64 needed = m_limits.minimumBytesPerSecond * m_limits.rateWindowMs / 1000;
+    if (got < needed) {
+        qDebug() << "DownloadManager::onRateWindowEnded" << got << "bytes in" << m_limits.rateWindowMs << "ms";
+        cancel(TooSlow, tr("The download was too slow: %1 bytes in %2, less than the %3 bytes per second "
+                           "needed; it was cancelled")
+                            .arg(got)
+                            .arg(durationText(m_limits.rateWindowMs))
+                            .arg(m_limits.minimumBytesPerSecond));
+        return;
+    }
+    m_receivedAtWindowStart = m_received;
+}
+
+void DownloadManager::onDeadline()
+{
+    if (!m_reply)
+        return;
+    qDebug() << "DownloadManager::onDeadline not done after" << m_limits.deadlineMs << "ms";
+    cancel(TooLong, tr("The download did not end within %1; it was cancelled").arg(durationText(m_limits.deadlineMs)));
 }
 
 void DownloadManager::sslErrors(const QList<QSslError>& sslErrors)
@@ -225,7 +296,7 @@ void DownloadManager::downloadFinished(QNetworkReply* reply)
         reply->deleteLater();
         return;
     }
-    m_stallTimer.stop();
+    stopTimers();
     m_reply = nullptr;
 
     if (m_cancelled != NoFailure) {

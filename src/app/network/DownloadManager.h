@@ -20,8 +20,9 @@ class QNetworkReply;
 // existing file is never overwritten (".0", ".1", ... is appended).
 // The body streams into a hidden part file in the target folder, never
 // whole in memory, and gets its name only when it is complete. A download
-// larger than the maximum size, or that receives nothing for the stall
-// time-out, is cancelled and fails; a request made while another runs is
+// larger than the maximum size is cancelled and fails, and so is one that
+// takes too long (see TimeLimits): no server can keep a download, and the
+// flow waiting for it, busy for ever. A request made while another runs is
 // refused with downloadFailed.
 class DownloadManager : public QObject
 {
@@ -32,8 +33,26 @@ public:
     static constexpr qint64 s_chunkSize = 64 * 1024;
 
     // Why the last download failed.
-    enum Failure { NoFailure, NetworkFailure, TooLarge, Stalled, Refused, WriteFailure };
+    enum Failure { NoFailure, NetworkFailure, TooLarge, Stalled, Refused, WriteFailure, TooSlow, TooLong };
     Q_ENUM(Failure)
+
+    // How long a download may take. Each bound cuts the download off with
+    // its reason; 0 or below switches a bound off.
+    struct TimeLimits
+    {
+        // Nothing received (no header, no byte) for this long: Stalled.
+        int stallMs = DefaultStallTimeoutMs;
+        // Counted in windows of this length from the request on: a window
+        // that brings fewer than minimumBytesPerSecond on average, while
+        // the download still runs, ends it (TooSlow). A server that sends
+        // a byte now and then, each just within the stall time-out, is
+        // cut off at the end of the first window.
+        int rateWindowMs = 120000;
+        qint64 minimumBytesPerSecond = 1024;
+        // The whole download, from the request to the last byte: TooLong.
+        int deadlineMs = 60 * 60 * 1000;
+    };
+    static TimeLimits DefaultTimeLimits() { return TimeLimits(); }
 
     explicit DownloadManager(QObject* parent = nullptr);
     ~DownloadManager() override;
@@ -42,8 +61,12 @@ public:
 
     bool IsBusy() const { return m_busy; }
 
-    int StallTimeout() const { return m_stallTimeoutMs; }
+    int StallTimeout() const { return m_limits.stallMs; }
     void SetStallTimeout(int ms);
+
+    // For the downloads started from now on (tests shorten them).
+    TimeLimits GetTimeLimits() const { return m_limits; }
+    void SetTimeLimits(const TimeLimits& limits);
 
     // The name a download of the URL is saved under: the last segment of
     // the URL's path, percent-decoded; "download" when that is empty.
@@ -68,6 +91,8 @@ private slots:
     void sslErrors(const QList<QSslError>& sslErrors);
     void onDownloadProgress(qlonglong bytesReceived, qlonglong bytesTotal);
     void onStallTimeout();
+    void onRateWindowEnded();
+    void onDeadline();
     void onMetaDataChanged();
     void onReadyRead();
 
@@ -87,8 +112,15 @@ private:
     QString m_folder;
     bool m_busy = false;
     QNetworkReply* m_reply = nullptr;
+    void restartStallTimer();
+    void stopTimers();
+
     QTimer m_stallTimer;
-    int m_stallTimeoutMs = DefaultStallTimeoutMs;
+    QTimer m_rateTimer;
+    QTimer m_deadlineTimer;
+    TimeLimits m_limits;
+    // What had arrived when the current rate window began.
+    qint64 m_receivedAtWindowStart = 0;
     qint64 m_maximumSize = 0;
     // The body so far, in a hidden file of the target folder.
     std::unique_ptr<QFile> m_partFile;

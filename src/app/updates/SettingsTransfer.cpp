@@ -3,6 +3,7 @@
 #include "FolderSwap.h"
 #include "LMApplication.h"
 #include "LMRepository.h"
+#include "LogArchive.h"
 #include "QMessageBoxHelper.h"
 #include "TempFolder.h"
 
@@ -73,9 +74,17 @@ bool SettingsTransfer::StartExport(Action action, const QString &baseFolder, con
         return false;
     m_action = action;
     setBusy(true);
-    m_watcher.setFuture(QtConcurrent::run([baseFolder, folders, zipFile]() {
+    m_watcher.setFuture(QtConcurrent::run([action, baseFolder, folders, zipFile]() {
         Work work;
-        work.ok = SettingsArchive::Export(baseFolder, folders, zipFile, &work.reason);
+        if (action == Action::ExportLogs) {
+            // The log folder has bounds of its own, not an import's.
+            const LogArchive::Result logs =
+                LogArchive::Export(QDir(baseFolder).filePath(folders.value(0)), zipFile);
+            work.ok = logs.ok;
+            work.reason = logs.reason;
+        } else {
+            work.ok = SettingsArchive::Export(baseFolder, folders, zipFile, &work.reason);
+        }
         return work;
     }));
     return true;
@@ -199,8 +208,9 @@ void SettingsTransfer::report(const Outcome &outcome)
             QMessageBoxHelper::ShowSimpleAlert(tr("Settings not exported"), outcome.reason);
         return;
     case Action::ExportLogs:
+        // Done with a reason: only the most recent days went.
         if (outcome.ok)
-            QMessageBoxHelper::ShowSimpleAlert(tr("Logs exported successfully"));
+            QMessageBoxHelper::ShowSimpleAlert(tr("Logs exported successfully"), outcome.reason);
         else
             QMessageBoxHelper::ShowSimpleAlert(tr("Logs not exported"), outcome.reason);
         return;

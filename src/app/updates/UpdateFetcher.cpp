@@ -28,6 +28,11 @@ void UpdateFetcher::SetStallTimeout(int ms)
     m_manager->SetStallTimeout(ms);
 }
 
+void UpdateFetcher::SetTimeLimits(const DownloadManager::TimeLimits &limits)
+{
+    m_manager->SetTimeLimits(limits);
+}
+
 QUrl UpdateFetcher::MakeUrl(const QString &text)
 {
     return QUrl(text, QUrl::TolerantMode);

@@ -1,17 +1,18 @@
 #pragma once
 
+#include "DownloadManager.h"
+
 #include <QObject>
 #include <QString>
 #include <QUrl>
-
-class DownloadManager;
 
 // The downloads of one update, one step at a time with one download
 // manager: first the info file of an update folder, then the archive it
 // names and the archive's signature "<archive name>.sig" beside it.
 // Every result is reported once, by exactly one signal. Each download is
 // bounded: the info file and the signature to a few KiB, the archive to
-// UpdateSettings::MaximumArchiveSize.
+// UpdateSettings::MaximumArchiveSize, and each in time by the download
+// manager's time limits (a trickling server is cut off with the reason).
 class UpdateFetcher : public QObject
 {
     Q_OBJECT
@@ -32,6 +33,8 @@ public:
 
     // The manager's stall time-out (tests shorten it).
     void SetStallTimeout(int ms);
+    // All of the manager's time limits (tests shorten them).
+    void SetTimeLimits(const DownloadManager::TimeLimits &limits);
 
     static QUrl MakeUrl(const QString &text);
     static const QString s_infoFileName;

@@ -1,0 +1,129 @@
+#include "LogArchive.h"
+
+#include "LogManager.h"
+#include "ZipHelper.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("LogArchive", text);
+}
+
+LogArchive::Result failed(const QString &reason)
+{
+    LogArchive::Result result;
+    result.reason = reason;
+    return result;
+}
+
+// zip reads and packs a few MiB a second even on a slow machine: the time
+// it may take grows with what it packs.
+int zipTimeFor(qint64 bytes)
+{
+    const qint64 ms = 30000 + bytes / (4 * 1024);
+    return int(qMin<qint64>(ms, 3 * 60 * 60 * 1000));
+}
+
+} // namespace
+
+LogArchive::Limits LogArchive::DefaultLimits()
+{
+    Limits limits;
+    limits.maxBytes = LogManager::DefaultHistoryLimits().maxBytes;
+    limits.maxFiles = 100000;
+    return limits;
+}
+
+LogArchive::Result LogArchive::Export(const QString &logRoot, const QString &zipFile, const Limits &limits)
+{
+    qDebug() << "LogArchive::Export" << logRoot << zipFile;
+    const QFileInfo root(QDir::cleanPath(logRoot));
+    if (!root.isDir() || root.isSymLink())
+        return failed(tr("There are no log files yet"));
+    const QFileInfo target(zipFile);
+    if (target.fileName().isEmpty() || !target.dir().exists())
+        return failed(tr("The archive's folder does not exist"));
+    if (target.isDir())
+        return failed(tr("A folder of that name exists"));
+
+    // The newest days first, as long as they fit. Within a day the newest
+    // files first, so that a day too large for the bounds on its own (a
+    // runaway log) still gives its latest hours.
+    const QList<LogManager::DayFolder> days = LogManager::DayFolders(root.absoluteFilePath());
+    Result result;
+    QStringList files;
+    bool full = false;
+    for (auto day = days.crbegin(); day != days.crend(); ++day) {
+        if (full) {
+            ++result.daysLeftOut;
+            continue;
+        }
+        bool whole = true;
+        int taken = 0;
+        for (int i = day->files.size() - 1; i >= 0; --i) {
+            const qint64 size = day->sizes.at(i);
+            if ((limits.maxBytes > 0 && result.bytes + size > limits.maxBytes)
+                || (limits.maxFiles > 0 && result.files + 1 > limits.maxFiles)) {
+                whole = false;
+                continue;
+            }
+            files << root.fileName() + QLatin1Char('/') + day->name + QLatin1Char('/') + day->files.at(i);
+            result.bytes += size;
+            ++result.files;
+            ++taken;
+        }
+        if (taken > 0)
+            ++result.days;
+        if (!whole) {
+            // What does not fit of this day ends the export here: the days
+            // taken are whole and the most recent ones.
+            full = true;
+            if (taken == 0)
+                ++result.daysLeftOut;
+        }
+    }
+    const bool anyLogs = std::any_of(days.cbegin(), days.cend(),
+                                     [](const LogManager::DayFolder &day) { return !day.files.isEmpty(); });
+    if (files.isEmpty())
+        return failed(!anyLogs ? tr("There are no log files yet")
+                                     : tr("No log file fits in an archive of %1 MiB").arg(limits.maxBytes >> 20));
+
+    QTemporaryDir work(target.dir().filePath(QStringLiteral(".zovlumo-export-XXXXXX")));
+    if (!work.isValid())
+        return failed(tr("The archive could not be written in that folder"));
+    const QString partial = QDir(work.path()).filePath(QStringLiteral("logs.zip"));
+    QString why;
+    if (!ZipHelper::ZipFiles(partial, root.absolutePath(), files, zipTimeFor(result.bytes), &why)
+        || !QFileInfo(partial).isFile())
+        return failed(tr("The zip program failed: %1").arg(why));
+    if (!QFile::setPermissions(partial, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return failed(tr("The archive's permissions could not be set"));
+    if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target.absoluteFilePath()).constData())
+        != 0)
+        return failed(tr("The archive could not be put in place"));
+
+    result.ok = true;
+    result.whole = !full;
+    if (!result.whole) {
+        result.reason = tr("The most recent %1 days were exported; older logs did not fit (at most %2 MiB, "
+                           "%3 files)")
+                            .arg(result.days)
+                            .arg(limits.maxBytes >> 20)
+                            .arg(limits.maxFiles);
+    }
+    qDebug() << "LogArchive::Export" << result.files << "files of" << result.days << "days," << result.bytes
+             << "bytes;" << result.daysLeftOut << "days left out";
+    return result;
+}

@@ -1,0 +1,117 @@
+// The logs export: the most recent days within the bounds, with the real zip.
+#include "LogArchive.h"
+#include "LogManager.h"
+#include "ZipHelper.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestLogArchive : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Day folders from `first` on, each with main_<hh>.log and
+    // core_<hh>.log of `bytes` bytes for the hours 00 to hours-1.
+    static void makeDays(const QString &root, const QDate &first, int days, int hours, int bytes)
+    {
+        const QByteArray line(bytes, 'l');
+        for (int d = 0; d < days; ++d) {
+            const QString folder = root + QLatin1Char('/') + first.addDays(d).toString(QStringLiteral("yyyy_MM_dd"));
+            QVERIFY(QDir().mkpath(folder));
+            for (int h = 0; h < hours; ++h) {
+                for (const QString &kind : {QStringLiteral("main"), QStringLiteral("core")}) {
+                    QFile f(folder + QStringLiteral("/%1_%2.log").arg(kind).arg(h, 2, 10, QLatin1Char('0')));
+                    QVERIFY(f.open(QIODevice::WriteOnly));
+                    QCOMPARE(f.write(line), qint64(bytes));
+                }
+            }
+        }
+    }
+
+    static QSet<QString> days(const QStringList &entries)
+    {
+        QSet<QString> names;
+        for (const QString &entry : entries)
+            names.insert(entry.section(QLatin1Char('/'), 1, 1));
+        return names;
+    }
+
+private slots:
+    void exportsTheMostRecentDaysThatFit_data()
+    {
+        QTest::addColumn<qint64>("maxBytes");
+        QTest::addColumn<int>("maxFiles");
+        QTest::addColumn<int>("daysExported");
+        QTest::addColumn<int>("filesExported");
+        // 30 days of 4 hours, 100 bytes a file: 800 bytes and 8 files a day.
+        QTest::newRow("everything fits") << qint64(1 << 20) << 1000 << 30 << 240;
+        QTest::newRow("bytes for 10 days and a half") << qint64(8400) << 1000 << 11 << 84;
+        QTest::newRow("files for 5 days") << qint64(1 << 20) << 40 << 5 << 40;
+        // Today alone is too large: its latest hours go.
+        QTest::newRow("less than a day") << qint64(300) << 1000 << 1 << 3;
+    }
+    void exportsTheMostRecentDaysThatFit()
+    {
+        QFETCH(qint64, maxBytes);
+        QFETCH(int, maxFiles);
+        QFETCH(int, daysExported);
+        QFETCH(int, filesExported);
+
+        QTemporaryDir dir;
+        const QString root = dir.filePath(QStringLiteral("Logs"));
+        const QDate first(2026, 1, 1);
+        makeDays(root, first, 30, 4, 100);
+        // Not logs: a link, and a folder that is no day.
+        QVERIFY(QFile::link(QStringLiteral("/etc/hostname"), root + QStringLiteral("/2026_01_30/main_22.log")));
+        QVERIFY(QDir().mkpath(root + QStringLiteral("/other")));
+        QVERIFY(QFile(root + QStringLiteral("/other/x.log")).open(QIODevice::WriteOnly));
+
+        const QString archive = dir.filePath(QStringLiteral("out/logs.zip"));
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("out"))));
+        const LogArchive::Result result = LogArchive::Export(root + QLatin1Char('/'), archive, {maxBytes, maxFiles});
+        QVERIFY2(result.ok, qPrintable(result.reason));
+        QCOMPARE(result.days, daysExported);
+        QCOMPARE(result.files, filesExported);
+        QCOMPARE(result.whole, daysExported == 30);
+        if (!result.whole)
+            QVERIFY2(result.reason.contains(QStringLiteral("The most recent %1 days were exported").arg(daysExported)),
+                     qPrintable(result.reason));
+
+        bool listed = false;
+        const QStringList entries = ZipHelper::ListEntries(archive, &listed);
+        QVERIFY(listed);
+        QCOMPARE(entries.size(), filesExported);
+        for (const QString &entry : entries)
+            QVERIFY2(entry.startsWith(QStringLiteral("Logs/2026_")), qPrintable(entry));
+        QSet<QString> expected;
+        for (int d = 0; d < daysExported; ++d)
+            expected.insert(first.addDays(29 - d).toString(QStringLiteral("yyyy_MM_dd")));
+        QCOMPARE(days(entries), expected);
+        QVERIFY(entries.contains(QStringLiteral("Logs/2026_01_30/main_03.log")));
+        QCOMPARE(QFile::permissions(archive) & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+                 QFileDevice::Permissions());
+        // Nothing left beside it.
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("out"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{QStringLiteral("logs.zip")});
+    }
+
+    void noLogsNoArchive()
+    {
+        QTemporaryDir dir;
+        const QString archive = dir.filePath(QStringLiteral("logs.zip"));
+        LogArchive::Result result = LogArchive::Export(dir.filePath(QStringLiteral("Logs")), archive);
+        QVERIFY(!result.ok);
+        QVERIFY(!result.reason.isEmpty());
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("Logs/2026_01_01"))));
+        result = LogArchive::Export(dir.filePath(QStringLiteral("Logs")), archive);
+        QVERIFY(!result.ok);
+        QVERIFY(!QFileInfo::exists(archive));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLogArchive)
+#include "tst_app_logarchive.moc"
