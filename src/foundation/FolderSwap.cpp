@@ -430,13 +430,20 @@ QStringList FolderSwap::Recover(const QString &parent, const QStringList &names)
         return dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
     };
 
-    // 1. Units cut short before they were final go back whole.
+    // 1. Units cut short before they were final go back whole. A unit that
+    //    cannot be put back keeps its journal and its folders, for the
+    //    operator to look at.
+    QStringList keep;
     for (const QString &entry : entries()) {
         const QRegularExpressionMatch match = journal.match(entry);
         if (!match.hasMatch())
             continue;
-        done.append(QStringLiteral("undid an unfinished import (%1)").arg(entry));
-        rollBackUnit(parent, match.captured(1), &done);
+        if (rollBackUnit(parent, match.captured(1), &done)) {
+            done.append(QStringLiteral("undid an unfinished import (%1)").arg(entry));
+        } else {
+            done.append(QStringLiteral("could not undo the unfinished import %1").arg(entry));
+            keep.append(match.captured(1));
+        }
     }
 
     // 2. A target that is missing while its earlier folder waits beside it
@@ -469,6 +476,8 @@ QStringList FolderSwap::Recover(const QString &parent, const QStringList &names)
         bool side = DurableFile::IsTemporaryName(entry);
         for (const QString &name : names)
             side = side || IsSideName(entry, name);
+        for (const QString &id : std::as_const(keep))
+            side = side && !entry.endsWith(id);
         if (!side)
             continue;
         const bool removed = RemoveTree(path);

@@ -35,20 +35,13 @@ const QString LMRepository::s_settingsXmlFileName = QStringLiteral("settings.xml
 const QString LMRepository::s_bordersXmlFileName = QStringLiteral("borders.xml");
 const quint64 LMRepository::s_encryptionKey = ZOVLUMO_SETTINGS_KEY;
 const qint64 LMRepository::s_maxSettingsFileBytes = 1024 * 1024;
-const qint64 LMRepository::s_maxBordersFileBytes = 1024 * 1024;
+const qint64 LMRepository::s_maxBordersFileBytes = 64 * 1024;
 const qint64 LMRepository::s_maxSettingsTextBytes = 1024 * 1024;
 
 LMRepository::LMRepository(QObject *parent)
     : QObject(parent)
 {
-    m_borderMediaSizes = {
-        ZovEnums::CSP_4x4,   ZovEnums::CSP_6x4,    ZovEnums::CSP_4P5x4P5, ZovEnums::CSP_6x4P5, ZovEnums::CSP_4P5x8,
-        ZovEnums::CSP_5x7,   ZovEnums::CSP_6x8,    ZovEnums::CSP_6x9,     ZovEnums::CSP_8x4,   ZovEnums::CSP_8x4x2,
-        ZovEnums::CSP_8x4x3, ZovEnums::CSP_8x5,    ZovEnums::CSP_8x10,    ZovEnums::CSP_8x12,  ZovEnums::CSP_5x5,
-        ZovEnums::CSP_6x6,   ZovEnums::CSP_8x7,    ZovEnums::CSP_8x8,     ZovEnums::CSP_8x9,   ZovEnums::CSP_8x4D,
-        ZovEnums::CSP_8x8D,  ZovEnums::CSP_6x8D,   ZovEnums::CSP_8x10D,   ZovEnums::CSP_8x12D, ZovEnums::CSP_A4x5,
-        ZovEnums::CSP_A5,    ZovEnums::CSP_A4x6,   ZovEnums::CSP_A4x8,    ZovEnums::CSP_A4x10, ZovEnums::CSP_A4,
-    };
+    m_borderMediaSizes = BorderMediaSizes();
 }
 
 LMRepository::~LMRepository()
@@ -218,11 +211,32 @@ bool LMRepository::loadBorders()
 {
     if (!m_borders)
         return false;
+    BordersMap read;
+    const bool result = ReadBorders(m_bordersPath, &read);
+    for (const ZovEnums::ZovMediaSize size : std::as_const(m_borderMediaSizes))
+        m_borders->insert(size, read.value(size));
+    return result;
+}
 
+const QList<ZovEnums::ZovMediaSize> &LMRepository::BorderMediaSizes()
+{
+    static const QList<ZovEnums::ZovMediaSize> sizes = {
+        ZovEnums::CSP_4x4,   ZovEnums::CSP_6x4,    ZovEnums::CSP_4P5x4P5, ZovEnums::CSP_6x4P5, ZovEnums::CSP_4P5x8,
+        ZovEnums::CSP_5x7,   ZovEnums::CSP_6x8,    ZovEnums::CSP_6x9,     ZovEnums::CSP_8x4,   ZovEnums::CSP_8x4x2,
+        ZovEnums::CSP_8x4x3, ZovEnums::CSP_8x5,    ZovEnums::CSP_8x10,    ZovEnums::CSP_8x12,  ZovEnums::CSP_5x5,
+        ZovEnums::CSP_6x6,   ZovEnums::CSP_8x7,    ZovEnums::CSP_8x8,     ZovEnums::CSP_8x9,   ZovEnums::CSP_8x4D,
+        ZovEnums::CSP_8x8D,  ZovEnums::CSP_6x8D,   ZovEnums::CSP_8x10D,   ZovEnums::CSP_8x12D, ZovEnums::CSP_A4x5,
+        ZovEnums::CSP_A5,    ZovEnums::CSP_A4x6,   ZovEnums::CSP_A4x8,    ZovEnums::CSP_A4x10, ZovEnums::CSP_A4,
+    };
+    return sizes;
+}
+
+bool LMRepository::ReadBorders(const QString &bordersPath, BordersMap *map, QString *oversized)
+{
     bool result = true;
-    for (const ZovEnums::ZovMediaSize size : std::as_const(m_borderMediaSizes)) {
-        const QString path = bordersFilePath(size);
-        m_borders->insert(size, QList<BorderModel *>());
+    for (const ZovEnums::ZovMediaSize size : BorderMediaSizes()) {
+        const QString path = FileSystemHelper::PathCombine(
+            bordersPath, ZovEnums::ZovMediaSizeToString(size, ZovEnums::Inches), s_bordersXmlFileName);
         QList<BorderModel *> list;
 
         if (FileSystemHelper::FileExists(path)) {
@@ -235,6 +249,8 @@ bool LMRepository::loadBorders()
             const QByteArray bytes = FileSystemHelper::ReadFileNoFollow(path, s_maxBordersFileBytes, &read);
             if (!read) {
                 qWarning() << "LMRepository::loadBorders not a plain borders file of a usable size:" << path;
+                if (oversized && oversized->isEmpty() && QFileInfo(path).size() > s_maxBordersFileBytes)
+                    *oversized = QDir(bordersPath).relativeFilePath(path);
             }
             if (!read || !document.setContent(QString::fromUtf8(bytes)))
                 document.clear();
@@ -244,7 +260,7 @@ bool LMRepository::loadBorders()
                 single.appendChild(single.importNode(elements.at(i), true));
                 auto *border = new BorderModel(QString());
                 if (!XmlConverter::XmlToObject(single.toString(4), border)) {
-                    border->deleteLater();
+                    delete border;
                     result = false;
                     continue;
                 }
@@ -252,7 +268,7 @@ bool LMRepository::loadBorders()
                     // The name becomes a folder name: never let it point elsewhere.
                     qWarning() << "LMRepository::loadBorders border with unusable name skipped:" << border->Name()
                                << "in" << path;
-                    border->deleteLater();
+                    delete border;
                     continue;
                 }
                 // The images are files of the border's own folder; a path
@@ -264,15 +280,24 @@ bool LMRepository::loadBorders()
                     || (!vertical.isEmpty() && !IsValidBorderName(vertical))) {
                     qWarning() << "LMRepository::loadBorders border with an image outside its folder skipped:"
                                << border->Name() << "in" << path;
-                    border->deleteLater();
+                    delete border;
                     continue;
                 }
                 list.append(border);
             }
         }
-        m_borders->insert(size, list);
+        map->insert(size, list);
     }
     return result;
+}
+
+void LMRepository::AdoptBorders(const BordersMap &borders)
+{
+    clearBordersMap();
+    if (!m_borders)
+        m_borders = new BordersMap;
+    for (const ZovEnums::ZovMediaSize size : std::as_const(m_borderMediaSizes))
+        m_borders->insert(size, borders.value(size));
 }
 
 bool LMRepository::SaveBorders(const QList<BorderModel *> &list, ZovEnums::ZovMediaSize size)

@@ -49,6 +49,17 @@ public:
     // bordersChanged() on success. Refuses a list with an unusable name.
     bool SaveBorders(const QList<BorderModel *> &list, ZovEnums::ZovMediaSize size);
     bool ReloadBorders();
+    // Reads every size's borders file of a borders folder into new records
+    // (no parent, living in the calling thread), as ReloadBorders does: on
+    // a worker, for a folder about to be swapped in. False when a border
+    // cannot be converted; *oversized names the first file over
+    // s_maxBordersFileBytes.
+    static bool ReadBorders(const QString &bordersPath, BordersMap *map, QString *oversized = nullptr);
+    // Takes records read by ReadBorders (moved to this object's thread) in
+    // place of the current ones, which are deleted later. Quick: for the
+    // GUI thread.
+    void AdoptBorders(const BordersMap &borders);
+    static const QList<ZovEnums::ZovMediaSize> &BorderMediaSizes();
     BorderModel *GetEnabledStandardBorder(ZovEnums::ZovMediaSize size) const;
     BorderModel *GetEnabledPartialMattePattern(ZovEnums::ZovMediaSize size) const;
     QString GetBorderCompletePath(ZovEnums::ZovMediaSize size, const QString &name) const;
@@ -122,7 +133,8 @@ public:
     // configuration. A settings file is read only with the key that wrote it.
     static const quint64 s_encryptionKey;
     // Largest settings file and borders file that are read (far above what
-    // the station writes; an imported archive cannot make it read more).
+    // the station writes: a borders file of 64 KiB holds some 120 borders
+    // of one print size; an imported archive cannot make it read more).
     static const qint64 s_maxSettingsFileBytes;
     static const qint64 s_maxBordersFileBytes;
     // Largest settings text once unscrambled and unpacked: a settings file

@@ -146,10 +146,11 @@ private:
     QMap<QString, QByteArray> repositorySnapshot() { return snapshot(repository()->GetRepositoryPath()); }
 
     // An archive made by zip from a folder of the three parts: the settings
-    // file given (scrambled bytes), a profile and a borders file, with the
-    // modes given (zip stores them, unzip puts them back).
+    // file given (scrambled bytes), a profile and a file in the borders
+    // folder, with the modes given (zip stores them, unzip puts them back),
+    // and a borders file of 4x6 padded with `bordersFile` when given.
     QString archiveOf(const QString &name, const QByteArray &settingsFile, const QByteArray &profile, int fileMode,
-                      int settingsMode)
+                      int settingsMode, const QByteArray &bordersFile = QByteArray())
     {
         const QString folder = m_scratch.filePath(name + QStringLiteral(".parts"));
         QDir(folder).removeRecursively();
@@ -158,6 +159,10 @@ private:
         const QString bordersPath = QDir(folder).filePath(QStringLiteral("borders/marker.txt"));
         if (!writeFile(settingsPath, settingsFile) || !writeFile(profilePath, profile)
             || !writeFile(bordersPath, "imported borders"))
+            return QString();
+        if (!bordersFile.isNull()
+            && !writeFile(QDir(folder).filePath(QStringLiteral("borders/4x6/borders.xml")),
+                          "<?xml version=\"1.0\"?>\n<Borders>\n<!--" + bordersFile + "-->\n</Borders>\n"))
             return QString();
         ::chmod(QFile::encodeName(settingsPath).constData(), mode_t(settingsMode));
         ::chmod(QFile::encodeName(profilePath).constData(), mode_t(fileMode));
@@ -423,17 +428,28 @@ private slots:
     }
 
     // A settings file of a few hundred kilobytes that unpacks to 128 MiB of
-    // well-formed XML: the archive is refused whole with the reason, at
-    // once, the repository untouched and the window never held up.
-    void aSettingsFileThatInflatesIsRefused()
+    // well-formed XML, or a borders file of 512 KiB (some thousand borders
+    // for one print size): the archive is refused whole with the reason,
+    // at once, the repository untouched and the window never held up.
+    void anArchiveWithAFarTooLargeFileIsRefused_data()
     {
+        QTest::addColumn<bool>("settingsFile");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("settings file unpacking to 128 MiB") << true << QStringLiteral("1024 KiB");
+        QTest::newRow("borders file of 512 KiB") << false << QStringLiteral("borders/4x6/borders.xml");
+    }
+    void anArchiveWithAFarTooLargeFileIsRefused()
+    {
+        QFETCH(bool, settingsFile);
+        QFETCH(QString, why);
         QByteArray xml = "<?xml version=\"1.0\"?>\n<Settings>\n <language>fr_FR</language>\n<!--";
-        xml.append(QByteArray(128 * 1024 * 1024, ' '));
+        xml.append(QByteArray(settingsFile ? 128 * 1024 * 1024 : 10, ' '));
         xml.append("-->\n</Settings>\n");
-        const QByteArray bomb = scrambled(xml);
+        const QByteArray scrambledSettings = scrambled(xml);
         xml.clear();
-        QVERIFY(bomb.size() < 1024 * 1024);
-        const QString archive = archiveOf(QStringLiteral("inflating.zip"), bomb, "new profile", 0644, 0600);
+        QVERIFY(scrambledSettings.size() < 1024 * 1024);
+        const QString archive = archiveOf(QStringLiteral("too-large.zip"), scrambledSettings, "new profile", 0644,
+                                          0600, settingsFile ? QByteArray() : QByteArray(512 * 1024, ' '));
         QVERIFY(!archive.isEmpty());
 
         const QMap<QString, QByteArray> before = repositorySnapshot();
@@ -447,8 +463,7 @@ private slots:
         QVERIFY2(stall < 2000, qPrintable(QStringLiteral("the window stood still for %1 ms").arg(stall)));
         QCOMPARE(messages.texts(), QStringList{QStringLiteral("Settings not imported")});
         const QString reason = messages.log().constFirst().informativeText;
-        QVERIFY2(reason.contains(QLatin1String("settings file")) && reason.contains(QLatin1String("1024 KiB")),
-                 qPrintable(reason));
+        QVERIFY2(reason.contains(QLatin1String("too large")) && reason.contains(why), qPrintable(reason));
         QCOMPARE(repositorySnapshot(), before);
         QCOMPARE(settings()->Language(), language);
     }

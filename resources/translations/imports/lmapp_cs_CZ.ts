@@ -7,5 +7,9 @@
             <source>The settings file in the archive is far too large: it unpacks to more than %1 KiB; a settings file holds a few KiB</source>
             <translation>Soubor nastavení v archivu je příliš velký: po rozbalení má více než %1 KiB; soubor nastavení má jen několik KiB</translation>
         </message>
+        <message>
+            <source>The borders file "%1" in the archive is far too large: it holds more than %2 KiB; a borders file holds a few KiB</source>
+            <translation>Soubor rámečků „%1“ v archivu je příliš velký: má více než %2 KiB; soubor rámečků má jen několik KiB</translation>
+        </message>
     </context>
 </TS>

@@ -7,5 +7,9 @@
             <source>The settings file in the archive is far too large: it unpacks to more than %1 KiB; a settings file holds a few KiB</source>
             <translation>Die Einstellungsdatei im Archiv ist viel zu groß: Entpackt hat sie mehr als %1 KiB; eine Einstellungsdatei umfasst nur wenige KiB</translation>
         </message>
+        <message>
+            <source>The borders file "%1" in the archive is far too large: it holds more than %2 KiB; a borders file holds a few KiB</source>
+            <translation>Die Rahmendatei „%1“ im Archiv ist viel zu groß: Sie hat mehr als %2 KiB; eine Rahmendatei umfasst nur wenige KiB</translation>
+        </message>
     </context>
 </TS>

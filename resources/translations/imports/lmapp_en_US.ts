@@ -7,5 +7,9 @@
             <source>The settings file in the archive is far too large: it unpacks to more than %1 KiB; a settings file holds a few KiB</source>
             <translation>The settings file in the archive is far too large: it unpacks to more than %1 KiB; a settings file holds a few KiB</translation>
         </message>
+        <message>
+            <source>The borders file "%1" in the archive is far too large: it holds more than %2 KiB; a borders file holds a few KiB</source>
+            <translation>The borders file "%1" in the archive is far too large: it holds more than %2 KiB; a borders file holds a few KiB</translation>
+        </message>
     </context>
 </TS>

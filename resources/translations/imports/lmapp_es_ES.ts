@@ -7,5 +7,9 @@
             <source>The settings file in the archive is far too large: it unpacks to more than %1 KiB; a settings file holds a few KiB</source>
             <translation>El archivo de ajustes del archivo comprimido es demasiado grande: descomprimido supera %1 KiB; un archivo de ajustes ocupa pocos KiB</translation>
         </message>
+        <message>
+            <source>The borders file "%1" in the archive is far too large: it holds more than %2 KiB; a borders file holds a few KiB</source>
+            <translation>El archivo de marcos «%1» del archivo comprimido es demasiado grande: supera %2 KiB; un archivo de marcos ocupa pocos KiB</translation>
+        </message>
     </context>
 </TS>

@@ -7,5 +7,9 @@
             <source>The settings file in the archive is far too large: it unpacks to more than %1 KiB; a settings file holds a few KiB</source>
             <translation>Arkiston asetustiedosto on aivan liian suuri: purettuna se on yli %1 KiB; asetustiedosto on vain muutaman KiB:n kokoinen</translation>
         </message>
+        <message>
+            <source>The borders file "%1" in the archive is far too large: it holds more than %2 KiB; a borders file holds a few KiB</source>
+            <translation>Arkiston kehystiedosto "%1" on aivan liian suuri: se on yli %2 KiB; kehystiedosto on vain muutaman KiB:n kokoinen</translation>
+        </message>
     </context>
 </TS>

@@ -7,5 +7,9 @@
             <source>The settings file in the archive is far too large: it unpacks to more than %1 KiB; a settings file holds a few KiB</source>
             <translation>Il file delle impostazioni nell'archivio è troppo grande: decompresso supera %1 KiB; un file delle impostazioni occupa pochi KiB</translation>
         </message>
+        <message>
+            <source>The borders file "%1" in the archive is far too large: it holds more than %2 KiB; a borders file holds a few KiB</source>
+            <translation>Il file delle cornici "%1" nell'archivio è troppo grande: supera %2 KiB; un file delle cornici occupa pochi KiB</translation>
+        </message>
     </context>
 </TS>

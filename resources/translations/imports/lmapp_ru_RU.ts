@@ -7,5 +7,9 @@
             <source>The settings file in the archive is far too large: it unpacks to more than %1 KiB; a settings file holds a few KiB</source>
             <translation>Файл настроек в архиве слишком велик: в распакованном виде он больше %1 КиБ; файл настроек занимает лишь несколько КиБ</translation>
         </message>
+        <message>
+            <source>The borders file "%1" in the archive is far too large: it holds more than %2 KiB; a borders file holds a few KiB</source>
+            <translation>Файл рамок «%1» в архиве слишком велик: он больше %2 КиБ; файл рамок занимает лишь несколько КиБ</translation>
+        </message>
     </context>
 </TS>

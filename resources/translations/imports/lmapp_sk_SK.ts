@@ -7,5 +7,9 @@
             <source>The settings file in the archive is far too large: it unpacks to more than %1 KiB; a settings file holds a few KiB</source>
             <translation>Súbor nastavení v archíve je príliš veľký: po rozbalení má viac ako %1 KiB; súbor nastavení má len niekoľko KiB</translation>
         </message>
+        <message>
+            <source>The borders file "%1" in the archive is far too large: it holds more than %2 KiB; a borders file holds a few KiB</source>
+            <translation>Súbor rámčekov „%1“ v archíve je príliš veľký: má viac ako %2 KiB; súbor rámčekov má len niekoľko KiB</translation>
+        </message>
     </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "SettingsArchive.h"
 
 #include "FileSystemHelper.h"
+#include "BorderModel.h"
 #include "FolderSwap.h"
 #include "LMApplication.h"
 #include "LMRepository.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUuid>
 
 #include <cstdio>
@@ -122,6 +124,19 @@ bool SettingsArchive::Unpack(const QString &zipFile, const QString &folder, QStr
 bool SettingsArchive::CheckUnpacked(const QString &folder, bool *settingsReadable, QString *reason)
 {
     *settingsReadable = true;
+    const QString borders = QDir(folder).filePath(LMRepository::GetBordersFolderName());
+    if (isFolder(borders)) {
+        LMRepository::BordersMap records;
+        QString oversized;
+        LMRepository::ReadBorders(borders, &records, &oversized);
+        for (const QList<BorderModel *> &list : std::as_const(records))
+            qDeleteAll(list);
+        if (!oversized.isEmpty())
+            return fail(reason, tr("The borders file \"%1\" in the archive is far too large: it holds more than %2 "
+                                   "KiB; a borders file holds a few KiB")
+                                    .arg(LMRepository::GetBordersFolderName() + QLatin1Char('/') + oversized)
+                                    .arg(LMRepository::s_maxBordersFileBytes / 1024));
+    }
     const QString file = QDir(folder).filePath(LMRepository::GetSettingsFolderName() + QLatin1Char('/')
                                                + LMRepository::s_settingsXmlFileName);
     if (!isFolder(QDir(folder).filePath(LMRepository::GetSettingsFolderName())))
@@ -200,15 +215,31 @@ SettingsArchive::Staged SettingsArchive::Stage(const Targets &targets, const QSt
         }
         *part.staged = copy;
     }
-    return staged;
-}
-
-void SettingsArchive::Discard(const Staged &staged)
-{
-    for (const QString &path : {staged.settings, staged.icc, staged.borders}) {
-        if (!path.isEmpty())
-            FolderSwap::RemoveTree(path);
+    if (!staged.borders.isEmpty()) {
+        // Read here rather than in the window: the swap then only hands
+        // the records over.
+        auto *records = new LMRepository::BordersMap;
+        const bool readable = LMRepository::ReadBorders(staged.borders, records);
+        QThread *gui = QCoreApplication::instance() ? QCoreApplication::instance()->thread() : nullptr;
+        for (const QList<BorderModel *> &list : std::as_const(*records)) {
+            for (BorderModel *border : list) {
+                if (gui)
+                    border->moveToThread(gui);
+            }
+        }
+        staged.borderRecords.reset(records, [](LMRepository::BordersMap *map) {
+            for (const QList<BorderModel *> &list : std::as_const(*map)) {
+                for (BorderModel *border : list)
+                    border->deleteLater();
+            }
+            delete map;
+        });
+        if (!readable) {
+            qDebug() << "SettingsArchive::Stage the borders of the archive cannot be read";
+            staged.borderRecords.reset();
+        }
     }
+    return staged;
 }
 
 SettingsArchive::ImportResult SettingsArchive::Commit(LMRepository *repository, const Targets &targets,
@@ -257,18 +288,19 @@ SettingsArchive::ImportResult SettingsArchive::Commit(LMRepository *repository, 
         }
     }
 
-    // Borders and partial-matte patterns.
-    if (!staged.borders.isEmpty()) {
+    // Borders and partial-matte patterns, already read on the worker:
+    // borders that cannot be read are not swapped in.
+    if (!staged.borders.isEmpty() && !staged.borderRecords) {
+        qDebug() << "SettingsArchive::Commit imported borders cannot be loaded; previous ones kept";
+    } else if (!staged.borders.isEmpty()) {
         QString why;
         if (!FolderSwap::SwapIn(parent, staged.bordersId, {bordersName}, &why)) {
             qDebug() << "SettingsArchive::Commit borders not swapped in:" << why;
-        } else if (repository->ReloadBorders()) {
-            FolderSwap::Commit(parent, staged.bordersId);
-            result.bordersImported = true;
         } else {
-            qDebug() << "SettingsArchive::Commit imported borders cannot be loaded; previous ones restored";
-            FolderSwap::RollBack(parent, staged.bordersId);
-            repository->ReloadBorders();
+            FolderSwap::Commit(parent, staged.bordersId);
+            repository->AdoptBorders(*staged.borderRecords);
+            staged.borderRecords->clear(); // the repository owns them now
+            result.bordersImported = true;
         }
     }
     collectLeftovers();

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "LMRepository.h"
 #include "ZipHelper.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <atomic>
+#include <memory>
 
 class LMApplication;
-class LMRepository;
 
 // Moving a station's configuration between stations as a ZIP archive of
 // repository folders ("settings" and "icc", "borders"), and packing the log
@@ -50,7 +51,8 @@ public:
 
     // On a worker: reads the unpacked settings file (when the archive has
     // one) into a throwaway model. False, with the reason, for a file far
-    // larger than a settings file can be, which refuses the whole archive;
+    // larger than a settings file can be (or a borders file far larger than
+    // a borders file can be), which refuses the whole archive;
     // *settingsReadable false for one that cannot be read otherwise (the
     // settings and profiles are then not imported, as when they cannot be
     // loaded).
@@ -81,6 +83,10 @@ public:
         bool bordersFailed = false;
         QString settingsId;
         QString bordersId;
+        // The staged borders read on the worker (records moved to the GUI
+        // thread), so that the swap only hands them to the repository;
+        // null when the borders are not staged or cannot be read.
+        std::shared_ptr<LMRepository::BordersMap> borderRecords;
     };
     // On a worker: copies what the unpacked folder holds beside the
     // targets, with the modes the station gives its own files (the settings
@@ -90,8 +96,6 @@ public:
     // then is left for the next start to remove.
     static Staged Stage(const Targets &targets, const QString &folder, bool settingsReadable = true,
                         const std::atomic<bool> *cancel = nullptr);
-    // Removes staged copies that will not be committed.
-    static void Discard(const Staged &staged);
 
     // On the GUI thread, quick: swaps the staged folders in (FolderSwap:
     // one step each where the file system allows, journalled, so that a

@@ -92,7 +92,7 @@ bool SettingsTransfer::StartExport(Action action, const QString &baseFolder, con
 
 bool SettingsTransfer::StartImport(LMRepository *repository, LMApplication *app, const QString &zipFile)
 {
-    if (m_busy)
+    if (m_busy || m_abandoned)
         return false;
     m_action = Action::Import;
     m_repository = repository;
@@ -102,7 +102,7 @@ bool SettingsTransfer::StartImport(LMRepository *repository, LMApplication *app,
     m_importFolder = temp.isEmpty()
                          ? nullptr
                          : std::make_shared<QTemporaryDir>(QDir(temp).filePath(QStringLiteral("import-XXXXXX")));
-    if (!repository || !m_importFolder || !m_importFolder->isValid() || m_abandoned) {
+    if (!repository || !m_importFolder || !m_importFolder->isValid()) {
         m_importFolder.reset();
         Outcome outcome;
         outcome.reason = repository ? tr("No private folder could be made for the import") : QString();
