@@ -789,6 +789,43 @@ private slots:
             QVERIFY2(archived.contains(printed), qPrintable(printed + QStringLiteral(" not in ") + archived));
     }
 
+    // A name that is not valid UTF-8 and can be given no valid one (every
+    // name it could take is taken) is named in one event with the reason,
+    // not once per look at the folder; the file stays as it is.
+    void aNameNotValidUtf8ThatCannotBeRenamedIsReported()
+    {
+        const QString folder = sizeFolder(QStringLiteral("4x6"));
+        const int from = int(logLines().size());
+        // The printer in an error meanwhile: nothing here is to print.
+        QCOMPARE(zovemu_set(m_vt15, "status", "1100"), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(printer(QStringLiteral("151001"))->IsInError(), 5000);
+        QStringList taken;
+        for (int n = 1; n <= 99; ++n) {
+            taken << QDir(folder).filePath(QStringLiteral("jam\u00e9%1.jpg").arg(n > 1 ? QStringLiteral("-%1").arg(n) : QString()));
+            QVERIFY(writeBytes(taken.last(), "taken"));
+        }
+        const QByteArray odd("jam\xe9.jpg");
+        QVERIFY(writeUnderByteName(folder, odd, "odd"));
+        const QString expected = QStringLiteral("The photo jam\\xE9.jpg in %1 is not printed: its name is not valid "
+                                                "UTF-8 and it could not be renamed (")
+                                     .arg(QDir::toNativeSeparators(folder));
+        const auto said = [&] { return eventsSince(from).filter(expected).size(); };
+        QTRY_COMPARE_WITH_TIMEOUT(said(), 1, 20000);
+        // Looked at again: not said again.
+        QVERIFY(writeBytes(QDir(folder).filePath(QStringLiteral("another-look.jpg")), "another"));
+        QTRY_VERIFY_WITH_TIMEOUT(countLines(QStringLiteral("file:  \"another-look.jpg\"")) > 0, 20000);
+        QCOMPARE(said(), 1);
+        QVERIFY(namesOnDisk(folder).contains(odd));
+        QCOMPARE(pages(m_vt15), 0);
+
+        QCOMPARE(::unlink((QFile::encodeName(folder) + '/' + odd).constData()), 0);
+        taken << QDir(folder).filePath(QStringLiteral("another-look.jpg"));
+        for (const QString &file : std::as_const(taken))
+            QVERIFY(QFile::remove(file));
+        QCOMPARE(zovemu_set(m_vt15, "status", "0"), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!printer(QStringLiteral("151001"))->IsInError(), 5000);
+    }
+
     void badFilesAreRefusedAndTheStationGoesOn()
     {
         const QString folder = sizeFolder(QStringLiteral("4x6"));

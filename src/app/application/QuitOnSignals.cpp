@@ -162,10 +162,15 @@ bool QuitOnSignals::eventFilter(QObject *watched, QEvent *event)
     // A window that goes away may have been what held the stop (the end of
     // a run closes its notice and its dialog): the next turn of the event
     // loop tries again, once the window's own handling has ended.
+    // (Windows and dialogs only: a tool tip or a menu going away changes
+    // nothing.)
     if (m_pending && !m_trying && !m_retryPosted && (event->type() == QEvent::Hide || event->type() == QEvent::Close)
-        && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow()) {
-        m_retryPosted = true;
-        QMetaObject::invokeMethod(this, &QuitOnSignals::tryToQuit, Qt::QueuedConnection);
+        && watched->isWidgetType()) {
+        const Qt::WindowType type = static_cast<QWidget *>(watched)->windowType();
+        if (type == Qt::Window || type == Qt::Dialog) {
+            m_retryPosted = true;
+            QMetaObject::invokeMethod(this, &QuitOnSignals::tryToQuit, Qt::QueuedConnection);
+        }
     }
     return QObject::eventFilter(watched, event);
 }
