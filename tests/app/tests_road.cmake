@@ -48,4 +48,4 @@ target_compile_definitions(tst_app_stops PRIVATE ZOV_TEST_BIN_DIR="${CMAKE_BINAR
 target_include_directories(tst_app_stops PRIVATE ${CMAKE_SOURCE_DIR}/tests/widgets)
 add_dependencies(tst_app_stops zovlumo-emulated)
 add_test(NAME tst_app_stops COMMAND tst_app_stops)
-set_tests_properties(tst_app_stops PROPERTIES LABELS app TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+set_tests_properties(tst_app_stops PROPERTIES LABELS app TIMEOUT 600 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

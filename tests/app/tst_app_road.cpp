@@ -40,6 +40,8 @@
 #include <memory>
 
 #include <csignal>
+#include <dirent.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -193,6 +195,35 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Writes the bytes under a name given as bytes (one that need not be valid
+// UTF-8), through a hidden name in the same folder.
+bool writeUnderByteName(const QString &folder, const QByteArray &name, const QByteArray &bytes)
+{
+    const QByteArray dir = QFile::encodeName(folder) + '/';
+    const QByteArray partial = dir + ".partial-byte-name";
+    const int fd = ::open(partial.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    ::close(fd);
+    return written && ::rename(partial.constData(), (dir + name).constData()) == 0;
+}
+
+// Every name in the folder as it is on disk.
+QList<QByteArray> namesOnDisk(const QString &folder)
+{
+    QList<QByteArray> names;
+    if (DIR *dir = ::opendir(QFile::encodeName(folder).constData())) {
+        while (const struct dirent *entry = ::readdir(dir)) {
+            const QByteArray name(entry->d_name);
+            if (name != "." && name != "..")
+                names << name;
+        }
+        ::closedir(dir);
+    }
+    return names;
 }
 
 int colourDistance(const QColor &a, const QColor &b)
@@ -694,6 +725,105 @@ private slots:
         // Prepared files keep only plain characters in their names.
         QVERIFY2(archived.contains(QStringLiteral("e_f_g_h_i_j_k_l_4x6.jpg")), qPrintable(archived));
         QVERIFY2(archived.contains(QStringLiteral("a_(touch INJECTED)b_4x6.jpg")), qPrintable(archived));
+    }
+
+    // Names that are not valid UTF-8 (old cameras, Windows shares, mounts
+    // with another character set): each photo is renamed in its folder to a
+    // valid name made from its bytes and prints once; the operator is told
+    // which file became which. A valid name already taken is not replaced.
+    void namesNotValidUtf8PrintUnderValidNames()
+    {
+        const QString folder = sizeFolder(QStringLiteral("4x6"));
+        // A stem of 248 bytes, one of them not UTF-8.
+        const QByteArray longStem = QByteArray(120, 'l') + '\xe9' + QByteArray(127, 'm');
+        QCOMPARE(longStem.size(), 248);
+        struct Name
+        {
+            QByteArray onDisk;
+            QString renamed;
+            QString shown;
+        };
+        const QList<Name> names{
+            {"caf\xe9.jpg", QStringLiteral("caf\u00e9.jpg"), QStringLiteral("caf\\xE9.jpg")},
+            {"bad\xff" "byte.jpg", QStringLiteral("bad\u00ffbyte.jpg"), QStringLiteral("bad\\xFFbyte.jpg")},
+            {longStem + ".jpg", QString(120, QLatin1Char('l')) + QChar(0xe9) + QString(127, QLatin1Char('m')) + ".jpg",
+             QString(120, QLatin1Char('l')) + QStringLiteral("\\xE9") + QString(127, QLatin1Char('m')) + ".jpg"},
+            // The name it would get is taken by a photo of its own.
+            {"twin\x80\xe9.jpg", QStringLiteral("twin\u20ac\u00e9-2.jpg"), QStringLiteral("twin\\x80\\xE9.jpg")},
+        };
+        const QString twin = QDir(folder).filePath(QStringLiteral("twin\u20ac\u00e9.jpg"));
+        const int from = int(logLines().size());
+        // The printer in an error meanwhile, so that the photos wait (and
+        // the twin stays) until every name has been dealt with.
+        QCOMPARE(zovemu_set(m_vt15, "status", "1100"), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(printer(QStringLiteral("151001"))->IsInError(), 5000);
+        QVERIFY(writeJpeg(twin, quadrants(900, 600)));
+        for (const Name &name : names)
+            QVERIFY(writeUnderByteName(folder, name.onDisk, jpegBytes(quadrants(900, 600))));
+        QTRY_COMPARE_WITH_TIMEOUT(eventsSince(from).filter(QStringLiteral("is not valid UTF-8")).size(),
+                                  names.size(), 20000);
+        QCOMPARE(pages(m_vt15), 0);
+        QCOMPARE(zovemu_set(m_vt15, "status", "0"), 0);
+
+        const int photos = int(names.size()) + 1;
+        QTRY_COMPARE_WITH_TIMEOUT(pages(m_vt15), photos, 60000);
+        QVERIFY(waitIdle(10000));
+        QTest::qWait(500);
+        QCOMPARE(pages(m_vt15), photos);
+        QList<QByteArray> left = namesOnDisk(folder);
+        left.removeIf([](const QByteArray &name) { return name.startsWith('.'); });
+        QCOMPARE(left, QList<QByteArray>());
+
+        const QString events = eventsSince(from).join(QLatin1Char('\n'));
+        const QString archived = filesUnder(archiveFolder(QStringLiteral("4x6"))).join(QLatin1Char('\n'));
+        for (const Name &name : names) {
+            QVERIFY2(events.contains(QStringLiteral("The name of the photo %1 in %2 is not valid UTF-8: it was renamed %3")
+                                         .arg(name.shown, QDir::toNativeSeparators(folder), name.renamed)),
+                     qPrintable(events));
+        }
+        // (The print files' names keep letters and digits: the euro sign
+        // becomes "_".)
+        for (const QString &printed : {QStringLiteral("caf\u00e9_4x6.jpg"), QStringLiteral("bad\u00ffbyte_4x6.jpg"),
+                                       QStringLiteral("twin_\u00e9-2_4x6.jpg"), QStringLiteral("twin_\u00e9_4x6.jpg"),
+                                       QString(120, QLatin1Char('l')) + QChar(0xe9)})
+            QVERIFY2(archived.contains(printed), qPrintable(printed + QStringLiteral(" not in ") + archived));
+    }
+
+    // A name that is not valid UTF-8 and can be given no valid one (every
+    // name it could take is taken) is named in one event with the reason,
+    // not once per look at the folder; the file stays as it is.
+    void aNameNotValidUtf8ThatCannotBeRenamedIsReported()
+    {
+        const QString folder = sizeFolder(QStringLiteral("4x6"));
+        const int from = int(logLines().size());
+        // The printer in an error meanwhile: nothing here is to print.
+        QCOMPARE(zovemu_set(m_vt15, "status", "1100"), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(printer(QStringLiteral("151001"))->IsInError(), 5000);
+        QStringList taken;
+        for (int n = 1; n <= 99; ++n) {
+            taken << QDir(folder).filePath(QStringLiteral("jam\u00e9%1.jpg").arg(n > 1 ? QStringLiteral("-%1").arg(n) : QString()));
+            QVERIFY(writeBytes(taken.last(), "taken"));
+        }
+        const QByteArray odd("jam\xe9.jpg");
+        QVERIFY(writeUnderByteName(folder, odd, "odd"));
+        const QString expected = QStringLiteral("The photo jam\\xE9.jpg in %1 is not printed: its name is not valid "
+                                                "UTF-8 and it could not be renamed (")
+                                     .arg(QDir::toNativeSeparators(folder));
+        const auto said = [&] { return eventsSince(from).filter(expected).size(); };
+        QTRY_COMPARE_WITH_TIMEOUT(said(), 1, 20000);
+        // Looked at again: not said again.
+        QVERIFY(writeBytes(QDir(folder).filePath(QStringLiteral("another-look.jpg")), "another"));
+        QTRY_VERIFY_WITH_TIMEOUT(countLines(QStringLiteral("file:  \"another-look.jpg\"")) > 0, 20000);
+        QCOMPARE(said(), 1);
+        QVERIFY(namesOnDisk(folder).contains(odd));
+        QCOMPARE(pages(m_vt15), 0);
+
+        QCOMPARE(::unlink((QFile::encodeName(folder) + '/' + odd).constData()), 0);
+        taken << QDir(folder).filePath(QStringLiteral("another-look.jpg"));
+        for (const QString &file : std::as_const(taken))
+            QVERIFY(QFile::remove(file));
+        QCOMPARE(zovemu_set(m_vt15, "status", "0"), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!printer(QStringLiteral("151001"))->IsInError(), 5000);
     }
 
     void badFilesAreRefusedAndTheStationGoesOn()

@@ -18,7 +18,10 @@
 #include "PreparedFileRecord.h"
 #include "PrintsTestSupport.h"
 #include "ProgramFolderSupport.h"
+#include "OptionsContainerDialog.h"
 #include "QMessageBoxHelper.h"
+#include "QuitOnSignals.h"
+#include "SettingTabFactory.h"
 #include "Repository.h"
 #include "SettingsModel.h"
 #include "ZovInterface.h"
@@ -57,6 +60,10 @@ const ZovEnums::ZovMediaSize s_byHandSize = ZovEnums::CSP_6x4;
 const QString s_duplexByHandKilledAfterPageArgument = QStringLiteral("--station-duplex-by-hand-killed-after-page");
 const QStringList s_duplexPhotoNames{QStringLiteral("z-front.jpg"), QStringLiteral("a-back.jpg")};
 const ZovEnums::ZovMediaSize s_duplexSize = ZovEnums::CSP_8x4D;
+// The station with its stop signals taken as the program takes them; the
+// operator prints the photo beside the program folder by hand from the
+// options dialog, and its crop is held by the image tool.
+const QString s_byHandInOptionsArgument = QStringLiteral("--station-by-hand-in-options");
 // Laid down in the program folder when the window is to be closed.
 const QString s_closeFileName = QStringLiteral("close-window");
 
@@ -133,6 +140,40 @@ void printByHand(const QString &folder, const QStringList &photoNames, ZovEnums:
     poll->start(50);
 }
 
+// The operator opens the options dialog from the main window with the photo
+// beside the program folder, as a drop on the window does, once a printer
+// for the size is there; chooses the size once the photo has loaded, and
+// prints. The image tool's next call, the crop's, is held: the token for
+// it is laid down right before the print.
+void printByHandInOptions(const QString &folder, MainWindow *window)
+{
+    auto *poll = new QTimer(window);
+    auto opened = std::make_shared<bool>(false);
+    QObject::connect(poll, &QTimer::timeout, window, [folder, window, poll, opened] {
+        LMApplication *app = LMApplication::getLMApplication();
+        if (!*opened) {
+            if (!app->GetCandidatePrinter(s_byHandSize, ZovEnums::OVERCOAT_FINISH_GLOSSY))
+                return;
+            *opened = true;
+            const QString photo = QFileInfo(folder).absolutePath() + QLatin1Char('/') + s_byHandPhotoName;
+            // The dialog runs its own event loop, as the operator's does.
+            QTimer::singleShot(0, window, [window, photo] { window->OpenOptions({photo}); });
+            return;
+        }
+        auto *dialog = window->findChild<OptionsContainerDialog *>();
+        auto *tab = dialog ? qobject_cast<PrintsSettingTab *>(dialog->Tab(SettingTabFactory::Prints)) : nullptr;
+        QRadioButton *size = tab ? prints_test::sizeButton(tab, s_byHandSize) : nullptr;
+        if (!size || tab->PhotoItems().size() != 1 || !tab->PhotoItems().first()->IsLoaded())
+            return;
+        poll->stop();
+        size->click();
+        writeFile(folder + QStringLiteral("/imagemagick/bin/token"), QByteArray());
+        qDebug() << "the operator prints by hand";
+        tab->triggerPrintButtonClick();
+    });
+    poll->start(50);
+}
+
 // The station as the program's own start runs it, with the window that the
 // operator closes: the program folder, the services, the main window tied to
 // the quit, the event loop; then the window and the application object end
@@ -140,6 +181,7 @@ void printByHand(const QString &folder, const QStringList &photoNames, ZovEnums:
 int runStation(int &argc, char **argv, const QString &folder, const QString &mode)
 {
     LMApplication app(argc, argv);
+    new QuitOnSignals(&app);
     Repository::Create(folder);
     Mapper::Initialize();
     if (!app.Initialize())
@@ -166,6 +208,8 @@ int runStation(int &argc, char **argv, const QString &folder, const QString &mod
         printByHand(folder, {s_byHandPhotoName}, s_byHandSize, &window);
     else if (mode == s_duplexByHandKilledAfterPageArgument)
         printByHand(folder, s_duplexPhotoNames, s_duplexSize, &window);
+    else if (mode == s_byHandInOptionsArgument)
+        printByHandInOptions(folder, &window);
     return app.exec();
 }
 
@@ -206,6 +250,20 @@ private:
                    + QDir(prints(QStringLiteral("4x4"))).entryList(QDir::Files);
         }
     };
+
+    // The station's debug log so far.
+    static QString stationLog(const Station &station)
+    {
+        QString log;
+        QDirIterator it(station.root + QStringLiteral("/xdg"), {QStringLiteral("main_*.log")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            if (file.open(QIODevice::ReadOnly))
+                log += QString::fromUtf8(file.readAll());
+        }
+        return log;
+    }
 
     // A program folder with the emulated build, its libraries, the staged
     // files and settings as an accepted first start leaves them; colour
@@ -733,6 +791,54 @@ private slots:
                  qPrintable(said));
     }
 
+    // A stop signal while a print by hand prepares its photo: the options
+    // dialog refuses its close until the run has ended, and the stop is not
+    // lost meanwhile; the station ends cleanly once the run is over, and
+    // the photo prints once, at the latest after the next start.
+    void aStopSignalDuringAPrintByHandEndsTheStationAfterTheRun_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+
+    void aStopSignalDuringAPrintByHandEndsTheStationAfterTheRun()
+    {
+        QFETCH(int, signalNumber);
+        Station station;
+        QVERIFY(stage(station, QStringLiteral("signal-by-hand-%1").arg(signalNumber)));
+        QVERIFY(writeScenario(station, true));
+        const Photo photo = s_late[1];
+        const QString photoPath = station.root + QLatin1Char('/') + s_byHandPhotoName;
+        QVERIFY(QFile::copy(QDir(m_photos).filePath(QLatin1String(photo.name) + QStringLiteral(".jpg")), photoPath));
+        const FileIdentity photoBefore = FileIdentity::Of(photoPath);
+
+        start(station, true, s_byHandInOptionsArgument);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(station.tools() + QStringLiteral("/taken")), 60000);
+        ::kill(pid_t(station.process.processId()), signalNumber);
+        // The dialog said no to the stop while the crop was held ...
+        QTRY_VERIFY_WITH_TIMEOUT(stationLog(station).contains(QStringLiteral("printsTabAllowsClose false")), 30000);
+        QCOMPARE(station.process.state(), QProcess::Running);
+        // ... and the station ends once the run is over.
+        QVERIFY(writeFile(station.tools() + QStringLiteral("/release"), QByteArray()));
+        QVERIFY2(station.process.waitForFinished(60000), "the station went on after the run");
+        QCOMPARE(station.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(station.process.exitCode(), 0);
+        QVERIFY(stationLog(station).contains(QStringLiteral("Images sent to print queue")));
+
+        // What the run queued prints after a start, once.
+        QVERIFY(QDir(station.program + QStringLiteral("/imagemagick")).removeRecursively());
+        start(station, false);
+        QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() >= 1 && station.printFiles().isEmpty(), 90000);
+        station.process.terminate();
+        QVERIFY(station.process.waitForFinished(30000));
+        const QString wrong = printedOnceEach(station, {photo});
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QCOMPARE(station.pageFiles().size(), 1);
+        QCOMPARE(FileIdentity::Of(photoPath), photoBefore);
+    }
+
     void aStartSettlesEachPrintFileWithItsPhoto()
     {
         Station station;
@@ -803,7 +909,7 @@ int main(int argc, char *argv[])
     if (mode == s_killAfterPageArgument || mode == s_byHandKilledAfterPageArgument
         || mode == s_duplexByHandKilledAfterPageArgument)
         ZovInterface::s_pageSentHook = [] { ::raise(SIGKILL); };
-    if (mode == s_stationArgument || ZovInterface::s_pageSentHook) {
+    if (mode == s_stationArgument || mode == s_byHandInOptionsArgument || ZovInterface::s_pageSentHook) {
         const QString folder = QString::fromLocal8Bit(argv[2]);
         int stationArgc = 1;
         return runStation(stationArgc, argv, folder, mode);

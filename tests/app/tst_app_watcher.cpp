@@ -1,6 +1,9 @@
 // The folder watcher: what it reports, when, and what it leaves alone.
 
 #include "FileSystemWatcher.h"
+#include "UndecodableNames.h"
+
+#include <QCryptographicHash>
 
 #include <QDateTime>
 #include <QDir>
@@ -10,8 +13,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -21,6 +27,32 @@ bool writeFile(const QString &path, const QByteArray &bytes, QIODevice::OpenMode
     if (!file.open(mode))
         return false;
     return file.write(bytes) == bytes.size();
+}
+
+bool writeByteName(const QString &folder, const QByteArray &name, const QByteArray &bytes)
+{
+    const int fd = ::open((QFile::encodeName(folder) + '/' + name).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    ::close(fd);
+    return written;
+}
+
+QByteArray readByteName(const QString &folder, const QByteArray &name)
+{
+    QByteArray bytes(4096, Qt::Uninitialized);
+    const int fd = ::open((QFile::encodeName(folder) + '/' + name).constData(), O_RDONLY);
+    if (fd < 0)
+        return QByteArray();
+    const ssize_t read = ::read(fd, bytes.data(), size_t(bytes.size()));
+    ::close(fd);
+    return bytes.left(qMax<ssize_t>(read, 0));
+}
+
+QString hashMark(const QByteArray &name)
+{
+    return QLatin1Char('-') + QString::fromLatin1(QCryptographicHash::hash(name, QCryptographicHash::Sha1).toHex().left(8));
 }
 
 } // namespace
@@ -55,6 +87,93 @@ private slots:
         QCOMPARE(spy.count(), 0);
         // Seen unchanged at two looks: settled, though never reported.
         QVERIFY(watcher.IsFileSettled(dir.filePath("5x7/old.jpg")));
+    }
+
+    // Names whose bytes are not valid UTF-8: shown to the operator with each
+    // stray byte as \\xNN, and given a valid name read from their bytes
+    // (stray bytes as Windows-1252), within the bytes a name may take.
+    void undecodableNamesAreShownAndRenamedReadably_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<int>("maxBytes");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("derived");
+        QTest::newRow("latin-1") << QByteArray("caf\xe9.jpg") << 1 << 255 << QStringLiteral("caf\\xE9.jpg")
+                                 << QStringLiteral("caf\u00e9.jpg");
+        QTest::newRow("windows-1252") << QByteArray("\x93quote\x94 \x80.jpg") << 1 << 255
+                                      << QStringLiteral("\\x93quote\\x94 \\x80.jpg")
+                                      << QStringLiteral("\u201cquote\u201d \u20ac.jpg");
+        QTest::newRow("not in windows-1252") << QByteArray("a\x81" "b.jpg") << 1 << 255 << QStringLiteral("a\\x81b.jpg")
+                                             << QStringLiteral("a_b.jpg");
+        QTest::newRow("valid characters beside stray bytes")
+            << QByteArray("\xc3\xa9t\xe9.jpg") << 1 << 255 << QStringLiteral("\u00e9t\\xE9.jpg") << QStringLiteral("\u00e9t\u00e9.jpg");
+        QTest::newRow("cut sequence") << QByteArray("\xe2\x82.jpg") << 1 << 255 << QStringLiteral("\\xE2\\x82.jpg")
+                                      << QStringLiteral("\u00e2\u201a.jpg");
+        QTest::newRow("overlong") << QByteArray("\xc0\xaf.jpg") << 1 << 255 << QStringLiteral("\\xC0\\xAF.jpg")
+                                  << QStringLiteral("\u00c0\u00af.jpg");
+        QTest::newRow("surrogate") << QByteArray("\xed\xa0\x80.jpg") << 1 << 255
+                                   << QStringLiteral("\\xED\\xA0\\x80.jpg") << QStringLiteral("\u00ed\u00a0\u20ac.jpg");
+        QTest::newRow("second choice") << QByteArray("caf\xe9.jpg") << 2 << 255 << QStringLiteral("caf\\xE9.jpg")
+                                       << QStringLiteral("caf\u00e9-2.jpg");
+        QTest::newRow("no extension") << QByteArray("caf\xe9") << 3 << 255 << QStringLiteral("caf\\xE9")
+                                      << QStringLiteral("caf\u00e9-3");
+        // One byte more than the name may take: cut, with the hash.
+        const QByteArray full = QByteArray(250, 'a') + "\xe9.jpg";
+        QTest::newRow("too long") << full << 1 << 255 << QString(250, QLatin1Char('a')) + QStringLiteral("\\xE9.jpg")
+                                  << QString(242, QLatin1Char('a')) + hashMark(full) + QStringLiteral(".jpg");
+        // Two bytes each: cut between characters, never inside one.
+        const QByteArray wide = QByteArray(200, '\xe9');
+        QTest::newRow("cut between characters") << wide << 1 << 100 << QStringLiteral("\\xE9").repeated(200)
+                                                << QString(45, QChar(0xe9)) + hashMark(wide);
+    }
+
+    void undecodableNamesAreShownAndRenamedReadably()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(int, choice);
+        QFETCH(int, maxBytes);
+        QFETCH(QString, shown);
+        QFETCH(QString, derived);
+        QVERIFY(!UndecodableNames::IsValid(name));
+        QCOMPARE(UndecodableNames::Readable(name), shown);
+        const QString made = UndecodableNames::Derived(name, choice, maxBytes);
+        QCOMPARE(made, derived);
+        QVERIFY(made.toUtf8().size() <= maxBytes);
+        QVERIFY(UndecodableNames::IsValid(made.toUtf8()));
+    }
+
+    // The listing finds exactly the names that are not valid UTF-8, and the
+    // rename gives one a new name without ever replacing a file.
+    void undecodableNamesAreListedAndRenamedWithoutReplacing()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.path();
+        QVERIFY(writeByteName(folder, "caf\xe9.jpg", "odd"));
+        QVERIFY(writeByteName(folder, "caf\xc3\xa9.jpg", "valid"));
+        QVERIFY(writeByteName(folder, ".hidden\xe9", "hidden"));
+        QVERIFY(::mkdir((QFile::encodeName(folder) + "/folder\xe9").constData(), 0755) == 0);
+        QList<UndecodableNames::Entry> entries = UndecodableNames::List(folder);
+        std::sort(entries.begin(), entries.end(),
+                  [](const UndecodableNames::Entry &a, const UndecodableNames::Entry &b) { return a.name < b.name; });
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries[0].name, QByteArray("caf\xe9.jpg"));
+        QVERIFY(entries[0].regularFile);
+        QVERIFY(qAbs(entries[0].changedMs - QDateTime::currentMSecsSinceEpoch()) < 60000);
+        QVERIFY(!entries[0].identity.isEmpty());
+        QCOMPARE(entries[1].name, QByteArray("folder\xe9"));
+        QVERIFY(!entries[1].regularFile);
+
+        // Taken: nothing moves.
+        QCOMPARE(UndecodableNames::RenameNoReplace(folder, "caf\xe9.jpg", QStringLiteral("caf\u00e9.jpg")), EEXIST);
+        QCOMPARE(readByteName(folder, "caf\xe9.jpg"), QByteArray("odd"));
+        QCOMPARE(readByteName(folder, "caf\xc3\xa9.jpg"), QByteArray("valid"));
+        // Free: the same file under the new name, the old name gone.
+        QCOMPARE(UndecodableNames::RenameNoReplace(folder, "caf\xe9.jpg", QStringLiteral("caf\u00e9-2.jpg")), 0);
+        QCOMPARE(readByteName(folder, "caf\xc3\xa9-2.jpg"), QByteArray("odd"));
+        QCOMPARE(readByteName(folder, "caf\xe9.jpg"), QByteArray());
+        QCOMPARE(UndecodableNames::List(folder).size(), 1);
+        QCOMPARE(UndecodableNames::RenameNoReplace(folder, "gone\xe9", QStringLiteral("gone")), ENOENT);
     }
 
     void aNewFileIsReportedOnceItHasSettled()

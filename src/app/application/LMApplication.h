@@ -306,6 +306,10 @@ private:
     // files go to the folder of the same size under its name now.
     void forwardOtherUnitFolders();
     void forwardOtherUnitFolder(const QString &path, const QString &nameNow);
+    // Files of a watch folder whose names are not valid UTF-8 get a valid
+    // name there, once they have stopped changing, and an event says so (or
+    // why not).
+    void renameUndecodableNames(const QString &folder);
     void loadKeptSources();
     void saveKeptSources() const;
     QString keptSourcesPath() const;
@@ -319,6 +323,12 @@ private:
     // Watch folders holding a file under a path the crop queue refused while
     // busy (its crop deletes the source before the queue is idle again).
     QSet<QString> m_foldersAwaitingIdle;
+    // Files with names not valid UTF-8 that could not be renamed, by folder
+    // and name, as they were when that was said.
+    QHash<QByteArray, QByteArray> m_unrenamedNames;
+    // Folders to look at again once a file there with such a name has had
+    // the time to settle.
+    QSet<QString> m_undecodableLooks;
     QMap<ZovEnums::ZovMediaSize, QStringList> m_discardedFiles;
     QList<MediaSizeTimer *> m_mediaSizeTimers;
     QMap<ZovEnums::ZovMediaSize, QList<ZovPrintJob *>> m_heldJobs;

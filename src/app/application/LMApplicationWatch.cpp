@@ -12,12 +12,17 @@
 #include "MediaSizeTimer.h"
 #include "PreparedFileName.h"
 #include "SettingsModel.h"
+#include "UndecodableNames.h"
 #include "ZovImageCropper.h"
 #include "ZovPrinter.h"
 
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QTimer>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -243,6 +248,7 @@ void LMApplication::onDirectoryChanged(QString path)
         recreateWatchFolder(path);
         return;
     }
+    renameUndecodableNames(path);
     const QString nameNow = sizeFolderNameNow(folderName);
     if (!nameNow.isEmpty()) {
         forwardOtherUnitFolder(path, nameNow);
@@ -319,6 +325,70 @@ void LMApplication::onDirectoryChanged(QString path)
                               + it.value().join(QStringLiteral(", "));
             qDebug() << "LMApplication::onDirectoryChanged DISCARDED FILES " << record;
         }
+    }
+}
+
+void LMApplication::renameUndecodableNames(const QString &folder)
+{
+    const QList<UndecodableNames::Entry> entries = UndecodableNames::List(folder);
+    if (entries.isEmpty())
+        return;
+    const QString folderShown = QDir::toNativeSeparators(folder);
+    const int settlePeriod = m_fileSystemWatcher ? m_fileSystemWatcher->SettlePeriod() : 0;
+    const int maxBytes = FileSystemHelper::NameMax(folder);
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    qint64 lookAgainIn = -1;
+    bool renamed = false;
+    for (const UndecodableNames::Entry &entry : entries) {
+        // A sub-folder is no photo, whatever its name; a download still
+        // under way is left to finish, as under any name.
+        if (!entry.regularFile || entry.name.endsWith("tvdownload"))
+            continue;
+        // A file still being written keeps its name until it has been quiet
+        // as long as any other file must be before it is taken.
+        const qint64 quietFor = now - entry.changedMs;
+        if (quietFor < settlePeriod) {
+            const qint64 left = settlePeriod - quietFor;
+            lookAgainIn = lookAgainIn < 0 ? left : qMin(lookAgainIn, left);
+            continue;
+        }
+        const QString shown = UndecodableNames::Readable(entry.name);
+        QString target;
+        int error = EEXIST;
+        for (int choice = 1; error == EEXIST && choice <= 99; ++choice) {
+            target = UndecodableNames::Derived(entry.name, choice, maxBytes);
+            error = UndecodableNames::RenameNoReplace(folder, entry.name, target);
+        }
+        const QByteArray key = QFile::encodeName(folder) + '/' + entry.name;
+        if (error == 0) {
+            m_unrenamedNames.remove(key);
+            renamed = true;
+            qDebug() << "LMApplication::renameUndecodableNames" << shown << "renamed" << target;
+            qWarning().noquote() << QStringLiteral("EVTREG_ ")
+                                        + tr("The name of the photo %1 in %2 is not valid UTF-8: it was renamed %3 "
+                                             "so that it can be printed")
+                                              .arg(shown, folderShown, target);
+            continue;
+        }
+        // Said once for the file as it is.
+        auto said = m_unrenamedNames.constFind(key);
+        if (said != m_unrenamedNames.constEnd() && *said == entry.identity)
+            continue;
+        m_unrenamedNames.insert(key, entry.identity);
+        qWarning().noquote() << QStringLiteral("EVTREG_ ")
+                                    + tr("The photo %1 in %2 is not printed: its name is not valid UTF-8 and it "
+                                         "could not be renamed (%3); give it another name to print it")
+                                          .arg(shown, folderShown, QString::fromLocal8Bit(std::strerror(error)));
+    }
+    // The new names are made durable before anything relies on them.
+    if (renamed && !DurableFile::SyncFolder(folder))
+        qWarning() << "LMApplication::renameUndecodableNames cannot sync" << folder;
+    if (lookAgainIn >= 0 && !m_undecodableLooks.contains(folder)) {
+        m_undecodableLooks.insert(folder);
+        QTimer::singleShot(int(qMin<qint64>(lookAgainIn, settlePeriod)) + 100, this, [this, folder] {
+            m_undecodableLooks.remove(folder);
+            onDirectoryChanged(folder);
+        });
     }
 }
 

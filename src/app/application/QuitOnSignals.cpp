@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDebug>
 #include <QSocketNotifier>
+#include <QWidget>
 
 #include <cerrno>
 #include <csignal>
@@ -109,9 +110,67 @@ void QuitOnSignals::onSignal()
                                     .arg(QLatin1String(nameOf(numbers[i])));
         emit received(numbers[i]);
     }
+    tryToQuit();
+    if (!m_pending && hasVisibleWindow()) {
+        // A window refused its close (the options dialog while a print by
+        // hand prepares its photos): the stop is kept and tried again each
+        // time a window goes away, which is how such work ends (the run's
+        // notice and its dialog close). No timer tries meanwhile: each try
+        // would close the notice that tells the operator to wait.
+        qWarning() << "QuitOnSignals::onSignal a window refused to close: the station quits as soon as its work "
+                      "allows";
+        m_pending = true;
+        qApp->installEventFilter(this);
+        connect(qApp, &QCoreApplication::aboutToQuit, this, &QuitOnSignals::stopTrying);
+    }
+}
+
+bool QuitOnSignals::hasVisibleWindow()
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return false;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (const QWidget *window : windows) {
+        if (window->isVisible() && window->windowType() != Qt::Desktop
+            && !window->testAttribute(Qt::WA_DontShowOnScreen))
+            return true;
+    }
+    return false;
+}
+
+void QuitOnSignals::tryToQuit()
+{
+    m_retryPosted = false;
+    // The windows this try closes itself are no reason for another.
+    m_trying = true;
     // The windows close first (a dialog open on top of the main window as
     // well), then the event loop quits, as after the main window's close.
     if (qobject_cast<QApplication *>(QCoreApplication::instance()))
         QApplication::closeAllWindows();
     QCoreApplication::quit();
+    m_trying = false;
+}
+
+void QuitOnSignals::stopTrying()
+{
+    m_pending = false;
+    qApp->removeEventFilter(this);
+}
+
+bool QuitOnSignals::eventFilter(QObject *watched, QEvent *event)
+{
+    // A window that goes away may have been what held the stop (the end of
+    // a run closes its notice and its dialog): the next turn of the event
+    // loop tries again, once the window's own handling has ended.
+    // (Windows and dialogs only: a tool tip or a menu going away changes
+    // nothing.)
+    if (m_pending && !m_trying && !m_retryPosted && (event->type() == QEvent::Hide || event->type() == QEvent::Close)
+        && watched->isWidgetType()) {
+        const Qt::WindowType type = static_cast<QWidget *>(watched)->windowType();
+        if (type == Qt::Window || type == Qt::Dialog) {
+            m_retryPosted = true;
+            QMetaObject::invokeMethod(this, &QuitOnSignals::tryToQuit, Qt::QueuedConnection);
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }

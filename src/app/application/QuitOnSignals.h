@@ -13,6 +13,11 @@ class QSocketNotifier;
 // reads it through a socket notifier and quits from there. A second stop
 // signal of the same kind ends the process at once, as without this class.
 //
+// A window may refuse its close (the options dialog while a print by hand
+// prepares its photos). The stop is not dropped then: it is tried again
+// whenever a window goes away (the end of such work closes its notice and
+// its dialog), and the station ends as soon as every window lets it.
+//
 // One object at a time; it restores the earlier handlers when destroyed.
 class QuitOnSignals : public QObject
 {
@@ -32,11 +37,21 @@ signals:
     // A stop signal arrived (on the GUI thread, before the quit).
     void received(int signalNumber);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private slots:
     void onSignal();
+    void tryToQuit();
+    void stopTrying();
 
 private:
+    static bool hasVisibleWindow();
     int m_pipe[2] = {-1, -1};
     QSocketNotifier *m_notifier = nullptr;
     bool m_installed = false;
+    // A stop is waiting for a window that refused to close.
+    bool m_pending = false;
+    bool m_retryPosted = false;
+    bool m_trying = false;
 };

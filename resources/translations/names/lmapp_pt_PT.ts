@@ -1,0 +1,15 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_PT">
+    <context>
+        <name>LMApplication</name>
+        <message>
+            <source>The name of the photo %1 in %2 is not valid UTF-8: it was renamed %3 so that it can be printed</source>
+            <translation>O nome da fotografia %1 em %2 não é UTF-8 válido: foi renomeada para %3 para poder ser impressa</translation>
+        </message>
+        <message>
+            <source>The photo %1 in %2 is not printed: its name is not valid UTF-8 and it could not be renamed (%3); give it another name to print it</source>
+            <translation>A fotografia %1 em %2 não é impressa: o seu nome não é UTF-8 válido e não foi possível renomeá-la (%3); mude-lhe o nome para a imprimir</translation>
+        </message>
+    </context>
+</TS>
