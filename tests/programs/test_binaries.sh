@@ -30,9 +30,11 @@ is_elf() { [ -f "$1" ] && [ "$(head -c 4 "$1" | od -An -c | tr -d ' ')" = '177EL
 check() {
   local elf="$1" name dynamic headers symbols runpath entry imported
   name="${elf#"$folder"/}"
-  dynamic="$(readelf -dW "$elf")"
-  headers="$(readelf -lW "$elf")"
-  symbols="$(readelf --dyn-syms -W "$elf")"
+  # One reading of the dynamic section, the program headers and the dynamic
+  # symbols; each check below looks for lines only its part has.
+  dynamic="$(readelf -dlW --dyn-syms "$elf")"
+  headers="$dynamic"
+  symbols="$dynamic"
 
   runpath="$(sed -n 's/.*(R\(UN\)\{0,1\}PATH).*\[\(.*\)\]$/\2/p' <<<"$dynamic")"
   if [ -n "$runpath" ] || grep -qE '\((RUNPATH|RPATH)\)' <<<"$dynamic"; then
