@@ -28,14 +28,30 @@ for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if ((${#missing[@]})); then
+  # As root, or through sudo (a Debian 12 installed with a root password
+  # has no sudo: then run this command as root, e.g. after su -).
   sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+      echo "These Debian packages are missing: ${missing[*]}" >&2
+      echo "Installing them needs root: run this command as root (su -), or install sudo." >&2
+      exit 1
+    fi
+    sudo="sudo"
+  fi
   echo "Installing: ${missing[*]}"
   $sudo apt-get update -q
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-jobs="$(nproc 2>/dev/null || echo 2)"
+# Parallel jobs: CMAKE_BUILD_PARALLEL_LEVEL when set (fewer on a machine
+# short of memory), else one per core; the tests take CTEST_PARALLEL_LEVEL,
+# else the same number.
+jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc 2>/dev/null || echo 2)}"
+test_jobs="${CTEST_PARALLEL_LEVEL:-$jobs}"
+for n in "$jobs" "$test_jobs"; do
+  [[ "$n" =~ ^[1-9][0-9]*$ ]] || { echo "Not a number of parallel jobs: '$n'" >&2; exit 2; }
+done
 # The tests fetch updates from a plain http:// server on 127.0.0.1, which
 # only a test build takes; the station itself takes https:// servers only.
 update_test_server=OFF
@@ -62,19 +78,28 @@ case "$mode" in
     # The package takes what the build made; cpack builds nothing again.
     cmake --build "$build" -j "$jobs" --target zov_package_parts
     out="${ZOVLUMO_PACKAGE_DIR:-$build}"
-    cpack --config "$build/CPackConfig.cmake" -B "$out"
+    cpack_log="$(mktemp)"
+    cpack --config "$build/CPackConfig.cmake" -B "$out" | tee "$cpack_log"
     rm -rf "$out/_CPack_Packages"
-    echo "Install it with: sudo apt-get install $(ls "$out"/zovlumo_*.deb | head -n 1)"
+    # The package just made, as cpack names it ("- package: <file> generated").
+    deb="$(sed -n 's/^CPack: - package: \(.*\.deb\) generated\.$/\1/p' "$cpack_log" | tail -n 1)"
+    rm -f "$cpack_log"
+    [ -n "$deb" ] && [ -f "$deb" ] || { echo "cpack named no package it made" >&2; exit 1; }
+    echo
+    echo "Package: $deb"
+    echo "Install it as root (su -, on a Debian installed with a root password) or with sudo:"
+    echo "    apt-get install $deb"
+    echo "    sudo apt-get install $deb"
     ;;
   test)
     cmake --build "$build" -j "$jobs"
     export QT_QPA_PLATFORM=offscreen
-    ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 900
+    ctest --test-dir "$build" --output-on-failure -j "$test_jobs" --timeout 900
     # The image libraries again under AddressSanitizer and UBSan.
     san="$build-sanitize"
     cmake -S "$root" -B "$san" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZOVLUMO_SANITIZE=ON
     cmake --build "$san" -j "$jobs" --target zov_sanitize_tests
-    ctest --test-dir "$san" -L sanitize --output-on-failure -j "$jobs" --timeout 900
+    ctest --test-dir "$san" -L sanitize --output-on-failure -j "$test_jobs" --timeout 900
     ;;
   *)
     echo "usage: $0 run|test|package" >&2; exit 2 ;;

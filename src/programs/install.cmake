@@ -2,7 +2,8 @@
 # its two image libraries (found through the RUNPATH $ORIGIN) and every file
 # it reads beside itself, as the build tree holds them in build/bin; around
 # it what the desktop needs: /usr/bin/zovlumo (a link to the program), the
-# launcher, its icons and the printers' udev rule. The destinations are
+# launcher, its icons, the printers' udev rule, the manual page, and the
+# copyright file and changelog in /usr/share/doc/zovlumo. The destinations are
 # relative to the install prefix, "/" by default, so
 #     cmake --install build [--prefix /]      installs like the package,
 #     DESTDIR=/tmp/root cmake --install build stages it,
@@ -24,10 +25,13 @@ install(DIRECTORY ${_staged}/icc_root ${_staged}/icc_packages
 install(DIRECTORY ${_staged}/translations DESTINATION ${ZOVLUMO_INSTALL_DIR} ${_component}
         FILES_MATCHING PATTERN "lmapp_*.qm")
 
-# The command on the PATH: a relative link, so a staged tree is whole too.
+# The command on the PATH: an absolute link, as Debian's policy wants one
+# between top-level folders (the package's prefix is "/").
+string(REGEX REPLACE "/+$" "" _prefix "${CMAKE_INSTALL_PREFIX}")
 set(_link ${CMAKE_CURRENT_BINARY_DIR}/usr-bin/zovlumo)
 file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/usr-bin)
-file(CREATE_LINK ../../${ZOVLUMO_INSTALL_DIR}/zovlumo ${_link} SYMBOLIC)
+file(REMOVE ${_link})
+file(CREATE_LINK ${_prefix}/${ZOVLUMO_INSTALL_DIR}/zovlumo ${_link} SYMBOLIC)
 install(FILES ${_link} DESTINATION usr/bin ${_component})
 
 # The launcher and the logo's mark in the icon theme's sizes.
@@ -51,5 +55,34 @@ add_custom_command(OUTPUT ${ZOVLUMO_UDEV_RULE}
 add_custom_target(zov_udev_rule ALL DEPENDS ${ZOVLUMO_UDEV_RULE})
 install(FILES ${ZOVLUMO_UDEV_RULE} DESTINATION usr/lib/udev/rules.d ${_component})
 
+# The package's documents, as Debian places them: the copyright file (the
+# station's terms and those of the free colour profiles it ships), the
+# changelog of this native package and the manual page, compressed as Debian
+# wants them (gzip -9n: no name or time stamp, so the same text gives the
+# same bytes), and the override of the lintian tag that /opt is used at all.
+set(ZOVLUMO_CHANGELOG ${CMAKE_CURRENT_SOURCE_DIR}/package/changelog)
+set(_doc ${CMAKE_CURRENT_BINARY_DIR}/doc)
+set(_compressed)
+foreach(_file changelog zovlumo.1)
+  add_custom_command(OUTPUT ${_doc}/${_file}.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${_doc}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/package/${_file} ${_doc}/${_file}
+    COMMAND gzip -9nf ${_doc}/${_file}
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/package/${_file}
+    COMMENT "${_file}.gz of the package"
+    VERBATIM)
+  list(APPEND _compressed ${_doc}/${_file}.gz)
+endforeach()
+add_custom_target(zov_package_doc ALL DEPENDS ${_compressed})
+install(FILES package/copyright ${_doc}/changelog.gz DESTINATION usr/share/doc/zovlumo ${_component})
+install(FILES ${_doc}/zovlumo.1.gz DESTINATION usr/share/man/man1 ${_component})
+install(FILES package/lintian-overrides DESTINATION usr/share/lintian/overrides RENAME zovlumo ${_component})
+# The changelog's newest entry is the version being built.
+file(STRINGS ${ZOVLUMO_CHANGELOG} _changelog_top LIMIT_COUNT 1)
+if(NOT _changelog_top MATCHES "^zovlumo \\(${PROJECT_VERSION}\\) ")
+  message(WARNING "${ZOVLUMO_CHANGELOG} begins with \"${_changelog_top}\", "
+                  "not with an entry for ${PROJECT_VERSION}: add one for this release")
+endif()
+
 # What a package needs made before it is packed (tools/bootstrap.sh package).
-add_custom_target(zov_package_parts DEPENDS zovlumo velkfx tarnfx zov_translations zov_udev_rule)
+add_custom_target(zov_package_parts DEPENDS zovlumo velkfx tarnfx zov_translations zov_udev_rule zov_package_doc)

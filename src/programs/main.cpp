@@ -4,6 +4,7 @@
 // and the event loop.
 
 #include "CommandLineTools.h"
+#include "DisplayCheck.h"
 #include "FileSystemHelper.h"
 #include "LMApplication.h"
 #include "LMRepository.h"
@@ -23,8 +24,10 @@
 #include "utilx.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QSysInfo>
 
+#include <cstdio>
 #include <exception>
 
 namespace {
@@ -59,7 +62,21 @@ void topUpColorProfiles(LMRepository *repository, const SettingsModel *settings)
 
 int run(int &argc, char **argv)
 {
+    // Without a display the toolkit would abort the program with advice to
+    // reinstall it: say what is missing and how to run the station instead.
+    const QString program = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName();
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const QString missing = DisplayCheck::MissingDisplay(arguments, DisplayCheck::Environment::OfProcess());
+    if (!missing.isEmpty()) {
+        std::fprintf(stderr, "%s\n", DisplayCheck::Line(program, missing).toLocal8Bit().constData());
+        return 1;
+    }
+
+    DisplayCheck::ExitOnPlatformFailure(program);
     LMApplication app(argc, argv);
+    DisplayCheck::RestoreMessageHandler();
     new QuitOnSignals(&app); // SIGTERM, SIGINT and SIGHUP quit as the window's close does
     QCoreApplication::setApplicationName(QStringLiteral("ZOV | Lumo"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.2.22"));

@@ -2,6 +2,7 @@
 // staged files into a temporary program folder and started as a child
 // process, with one emulated printer from a scenario file.
 
+#include "DisplayCheck.h"
 #include "LMApplication.h"
 #include "LMRepository.h"
 #include "Mapper.h"
@@ -272,6 +273,144 @@ private slots:
         // The window's closing handler ran: the empty queue folder is gone.
         QVERIFY(log.contains(QStringLiteral("MainWindow::onClosing")));
         QVERIFY(!QFileInfo::exists(program() + QStringLiteral("/prints/queue")));
+    }
+
+    // Without a display the program ends with exit code 1 and one line that
+    // says so and how to run the station instead, before it makes anything
+    // in its folder; the toolkit's abort never comes.
+    void withoutADisplayTheProgramSaysSoAndEnds_data()
+    {
+        QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM; empty: not set
+        QTest::addColumn<QString>("display");  // DISPLAY; empty: not set
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("oneLine");
+        QTest::newRow("nothing set") << QString() << QString()
+                                     << QStringLiteral("no display (DISPLAY and WAYLAND_DISPLAY are not set)") << true;
+        QTest::newRow("xcb asked for") << QStringLiteral("xcb") << QString()
+                                       << QStringLiteral("no display (QT_QPA_PLATFORM is xcb: xcb needs DISPLAY, "
+                                                         "which is not set)")
+                                       << true;
+        // Named, but no X server answers there: the toolkit's own lines say
+        // why, then the program's line ends it.
+        QTest::newRow("a display nobody serves")
+            << QString() << QStringLiteral(":64999")
+            << QStringLiteral("no display (the display cannot be opened: DISPLAY=:64999)") << false;
+    }
+
+    void withoutADisplayTheProgramSaysSoAndEnds()
+    {
+        QFETCH(QString, platform);
+        QFETCH(QString, display);
+        QFETCH(QString, reason);
+        QFETCH(bool, oneLine);
+        if (display == QLatin1String(":64999") && QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X64999")))
+            QSKIP("an X server runs on :64999 here");
+        QVERIFY(stageProgram());
+        const QString runtime = m_dir.filePath(QStringLiteral("runtime"));
+        QVERIFY(QDir().mkpath(runtime));
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+            env.remove(QString::fromLatin1(name));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral("xdg")));
+        if (!platform.isEmpty())
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        if (!display.isEmpty())
+            env.insert(QStringLiteral("DISPLAY"), display);
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(m_dir.path());
+        process.start(program() + QStringLiteral("/zovlumo-emulated"), QStringList());
+        QVERIFY(process.waitForFinished(60000));
+        const QByteArray errors = process.readAllStandardError();
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(process.exitCode() == 1, errors.constData());
+
+        const QStringList lines = QString::fromLocal8Bit(errors).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY(!lines.isEmpty());
+        if (oneLine)
+            QCOMPARE(lines.size(), 1);
+        const QString line = lines.last();
+        QVERIFY2(line.startsWith(QStringLiteral("zovlumo-emulated: ") + reason), qPrintable(line));
+        QVERIFY2(line.contains(QStringLiteral("desktop session")) && line.contains(QStringLiteral("tools/bootstrap.sh run")),
+                 qPrintable(line));
+        QVERIFY(!errors.contains("Reinstalling the application"));
+        QVERIFY(!QFileInfo::exists(program() + QStringLiteral("/repository")));
+    }
+
+    // Which platform needs which display: the program's check follows the
+    // toolkit's choice, so a platform without a display (offscreen, as the
+    // tests run) or a display that is named is never refused.
+    void theDisplayCheckFollowsThePlatform_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("platform");
+        QTest::addColumn<QByteArray>("display");
+        QTest::addColumn<QByteArray>("wayland");
+        QTest::addColumn<QByteArray>("session");
+        QTest::addColumn<bool>("refused");
+        const QStringList none{QStringLiteral("zovlumo")};
+        QTest::newRow("nothing") << none << QByteArray() << QByteArray() << QByteArray() << QByteArray() << true;
+        QTest::newRow("X display") << none << QByteArray() << QByteArray(":0") << QByteArray() << QByteArray() << false;
+        QTest::newRow("Wayland display") << none << QByteArray() << QByteArray() << QByteArray("wayland-1")
+                                         << QByteArray() << false;
+        QTest::newRow("offscreen") << none << QByteArray("offscreen") << QByteArray() << QByteArray() << QByteArray()
+                                   << false;
+        QTest::newRow("offscreen with options") << none << QByteArray("offscreen:fontengine=freetype") << QByteArray()
+                                                << QByteArray() << QByteArray() << false;
+        QTest::newRow("minimal") << none << QByteArray("minimal") << QByteArray() << QByteArray() << QByteArray()
+                                 << false;
+        QTest::newRow("-platform offscreen")
+            << QStringList{QStringLiteral("zovlumo"), QStringLiteral("-platform"), QStringLiteral("offscreen")}
+            << QByteArray("xcb") << QByteArray() << QByteArray() << QByteArray() << false;
+        QTest::newRow("-platform xcb without DISPLAY")
+            << QStringList{QStringLiteral("zovlumo"), QStringLiteral("-platform"), QStringLiteral("xcb")}
+            << QByteArray("offscreen") << QByteArray() << QByteArray() << QByteArray() << true;
+        QTest::newRow("-display named")
+            << QStringList{QStringLiteral("zovlumo"), QStringLiteral("-display"), QStringLiteral(":1")}
+            << QByteArray() << QByteArray() << QByteArray() << QByteArray() << false;
+        QTest::newRow("xcb without DISPLAY") << none << QByteArray("xcb") << QByteArray() << QByteArray()
+                                             << QByteArray() << true;
+        QTest::newRow("wayland without a compositor") << none << QByteArray("wayland") << QByteArray(":0")
+                                                      << QByteArray() << QByteArray() << true;
+        QTest::newRow("wayland, then xcb with DISPLAY") << none << QByteArray("wayland;xcb") << QByteArray(":0")
+                                                        << QByteArray() << QByteArray() << false;
+        QTest::newRow("Wayland session without its socket")
+            << none << QByteArray() << QByteArray() << QByteArray() << QByteArray("wayland") << true;
+    }
+
+    void theDisplayCheckFollowsThePlatform()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, platform);
+        QFETCH(QByteArray, display);
+        QFETCH(QByteArray, wayland);
+        QFETCH(QByteArray, session);
+        QFETCH(bool, refused);
+        DisplayCheck::Environment environment;
+        environment.platform = platform;
+        environment.display = display;
+        environment.waylandDisplay = wayland;
+        environment.sessionType = session;
+        environment.runtimeDir = m_dir.filePath(QStringLiteral("no-runtime")).toLocal8Bit();
+        const QString reason = DisplayCheck::MissingDisplay(arguments, environment);
+        QCOMPARE(!reason.isEmpty(), refused);
+    }
+
+    void aWaylandSessionConnectsToItsDefaultSocket()
+    {
+        const QString runtime = m_dir.filePath(QStringLiteral("wayland-runtime"));
+        QVERIFY(QDir().mkpath(runtime));
+        DisplayCheck::Environment environment;
+        environment.sessionType = "wayland";
+        environment.runtimeDir = runtime.toLocal8Bit();
+        const QStringList arguments{QStringLiteral("zovlumo")};
+        QVERIFY(!DisplayCheck::MissingDisplay(arguments, environment).isEmpty());
+        QFile socket(runtime + QStringLiteral("/wayland-0"));
+        QVERIFY(socket.open(QIODevice::WriteOnly));
+        socket.close();
+        QVERIFY(DisplayCheck::MissingDisplay(arguments, environment).isEmpty());
     }
 };
 

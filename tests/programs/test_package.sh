@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package, made from the build tree as tools/bootstrap.sh package
 # makes it, then unpacked and started as an installed station runs.
-#   test_package.sh <build dir> <version> <zovlumo-preset>
+#   test_package.sh <build dir> <version> <zovlumo-preset> [<fortify 0|1>]
 # 1. cpack makes zovlumo_<version>_<arch>.deb (nothing is built again);
 # 2. its fields: name, version, architecture, and Depends naming the package
 #    of every library the shipped programs load, Qt's plugins and the
@@ -9,6 +9,10 @@
 # 3. its files: the program folder /opt/zovlumo whole, /usr/bin/zovlumo, the
 #    launcher, the icons, the udev rule as the build made it; no emulated
 #    twin, no renderer, no test program, nothing setuid or world-writable;
+#    the copyright file in Debian's machine-readable format (the station's
+#    terms, the ICC profiles' licence as Debian ships it), the changelog of
+#    this version (gzip -9n), the program and its libraries hardened and
+#    with the RUNPATH $ORIGIN alone (test_binaries.sh);
 # 4. unpacked (dpkg-deb -x), the program runs from /opt/zovlumo with its
 #    libraries, reads its lists, translations and ICC packages there, and
 #    keeps its work in ~/ZovLumo of a temporary home, never in its own
@@ -20,6 +24,9 @@ set -euo pipefail
 build="$(cd "$1" && pwd)"
 version="$2"
 preset="$3"
+fortify="${4:-1}"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source_root="$(cd "$here/../.." && pwd)"
 work="$(mktemp -d)"
 station_pid=""
 cleanup() {
@@ -57,6 +64,16 @@ done
 [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "no maintainer"
 [ -n "$(dpkg-deb -f "$deb" Description)" ] || fail "no description"
 
+# Debian's package checker, where it is installed: no error and no warning;
+# the one tag the package overrides (its folder in /opt) says why there.
+if command -v lintian >/dev/null; then
+  step "lintian"
+  lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || { cat "$work/lintian.log" >&2; fail "lintian"; }
+  grep -E '^[EW]: ' "$work/lintian.log" >&2 && fail "lintian reports: $(grep -E '^[EW]: ' "$work/lintian.log")"
+else
+  echo "lintian is not installed: the package is not checked with it"
+fi
+
 # --- 3. Files ----------------------------------------------------------------
 step "contents"
 dpkg-deb -c "$deb" >"$work/contents"
@@ -66,7 +83,8 @@ expect() { grep -qxF "./$1" "$work/paths" || fail "the package lacks /$1"; }
 for f in opt/zovlumo/zovlumo opt/zovlumo/libvelkfx.so opt/zovlumo/libtarnfx.so opt/zovlumo/languages.txt \
          opt/zovlumo/regions.txt opt/zovlumo/installed.txt opt/zovlumo/icc_root/input.icm \
          usr/share/applications/zovlumo.desktop usr/lib/udev/rules.d/70-zovlumo.rules \
-         usr/share/icons/hicolor/scalable/apps/zovlumo.svg; do
+         usr/share/icons/hicolor/scalable/apps/zovlumo.svg usr/share/doc/zovlumo/copyright \
+         usr/share/doc/zovlumo/changelog.gz usr/share/lintian/overrides/zovlumo usr/share/man/man1/zovlumo.1.gz; do
   expect "$f"
 done
 for size in 16 24 32 48 64 128 256 512; do expect "usr/share/icons/hicolor/${size}x${size}/apps/zovlumo.png"; done
@@ -78,8 +96,8 @@ while IFS=';' read -r code _; do
   [ -n "$code" ] || continue
   grep -q "^\./opt/zovlumo/icc_packages/${code}/VT15/." "$work/paths" || fail "no ICC package for region $code"
 done <"$build/bin/regions.txt"
-grep -qE '^l.* \./usr/bin/zovlumo -> \.\./\.\./opt/zovlumo/zovlumo$' "$work/contents" \
-  || fail "/usr/bin/zovlumo is not a link to the program: $(grep usr/bin "$work/contents")"
+grep -qE '^l.* \./usr/bin/zovlumo -> /opt/zovlumo/zovlumo$' "$work/contents" \
+  || fail "/usr/bin/zovlumo is not an absolute link to the program: $(grep usr/bin "$work/contents")"
 if grep -E 'zovlumo-emulated|zovlumo-render|zovlumo-preset|/tst_|/test_' "$work/paths"; then
   fail "the package holds a program that is not the station's"
 fi
@@ -101,6 +119,69 @@ if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$root/usr/share/applications/zovlumo.desktop" || fail "desktop entry"
 fi
 readelf -d "$opt/zovlumo" | grep -q 'R.*PATH.*\[\$ORIGIN\]' || fail "the program's RUNPATH is not \$ORIGIN"
+bash "$here/test_binaries.sh" "$opt" "$fortify" || fail "the installed program and libraries are not built as they should be"
+
+step "copyright and changelog"
+doc="$root/usr/share/doc/zovlumo"
+# The copyright file: Debian's machine-readable format; each Files
+# paragraph's licence has its text, there or in a License paragraph of its
+# own; the ICC profiles are under the licence of icc-profiles-free, with its
+# text as Debian ships it; the station's own files say that no licence is
+# granted.
+[ "$(head -n 1 "$doc/copyright")" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] \
+  || fail "the copyright file is not in the machine-readable format: $(head -n 1 "$doc/copyright")"
+# One line per paragraph: <Files patterns>|<licence>|<has its text: 0/1>.
+awk 'BEGIN { RS = ""; FS = "\n" }
+     { files = ""; license = ""; text = 0; field = ""
+       for (i = 1; i <= NF; i++) {
+         if ($i ~ /^[A-Za-z-]+:/) { field = $i; sub(/:.*/, "", field) }
+         if ($i ~ /^Files:/) { files = $i; sub(/^Files: */, "", files) }
+         else if ($i ~ /^License:/) { license = $i; sub(/^License: */, "", license) }
+         else if ($i ~ /^ / && field == "License") text = 1
+       }
+       if (license != "") print files "|" license "|" text }' "$doc/copyright" >"$work/licences"
+grep -q '^\*|' "$work/licences" || fail "no Files: * paragraph for the station's own files"
+while IFS='|' read -r files licence text; do
+  [ -n "$files" ] && [ "$text" = 0 ] || continue
+  grep -qxF "|$licence|1" "$work/licences" || fail "the licence '$licence' of '$files' has no text"
+done <"$work/licences"
+own_licence="$(awk -F'|' '$1 == "*" { print $2 }' "$work/licences")"
+grep -qE '(grants|granted) no licence|no licence to copy' "$doc/copyright" \
+  || fail "the copyright file does not say that the station grants no licence"
+icc_line="$(grep -E '^(opt/zovlumo/icc_root/\* opt/zovlumo/icc_packages/\*)\|' "$work/licences" || true)"
+[ -n "$icc_line" ] || fail "no Files paragraph for the ICC profiles: $(cat "$work/licences")"
+[ "$(cut -d'|' -f2 <<<"$icc_line")" = Zlib ] || fail "the ICC profiles' licence is not Zlib: $icc_line"
+[ "$own_licence" != Zlib ] || fail "the station's own files under the profiles' licence"
+licence_text() { awk -v want="License: $2" 'BEGIN { RS = ""; FS = "\n" } $1 == want { print; exit }' "$1"; }
+[ -n "$(licence_text "$doc/copyright" Zlib)" ] || fail "no stand-alone Zlib licence text"
+debian_copyright=/usr/share/doc/icc-profiles-free/copyright
+if [ -f "$debian_copyright" ]; then
+  diff <(licence_text "$debian_copyright" Zlib) <(licence_text "$doc/copyright" Zlib) >&2 \
+    || fail "the Zlib text is not the one of icc-profiles-free"
+  for holder in "Kai-Uwe Behrmann" "Marti Maria" "Graeme Gill"; do
+    grep -q "$holder" "$doc/copyright" || fail "the profiles' copyright holder $holder is missing"
+  done
+fi
+# What the copyright file says of the profiles holds: each shipped one is
+# the profile of icc-profiles-free.
+if [ -f /usr/share/color/icc/sRGB.icc ]; then
+  while IFS= read -r -d '' profile; do
+    cmp -s "$profile" /usr/share/color/icc/sRGB.icc || fail "$profile is not icc-profiles-free's sRGB.icc"
+  done < <(find "$opt/icc_root" "$opt/icc_packages" -type f -print0)
+fi
+
+# The changelog: the repository's file, compressed with gzip -9n (no name,
+# no time stamp), its newest entry this version.
+gzip -t "$doc/changelog.gz" || fail "changelog.gz is not gzip"
+header="$(od -An -tu1 -N8 "$doc/changelog.gz" | tr -s ' ')"
+read -r _ _ _ flags t0 t1 t2 t3 <<<"$header"
+(( (flags & 8) == 0 && t0 + t1 + t2 + t3 == 0 )) || fail "changelog.gz keeps a name or a time stamp: $header"
+zcat "$doc/changelog.gz" | cmp -s - "$source_root/src/programs/package/changelog" \
+  || fail "changelog.gz is not src/programs/package/changelog"
+zcat "$doc/changelog.gz" >"$work/changelog"
+[ "$(dpkg-parsechangelog -l "$work/changelog" -S Source)" = zovlumo ] || fail "the changelog is not zovlumo's"
+[ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version" ] \
+  || fail "the changelog's newest entry is $(dpkg-parsechangelog -l "$work/changelog" -S Version), not $version"
 for lib in libvelkfx.so libtarnfx.so; do
   found="$(ldd "$opt/zovlumo" | awk -v l="$lib" '$1 == l { print $3 }')"
   [ "$found" = "$opt/$lib" ] || fail "$lib is loaded from '$found', not from the program's folder"
@@ -153,7 +234,7 @@ stop_station() {
 }
 
 step "first start: the language and region chooser, its lists from /opt/zovlumo"
-"$root/usr/bin/zovlumo" >"$work/first.log" 2>&1 &
+"$opt/zovlumo" >"$work/first.log" 2>&1 &
 station_pid=$!
 wait_until "$work/first.log" has_line "$work/first.log" "LanguageChooserDialog languages:"
 languages="$(grep -c ';' "$opt/languages.txt")"
@@ -165,13 +246,15 @@ stop_station
 
 step "second start: language and region chosen, to work"
 region="$(head -n 1 "$opt/regions.txt" | cut -d';' -f1)"
-chosen="$("$preset" "$opt" de_DE "$region")"
+chosen="$("$preset" "$opt" de_DE "$region" 2>"$work/preset.err")"
 [ "$chosen" = "$station" ] || fail "the preset chose $chosen, not $station"
+# The run command's demo shows the preset's terminal: no debug lines there.
+[ ! -s "$work/preset.err" ] || fail "the preset wrote to the terminal: $(cat "$work/preset.err")"
 # A station from before the PZ270 profiles: the start tops them up from the
 # shipped package.
 [ -d "$station/repository/icc/PZ270SD" ] || fail "the region's ICC package was not loaded"
 rm -rf "$station/repository/icc/PZ270SD"
-"$root/usr/bin/zovlumo" >"$work/second.log" 2>&1 &
+"$opt/zovlumo" >"$work/second.log" 2>&1 &
 station_pid=$!
 # Started: the station's lock is taken and the debug log (its lines go
 # there once the start has set it up) has the version line.

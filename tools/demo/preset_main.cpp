@@ -7,7 +7,9 @@
 // program, or ~/ZovLumo for an installed one). Its repository is made when
 // missing, then the language and region are stored and the region's ICC
 // package is loaded, as the chooser's OK does. The codes must be ones the
-// lists beside the program offer.
+// lists beside the program offer. Only warnings and errors reach the
+// terminal: the debug lines of the code it runs are the station's, not the
+// tool's.
 
 #include "FileSystemHelper.h"
 #include "LMRepository.h"
@@ -23,6 +25,14 @@
 
 namespace {
 
+void warningsOnly(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    Q_UNUSED(context);
+    if (type == QtDebugMsg || type == QtInfoMsg)
+        return;
+    std::fprintf(stderr, "zovlumo-preset: %s\n", message.toLocal8Bit().constData());
+}
+
 int fail(const QString &text)
 {
     std::fprintf(stderr, "zovlumo-preset: %s\n", text.toLocal8Bit().constData());
@@ -33,6 +43,7 @@ int fail(const QString &text)
 
 int main(int argc, char *argv[])
 {
+    qInstallMessageHandler(warningsOnly);
     QCoreApplication app(argc, argv);
     const QStringList arguments = app.arguments();
     if (arguments.size() != 4)
