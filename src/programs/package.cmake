@@ -26,11 +26,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://zov-lumo.example")
 # The libraries the program links (Qt 6, libusb, OpenSSL's libcrypto,
-# libjpeg), Qt's platform and image-format plugins it loads, and the
+# libjpeg, zlib), Qt's platform and image-format plugins it loads, and the
 # programs it starts: ImageMagick 6, zip, unzip, and xdg-open, which hands a
 # software update to the desktop's package installer.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "libc6 (>= 2.34), libstdc++6 (>= 12), libgcc-s1, libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6network6 (>= 6.4), libqt6xml6 (>= 6.4), qt6-qpa-plugins, qt6-image-formats-plugins, libusb-1.0-0, libssl3, libjpeg62-turbo, imagemagick-6.q16, zip, unzip, xdg-utils")
+  "libc6 (>= 2.34), libstdc++6 (>= 12), libgcc-s1, libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6network6 (>= 6.4), libqt6xml6 (>= 6.4), qt6-qpa-plugins, qt6-image-formats-plugins, libusb-1.0-0, libssl3, libjpeg62-turbo, zlib1g, imagemagick-6.q16, zip, unzip, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
   ${CMAKE_CURRENT_SOURCE_DIR}/package/postinst ${CMAKE_CURRENT_SOURCE_DIR}/package/postrm)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -426,7 +426,10 @@ private slots:
         QCOMPARE(QDir(path("in")).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{ name });
         verifyNothingRan();
         // The links and staged files of the runs are gone.
-        QCOMPARE(QDir(TempFolder::Path()).entryList(QDir::Files | QDir::System | QDir::Hidden), QStringList());
+        // Nothing but the run's own lock.
+        QStringList left = QDir(TempFolder::Path()).entryList(QDir::Files | QDir::System | QDir::Hidden);
+        left.removeAll(TempFolder::s_runLockName);
+        QCOMPARE(left, QStringList());
     }
 
     void profileInfoOfAnUnsafeName()
