@@ -614,6 +614,9 @@ private slots:
         const QString expected = QStringLiteral("The print file %1 was on its way to printer 15100").arg(printFile);
         QVERIFY2(said.contains(expected), qPrintable(said));
         QVERIFY2(said.contains(QDir::toNativeSeparators(keptIn)), qPrintable(said));
+        // Settled once, with one event: the file is not taken for damaged.
+        QVERIFY2(!said.contains(QStringLiteral("damaged or incomplete")), qPrintable(said));
+        QVERIFY(!QFileInfo::exists(station.prints(QStringLiteral("queue/damaged"))));
     }
 
     // The same for a photo printed by hand, with one copy and with three:
@@ -949,6 +952,7 @@ private slots:
         const QList<Photo> photos{
             {"older", QColor(0, 0, 0)},   {"later print", QColor(255, 0, 0)},  {"later photo", QColor(0, 255, 0)},
             {"tied", QColor(0, 0, 255)},  {"changed print", QColor(255, 255, 0)}, {"changed photo", QColor(0, 255, 255)},
+            {"IMG-2", QColor(255, 0, 255)}, {"IMG", QColor(127, 127, 127)},
         };
 
         // An older version's print file without record, made from a photo
@@ -978,9 +982,22 @@ private slots:
         }
         QVERIFY(QFile::remove(folder + QStringLiteral("changed.jpg")));
         QVERIFY(writePicture(folder + QStringLiteral("changed.jpg"), photos[5].colour, photo));
+        // An older version's print file that either of two waiting photos
+        // may have made (the second choice of "IMG", or "IMG-2"): it is
+        // held, and both photos print from the watch folder. Were it
+        // printed, one photo would print twice.
+        QVERIFY(writePicture(folder + QStringLiteral("IMG-2.jpg"), photos[6].colour, photo));
+        QVERIFY(writePicture(folder + QStringLiteral("IMG.jpg"), photos[7].colour, photo));
+        QTest::qWait(50);
+        const QString ambiguous = QStringLiteral("IMG-2_4x6.jpg");
+        QVERIFY(writePicture(queue + ambiguous, photos[6].colour, print));
+        // A rewrite of a file among the records that a stop cut short.
+        const QString temporary = station.program + QStringLiteral("/txt/.tmp-6f1c1a5e-3f0b-4a55-9a8e-2d8c4b7a9e01");
+        QVERIFY(QDir().mkpath(station.program + QStringLiteral("/txt")));
+        QVERIFY(writeFile(temporary, "cut short"));
 
         start(station, false);
-        QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() >= photos.size() && station.printFiles().isEmpty()
+        QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() >= photos.size() && station.printFiles() == QStringList{ambiguous}
                                      && station.waitingPhotos().isEmpty(),
                                  90000);
         station.process.terminate();
@@ -988,6 +1005,7 @@ private slots:
         const QString wrong = printedOnceEach(station, photos);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         QCOMPARE(station.pageFiles().size(), photos.size());
+        QVERIFY(!QFile::exists(temporary));
         // The operator learns why a print file went.
         QFile events(station.program + QStringLiteral("/txt/eventRegistry.txt"));
         QVERIFY(events.open(QIODevice::ReadOnly));
@@ -995,6 +1013,10 @@ private slots:
         QVERIFY2(said.contains(QStringLiteral("older_4x6.jpg that an earlier run left in the queue was removed")),
                  qPrintable(said));
         QVERIFY(!said.contains(QStringLiteral("later_4x6.jpg")));
+        QVERIFY2(said.contains(QStringLiteral("%1 that an earlier run left in the queue is not printed: it may have been "
+                                              "made from any of the photos")
+                                   .arg(ambiguous)),
+                 qPrintable(said));
     }
 };
 
