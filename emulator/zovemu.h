@@ -136,6 +136,10 @@ typedef struct zovemu_printer_config {
     int configuration;        /* active configuration at power-on: 1, or 0 */
     int kernel_driver;        /* 1: a kernel driver holds the interfaces */
     int busy;                 /* 1: another process holds the interfaces */
+    int hold_page;            /* the page of this number (1 = the printer's first
+                                 since it was added) stops in its transfer: the
+                                 bulk write that completes its YPLANE returns
+                                 only after 60 s (0 = none) */
 } zovemu_printer_config;
 
 /* Forget every printer, log, page, injected failure and counter. Handles and

@@ -98,6 +98,8 @@ typedef struct emu_printer {
     char overcoat[9];
     int pattern_next;
     int pages_done;
+    int pages_opened;           /* pages begun (MULTICUT), for hold_page */
+    int hold_due;               /* 1: the current bulk write holds the transfer */
     /* Page files already in the output folder when this printer first wrote
      * there (numbering goes on after them); valid while
      * file_offset_generation is output_generation + 1. */

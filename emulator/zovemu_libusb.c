@@ -3,6 +3,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <unistd.h>
 
 #include "zovemu_internal.h"
 
@@ -836,7 +837,12 @@ int LIBUSB_CALL libusb_bulk_transfer(libusb_device_handle *handle, unsigned char
     }
     if (transferred)
         *transferred = moved;
+    const int hold = p->hold_due;
+    p->hold_due = 0;
     emu_unlock();
+    /* A transfer held for hold_page: nothing else of the emulator waits. */
+    for (int i = 0; hold && i < 600; i++)
+        usleep(100000);
     return error;
 }
 

@@ -92,6 +92,7 @@ static emu_page *page_open(emu_printer *p)
         return NULL;
     }
     p->open_page = page;
+    p->pages_opened++;
     emu_page_trim();
     return page;
 }
@@ -205,6 +206,12 @@ int emu_page_command(emu_printer *p, const char *parameter, unsigned char *paylo
     page->image[k] = payload;
     page->image_length[k] = payload ? (size_t)length : 0;
     page->planes++;
+    if (k == 0 && !page->pattern && p->cfg.hold_page > 0 && p->pages_opened == p->cfg.hold_page) {
+        char line[96];
+        snprintf(line, sizeof line, "page %d held in its transfer after IMAGE YPLANE", p->cfg.hold_page);
+        emu_output_line(p, line);
+        p->hold_due = 1;
+    }
     if (log_index >= 0 && log_index < emu.log_count) {
         emu.logs[log_index].page = page;
         emu.logs[log_index].plane = k;

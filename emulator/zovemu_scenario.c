@@ -63,6 +63,7 @@ static const int_key int_keys[] = {
     INT_KEY("configuration", configuration),
     INT_KEY("kernel_driver", kernel_driver),
     INT_KEY("busy", busy),
+    INT_KEY("hold_page", hold_page),
 };
 
 /* Decimal, or hexadecimal after "0x"; the whole text must be the number. */

@@ -524,6 +524,8 @@ static int send_code(usbx_context_t *context, const char *command, const char *p
     return zov_core_send_command(context, command, parameter, (int)strlen(value), (const unsigned char *)value);
 }
 
+/* Returns 0, a failure, or 1 when before_start held the image page (a
+ * pattern page's START prints nothing: it is not asked). */
 static int send_page_sequence(zov_core_print_rule_t *rule, int pattern)
 {
     usbx_context_t *context = rule->usb_context;
@@ -545,6 +547,10 @@ static int send_page_sequence(zov_core_print_rule_t *rule, int pattern)
     if (!pattern && rule->model && strcmp(rule->model, "PZ270") == 0 &&
         send_code(context, "CNTRL", "DECURL", rule->decurl ? "01000001" : "00000000") != 0)
         return FAIL(UTILX_ERR_FAILED);
+    if (!pattern && rule->before_start && rule->before_start(rule->before_start_data) != 0) {
+        utilx_log_format("zov_core_send_print_rule page held before START");
+        return 1;
+    }
     if (zov_core_send_command(context, "CNTRL", "START", 0, NULL) != 0)
         return FAIL(UTILX_ERR_FAILED);
     return 0;
@@ -601,7 +607,12 @@ static int print_rule_steps(zov_core_print_rule_t *rule, int *state)
         if (send_page_sequence(rule, 1) != 0)
             return FAIL(UTILX_ERR_FAILED);
     }
-    if (send_page_sequence(rule, 0) != 0)
+    const int rc = send_page_sequence(rule, 0);
+    if (rc == 1) {
+        *state = ZOV_CORE_STATE_HELD;
+        return 0;
+    }
+    if (rc != 0)
         return FAIL(UTILX_ERR_FAILED);
     *state = ZOV_CORE_STATE_SENT;
     return 0;

@@ -27,7 +27,10 @@ extern "C" {
 enum {
     ZOV_CORE_STATE_WAIT = 1,
     ZOV_CORE_STATE_SENT = 2,
-    ZOV_CORE_STATE_ERROR = 4
+    ZOV_CORE_STATE_ERROR = 4,
+    /* The planes went to the printer but the rule's before_start refused
+     * the START: the page does not print. */
+    ZOV_CORE_STATE_HELD = 8
 };
 
 /* Printer status codes the core decides on. */
@@ -105,6 +108,14 @@ typedef struct zov_core_print_rule_t {
     int slot_y;
     int slot_width;
     int slot_height;
+    /* Called once per send, after the page's planes and control codes have
+     * reached the printer and right before the START of the image page,
+     * the command that makes the printer print (a partial-matte pattern
+     * page has had its own START by then; it prints nothing). A result
+     * other than 0 sends no START: the send ends with ZOV_CORE_STATE_HELD
+     * and the page does not print. May be NULL. */
+    int (*before_start)(void *data);
+    void *before_start_data;
 } zov_core_print_rule_t;
 
 zov_core_print_rule_t *zov_core_print_rule_create(void);

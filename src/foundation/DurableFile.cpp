@@ -1,5 +1,6 @@
 #include "DurableFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QUuid>
@@ -13,71 +14,116 @@ namespace {
 
 const QLatin1String s_temporaryPrefix(".tmp-");
 
-bool syncPath(const QString &path, int flags)
+// The system's reason, as the operator reads it (the caller knows the file).
+bool failed(QString *error, const QString &what, int code)
 {
-    const QByteArray name = QFile::encodeName(path);
+    Q_UNUSED(what)
+    if (error)
+        *error = qt_error_string(code);
+    return false;
+}
+
+int openRetrying(const QByteArray &name, int flags, mode_t mode = 0)
+{
     int fd;
     do {
-        fd = ::open(name.constData(), flags | O_CLOEXEC);
+        fd = ::open(name.constData(), flags | O_CLOEXEC, mode);
     } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+bool syncPath(const QString &path, int flags, QString *error)
+{
+    const int fd = openRetrying(QFile::encodeName(path), flags);
     if (fd < 0)
-        return false;
+        return failed(error, QStringLiteral("open %1").arg(path), errno);
     const bool ok = ::fsync(fd) == 0;
+    const int code = errno;
     ::close(fd);
-    return ok;
+    return ok || failed(error, QStringLiteral("flush %1").arg(path), code);
+}
+
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    const char *data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                errno = EIO;
+            return false;
+        }
+        data += written;
+        left -= written;
+    }
+    return true;
 }
 
 } // namespace
 
-bool DurableFile::SyncFile(const QString &path)
+bool DurableFile::SyncFile(const QString &path, QString *error)
 {
-    return syncPath(path, O_RDONLY);
+    return syncPath(path, O_RDONLY, error);
 }
 
-bool DurableFile::SyncFolder(const QString &path)
+bool DurableFile::SyncFolder(const QString &path, QString *error)
 {
-    return syncPath(path, O_RDONLY | O_DIRECTORY);
+    return syncPath(path, O_RDONLY | O_DIRECTORY, error);
 }
 
-bool DurableFile::CommitRename(const QString &from, const QString &to, Existing existing)
+bool DurableFile::CommitRename(const QString &from, const QString &to, Existing existing, QString *error)
 {
-    if (!SyncFile(from))
+    if (!SyncFile(from, error))
         return false;
     const QByteArray source = QFile::encodeName(from);
     const QByteArray target = QFile::encodeName(to);
     if (existing == ReplaceExisting) {
         if (::rename(source.constData(), target.constData()) != 0)
-            return false;
+            return failed(error, QStringLiteral("rename %1").arg(from), errno);
     } else {
         // link + unlink never replaces an existing target, unlike rename.
         if (::link(source.constData(), target.constData()) != 0)
-            return false;
+            return failed(error, QStringLiteral("rename %1").arg(from), errno);
         ::unlink(source.constData());
     }
-    SyncFolder(QFileInfo(to).absolutePath());
+    if (!SyncFolder(QFileInfo(to).absolutePath(), error)) {
+        // Not lasting: nothing may rely on the new name. Back under the
+        // old one (a file the rename replaced is gone either way).
+        ::rename(target.constData(), source.constData());
+        return false;
+    }
     return true;
 }
 
-bool DurableFile::WriteAtomically(const QString &path, const QByteArray &bytes)
+bool DurableFile::WriteAtomically(const QString &path, const QByteArray &bytes, QString *error)
 {
     const QString folder = QFileInfo(path).absolutePath();
     // A short name of its own: one made from the file's name could pass the
     // file system's limit where the file's own name does not.
     const QString temporary =
         folder + QLatin1Char('/') + s_temporaryPrefix + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    QFile file(temporary);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
-        file.remove();
-        return false;
+    const QByteArray temporaryName = QFile::encodeName(temporary);
+    const int fd = openRetrying(temporaryName, O_WRONLY | O_CREAT | O_EXCL, 0666);
+    if (fd < 0)
+        return failed(error, QStringLiteral("create a file in %1").arg(folder), errno);
+    bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    int code = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        code = errno;
     }
-    const bool synced = ::fsync(file.handle()) == 0;
-    file.close();
-    if (!synced || ::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0) {
-        QFile::remove(temporary);
-        return false;
+    if (ok && ::rename(temporaryName.constData(), QFile::encodeName(path).constData()) != 0) {
+        ok = false;
+        code = errno;
     }
-    SyncFolder(folder);
-    return true;
+    if (!ok) {
+        ::unlink(temporaryName.constData());
+        return failed(error, QStringLiteral("write %1").arg(path), code);
+    }
+    return SyncFolder(folder, error);
 }
 
 bool DurableFile::IsTemporaryName(const QString &fileName)
@@ -86,4 +132,16 @@ bool DurableFile::IsTemporaryName(const QString &fileName)
         return false;
     const QString rest = fileName.mid(s_temporaryPrefix.size());
     return !QUuid::fromString(rest).isNull() && rest.size() == 36;
+}
+
+int DurableFile::RemoveTemporaries(const QString &folder)
+{
+    const QDir dir(folder);
+    int removed = 0;
+    const QStringList names = dir.entryList({s_temporaryPrefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden);
+    for (const QString &name : names) {
+        if (IsTemporaryName(name) && QFile::remove(dir.filePath(name)))
+            ++removed;
+    }
+    return removed;
 }

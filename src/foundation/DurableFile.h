@@ -4,24 +4,34 @@
 
 // Writes that survive a power cut: a file's data and a folder's entries are
 // flushed to the disk before anything that relies on them happens (before a
-// source is deleted, before a record is trusted). Safe from any thread.
+// source is deleted, before a record is trusted). A write whose data or
+// folder entry could not be flushed is a failure, and what it left half
+// done is removed. Safe from any thread.
 class DurableFile
 {
 public:
     // Flushes the file's data to the disk; false when it cannot be opened
     // or flushed.
-    static bool SyncFile(const QString &path);
+    static bool SyncFile(const QString &path, QString *error = nullptr);
     // Flushes the folder's entries (names created, renamed or removed).
-    static bool SyncFolder(const QString &path);
+    static bool SyncFolder(const QString &path, QString *error = nullptr);
     enum Existing { KeepExisting, ReplaceExisting };
     // Renames `from` to `to` in the same folder after flushing `from`, then
     // flushes the folder. A file at `to` is kept (the rename fails) or
-    // replaced in one step.
-    static bool CommitRename(const QString &from, const QString &to, Existing existing = KeepExisting);
+    // replaced in one step. When the folder cannot be flushed the rename is
+    // undone where it can be (false either way).
+    static bool CommitRename(const QString &from, const QString &to, Existing existing = KeepExisting,
+                             QString *error = nullptr);
     // Replaces the file's content with the bytes through a temporary file in
-    // the same folder, flushed and renamed into place.
-    static bool WriteAtomically(const QString &path, const QByteArray &bytes);
+    // the same folder, flushed and renamed into place; the temporary is
+    // removed on any failure. False (with the reason in `error`) when the
+    // bytes, the file or the folder could not be flushed: the old content
+    // may then still be in place, or the new one not yet lasting.
+    static bool WriteAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr);
     // True for the name of such a temporary file, which a stop between its
     // writing and its rename leaves behind.
     static bool IsTemporaryName(const QString &fileName);
+    // Removes the temporaries a stop left in the folder (not below it);
+    // how many were removed.
+    static int RemoveTemporaries(const QString &folder);
 };

@@ -54,6 +54,20 @@ QString PreparedFileName::Make(const QString &sourceFileName, const QString &siz
     return kept + mark + tail;
 }
 
+int PreparedFileName::ChoiceOf(const QString &preparedName, const QString &sourceFileName, const QString &sizeName,
+                               int maxBytes)
+{
+    if (Make(sourceFileName, sizeName, 1, maxBytes) == preparedName)
+        return 1;
+    const QString tail = QLatin1Char('_') + sizeName + QStringLiteral(".jpg");
+    if (!preparedName.endsWith(tail))
+        return 0;
+    const QString stem = preparedName.left(preparedName.size() - tail.size());
+    bool numbered = false;
+    const int choice = stem.mid(stem.lastIndexOf(QLatin1Char('-')) + 1).toInt(&numbered);
+    return numbered && choice > 1 && Make(sourceFileName, sizeName, choice, maxBytes) == preparedName ? choice : 0;
+}
+
 int PreparedFileName::MaxBytes(const QString &folder)
 {
     return FileSystemHelper::NameMax(folder) - s_derivedNameBytes;

@@ -18,6 +18,10 @@ class PreparedFileName
 {
 public:
     static QString Make(const QString &sourceFileName, const QString &sizeName, int choice, int maxBytes);
+    // The choice under which the source file's print file takes the name
+    // (1 for its own name, n for "-<n>"), or 0 when it never does.
+    static int ChoiceOf(const QString &preparedName, const QString &sourceFileName, const QString &sizeName,
+                        int maxBytes);
     // The most bytes a prepared file's name may take in the folder: the file
     // system's limit less room for the names made from it (the hidden
     // ".<name>.left" record beside it, the time stamp "yyyyMMddT-HHmmss-zzz_"

@@ -6,6 +6,13 @@
 #include <QFileInfo>
 #include <QList>
 #include <QMutex>
+#include <QUuid>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 QMutex s_mutex;
@@ -64,9 +71,21 @@ QByteArray withoutSending(const QByteArray &rest)
     return without(rest, s_sendingKey);
 }
 
-bool writeContent(const QString &record, int left, const QByteArray &rest)
+using Change = PreparedFileRecord::Change;
+
+Change writeContent(const QString &record, int left, const QByteArray &rest)
 {
-    return DurableFile::WriteAtomically(record, QByteArray::number(qMax(0, left)) + '\n' + rest);
+    Change change;
+    if (!DurableFile::WriteAtomically(record, QByteArray::number(qMax(0, left)) + '\n' + rest, &change.error))
+        change.result = Change::NotWritten;
+    return change;
+}
+
+Change noRecord()
+{
+    Change change;
+    change.result = Change::NoRecord;
+    return change;
 }
 
 QByteArray sourceLines(const PreparedFileRecord::Source &source)
@@ -79,14 +98,14 @@ QByteArray sourceLines(const PreparedFileRecord::Source &source)
 
 // Changes an existing record under the lock and writes it; false when there
 // is none, or `change` declines.
-template <typename Change>
-bool rewrite(const QString &preparedPath, Change change)
+template <typename Edit>
+Change rewrite(const QString &preparedPath, Edit edit)
 {
     QMutexLocker locker(&s_mutex);
     const QString record = PreparedFileRecord::RecordPath(preparedPath);
     Content content = readContent(record);
-    if (content.left < 0 || !change(&content))
-        return false;
+    if (content.left < 0 || !edit(&content))
+        return noRecord();
     return writeContent(record, content.left, content.rest);
 }
 
@@ -94,6 +113,25 @@ QList<QByteArray> linesAfterCount(const QString &preparedPath)
 {
     QMutexLocker locker(&s_mutex);
     return readContent(PreparedFileRecord::RecordPath(preparedPath)).rest.split('\n');
+}
+
+// Puts a file moved aside back under its name; one that took the name
+// meanwhile is kept, and the file goes under a free name beside it.
+void putBack(const QByteArray &aside, const QString &path)
+{
+    const QFileInfo info(path);
+    QString target = path;
+    for (int n = 2; n < 1000; ++n) {
+        if (::renameat2(AT_FDCWD, aside.constData(), AT_FDCWD, QFile::encodeName(target).constData(),
+                        RENAME_NOREPLACE)
+            == 0)
+            return;
+        if (errno != EEXIST)
+            break;
+        target = info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QLatin1Char('-')
+                 + QString::number(n) + (info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix());
+    }
+    ::rename(aside.constData(), QFile::encodeName(path).constData());
 }
 
 PreparedFileRecord::SourceFate deleteSource(const PreparedFileRecord::Source &source)
@@ -105,9 +143,28 @@ PreparedFileRecord::SourceFate deleteSource(const PreparedFileRecord::Source &so
         return PreparedFileRecord::SourceDeleted;
     if (now != source.identity)
         return PreparedFileRecord::SourceChanged;
-    if (!QFile::remove(source.path) && QFileInfo::exists(source.path))
+    if (PreparedFileRecord::s_releaseCheckedHook)
+        PreparedFileRecord::s_releaseCheckedHook(source.path);
+    // The name may be given to another photo at any moment (tools that
+    // write "temporary, then rename"): the file is moved aside first, and
+    // only the file that was read is removed.
+    const QString folder = QFileInfo(source.path).absolutePath();
+    const QByteArray aside =
+        QFile::encodeName(folder + QStringLiteral("/.release-") + QUuid::createUuid().toString(QUuid::WithoutBraces));
+    if (::renameat2(AT_FDCWD, QFile::encodeName(source.path).constData(), AT_FDCWD, aside.constData(),
+                    RENAME_NOREPLACE)
+        != 0)
+        return QFileInfo::exists(source.path) ? PreparedFileRecord::SourceKept : PreparedFileRecord::SourceDeleted;
+    if (FileIdentity::Of(QFile::decodeName(aside)) != source.identity) {
+        putBack(aside, source.path);
+        DurableFile::SyncFolder(folder);
+        return PreparedFileRecord::SourceChanged;
+    }
+    if (::unlink(aside.constData()) != 0) {
+        putBack(aside, source.path);
         return PreparedFileRecord::SourceKept;
-    DurableFile::SyncFolder(QFileInfo(source.path).absolutePath());
+    }
+    DurableFile::SyncFolder(folder);
     return PreparedFileRecord::SourceDeleted;
 }
 } // namespace
@@ -129,14 +186,14 @@ int PreparedFileRecord::PrintsLeft(const QString &preparedPath)
     return readContent(RecordPath(preparedPath)).left;
 }
 
-bool PreparedFileRecord::SetPrintsLeft(const QString &preparedPath, int left)
+PreparedFileRecord::Change PreparedFileRecord::SetPrintsLeft(const QString &preparedPath, int left)
 {
     QMutexLocker locker(&s_mutex);
     const QString record = RecordPath(preparedPath);
     return writeContent(record, left, readContent(record).rest);
 }
 
-bool PreparedFileRecord::CountPrinted(const QString &preparedPath, int prints)
+PreparedFileRecord::Change PreparedFileRecord::CountPrinted(const QString &preparedPath, int prints)
 {
     return rewrite(preparedPath, [prints](Content *content) {
         content->left -= qMax(0, prints);
@@ -145,7 +202,7 @@ bool PreparedFileRecord::CountPrinted(const QString &preparedPath, int prints)
     });
 }
 
-bool PreparedFileRecord::MarkSending(const QString &preparedPath, int prints, const QString &printerSerial)
+PreparedFileRecord::Change PreparedFileRecord::MarkSending(const QString &preparedPath, int prints, const QString &printerSerial)
 {
     return rewrite(preparedPath, [&](Content *content) {
         content->rest = withoutSending(content->rest) + s_sendingKey + QByteArray::number(prints) + ' '
@@ -154,7 +211,7 @@ bool PreparedFileRecord::MarkSending(const QString &preparedPath, int prints, co
     });
 }
 
-bool PreparedFileRecord::ClearSending(const QString &preparedPath)
+PreparedFileRecord::Change PreparedFileRecord::ClearSending(const QString &preparedPath)
 {
     return rewrite(preparedPath, [](Content *content) {
         content->rest = withoutSending(content->rest);
@@ -182,7 +239,7 @@ PreparedFileRecord::Sending PreparedFileRecord::SendingOf(const QString &prepare
     return sending;
 }
 
-bool PreparedFileRecord::SetPairing(const QString &preparedPath, const Pairing &pairing)
+PreparedFileRecord::Change PreparedFileRecord::SetPairing(const QString &preparedPath, const Pairing &pairing)
 {
     return rewrite(preparedPath, [&pairing](Content *content) {
         content->rest = without(content->rest, s_duplexKey);
@@ -214,10 +271,21 @@ PreparedFileRecord::Pairing PreparedFileRecord::PairingOf(const QString &prepare
     return pairing;
 }
 
-void PreparedFileRecord::Remove(const QString &preparedPath)
+PreparedFileRecord::Change PreparedFileRecord::Remove(const QString &preparedPath)
 {
     QMutexLocker locker(&s_mutex);
-    QFile::remove(RecordPath(preparedPath));
+    const QString record = RecordPath(preparedPath);
+    Change change;
+    if (::unlink(QFile::encodeName(record).constData()) != 0) {
+        if (errno == ENOENT)
+            return noRecord();
+        change.result = Change::NotWritten;
+        change.error = QStringLiteral("remove %1: %2").arg(record, qt_error_string(errno));
+        return change;
+    }
+    if (!DurableFile::SyncFolder(QFileInfo(record).absolutePath(), &change.error))
+        change.result = Change::NotWritten;
+    return change;
 }
 
 PreparedFileRecord::Source PreparedFileRecord::SourceOf(const QString &preparedPath)
@@ -247,8 +315,10 @@ bool PreparedFileRecord::Commit(const QString &temporaryPath, const QString &pre
         return DurableFile::CommitRename(temporaryPath, preparedPath, DurableFile::ReplaceExisting);
     {
         QMutexLocker locker(&s_mutex);
-        if (!writeContent(RecordPath(preparedPath), printsOwed, sourceLines(source)))
+        if (!writeContent(RecordPath(preparedPath), printsOwed, sourceLines(source))) {
+            QFile::remove(RecordPath(preparedPath));
             return false;
+        }
     }
     if (!DurableFile::CommitRename(temporaryPath, preparedPath, DurableFile::ReplaceExisting)) {
         Remove(preparedPath);

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // How many prints a prepared print file still owes, and the photo it was
 // made from, kept on disk beside it (a hidden file ".<name>.left" in the same
 // folder, flushed at every change). It is written when the file is prepared
@@ -54,23 +56,42 @@ public:
         bool IsSet() const { return !partnerName.isEmpty(); }
     };
 
+    // What a change of a record came to. Converts to true only when the
+    // change is on the disk to stay.
+    struct Change
+    {
+        enum Result {
+            Written,    // written and flushed
+            NoRecord,   // the file has no record (or the change was declined): nothing written
+            NotWritten, // the record could not be written or flushed: `error` says why
+        };
+        Result result = Written;
+        QString error;
+        explicit operator bool() const { return result == Written; }
+        bool Failed() const { return result == NotWritten; }
+    };
+
     // -1 when the file has no record.
     static int PrintsLeft(const QString &preparedPath);
     // Keeps the photo the record names.
-    static bool SetPrintsLeft(const QString &preparedPath, int left);
+    static Change SetPrintsLeft(const QString &preparedPath, int left);
     // Lowers the count by `prints` (not below 0) and clears a page on its
-    // way; false when there is no record.
-    static bool CountPrinted(const QString &preparedPath, int prints = 1);
-    // Written and flushed before a page with `prints` prints of the file
-    // goes to the printer; false when there is no record (nothing is
-    // written then).
-    static bool MarkSending(const QString &preparedPath, int prints, const QString &printerSerial);
-    // The page did not go out: the mark goes, the count stays.
-    static bool ClearSending(const QString &preparedPath);
+    // way; NoRecord when there is no record.
+    static Change CountPrinted(const QString &preparedPath, int prints = 1);
+    // Written and flushed right before the command that makes the printer
+    // print a page with `prints` prints of the file; NoRecord when there is
+    // no record (nothing is written then). A page whose mark did not reach
+    // the disk must not be printed.
+    static Change MarkSending(const QString &preparedPath, int prints, const QString &printerSerial);
+    // The page did not go out: the mark goes, the count stays. Also proves,
+    // before a page is sent, that the record can be written.
+    static Change ClearSending(const QString &preparedPath);
     // The page on its way when the record was last written (none set when
     // there is none, or no record).
     static Sending SendingOf(const QString &preparedPath);
-    static void Remove(const QString &preparedPath);
+    // The file has been released (archived, deleted, set aside): its record
+    // goes, for good.
+    static Change Remove(const QString &preparedPath);
     static QString RecordPath(const QString &preparedPath);
     // True for a record's own file name.
     static bool IsRecordName(const QString &fileName);
@@ -80,7 +101,7 @@ public:
 
     // Names the other side of a duplex print (a file name in the same
     // folder); false when there is no record (nothing is written then).
-    static bool SetPairing(const QString &preparedPath, const Pairing &pairing);
+    static Change SetPairing(const QString &preparedPath, const Pairing &pairing);
     // None set when the record names no other side (a single-sided print,
     // an older record) or there is no record.
     static Pairing PairingOf(const QString &preparedPath);
@@ -100,6 +121,12 @@ public:
     static bool Commit(const QString &temporaryPath, const QString &preparedPath, int printsOwed,
                        const Source &source, SourceFate *fate = nullptr);
     // The last step of Commit, for a print file found in place: the photo
-    // its record names is deleted while it is still the file that was read.
+    // its record names is deleted while it is still the file that was read
+    // (it is moved aside, and what was moved is checked before it goes: a
+    // file that took the name since goes back under it).
     static SourceFate ReleaseSource(const QString &preparedPath);
+
+    // Tests only: called when a photo to be released has been found to be
+    // the file that was read, before it is moved aside.
+    static inline std::function<void(const QString &photo)> s_releaseCheckedHook;
 };

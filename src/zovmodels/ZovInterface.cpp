@@ -558,11 +558,18 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
         QStringList ids;
         for (const zov_core_print_rule_t *rule : std::as_const(candidates))
             ids.append(text(rule->job_id));
+        if (input.pageReady && !input.pageReady(ids)) {
+            // Its records cannot be written now: the page waits.
+            m_deferredSerial = serial;
+            waitReasons.insert(serial, QStringLiteral("WAIT: RECORD NOT WRITABLE"));
+            if (takenFrom.isEmpty())
+                waitingJobs[serial] += rules.size();
+            return false;
+        }
         bool announced = false;
         const auto beforeSend = [&](const QString &printerSerial) {
             announced = true;
-            if (input.pageSending)
-                input.pageSending(ids, printerSerial);
+            return !input.pageSending || input.pageSending(ids, printerSerial);
         };
         if (printInternal(printers, &candidates, values, &outcome, beforeSend)) {
             if (s_pageSentHook)
@@ -744,7 +751,7 @@ void ZovInterface::loadIccProfile(zov_core_print_rule_t *rule, const QString &ap
 
 bool ZovInterface::printInternal(const QList<zov_message_printer_t *> &printers,
                                  QList<zov_core_print_rule_t *> *candidates, const PageValues &values,
-                                 PageOutcome *outcome, const std::function<void(const QString &)> &beforeSend)
+                                 PageOutcome *outcome, const std::function<bool(const QString &)> &beforeSend)
 {
     int n = candidates->size();
     qDebug() << "printInternal COUNT " << n;
@@ -875,9 +882,25 @@ bool ZovInterface::printInternal(const QList<zov_message_printer_t *> &printers,
 
     qDebug() << "$$$ PAGE COMPOSED, ready to send to the printer";
     int state = -1;
-    if (composed && beforeSend)
-        beforeSend(text(first->serial_number));
+    // Asked by the core once the planes are with the printer, right before
+    // the command that makes it print.
+    struct StartCheck
+    {
+        const std::function<bool(const QString &)> *check;
+        QString serial;
+        static int call(void *data)
+        {
+            auto *self = static_cast<StartCheck *>(data);
+            return (*self->check)(self->serial) ? 0 : 1;
+        }
+    } startCheck{&beforeSend, text(first->serial_number)};
+    if (composed && beforeSend) {
+        first->before_start = &StartCheck::call;
+        first->before_start_data = &startCheck;
+    }
     const int rc = zov_core_send_print_rule(first, &state);
+    first->before_start = nullptr;
+    first->before_start_data = nullptr;
     qDebug() << "$$$ PAGE SENT, RET=" << rc << " STATE=" << state;
 
     listx_destroy(&slotList);

@@ -124,7 +124,7 @@ protected:
                          QList<zov_core_print_rule_t *> *candidates) const;
     bool printInternal(const QList<zov_message_printer_t *> &printers, QList<zov_core_print_rule_t *> *candidates,
                        const PageValues &values, PageOutcome *outcome,
-                       const std::function<void(const QString &printerSerial)> &beforeSend = {});
+                       const std::function<bool(const QString &printerSerial)> &beforeSend = {});
     static zov_core_print_rule_t *duplicatePrintRule(const zov_core_print_rule_t *rule, const QString &jobId);
     static void loadIccProfile(zov_core_print_rule_t *rule, const QString &appDirectory);
 

@@ -10,6 +10,7 @@
 #include "ZovPrintJob.h"
 
 #include <QDeadlineTimer>
+#include <QMutexLocker>
 #include <QDir>
 #include <QFileInfo>
 #include <QDebug>
@@ -17,6 +18,73 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
+
+// Prints that reached a printer but whose count could not be written yet,
+// and the files whose failed write has been reported; shared by the queue
+// and its runs' threads.
+void ZovPrintQueue::RecordLedger::Report(const QString &file, const QString &error)
+{
+    {
+        QMutexLocker locker(&mutex);
+        if (reported.contains(file))
+            return;
+        reported.insert(file);
+    }
+    qWarning().noquote() << "ZovPrintQueue record not written:" << file << error;
+    qWarning().noquote() << "EVTREG_"
+                         << ZovPrintQueue::tr("The print file %1 is not printed for now: its record could not be "
+                                              "written (%2). It waits and prints once the record can be written")
+                                .arg(QFileInfo(file).fileName(), error);
+}
+
+void ZovPrintQueue::RecordLedger::Written(const QString &file)
+{
+    QMutexLocker locker(&mutex);
+    if (reported.remove(file))
+        qDebug().noquote() << "ZovPrintQueue record written again:" << file;
+}
+
+bool ZovPrintQueue::RecordLedger::Settle(const QString &file)
+{
+    int owed;
+    {
+        QMutexLocker locker(&mutex);
+        owed = uncounted.value(file);
+    }
+    // Prints that reached a printer are counted first; otherwise the record
+    // is rewritten as it stands, which proves it can be written before the
+    // page goes out.
+    const PreparedFileRecord::Change change =
+        owed > 0 ? PreparedFileRecord::CountPrinted(file, owed) : PreparedFileRecord::ClearSending(file);
+    if (change.Failed()) {
+        Report(file, change.error);
+        return false;
+    }
+    QMutexLocker locker(&mutex);
+    uncounted.remove(file);
+    return true;
+}
+
+void ZovPrintQueue::RecordLedger::Count(const QString &file, int prints)
+{
+    const PreparedFileRecord::Change change = PreparedFileRecord::CountPrinted(file, prints);
+    if (!change.Failed())
+        return;
+    // The page's mark stays in the record and covers these prints across a
+    // stop; the file's next page waits until they are counted.
+    {
+        QMutexLocker locker(&mutex);
+        uncounted[file] += prints;
+    }
+    Report(file, change.error);
+}
+
+void ZovPrintQueue::RecordLedger::Forget(const QString &file)
+{
+    QMutexLocker locker(&mutex);
+    uncounted.remove(file);
+    reported.remove(file);
+}
 
 ZovPrintQueue::ZovPrintQueue(QObject *parent, SettingsModel *settings)
     : QObject(parent)
@@ -217,10 +285,11 @@ void ZovPrintQueue::sendJobs()
 
     // The run gets values only: the jobs and settings are copied here.
     ZovPrintRunInput input = ZovInterface::MakePrintInput(m_jobs, settings(), m_programFolder);
-    // What goes to a printer is written down beside each file before the
-    // page is sent, and what reached it at once after: a stop in between
-    // leaves a page that may have printed, which the next start does not
-    // print again.
+    // What goes to a printer is written down beside each file right before
+    // the command that makes the printer print, and what reached it at once
+    // after: a stop in between leaves a page that may have printed, which
+    // the next start does not print again. A page whose records cannot be
+    // written is not printed and waits.
     QHash<QString, QString> images;
     for (const ZovPrintJob *job : std::as_const(m_jobs))
         images.insert(job->Id(), job->ImagePath());
@@ -231,15 +300,36 @@ void ZovPrintQueue::sendJobs()
             ++prints[images.value(id)];
         return prints;
     };
-    input.pageSending = [printsOf](const QStringList &ids, const QString &printerSerial) {
+    const std::shared_ptr<RecordLedger> ledger = m_ledger;
+    input.pageReady = [printsOf, ledger](const QStringList &ids) {
         const QHash<QString, int> prints = printsOf(ids);
-        for (auto it = prints.cbegin(); it != prints.cend(); ++it)
-            PreparedFileRecord::MarkSending(it.key(), it.value(), printerSerial);
+        for (auto it = prints.cbegin(); it != prints.cend(); ++it) {
+            if (!ledger->Settle(it.key()))
+                return false;
+        }
+        return true;
     };
-    input.pageSent = [printsOf](const QStringList &ids) {
+    input.pageSending = [printsOf, ledger](const QStringList &ids, const QString &printerSerial) {
+        const QHash<QString, int> prints = printsOf(ids);
+        QStringList marked;
+        for (auto it = prints.cbegin(); it != prints.cend(); ++it) {
+            const PreparedFileRecord::Change change =
+                PreparedFileRecord::MarkSending(it.key(), it.value(), printerSerial);
+            if (change.Failed()) {
+                ledger->Report(it.key(), change.error);
+                for (const QString &file : std::as_const(marked))
+                    PreparedFileRecord::ClearSending(file);
+                return false;
+            }
+            ledger->Written(it.key());
+            marked.append(it.key());
+        }
+        return true;
+    };
+    input.pageSent = [printsOf, ledger](const QStringList &ids) {
         const QHash<QString, int> prints = printsOf(ids);
         for (auto it = prints.cbegin(); it != prints.cend(); ++it)
-            PreparedFileRecord::CountPrinted(it.key(), it.value());
+            ledger->Count(it.key(), it.value());
     };
     input.pageNotSent = [printsOf](const QStringList &ids) {
         const QHash<QString, int> prints = printsOf(ids);
@@ -326,6 +416,7 @@ void ZovPrintQueue::finishJob(ZovPrintJob *job, bool printed)
             PreparedFileRecord::Remove(imagePath);
         else
             SetAsidePrinted(imagePath, archive);
+        m_ledger->Forget(imagePath);
     } else if (!printed) {
         qDebug() << "ZovPrintQueue::onPrintResult Job removed without printing: " << job->Id() << imagePath;
     }

@@ -7,12 +7,14 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QMutex>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QThreadPool;
 class QTimer;
@@ -139,6 +141,25 @@ protected:
     // Counts a failed composition of the job; true when it has failed
     // s_composeAttempts times in a row (the event has then been written).
     bool countComposeFailure(const ZovPrintJob *job);
+
+    // What the runs could not write down in the records, shared with their
+    // threads. A file whose mark or count cannot be written gets one event
+    // until a write of it succeeds again.
+    struct RecordLedger
+    {
+        QMutex mutex;
+        // Prints that reached a printer whose count is not on the disk yet.
+        QHash<QString, int> uncounted;
+        QSet<QString> reported;
+        // Before a page of the file: counts what is owed, or proves the
+        // record can be written; false (reported) when it cannot.
+        bool Settle(const QString &file);
+        void Count(const QString &file, int prints);
+        void Report(const QString &file, const QString &error);
+        void Written(const QString &file);
+        void Forget(const QString &file);
+    };
+    std::shared_ptr<RecordLedger> m_ledger = std::make_shared<RecordLedger>();
 
     bool m_isRunning = true;
     bool m_isForcedRunning = true;

@@ -17,14 +17,19 @@ struct ZovPrintRunInput
     QString appDirectory;
     // Offset of the strip prints on two-inch-cut pages.
     int twoInchesCutOffset = 0;
-    // Called on the run's thread as soon as a page has reached its printer,
-    // with the ids of the jobs on it (so that what printed is known even if
-    // the program ends before the run's result is handled).
+    // Called on the run's thread, in this order for each page, with the ids
+    // of the jobs on it:
+    // pageReady before the page is composed and sent: false keeps the page
+    // back (it waits for a later run);
+    std::function<bool(const QStringList &jobIds)> pageReady;
+    // pageSending once the page's planes are with the printer with that
+    // serial number, right before the command that makes it print: false
+    // sends no such command (the page does not print and waits);
+    std::function<bool(const QStringList &jobIds, const QString &printerSerial)> pageSending;
+    // pageSent as soon as the page has reached its printer (so that what
+    // printed is known even if the program ends before the run's result is
+    // handled), or pageNotSent after pageSending when it did not.
     std::function<void(const QStringList &jobIds)> pageSent;
-    // Called on the run's thread once a page is composed, just before it
-    // goes to the printer with that serial number; pageSent or pageNotSent
-    // follows.
-    std::function<void(const QStringList &jobIds, const QString &printerSerial)> pageSending;
     std::function<void(const QStringList &jobIds)> pageNotSent;
 };
 

@@ -37,7 +37,8 @@ add_dependencies(tst_app_startup zovlumo-emulated zov_translations)
 add_test(NAME tst_app_startup COMMAND tst_app_startup)
 set_tests_properties(tst_app_startup PROPERTIES LABELS app TIMEOUT 180 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 
-# Stops (kill -9, SIGTERM, a closed window) while photos are being prepared,
+# Stops (kill -9, SIGTERM, a closed window) while photos are being prepared
+# or a page is in transfer, a full disk at the mark,
 # then a restart: each photo prints once. The test program also runs the
 # station itself, with its window, for the closed window.
 add_executable(tst_app_stops ${_road_test_dir}/tst_app_stops.cpp)
@@ -48,4 +49,4 @@ target_compile_definitions(tst_app_stops PRIVATE ZOV_TEST_BIN_DIR="${CMAKE_BINAR
 target_include_directories(tst_app_stops PRIVATE ${CMAKE_SOURCE_DIR}/tests/widgets)
 add_dependencies(tst_app_stops zovlumo-emulated)
 add_test(NAME tst_app_stops COMMAND tst_app_stops)
-set_tests_properties(tst_app_stops PROPERTIES LABELS app TIMEOUT 600 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+set_tests_properties(tst_app_stops PROPERTIES LABELS app TIMEOUT 900 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

@@ -42,6 +42,11 @@
 #include <csignal>
 #include <memory>
 
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
 namespace {
 
 const QString s_bin = QStringLiteral(ZOV_TEST_BIN_DIR);
@@ -64,6 +69,34 @@ const ZovEnums::ZovMediaSize s_duplexSize = ZovEnums::CSP_8x4D;
 // operator prints the photo beside the program folder by hand from the
 // options dialog, and its crop is held by the image tool.
 const QString s_byHandInOptionsArgument = QStringLiteral("--station-by-hand-in-options");
+
+// Set for a run of this test program in a mount namespace of its own, where
+// it mounts small file systems (a full disk, made without privileges).
+const char *const s_ownMountsVariable = "ZOV_TEST_OWN_MOUNTS";
+bool s_ownMounts = false;
+
+bool writeProcFile(const char *path, const QByteArray &text)
+{
+    const int fd = ::open(path, O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::write(fd, text.constData(), size_t(text.size())) == text.size();
+    ::close(fd);
+    return ok;
+}
+
+// A user and mount namespace of the process's own, as the same user; false
+// where the system allows none. Only while the process has one thread.
+bool enterOwnMounts()
+{
+    const QByteArray uid = QByteArray::number(uint(::getuid()));
+    const QByteArray gid = QByteArray::number(uint(::getgid()));
+    return ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && writeProcFile("/proc/self/setgroups", "deny")
+           && writeProcFile("/proc/self/uid_map", uid + ' ' + uid + " 1")
+           && writeProcFile("/proc/self/gid_map", gid + ' ' + gid + " 1")
+           && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
 // Laid down in the program folder when the window is to be closed.
 const QString s_closeFileName = QStringLiteral("close-window");
 
@@ -640,6 +673,9 @@ private slots:
         const QString expected = QStringLiteral("The print file %1 was on its way to printer 15100").arg(printFile);
         QVERIFY2(said.contains(expected), qPrintable(said));
         QVERIFY2(said.contains(QDir::toNativeSeparators(keptIn)), qPrintable(said));
+        // Settled once, with one event: the file is not taken for damaged.
+        QVERIFY2(!said.contains(QStringLiteral("damaged or incomplete")), qPrintable(said));
+        QVERIFY(!QFileInfo::exists(station.prints(QStringLiteral("queue/damaged"))));
     }
 
     // The same for a photo printed by hand, with one copy and with three:
@@ -839,6 +875,175 @@ private slots:
         QCOMPARE(FileIdentity::Of(photoPath), photoBefore);
     }
 
+    // A stop while a page's planes are still on their way to the printer,
+    // before the command that makes it print: the printer has printed
+    // nothing, and the page prints after the start. With many photos on
+    // four printers, and with the second of three copies of one photo.
+    void aStopDuringAPageTransferPrintsThePageAgain_data()
+    {
+        QTest::addColumn<int>("photoCount");
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<int>("printers");
+        QTest::addColumn<int>("heldPage");
+        QTest::newRow("20 photos") << 20 << 1 << 4 << 2;
+        QTest::newRow("3 copies") << 1 << 3 << 1 << 2;
+    }
+
+    void aStopDuringAPageTransferPrintsThePageAgain()
+    {
+        QFETCH(int, photoCount);
+        QFETCH(int, copies);
+        QFETCH(int, printers);
+        QFETCH(int, heldPage);
+        Station station;
+        QVERIFY(stagePrinting(station, QStringLiteral("transfer-%1").arg(photoCount), true, copies));
+        // Colours far apart from each other, one per photo.
+        static QList<QByteArray> names;
+        QList<Photo> photos;
+        for (int i = 0; i < photoCount; ++i) {
+            names.append(QByteArray("t") + QByteArray::number(100 + photoCount * 100 + i));
+            const QColor colour((i % 3) * 127, (i / 3 % 3) * 127, (i / 9 % 3) * 127);
+            photos.append({names.last().constData(), colour});
+            QVERIFY(writePicture(QDir(m_photos).filePath(QLatin1String(names.last()) + QStringLiteral(".jpg")), colour,
+                                 QSize(600, 400)));
+        }
+        const auto scenario = [&](bool hold) {
+            QByteArray text;
+            for (int n = 1; n <= printers; ++n) {
+                text += "[printer]\nmodel = VT15\nmedia = MT00301\nprint_ms = 0\nserial = 15100" + QByteArray::number(n)
+                        + '\n';
+                if (hold && n == printers)
+                    text += "hold_page = " + QByteArray::number(heldPage) + '\n';
+            }
+            return writeFile(station.root + QStringLiteral("/scenario.txt"), text);
+        };
+        QVERIFY(scenario(true));
+        QVERIFY(QDir().mkpath(station.prints(QStringLiteral("4x6"))));
+        QVERIFY(drop(station, photos));
+
+        start(station, false);
+        // The page stops in its transfer; the station is killed there.
+        const QString commands = station.pages + QStringLiteral("/commands.log");
+        const auto held = [&commands] {
+            QFile file(commands);
+            return file.open(QIODevice::ReadOnly) && file.readAll().contains("held in its transfer");
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(held(), 120000);
+        const int before = int(station.pageFiles().size());
+        ::kill(pid_t(station.process.processId()), SIGKILL);
+        QVERIFY(station.process.waitForFinished(30000));
+        QVERIFY(before < photoCount * copies);
+
+        QVERIFY(scenario(false));
+        start(station, false);
+        QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() >= photoCount * copies && station.printFiles().isEmpty()
+                                     && station.waitingPhotos().isEmpty(),
+                                 180000);
+        station.process.terminate();
+        QVERIFY(station.process.waitForFinished(30000));
+        const QString wrong = printedOnceEach(station, photos, copies);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QCOMPARE(station.pageFiles().size(), photoCount * copies);
+        // Nothing was written off.
+        QFile events(station.program + QStringLiteral("/txt/eventRegistry.txt"));
+        if (events.open(QIODevice::ReadOnly)) {
+            const QString said = QString::fromUtf8(events.readAll());
+            QVERIFY2(!said.contains(QStringLiteral("may have printed")), qPrintable(said));
+        }
+    }
+
+    // The disk of the queue is full when a page is to be marked: the page
+    // is not sent, the operator learns it once, and once there is space
+    // again each copy prints once. The small disk is a file system of this
+    // test's own (a mount namespace: the test runs again in one).
+    void aFullDiskAtTheMarkSendsNothing()
+    {
+        if (!s_ownMounts) {
+            QProcess child;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QLatin1String(s_ownMountsVariable), QStringLiteral("1"));
+            child.setProcessEnvironment(env);
+            child.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("aFullDiskAtTheMarkSendsNothing")});
+            QVERIFY(child.waitForStarted(10000));
+            QVERIFY(child.waitForFinished(280000));
+            const QByteArray said = child.readAllStandardError();
+            std::fputs(said.constData(), stderr);
+            if (said.contains("no mount namespace"))
+                QSKIP("this system gives a process no mount namespace of its own");
+            QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(child.exitCode(), 0);
+            return;
+        }
+        const int copies = 3;
+        Station station;
+        QVERIFY(stagePrinting(station, QStringLiteral("full"), true, copies));
+        QVERIFY(writeScenario(station, false));
+        const QString queue = station.prints(QStringLiteral("queue"));
+        QVERIFY(QDir().mkpath(queue));
+        QVERIFY(QDir().mkpath(station.prints(QStringLiteral("4x6"))));
+        QCOMPARE(::mount("tmpfs", QFile::encodeName(queue).constData(), "tmpfs", 0, "size=2m"), 0);
+        const Photo photo = s_late[1];
+        QVERIFY(drop(station, {photo}));
+        start(station, false);
+        const QString printFile = QLatin1String(photo.name) + QStringLiteral("_4x6.jpg");
+        QTRY_VERIFY_WITH_TIMEOUT(station.printFiles() == QStringList{printFile} && station.waitingPhotos().isEmpty(),
+                                 60000);
+        QCOMPARE(PreparedFileRecord::PrintsLeft(queue + QLatin1Char('/') + printFile), copies);
+        station.process.kill();
+        QVERIFY(station.process.waitForFinished(30000));
+
+        // The disk is full; the printers print.
+        const QString filler = queue + QStringLiteral("/.filler");
+        {
+            QFile fill(filler);
+            QVERIFY(fill.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            const QByteArray block(4096, 'x');
+            while (fill.write(block) == block.size()) {
+            }
+        }
+        {
+            QFile probe(queue + QStringLiteral("/.probe"));
+            QVERIFY(probe.open(QIODevice::WriteOnly));
+            QVERIFY(probe.write(QByteArray(4096, 'x')) != 4096 || !probe.flush());
+            probe.remove();
+        }
+        QVERIFY(writeScenario(station, true));
+        start(station, false);
+        const QString registry = station.program + QStringLiteral("/txt/eventRegistry.txt");
+        const QString event = QStringLiteral("The print file %1 is not printed for now").arg(printFile);
+        const auto said = [&registry] {
+            QFile file(registry);
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(said().contains(event), 60000);
+        // Several runs try the page meanwhile (the station's log says why
+        // each waited).
+        const auto waits = [&station] {
+            int count = 0;
+            for (QDirIterator it(station.root + QStringLiteral("/xdg"), QDir::Files, QDirIterator::Subdirectories);
+                 it.hasNext();) {
+                QFile log(it.next());
+                if (log.open(QIODevice::ReadOnly))
+                    count += int(log.readAll().count("WAIT: RECORD NOT WRITABLE"));
+            }
+            return count;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(waits() >= 3, 60000);
+        QCOMPARE(station.pageFiles(), QStringList());
+        QCOMPARE(said().count(event), 1);
+
+        // Space again: each copy prints once.
+        QVERIFY(QFile::remove(filler));
+        QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() >= copies && station.printFiles().isEmpty(), 90000);
+        station.process.terminate();
+        QVERIFY(station.process.waitForFinished(30000));
+        const QString wrong = printedOnceEach(station, {photo}, copies);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QCOMPARE(station.pageFiles().size(), copies);
+        ::umount2(QFile::encodeName(queue).constData(), MNT_DETACH);
+    }
+
     void aStartSettlesEachPrintFileWithItsPhoto()
     {
         Station station;
@@ -854,6 +1059,7 @@ private slots:
         const QList<Photo> photos{
             {"older", QColor(0, 0, 0)},   {"later print", QColor(255, 0, 0)},  {"later photo", QColor(0, 255, 0)},
             {"tied", QColor(0, 0, 255)},  {"changed print", QColor(255, 255, 0)}, {"changed photo", QColor(0, 255, 255)},
+            {"IMG-2", QColor(255, 0, 255)}, {"IMG", QColor(127, 127, 127)},
         };
 
         // An older version's print file without record, made from a photo
@@ -883,9 +1089,22 @@ private slots:
         }
         QVERIFY(QFile::remove(folder + QStringLiteral("changed.jpg")));
         QVERIFY(writePicture(folder + QStringLiteral("changed.jpg"), photos[5].colour, photo));
+        // An older version's print file that either of two waiting photos
+        // may have made (the second choice of "IMG", or "IMG-2"): it is
+        // held, and both photos print from the watch folder. Were it
+        // printed, one photo would print twice.
+        QVERIFY(writePicture(folder + QStringLiteral("IMG-2.jpg"), photos[6].colour, photo));
+        QVERIFY(writePicture(folder + QStringLiteral("IMG.jpg"), photos[7].colour, photo));
+        QTest::qWait(50);
+        const QString ambiguous = QStringLiteral("IMG-2_4x6.jpg");
+        QVERIFY(writePicture(queue + ambiguous, photos[6].colour, print));
+        // A rewrite of a file among the records that a stop cut short.
+        const QString temporary = station.program + QStringLiteral("/txt/.tmp-6f1c1a5e-3f0b-4a55-9a8e-2d8c4b7a9e01");
+        QVERIFY(QDir().mkpath(station.program + QStringLiteral("/txt")));
+        QVERIFY(writeFile(temporary, "cut short"));
 
         start(station, false);
-        QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() >= photos.size() && station.printFiles().isEmpty()
+        QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() >= photos.size() && station.printFiles() == QStringList{ambiguous}
                                      && station.waitingPhotos().isEmpty(),
                                  90000);
         station.process.terminate();
@@ -893,6 +1112,7 @@ private slots:
         const QString wrong = printedOnceEach(station, photos);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         QCOMPARE(station.pageFiles().size(), photos.size());
+        QVERIFY(!QFile::exists(temporary));
         // The operator learns why a print file went.
         QFile events(station.program + QStringLiteral("/txt/eventRegistry.txt"));
         QVERIFY(events.open(QIODevice::ReadOnly));
@@ -900,6 +1120,10 @@ private slots:
         QVERIFY2(said.contains(QStringLiteral("older_4x6.jpg that an earlier run left in the queue was removed")),
                  qPrintable(said));
         QVERIFY(!said.contains(QStringLiteral("later_4x6.jpg")));
+        QVERIFY2(said.contains(QStringLiteral("%1 that an earlier run left in the queue is not printed: it may have been "
+                                              "made from any of the photos")
+                                   .arg(ambiguous)),
+                 qPrintable(said));
     }
 };
 
@@ -910,6 +1134,13 @@ int main(int argc, char *argv[])
         || mode == s_duplexByHandKilledAfterPageArgument)
         ZovInterface::s_pageSentHook = [] { ::raise(SIGKILL); };
     if (mode == s_stationArgument || mode == s_byHandInOptionsArgument || ZovInterface::s_pageSentHook) {
+
+    if (qEnvironmentVariableIsSet(s_ownMountsVariable)) {
+        s_ownMounts = enterOwnMounts();
+        if (!s_ownMounts)
+            std::fputs("no mount namespace\n", stderr);
+    }
+    if (mode == s_stationArgument || ZovInterface::s_pageSentHook) {
         const QString folder = QString::fromLocal8Bit(argv[2]);
         int stationArgc = 1;
         return runStation(stationArgc, argv, folder, mode);

@@ -2,6 +2,7 @@
 // from) and the commit that puts a print file in place: record first, then
 // the print file's name, then the photo's deletion.
 
+#include "DurableFile.h"
 #include "FileIdentity.h"
 #include "PreparedFileRecord.h"
 
@@ -12,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -38,6 +41,30 @@ bool setReadOnlyFolder(const QString &folder, bool readOnly)
     return QFile::setPermissions(folder, readOnly ? QFile::ReadOwner | QFile::ExeOwner
                                                   : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
+
+// Files larger than `bytes` cannot be written by this process while it
+// lives (EFBIG, as on a full disk), then the limit is lifted again.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_before);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = m_before;
+        small.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    struct rlimit m_before;
+    void (*m_handler)(int);
+};
 
 } // namespace
 
@@ -146,6 +173,186 @@ private slots:
         QVERIFY(!QFile::exists(prepared));
         QVERIFY(!QFile::exists(PreparedFileRecord::RecordPath(prepared)));
         QVERIFY(QFile::exists(source));
+    }
+
+    // A write that cannot be made lasting fails with its reason and leaves
+    // nothing behind: the old content stays, no temporary file stays.
+    void aFailedWriteLeavesTheOldContentAndNoTemporary()
+    {
+        QVERIFY(QDir().mkpath(m_queue));
+        const QString printFile = m_queue + QStringLiteral("/IMG_4x6.jpg");
+        QVERIFY(writeFile(printFile, "print"));
+        QVERIFY(writeFile(PreparedFileRecord::RecordPath(printFile), "3\n"));
+        const QStringList before = QDir(m_queue).entryList(QDir::Files | QDir::Hidden);
+        QString error;
+        bool written = true;
+        PreparedFileRecord::Change mark;
+        {
+            const FileSizeLimit limit(4096);
+            written = DurableFile::WriteAtomically(m_queue + QStringLiteral("/other"), QByteArray(64 * 1024, 'x'), &error);
+            // A mark too long for the limit.
+            mark = PreparedFileRecord::MarkSending(printFile, 1, QString(5000, QLatin1Char('s')));
+        }
+        QVERIFY(!written);
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(mark.result, PreparedFileRecord::Change::NotWritten);
+        QVERIFY(!mark.error.isEmpty());
+        QVERIFY(!mark);
+        QCOMPARE(readFile(PreparedFileRecord::RecordPath(printFile)), QByteArray("3\n"));
+        QCOMPARE(QDir(m_queue).entryList(QDir::Files | QDir::Hidden), before);
+        QVERIFY(!PreparedFileRecord::SendingOf(printFile).IsSet());
+        // A file without record: nothing to write, nothing failed.
+        const PreparedFileRecord::Change none = PreparedFileRecord::MarkSending(m_queue + QStringLiteral("/none_4x6.jpg"), 1, QStringLiteral("1"));
+        QCOMPARE(none.result, PreparedFileRecord::Change::NoRecord);
+        QVERIFY(!none.Failed());
+    }
+
+    // Temporaries a stop left behind are removed, and nothing else.
+    void temporariesAStopLeftAreRemoved()
+    {
+        QVERIFY(QDir().mkpath(m_queue));
+        const QStringList names{QStringLiteral(".tmp-0b6e3a52-52a4-4f4e-9d1c-3c0a4b8e2f10"),
+                                QStringLiteral(".tmp-not-a-uuid"), QStringLiteral("keep.txt")};
+        for (const QString &name : names)
+            QVERIFY(writeFile(m_queue + QLatin1Char('/') + name, "x"));
+        QCOMPARE(DurableFile::RemoveTemporaries(m_queue), 1);
+        QCOMPARE(QDir(m_queue).entryList(QDir::Files | QDir::Hidden, QDir::Name), names.mid(1));
+    }
+
+    // A photo that another program puts under the photo's name while it is
+    // being released (a new file written aside and renamed over the name)
+    // is not deleted: only the file that was read goes.
+    void aPhotoPutUnderTheNameDuringTheReleaseIsKept()
+    {
+        QVERIFY(QDir().mkpath(m_queue));
+        QVERIFY(QDir().mkpath(m_watch));
+        const QString photo = m_watch + QStringLiteral("/IMG.jpg");
+        QVERIFY(writeFile(photo, "read"));
+        const PreparedFileRecord::Source source{photo, FileIdentity::Of(photo)};
+        const QString partial = m_queue + QStringLiteral("/.partial-1");
+        QVERIFY(writeFile(partial, "print"));
+        PreparedFileRecord::s_releaseCheckedHook = [](const QString &path) {
+            const QString staged = QFileInfo(path).absolutePath() + QStringLiteral("/.incoming");
+            QVERIFY(writeFile(staged, "a new photo"));
+            QVERIFY(::rename(QFile::encodeName(staged).constData(), QFile::encodeName(path).constData()) == 0);
+        };
+        PreparedFileRecord::SourceFate fate = PreparedFileRecord::SourceDeleted;
+        const bool committed =
+            PreparedFileRecord::Commit(partial, m_queue + QStringLiteral("/IMG_4x6.jpg"), 1, source, &fate);
+        PreparedFileRecord::s_releaseCheckedHook = nullptr;
+        QVERIFY(committed);
+        QCOMPARE(fate, PreparedFileRecord::SourceChanged);
+        QCOMPARE(readFile(photo), QByteArray("a new photo"));
+        QCOMPARE(QDir(m_watch).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("IMG.jpg")});
+        // Without such a change, the photo that was read goes.
+        QVERIFY(writeFile(partial, "print"));
+        const PreparedFileRecord::Source again{photo, FileIdentity::Of(photo)};
+        QVERIFY(PreparedFileRecord::Commit(partial, m_queue + QStringLiteral("/IMG-2_4x6.jpg"), 1, again, &fate));
+        QCOMPARE(fate, PreparedFileRecord::SourceDeleted);
+        QCOMPARE(QDir(m_watch).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // The life of a record, step by step: put in place with the prints
+    // owed, a page in transfer marked right before it prints, counted once
+    // it reached the printer (or unmarked when it did not), released at the
+    // end; for a duplex side with its pairing. Every step is written to
+    // stay, and a stop between any two steps leaves a record from which a
+    // start prints exactly what is owed: the prints that reached a printer
+    // are counted, the one marked in transfer counts as printed (it may
+    // have), and nothing else is written off.
+    void eachStepOfARecordSurvivesAStop_data()
+    {
+        QTest::addColumn<bool>("fromPhoto");
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("three copies of a photo")
+            << true
+            << QStringList{"commit 3", "mark 1", "count 1", "mark 1", "not sent", "mark 1",
+                           "count 1", "mark 1", "count 1", "release"};
+        QTest::newRow("two prints on one page")
+            << true << QStringList{"commit 2", "mark 2", "count 2", "release"};
+        QTest::newRow("a duplex front by hand")
+            << false
+            << QStringList{"commit 2", "pair front", "mark 1", "count 1", "trim 1", "mark 1", "count 1", "release"};
+    }
+
+    void eachStepOfARecordSurvivesAStop()
+    {
+        QFETCH(bool, fromPhoto);
+        QFETCH(QStringList, steps);
+        QVERIFY(QDir().mkpath(m_queue));
+        QVERIFY(QDir().mkpath(m_watch));
+        const QString photo = m_watch + QStringLiteral("/IMG.jpg");
+        const QString prepared = m_queue + QStringLiteral("/IMG_8x4D.jpg");
+        const QString partner = QStringLiteral("back_8x4D.jpg");
+        QVERIFY(writeFile(photo, "photo"));
+        const QString partial = m_queue + QStringLiteral("/.partial-1");
+        QVERIFY(writeFile(partial, "print"));
+
+        // What the printer has had of the file, as the steps say.
+        int owed = 0;
+        int counted = 0;
+        int inTransfer = 0;
+        bool paired = false;
+        for (const QString &step : std::as_const(steps)) {
+            const QString what = step.section(QLatin1Char(' '), 0, 0);
+            const int n = step.section(QLatin1Char(' '), 1, 1).toInt();
+            PreparedFileRecord::Change change;
+            if (what == QLatin1String("commit")) {
+                owed = n;
+                const PreparedFileRecord::Source source =
+                    fromPhoto ? PreparedFileRecord::Source{photo, FileIdentity::Of(photo)} : PreparedFileRecord::Source();
+                PreparedFileRecord::SourceFate fate = PreparedFileRecord::SourceKept;
+                QVERIFY(PreparedFileRecord::Commit(partial, prepared, n, source, &fate));
+                QCOMPARE(fate, fromPhoto ? PreparedFileRecord::SourceDeleted : PreparedFileRecord::SourceNotTied);
+            } else if (what == QLatin1String("pair")) {
+                change = PreparedFileRecord::SetPairing(prepared, {partner, true});
+                paired = true;
+            } else if (what == QLatin1String("mark")) {
+                change = PreparedFileRecord::MarkSending(prepared, n, QStringLiteral("151001"));
+                inTransfer = n;
+            } else if (what == QLatin1String("count")) {
+                change = PreparedFileRecord::CountPrinted(prepared, n);
+                counted += n;
+                inTransfer = 0;
+            } else if (what == QLatin1String("not")) {
+                change = PreparedFileRecord::ClearSending(prepared);
+                inTransfer = 0;
+            } else if (what == QLatin1String("trim")) {
+                // The other side owes fewer: the file owes the pairs alone.
+                change = PreparedFileRecord::SetPrintsLeft(prepared, n);
+                owed = counted + n;
+            } else if (what == QLatin1String("release")) {
+                change = PreparedFileRecord::Remove(prepared);
+            } else {
+                QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+            }
+            QVERIFY2(bool(change), qPrintable(step + QStringLiteral(": ") + change.error));
+
+            // A stop here: what the next start reads.
+            const QString at = QStringLiteral("after \"%1\"").arg(step);
+            if (what == QLatin1String("release")) {
+                QVERIFY2(!QFile::exists(PreparedFileRecord::RecordPath(prepared)), qPrintable(at));
+                QCOMPARE(PreparedFileRecord::PrintsLeft(prepared), -1);
+                continue;
+            }
+            const PreparedFileRecord::Sending sending = PreparedFileRecord::SendingOf(prepared);
+            QVERIFY2(sending.prints == inTransfer, qPrintable(at));
+            QVERIFY2(!sending.IsSet() || sending.printerSerial == QLatin1String("151001"), qPrintable(at));
+            // Printed again after the start: what is owed, less what may
+            // have printed.
+            const int again = PreparedFileRecord::PrintsLeft(prepared) - sending.prints;
+            QVERIFY2(again == owed - counted - inTransfer,
+                     qPrintable(at + QStringLiteral(": %1 printed again, %2 owed").arg(again).arg(owed - counted - inTransfer)));
+            QVERIFY2(PreparedFileRecord::PairingOf(prepared).partnerName == (paired ? partner : QString()), qPrintable(at));
+            // The photo is gone once the print file is in place, and a start
+            // finds nothing more to release.
+            QVERIFY2(!QFile::exists(photo) || !fromPhoto, qPrintable(at));
+            QCOMPARE(PreparedFileRecord::ReleaseSource(prepared),
+                     fromPhoto ? PreparedFileRecord::SourceDeleted : PreparedFileRecord::SourceNotTied);
+            // No temporary stays behind.
+            const QStringList temporaries = QDir(m_queue).entryList({QStringLiteral(".tmp-*")}, QDir::Files | QDir::Hidden);
+            QVERIFY2(temporaries.isEmpty(), qPrintable(at));
+        }
     }
 
     void aStartFinishesWhatAStopLeft()

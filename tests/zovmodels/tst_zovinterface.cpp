@@ -514,22 +514,41 @@ private slots:
         QCOMPARE(zovInterface.Print(good).printedIds, QStringList{"g"});
     }
 
-    // A page is announced, with its printer, before it goes out (so that
-    // its files can be marked), and each announced page is settled: sent or
-    // not sent. A page that could not be made is never announced.
-    void aPageIsAnnouncedBeforeItIsSent()
+    // A page is announced, with its printer, once its planes are with the
+    // printer and right before the command that makes it print (so that its
+    // files can be marked as late as possible), and each announced page is
+    // settled: sent or not sent. A page whose transfer failed, or that could
+    // not be made, is never announced; a page whose announcement is refused
+    // is not printed, and one refused before it is made sends nothing.
+    void aPageIsAnnouncedRightBeforeItPrints()
     {
         zovemu_reset();
         const QHash<QString, int> ids = addPrinters({{"VT330", "A", "MT00310"}});
+        const int printer = ids.value("A");
         ZovInterface zovInterface;
         zovInterface.Init();
         zovInterface.SetPageSpacing(0);
         QStringList calls;
+        bool ready = true;
+        bool mayStart = true;
+        const auto commands = [printer] {
+            char *log = zovemu_log_format(printer, 0);
+            const QString text = QString::fromUtf8(log);
+            zovemu_free(log);
+            return text;
+        };
         const auto watch = [&](ZovPrintRunInput input) {
+            input.pageReady = [&](const QStringList &jobIds) {
+                calls << QStringLiteral("ready ") + jobIds.join(QLatin1Char(','));
+                return ready;
+            };
             input.pageSending = [&](const QStringList &jobIds, const QString &serial) {
-                calls << QStringLiteral("sending %1 to %2, pages before: %3")
+                const QString log = commands();
+                calls << QStringLiteral("sending %1 to %2, planes sent: %3, start sent: %4")
                              .arg(jobIds.join(QLatin1Char(',')), serial)
-                             .arg(zovemu_page_count(ids.value("A")));
+                             .arg(log.contains(QLatin1String("IMAGE CPLANE")))
+                             .arg(log.contains(QLatin1String("CNTRL START")));
+                return mayStart;
             };
             input.pageSent = [&](const QStringList &jobIds) {
                 calls << QStringLiteral("sent ") + jobIds.join(QLatin1Char(','));
@@ -539,15 +558,49 @@ private slots:
             };
             return input;
         };
+        const auto started = [&] { return commands().contains(QLatin1String("CNTRL START")); };
 
         const ZovPrintRunInput good = watch(makeInput({{"g", "A", E::VT330_DEF, E::CSP_6x8}}));
-        QCOMPARE(zovemu_fail_command(ids.value("A"), "IMAGE", nullptr, 1, ZOVEMU_AT_PAYLOAD, -1 /* I/O error */), 0);
+        // The transfer of a plane fails: nothing may have printed.
+        QCOMPARE(zovemu_fail_command(printer, "IMAGE", "MPLANE", 1, ZOVEMU_AT_PAYLOAD, -1 /* I/O error */), 0);
         QVERIFY(zovInterface.Print(good).printedIds.isEmpty());
-        QCOMPARE(calls, QStringList({"sending g to A, pages before: 0", "not sent g"}));
+        QCOMPARE(calls, QStringList({"ready g"}));
         zovemu_clear_failures(0);
+        // The command that makes it print fails after the announcement.
+        QCOMPARE(zovemu_fail_command(printer, "CNTRL", "START", 1, ZOVEMU_AT_HEADER, -1 /* I/O error */), 0);
+        zovemu_log_clear(printer);
+        calls.clear();
+        QVERIFY(zovInterface.Print(good).printedIds.isEmpty());
+        QCOMPARE(calls, QStringList({"ready g",
+                                     "sending g to A, planes sent: 1, start sent: 0", "not sent g"}));
+        zovemu_clear_failures(0);
+
+        // Refused before it is made: nothing goes to the printer.
+        ready = false;
+        zovemu_log_clear(printer);
+        zovemu_pages_clear(printer);
+        calls.clear();
+        QVERIFY(zovInterface.Print(good).printedIds.isEmpty());
+        QCOMPARE(calls, QStringList({"ready g"}));
+        QVERIFY2(!commands().contains(QLatin1String("IMAGE")), qPrintable(commands()));
+        // Refused right before it prints: the planes went, the START did not.
+        ready = true;
+        mayStart = false;
+        calls.clear();
+        const ZovPrintRunResult held = zovInterface.Print(good);
+        QVERIFY(held.printedIds.isEmpty());
+        QVERIFY(held.composeFailedIds.isEmpty());
+        QVERIFY(held.notices.isEmpty());
+        QCOMPARE(calls, QStringList({"ready g",
+                                     "sending g to A, planes sent: 1, start sent: 0", "not sent g"}));
+        QVERIFY(!started());
+        mayStart = true;
+        zovemu_log_clear(printer);
         calls.clear();
         QCOMPARE(zovInterface.Print(good).printedIds, QStringList{"g"});
-        QCOMPARE(calls, QStringList({"sending g to A, pages before: 0", "sent g"}));
+        QCOMPARE(calls, QStringList({"ready g",
+                                     "sending g to A, planes sent: 1, start sent: 0", "sent g"}));
+        QVERIFY(started());
 
         const ZovPrintRunInput bad = watch(makeInput({{"bad", "A", E::VT330_DEF, E::CSP_6x8}}));
         QFile broken(bad.jobs.first().imagePath);
@@ -556,7 +609,7 @@ private slots:
         broken.close();
         calls.clear();
         QCOMPARE(zovInterface.Print(bad).composeFailedIds, QStringList{"bad"});
-        QVERIFY2(calls.isEmpty(), qPrintable(calls.join(QLatin1String("; "))));
+        QCOMPARE(calls, QStringList{"ready bad"});
     }
 
     void jobsOfLiveObjects()

@@ -267,13 +267,24 @@ private:
                         bool fresh = false);
     int queuedJobsFor(const QString &prepared) const;
     // Prepared files an earlier run left in "queue", each settled with the
-    // photo it was made from so that one of them prints, never both.
+    // photo it was made from so that one of them prints, never both. One
+    // job after the other, each on what the one before left:
     void collectLeftoverFiles();
-    // False when the prepared file went (its photo prints from its source).
-    bool settleSourceOf(const QString &prepared);
+    // Writes a stop cut short: unfinished print files, temporaries of the
+    // records' rewrites (in "queue" and the records' folder "txt"), records
+    // whose file is gone.
+    void removeUnfinishedWrites();
     // A prepared file whose page was on its way to a printer when an earlier
-    // run stopped: that page counts as printed, with an event.
+    // run stopped: that page counts as printed, with an event. The file is
+    // kept where printed files go (and its event written) before its count
+    // is lowered. The file stays in the queue.
     void settleSentPage(const QString &prepared);
+    // A damaged or incomplete print file that still owes prints is moved to
+    // "damaged" with an event; false then.
+    bool setAsideDamaged(const QString &prepared);
+    // False when the prepared file does not print: it went (its photo
+    // prints from its source) or it is held for the operator.
+    bool settleSourceOf(const QString &prepared);
     // Duplex leftovers whose records name their other side (printed by
     // hand) print only in their pairs, front then back; one whose other side
     // is gone, and the prints of a side that its other side no longer
@@ -283,9 +294,10 @@ private:
     // Prepares and queues the pairs that both sides still owe (less what is
     // queued); the number of pairs still owed after that (0: all queued).
     int queueOwedPairs(const QString &front, const QString &back, ZovEnums::ZovMediaSize size);
-    // The photo a prepared file without record was made from, when it still
-    // waits in its watch folder and can be told for sure; empty otherwise.
-    QString waitingSourceOf(const QString &prepared);
+    // The photos in the watch folders that a prepared file without record
+    // may have been made from (photos in place since before the file was
+    // written, whose print file takes its name): one tells it for sure.
+    QStringList waitingSourcesOf(const QString &prepared);
     // Remembers a source that was prepared but could not be deleted.
     void keepSource(const QString &source, const FileIdentity &identity);
     void requeueLeftoverFiles();

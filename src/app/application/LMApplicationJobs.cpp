@@ -596,24 +596,8 @@ ZovEnums::ZovMediaSize LMApplication::MediaSizeFromPreparedName(const QString &f
 
 void LMApplication::collectLeftoverFiles()
 {
+    removeUnfinishedWrites();
     const QDir queue(GetQueueFolderPath());
-    // Print files a stop interrupted while they were written never became
-    // print files; records whose file is gone are of no use.
-    const QStringList hidden = queue.entryList(QDir::Files | QDir::Hidden);
-    for (const QString &name : hidden) {
-        if (name.startsWith(CropTask::s_partialPrefix)) {
-            qDebug() << "LMApplication::collectLeftoverFiles unfinished print file removed:" << name;
-            QFile::remove(queue.filePath(name));
-        } else if (DurableFile::IsTemporaryName(name)) {
-            // A record's rewrite cut short: the record itself is still whole.
-            qDebug() << "LMApplication::collectLeftoverFiles unfinished rewrite removed:" << name;
-            QFile::remove(queue.filePath(name));
-        } else if (PreparedFileRecord::IsRecordName(name)
-                   && !QFileInfo::exists(queue.filePath(name.mid(1, name.size() - 6)))) {
-            QFile::remove(queue.filePath(name));
-        }
-    }
-
     const QStringList files = queue.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QString &name : files) {
         const QString path = queue.filePath(name);
@@ -622,35 +606,62 @@ void LMApplication::collectLeftoverFiles()
             continue;
         }
         settleSentPage(path);
-        // A print file is checked like a dropped photo before it is printed:
-        // a damaged or short one would print grey.
-        QFile file(path);
-        const ImageFileCheck::Verdict verdict =
-            file.open(QIODevice::ReadOnly) ? ImageFileCheck::Check(file.readAll()) : ImageFileCheck::Damaged;
-        file.close();
-        if (verdict != ImageFileCheck::Complete && PreparedFileRecord::PrintsLeft(path) != 0) {
-            const QString folder = queue.filePath(s_damagedFolderName);
-            QString target = QDir(folder).filePath(name);
-            for (int n = 2; QFileInfo::exists(target); ++n)
-                target = QDir(folder).filePath(QString::number(n) + QLatin1Char('-') + name);
-            const bool moved = FileSystemHelper::CreateDirectory(folder) && FileSystemHelper::MoveFile(path, target);
-            if (moved)
-                PreparedFileRecord::Remove(path);
-            qWarning().noquote() << QStringLiteral("EVTREG_ ")
-                                        + (moved ? tr("The print file %1 in the queue is damaged or incomplete and "
-                                                      "was moved to %2; it is not printed")
-                                                       .arg(name, QDir::toNativeSeparators(folder))
-                                                 : tr("The print file %1 in the queue is damaged or incomplete; it "
-                                                      "is not printed")
-                                                       .arg(name));
-            continue;
-        }
-        if (!settleSourceOf(path))
+        if (!setAsideDamaged(path) || !settleSourceOf(path))
             continue;
         if (!m_leftoverFiles.contains(path))
             m_leftoverFiles.append(path);
     }
     pairDuplexLeftovers();
+}
+
+void LMApplication::removeUnfinishedWrites()
+{
+    const QDir queue(GetQueueFolderPath());
+    // Print files a stop interrupted while they were written never became
+    // print files; records whose file is gone are of no use.
+    const QStringList hidden = queue.entryList(QDir::Files | QDir::Hidden);
+    for (const QString &name : hidden) {
+        if (name.startsWith(CropTask::s_partialPrefix)) {
+            qDebug() << "LMApplication::collectLeftoverFiles unfinished print file removed:" << name;
+            QFile::remove(queue.filePath(name));
+        } else if (PreparedFileRecord::IsRecordName(name)
+                   && !QFileInfo::exists(queue.filePath(name.mid(1, name.size() - 6)))) {
+            QFile::remove(queue.filePath(name));
+        }
+    }
+    // A rewrite cut short: the file itself is still whole.
+    for (const QString &folder : {GetQueueFolderPath(), GetTxtFolderPath()}) {
+        if (const int removed = DurableFile::RemoveTemporaries(folder))
+            qDebug() << "LMApplication::collectLeftoverFiles unfinished rewrites removed:" << removed << folder;
+    }
+}
+
+bool LMApplication::setAsideDamaged(const QString &path)
+{
+    // A print file is checked like a dropped photo before it is printed:
+    // a damaged or short one would print grey.
+    QFile file(path);
+    const ImageFileCheck::Verdict verdict =
+        file.open(QIODevice::ReadOnly) ? ImageFileCheck::Check(file.readAll()) : ImageFileCheck::Damaged;
+    file.close();
+    if (verdict == ImageFileCheck::Complete || PreparedFileRecord::PrintsLeft(path) == 0)
+        return true;
+    const QString name = QFileInfo(path).fileName();
+    const QString folder = QDir(GetQueueFolderPath()).filePath(s_damagedFolderName);
+    QString target = QDir(folder).filePath(name);
+    for (int n = 2; QFileInfo::exists(target); ++n)
+        target = QDir(folder).filePath(QString::number(n) + QLatin1Char('-') + name);
+    const bool moved = FileSystemHelper::CreateDirectory(folder) && FileSystemHelper::MoveFile(path, target);
+    if (moved)
+        PreparedFileRecord::Remove(path);
+    qWarning().noquote() << QStringLiteral("EVTREG_ ")
+                                + (moved ? tr("The print file %1 in the queue is damaged or incomplete and "
+                                              "was moved to %2; it is not printed")
+                                               .arg(name, QDir::toNativeSeparators(folder))
+                                         : tr("The print file %1 in the queue is damaged or incomplete; it "
+                                              "is not printed")
+                                               .arg(name));
+    return false;
 }
 
 void LMApplication::pairDuplexLeftovers()
@@ -759,18 +770,35 @@ bool LMApplication::settleSourceOf(const QString &prepared)
     // printing by hand and, for a watch folder, wrote one only once the crop
     // was reported, then deleted the source. When its photo still waits,
     // that is prepared again instead.
-    const QString waiting = waitingSourceOf(prepared);
+    const QStringList waiting = waitingSourcesOf(prepared);
+    const QString name = QFileInfo(prepared).fileName();
+    if (waiting.size() > 1) {
+        // Either photo may be the one it was made from: printing it and the
+        // photos could print one of them twice. The operator decides.
+        QStringList photos;
+        for (const QString &photo : waiting)
+            photos << QDir::toNativeSeparators(photo);
+        qDebug() << "LMApplication::collectLeftoverFiles prepared file without record, its photo is one of" << waiting
+                 << "; held:" << prepared;
+        qWarning().noquote() << QStringLiteral("EVTREG_ ")
+                                    + tr("The print file %1 that an earlier run left in the queue is not printed: it "
+                                         "may have been made from any of the photos %2, which print from the watch "
+                                         "folder. It is kept in %3")
+                                          .arg(name, photos.join(QStringLiteral(", ")),
+                                               QDir::toNativeSeparators(QFileInfo(prepared).absolutePath()));
+        return false;
+    }
     if (waiting.isEmpty())
         return true;
     const bool removed = FileSystemHelper::DeleteFile(prepared);
     qDebug() << "LMApplication::collectLeftoverFiles prepared file without record, its photo still waits in"
-             << waiting << "; removed:" << removed << prepared;
+             << waiting.first() << "; removed:" << removed << prepared;
     if (!removed)
         return true;
     qWarning().noquote() << QStringLiteral("EVTREG_ ")
                                 + tr("The print file %1 that an earlier run left in the queue was removed: its photo "
                                      "%2 is still in the watch folder and is printed from there")
-                                      .arg(QFileInfo(prepared).fileName(), QDir::toNativeSeparators(waiting));
+                                      .arg(name, QDir::toNativeSeparators(waiting.first()));
     return false;
 }
 
@@ -780,16 +808,16 @@ void LMApplication::settleSentPage(const QString &prepared)
     // second print of the photo, so it counts as printed. The file is kept
     // where printed files go (archiving off: a copy in the queue's "printed"
     // folder), so that the operator can print it again if the page is
-    // missing.
+    // missing; the copy and the event come before the count falls, so that
+    // a second stop loses neither.
     const PreparedFileRecord::Sending sending = PreparedFileRecord::SendingOf(prepared);
     if (!sending.IsSet())
         return;
-    PreparedFileRecord::CountPrinted(prepared, sending.prints);
-    const int left = PreparedFileRecord::PrintsLeft(prepared);
+    const int left = qMax(0, PreparedFileRecord::PrintsLeft(prepared) - sending.prints);
     const SettingsModel *settings = m_repository ? m_repository->GetSettings() : nullptr;
     QString keptIn = GetArchiveFolderPath();
     if (!settings || !settings->IsArchiveImages()) {
-        const QString kept = ZovPrintQueue::PutInPrintedFolder(prepared, left > 0);
+        const QString kept = ZovPrintQueue::PutInPrintedFolder(prepared, true);
         keptIn = kept.isEmpty() ? QFileInfo(prepared).absolutePath() : QFileInfo(kept).absolutePath();
     }
     const QString name = QFileInfo(prepared).fileName();
@@ -807,12 +835,15 @@ void LMApplication::settleSentPage(const QString &prepared)
                                                  "stopped and may have printed: it is not printed again. It is kept "
                                                  "in %3: print it again from there if the page is missing")
                                                   .arg(name, sending.printerSerial, QDir::toNativeSeparators(keptIn)));
+    const PreparedFileRecord::Change counted = PreparedFileRecord::CountPrinted(prepared, sending.prints);
+    if (counted.Failed())
+        qWarning().noquote() << "LMApplication::collectLeftoverFiles count not written:" << prepared << counted.error;
 }
 
-QString LMApplication::waitingSourceOf(const QString &prepared)
+QStringList LMApplication::waitingSourcesOf(const QString &prepared)
 {
     if (!m_fileSystemWatcher)
-        return QString();
+        return {};
     const QFileInfo info(prepared);
     const QString name = info.fileName();
     const ZovEnums::ZovMediaSize size = MediaSizeFromPreparedName(name);
@@ -824,17 +855,7 @@ QString LMApplication::waitingSourceOf(const QString &prepared)
             folderName = sizeName;
     }
     if (folderName.isEmpty())
-        return QString();
-    const QString stem = name.left(name.size() - folderName.size() - 5);
-    // "<name>-<n>" for the n-th choice of a name already taken.
-    int choice = 1;
-    const int dash = stem.lastIndexOf(QLatin1Char('-'));
-    if (dash > 0) {
-        bool numbered = false;
-        const int n = stem.mid(dash + 1).toInt(&numbered);
-        if (numbered && n >= 2)
-            choice = n;
-    }
+        return {};
     const int maxBytes = PreparedFileName::MaxBytes(info.absolutePath());
     const QDateTime written = info.lastModified();
 
@@ -846,13 +867,7 @@ QString LMApplication::waitingSourceOf(const QString &prepared)
         const QDir folder(FileSystemHelper::PathCombine(base, folderName));
         const QStringList entries = folder.entryList(QDir::Files);
         for (const QString &entry : entries) {
-            if (!IsValidFile(entry))
-                continue;
-            // The name the photo's print file takes, or its n-th choice when
-            // that name was taken.
-            const bool named = PreparedFileName::Make(entry, folderName, 1, maxBytes) == name
-                               || (choice > 1 && PreparedFileName::Make(entry, folderName, choice, maxBytes) == name);
-            if (!named)
+            if (!IsValidFile(entry) || PreparedFileName::ChoiceOf(name, entry, folderName, maxBytes) == 0)
                 continue;
             const QString path = folder.filePath(entry);
             // In place, as it is, since before the print file was written (a
@@ -864,8 +879,7 @@ QString LMApplication::waitingSourceOf(const QString &prepared)
             found.append(path);
         }
     }
-    // Only a photo that can be told for sure.
-    return found.size() == 1 ? found.first() : QString();
+    return found;
 }
 
 void LMApplication::releasePrintedLeftover(const QString &prepared)
