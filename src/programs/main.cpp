@@ -20,11 +20,14 @@
 #include "StartupReport.h"
 #include "StationStyle.h"
 #include "ZovEnums.h"
+#include "ZovVersion.h"
 #include "utilx.h"
 
 #include <QDebug>
 #include <QSysInfo>
 
+#include <cstdio>
+#include <cstring>
 #include <exception>
 
 namespace {
@@ -62,7 +65,7 @@ int run(int &argc, char **argv)
     LMApplication app(argc, argv);
     new QuitOnSignals(&app); // SIGTERM, SIGINT and SIGHUP quit as the window's close does
     QCoreApplication::setApplicationName(QStringLiteral("ZOV | Lumo"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.2.22"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZOVLUMO_VERSION));
     QCoreApplication::setOrganizationName(QStringLiteral("Marrowgate | ZOV"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("zov-lumo.example"));
     // A box that says why the station cannot start comes before any window:
@@ -133,6 +136,11 @@ int run(int &argc, char **argv)
 
 int main(int argc, char *argv[])
 {
+    // The version alone: no display, no settings, no window.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("zovlumo %s\n", ZOVLUMO_VERSION);
+        return 0;
+    }
     try {
         return run(argc, argv);
     } catch (const std::exception &e) {

@@ -100,6 +100,9 @@ cmp "$root/usr/lib/udev/rules.d/70-zovlumo.rules" "$build/src/programs/70-zovlum
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$root/usr/share/applications/zovlumo.desktop" || fail "desktop entry"
 fi
+# The program reports the package's version: one version for both.
+reported="$(timeout 60 "$opt/zovlumo" --version)" || fail "zovlumo --version failed"
+[ "$reported" = "zovlumo $version" ] || fail "the program reports '$reported', the package is $version"
 readelf -d "$opt/zovlumo" | grep -q 'R.*PATH.*\[\$ORIGIN\]' || fail "the program's RUNPATH is not \$ORIGIN"
 for lib in libvelkfx.so libtarnfx.so; do
   found="$(ldd "$opt/zovlumo" | awk -v l="$lib" '$1 == l { print $3 }')"
