@@ -6,7 +6,10 @@
 #   tools/bootstrap.sh test     install what is missing, build, run every test
 #   tools/bootstrap.sh package  install what is missing, build the station,
 #                               make zovlumo_<version>_<arch>.deb in build/
-#                               (ZOVLUMO_PACKAGE_DIR chooses the folder)
+#                               (ZOVLUMO_PACKAGE_DIR chooses the folder) with
+#                               the update settings of the release file named
+#                               by ZOVLUMO_RELEASE_CONFIG (README, "Making a
+#                               release")
 set -euo pipefail
 mode="${1:-run}"
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -33,6 +36,12 @@ if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
   $sudo apt-get update -q
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# The release file, named from where this command was started.
+if [ -n "${ZOVLUMO_RELEASE_CONFIG:-}" ]; then
+  ZOVLUMO_RELEASE_CONFIG="$(realpath -m -- "$ZOVLUMO_RELEASE_CONFIG")"
+  export ZOVLUMO_RELEASE_CONFIG
 fi
 
 jobs="$(nproc 2>/dev/null || echo 2)"
@@ -64,6 +73,8 @@ case "$mode" in
     out="${ZOVLUMO_PACKAGE_DIR:-$build}"
     cpack --config "$build/CPackConfig.cmake" -B "$out"
     rm -rf "$out/_CPack_Packages"
+    # Which update settings went into the package.
+    cat "$build/update-settings.txt"
     echo "Install it with: sudo apt-get install $(ls "$out"/zovlumo_*.deb | head -n 1)"
     ;;
   test)

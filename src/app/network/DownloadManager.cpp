@@ -60,6 +60,10 @@ void DownloadManager::DoDownload(const QUrl& url, const QString& folder)
         refuse(tr("Another download is in progress"));
         return;
     }
+    m_lastUrl = url;
+    m_lastNetworkError = QNetworkReply::NoError;
+    m_lastHttpStatus = 0;
+    m_lastCertificateRefused = false;
     const QString fileName = FileNameForUrl(url);
     if (fileName.isEmpty()) {
         refuse(tr("The URL does not name a plain file: %1").arg(url.toString(QUrl::RemoveUserInfo)));
@@ -196,6 +200,8 @@ void DownloadManager::onStallTimeout()
 
 void DownloadManager::sslErrors(const QList<QSslError>& sslErrors)
 {
+    if (sender() == m_reply && !sslErrors.isEmpty())
+        m_lastCertificateRefused = true;
     for (const QSslError& error : sslErrors)
         std::fprintf(stderr, "SSL error: %s\n", qPrintable(error.errorString()));
 }
@@ -233,6 +239,8 @@ void DownloadManager::downloadFinished(QNetworkReply* reply)
         return;
     }
     if (reply->error() != QNetworkReply::NoError) {
+        m_lastNetworkError = reply->error();
+        m_lastHttpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         finishFailed(reply, reply->errorString(), NetworkFailure);
         return;
     }

@@ -32,6 +32,8 @@ public:
 
     // The manager's stall time-out (tests shorten it).
     void SetStallTimeout(int ms);
+    // The downloads' manager, to tell why the last one failed.
+    const DownloadManager &Downloads() const { return *m_manager; }
 
     static QUrl MakeUrl(const QString &text);
     static const QString s_infoFileName;
