@@ -17,6 +17,7 @@
 #include "QuitOnSignals.h"
 #include "Repository.h"
 #include "SettingsModel.h"
+#include "SoftwareUpdateFlow.h"
 #include "StartupReport.h"
 #include "StationStyle.h"
 #include "ZovEnums.h"
@@ -115,6 +116,9 @@ int run(int &argc, char **argv)
             StartupReport::CannotStart(app.StartError(), StartupReport::HasVisibleScreen());
         return 1;
     }
+
+    // A software update kept for the operator goes once it is installed.
+    SoftwareUpdateFlow::RemoveSettledPackages();
 
     qDebug() << "macOS VERSION:" << QSysInfo::productVersion();
     qDebug() << "LMP VERSION: " << QCoreApplication::applicationVersion();

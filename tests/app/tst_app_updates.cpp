@@ -850,6 +850,10 @@ private slots:
 
     void softwareLaterInstallAndFailedHandOver()
     {
+        // A station's folder whose path a shell would split.
+        const QString station = m_scratch.filePath(QStringLiteral("the station's folder"));
+        QVERIFY(QDir().mkpath(station));
+        Repository::Create(m_program.path(), station);
         serveSoftware(QStringLiteral("1.5;update_1.5.zip"), QStringLiteral("update_1.5.zip"), m_signer);
         m_answer = QMessageBox::No;
         QVERIFY(software()->Check());
@@ -867,10 +871,12 @@ private slots:
         QCOMPARE(software()->CurrentStage(), SoftwareUpdateFlow::Ready);
         QCOMPARE(m_messages.last().text, QStringLiteral("The update could not be handed to the package installer"));
         const QString kept = m_installed.first().toLocalFile();
+        QCOMPARE(kept, station + QStringLiteral("/updates/zovlumo_1.5.deb"));
+        // The command as the operator copies it, the path one quoted word.
         QCOMPARE(m_messages.last().informativeText,
                  QStringLiteral("The station keeps running. To install the update, run as root or with sudo:\n"
-                                "apt-get install %1")
-                     .arg(kept));
+                                "apt-get install '%1'")
+                     .arg(QString(kept).replace(QStringLiteral("'"), QStringLiteral("'\\''"))));
         QVERIFY(QFileInfo::exists(kept));
 
         m_installerTakes = true;
@@ -879,6 +885,7 @@ private slots:
         QCOMPARE(m_quits, 1);
         QVERIFY(QFile::remove(kept));
         delete software();
+        Repository::Create(m_program.path());
     }
 
     // ---- Firmware update -------------------------------------------------------

@@ -174,12 +174,19 @@ chosen="$("$preset" "$opt" de_DE "$region")"
 # shipped package.
 [ -d "$station/repository/icc/PZ270SD" ] || fail "the region's ICC package was not loaded"
 rm -rf "$station/repository/icc/PZ270SD"
+# A software update kept for the operator: the package of this version is
+# installed now and goes at the start, a newer one stays.
+mkdir -p "$station/updates"
+echo installed >"$station/updates/zovlumo_${version}.deb"
+echo newer >"$station/updates/zovlumo_99.0.deb"
 "$root/usr/bin/zovlumo" >"$work/second.log" 2>&1 &
 station_pid=$!
 # Started: the station's lock is taken and the debug log (its lines go
 # there once the start has set it up) has the version line.
 wait_until "$work/second.log" test -e "$station/station.lock"
 wait_until "$work/second.log" bash -c 'cat "$1"/zovlumo/Logs/*/main_*.log 2>/dev/null | grep -q "LMP VERSION"' _ "$XDG_DATA_HOME"
+[ ! -e "$station/updates/zovlumo_${version}.deb" ] || fail "the installed version's kept package is still there"
+[ -e "$station/updates/zovlumo_99.0.deb" ] || fail "the newer kept package was removed"
 grep -qE "Translations file loaded: +true" "$work/second.log" || fail "translations not found: $(cat "$work/second.log")"
 grep -qE "Copy PZ270 SD ICC profiles result: +true" "$work/second.log" || fail "ICC top-up from the package"
 cmp -s "$opt/icc_packages/$region/PZ270SD/SD_PZ270-GLBv1.icc" "$station/repository/icc/PZ270SD/SD_PZ270-GLBv1.icc" \

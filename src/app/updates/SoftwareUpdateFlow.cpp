@@ -67,6 +67,17 @@ QString versionForName(const QString &version)
     return name.isEmpty() ? QStringLiteral("0") : name;
 }
 
+// The path as one word of a shell command the operator copies.
+QString shellWord(const QString &path)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./+~:=@%,-]+$"));
+    if (plain.match(path).hasMatch())
+        return path;
+    QString quoted = path;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
 // The opener's error output, bounded, for the log.
 QString openerOutput(QProcess *process)
 {
@@ -414,7 +425,7 @@ void SoftwareUpdateFlow::onOpenerAnswered(bool taken, const QString &how)
             tr("The update could not be handed to the package installer"),
             tr("The station keeps running. To install the update, run as root or with sudo:\n"
                "apt-get install %1")
-                .arg(m_packagePath));
+                .arg(shellWord(m_packagePath)));
         return;
     }
     qDebug().noquote() << "SoftwareUpdateFlow::Install handed to the installer (" + how + "):" << m_packagePath;
