@@ -6,7 +6,10 @@
 #   tools/bootstrap.sh test     install what is missing, build, run every test
 #   tools/bootstrap.sh package  install what is missing, build the station,
 #                               make zovlumo_<version>_<arch>.deb in build/
-#                               (ZOVLUMO_PACKAGE_DIR chooses the folder)
+#                               (ZOVLUMO_PACKAGE_DIR chooses the folder) with
+#                               the update settings of the release file named
+#                               by ZOVLUMO_RELEASE_CONFIG (README, "Making a
+#                               release")
 set -euo pipefail
 mode="${1:-run}"
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -42,6 +45,12 @@ if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
   $sudo apt-get update -q
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# The release file, named from where this command was started.
+if [ -n "${ZOVLUMO_RELEASE_CONFIG:-}" ]; then
+  ZOVLUMO_RELEASE_CONFIG="$(realpath -m -- "$ZOVLUMO_RELEASE_CONFIG")"
+  export ZOVLUMO_RELEASE_CONFIG
 fi
 
 # Parallel jobs: CMAKE_BUILD_PARALLEL_LEVEL when set (fewer on a machine
@@ -81,6 +90,8 @@ case "$mode" in
     cpack_log="$(mktemp)"
     cpack --config "$build/CPackConfig.cmake" -B "$out" | tee "$cpack_log"
     rm -rf "$out/_CPack_Packages"
+    # Which update settings went into the package.
+    cat "$build/update-settings.txt"
     # The package just made, as cpack names it ("- package: <file> generated").
     deb="$(sed -n 's/^CPack: - package: \(.*\.deb\) generated\.$/\1/p' "$cpack_log" | tail -n 1)"
     rm -f "$cpack_log"

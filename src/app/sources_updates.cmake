@@ -1,19 +1,19 @@
 # Software and firmware updates (signed packages from the update server) and
 # the settings archive (export and import of the repository's folders).
 
-# Installation settings of the updates. The servers are scheme, host and
-# port ("https://updates.example.com"); the fixed folders "/files/ZOVLM/Updates"
-# and "/files/ZOVLM/Firmwares" are appended. The keys are Ed25519 public keys
-# as the base64 text of their DER form (the line between BEGIN and END of
-# "openssl pkey -pubout"); without a key nothing is installed or flashed.
-set(ZOVLUMO_SOFTWARE_UPDATE_SERVER "https://updates.zovlumo.example" CACHE STRING
-    "Update server of the station's software (scheme, host and port)")
-set(ZOVLUMO_FIRMWARE_UPDATE_SERVER "https://updates.zovlumo.example" CACHE STRING
-    "Update server of the printers' firmware (scheme, host and port)")
-set(ZOVLUMO_SOFTWARE_PUBLIC_KEY "" CACHE STRING
-    "Ed25519 public key of the software publisher (base64 of the DER form)")
-set(ZOVLUMO_FIRMWARE_PUBLIC_KEY "" CACHE STRING
-    "Ed25519 public key of the printer maker (base64 of the DER form)")
+# Installation settings of the updates: a release's update settings
+# (release_settings.cmake), read afresh at every configuration.
+include(${CMAKE_CURRENT_LIST_DIR}/release_settings.cmake)
+zov_read_release_settings()
+if(NOT ZOVLUMO_RELEASE_SETTINGS_FILE STREQUAL "")
+  # Edits of the file configure the build again.
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${ZOVLUMO_RELEASE_SETTINGS_FILE}")
+  message(STATUS "Update settings (release file ${ZOVLUMO_RELEASE_SETTINGS_FILE}):\n${ZOVLUMO_UPDATE_SUMMARY}")
+else()
+  message(STATUS "Update settings:\n${ZOVLUMO_UPDATE_SUMMARY}")
+endif()
+# What tools/bootstrap.sh package tells of the package it made.
+file(WRITE ${CMAKE_BINARY_DIR}/update-settings.txt "${ZOVLUMO_UPDATE_SUMMARY}")
 # Updates come over https:// only. A build for tests may also take a plain
 # http:// server on this machine (127.0.0.1 or localhost), never another one.
 option(ZOVLUMO_UPDATE_TEST_SERVER
@@ -24,11 +24,11 @@ if(NOT ZOVLUMO_MAX_UPDATE_ARCHIVE_MB MATCHES "^[1-9][0-9]*$" OR ZOVLUMO_MAX_UPDA
   message(FATAL_ERROR "ZOVLUMO_MAX_UPDATE_ARCHIVE_MB must be a whole number of MiB from 1 to 8192")
 endif()
 foreach(_server ZOVLUMO_SOFTWARE_UPDATE_SERVER ZOVLUMO_FIRMWARE_UPDATE_SERVER)
-  if("${${_server}}" MATCHES "^https://[-A-Za-z0-9.:_]+/?$")
+  if("${${_server}}" STREQUAL "" OR "${${_server}}" MATCHES "^https://[-A-Za-z0-9.:_]+/?$")
   elseif(ZOVLUMO_UPDATE_TEST_SERVER AND "${${_server}}" MATCHES "^http://(127\\.0\\.0\\.1|localhost)(:[0-9]+)?/?$")
   else()
     message(FATAL_ERROR "${_server} must be https:// with a host and optional port such as "
-      "https://updates.example.com (http://127.0.0.1 only with -DZOVLUMO_UPDATE_TEST_SERVER=ON)")
+      "https://updates.example.com (http://127.0.0.1 only with -DZOVLUMO_UPDATE_TEST_SERVER=ON), or empty")
   endif()
 endforeach()
 foreach(_key ZOVLUMO_SOFTWARE_PUBLIC_KEY ZOVLUMO_FIRMWARE_PUBLIC_KEY)
@@ -54,6 +54,8 @@ list(APPEND ZOV_APP_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/updates/UpdateInfo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/updates/UpdateFetcher.h
   ${CMAKE_CURRENT_LIST_DIR}/updates/UpdateFetcher.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/updates/UpdateFetchFailure.h
+  ${CMAKE_CURRENT_LIST_DIR}/updates/UpdateFetchFailure.cpp
   ${CMAKE_CURRENT_LIST_DIR}/updates/VerifiedUnpack.h
   ${CMAKE_CURRENT_LIST_DIR}/updates/VerifiedUnpack.cpp
   ${CMAKE_CURRENT_LIST_DIR}/updates/FirmwarePackage.h

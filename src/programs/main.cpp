@@ -18,9 +18,11 @@
 #include "QuitOnSignals.h"
 #include "Repository.h"
 #include "SettingsModel.h"
+#include "SoftwareUpdateFlow.h"
 #include "StartupReport.h"
 #include "StationStyle.h"
 #include "ZovEnums.h"
+#include "ZovVersion.h"
 #include "utilx.h"
 
 #include <QDebug>
@@ -28,6 +30,7 @@
 #include <QSysInfo>
 
 #include <cstdio>
+#include <cstring>
 #include <exception>
 
 namespace {
@@ -79,7 +82,7 @@ int run(int &argc, char **argv)
     DisplayCheck::RestoreMessageHandler();
     new QuitOnSignals(&app); // SIGTERM, SIGINT and SIGHUP quit as the window's close does
     QCoreApplication::setApplicationName(QStringLiteral("ZOV | Lumo"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.2.22"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZOVLUMO_VERSION));
     QCoreApplication::setOrganizationName(QStringLiteral("Marrowgate | ZOV"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("zov-lumo.example"));
     // A box that says why the station cannot start comes before any window:
@@ -132,6 +135,9 @@ int run(int &argc, char **argv)
         return 1;
     }
 
+    // A software update kept for the operator goes once it is installed.
+    SoftwareUpdateFlow::RemoveSettledPackages();
+
     qDebug() << "macOS VERSION:" << QSysInfo::productVersion();
     qDebug() << "LMP VERSION: " << QCoreApplication::applicationVersion();
     qDebug() << "SYSTEM INFO";
@@ -152,6 +158,11 @@ int run(int &argc, char **argv)
 
 int main(int argc, char *argv[])
 {
+    // The version alone: no display, no settings, no window.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("zovlumo %s\n", ZOVLUMO_VERSION);
+        return 0;
+    }
     try {
         return run(argc, argv);
     } catch (const std::exception &e) {

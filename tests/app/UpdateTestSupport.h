@@ -114,18 +114,27 @@ inline bool MakeZip(const QString &archive, const QMap<QString, QByteArray> &ent
 class Server
 {
 public:
-    bool Start()
+    // With a certificate and its key (PEM files) the server speaks https.
+    bool Start(const QString &certificate = QString(), const QString &key = QString())
     {
         if (!m_root.isValid())
             return false;
         m_rules = m_root.filePath(QStringLiteral("rules.json"));
-        return m_process.start(QStringLiteral("update_test_server.py"),
-                               {QStringLiteral("--root"), m_root.filePath(QStringLiteral("www")),
-                                QStringLiteral("--rules"), m_rules});
+        QStringList arguments{QStringLiteral("--root"), m_root.filePath(QStringLiteral("www")),
+                              QStringLiteral("--rules"), m_rules};
+        m_https = !certificate.isEmpty();
+        if (m_https)
+            arguments << QStringLiteral("--cert") << certificate << QStringLiteral("--key") << key;
+        return m_process.start(QStringLiteral("update_test_server.py"), arguments);
     }
     QString ErrorText() const { return m_process.errorText(); }
     // Scheme, host and port.
-    QString Address() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_process.port()); }
+    QString Address() const
+    {
+        return QStringLiteral("%1://127.0.0.1:%2")
+            .arg(m_https ? QStringLiteral("https") : QStringLiteral("http"))
+            .arg(m_process.port());
+    }
     // The local path of a served path such as "/files/ZOVLM/Updates/x.zip".
     QString LocalPath(const QString &urlPath) const { return m_root.filePath(QStringLiteral("www") + urlPath); }
 
@@ -184,6 +193,7 @@ private:
     void writeRules() { WriteFile(m_rules, QJsonDocument(m_ruleMap).toJson()); }
 
     QTemporaryDir m_root;
+    bool m_https = false;
     QString m_rules;
     QJsonObject m_ruleMap;
     TestServerProcess m_process;

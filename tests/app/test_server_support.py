@@ -95,11 +95,29 @@ class QuietHandler(BaseHTTPRequestHandler):
             pass
 
 
-def serve(handler, max_seconds):
+class TlsHTTPServer(ThreadingHTTPServer):
+    """Speaks TLS with the context; each handshake runs in the request's
+    thread, so a client that refuses the certificate stops no other."""
+    tls = None
+
+    def finish_request(self, request, client_address):
+        try:
+            request = self.tls.wrap_socket(request, server_side=True)
+        except OSError:
+            return
+        super().finish_request(request, client_address)
+
+
+def serve(handler, max_seconds, tls=None):
     """Serves with handler on 127.0.0.1 and a free port, printed as
-    "PORT <n>" once it listens, until the test goes away or max_seconds."""
+    "PORT <n>" once it listens, until the test goes away or max_seconds;
+    with tls (an ssl.SSLContext) over https."""
     end_with_parent(max_seconds)
-    server = ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    if tls is None:
+        server = ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    else:
+        TlsHTTPServer.tls = tls
+        server = TlsHTTPServer(("127.0.0.1", 0), handler)
     server.daemon_threads = True
     print("PORT %d" % server.server_address[1], flush=True)
     try:

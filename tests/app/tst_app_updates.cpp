@@ -16,6 +16,7 @@
 #include "Repository.h"
 #include "SettingsModel.h"
 #include "SoftwareUpdateFlow.h"
+#include "TestCertificates.h"
 #include "UpdateInfo.h"
 #include "UpdateSettings.h"
 #include "UpdateTestSupport.h"
@@ -29,6 +30,7 @@
 
 #include <QCryptographicHash>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
@@ -53,11 +55,12 @@ QStringList texts(const QList<QMessageBoxHelper::Request> &log)
     return result;
 }
 
-// The private unpack folders of software updates left in the temporary
-// location.
+// What software updates left: unpack folders in the temporary location,
+// and unpack folders or packages in the station's folder of kept packages.
 int updateFolders()
 {
-    return QDir::temp().entryList({QStringLiteral("zovlumo-update-*")}, QDir::Dirs).size();
+    return QDir::temp().entryList({QStringLiteral("zovlumo-update-*")}, QDir::Dirs).size()
+        + QDir(SoftwareUpdateFlow::PackageFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size();
 }
 
 } // namespace
@@ -77,6 +80,9 @@ private:
     QTemporaryDir m_program;
     QTemporaryDir m_scratch;
     Server m_server;
+    // The same over https with a certificate of a CA the station does not
+    // know.
+    Server m_untrusted;
     Signer m_signer;
     Signer m_stranger;
     QList<QMessageBoxHelper::Request> m_messages;
@@ -96,7 +102,8 @@ private:
         clock.start();
         while (clock.elapsed() < timeoutMs) {
             const auto stage = software()->CurrentStage();
-            if (stage == SoftwareUpdateFlow::Idle || stage == SoftwareUpdateFlow::Ready)
+            if (stage == SoftwareUpdateFlow::Idle || stage == SoftwareUpdateFlow::Ready
+                || stage == SoftwareUpdateFlow::HandedOver)
                 return true;
             QTest::qWait(20);
         }
@@ -134,7 +141,7 @@ private:
     static bool needsLocalServer(const QString &test)
     {
         return test.startsWith(QLatin1String("software")) || test == QLatin1String("firmwareUpdateFlashesAndResumes")
-            || test == QLatin1String("firmwareNotFlashed");
+            || test == QLatin1String("firmwareNotFlashed") || test == QLatin1String("infoNotFetched");
     }
 
     ZovPrinter *printerObject(const QString &serial)
@@ -570,6 +577,103 @@ private slots:
         QVERIFY(m_installed.isEmpty());
     }
 
+    // ---- Info file not fetched ---------------------------------------------------
+
+    void infoNotFetched_data()
+    {
+        QTest::addColumn<bool>("firmwareFlow");
+        QTest::addColumn<QString>("setUp");
+        QTest::addColumn<QString>("why");
+        const QString notSetUp = QStringLiteral("Updates are not set up in this build");
+        QTest::newRow("software, no server set up") << false << "noserver" << notSetUp;
+        QTest::newRow("software, no key set up") << false << "nokey" << notSetUp;
+        QTest::newRow("firmware, no server set up") << true << "noserver" << notSetUp;
+        QTest::newRow("firmware, no key set up") << true << "nokey" << notSetUp;
+        QTest::newRow("software, a build without update settings") << false << "build" << notSetUp;
+        QTest::newRow("firmware, a build without update settings") << true << "build" << notSetUp;
+        QTest::newRow("software, unknown host")
+            << false << "https://updates.zovlumo.invalid" << "Host not found: updates.zovlumo.invalid";
+        QTest::newRow("firmware, unknown host")
+            << true << "https://updates.zovlumo.invalid" << "Host not found: updates.zovlumo.invalid";
+        QTest::newRow("software, untrusted certificate")
+            << false << "untrusted" << "The certificate of 127.0.0.1 is not trusted";
+        QTest::newRow("firmware, untrusted certificate")
+            << true << "untrusted" << "The certificate of 127.0.0.1 is not trusted";
+        QTest::newRow("software, not on the server")
+            << false << "missing" << "latestInfo.txt was not found on the update server";
+        QTest::newRow("software, server error")
+            << false << "status:500" << "The update server answered with HTTP status 500";
+        QTest::newRow("software, nothing listens")
+            << false << "refused" << "Check your internet connection";
+        QTest::newRow("firmware, nothing listens")
+            << true << "refused" << "Check your internet connection";
+    }
+    void infoNotFetched()
+    {
+        QFETCH(bool, firmwareFlow);
+        QFETCH(QString, setUp);
+        QFETCH(QString, why);
+        const QString info = firmwareFlow ? s_firmwares + QStringLiteral("/VT450/latestInfo.txt")
+                                          : s_updates + QStringLiteral("/latestInfo.txt");
+        // Served where the station looks, unless the case says otherwise.
+        QVERIFY(m_server.Put(info, "9.99;update_9.99.zip"));
+        QString server = m_server.Address();
+        if (setUp == QLatin1String("build")) {
+            // The station as this build made it.
+            UpdateSettings::Reset();
+            if (UpdateSettings::BuildIsSetUp())
+                QSKIP("This build was made with update settings");
+        } else if (setUp == QLatin1String("noserver")) {
+            server.clear();
+        } else if (setUp == QLatin1String("nokey")) {
+            UpdateSettings::SetSoftwarePublicKey(QString());
+            UpdateSettings::SetFirmwarePublicKey(QString());
+        } else if (setUp == QLatin1String("untrusted")) {
+            if (m_untrusted.Address().endsWith(QLatin1String(":0"))) {
+                TestCertificates certificates(m_scratch.path());
+                QVERIFY2(certificates.makeCa(QStringLiteral("ca"))
+                             && certificates.makeServer(QStringLiteral("server"), QStringLiteral("ca"),
+                                                        QStringLiteral("127.0.0.1"), {QStringLiteral("IP:127.0.0.1")}),
+                         qPrintable(certificates.errorText()));
+                QVERIFY2(m_untrusted.Start(certificates.certPath(QStringLiteral("server")),
+                                           certificates.keyPath(QStringLiteral("server"))),
+                         qPrintable(m_untrusted.ErrorText()));
+            }
+            QVERIFY(m_untrusted.Put(info, "9.99;update_9.99.zip"));
+            server = m_untrusted.Address();
+        } else if (setUp == QLatin1String("missing") || setUp.startsWith(QLatin1String("status:"))) {
+            m_server.SetRule(info, setUp);
+        } else if (setUp == QLatin1String("refused")) {
+            // A port that was just free: nothing listens there.
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost));
+            server = QStringLiteral("http://127.0.0.1:%1").arg(probe.serverPort());
+        } else {
+            server = setUp;
+        }
+        if (setUp != QLatin1String("build")) {
+            UpdateSettings::SetSoftwareServer(server);
+            UpdateSettings::SetFirmwareServer(server);
+        }
+
+        const int flashesBefore = zovemu_flash_count(m_printer);
+        if (firmwareFlow) {
+            const bool started = firmware()->Start(QStringLiteral("FW1"));
+            QCOMPARE(started, !why.startsWith(QLatin1String("Updates are not set up")));
+            QVERIFY(firmwareSettled(60000));
+            QCOMPARE(texts(m_messages), QStringList{QStringLiteral("Failed to retrieve latest firmware info")});
+        } else {
+            const bool started = software()->Check();
+            QCOMPARE(started, !why.startsWith(QLatin1String("Updates are not set up")));
+            QVERIFY(softwareSettled(60000));
+            QCOMPARE(software()->CurrentStage(), SoftwareUpdateFlow::Idle);
+            QCOMPARE(texts(m_messages), QStringList{QStringLiteral("Failed to retrieve latest software info")});
+        }
+        QCOMPARE(m_messages.first().informativeText, why);
+        QCOMPARE(zovemu_flash_count(m_printer), flashesBefore);
+        QVERIFY(m_installed.isEmpty());
+    }
+
     // ---- Software update -----------------------------------------------------
 
     void softwareUpToDate_data()
@@ -607,6 +711,10 @@ private slots:
                                  ReadFile(m_server.LocalPath(s_updates + QStringLiteral("/update_1.3.zip")))));
         }
         m_server.SetRule(s_updates + QStringLiteral("/update_1.3.zip"), archiveRule);
+        // A package kept from an earlier offer, not installed: the newer one
+        // replaces it.
+        const QString earlier = QDir(m_program.path()).filePath(QStringLiteral("updates/zovlumo_1.2.90.deb"));
+        QVERIFY(WriteFile(earlier, "earlier package"));
         QList<qint64> totals;
         auto connection = connect(software(), &SoftwareUpdateFlow::downloadProgress, this,
                                   [&totals](qint64, qint64 total) { totals.append(total); });
@@ -617,12 +725,15 @@ private slots:
         QCOMPARE(texts(m_messages),
                  QStringList{QStringLiteral("Download completed. Would you like to update the software now?")});
         QCOMPARE(m_installed.size(), 1);
-        QCOMPARE(QFileInfo(m_installed.first().toLocalFile()).fileName(), QStringLiteral("update.deb"));
-        QCOMPARE(ReadFile(m_installed.first().toLocalFile()), QByteArray("debian package"));
+        // Kept in the station's folder under the signed version.
+        const QString kept = QDir(m_program.path()).filePath(QStringLiteral("updates/zovlumo_1.3.deb"));
+        QCOMPARE(m_installed.first().toLocalFile(), kept);
+        QCOMPARE(ReadFile(kept), QByteArray("debian package"));
+        QVERIFY(!QFileInfo::exists(earlier));
         // A private folder: no one else may read or replace the package.
-        const QFileInfo folder(QFileInfo(m_installed.first().toLocalFile()).absolutePath() + QStringLiteral("/.."));
-        QCOMPARE(QFile::permissions(folder.absoluteFilePath())
-                     & (QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ReadGroup),
+        QCOMPARE(QFile::permissions(QFileInfo(kept).absolutePath())
+                     & (QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ReadGroup
+                        | QFileDevice::WriteGroup),
                  QFileDevice::Permissions());
         QCOMPARE(m_quits, 1);
         QVERIFY(!totals.isEmpty());
@@ -631,7 +742,8 @@ private slots:
         else
             QVERIFY(totals.last() > 0);
         // The hand-over succeeded: the package stays for the installer.
-        QDir(QFileInfo(m_installed.first().toLocalFile()).absolutePath() + QStringLiteral("/..")).removeRecursively();
+        QVERIFY(QFileInfo::exists(kept));
+        QVERIFY(QFile::remove(kept));
         delete software();
     }
 
@@ -644,20 +756,21 @@ private slots:
         const QString failed = QStringLiteral("Failed to download update");
         const QString connection = QStringLiteral("Check your internet connection");
         QTest::newRow("wrong signature") << "stranger" << refused << "signature does not match";
-        QTest::newRow("no key configured") << "nokey" << refused << "No public key";
         QTest::newRow("no package inside") << "nodeb" << refused << "holds no package";
         QTest::newRow("hostile archive") << "hostile" << refused << "could not be unpacked";
         QTest::newRow("older release served as new")
             << "older" << refused << "signed as version 1.2.9, but the update server announced version 1.4";
         QTest::newRow("signed for a printer's firmware folder")
             << "firmwarefolder" << refused << "signed for the folder \"Firmwares/VT450\", not for \"Updates\"";
-        QTest::newRow("archive missing") << "missing" << failed << connection;
-        QTest::newRow("signature missing") << "nosig" << failed << connection;
+        QTest::newRow("archive missing") << "missing" << failed << "update_1.4.zip was not found on the update server";
+        QTest::newRow("signature missing")
+            << "nosig" << failed << "update_1.4.zip.sig was not found on the update server";
         QTest::newRow("server stops mid-body") << "truncate" << failed << connection;
         QTest::newRow("archive over the maximum size") << "oversized" << failed << "bytes allowed";
         QTest::newRow("endless archive") << "endlessarchive" << failed << "bytes allowed";
         QTest::newRow("endless signature") << "endlesssig" << failed << "1024 bytes allowed";
-        QTest::newRow("info missing") << "noinfo" << "Failed to retrieve latest software info" << connection;
+        QTest::newRow("info missing")
+            << "noinfo" << "Failed to retrieve latest software info" << "latestInfo.txt was not found on the update server";
         QTest::newRow("endless info file")
             << "endlessinfo" << "Failed to retrieve latest software info" << "4096 bytes allowed";
     }
@@ -685,8 +798,6 @@ private slots:
             QVERIFY(m_signer.Publish(m_server.LocalPath(archive), QStringLiteral("Updates"), QStringLiteral("1.4"),
                                      m_server.LocalPath(QString())));
         }
-        if (kind == QLatin1String("nokey"))
-            UpdateSettings::SetSoftwarePublicKey(QString());
         if (kind == QLatin1String("missing"))
             m_server.SetRule(archive, QStringLiteral("missing"));
         if (kind == QLatin1String("nosig"))
@@ -716,10 +827,33 @@ private slots:
         QCOMPARE(m_quits, 0);
         QCOMPARE(updateFolders(), foldersBefore);
         QVERIFY(!QFileInfo::exists(QDir::temp().filePath(QStringLiteral("escaped.deb"))));
+        QVERIFY(!QFileInfo::exists(QDir(SoftwareUpdateFlow::PackageFolder()).filePath(QStringLiteral("escaped.deb"))));
+    }
+
+    void keptPackagesAtStart()
+    {
+        // What an earlier run left in the folder of kept packages: an unpack
+        // folder cut short, the package of the running version (installed),
+        // an older one, and one still to install.
+        const QDir folder(SoftwareUpdateFlow::PackageFolder());
+        QCOMPARE(folder.path(), QDir(m_program.path()).filePath(QStringLiteral("updates")));
+        QDir(folder).removeRecursively();
+        QVERIFY(WriteFile(folder.filePath(QStringLiteral(".unpack-Ab12Cd/package/update.deb")), "partial"));
+        QVERIFY(WriteFile(folder.filePath(QStringLiteral("zovlumo_1.2.22.deb")), "installed"));
+        QVERIFY(WriteFile(folder.filePath(QStringLiteral("zovlumo_1.2.9.deb")), "older"));
+        QVERIFY(WriteFile(folder.filePath(QStringLiteral("zovlumo_1.2.23.deb")), "to install"));
+        SoftwareUpdateFlow::RemoveSettledPackages();
+        QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("zovlumo_1.2.23.deb")});
+        QVERIFY(QFile::remove(folder.filePath(QStringLiteral("zovlumo_1.2.23.deb"))));
     }
 
     void softwareLaterInstallAndFailedHandOver()
     {
+        // A station's folder whose path a shell would split.
+        const QString station = m_scratch.filePath(QStringLiteral("the station's folder"));
+        QVERIFY(QDir().mkpath(station));
+        Repository::Create(m_program.path(), station);
         serveSoftware(QStringLiteral("1.5;update_1.5.zip"), QStringLiteral("update_1.5.zip"), m_signer);
         m_answer = QMessageBox::No;
         QVERIFY(software()->Check());
@@ -736,13 +870,22 @@ private slots:
         QCOMPARE(m_quits, 0);
         QCOMPARE(software()->CurrentStage(), SoftwareUpdateFlow::Ready);
         QCOMPARE(m_messages.last().text, QStringLiteral("The update could not be handed to the package installer"));
+        const QString kept = m_installed.first().toLocalFile();
+        QCOMPARE(kept, station + QStringLiteral("/updates/zovlumo_1.5.deb"));
+        // The command as the operator copies it, the path one quoted word.
+        QCOMPARE(m_messages.last().informativeText,
+                 QStringLiteral("The station keeps running. To install the update, run as root or with sudo:\n"
+                                "apt-get install '%1'")
+                     .arg(QString(kept).replace(QStringLiteral("'"), QStringLiteral("'\\''"))));
+        QVERIFY(QFileInfo::exists(kept));
 
         m_installerTakes = true;
         QVERIFY(software()->Install());
         QCOMPARE(m_installed.size(), 2);
         QCOMPARE(m_quits, 1);
-        QDir(QFileInfo(m_installed.last().toLocalFile()).absolutePath() + QStringLiteral("/..")).removeRecursively();
+        QVERIFY(QFile::remove(kept));
         delete software();
+        Repository::Create(m_program.path());
     }
 
     // ---- Firmware update -------------------------------------------------------
@@ -830,7 +973,8 @@ private slots:
         QTest::newRow("server stops mid-body") << "truncate" << "Failed to download firmware" << connection;
         QTest::newRow("archive over the maximum size") << "oversized" << "Failed to download firmware"
                                                        << "bytes allowed";
-        QTest::newRow("info missing") << "noinfo" << "Failed to retrieve latest firmware info" << connection;
+        QTest::newRow("info missing")
+            << "noinfo" << "Failed to retrieve latest firmware info" << "latestInfo.txt was not found on the update server";
         QTest::newRow("endless info file")
             << "endlessinfo" << "Failed to retrieve latest firmware info" << "4096 bytes allowed";
     }

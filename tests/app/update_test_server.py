@@ -18,10 +18,14 @@ between cases) maps a path to how it is answered instead:
                       the client goes away (the file need not exist)
   "trickle:<s>"       announces the file, then sends one byte every <s>
                       seconds
+  "status:<n>"        answers with the HTTP status <n> and a short body
+
+With --cert and --key (PEM files) it speaks https with that certificate.
 """
 import argparse
 import json
 import os
+import ssl
 import time
 import urllib.parse
 
@@ -54,6 +58,11 @@ class Handler(QuietHandler):
         if rule.startswith("redirect:"):
             self.redirect(rule[len("redirect:"):])
             return
+        if rule.startswith("status:"):
+            body = b"status"
+            self.head(int(rule[len("status:"):]), len(body), "text/plain")
+            self.wfile.write(body)
+            return
         if rule == "endless":
             self.send_endless(b"9.99;" + b"x" * 8187)
             return
@@ -83,10 +92,16 @@ def main():
     p.add_argument("--root", required=True)
     p.add_argument("--rules", default="")
     p.add_argument("--max-seconds", type=float, default=600)
+    p.add_argument("--cert", default="")
+    p.add_argument("--key", default="")
     args = p.parse_args()
     Handler.root = args.root
     Handler.rules = args.rules
-    serve(Handler, args.max_seconds)
+    tls = None
+    if args.cert:
+        tls = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        tls.load_cert_chain(args.cert, args.key)
+    serve(Handler, args.max_seconds, tls)
 
 
 if __name__ == "__main__":

@@ -118,6 +118,9 @@ cmp "$root/usr/lib/udev/rules.d/70-zovlumo.rules" "$build/src/programs/70-zovlum
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$root/usr/share/applications/zovlumo.desktop" || fail "desktop entry"
 fi
+# The program reports the package's version: one version for both.
+reported="$(timeout 60 "$opt/zovlumo" --version)" || fail "zovlumo --version failed"
+[ "$reported" = "zovlumo $version" ] || fail "the program reports '$reported', the package is $version"
 readelf -d "$opt/zovlumo" | grep -q 'R.*PATH.*\[\$ORIGIN\]' || fail "the program's RUNPATH is not \$ORIGIN"
 bash "$here/test_binaries.sh" "$opt" "$fortify" || fail "the installed program and libraries are not built as they should be"
 
@@ -254,12 +257,19 @@ chosen="$("$preset" "$opt" de_DE "$region" 2>"$work/preset.err")"
 # shipped package.
 [ -d "$station/repository/icc/PZ270SD" ] || fail "the region's ICC package was not loaded"
 rm -rf "$station/repository/icc/PZ270SD"
+# A software update kept for the operator: the package of this version is
+# installed now and goes at the start, a newer one stays.
+mkdir -p "$station/updates"
+echo installed >"$station/updates/zovlumo_${version}.deb"
+echo newer >"$station/updates/zovlumo_99.0.deb"
 "$opt/zovlumo" >"$work/second.log" 2>&1 &
 station_pid=$!
 # Started: the station's lock is taken and the debug log (its lines go
 # there once the start has set it up) has the version line.
 wait_until "$work/second.log" test -e "$station/station.lock"
 wait_until "$work/second.log" bash -c 'cat "$1"/zovlumo/Logs/*/main_*.log 2>/dev/null | grep -q "LMP VERSION"' _ "$XDG_DATA_HOME"
+[ ! -e "$station/updates/zovlumo_${version}.deb" ] || fail "the installed version's kept package is still there"
+[ -e "$station/updates/zovlumo_99.0.deb" ] || fail "the newer kept package was removed"
 grep -qE "Translations file loaded: +true" "$work/second.log" || fail "translations not found: $(cat "$work/second.log")"
 grep -qE "Copy PZ270 SD ICC profiles result: +true" "$work/second.log" || fail "ICC top-up from the package"
 cmp -s "$opt/icc_packages/$region/PZ270SD/SD_PZ270-GLBv1.icc" "$station/repository/icc/PZ270SD/SD_PZ270-GLBv1.icc" \

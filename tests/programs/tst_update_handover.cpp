@@ -1,11 +1,18 @@
 // The station's software update with the real package: the Debian package
-// made here by cpack (at a version newer than the running station), put in
-// an update archive as "update.deb", signed with a test key and announced on
-// a local update server, is fetched, verified and handed to the package
-// installer whole; the same archive altered after signing is refused.
+// made here by cpack from the build tree (at the project's version, newer
+// than the station the test plays), put in an update archive as
+// "update.deb", signed with a test key and announced on a local update
+// server, is fetched, verified, kept in the station's folder "updates" and
+// handed whole to the opener, a real program run as xdg-open would be; its
+// program reports the version it was offered as, which then is not offered
+// again. An opener that takes nothing leaves the station running with the
+// package kept and the command that installs it; the same archive altered
+// after signing is refused.
 
 #include "QMessageBoxHelper.h"
+#include "Repository.h"
 #include "SoftwareUpdateFlow.h"
+#include "TempFolder.h"
 #include "UpdateSettings.h"
 #include "UpdateTestSupport.h"
 
@@ -17,9 +24,12 @@ using namespace UpdateTest;
 
 namespace {
 
-const QString s_version = QStringLiteral("1.2.23");
-const QString s_archive = QStringLiteral("zovlumo_1.2.23.zip");
+// The version CMake's project() names: the package and its program carry it.
+const QString s_version = QStringLiteral(ZOV_PROJECT_VERSION);
+const QString s_archive = QStringLiteral("zovlumo_%1.zip").arg(s_version);
 const QString s_updates = QStringLiteral("/files/ZOVLM/Updates");
+// The station the test plays is older than any release.
+const QString s_olderVersion = QStringLiteral("0.9");
 
 } // namespace
 
@@ -33,11 +43,35 @@ private:
     QString m_key;
     QString m_package;
     QList<QMessageBoxHelper::Request> m_messages;
-    QList<QByteArray> m_handed;
-    QList<QUrl> m_installed;
     int m_quits = 0;
 
     QString scratch(const QString &name) const { return m_scratch.filePath(name); }
+    QString keptPackage() const
+    {
+        return scratch(QStringLiteral("station/updates/zovlumo_%1.deb").arg(s_version));
+    }
+
+    // A shell script in the scratch folder, made executable.
+    QString script(const QString &name, const QByteArray &body)
+    {
+        const QString path = scratch(name);
+        if (!WriteFile(path, "#!/bin/sh\n" + body))
+            return QString();
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        return path;
+    }
+
+    // The opener that takes the package: it copies what it was given into
+    // the folder named by its first argument, notes the path, ends with 0.
+    void useTakingOpener()
+    {
+        const QString taker = script(QStringLiteral("taker.sh"),
+                                     "cp \"$2\" \"$1/handed.deb\" && printf '%s' \"$2\" >\"$1/handed.txt\"\n");
+        QVERIFY(!taker.isEmpty());
+        QDir(scratch(QStringLiteral("taken"))).removeRecursively();
+        QVERIFY(QDir().mkpath(scratch(QStringLiteral("taken"))));
+        SoftwareUpdateFlow::SetOpener(taker, {scratch(QStringLiteral("taken"))});
+    }
 
     // Signs and announces the archive for the update folder as the release
     // does.
@@ -65,12 +99,15 @@ private:
 #endif
     }
 
+    // The flow rests: idle, ready, or handed over (the station quitting).
     bool settled(SoftwareUpdateFlow *flow)
     {
         QElapsedTimer clock;
         clock.start();
         while (clock.elapsed() < 60000) {
-            if (flow->CurrentStage() == SoftwareUpdateFlow::Idle || flow->CurrentStage() == SoftwareUpdateFlow::Ready)
+            const auto stage = flow->CurrentStage();
+            if (stage == SoftwareUpdateFlow::Idle || stage == SoftwareUpdateFlow::Ready
+                || stage == SoftwareUpdateFlow::HandedOver)
                 return true;
             QTest::qWait(20);
         }
@@ -91,18 +128,20 @@ private slots:
                      QStringLiteral("-outform"), QStringLiteral("DER"), QStringLiteral("-out"), der}));
         UpdateSettings::SetSoftwareServer(m_server.Address());
         UpdateSettings::SetSoftwarePublicKey(QString::fromLatin1(ReadFile(der).toBase64()));
-        QCoreApplication::setApplicationVersion(QStringLiteral("1.2.22"));
+        QCoreApplication::setApplicationVersion(s_olderVersion);
+        // The station's folder, where it keeps the verified package.
+        QVERIFY(QDir().mkpath(scratch(QStringLiteral("station"))));
+        Repository::Create(scratch(QStringLiteral("station")));
 
-        // The real package, one version up, from the build tree.
+        // The real package, as the build makes it.
         QString output;
         QVERIFY2(Run(QStringLiteral("cpack"),
-                     {QStringLiteral("-D"), QStringLiteral("CPACK_PACKAGE_VERSION=") + s_version,
-                      QStringLiteral("--config"), QStringLiteral(ZOV_CPACK_CONFIG), QStringLiteral("-B"),
+                     {QStringLiteral("--config"), QStringLiteral(ZOV_CPACK_CONFIG), QStringLiteral("-B"),
                       scratch(QStringLiteral("package"))},
                      QString(), &output),
                  qPrintable(output));
-        const QStringList debs =
-            QDir(scratch(QStringLiteral("package"))).entryList({QStringLiteral("zovlumo_1.2.23_*.deb")}, QDir::Files);
+        const QStringList debs = QDir(scratch(QStringLiteral("package")))
+                                     .entryList({QStringLiteral("zovlumo_%1_*.deb").arg(s_version)}, QDir::Files);
         QCOMPARE(debs.size(), 1);
         m_package = scratch(QStringLiteral("package/")) + debs.first();
 
@@ -110,26 +149,23 @@ private slots:
             m_messages.append(r);
             return int(r.kind == QMessageBoxHelper::Kind::YesNo ? QMessageBox::Yes : QMessageBox::Ok);
         });
-        SoftwareUpdateFlow::SetInstaller([this](const QUrl &url) {
-            m_installed.append(url);
-            m_handed.append(ReadFile(url.toLocalFile()));
-            return true;
-        });
         SoftwareUpdateFlow::SetQuitHandler([this]() { ++m_quits; });
     }
 
     void init()
     {
         m_messages.clear();
-        m_installed.clear();
-        m_handed.clear();
         m_quits = 0;
+        QCoreApplication::setApplicationVersion(s_olderVersion);
+        SoftwareUpdateFlow::SetOpenerTimeout(0);
+        QDir(scratch(QStringLiteral("station/updates"))).removeRecursively();
     }
 
     void cleanupTestCase()
     {
         QMessageBoxHelper::SetResponder(nullptr);
-        SoftwareUpdateFlow::SetInstaller(nullptr);
+        SoftwareUpdateFlow::SetOpener(QString());
+        SoftwareUpdateFlow::SetOpenerTimeout(0);
         SoftwareUpdateFlow::SetQuitHandler(nullptr);
         UpdateSettings::Reset();
     }
@@ -141,28 +177,116 @@ private slots:
         const QString archive = scratch(s_archive);
         QVERIFY(MakeZip(archive, {{QStringLiteral("update.deb"), package}}));
         publish(archive);
+        useTakingOpener();
 
-        SoftwareUpdateFlow flow;
-        QVERIFY(flow.Check());
-        QVERIFY(settled(&flow));
-        QCOMPARE(m_messages.size(), 1);
-        QCOMPARE(m_messages.first().text, QStringLiteral("Download completed. Would you like to update the software now?"));
-        QCOMPARE(m_installed.size(), 1);
-        QCOMPARE(m_quits, 1);
+        {
+            SoftwareUpdateFlow flow;
+            QVERIFY(flow.Check());
+            QVERIFY(settled(&flow));
+            QCOMPARE(m_messages.size(), 1);
+            QCOMPARE(m_messages.first().text,
+                     QStringLiteral("Download completed. Would you like to update the software now?"));
+            QCOMPARE(m_quits, 1);
+        }
 
-        // The installer got the package itself, a file named *.deb that
-        // dpkg reads as the station's newer version.
-        const QString handed = m_installed.first().toLocalFile();
-        QCOMPARE(QFileInfo(handed).fileName(), QStringLiteral("update.deb"));
-        QVERIFY(m_handed.first() == package);
+        // The opener got the kept package itself, a file named *.deb in the
+        // station's folder that dpkg reads as the station's version.
+        const QString handed = QString::fromUtf8(ReadFile(scratch(QStringLiteral("taken/handed.txt"))));
+        QCOMPARE(handed, keptPackage());
+        QVERIFY(ReadFile(scratch(QStringLiteral("taken/handed.deb"))) == package);
+        QVERIFY(ReadFile(keptPackage()) == package);
         QString fields;
         QVERIFY(Run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), handed, QStringLiteral("Package"),
                                                  QStringLiteral("Version")},
                     QString(), &fields));
-        QCOMPARE(fields, QStringLiteral("Package: zovlumo\nVersion: 1.2.23\n"));
+        QCOMPARE(fields, QStringLiteral("Package: zovlumo\nVersion: %1\n").arg(s_version));
         QString contents;
         QVERIFY(Run(QStringLiteral("dpkg-deb"), {QStringLiteral("-c"), handed}, QString(), &contents));
         QVERIFY(contents.contains(QStringLiteral("./opt/zovlumo/zovlumo\n")));
+
+        // Installed, its program reports the version the package carries ...
+        const QString root = scratch(QStringLiteral("installed"));
+        QVERIFY(Run(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), handed, root}));
+        QString reported;
+        QVERIFY2(Run(root + QStringLiteral("/opt/zovlumo/zovlumo"), {QStringLiteral("--version")}, QString(),
+                     &reported),
+                 qPrintable(reported));
+        QCOMPARE(reported, QStringLiteral("zovlumo %1\n").arg(s_version));
+
+        // ... and a station of that version is not offered it again; its
+        // start removes the kept package, which is installed now.
+        QCoreApplication::setApplicationVersion(reported.section(QLatin1Char(' '), 1).trimmed());
+        SoftwareUpdateFlow::RemoveSettledPackages();
+        QVERIFY(!QFileInfo::exists(keptPackage()));
+        m_messages.clear();
+        SoftwareUpdateFlow flow;
+        QVERIFY(flow.Check());
+        QVERIFY(settled(&flow));
+        QCOMPARE(flow.CurrentStage(), SoftwareUpdateFlow::Idle);
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages.first().text, QStringLiteral("The software is already up to date"));
+        QCOMPARE(m_quits, 1);
+    }
+
+    void installerThatTakesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("opener");
+        QTest::addColumn<int>("timeoutMs");
+        // xdg-open finds no handler for the .deb and ends with 3.
+        QTest::newRow("no handler") << QByteArray("echo 'xdg-open: no method available' >&2; exit 3\n") << 0;
+        QTest::newRow("opener crashes") << QByteArray("kill -SEGV $$\n") << 0;
+        QTest::newRow("opener missing") << QByteArray() << 0;
+        // Still running when its time is up: no answer is no hand-over.
+        QTest::newRow("no answer") << QByteArray("exec sleep 600\n") << 300;
+    }
+    void installerThatTakesNothing()
+    {
+        QFETCH(QByteArray, opener);
+        QFETCH(int, timeoutMs);
+        const QByteArray package = ReadFile(m_package);
+        const QString archive = scratch(s_archive);
+        QVERIFY(MakeZip(archive, {{QStringLiteral("update.deb"), package}}));
+        publish(archive);
+        const QString program = opener.isEmpty() ? scratch(QStringLiteral("no-such-opener"))
+                                                 : script(QStringLiteral("opener.sh"), opener);
+        QVERIFY(!program.isEmpty());
+        SoftwareUpdateFlow::SetOpener(program);
+        SoftwareUpdateFlow::SetOpenerTimeout(timeoutMs);
+
+        auto flow = std::make_unique<SoftwareUpdateFlow>();
+        QVERIFY(flow->Check());
+        QVERIFY(settled(flow.get()));
+        // The station runs on, the package still ready to install.
+        QCOMPARE(m_quits, 0);
+        QCOMPARE(flow->CurrentStage(), SoftwareUpdateFlow::Ready);
+        QCOMPARE(flow->PackagePath(), keptPackage());
+        QCOMPARE(m_messages.size(), 2);
+        QCOMPARE(m_messages.at(1).text, QStringLiteral("The update could not be handed to the package installer"));
+        // The operator is told where the verified package is and how to
+        // install it.
+        const QString told = m_messages.at(1).informativeText;
+        QVERIFY2(told.contains(QStringLiteral("apt-get install ") + keptPackage()), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("as root or with sudo")), qPrintable(told));
+
+        // Kept where the operator reaches it, in the station's folder and not
+        // in its temporary folder (which goes with the process), also once
+        // the flow is gone.
+        flow.reset();
+        QVERIFY(ReadFile(keptPackage()) == package);
+        QVERIFY(!keptPackage().startsWith(TempFolder::Path() + QLatin1Char('/')));
+        QCOMPARE(QDir(scratch(QStringLiteral("station/updates")))
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QFileInfo(keptPackage()).fileName()});
+
+        // A later try with an installer that takes it quits the station.
+        useTakingOpener();
+        flow = std::make_unique<SoftwareUpdateFlow>();
+        m_messages.clear();
+        QVERIFY(flow->Check());
+        QVERIFY(settled(flow.get()));
+        QCOMPARE(m_quits, 1);
+        QCOMPARE(QString::fromUtf8(ReadFile(scratch(QStringLiteral("taken/handed.txt")))), keptPackage());
+        QVERIFY(ReadFile(keptPackage()) == package);
     }
 
     void alteredPackageIsRefused()
@@ -176,12 +300,14 @@ private slots:
         QVERIFY(MakeZip(scratch(QStringLiteral("altered.zip")), {{QStringLiteral("update.deb"), package}}));
         QVERIFY(m_server.Put(s_updates + QLatin1Char('/') + s_archive, ReadFile(scratch(QStringLiteral("altered.zip")))));
 
+        useTakingOpener();
         SoftwareUpdateFlow flow;
         QVERIFY(flow.Check());
         QVERIFY(settled(&flow));
         QCOMPARE(flow.CurrentStage(), SoftwareUpdateFlow::Idle);
-        QVERIFY(m_installed.isEmpty());
+        QVERIFY(!QFileInfo::exists(scratch(QStringLiteral("taken/handed.txt"))));
         QCOMPARE(m_quits, 0);
+        QVERIFY(!QFileInfo::exists(keptPackage()));
         QCOMPARE(m_messages.size(), 1);
         QCOMPARE(m_messages.first().text, QStringLiteral("The update package was refused; nothing was installed"));
     }

@@ -493,6 +493,39 @@ private slots:
         QCOMPARE(texts(m_messages),
                  QStringList{QStringLiteral("The update could not be handed to the package installer")});
         QVERIFY(flow->IsPackageReady());
+
+        // A real opener that answers when the test lets it: meanwhile the
+        // tab shows that the installer's answer is awaited, and a second
+        // hand-over cannot start.
+        const QString flag = m_scratch.filePath(QStringLiteral("opener-may-answer"));
+        const QString opener = m_scratch.filePath(QStringLiteral("opener.sh"));
+        QFile script(opener);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nwhile [ ! -e \"$1\" ]; do sleep 0.05; done\nexit 3\n");
+        script.close();
+        QVERIFY(QFile::setPermissions(opener, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        SoftwareUpdateFlow::SetInstaller(nullptr);
+        SoftwareUpdateFlow::SetOpener(opener, {flag});
+        SoftwareUpdateFlow::SetOpenerTimeout(120000);
+        m_messages.clear();
+        auto *installNow = tab->findChild<QPushButton *>(QStringLiteral("installButton"));
+        auto *busyBar = tab->findChild<QProgressBar *>(QStringLiteral("progressBar"));
+        auto *busyLabel = tab->findChild<QLabel *>(QStringLiteral("progressLabel"));
+        installNow->click();
+        QCOMPARE(flow->CurrentStage(), SoftwareUpdateFlow::HandingOver);
+        QVERIFY(installNow->isVisible() && !installNow->isEnabled());
+        QVERIFY(busyBar->isVisible() && busyBar->maximum() == 0);
+        QCOMPARE(busyLabel->text(), QStringLiteral("Opening the package installer..."));
+        QVERIFY(!flow->Install());
+        QVERIFY(m_messages.isEmpty());
+        QVERIFY(QFile(flag).open(QIODevice::WriteOnly));
+        QTRY_COMPARE_WITH_TIMEOUT(flow->CurrentStage(), SoftwareUpdateFlow::Ready, 30000);
+        QVERIFY(installNow->isVisible() && installNow->isEnabled() && !busyBar->isVisible());
+        QCOMPARE(texts(m_messages),
+                 QStringList{QStringLiteral("The update could not be handed to the package installer")});
+        SoftwareUpdateFlow::SetOpener(QString());
+        SoftwareUpdateFlow::SetOpenerTimeout(0);
+        SoftwareUpdateFlow::SetInstaller([](const QUrl &) { return false; });
         delete flow;
     }
 

@@ -6,6 +6,7 @@
 #include "FirmwareUpdateSettingTab.h"
 #include "ISettingTab.h"
 #include "ZovPrinter.h"
+#include "ZovVersion.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -16,7 +17,7 @@
 ZOV_RENDER("updates")
 {
     QCoreApplication::setApplicationName(QStringLiteral("ZOV | Lumo"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.2.22"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZOVLUMO_VERSION));
     {
         ExportImportSettingTab tab;
         tab.resize(800, 370);

@@ -93,6 +93,10 @@ void DownloadManager::DoDownload(const QUrl& url, const QString& folder)
         refuse(tr("Another download is in progress"));
         return;
     }
+    m_lastUrl = url;
+    m_lastNetworkError = QNetworkReply::NoError;
+    m_lastHttpStatus = 0;
+    m_lastCertificateRefused = false;
     const QString fileName = FileNameForUrl(url);
     if (fileName.isEmpty()) {
         refuse(tr("The URL does not name a plain file: %1").arg(url.toString(QUrl::RemoveUserInfo)));
@@ -267,6 +271,8 @@ void DownloadManager::onDeadline()
 
 void DownloadManager::sslErrors(const QList<QSslError>& sslErrors)
 {
+    if (sender() == m_reply && !sslErrors.isEmpty())
+        m_lastCertificateRefused = true;
     for (const QSslError& error : sslErrors)
         std::fprintf(stderr, "SSL error: %s\n", qPrintable(error.errorString()));
 }
@@ -304,6 +310,8 @@ void DownloadManager::downloadFinished(QNetworkReply* reply)
         return;
     }
     if (reply->error() != QNetworkReply::NoError) {
+        m_lastNetworkError = reply->error();
+        m_lastHttpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         finishFailed(reply, reply->errorString(), NetworkFailure);
         return;
     }

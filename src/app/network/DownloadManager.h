@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QList>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QObject>
 #include <QSslError>
 #include <QString>
@@ -10,8 +11,6 @@
 #include <QUrl>
 
 #include <memory>
-
-class QNetworkReply;
 
 // Fetches one file at a time from a URL into a folder. The outcome comes
 // only through the signals: progress while the body arrives, then either
@@ -80,6 +79,13 @@ public:
     void SetMaximumSize(qint64 bytes) { m_maximumSize = bytes; }
 
     Failure LastFailure() const { return m_lastFailure; }
+    // What the network layer said of the last download that failed there
+    // (NoError otherwise), the server's HTTP status (0: none), whether the
+    // server's certificate was refused, and the URL asked for.
+    QNetworkReply::NetworkError LastNetworkError() const { return m_lastNetworkError; }
+    int LastHttpStatus() const { return m_lastHttpStatus; }
+    bool LastCertificateRefused() const { return m_lastCertificateRefused; }
+    QUrl LastUrl() const { return m_lastUrl; }
 
 signals:
     void downloadProgress(qint64 bytesReceived, qint64 bytesTotal);
@@ -128,4 +134,8 @@ private:
     Failure m_cancelled = NoFailure;
     QString m_cancelReason;
     Failure m_lastFailure = NoFailure;
+    QNetworkReply::NetworkError m_lastNetworkError = QNetworkReply::NoError;
+    int m_lastHttpStatus = 0;
+    bool m_lastCertificateRefused = false;
+    QUrl m_lastUrl;
 };

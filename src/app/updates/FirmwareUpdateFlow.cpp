@@ -4,6 +4,7 @@
 #include "LMApplication.h"
 #include "QMessageBoxHelper.h"
 #include "TempFolder.h"
+#include "UpdateFetchFailure.h"
 #include "UpdateInfo.h"
 #include "UpdateSettings.h"
 #include "ZovEnums.h"
@@ -114,6 +115,11 @@ bool FirmwareUpdateFlow::Start(const QString &serialNumber)
         QMessageBoxHelper::ShowSimpleAlert(tr("No firmware updates are offered for this printer"));
         return false;
     }
+    if (!UpdateSettings::IsFirmwareSetUp()) {
+        qWarning() << "FirmwareUpdateFlow::Start: updates are not set up in this build (no server or no public key)";
+        QMessageBoxHelper::ShowSimpleAlert(tr("Failed to retrieve latest firmware info"), UpdateSettings::NotSetUpText());
+        return false;
+    }
     QString refusal;
     if (!UpdateSettings::IsAcceptedServer(UpdateSettings::FirmwareServer(), &refusal)) {
         qWarning() << "FirmwareUpdateFlow::Start" << refusal;
@@ -168,9 +174,12 @@ void FirmwareUpdateFlow::onFetchFailed(UpdateFetcher::Step step, QString errorSt
 {
     qDebug() << "FirmwareUpdateFlow::onFetchFailed" << step << errorString;
     end(false);
-    // A download cut off by the station says why; a connection that failed
-    // points at the network.
-    const QString why = connectionProblem ? tr("Check your internet connection") : errorString;
+    // A download cut off by the station says why, so does the network
+    // layer where it knows (unknown host, untrusted certificate, a file not
+    // on the server); a connection that failed points at the network.
+    QString why = connectionProblem ? UpdateFetchFailure::Describe(m_fetcher.Downloads()) : errorString;
+    if (why.isEmpty())
+        why = tr("Check your internet connection");
     if (step == UpdateFetcher::InfoStep)
         QMessageBoxHelper::ShowSimpleAlert(tr("Failed to retrieve latest firmware info"), why);
     else

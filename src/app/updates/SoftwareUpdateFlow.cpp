@@ -1,20 +1,26 @@
 #include "SoftwareUpdateFlow.h"
 
+#include "DurableFile.h"
 #include "QMessageBoxHelper.h"
+#include "Repository.h"
 #include "TempFolder.h"
+#include "UpdateFetchFailure.h"
 #include "UpdateInfo.h"
 #include "UpdateSettings.h"
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QMutex>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtConcurrent>
 
 const QString SoftwareUpdateFlow::s_packageFileName = QStringLiteral("update.deb");
+const QString SoftwareUpdateFlow::s_packageFolderName = QStringLiteral("updates");
 
 namespace {
 
@@ -28,6 +34,54 @@ std::function<void()> &quitHandler()
 {
     static std::function<void()> s_quit;
     return s_quit;
+}
+
+struct Opener
+{
+    QString program;
+    QStringList arguments;
+    int timeoutMs = SoftwareUpdateFlow::s_defaultOpenerTimeoutMs;
+};
+
+Opener &opener()
+{
+    static Opener s_opener;
+    return s_opener;
+}
+
+QString openerProgram()
+{
+    return opener().program.isEmpty() ? QStringLiteral("xdg-open") : opener().program;
+}
+
+const QString s_packagePrefix = QStringLiteral("zovlumo_");
+const QString s_packageSuffix = QStringLiteral(".deb");
+const QString s_unpackPrefix = QStringLiteral(".unpack-");
+
+// The version in a kept package's name: the signed version, in the
+// characters a Debian version uses.
+QString versionForName(const QString &version)
+{
+    QString name = version;
+    name.replace(QRegularExpression(QStringLiteral("[^0-9A-Za-z.+~-]")), QStringLiteral("_"));
+    return name.isEmpty() ? QStringLiteral("0") : name;
+}
+
+// The path as one word of a shell command the operator copies.
+QString shellWord(const QString &path)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./+~:=@%,-]+$"));
+    if (plain.match(path).hasMatch())
+        return path;
+    QString quoted = path;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
+// The opener's error output, bounded, for the log.
+QString openerOutput(QProcess *process)
+{
+    return QString::fromLocal8Bit(process->readAllStandardError().left(2000)).trimmed();
 }
 
 } // namespace
@@ -45,8 +99,41 @@ SoftwareUpdateFlow::SoftwareUpdateFlow(QObject *parent)
 SoftwareUpdateFlow::~SoftwareUpdateFlow()
 {
     m_unpackWatcher.waitForFinished();
-    if (m_unpacked && !m_handedOver)
-        m_unpacked->remove();
+    // The unpack folder goes; a kept package stays for the operator.
+    m_unpacked.reset();
+    if (m_opener) {
+        m_opener->disconnect(this);
+        // The opener only: a program it started keeps running.
+        m_opener->kill();
+        m_opener->waitForFinished(1000);
+    }
+}
+
+QString SoftwareUpdateFlow::PackageFolder()
+{
+    const QString station = Repository::GetDataDirectory();
+    return station.isEmpty() ? QString() : QDir(station).filePath(s_packageFolderName);
+}
+
+void SoftwareUpdateFlow::RemoveSettledPackages()
+{
+    const QString folder = PackageFolder();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return;
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList({s_unpackPrefix + QLatin1Char('*')},
+                                             QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        qDebug() << "SoftwareUpdateFlow: removing the unpack folder left by an earlier run:" << name;
+        QDir(dir.filePath(name)).removeRecursively();
+    }
+    const QString running = QCoreApplication::applicationVersion();
+    for (const QString &name : dir.entryList({s_packagePrefix + QLatin1Char('*') + s_packageSuffix}, QDir::Files)) {
+        const QString version = name.mid(s_packagePrefix.size(), name.size() - s_packagePrefix.size() - s_packageSuffix.size());
+        if (UpdateInfo::VersionCompare(running, version) >= 0) {
+            qDebug() << "SoftwareUpdateFlow: removing the package of an installed version:" << name;
+            QFile::remove(dir.filePath(name));
+        }
+    }
 }
 
 SoftwareUpdateFlow *SoftwareUpdateFlow::ForApplication(QCoreApplication *app)
@@ -55,6 +142,7 @@ SoftwareUpdateFlow *SoftwareUpdateFlow::ForApplication(QCoreApplication *app)
         return nullptr;
     if (auto *flow = app->findChild<SoftwareUpdateFlow *>(QString(), Qt::FindDirectChildrenOnly))
         return flow;
+    RemoveSettledPackages();
     return new SoftwareUpdateFlow(app);
 }
 
@@ -68,6 +156,17 @@ void SoftwareUpdateFlow::SetQuitHandler(std::function<void()> handler)
     quitHandler() = std::move(handler);
 }
 
+void SoftwareUpdateFlow::SetOpener(const QString &program, const QStringList &arguments)
+{
+    opener().program = program;
+    opener().arguments = program.isEmpty() ? QStringList() : arguments;
+}
+
+void SoftwareUpdateFlow::SetOpenerTimeout(int ms)
+{
+    opener().timeoutMs = ms > 0 ? ms : s_defaultOpenerTimeoutMs;
+}
+
 void SoftwareUpdateFlow::setStage(Stage stage)
 {
     m_stage = stage;
@@ -79,6 +178,11 @@ bool SoftwareUpdateFlow::Check()
     qDebug() << "SoftwareUpdateFlow::Check";
     if (m_stage != Idle)
         return false;
+    if (!UpdateSettings::IsSoftwareSetUp()) {
+        qWarning() << "SoftwareUpdateFlow::Check: updates are not set up in this build (no server or no public key)";
+        QMessageBoxHelper::ShowSimpleAlert(tr("Failed to retrieve latest software info"), UpdateSettings::NotSetUpText());
+        return false;
+    }
     QString refusal;
     if (!UpdateSettings::IsAcceptedServer(UpdateSettings::SoftwareServer(), &refusal)) {
         qWarning() << "SoftwareUpdateFlow::Check" << refusal;
@@ -127,9 +231,12 @@ void SoftwareUpdateFlow::onFetchFailed(UpdateFetcher::Step step, QString errorSt
     qDebug() << "SoftwareUpdateFlow::onFetchFailed" << step << errorString;
     m_downloads.reset();
     setStage(Idle);
-    // A download cut off by the station says why; a connection that failed
-    // points at the network.
-    const QString why = connectionProblem ? tr("Check your internet connection") : errorString;
+    // A download cut off by the station says why, so does the network
+    // layer where it knows (unknown host, untrusted certificate, a file not
+    // on the server); a connection that failed points at the network.
+    QString why = connectionProblem ? UpdateFetchFailure::Describe(m_fetcher.Downloads()) : errorString;
+    if (why.isEmpty())
+        why = tr("Check your internet connection");
     if (step == UpdateFetcher::InfoStep)
         QMessageBoxHelper::ShowSimpleAlert(tr("Failed to retrieve latest software info"), why);
     else
@@ -140,13 +247,16 @@ void SoftwareUpdateFlow::onPackageFetched(QString archivePath, QString signature
 {
     qDebug() << "SoftwareUpdateFlow::onPackageFetched" << archivePath;
     setStage(Verifying);
-    m_unpacked = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("zovlumo-update-XXXXXX")));
-    m_unpacked->setAutoRemove(false);
-    // Kept for the installer after the station ends; a later start removes
-    // it only once this run has ended (LMApplication::Initialize).
-    if (m_unpacked->isValid())
-        TempFolder::HoldWhileRunning(m_unpacked->path());
-    if (!m_unpacked->isValid()) {
+    // Private: only the station's user may read or replace what is unpacked
+    // and kept there.
+    const QString packages = PackageFolder();
+    if (!packages.isEmpty() && QDir().mkpath(packages))
+        QFile::setPermissions(packages, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    m_unpacked = packages.isEmpty() ? nullptr
+                                    : std::make_unique<QTemporaryDir>(
+                                          QDir(packages).filePath(s_unpackPrefix + QStringLiteral("XXXXXX")));
+    if (!m_unpacked || !m_unpacked->isValid()) {
+        qWarning() << "SoftwareUpdateFlow::onPackageFetched no private folder in" << packages;
         m_unpacked.reset();
         m_downloads.reset();
         setStage(Idle);
@@ -170,11 +280,30 @@ void SoftwareUpdateFlow::onPackageFetched(QString archivePath, QString signature
 
 void SoftwareUpdateFlow::dropPackage()
 {
-    if (m_unpacked)
-        m_unpacked->remove();
     m_unpacked.reset();
     m_packagePath.clear();
     m_readyVersion.clear();
+}
+
+bool SoftwareUpdateFlow::keepPackage(const QString &unpacked, const QString &version, QString *why)
+{
+    const QDir folder(PackageFolder());
+    const QString kept = folder.filePath(s_packagePrefix + versionForName(version) + s_packageSuffix);
+    if (!DurableFile::CommitRename(unpacked, kept, DurableFile::ReplaceExisting)) {
+        *why = tr("The package could not be kept in %1").arg(folder.path());
+        return false;
+    }
+    QFile::setPermissions(kept, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // One package is kept: the newest verified one replaces the others.
+    for (const QString &name : folder.entryList({s_packagePrefix + QLatin1Char('*') + s_packageSuffix}, QDir::Files)) {
+        if (folder.filePath(name) != kept) {
+            qDebug() << "SoftwareUpdateFlow: the package" << name << "is replaced";
+            QFile::remove(folder.filePath(name));
+        }
+    }
+    DurableFile::SyncFolder(folder.path());
+    m_packagePath = kept;
+    return true;
 }
 
 void SoftwareUpdateFlow::onUnpacked()
@@ -194,7 +323,16 @@ void SoftwareUpdateFlow::onUnpacked()
         QMessageBoxHelper::ShowSimpleAlert(tr("The update package was refused; nothing was installed"), reason);
         return;
     }
-    m_packagePath = package;
+    QString why;
+    if (!keepPackage(package, unpacked.statement.version, &why)) {
+        qWarning() << "SoftwareUpdateFlow::onUnpacked" << why;
+        dropPackage();
+        setStage(Idle);
+        QMessageBoxHelper::ShowSimpleAlert(tr("Failed to download update"), why);
+        return;
+    }
+    m_unpacked.reset();
+    qDebug() << "SoftwareUpdateFlow::onUnpacked verified package kept as" << m_packagePath;
     m_readyVersion = unpacked.statement.version;
     setStage(Ready);
     const int answer = QMessageBoxHelper::ShowYesNoDialog(
@@ -212,23 +350,88 @@ bool SoftwareUpdateFlow::Install()
     // Only a package newer than the running station is offered.
     if (UpdateInfo::VersionCompare(QCoreApplication::applicationVersion(), m_readyVersion) >= 0
         || !QFileInfo(m_packagePath).isFile()) {
+        if (QFileInfo(m_packagePath).isFile())
+            QFile::remove(m_packagePath);
         dropPackage();
         setStage(Idle);
         QMessageBoxHelper::ShowSimpleAlert(tr("The software is already up to date"));
         return false;
     }
-    const QUrl url = QUrl::fromLocalFile(m_packagePath);
-    const bool handedOver = installer() ? installer()(url) : QDesktopServices::openUrl(url);
-    qDebug() << "SoftwareUpdateFlow::Install handed to the installer:" << handedOver;
-    if (!handedOver) {
-        QMessageBoxHelper::ShowSimpleAlert(tr("The update could not be handed to the package installer"),
-                                           tr("The station keeps running; the update stays ready"));
-        return false;
+    setStage(HandingOver);
+    if (installer()) {
+        const bool taken = installer()(QUrl::fromLocalFile(m_packagePath));
+        onOpenerAnswered(taken, taken ? QStringLiteral("taken") : QStringLiteral("refused"));
+        return taken;
     }
-    m_handedOver = true;
+    startOpener();
+    return true;
+}
+
+void SoftwareUpdateFlow::startOpener()
+{
+    const QString program = openerProgram();
+    const int timeoutMs = opener().timeoutMs;
+    m_opener = new QProcess(this);
+    m_opener->setProgram(program);
+    m_opener->setArguments(opener().arguments + QStringList{m_packagePath});
+    m_opener->setStandardInputFile(QProcess::nullDevice());
+    m_opener->setStandardOutputFile(QProcess::nullDevice());
+    m_openerTimer = new QTimer(this);
+    m_openerTimer->setSingleShot(true);
+    auto finish = [this](bool taken, const QString &how) {
+        if (!m_opener)
+            return;
+        QProcess *process = m_opener;
+        m_opener = nullptr;
+        m_openerTimer->deleteLater();
+        m_openerTimer = nullptr;
+        process->disconnect(this);
+        const QString output = openerOutput(process);
+        if (process->state() != QProcess::NotRunning) {
+            // The opener alone is ended (an installer it started runs on);
+            // it goes once it has.
+            connect(process, &QProcess::finished, process, &QObject::deleteLater);
+            process->kill();
+        } else {
+            process->deleteLater();
+        }
+        onOpenerAnswered(taken, output.isEmpty() ? how : how + QStringLiteral(": ") + output);
+    };
+    connect(m_opener, &QProcess::finished, this, [this, program, finish](int exitCode, QProcess::ExitStatus status) {
+        if (status != QProcess::NormalExit)
+            finish(false, program + QStringLiteral(" crashed"));
+        else
+            finish(exitCode == 0, program + QStringLiteral(" ended with exit code ") + QString::number(exitCode));
+    });
+    connect(m_opener, &QProcess::errorOccurred, this, [this, program, finish](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            finish(false, program + QStringLiteral(" could not be started: ") + m_opener->errorString());
+    });
+    connect(m_openerTimer, &QTimer::timeout, this, [program, timeoutMs, finish]() {
+        finish(false, program + QStringLiteral(" did not answer within %1 ms").arg(timeoutMs));
+    });
+    qDebug() << "SoftwareUpdateFlow::Install opening" << m_packagePath << "with" << program << opener().arguments;
+    m_openerTimer->start(timeoutMs);
+    m_opener->start();
+}
+
+void SoftwareUpdateFlow::onOpenerAnswered(bool taken, const QString &how)
+{
+    if (!taken) {
+        qWarning().noquote() << "SoftwareUpdateFlow::Install not handed to the installer (" + how
+                                    + "); the station keeps running, the package stays in" << m_packagePath;
+        setStage(Ready);
+        QMessageBoxHelper::ShowSimpleAlert(
+            tr("The update could not be handed to the package installer"),
+            tr("The station keeps running. To install the update, run as root or with sudo:\n"
+               "apt-get install %1")
+                .arg(shellWord(m_packagePath)));
+        return;
+    }
+    qDebug().noquote() << "SoftwareUpdateFlow::Install handed to the installer (" + how + "):" << m_packagePath;
+    setStage(HandedOver);
     if (quitHandler())
         quitHandler()();
     else
         QCoreApplication::quit();
-    return true;
 }

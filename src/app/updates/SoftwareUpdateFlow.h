@@ -6,22 +6,33 @@
 #include <QFutureWatcher>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <functional>
 #include <memory>
 
 class QCoreApplication;
+class QProcess;
 class QTemporaryDir;
+class QTimer;
 
 // The station's own update: fetch "latestInfo.txt" of the software update
 // folder; when it names a newer version than the running one, fetch the
 // archive and its signature, check the signature and what it vouches for
 // (the software folder, the announced version, newer than the running one)
-// and unpack into a private folder (on a worker). The archive holds the Debian package "update.deb";
-// once verified it is ready and the operator is asked whether to install it
-// now. Installing hands the package to the desktop's package installer and,
-// only when that worked, quits the station.
+// and unpack into a private folder (on a worker). The archive holds the
+// Debian package "update.deb"; once verified it is kept as
+// "zovlumo_<version>.deb" in the folder "updates" of the station's folder,
+// where the operator finds it, and the operator is asked whether to install
+// it now. Installing hands the package to the desktop's package installer
+// (xdg-open, run as a child program with a time-out, never waited for on
+// the GUI thread) and quits the station only once the opener answered that
+// a program took the package. When none did, the station keeps running and
+// tells the operator the command that installs the kept package.
+//
+// A kept package stays until it is installed (a station that runs its
+// version or a newer one removes it) or a newer verified one replaces it.
 //
 // The flow belongs to the application, so a package that is ready stays
 // ready while the station runs, whether or not the options dialog is open.
@@ -30,7 +41,9 @@ class SoftwareUpdateFlow : public QObject
     Q_OBJECT
 
 public:
-    enum Stage { Idle, CheckingInfo, Downloading, Verifying, Ready };
+    // HandingOver: the opener runs, the package still ready; HandedOver: a
+    // program took it and the station is quitting.
+    enum Stage { Idle, CheckingInfo, Downloading, Verifying, Ready, HandingOver, HandedOver };
     Q_ENUM(Stage)
 
     explicit SoftwareUpdateFlow(QObject *parent = nullptr);
@@ -39,10 +52,19 @@ public:
     // The application's flow, made on first use; null without an application.
     static SoftwareUpdateFlow *ForApplication(QCoreApplication *app);
 
-    // Hands a package file to the system's installer; true when it was taken.
+    // Hands a package file to the system's installer at once; true when it
+    // was taken (a stand-in for the opener program).
     using Installer = std::function<bool(const QUrl &package)>;
-    // nullptr restores the desktop services.
+    // nullptr restores the opener program.
     static void SetInstaller(Installer installer);
+    // The program that opens the package with the desktop's installer, run
+    // with the arguments and the package's path; it answers with its exit
+    // code (0: a program took it). An empty program restores "xdg-open".
+    static void SetOpener(const QString &program, const QStringList &arguments = {});
+    // How long the opener may take to answer before the station stops
+    // waiting for it; 0 or below restores the default.
+    static void SetOpenerTimeout(int ms);
+    static constexpr int s_defaultOpenerTimeoutMs = 30000;
     // What ends the station after a hand-over; nullptr restores
     // QCoreApplication::quit.
     static void SetQuitHandler(std::function<void()> handler);
@@ -50,18 +72,28 @@ public:
     // Starts the check; false (nothing started) while a step runs or a
     // package is ready.
     bool Check();
-    // Hands the ready package over and quits; false (the station runs on,
-    // the operator told why) when that failed.
+    // Hands the ready package over; once a program took it the station
+    // quits. False when no package is ready or it was known at once that
+    // nothing took it (the station runs on, the operator told why); true
+    // while the opener runs or once the package was taken.
     bool Install();
 
     Stage CurrentStage() const { return m_stage; }
-    bool IsPackageReady() const { return m_stage == Ready; }
+    bool IsPackageReady() const { return m_stage == Ready || m_stage == HandingOver; }
     QString PackagePath() const { return m_packagePath; }
     QString ReadyVersion() const { return m_readyVersion; }
 
     UpdateFetcher *Fetcher() { return &m_fetcher; }
 
+    // The folder of kept packages: "updates" in the station's folder; empty
+    // before the station's folders are known.
+    static QString PackageFolder();
+    // Removes from the folder what an earlier run left: unpack folders, and
+    // packages of the running version or an older one (installed).
+    static void RemoveSettledPackages();
+
     static const QString s_packageFileName;
+    static const QString s_packageFolderName;
 
 signals:
     void stageChanged(SoftwareUpdateFlow::Stage stage);
@@ -77,6 +109,10 @@ private slots:
 private:
     void setStage(Stage stage);
     void dropPackage();
+    // The verified package moved into the package folder; false with why.
+    bool keepPackage(const QString &unpacked, const QString &version, QString *why);
+    void startOpener();
+    void onOpenerAnswered(bool taken, const QString &how);
 
     UpdateFetcher m_fetcher;
     Stage m_stage = Idle;
@@ -85,9 +121,10 @@ private:
     QString m_packagePath;
     // Downloads (inside the process's temporary folder).
     std::unique_ptr<QTemporaryDir> m_downloads;
-    // The unpacked package: private, outside the process's temporary folder
-    // so the installer still finds it after the station has quit.
+    // The unpacked archive: a private folder inside the package folder, so
+    // the package moves out of it in one rename.
     std::unique_ptr<QTemporaryDir> m_unpacked;
-    bool m_handedOver = false;
     QFutureWatcher<VerifiedUnpack> m_unpackWatcher;
+    QProcess *m_opener = nullptr;
+    QTimer *m_openerTimer = nullptr;
 };

@@ -35,6 +35,8 @@ public:
     void SetStallTimeout(int ms);
     // All of the manager's time limits (tests shorten them).
     void SetTimeLimits(const DownloadManager::TimeLimits &limits);
+    // The downloads' manager, to tell why the last one failed.
+    const DownloadManager &Downloads() const { return *m_manager; }
 
     static QUrl MakeUrl(const QString &text);
     static const QString s_infoFileName;

@@ -129,6 +129,28 @@ void UpdateSettings::Reset()
     values() = installationValues();
 }
 
+bool UpdateSettings::IsSoftwareSetUp()
+{
+    return !SoftwareServer().isEmpty() && !SoftwarePublicKey().isEmpty();
+}
+
+bool UpdateSettings::IsFirmwareSetUp()
+{
+    return !FirmwareServer().isEmpty() && !FirmwarePublicKey().isEmpty();
+}
+
+bool UpdateSettings::BuildIsSetUp()
+{
+    const Values build = installationValues();
+    return !build.softwareServer.trimmed().isEmpty() && !build.softwareKey.trimmed().isEmpty()
+        && !build.firmwareServer.trimmed().isEmpty() && !build.firmwareKey.trimmed().isEmpty();
+}
+
+QString UpdateSettings::NotSetUpText()
+{
+    return QCoreApplication::translate("UpdateSettings", "Updates are not set up in this build");
+}
+
 bool UpdateSettings::LocalTestServerAllowed()
 {
     return ZOVLUMO_LOCAL_TEST_SERVER != 0;

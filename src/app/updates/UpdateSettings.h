@@ -6,7 +6,8 @@
 // server of each (scheme, host and port) and the Ed25519 public key that
 // checks what is downloaded from it (the base64 text of the key's DER form,
 // the single line between the PEM file's BEGIN and END lines). The values
-// come from the build configuration; tests point them elsewhere.
+// come from the build configuration (a release's update settings, see the
+// README); tests point them elsewhere.
 class UpdateSettings
 {
 public:
@@ -28,6 +29,15 @@ public:
     static void SetFirmwarePublicKey(const QString &key);
     // Back to the installation's values.
     static void Reset();
+
+    // Updates are set up: a server and a public key (software or firmware).
+    // A build made without them takes no update.
+    static bool IsSoftwareSetUp();
+    static bool IsFirmwareSetUp();
+    // Whether the build itself brought both for software and firmware.
+    static bool BuildIsSetUp();
+    // What the operator is told when they are not.
+    static QString NotSetUpText();
 
     // Whether updates may be fetched from the server (scheme, host and
     // port): https:// with a host; plain http:// only for 127.0.0.1 or

@@ -80,16 +80,22 @@ QString AboutSettingTab::GetTabName()
 void AboutSettingTab::updateGUI()
 {
     const SoftwareUpdateFlow::Stage stage = m_flow ? m_flow->CurrentStage() : SoftwareUpdateFlow::Idle;
-    const bool ready = stage == SoftwareUpdateFlow::Ready;
+    const bool ready = stage == SoftwareUpdateFlow::Ready || stage == SoftwareUpdateFlow::HandingOver;
     const bool downloading = stage == SoftwareUpdateFlow::Downloading || stage == SoftwareUpdateFlow::Verifying;
+    const bool handingOver = stage == SoftwareUpdateFlow::HandingOver || stage == SoftwareUpdateFlow::HandedOver;
     m_installButton->setVisible(ready);
-    m_checkButton->setVisible(!ready && !downloading);
+    // One hand-over at a time; the installer's answer is awaited.
+    m_installButton->setEnabled(stage == SoftwareUpdateFlow::Ready);
+    m_checkButton->setVisible(!ready && !downloading && !handingOver);
     m_checkButton->setEnabled(m_flow && stage == SoftwareUpdateFlow::Idle);
-    m_progressBar->setVisible(downloading);
-    m_progressLabel->setVisible(downloading);
+    m_progressBar->setVisible(downloading || handingOver);
+    m_progressLabel->setVisible(downloading || handingOver);
     if (stage == SoftwareUpdateFlow::Verifying) {
         m_progressBar->setRange(0, 0);
         m_progressLabel->setText(tr("Checking the update..."));
+    } else if (handingOver) {
+        m_progressBar->setRange(0, 0);
+        m_progressLabel->setText(tr("Opening the package installer..."));
     } else if (!downloading) {
         m_progressBar->setRange(0, 100);
         m_progressBar->setValue(0);

@@ -1,0 +1,54 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ro_RO">
+    <context>
+        <name>AboutSettingTab</name>
+        <message>
+            <source>Opening the package installer...</source>
+            <translation>Se deschide programul de instalare...</translation>
+        </message>
+    </context>
+    <context>
+        <name>SoftwareUpdateFlow</name>
+        <message>
+            <source>The package could not be kept in %1</source>
+            <translation>Pachetul nu a putut fi păstrat în %1</translation>
+        </message>
+        <message>
+            <source>The station keeps running. To install the update, run as root or with sudo:
+apt-get install %1</source>
+            <translation>Stația funcționează în continuare. Pentru a instala actualizarea, rulați ca root sau cu sudo:
+apt-get install %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdateSettings</name>
+        <message>
+            <source>Updates are not set up in this build</source>
+            <translation>Actualizările nu sunt configurate în această versiune</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdateFetchFailure</name>
+        <message>
+            <source>%1 was not found on the update server</source>
+            <translation>%1 nu a fost găsit pe serverul de actualizări</translation>
+        </message>
+        <message>
+            <source>A secure connection to %1 could not be made</source>
+            <translation>Nu s-a putut stabili o conexiune securizată cu %1</translation>
+        </message>
+        <message>
+            <source>Host not found: %1</source>
+            <translation>Gazda nu a fost găsită: %1</translation>
+        </message>
+        <message>
+            <source>The certificate of %1 is not trusted</source>
+            <translation>Certificatul lui %1 nu este de încredere</translation>
+        </message>
+        <message>
+            <source>The update server answered with HTTP status %1</source>
+            <translation>Serverul de actualizări a răspuns cu starea HTTP %1</translation>
+        </message>
+    </context>
+</TS>
