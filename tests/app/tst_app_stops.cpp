@@ -1133,14 +1133,12 @@ int main(int argc, char *argv[])
     if (mode == s_killAfterPageArgument || mode == s_byHandKilledAfterPageArgument
         || mode == s_duplexByHandKilledAfterPageArgument)
         ZovInterface::s_pageSentHook = [] { ::raise(SIGKILL); };
-    if (mode == s_stationArgument || mode == s_byHandInOptionsArgument || ZovInterface::s_pageSentHook) {
-
     if (qEnvironmentVariableIsSet(s_ownMountsVariable)) {
         s_ownMounts = enterOwnMounts();
         if (!s_ownMounts)
             std::fputs("no mount namespace\n", stderr);
     }
-    if (mode == s_stationArgument || ZovInterface::s_pageSentHook) {
+    if (mode == s_stationArgument || mode == s_byHandInOptionsArgument || ZovInterface::s_pageSentHook) {
         const QString folder = QString::fromLocal8Bit(argv[2]);
         int stationArgc = 1;
         return runStation(stationArgc, argv, folder, mode);
