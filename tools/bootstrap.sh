@@ -23,7 +23,7 @@ packages=(
   imagemagick zip unzip icc-profiles-free openssl libssl-dev libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-numpy python3-aiosmtpd
-  binutils desktop-file-utils
+  binutils desktop-file-utils lintian
 )
 
 missing=()

@@ -3,6 +3,11 @@
 # removal at start of what earlier runs left behind.
 add_library(zov_stop_at_step_shim SHARED ${CMAKE_CURRENT_LIST_DIR}/stop_at_step_shim.c)
 target_link_libraries(zov_stop_at_step_shim PRIVATE ${CMAKE_DL_LIBS})
+# Its few small functions have no buffer that the default protector guards:
+# guard them all, so that it is built like everything else in the build.
+if(ZOVLUMO_HARDENING)
+  target_compile_options(zov_stop_at_step_shim PRIVATE -fstack-protector-all)
+endif()
 add_executable(import_stop_child ${CMAKE_CURRENT_LIST_DIR}/import_stop_child.cpp)
 target_link_libraries(import_stop_child PRIVATE zov_app zov_foundation zov_models)
 add_executable(tst_app_importstops ${CMAKE_CURRENT_LIST_DIR}/tst_app_importstops.cpp)
