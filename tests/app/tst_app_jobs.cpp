@@ -125,6 +125,8 @@ private:
     QTemporaryDir m_program;
     QMutex m_recordsMutex;
     QList<ZovPrinterRecord> m_records;
+    // Fronts and backs of duplex leftovers staged before the start.
+    QStringList m_leftoverPairs;
     int m_serial = 0;
 
     SettingsModel *settings() const { return m_app->GetRepository()->GetSettings(); }
@@ -192,6 +194,27 @@ private slots:
         });
         manager->SetRefreshInterval(30);
         m_app->SetZovManager(manager);
+        // Two duplex pairs printed by hand that an earlier run left in the
+        // queue: they wait for a printer that takes their size.
+        const QString queueFolder = LMApplication::GetQueueFolderPath();
+        QVERIFY(QDir().mkpath(queueFolder));
+        const QString sizeName = E::ZovMediaSizeToString(E::CSP_6x8D);
+        for (const char *pair : {"lone-a", "lone-b"}) {
+            QStringList sides;
+            for (const char *side : {"front", "back"}) {
+                const QString path = QDir(queueFolder).filePath(QStringLiteral("%1-%2_%3.jpg")
+                                                                    .arg(QLatin1String(pair), QLatin1String(side),
+                                                                         sizeName));
+                const QString written = writeImage(QDir(queueFolder).filePath(
+                    QStringLiteral("%1-%2.tmp").arg(QLatin1String(pair), QLatin1String(side))));
+                QVERIFY(!written.isEmpty());
+                QVERIFY(PreparedFileRecord::Commit(written, path, 2, {}));
+                sides << path;
+            }
+            for (int i = 0; i < 2; ++i)
+                QVERIFY(PreparedFileRecord::SetPairing(sides[i], {QFileInfo(sides[i ^ 1]).fileName(), i == 0}));
+            m_leftoverPairs << sides;
+        }
         QVERIFY(m_app->StartBaseServices());
         manager->SetRefreshInterval(30);
         // Nothing is sent: the jobs stay in the queue to be looked at.
@@ -202,6 +225,42 @@ private slots:
     }
 
     void init() { clearLog(); }
+
+    // ---- Leftovers of an earlier run -----------------------------------------
+
+    // A duplex pair that waits for a printer and one of whose sides the
+    // operator removes by hand: the side left is reported once and kept,
+    // not printed alone, however many printer queries follow.
+    void aDuplexSideWhoseOtherSideWasRemovedIsKeptWithOneEvent()
+    {
+        QCOMPARE(m_leftoverPairs.size(), 4);
+        QVERIFY(QFile::remove(m_leftoverPairs[0])); // the front of one pair
+        QVERIFY(QFile::remove(m_leftoverPairs[3])); // the back of the other
+        const QStringList kept{m_leftoverPairs[1], m_leftoverPairs[2]};
+        auto eventsFor = [](const QString &path) {
+            return linesWith(QStringLiteral("EVTREG_ The duplex print file %1 ").arg(QFileInfo(path).fileName()))
+                .size();
+        };
+        QVERIFY(setPrinters({}));
+        QVERIFY(setPrinters({}));
+        for (const QString &path : kept)
+            QCOMPARE(eventsFor(path), 1);
+
+        // A printer that takes the size comes: nothing of them is queued.
+        const QString s = serial();
+        QVERIFY(setPrinters({record(s, E::VT25DUP_DEF, E::CSP_8x12)}));
+        QVERIFY(setPrinters({record(s, E::VT25DUP_DEF, E::CSP_8x12)}));
+        for (const ZovPrintJob *job : queue()->Jobs())
+            QVERIFY2(!m_leftoverPairs.contains(job->ImagePath()), qPrintable(job->ImagePath()));
+        for (const QString &path : kept) {
+            QCOMPARE(eventsFor(path), 1);
+            QVERIFY(QFile::exists(path));
+            QCOMPARE(PreparedFileRecord::PrintsLeft(path), 2);
+            QVERIFY(QFile::remove(path));
+            PreparedFileRecord::Remove(path);
+        }
+        QVERIFY(setPrinters({}));
+    }
 
     // ---- Printer choice ------------------------------------------------------
 

@@ -294,6 +294,9 @@ private:
     // Prepares and queues the pairs that both sides still owe (less what is
     // queued); the number of pairs still owed after that (0: all queued).
     int queueOwedPairs(const QString &front, const QString &back, ZovEnums::ZovMediaSize size);
+    // A duplex print file whose other side is gone stays in "queue", not
+    // printed alone, with an event for the operator.
+    void keepUnpairedSide(const QString &path, const QString &partnerName);
     // The photos in the watch folders that a prepared file without record
     // may have been made from (photos in place since before the file was
     // written, whose print file takes its name): one tells it for sure.

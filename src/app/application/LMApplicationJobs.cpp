@@ -688,13 +688,7 @@ void LMApplication::pairDuplexLeftovers()
         const QString folder = QDir::toNativeSeparators(info.absolutePath());
         if (!paired) {
             m_leftoverFiles.removeAll(path);
-            qDebug() << "LMApplication::collectLeftoverFiles duplex print file without its other side, not printed:"
-                     << path << "other side:" << pairing.partnerName;
-            qWarning().noquote() << QStringLiteral("EVTREG_ ")
-                                        + tr("The duplex print file %1 that an earlier run left in the queue is not "
-                                             "printed: the print file of its other side is not there. It is kept "
-                                             "in %2: print it by hand with its other side")
-                                              .arg(name, folder);
+            keepUnpairedSide(path, pairing.partnerName);
             continue;
         }
         const int pairs = qMin(left, PreparedFileRecord::PrintsLeft(partner));
@@ -722,6 +716,18 @@ void LMApplication::pairDuplexLeftovers()
         else if (pairing.front)
             m_leftoverPairs.insert(path, partner);
     }
+}
+
+void LMApplication::keepUnpairedSide(const QString &path, const QString &partnerName)
+{
+    qDebug() << "LMApplication::collectLeftoverFiles duplex print file without its other side, not printed:" << path
+             << "other side:" << partnerName;
+    const QFileInfo info(path);
+    qWarning().noquote() << QStringLiteral("EVTREG_ ")
+                                + tr("The duplex print file %1 that an earlier run left in the queue is not "
+                                     "printed: the print file of its other side is not there. It is kept "
+                                     "in %2: print it by hand with its other side")
+                                      .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()));
 }
 
 int LMApplication::queueOwedPairs(const QString &front, const QString &back, ZovEnums::ZovMediaSize size)
@@ -902,6 +908,25 @@ void LMApplication::requeueLeftoverFiles()
 {
     if (m_leftoverFiles.isEmpty() || !m_printQueue || !m_repository)
         return;
+    // A pair one of whose sides was removed by hand while it waited: the
+    // side left is not printed alone but kept, once, with an event.
+    for (auto pair = m_leftoverPairs.begin(); pair != m_leftoverPairs.end();) {
+        const QString front = pair.key();
+        const QString back = pair.value();
+        const bool frontThere = QFileInfo::exists(front);
+        const bool backThere = QFileInfo::exists(back);
+        if (frontThere && backThere) {
+            ++pair;
+            continue;
+        }
+        pair = m_leftoverPairs.erase(pair);
+        m_leftoverFiles.removeAll(front);
+        m_leftoverFiles.removeAll(back);
+        if (frontThere)
+            keepUnpairedSide(front, QFileInfo(back).fileName());
+        else if (backThere)
+            keepUnpairedSide(back, QFileInfo(front).fileName());
+    }
     const QStringList files = m_leftoverFiles;
     for (const QString &path : files) {
         if (!QFileInfo::exists(path)) {
