@@ -15,6 +15,10 @@ public:
     static bool SyncFile(const QString &path, QString *error = nullptr);
     // Flushes the folder's entries (names created, renamed or removed).
     static bool SyncFolder(const QString &path, QString *error = nullptr);
+    // Renames without ever replacing a file at `to`: 0, or the errno. Where
+    // the file system cannot rename without replacing (network shares,
+    // some FUSE mounts), `to` is looked at first and then renamed.
+    static int RenameNoReplace(const QByteArray &from, const QByteArray &to);
     enum Existing { KeepExisting, ReplaceExisting };
     // Renames `from` to `to` in the same folder after flushing `from`, then
     // flushes the folder. A file at `to` is kept (the rename fails) or

@@ -2,6 +2,7 @@
 
 #include "DurableFile.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
@@ -116,22 +117,23 @@ QList<QByteArray> linesAfterCount(const QString &preparedPath)
 }
 
 // Puts a file moved aside back under its name; one that took the name
-// meanwhile is kept, and the file goes under a free name beside it.
+// meanwhile is kept, and the file goes under a free name beside it. Never
+// over another file: where no name can be had it stays aside (logged).
 void putBack(const QByteArray &aside, const QString &path)
 {
     const QFileInfo info(path);
     QString target = path;
+    int error = 0;
     for (int n = 2; n < 1000; ++n) {
-        if (::renameat2(AT_FDCWD, aside.constData(), AT_FDCWD, QFile::encodeName(target).constData(),
-                        RENAME_NOREPLACE)
-            == 0)
-            return;
-        if (errno != EEXIST)
+        error = DurableFile::RenameNoReplace(aside, QFile::encodeName(target));
+        if (error != EEXIST)
             break;
         target = info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QLatin1Char('-')
                  + QString::number(n) + (info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix());
     }
-    ::rename(aside.constData(), QFile::encodeName(path).constData());
+    if (error != 0)
+        qWarning().noquote() << "PreparedFileRecord: a photo moved aside could not go back under" << path << "and is"
+                             << QFile::decodeName(aside) << ":" << qt_error_string(error);
 }
 
 PreparedFileRecord::SourceFate deleteSource(const PreparedFileRecord::Source &source)
@@ -151,9 +153,7 @@ PreparedFileRecord::SourceFate deleteSource(const PreparedFileRecord::Source &so
     const QString folder = QFileInfo(source.path).absolutePath();
     const QByteArray aside =
         QFile::encodeName(folder + QStringLiteral("/.release-") + QUuid::createUuid().toString(QUuid::WithoutBraces));
-    if (::renameat2(AT_FDCWD, QFile::encodeName(source.path).constData(), AT_FDCWD, aside.constData(),
-                    RENAME_NOREPLACE)
-        != 0)
+    if (DurableFile::RenameNoReplace(QFile::encodeName(source.path), aside) != 0)
         return QFileInfo::exists(source.path) ? PreparedFileRecord::SourceKept : PreparedFileRecord::SourceDeleted;
     if (FileIdentity::Of(QFile::decodeName(aside)) != source.identity) {
         putBack(aside, source.path);

@@ -1,6 +1,9 @@
 #include "UndecodableNames.h"
 
+#include "DurableFile.h"
+
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 
 #include <cerrno>
@@ -180,25 +183,6 @@ QString UndecodableNames::Derived(const QByteArray &name, int choice, int maxByt
 
 int UndecodableNames::RenameNoReplace(const QString &folder, const QByteArray &from, const QString &to)
 {
-    const int folderFd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd < 0)
-        return errno;
-    const QByteArray target = QFile::encodeName(to);
-    int error = 0;
-    if (::renameat2(folderFd, from.constData(), folderFd, target.constData(), RENAME_NOREPLACE) != 0) {
-        error = errno;
-        // A file system that cannot rename without replacing: looked at
-        // first, then renamed.
-        if (error == EINVAL || error == ENOSYS || error == ENOTSUP) {
-            struct stat st;
-            if (::fstatat(folderFd, target.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
-                error = EEXIST;
-            else if (errno != ENOENT)
-                error = errno;
-            else
-                error = ::renameat(folderFd, from.constData(), folderFd, target.constData()) == 0 ? 0 : errno;
-        }
-    }
-    ::close(folderFd);
-    return error;
+    return DurableFile::RenameNoReplace(QFile::encodeName(folder) + '/' + from,
+                                        QFile::encodeName(QDir(folder).filePath(to)));
 }
