@@ -278,7 +278,9 @@ private:
     // run stopped: that page counts as printed, with an event. The file is
     // kept where printed files go (and its event written) before its count
     // is lowered. The file stays in the queue.
-    void settleSentPage(const QString &prepared);
+    // False when the page's count could not be written: the file is not
+    // queued in this run.
+    bool settleSentPage(const QString &prepared);
     // A damaged or incomplete print file that still owes prints is moved to
     // "damaged" with an event; false then.
     bool setAsideDamaged(const QString &prepared);

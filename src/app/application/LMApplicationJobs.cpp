@@ -605,7 +605,8 @@ void LMApplication::collectLeftoverFiles()
             qDebug() << "LMApplication::collectLeftoverFiles no print size in the name, left in place:" << path;
             continue;
         }
-        settleSentPage(path);
+        if (!settleSentPage(path))
+            continue;
         if (!setAsideDamaged(path) || !settleSourceOf(path))
             continue;
         if (!m_leftoverFiles.contains(path))
@@ -808,7 +809,7 @@ bool LMApplication::settleSourceOf(const QString &prepared)
     return false;
 }
 
-void LMApplication::settleSentPage(const QString &prepared)
+bool LMApplication::settleSentPage(const QString &prepared)
 {
     // The page may have printed or not; printing it again could make a
     // second print of the photo, so it counts as printed. The file is kept
@@ -818,7 +819,7 @@ void LMApplication::settleSentPage(const QString &prepared)
     // a second stop loses neither.
     const PreparedFileRecord::Sending sending = PreparedFileRecord::SendingOf(prepared);
     if (!sending.IsSet())
-        return;
+        return true;
     const int left = qMax(0, PreparedFileRecord::PrintsLeft(prepared) - sending.prints);
     const SettingsModel *settings = m_repository ? m_repository->GetSettings() : nullptr;
     QString keptIn = GetArchiveFolderPath();
@@ -842,8 +843,13 @@ void LMApplication::settleSentPage(const QString &prepared)
                                                  "in %3: print it again from there if the page is missing")
                                                   .arg(name, sending.printerSerial, QDir::toNativeSeparators(keptIn)));
     const PreparedFileRecord::Change counted = PreparedFileRecord::CountPrinted(prepared, sending.prints);
-    if (counted.Failed())
-        qWarning().noquote() << "LMApplication::collectLeftoverFiles count not written:" << prepared << counted.error;
+    if (!counted.Failed())
+        return true;
+    // The mark still says the page may have printed: the file waits for a
+    // start that can lower its count, rather than print that page again.
+    qWarning().noquote() << "LMApplication::collectLeftoverFiles count not written, the file waits:" << prepared
+                         << counted.error;
+    return false;
 }
 
 QStringList LMApplication::waitingSourcesOf(const QString &prepared)
