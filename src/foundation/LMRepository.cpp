@@ -1,4 +1,5 @@
 #include "LMRepository.h"
+#include "DurableFile.h"
 
 #include "BorderModel.h"
 #include "FileSystemHelper.h"
@@ -117,8 +118,15 @@ QStringList LMRepository::RecoverLeftovers(const QString &dataDirectory)
         const QString previous = FileSystemHelper::PathCombine(path, QStringLiteral("previous"));
         const QString icc = FileSystemHelper::PathCombine(repository, s_iccDirName);
         // Stopped between its two renames: the earlier folder comes back.
-        if (!QFileInfo::exists(icc) && QFileInfo(previous).isDir() && QDir().rename(previous, icc))
+        if (!QFileInfo::exists(icc) && QFileInfo(previous).isDir() && QDir().rename(previous, icc)) {
+            DurableFile::SyncFolder(repository);
             done.append(QStringLiteral("put \"icc\" back from %1").arg(entry));
+        }
+        // Never the only copy of the profiles.
+        if (!QFileInfo(icc).isDir()) {
+            done.append(QStringLiteral("kept %1: there is no \"icc\" folder to replace it").arg(entry));
+            continue;
+        }
         done.append(QStringLiteral("removed %1").arg(entry));
         FolderSwap::RemoveTree(path);
     }
