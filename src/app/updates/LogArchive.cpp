@@ -1,4 +1,5 @@
 #include "LogArchive.h"
+#include "DurableFile.h"
 
 #include "LogManager.h"
 #include "ZipHelper.h"
@@ -110,8 +111,14 @@ LogArchive::Result LogArchive::Export(const QString &logRoot, const QString &zip
         return failed(tr("The zip program failed: %1").arg(why));
     if (!QFile::setPermissions(partial, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return failed(tr("The archive's permissions could not be set"));
+    // Whole on the disk before it takes its name (a stick pulled right after
+    // the message must hold a whole archive, or none).
+    if (!DurableFile::SyncFile(partial, &why))
+        return failed(tr("The archive could not be put in place"));
     if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target.absoluteFilePath()).constData())
         != 0)
+        return failed(tr("The archive could not be put in place"));
+    if (!DurableFile::SyncFolder(target.absolutePath(), &why))
         return failed(tr("The archive could not be put in place"));
 
     result.ok = true;
