@@ -78,10 +78,21 @@ QString shellWord(const QString &path)
     return QLatin1Char('\'') + quoted + QLatin1Char('\'');
 }
 
-// The opener's error output, bounded, for the log.
-QString openerOutput(QProcess *process)
+// The opener's error output goes to a file in the run's private folder,
+// not to a pipe of the station: an installer the opener starts inherits it
+// and must not meet a closed pipe once the station has quit.
+QString openerErrorsFile()
 {
-    return QString::fromLocal8Bit(process->readAllStandardError().left(2000)).trimmed();
+    return QDir(TempFolder::Path()).filePath(QStringLiteral("opener-errors.txt"));
+}
+
+// The opener's error output, bounded, for the log.
+QString openerOutput()
+{
+    QFile file(openerErrorsFile());
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromLocal8Bit(file.read(2000)).trimmed();
 }
 
 } // namespace
@@ -376,6 +387,7 @@ void SoftwareUpdateFlow::startOpener()
     m_opener->setArguments(opener().arguments + QStringList{m_packagePath});
     m_opener->setStandardInputFile(QProcess::nullDevice());
     m_opener->setStandardOutputFile(QProcess::nullDevice());
+    m_opener->setStandardErrorFile(openerErrorsFile());
     m_openerTimer = new QTimer(this);
     m_openerTimer->setSingleShot(true);
     auto finish = [this](bool taken, const QString &how) {
@@ -386,7 +398,7 @@ void SoftwareUpdateFlow::startOpener()
         m_openerTimer->deleteLater();
         m_openerTimer = nullptr;
         process->disconnect(this);
-        const QString output = openerOutput(process);
+        const QString output = openerOutput();
         if (process->state() != QProcess::NotRunning) {
             // The opener alone is ended (an installer it started runs on);
             // it goes once it has.
