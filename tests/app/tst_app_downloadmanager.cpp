@@ -342,7 +342,8 @@ void TestDownloadManager::timeLimits()
     QCOMPARE(int(manager.LastFailure()), failure);
     // Not before its bound.
     const int bound = failure == DownloadManager::TooLong ? deadlineMs : rateWindowMs;
-    QVERIFY2(timer.elapsed() >= bound - 100, qPrintable(QString::number(timer.elapsed())));
+    // A limit never ends a download early.
+    QVERIFY2(timer.elapsed() >= bound, qPrintable(QString::number(timer.elapsed())));
     QVERIFY(QDir(m_target).isEmpty());
     QVERIFY(!manager.IsBusy());
 

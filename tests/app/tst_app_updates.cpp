@@ -1066,7 +1066,7 @@ private slots:
             message = QStringLiteral("Failed to download update");
         }
         fetcher->SetTimeLimits(DownloadManager::DefaultTimeLimits());
-        QVERIFY2(clock.elapsed() >= limits.rateWindowMs - 100, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() >= limits.rateWindowMs, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(texts(m_messages), QStringList{message});
         QVERIFY2(m_messages.first().informativeText.contains(QStringLiteral("The download was too slow")),
                  qPrintable(m_messages.first().informativeText));

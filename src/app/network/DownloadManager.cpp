@@ -14,6 +14,11 @@ DownloadManager::DownloadManager(QObject* parent)
     : QObject(parent)
 {
     connect(&m_manager, &QNetworkAccessManager::finished, this, &DownloadManager::downloadFinished);
+    // The time limits are promises to the operator ("no data for 60 s"):
+    // a coarse timer may fire up to 5 % early, so they are kept exactly.
+    m_stallTimer.setTimerType(Qt::PreciseTimer);
+    m_rateTimer.setTimerType(Qt::PreciseTimer);
+    m_deadlineTimer.setTimerType(Qt::PreciseTimer);
     m_stallTimer.setSingleShot(true);
     connect(&m_stallTimer, &QTimer::timeout, this, &DownloadManager::onStallTimeout);
     connect(&m_rateTimer, &QTimer::timeout, this, &DownloadManager::onRateWindowEnded);
