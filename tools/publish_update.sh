@@ -27,8 +27,9 @@
 # there, so what is signed is the file given, whoever else can write the
 # web root. Each file is written beside its final place under a temporary
 # name, made readable by everyone (0644, for the web server, whatever the
-# umask) and renamed into place, so a station never fetches a half-written
-# file.
+# umask), flushed to the disk and renamed into place, so a station never
+# fetches a half-written file; the folder is flushed before the announcement
+# and after it. A flush that fails stops the script with the reason.
 #
 # The signature statement is five text lines, each ending in a line feed:
 #   format=zovlumo-update-1
@@ -115,6 +116,13 @@ openssl pkeyutl -sign -rawin -inkey "$key" -in "$work/statement" -out "$work/sig
 } >"$work/sig"
 printf '%s;%s' "$version" "$name" >"$work/latestInfo.txt"
 
+# Flushes a file or folder to the disk; a failure stops the script with the
+# system's reason.
+flush() {
+  local what="$1" path="$2" why
+  why="$(sync -- "$path" 2>&1)" || fail "$what could not be flushed to the disk: ${why:-sync failed}"
+}
+
 # Puts a private file in place under the final name: copied beside it under
 # a temporary name (same file system), made readable by the web server,
 # flushed and renamed over the old one in one step.
@@ -125,14 +133,16 @@ place() {
   staged+=("$temp")
   cp -- "$source" "$temp" || fail "$final could not be written"
   chmod 0644 -- "$temp" || fail "the permissions of $final could not be set"
-  sync -- "$temp" 2>/dev/null || true
+  flush "$final" "$temp"
   mv -f -T -- "$temp" "$final" || fail "$final could not be put in place"
 }
 
 # The archive, then its signature, and announced last, when everything it
-# names is in place.
+# names is in place and its names last: a power cut never leaves an
+# announcement of a file that is not there.
 place "$work/archive" "$target/$name"
 place "$work/sig" "$target/$name.sig"
+flush "the folder $target" "$target"
 place "$work/latestInfo.txt" "$target/latestInfo.txt"
-sync -- "$target" 2>/dev/null || true
+flush "the folder $target" "$target"
 echo "Published $folder $version: $target/$name"

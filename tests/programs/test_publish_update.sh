@@ -7,7 +7,9 @@
 #    latestInfo.txt, readable by the web server under the publisher's umask
 #    077, with no temporary file left beside them;
 #  - a version the station cannot compare for that kind of package is
-#    refused with the reason, and nothing is published.
+#    refused with the reason, and nothing is published;
+#  - a flush to the disk that fails (a sync on the search path that fails)
+#    stops it with the reason, before anything is announced.
 #
 #   test_publish_update.sh <publish_update.sh>
 set -euo pipefail
@@ -110,6 +112,34 @@ check "firmware version 1.20.0 is refused as not a decimal number" \
 check "software version 1.2.x is refused as not dotted numbers" \
   refused Updates 1.2.x "software version must be dotted numbers"
 check "software version 1.2.3.4 is published" publish Updates 1.2.3.4 "$tmp/software"
+
+# ---- A flush that fails stops it ----------------------------------------
+# A sync on the search path that fails, with the system's reason, for the
+# paths that match FAIL_SYNC (a shell pattern), and flushes the rest.
+mkdir -p "$tmp/failing-sync"
+cat >"$tmp/failing-sync/sync" <<EOF
+#!/usr/bin/env bash
+for a in "\$@"; do
+  if [[ "\$a" == \$FAIL_SYNC ]]; then
+    echo "sync: error syncing '\$a': Input/output error" >&2
+    exit 1
+  fi
+done
+exec "$(command -v sync)" "\$@"
+EOF
+chmod 0755 "$tmp/failing-sync/sync"
+unflushed() { # unflushed <pattern>: the flush fails with its reason, nothing is announced or left
+  local root="$tmp/unflushed-$RANDOM"
+  ! (umask 077 && FAIL_SYNC="$1" PATH="$tmp/failing-sync:$PATH" bash "$script" --key "$tmp/key.pem" \
+    --archive "$archive" --folder Updates --version 1.2.23 --out "$root") >"$tmp/out" 2>&1 \
+    && grep -q "could not be flushed to the disk: .*Input/output error" "$tmp/out" \
+    && ! [[ -e "$root/files/ZOVLM/Updates/latestInfo.txt" ]] \
+    && [[ -z "$(find "$root" -name '*.publish-*')" ]]
+}
+check "a failed flush of the archive stops it" unflushed '*/.update_1.2.23.zip.publish-*'
+check "a failed flush of the signature stops it" unflushed '*/.update_1.2.23.zip.sig.publish-*'
+check "a failed flush of latestInfo.txt stops it" unflushed '*/.latestInfo.txt.publish-*'
+check "a failed flush of the folder stops it" unflushed '*/files/ZOVLM/Updates'
 
 if ((failures)); then
   echo "$failures check(s) failed" >&2
