@@ -1,6 +1,8 @@
 # Mail (SMTP client and MIME message), the download manager and the e-mail
 # templates (network/), as their own small library so they build and test on
-# their own; it links Qt only. The application library links it (deferred:
+# their own; it links Qt and the foundation below it (the durable-file
+# helpers: a download lasts before it is called saved). The application
+# library links it (deferred:
 # zov_app is defined after this file is read).
 set(_zov_net_dir ${CMAKE_CURRENT_LIST_DIR}/network)
 add_library(zov_net STATIC
@@ -13,6 +15,6 @@ add_library(zov_net STATIC
 )
 set_target_properties(zov_net PROPERTIES AUTOMOC ON AUTORCC ON)
 target_include_directories(zov_net PUBLIC ${_zov_net_dir})
-target_link_libraries(zov_net PUBLIC Qt6::Core Qt6::Network)
+target_link_libraries(zov_net PUBLIC zov_foundation Qt6::Core Qt6::Network)
 cmake_language(DEFER DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
   CALL target_link_libraries zov_app PUBLIC zov_net)

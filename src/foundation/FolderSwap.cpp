@@ -153,6 +153,14 @@ bool rollBackMember(const QString &parent, const QString &id, const Member &memb
     return ok;
 }
 
+bool rollBackMembers(const QString &parent, const QString &id, const QList<Member> &members, QStringList *done)
+{
+    bool ok = true;
+    for (auto it = members.crbegin(); it != members.crend(); ++it)
+        ok = rollBackMember(parent, id, *it, done) && ok;
+    return DurableFile::SyncFolder(parent) && ok;
+}
+
 bool rollBackUnit(const QString &parent, const QString &id, QStringList *done)
 {
     const QString journal = journalPath(parent, id);
@@ -164,10 +172,7 @@ bool rollBackUnit(const QString &parent, const QString &id, QStringList *done)
         DurableFile::SyncFolder(parent);
         return false;
     }
-    bool ok = true;
-    for (auto it = members.crbegin(); it != members.crend(); ++it)
-        ok = rollBackMember(parent, id, *it, done) && ok;
-    DurableFile::SyncFolder(parent);
+    const bool ok = rollBackMembers(parent, id, members, done);
     if (ok) {
         QFile::remove(journal);
         DurableFile::SyncFolder(parent);
@@ -346,11 +351,12 @@ bool FolderSwap::SwapIn(const QString &parent, const QString &id, const QStringL
     for (const QString &name : names) {
         ino_t inode = 0;
         if (!isFolder(StagedPath(QDir(parent).filePath(name), id), &inode))
-            return fail(QStringLiteral("the copy of \"%1\" is missing").arg(name));
+            return fail(qt_error_string(ENOENT)); // the copy went meanwhile
         journal += name.toUtf8() + ' ' + QByteArray::number(qulonglong(inode)) + '\n';
     }
-    if (!DurableFile::WriteAtomically(journalPath(parent, id), journal))
-        return fail(QStringLiteral("the journal of the swap cannot be written"));
+    QString written;
+    if (!DurableFile::WriteAtomically(journalPath(parent, id), journal, &written))
+        return fail(written);
     for (const QString &name : names) {
         const QString target = QDir(parent).filePath(name);
         const QString staged = StagedPath(target, id);
@@ -358,19 +364,59 @@ bool FolderSwap::SwapIn(const QString &parent, const QString &id, const QStringL
                                        : plainRename(staged, target);
         if (!ok) {
             const QString why = qt_error_string(errno);
+            qDebug() << "FolderSwap::SwapIn" << name << "cannot be replaced:" << why;
             rollBackUnit(parent, id, nullptr);
-            return fail(QStringLiteral("\"%1\" cannot be replaced: %2").arg(name, why));
+            return fail(why);
         }
     }
-    DurableFile::SyncFolder(parent);
+    // The new names must last before anything relies on them.
+    QString why;
+    if (!DurableFile::SyncFolder(parent, &why)) {
+        rollBackUnit(parent, id, nullptr);
+        return fail(why);
+    }
     return true;
 }
 
-bool FolderSwap::Commit(const QString &parent, const QString &id)
+bool FolderSwap::Commit(const QString &parent, const QString &id, QString *reason)
 {
-    const bool removed = QFile::remove(journalPath(parent, id));
-    DurableFile::SyncFolder(parent);
-    return removed;
+    const auto fail = [reason](const QString &text) {
+        if (reason)
+            *reason = text;
+        return false;
+    };
+    const QString journal = journalPath(parent, id);
+    QList<Member> members;
+    QFile journalFile(journal);
+    const QByteArray journalBytes = journalFile.open(QIODevice::ReadOnly) ? journalFile.read(64 * 1024) : QByteArray();
+    journalFile.close();
+    if (!readJournal(journal, &members)) {
+        // It names nothing that could be put back, now or at the next start
+        // (which removes it): the swap stands either way.
+        qDebug() << "FolderSwap::Commit the journal" << journal << "cannot be read";
+        QFile::remove(journal);
+        DurableFile::SyncFolder(parent);
+        return true;
+    }
+    if (::unlink(native(journal).constData()) != 0) {
+        const QString why = qt_error_string(errno);
+        qDebug() << "FolderSwap::Commit the journal" << journal << "cannot be removed:" << why;
+        rollBackUnit(parent, id, nullptr);
+        return fail(why);
+    }
+    QString why;
+    if (DurableFile::SyncFolder(parent, &why))
+        return true;
+    // The removal of the journal may not last: were the swap kept, the next
+    // start might undo it behind the operator's back. Undone now, under a
+    // journal written again where the disk still takes one, so that a stop
+    // during the undo ends the same way.
+    qDebug() << "FolderSwap::Commit the folder" << parent << "cannot be flushed:" << why;
+    if (DurableFile::WriteAtomically(journal, journalBytes))
+        rollBackUnit(parent, id, nullptr);
+    else
+        rollBackMembers(parent, id, members, nullptr);
+    return fail(why);
 }
 
 bool FolderSwap::RollBack(const QString &parent, const QString &id)

@@ -51,12 +51,17 @@ public:
     static QString StagedPath(const QString &target, const QString &id);
     static QString PreviousPath(const QString &target, const QString &id);
 
-    // Swaps each named folder of `parent` with its staged copy, as one unit.
-    // False, with every target as it was, when a step fails (*reason says
-    // which). After true, call Commit or RollBack.
+    // Swaps each named folder of `parent` with its staged copy, as one unit,
+    // and flushes the parent. False, with every target as it was, when a
+    // step fails (*reason: the system's reason). After true, call Commit or
+    // RollBack.
     static bool SwapIn(const QString &parent, const QString &id, const QStringList &names, QString *reason = nullptr);
-    // Makes the swap final; the previous folders are then leftovers.
-    static bool Commit(const QString &parent, const QString &id);
+    // Makes the swap final and lasting (the journal removed, the parent
+    // flushed); the previous folders are then leftovers. False (*reason:
+    // the system's reason) when that fails: every old folder is then back
+    // in place, as after RollBack, so that what is in force now is what a
+    // later start finds.
+    static bool Commit(const QString &parent, const QString &id, QString *reason = nullptr);
     // Puts every old folder of the unit back (the new ones become leftovers).
     static bool RollBack(const QString &parent, const QString &id);
     // The folders the unit no longer needs, whichever way it ended.

@@ -12,6 +12,7 @@
 #include <QtDebug>
 
 #include <cerrno>
+#include <memory>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -29,17 +30,22 @@ const qint64 s_locklessMinimumAgeSeconds = 24 * 3600;
 // ends, whichever way). The lock file is locked under a name of its own and
 // only then given the lock's name, so a lock file under that name is always
 // held while its run lives.
-bool holdLock(const QString &folder)
+bool holdLock(const QString &folder, QString *why = nullptr)
 {
     const QByteArray temporary = QFile::encodeName(
         folder + QStringLiteral("/.zovlumo-run-") + QUuid::createUuid().toString(QUuid::WithoutBraces));
     const int fd = ::open(temporary.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0)
+    if (fd < 0) {
+        if (why)
+            *why = qt_error_string(errno);
         return false;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0
         || ::rename(temporary.constData(), QFile::encodeName(folder + QLatin1Char('/') + TempFolder::s_runLockName)
                                                 .constData())
                != 0) {
+        if (why)
+            *why = qt_error_string(errno);
         ::unlink(temporary.constData());
         ::close(fd);
         return false;
@@ -47,13 +53,46 @@ bool holdLock(const QString &folder)
     return true; // fd stays open on purpose
 }
 
-QTemporaryDir &folder()
+struct Private
+{
+    std::unique_ptr<QTemporaryDir> dir;
+    QString problem; // why there is none
+};
+
+// A folder whose lock is not held looks like a leftover to a later start,
+// which would remove it while this run uses it: such a folder is given up
+// for another; after a few, the run has none.
+Private makeFolder()
+{
+    Private made;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        auto dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/zovlumo-XXXXXX"));
+        if (!dir->isValid()) {
+            made.problem = dir->errorString();
+            return made;
+        }
+        QString why;
+        if (holdLock(dir->path(), &why)) {
+            made.dir = std::move(dir);
+            made.problem.clear();
+            return made;
+        }
+        made.problem = QStringLiteral("its run lock could not be taken: %1").arg(why);
+        qWarning() << "TempFolder" << dir->path() << made.problem;
+    }
+    return made;
+}
+
+const Private &folder()
 {
     // Made once, thread-safely; removed by its destructor at exit.
-    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/zovlumo-XXXXXX"));
-    static const bool held = dir.isValid() && holdLock(dir.path());
-    Q_UNUSED(held);
-    return dir;
+    static const Private made = makeFolder();
+    return made;
+}
+
+QString ownPath()
+{
+    return folder().dir ? folder().dir->path() : QString();
 }
 
 enum class Run { Alive, Ended, Unknown };
@@ -78,12 +117,10 @@ Run runOf(const QString &path, int *fd)
 
 QString TempFolder::Path()
 {
-    QTemporaryDir &dir = folder();
-    if (!dir.isValid()) {
-        qWarning() << "TempFolder::Path temporary folder not created:" << dir.errorString();
-        return QString();
-    }
-    return dir.path();
+    const QString path = ownPath();
+    if (path.isEmpty())
+        qWarning() << "TempFolder::Path temporary folder not created:" << folder().problem;
+    return path;
 }
 
 QString TempFolder::NewFilePath(const QString &suffix)
@@ -104,7 +141,7 @@ QStringList TempFolder::RemoveLeftovers(const QStringList &otherPrefixes, qint64
     QStringList removed;
     static const QRegularExpression privateName(QStringLiteral("^zovlumo-[A-Za-z0-9]{6}$"));
     const QDir temp(QDir::tempPath());
-    const QString own = folder().isValid() ? folder().path() : QString();
+    const QString own = ownPath();
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     const QStringList entries = temp.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
     for (const QString &entry : entries) {

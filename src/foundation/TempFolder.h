@@ -14,7 +14,10 @@
 class TempFolder
 {
 public:
-    // The folder's absolute path; empty when it could not be made.
+    // The folder's absolute path; empty when it could not be made, or when
+    // its run lock could not be taken (a later start would take such a
+    // folder for a leftover and remove it while it is used: another one is
+    // tried, a few times).
     static QString Path();
     // A path inside the folder that nothing uses yet: a new random UUID
     // (36 characters, no braces) followed by the suffix (".jpg", or empty).

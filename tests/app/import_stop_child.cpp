@@ -6,7 +6,13 @@
 //       starts the station's repository on the folder, imports the archive
 //       as the options dialog does and waits until the import has ended
 //       (its outcome and the removal of what it no longer needs); prints
-//       the message shown.
+//       the message shown and the language then in force. The faults of
+//       the preloaded library named ZOV_IMPORT_<name> are armed (as
+//       ZOV_<name>) when the import starts.
+//   import_stop_child hold <station folder>
+//       makes its private temporary folder, prints its path and keeps it
+//       until its input ends; then prints whether the folder is still
+//       there.
 //   import_stop_child start <station folder>
 //       starts the station's repository on the folder (what a start does
 //       before its window opens) and prints what the station then has.
@@ -23,6 +29,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QProcessEnvironment>
 #include <QTextStream>
 
 #include <cstdio>
@@ -51,6 +58,17 @@ int main(int argc, char *argv[])
     if (args.size() < 3)
         return 2;
     const QString mode = args.at(1);
+    if (mode == QLatin1String("hold")) {
+        // Uses its private temporary folder until its input ends.
+        const QString temp = TempFolder::Path();
+        std::printf("temp=%s\n", QFile::encodeName(temp).constData());
+        std::fflush(stdout);
+        char line[256];
+        while (std::fgets(line, sizeof line, stdin)) {
+        }
+        std::printf("kept=%d\n", !temp.isEmpty() && QFileInfo(temp).isDir() ? 1 : 0);
+        return 0;
+    }
     Repository::Create(args.at(2));
     Mapper::Initialize();
     QTextStream out(stdout);
@@ -69,12 +87,22 @@ int main(int argc, char *argv[])
         SettingsTransfer *transfer = SettingsTransfer::For(&app);
         bool ended = false;
         QObject::connect(transfer, &SettingsTransfer::finished, [&ended]() { ended = true; });
+        // Faults of the preloaded library meant for the import only:
+        // ZOV_IMPORT_<name> becomes ZOV_<name> now.
+        const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString &name : env.keys()) {
+            if (name.startsWith(QLatin1String("ZOV_IMPORT_")))
+                qputenv(QStringLiteral("ZOV_%1").arg(name.mid(11)).toLatin1().constData(),
+                        env.value(name).toLocal8Bit());
+        }
         if (!transfer->StartImport(repository, &app, args.at(3)))
             return 4;
         QDeadlineTimer deadline(120000);
         while ((!ended || transfer->IsBusy()) && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         out << "shown=" << shown.join(QStringLiteral(" / ")) << Qt::endl;
+        // What the station works with after the import.
+        out << "language=" << repository->GetSettings()->Language() << Qt::endl;
         return ended && !transfer->IsBusy() ? 0 : 5;
     }
 

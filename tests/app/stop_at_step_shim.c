@@ -1,31 +1,139 @@
-/* Loaded into a child process with LD_PRELOAD by the import stop tests: it
- * counts the renames and removals of entries directly inside one folder
- * (ZOV_STOP_UNDER) and kills the process with SIGKILL just before the one
- * numbered ZOV_STOP_AT, the way a power cut or a kill -9 would stop the
- * station between two steps. */
+/* Loaded into a process with LD_PRELOAD by the tests that stop or fail the
+ * station at one step, the way a power cut, a kill -9 or a failing disk
+ * would:
+ *   ZOV_STOP_UNDER, ZOV_STOP_AT=n: the renames and removals of entries
+ *       directly inside the folder ZOV_STOP_UNDER are counted, and the
+ *       process is killed with SIGKILL just before the n-th;
+ *   ZOV_FAIL_AT=n (with ZOV_STOP_UNDER): the n-th such step fails with EIO
+ *       instead, and the process goes on;
+ *   ZOV_FAIL_SYNC_FOLDER, ZOV_FAIL_SYNC_AT=n: the n-th flush (fsync) of that
+ *       folder fails with EIO (every one without ZOV_FAIL_SYNC_AT);
+ *   ZOV_FAIL_SYNC_IN: every flush of a file directly inside that folder
+ *       fails with EIO;
+ *   ZOV_FAIL_FLOCK_IN, ZOV_FAIL_FLOCK_COUNT=n: the first n locks (flock) of
+ *       files below that folder fail with ENOLCK (every one without a count).
+ * The variables are read at each call, so a test may set them as it goes. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
+#include <errno.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 static int s_steps;
 
-static void step(const char *path)
+/* Tells the test that a failure was made (on the standard error). */
+static void note(const char *what, const char *path)
+{
+    fprintf(stderr, "stop_at_step_shim: failed %s %s\n", what, path ? path : "");
+}
+static int s_folderSyncs;
+static int s_locks;
+
+/* Whether `path` is "<folder>/<name>" (or anything below the folder, with
+ * `deep`). */
+static int inside(const char *folder, const char *path, int deep)
+{
+    const size_t length = strlen(folder);
+    if (strncmp(path, folder, length) != 0 || path[length] != '/' || path[length + 1] == '\0')
+        return 0;
+    return deep || !strchr(path + length + 1, '/');
+}
+
+/* 0 to go on, -1 (errno EIO) to fail the step; a kill does not return. */
+static int step(const char *path)
 {
     const char *under = getenv("ZOV_STOP_UNDER");
     const char *at = getenv("ZOV_STOP_AT");
-    if (!under || !at || !path)
-        return;
-    const size_t length = strlen(under);
-    /* Only entries directly inside the folder: "<under>/<name>". */
-    if (strncmp(path, under, length) != 0 || path[length] != '/' || strchr(path + length + 1, '/'))
-        return;
-    if (++s_steps == atoi(at))
+    const char *failAt = getenv("ZOV_FAIL_AT");
+    if (!under || (!at && !failAt) || !path || !inside(under, path, 0))
+        return 0;
+    ++s_steps;
+    if (at && s_steps == atoi(at))
         kill(getpid(), SIGKILL);
+    if (failAt && s_steps == atoi(failAt)) {
+        note("step", path);
+        errno = EIO;
+        return -1;
+    }
+    return 0;
+}
+
+static int pathOf(int fd, char *path, size_t size)
+{
+    char link[64];
+    snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    const ssize_t length = readlink(link, path, size - 1);
+    if (length <= 0)
+        return 0;
+    path[length] = '\0';
+    return 1;
+}
+
+static int failSync(int fd)
+{
+    const char *folder = getenv("ZOV_FAIL_SYNC_FOLDER");
+    const char *in = getenv("ZOV_FAIL_SYNC_IN");
+    char path[PATH_MAX];
+    if ((!folder && !in) || !pathOf(fd, path, sizeof path))
+        return 0;
+    int fail = 0;
+    if (in && inside(in, path, 0)) {
+        fail = 1;
+    } else if (folder && strcmp(path, folder) == 0) {
+        const char *at = getenv("ZOV_FAIL_SYNC_AT");
+        fail = !at || ++s_folderSyncs == atoi(at);
+    }
+    if (fail)
+        note("flush", path);
+    return fail;
+}
+
+int fsync(int fd)
+{
+    static int (*real)(int);
+    if (!real)
+        real = (int (*)(int))dlsym(RTLD_NEXT, "fsync");
+    if (failSync(fd)) {
+        errno = EIO;
+        return -1;
+    }
+    return real(fd);
+}
+
+int fdatasync(int fd)
+{
+    static int (*real)(int);
+    if (!real)
+        real = (int (*)(int))dlsym(RTLD_NEXT, "fdatasync");
+    if (failSync(fd)) {
+        errno = EIO;
+        return -1;
+    }
+    return real(fd);
+}
+
+int flock(int fd, int operation)
+{
+    static int (*real)(int, int);
+    if (!real)
+        real = (int (*)(int, int))dlsym(RTLD_NEXT, "flock");
+    const char *in = getenv("ZOV_FAIL_FLOCK_IN");
+    char path[PATH_MAX];
+    if (in && !(operation & LOCK_UN) && pathOf(fd, path, sizeof path) && inside(in, path, 1)) {
+        const char *count = getenv("ZOV_FAIL_FLOCK_COUNT");
+        if (!count || s_locks++ < atoi(count)) {
+            note("lock", path);
+            errno = ENOLCK;
+            return -1;
+        }
+    }
+    return real(fd, operation);
 }
 
 int rename(const char *from, const char *to)
@@ -33,7 +141,8 @@ int rename(const char *from, const char *to)
     static int (*real)(const char *, const char *);
     if (!real)
         real = (int (*)(const char *, const char *))dlsym(RTLD_NEXT, "rename");
-    step(from);
+    if (step(from) != 0)
+        return -1;
     return real(from, to);
 }
 
@@ -42,8 +151,8 @@ int renameat(int fromDir, const char *from, int toDir, const char *to)
     static int (*real)(int, const char *, int, const char *);
     if (!real)
         real = (int (*)(int, const char *, int, const char *))dlsym(RTLD_NEXT, "renameat");
-    if (fromDir == AT_FDCWD)
-        step(from);
+    if (fromDir == AT_FDCWD && step(from) != 0)
+        return -1;
     return real(fromDir, from, toDir, to);
 }
 
@@ -52,8 +161,8 @@ int renameat2(int fromDir, const char *from, int toDir, const char *to, unsigned
     static int (*real)(int, const char *, int, const char *, unsigned int);
     if (!real)
         real = (int (*)(int, const char *, int, const char *, unsigned int))dlsym(RTLD_NEXT, "renameat2");
-    if (fromDir == AT_FDCWD)
-        step(from);
+    if (fromDir == AT_FDCWD && step(from) != 0)
+        return -1;
     return real(fromDir, from, toDir, to, flags);
 }
 
@@ -62,7 +171,8 @@ int unlink(const char *path)
     static int (*real)(const char *);
     if (!real)
         real = (int (*)(const char *))dlsym(RTLD_NEXT, "unlink");
-    step(path);
+    if (step(path) != 0)
+        return -1;
     return real(path);
 }
 
@@ -71,8 +181,8 @@ int unlinkat(int dir, const char *path, int flags)
     static int (*real)(int, const char *, int);
     if (!real)
         real = (int (*)(int, const char *, int))dlsym(RTLD_NEXT, "unlinkat");
-    if (dir == AT_FDCWD)
-        step(path);
+    if (dir == AT_FDCWD && step(path) != 0)
+        return -1;
     return real(dir, path, flags);
 }
 
@@ -81,6 +191,7 @@ int rmdir(const char *path)
     static int (*real)(const char *);
     if (!real)
         real = (int (*)(const char *))dlsym(RTLD_NEXT, "rmdir");
-    step(path);
+    if (step(path) != 0)
+        return -1;
     return real(path);
 }

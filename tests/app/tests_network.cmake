@@ -29,3 +29,8 @@ foreach(_t tst_app_mimemessage tst_app_smtpclient tst_app_downloadmanager tst_ap
   set_tests_properties(${_t} PROPERTIES LABELS app TIMEOUT 180
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;no_proxy=127.0.0.1,localhost;NO_PROXY=127.0.0.1,localhost")
 endforeach()
+# The download test fails flushes through the fault library of the import
+# stop tests (it preloads it into itself).
+target_compile_definitions(tst_app_downloadmanager PRIVATE
+  ZOV_TEST_FAULT_SHIM="$<TARGET_FILE:zov_stop_at_step_shim>")
+add_dependencies(tst_app_downloadmanager zov_stop_at_step_shim)

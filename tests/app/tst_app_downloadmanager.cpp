@@ -11,7 +11,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstdio>
 #include <memory>
+
+#include <unistd.h>
 
 class TestDownloadManager : public QObject
 {
@@ -41,6 +45,8 @@ private slots:
     void bodyStreamsToAHiddenPartFile();
     void unsafeNamesAreRefused_data();
     void unsafeNamesAreRefused();
+    void aDownloadThatCannotBeMadeLastingFails_data();
+    void aDownloadThatCannotBeMadeLastingFails();
 
 private:
     QUrl url(const QString& path) const;
@@ -459,5 +465,51 @@ void TestDownloadManager::unsafeNamesAreRefused()
     QCOMPARE(QDir(m_tmp.path()).entryList(QDir::Files), QStringList());
 }
 
-QTEST_GUILESS_MAIN(TestDownloadManager)
+// A disk that fails to flush the downloaded file, or the folder once the
+// file has its name (a preloaded library fails the flush): the download
+// fails with the system's reason and leaves nothing, neither the file nor
+// its part file, so that no package a power cut could empty is ever called
+// downloaded. The manager then downloads again.
+void TestDownloadManager::aDownloadThatCannotBeMadeLastingFails_data()
+{
+    QTest::addColumn<QByteArray>("failing");
+    QTest::newRow("the file's flush fails") << QByteArray("ZOV_FAIL_SYNC_IN");
+    QTest::newRow("the folder's flush fails") << QByteArray("ZOV_FAIL_SYNC_FOLDER");
+}
+
+void TestDownloadManager::aDownloadThatCannotBeMadeLastingFails()
+{
+    QFETCH(QByteArray, failing);
+    DownloadManager manager;
+    QSignalSpy completed(&manager, &DownloadManager::downloadCompleted);
+    QString result;
+    qputenv(failing.constData(), QFile::encodeName(m_target));
+    const bool downloaded = download(manager, url(QStringLiteral("/files/update.zip")), &result);
+    qunsetenv(failing.constData());
+    QVERIFY2(!downloaded, qPrintable(result));
+    QVERIFY2(result.contains(qt_error_string(EIO)), qPrintable(result));
+    QVERIFY(completed.isEmpty());
+    QVERIFY(!manager.IsBusy());
+    QCOMPARE(QDir(m_target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+
+    QVERIFY2(download(manager, url(QStringLiteral("/files/update.zip")), &result), qPrintable(result));
+    QCOMPARE(readFile(result), m_payload);
+}
+
+// The flushes above are failed by a preloaded library: the test runs
+// itself again with it when it was started without.
+int main(int argc, char* argv[])
+{
+    const QByteArray shim(ZOV_TEST_FAULT_SHIM);
+    const QByteArray preloaded = qgetenv("LD_PRELOAD");
+    if (!preloaded.split(':').contains(shim)) {
+        qputenv("LD_PRELOAD", preloaded.isEmpty() ? shim : shim + ':' + preloaded);
+        ::execv("/proc/self/exe", argv);
+        std::perror("execv");
+        return 1;
+    }
+    QCoreApplication app(argc, argv);
+    TestDownloadManager test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_app_downloadmanager.moc"

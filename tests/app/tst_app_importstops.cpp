@@ -11,6 +11,7 @@
 #include "SettingsModel.h"
 #include "ZipHelper.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -69,6 +70,8 @@ struct Run
     int exitCode = -1;
     QMap<QString, QString> values;
     QString output;
+    // The preloaded library failed a step.
+    bool faulted = false;
 };
 
 } // namespace
@@ -83,7 +86,8 @@ private:
     QString m_archive;
     QString m_runtime;
 
-    Run runChild(const QStringList &arguments, const QString &temp, int stopAt = 0, const QString &stopUnder = {})
+    Run runChild(const QStringList &arguments, const QString &temp, int stopAt = 0, const QString &stopUnder = {},
+                 const QMap<QString, QString> &faults = {})
     {
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -97,6 +101,10 @@ private:
             env.insert(QStringLiteral("ZOV_STOP_AT"), QString::number(stopAt));
             env.insert(QStringLiteral("ZOV_STOP_UNDER"), stopUnder);
         }
+        if (!faults.isEmpty())
+            env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(ZOV_TEST_STOP_SHIM));
+        for (auto fault = faults.cbegin(); fault != faults.cend(); ++fault)
+            env.insert(fault.key(), fault.value());
         child.setProcessEnvironment(env);
         child.start(QStringLiteral(ZOV_TEST_CHILD), arguments);
         Run run;
@@ -109,6 +117,7 @@ private:
         run.killed = child.exitStatus() == QProcess::CrashExit;
         run.exitCode = child.exitCode();
         run.output = QString::fromUtf8(child.readAllStandardOutput());
+        run.faulted = child.readAllStandardError().contains("stop_at_step_shim: failed");
         for (const QString &line : run.output.split(QLatin1Char('\n'))) {
             const int equals = line.indexOf(QLatin1Char('='));
             if (equals > 0)
@@ -195,6 +204,152 @@ private slots:
         QVERIFY(completed);
         QVERIFY2(kills >= 4, qPrintable(QString::number(kills)));
         QVERIFY(sawOld && sawNew);
+    }
+
+    // A disk that fails one step of an import, each step in turn until the
+    // import runs clean: a rename or removal in the repository folder, or a
+    // flush of that folder (which makes a swap last). The import says its
+    // outcome in one message, and what is in force right after it is what
+    // the next start finds: settings called imported are the new ones, at
+    // once and after the start, never undone behind the operator's back;
+    // a failure gives its reason.
+    void aFailedStepIsReportedAndNeverUndoneLater_data()
+    {
+        QTest::addColumn<bool>("flush");
+        QTest::newRow("rename or removal") << false;
+        QTest::newRow("flush of the repository folder") << true;
+    }
+    void aFailedStepIsReportedAndNeverUndoneLater()
+    {
+        QFETCH(bool, flush);
+        const QString settingsFailed =
+            QStringLiteral("Settings not imported | The settings could not be put in place: ");
+        int faults = 0;
+        bool sawSettingsFailed = false;
+        bool completed = false;
+        for (int step = 1; step <= 100 && !completed; ++step) {
+            const QString station = freshStation(QStringLiteral("failing"));
+            QVERIFY(!station.isEmpty());
+            const QString repositoryPath = QDir(station).filePath(QStringLiteral("repository"));
+            const QString temp = m_scratch.filePath(QStringLiteral("temp-failing-%1-%2").arg(flush).arg(step));
+            QVERIFY(QDir().mkpath(temp));
+            // Armed by the child when its import starts (not during its
+            // start before it).
+            QMap<QString, QString> fault;
+            if (flush) {
+                fault.insert(QStringLiteral("ZOV_IMPORT_FAIL_SYNC_FOLDER"), repositoryPath);
+                fault.insert(QStringLiteral("ZOV_IMPORT_FAIL_SYNC_AT"), QString::number(step));
+            } else {
+                fault.insert(QStringLiteral("ZOV_IMPORT_STOP_UNDER"), repositoryPath);
+                fault.insert(QStringLiteral("ZOV_IMPORT_FAIL_AT"), QString::number(step));
+            }
+            const Run import = runChild({QStringLiteral("import"), station, m_archive}, temp, 0, {}, fault);
+            const QString where = QStringLiteral("step %1 failed: %2").arg(step).arg(import.output);
+            QVERIFY2(!import.killed && import.exitCode == 0, qPrintable(where));
+            completed = !import.faulted;
+            faults += import.faulted ? 1 : 0;
+            const QString shown = import.values.value(QStringLiteral("shown"));
+            QVERIFY2(!shown.isEmpty() && !shown.contains(QLatin1String(" / ")), qPrintable(where));
+            const bool settingsClaimed = shown.startsWith(QLatin1String("Settings and borders imported correctly"))
+                                         || shown.startsWith(QLatin1String("Settings imported correctly"));
+            const bool bordersClaimed = shown.startsWith(QLatin1String("Settings and borders imported correctly"))
+                                        || shown.startsWith(QLatin1String("Borders imported correctly"));
+            sawSettingsFailed = sawSettingsFailed || shown.startsWith(settingsFailed);
+            // A flush that failed leaves its part out.
+            if (flush && import.faulted)
+                QVERIFY2(!(settingsClaimed && bordersClaimed), qPrintable(where));
+            if (completed)
+                QVERIFY2(settingsClaimed && bordersClaimed, qPrintable(where));
+
+            const Run start = runChild({QStringLiteral("start"), station}, temp);
+            const QString after = where + QStringLiteral(" / then: ") + start.output;
+            QVERIFY2(!start.killed && start.exitCode == 0, qPrintable(after));
+            const QString language = start.values.value(QStringLiteral("language"));
+            const QString profile = start.values.value(QStringLiteral("profile"));
+            QVERIFY2(import.values.value(QStringLiteral("language")) == language, qPrintable(after));
+            QVERIFY2((language == QLatin1String("de_DE") && profile == QLatin1String("new profile"))
+                         || (language == QLatin1String("it_IT") && profile == QLatin1String("old profile")),
+                     qPrintable(after));
+            QVERIFY2(settingsClaimed == (language == QLatin1String("de_DE")), qPrintable(after));
+            QVERIFY2(bordersClaimed == (start.values.value(QStringLiteral("borders")) == QLatin1String("new borders")),
+                     qPrintable(after));
+            QCOMPARE(start.values.value(QStringLiteral("settingsMode")), QStringLiteral("600"));
+            QVERIFY2(start.values.value(QStringLiteral("repository")) == QLatin1String("borders,icc,settings"),
+                     qPrintable(after));
+            QVERIFY2(start.values.value(QStringLiteral("temp")).isEmpty(), qPrintable(after));
+        }
+        qInfo("a step of the import failed in %d runs", faults);
+        QVERIFY(completed);
+        QVERIFY2(faults >= 4, qPrintable(QString::number(faults)));
+        QVERIFY(sawSettingsFailed);
+    }
+
+    // A run whose private temporary folder cannot be locked (the lock is
+    // what tells a later start that the folder is in use) never keeps that
+    // folder: it takes another one whose lock holds, or has none and says
+    // why. A later start then never removes the folder of a run that lives,
+    // however long it has run.
+    void aRunWhoseLockFailsNeverLosesItsFolder_data()
+    {
+        QTest::addColumn<QString>("failedLocks");
+        QTest::addColumn<bool>("hasFolder");
+        QTest::newRow("the first lock fails") << QStringLiteral("1") << true;
+        QTest::newRow("every lock fails") << QString() << false;
+    }
+    void aRunWhoseLockFailsNeverLosesItsFolder()
+    {
+        QFETCH(QString, failedLocks);
+        QFETCH(bool, hasFolder);
+        const QString station = freshStation(QStringLiteral("locks"));
+        QVERIFY(!station.isEmpty());
+        const QString temp = m_scratch.filePath(QStringLiteral("temp-locks-%1").arg(hasFolder));
+        QVERIFY(QDir().mkpath(temp));
+
+        QProcess holder;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("TMPDIR"), temp);
+        env.insert(QStringLiteral("XDG_DATA_HOME"), m_scratch.filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime);
+        env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(ZOV_TEST_STOP_SHIM));
+        env.insert(QStringLiteral("ZOV_FAIL_FLOCK_IN"), temp);
+        if (!failedLocks.isEmpty())
+            env.insert(QStringLiteral("ZOV_FAIL_FLOCK_COUNT"), failedLocks);
+        holder.setProcessEnvironment(env);
+        holder.start(QStringLiteral(ZOV_TEST_CHILD), {QStringLiteral("hold"), station});
+        QVERIFY(holder.waitForStarted(60000));
+        QDeadlineTimer deadline(120000);
+        while (!holder.canReadLine() && holder.state() == QProcess::Running && !deadline.hasExpired())
+            holder.waitForReadyRead(1000);
+        const QByteArray line = holder.readLine().trimmed();
+        QVERIFY2(line.startsWith("temp="), line.constData());
+        const QString folder = QFile::decodeName(line.mid(5));
+
+        if (hasFolder) {
+            QVERIFY(!folder.isEmpty());
+            // The holder has run for days; another start cleans up.
+            QVERIFY(age(folder, 2 * 24 * 3600));
+            const Run start = runChild({QStringLiteral("start"), station}, temp);
+            QVERIFY2(!start.killed && start.exitCode == 0, qPrintable(start.output));
+            QVERIFY2(start.values.value(QStringLiteral("temp")).split(QLatin1Char(',')).contains(
+                         QFileInfo(folder).fileName()),
+                     qPrintable(start.output));
+        } else {
+            QVERIFY2(folder.isEmpty(), qPrintable(folder));
+        }
+        holder.closeWriteChannel();
+        QVERIFY(holder.waitForFinished(120000));
+        const QString rest = QString::fromUtf8(holder.readAllStandardOutput());
+        const QString errors = QString::fromUtf8(holder.readAllStandardError());
+        QCOMPARE(holder.exitCode(), 0);
+        if (hasFolder) {
+            QVERIFY2(rest.contains(QLatin1String("kept=1")), qPrintable(rest));
+        } else {
+            QVERIFY2(errors.contains(QLatin1String("its run lock could not be taken")), qPrintable(errors));
+            // Nothing of it is left behind.
+            QVERIFY2(QDir(temp).entryList({QStringLiteral("zovlumo-*")}, QDir::Dirs | QDir::Hidden).isEmpty(),
+                     qPrintable(QDir(temp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(u',')));
+        }
     }
 
     // What earlier runs left is removed at a start, recognised by its

@@ -47,12 +47,17 @@ private slots:
         QTest::addColumn<int>("maxFiles");
         QTest::addColumn<int>("daysExported");
         QTest::addColumn<int>("filesExported");
+        // The bytes of 2026_01_29/main_01.log (0: like the others).
+        QTest::addColumn<int>("largeHour");
         // 30 days of 4 hours, 100 bytes a file: 800 bytes and 8 files a day.
-        QTest::newRow("everything fits") << qint64(1 << 20) << 1000 << 30 << 240;
-        QTest::newRow("bytes for 10 days and a half") << qint64(8400) << 1000 << 11 << 84;
-        QTest::newRow("files for 5 days") << qint64(1 << 20) << 40 << 5 << 40;
+        QTest::newRow("everything fits") << qint64(1 << 20) << 1000 << 30 << 240 << 0;
+        QTest::newRow("bytes for 10 days and a half") << qint64(8400) << 1000 << 11 << 84 << 0;
+        QTest::newRow("files for 5 days") << qint64(1 << 20) << 40 << 5 << 40 << 0;
         // Today alone is too large: its latest hours go.
-        QTest::newRow("less than a day") << qint64(300) << 1000 << 1 << 3;
+        QTest::newRow("less than a day") << qint64(300) << 1000 << 1 << 3 << 0;
+        // An hour of yesterday too large for what is left: the export ends
+        // there, with no older (smaller) file beyond the gap it would leave.
+        QTest::newRow("a large hour ends it") << qint64(8400) << 1000 << 2 << 12 << 8000;
     }
     void exportsTheMostRecentDaysThatFit()
     {
@@ -60,11 +65,17 @@ private slots:
         QFETCH(int, maxFiles);
         QFETCH(int, daysExported);
         QFETCH(int, filesExported);
+        QFETCH(int, largeHour);
 
         QTemporaryDir dir;
         const QString root = dir.filePath(QStringLiteral("Logs"));
         const QDate first(2026, 1, 1);
         makeDays(root, first, 30, 4, 100);
+        if (largeHour > 0) {
+            QFile large(root + QStringLiteral("/2026_01_29/main_01.log"));
+            QVERIFY(large.open(QIODevice::WriteOnly));
+            QCOMPARE(large.write(QByteArray(largeHour, 'l')), qint64(largeHour));
+        }
         // Not logs: a link, and a folder that is no day.
         QVERIFY(QFile::link(QStringLiteral("/etc/hostname"), root + QStringLiteral("/2026_01_30/main_22.log")));
         QVERIFY(QDir().mkpath(root + QStringLiteral("/other")));
@@ -92,6 +103,26 @@ private slots:
             expected.insert(first.addDays(29 - d).toString(QStringLiteral("yyyy_MM_dd")));
         QCOMPARE(days(entries), expected);
         QVERIFY(entries.contains(QStringLiteral("Logs/2026_01_30/main_03.log")));
+        // No gap: every log of an hour newer than the oldest exported one
+        // went too.
+        const auto hourOf = [](const QString &entry) {
+            return entry.section(QLatin1Char('/'), 1, 1) + entry.section(QLatin1Char('_'), -1).left(2);
+        };
+        QString oldest = hourOf(entries.value(0));
+        for (const QString &entry : entries)
+            oldest = qMin(oldest, hourOf(entry));
+        for (int d = 0; d < 30; ++d) {
+            for (int h = 0; h < 4; ++h) {
+                for (const char *kind : {"main", "core"}) {
+                    const QString entry = QStringLiteral("Logs/%1/%2_%3.log")
+                                              .arg(first.addDays(d).toString(QStringLiteral("yyyy_MM_dd")),
+                                                   QLatin1String(kind))
+                                              .arg(h, 2, 10, QLatin1Char('0'));
+                    if (hourOf(entry) > oldest)
+                        QVERIFY2(entries.contains(entry), qPrintable(entry + QStringLiteral(" left out")));
+                }
+            }
+        }
         QCOMPARE(QFile::permissions(archive) & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
                  QFileDevice::Permissions());
         // Nothing left beside it.

@@ -11,5 +11,13 @@
             <source>The borders file "%1" in the archive is far too large: it holds more than %2 KiB; a borders file holds a few KiB</source>
             <translation>Soubor rámečků „%1“ v archivu je příliš velký: má více než %2 KiB; soubor rámečků má jen několik KiB</translation>
         </message>
+        <message>
+            <source>The borders could not be put in place: %1</source>
+            <translation>Rámečky nebylo možné uložit na místo: %1</translation>
+        </message>
+        <message>
+            <source>The settings could not be put in place: %1</source>
+            <translation>Nastavení nebylo možné uložit na místo: %1</translation>
+        </message>
     </context>
 </TS>

@@ -11,5 +11,13 @@
             <source>The borders file "%1" in the archive is far too large: it holds more than %2 KiB; a borders file holds a few KiB</source>
             <translation>Die Rahmendatei „%1“ im Archiv ist viel zu groß: Sie hat mehr als %2 KiB; eine Rahmendatei umfasst nur wenige KiB</translation>
         </message>
+        <message>
+            <source>The borders could not be put in place: %1</source>
+            <translation>Die Rahmen konnten nicht übernommen werden: %1</translation>
+        </message>
+        <message>
+            <source>The settings could not be put in place: %1</source>
+            <translation>Die Einstellungen konnten nicht übernommen werden: %1</translation>
+        </message>
     </context>
 </TS>

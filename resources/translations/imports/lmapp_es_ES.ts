@@ -11,5 +11,13 @@
             <source>The borders file "%1" in the archive is far too large: it holds more than %2 KiB; a borders file holds a few KiB</source>
             <translation>El archivo de marcos «%1» del archivo comprimido es demasiado grande: supera %2 KiB; un archivo de marcos ocupa pocos KiB</translation>
         </message>
+        <message>
+            <source>The borders could not be put in place: %1</source>
+            <translation>No se pudieron colocar los marcos en su sitio: %1</translation>
+        </message>
+        <message>
+            <source>The settings could not be put in place: %1</source>
+            <translation>No se pudieron colocar los ajustes en su sitio: %1</translation>
+        </message>
     </context>
 </TS>

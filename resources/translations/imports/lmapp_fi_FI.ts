@@ -11,5 +11,13 @@
             <source>The borders file "%1" in the archive is far too large: it holds more than %2 KiB; a borders file holds a few KiB</source>
             <translation>Arkiston kehystiedosto "%1" on aivan liian suuri: se on yli %2 KiB; kehystiedosto on vain muutaman KiB:n kokoinen</translation>
         </message>
+        <message>
+            <source>The borders could not be put in place: %1</source>
+            <translation>Kehyksiä ei voitu ottaa käyttöön: %1</translation>
+        </message>
+        <message>
+            <source>The settings could not be put in place: %1</source>
+            <translation>Asetuksia ei voitu ottaa käyttöön: %1</translation>
+        </message>
     </context>
 </TS>

@@ -11,5 +11,13 @@
             <source>The borders file "%1" in the archive is far too large: it holds more than %2 KiB; a borders file holds a few KiB</source>
             <translation>Le fichier de cadres « %1 » de l'archive est beaucoup trop grand : il dépasse %2 Kio ; un fichier de cadres fait quelques Kio</translation>
         </message>
+        <message>
+            <source>The borders could not be put in place: %1</source>
+            <translation>Les cadres n'ont pas pu être mis en place : %1</translation>
+        </message>
+        <message>
+            <source>The settings could not be put in place: %1</source>
+            <translation>Les réglages n'ont pas pu être mis en place : %1</translation>
+        </message>
     </context>
 </TS>

@@ -11,5 +11,13 @@
             <source>The borders file "%1" in the archive is far too large: it holds more than %2 KiB; a borders file holds a few KiB</source>
             <translation>Il file delle cornici "%1" nell'archivio è troppo grande: supera %2 KiB; un file delle cornici occupa pochi KiB</translation>
         </message>
+        <message>
+            <source>The borders could not be put in place: %1</source>
+            <translation>Non è stato possibile mettere in uso le cornici: %1</translation>
+        </message>
+        <message>
+            <source>The settings could not be put in place: %1</source>
+            <translation>Non è stato possibile mettere in uso le impostazioni: %1</translation>
+        </message>
     </context>
 </TS>

@@ -11,5 +11,13 @@
             <source>The borders file "%1" in the archive is far too large: it holds more than %2 KiB; a borders file holds a few KiB</source>
             <translation>O ficheiro de molduras "%1" do arquivo é demasiado grande: excede %2 KiB; um ficheiro de molduras tem poucos KiB</translation>
         </message>
+        <message>
+            <source>The borders could not be put in place: %1</source>
+            <translation>Não foi possível colocar as molduras no lugar: %1</translation>
+        </message>
+        <message>
+            <source>The settings could not be put in place: %1</source>
+            <translation>Não foi possível colocar as definições no lugar: %1</translation>
+        </message>
     </context>
 </TS>

@@ -11,5 +11,13 @@
             <source>The borders file "%1" in the archive is far too large: it holds more than %2 KiB; a borders file holds a few KiB</source>
             <translation>Fișierul de rame „%1” din arhivă este mult prea mare: depășește %2 KiB; un fișier de rame are doar câțiva KiB</translation>
         </message>
+        <message>
+            <source>The borders could not be put in place: %1</source>
+            <translation>Chenarele nu au putut fi puse în loc: %1</translation>
+        </message>
+        <message>
+            <source>The settings could not be put in place: %1</source>
+            <translation>Setările nu au putut fi puse în loc: %1</translation>
+        </message>
     </context>
 </TS>

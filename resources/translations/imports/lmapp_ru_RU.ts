@@ -11,5 +11,13 @@
             <source>The borders file "%1" in the archive is far too large: it holds more than %2 KiB; a borders file holds a few KiB</source>
             <translation>Файл рамок «%1» в архиве слишком велик: он больше %2 КиБ; файл рамок занимает лишь несколько КиБ</translation>
         </message>
+        <message>
+            <source>The borders could not be put in place: %1</source>
+            <translation>Не удалось применить рамки: %1</translation>
+        </message>
+        <message>
+            <source>The settings could not be put in place: %1</source>
+            <translation>Не удалось применить настройки: %1</translation>
+        </message>
     </context>
 </TS>

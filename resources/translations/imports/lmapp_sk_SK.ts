@@ -11,5 +11,13 @@
             <source>The borders file "%1" in the archive is far too large: it holds more than %2 KiB; a borders file holds a few KiB</source>
             <translation>Súbor rámčekov „%1“ v archíve je príliš veľký: má viac ako %2 KiB; súbor rámčekov má len niekoľko KiB</translation>
         </message>
+        <message>
+            <source>The borders could not be put in place: %1</source>
+            <translation>Rámčeky sa nepodarilo uložiť na miesto: %1</translation>
+        </message>
+        <message>
+            <source>The settings could not be put in place: %1</source>
+            <translation>Nastavenia sa nepodarilo uložiť na miesto: %1</translation>
+        </message>
     </context>
 </TS>

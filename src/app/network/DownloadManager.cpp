@@ -1,5 +1,7 @@
 #include "DownloadManager.h"
 
+#include "DurableFile.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -8,7 +10,9 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+#include <cerrno>
 #include <cstdio>
+#include <unistd.h>
 
 DownloadManager::DownloadManager(QObject* parent)
     : QObject(parent)
@@ -368,6 +372,14 @@ bool DownloadManager::givePartFileItsName(const QString& fileName, QString& save
     }
     m_partFile->close();
     const QString part = m_partFile->fileName();
+    // Whole on the disk before it takes its name, and the name lasting
+    // before it is called downloaded: a power cut never leaves an empty or
+    // missing package that was reported saved.
+    QString why;
+    if (!DurableFile::SyncFile(part, &why)) {
+        error = tr("Could not write %1: %2").arg(part, why);
+        return false;
+    }
     const QDir dir(m_folder);
     for (int n = -1;; ++n) {
         const QString candidate = n < 0 ? fileName : fileName + QLatin1Char('.') + QString::number(n);
@@ -375,17 +387,25 @@ bool DownloadManager::givePartFileItsName(const QString& fileName, QString& save
         if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
             continue;
         // A rename never replaces a file that appeared meanwhile.
-        QFile renamed(part);
-        if (renamed.rename(path)) {
-            savedName = candidate;
-            m_partFile.reset();
-            return true;
-        }
-        if (QFileInfo::exists(path))
+        const int code = DurableFile::RenameNoReplace(QFile::encodeName(part), QFile::encodeName(path));
+        if (code == EEXIST)
             continue;
-        std::fprintf(stderr, "Could not open %s for writing: %s\n", qPrintable(candidate),
-                     qPrintable(renamed.errorString()));
-        error = tr("Could not open %1 for writing: %2").arg(path, renamed.errorString());
-        return false;
+        if (code != 0) {
+            std::fprintf(stderr, "Could not open %s for writing: %s\n", qPrintable(candidate),
+                         qPrintable(qt_error_string(code)));
+            error = tr("Could not open %1 for writing: %2").arg(path, qt_error_string(code));
+            return false;
+        }
+        if (!DurableFile::SyncFolder(m_folder, &why)) {
+            // The name may not last: back to the part file, which goes with
+            // the failure.
+            if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(part).constData()) != 0)
+                ::unlink(QFile::encodeName(path).constData());
+            error = tr("Could not write %1: %2").arg(path, why);
+            return false;
+        }
+        savedName = candidate;
+        m_partFile.reset();
+        return true;
     }
 }

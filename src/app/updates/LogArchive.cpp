@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -37,6 +38,25 @@ int zipTimeFor(qint64 bytes)
     return int(qMin<qint64>(ms, 3 * 60 * 60 * 1000));
 }
 
+// The files of a day, the newest hour first: the logs are named
+// "<kind>_<hh>.log"; a file without an hour goes with the day's start.
+QList<int> newestFirst(const LogManager::DayFolder &day)
+{
+    static const QRegularExpression hourly(QStringLiteral("_(\\d{2})\\.log$"));
+    QList<QPair<int, int>> order; // hour, index
+    for (int i = 0; i < day.files.size(); ++i) {
+        const QRegularExpressionMatch match = hourly.match(day.files.at(i));
+        order.append({match.hasMatch() ? match.captured(1).toInt() : -1, i});
+    }
+    std::stable_sort(order.begin(), order.end(), [](const QPair<int, int> &a, const QPair<int, int> &b) {
+        return a.first != b.first ? a.first > b.first : a.second > b.second;
+    });
+    QList<int> indexes;
+    for (const QPair<int, int> &entry : std::as_const(order))
+        indexes.append(entry.second);
+    return indexes;
+}
+
 } // namespace
 
 LogArchive::Limits LogArchive::DefaultLimits()
@@ -59,9 +79,11 @@ LogArchive::Result LogArchive::Export(const QString &logRoot, const QString &zip
     if (target.isDir())
         return failed(tr("A folder of that name exists"));
 
-    // The newest days first, as long as they fit. Within a day the newest
-    // files first, so that a day too large for the bounds on its own (a
-    // runaway log) still gives its latest hours.
+    // The newest days first, as long as they fit, and within a day the
+    // newest hours first (a day too large for the bounds on its own, a
+    // runaway log, still gives its latest hours). The first file that does
+    // not fit ends the export: what goes is everything from one moment up
+    // to now, without a gap that would hide what happened in between.
     const QList<LogManager::DayFolder> days = LogManager::DayFolders(root.absoluteFilePath());
     Result result;
     QStringList files;
@@ -71,14 +93,13 @@ LogArchive::Result LogArchive::Export(const QString &logRoot, const QString &zip
             ++result.daysLeftOut;
             continue;
         }
-        bool whole = true;
         int taken = 0;
-        for (int i = day->files.size() - 1; i >= 0; --i) {
+        for (const int i : newestFirst(*day)) {
             const qint64 size = day->sizes.at(i);
             if ((limits.maxBytes > 0 && result.bytes + size > limits.maxBytes)
                 || (limits.maxFiles > 0 && result.files + 1 > limits.maxFiles)) {
-                whole = false;
-                continue;
+                full = true;
+                break;
             }
             files << root.fileName() + QLatin1Char('/') + day->name + QLatin1Char('/') + day->files.at(i);
             result.bytes += size;
@@ -87,13 +108,8 @@ LogArchive::Result LogArchive::Export(const QString &logRoot, const QString &zip
         }
         if (taken > 0)
             ++result.days;
-        if (!whole) {
-            // What does not fit of this day ends the export here: the days
-            // taken are whole and the most recent ones.
-            full = true;
-            if (taken == 0)
-                ++result.daysLeftOut;
-        }
+        else if (full)
+            ++result.daysLeftOut;
     }
     const bool anyLogs = std::any_of(days.cbegin(), days.cend(),
                                      [](const LogManager::DayFolder &day) { return !day.files.isEmpty(); });

@@ -6,8 +6,10 @@
 // "<root>/<yyyy>_<MM>_<dd>/" with their plain files, as entries that begin
 // with the root's name ("Logs/2026_03_07/main_09.log"). The whole history
 // when it fits the bounds (a history kept within the log's own limits
-// always does); otherwise the most recent days that fit, so that a running
-// station, however long it has run, always exports its latest logs.
+// always does); otherwise the most recent days that fit, the oldest of them
+// perhaps only its latest hours, so that a running station, however long it
+// has run, always exports its latest logs: all of them from one moment up
+// to now, never with a gap.
 class LogArchive
 {
 public:

@@ -278,9 +278,18 @@ SettingsArchive::ImportResult SettingsArchive::Commit(LMRepository *repository, 
         QString why;
         if (!FolderSwap::SwapIn(parent, staged.settingsId, unit, &why)) {
             qDebug() << "SettingsArchive::Commit settings not swapped in:" << why;
+            result.problem = tr("The settings could not be put in place: %1").arg(why);
         } else if (!unit.contains(settingsName) || repository->ReloadSettings()) {
-            FolderSwap::Commit(parent, staged.settingsId);
-            result.settingsImported = unit.contains(settingsName);
+            if (FolderSwap::Commit(parent, staged.settingsId, &why)) {
+                result.settingsImported = unit.contains(settingsName);
+            } else {
+                // The swap was undone: the earlier settings are in force
+                // again, as a later start finds them.
+                qDebug() << "SettingsArchive::Commit settings not made lasting:" << why;
+                result.problem = tr("The settings could not be put in place: %1").arg(why);
+                if (unit.contains(settingsName) && !repository->ReloadSettings())
+                    qDebug() << "SettingsArchive::Commit the earlier settings cannot be loaded again";
+            }
         } else {
             qDebug() << "SettingsArchive::Commit imported settings cannot be loaded; previous ones restored";
             FolderSwap::RollBack(parent, staged.settingsId);
@@ -289,15 +298,19 @@ SettingsArchive::ImportResult SettingsArchive::Commit(LMRepository *repository, 
     }
 
     // Borders and partial-matte patterns, already read on the worker:
-    // borders that cannot be read are not swapped in.
-    if (!staged.borders.isEmpty() && !staged.borderRecords) {
+    // borders that cannot be read are not swapped in. A disk that failed
+    // the settings is not asked for more.
+    if (!result.problem.isEmpty()) {
+        qDebug() << "SettingsArchive::Commit borders not tried after:" << result.problem;
+    } else if (!staged.borders.isEmpty() && !staged.borderRecords) {
         qDebug() << "SettingsArchive::Commit imported borders cannot be loaded; previous ones kept";
     } else if (!staged.borders.isEmpty()) {
         QString why;
-        if (!FolderSwap::SwapIn(parent, staged.bordersId, {bordersName}, &why)) {
-            qDebug() << "SettingsArchive::Commit borders not swapped in:" << why;
+        if (!FolderSwap::SwapIn(parent, staged.bordersId, {bordersName}, &why)
+            || !FolderSwap::Commit(parent, staged.bordersId, &why)) {
+            qDebug() << "SettingsArchive::Commit borders not put in place:" << why;
+            result.problem = tr("The borders could not be put in place: %1").arg(why);
         } else {
-            FolderSwap::Commit(parent, staged.bordersId);
             repository->AdoptBorders(*staged.borderRecords);
             staged.borderRecords->clear(); // the repository owns them now
             result.bordersImported = true;

@@ -25,6 +25,10 @@ public:
     {
         bool settingsImported = false;
         bool bordersImported = false;
+        // A unit that could not be put in place lastingly (a failing disk),
+        // for the operator: that unit and any after it keep their earlier
+        // folders; what came before it stays imported.
+        QString problem;
     };
 
     // "settings" and "icc" when settings, then "borders" when borders.
@@ -105,7 +109,9 @@ public:
     // cannot be loaded. The borders likewise on their own. A folder the
     // archive lacks is left as it is. The folders that are no longer needed
     // (the previous ones, staged ones not used) are added to *leftovers for
-    // removal on a worker.
+    // removal on a worker. A swap that cannot be made lasting is undone at
+    // once (the earlier folders reloaded) and said in problem, never left
+    // for the next start to undo.
     static ImportResult Commit(LMRepository *repository, const Targets &targets, const Staged &staged,
                                QStringList *leftovers);
 

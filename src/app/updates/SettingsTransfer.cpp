@@ -218,12 +218,16 @@ void SettingsTransfer::report(const Outcome &outcome)
         break;
     }
     const SettingsArchive::ImportResult &result = outcome.imported;
+    // A unit that could not be put in place is said with its reason, and
+    // nothing that stayed out is ever called imported.
     if (!outcome.ok) // this message is not translated
         QMessageBoxHelper::ShowSimpleAlert(QStringLiteral("Settings not imported"), outcome.reason);
+    else if (!result.problem.isEmpty() && !result.settingsImported && !result.bordersImported)
+        QMessageBoxHelper::ShowSimpleAlert(QStringLiteral("Settings not imported"), result.problem);
     else if (result.settingsImported && result.bordersImported)
         QMessageBoxHelper::ShowSimpleAlert(tr("Settings and borders imported correctly"));
     else if (result.settingsImported)
-        QMessageBoxHelper::ShowSimpleAlert(tr("Settings imported correctly"));
+        QMessageBoxHelper::ShowSimpleAlert(tr("Settings imported correctly"), result.problem);
     else if (result.bordersImported)
         QMessageBoxHelper::ShowSimpleAlert(tr("Borders imported correctly"));
     else
