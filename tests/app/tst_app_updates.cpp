@@ -29,6 +29,7 @@
 #include "zovemu.h"
 
 #include <QCryptographicHash>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -886,6 +887,118 @@ private slots:
         QVERIFY(QFile::remove(kept));
         delete software();
         Repository::Create(m_program.path());
+    }
+
+    // The hand-over with the desktop's own programs: xdg-mime names the
+    // default application for Debian packages, xdg-open opens the package
+    // with it (both stand-ins found on the PATH, as the station finds the
+    // real ones). xdg-open ends with 0 whenever it started any program, so
+    // only a package installer as the default may end the station; an
+    // archive manager, a browser or no default at all leaves it running with
+    // the command that installs the kept package.
+    void softwareHandedOnlyToAnInstaller_data()
+    {
+        QTest::addColumn<QByteArray>("query");
+        QTest::addColumn<QByteArray>("opener");
+        QTest::addColumn<QString>("outcome");
+        const QByteArray opens("exit 0\n");
+        const QString taken = QStringLiteral("taken");
+        const QString notHanded = QStringLiteral("not handed");
+        QTest::newRow("gdebi") << QByteArray("echo gdebi.desktop\n") << opens << taken;
+        QTest::newRow("GNOME Software") << QByteArray("echo gnome-software-local-file-packagekit.desktop\n") << opens
+                                        << taken;
+        QTest::newRow("Discover before an archive manager")
+            << QByteArray("echo 'org.kde.discover.desktop;org.gnome.FileRoller.desktop'\n") << opens << taken;
+        QTest::newRow("QApt") << QByteArray("echo qapt-deb-installer.desktop\n") << opens << taken;
+        QTest::newRow("file-roller") << QByteArray("echo org.gnome.FileRoller.desktop\n") << opens << notHanded;
+        QTest::newRow("ark") << QByteArray("echo org.kde.ark.desktop\n") << opens << notHanded;
+        QTest::newRow("engrampa") << QByteArray("echo engrampa.desktop\n") << opens << notHanded;
+        QTest::newRow("xarchiver") << QByteArray("echo xarchiver.desktop\n") << opens << notHanded;
+        QTest::newRow("browser") << QByteArray("echo firefox-esr.desktop\n") << opens << notHanded;
+        QTest::newRow("no default") << QByteArray("exit 0\n") << opens << notHanded;
+        QTest::newRow("query fails") << QByteArray("echo gdebi.desktop; exit 4\n") << opens << notHanded;
+        QTest::newRow("query missing") << QByteArray() << opens << notHanded;
+        // The installer may still come up: the station runs on and says so.
+        QTest::newRow("opener does not answer") << QByteArray("echo gdebi.desktop\n") << QByteArray("exec sleep 600\n")
+                                                << QStringLiteral("no answer");
+    }
+    void softwareHandedOnlyToAnInstaller()
+    {
+        QFETCH(QByteArray, query);
+        QFETCH(QByteArray, opener);
+        QFETCH(QString, outcome);
+        serveSoftware(QStringLiteral("1.6;update_1.6.zip"), QStringLiteral("update_1.6.zip"), m_signer);
+        m_answer = QMessageBox::No;
+        QVERIFY(software()->Check());
+        auto dropFlow = qScopeGuard([this]() {
+            QFile::remove(software()->PackagePath());
+            delete software();
+        });
+        QVERIFY(softwareSettled());
+        QCOMPARE(software()->CurrentStage(), SoftwareUpdateFlow::Ready);
+        const QString kept = software()->PackagePath();
+
+        // xdg-mime and xdg-open of the desktop, first on the PATH.
+        QTemporaryDir bin;
+        QVERIFY(bin.isValid());
+        auto program = [&bin](const QString &name, const QByteArray &body) {
+            const QString path = bin.filePath(name);
+            QVERIFY(WriteFile(path, "#!/bin/sh\nprintf '%s\\n' \"$*\" >\"$0.args\"\n" + body));
+            QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                    | QFileDevice::ExeOwner));
+        };
+        if (!query.isEmpty())
+            program(QStringLiteral("xdg-mime"), query);
+        program(QStringLiteral("xdg-open"), opener);
+        const QByteArray path = qgetenv("PATH");
+        // With no xdg-mime of its own, the PATH holds nothing else.
+        qputenv("PATH", query.isEmpty() ? QFile::encodeName(bin.path()) : QFile::encodeName(bin.path()) + ':' + path);
+        SoftwareUpdateFlow::SetInstaller(nullptr);
+        SoftwareUpdateFlow::SetOpenerTimeout(outcome == QLatin1String("no answer") ? 1000 : 120000);
+        auto restore = qScopeGuard([this, path]() {
+            qputenv("PATH", path);
+            SoftwareUpdateFlow::SetOpenerTimeout(0);
+            SoftwareUpdateFlow::SetInstaller([this](const QUrl &url) {
+                m_installed.append(url);
+                return m_installerTakes;
+            });
+        });
+
+        m_messages.clear();
+        QVERIFY(software()->Install());
+        QTRY_VERIFY_WITH_TIMEOUT(software()->CurrentStage() != SoftwareUpdateFlow::HandingOver, 60000);
+        const QString opened = QString::fromLocal8Bit(ReadFile(bin.filePath(QStringLiteral("xdg-open.args")))).trimmed();
+        if (!query.isEmpty()) {
+            QCOMPARE(QString::fromLocal8Bit(ReadFile(bin.filePath(QStringLiteral("xdg-mime.args")))).trimmed(),
+                     QStringLiteral("query default application/vnd.debian.binary-package"));
+        }
+        if (outcome == QLatin1String("taken")) {
+            QCOMPARE(software()->CurrentStage(), SoftwareUpdateFlow::HandedOver);
+            QCOMPARE(m_quits, 1);
+            QVERIFY(m_messages.isEmpty());
+            QCOMPARE(opened, kept);
+            return;
+        }
+        // The station runs on with the package ready and kept, and the
+        // operator reads the command that installs it.
+        QCOMPARE(m_quits, 0);
+        QCOMPARE(software()->CurrentStage(), SoftwareUpdateFlow::Ready);
+        QVERIFY(QFileInfo::exists(kept));
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY2(m_messages.first().informativeText.contains(QStringLiteral("apt-get install ") + kept),
+                 qPrintable(m_messages.first().informativeText));
+        if (outcome == QLatin1String("no answer")) {
+            // Opened, but not confirmed: what happened and what to do.
+            QCOMPARE(opened, kept);
+            QCOMPARE(m_messages.first().text, QStringLiteral("The package installer has not answered yet"));
+            QVERIFY2(m_messages.first().informativeText.contains(QStringLiteral("If the installer opens")),
+                     qPrintable(m_messages.first().informativeText));
+        } else {
+            // Nothing was opened: no program that installs nothing.
+            QVERIFY2(opened.isEmpty(), qPrintable(opened));
+            QCOMPARE(m_messages.first().text,
+                     QStringLiteral("The update could not be handed to the package installer"));
+        }
     }
 
     // ---- Firmware update -------------------------------------------------------
