@@ -98,6 +98,22 @@ while IFS=';' read -r code _; do
 done <"$build/bin/regions.txt"
 grep -qE '^l.* \./usr/bin/zovlumo -> /opt/zovlumo/zovlumo$' "$work/contents" \
   || fail "/usr/bin/zovlumo is not an absolute link to the program: $(grep usr/bin "$work/contents")"
+# Installed elsewhere, or staged with DESTDIR, the link names the program
+# where that installation puts it (not the configured prefix, not the
+# staging folder).
+step "install with another prefix, staged"
+staged="$work/staged"
+prefix="$work/elsewhere"
+DESTDIR="$staged" cmake --install "$build" --component station --prefix "$prefix" >"$work/install.log" 2>&1 \
+  || { cat "$work/install.log" >&2; fail "cmake --install with DESTDIR and another prefix failed"; }
+[ -x "$staged$prefix/opt/zovlumo/zovlumo" ] || fail "no program in $staged$prefix/opt/zovlumo"
+[ "$(readlink "$staged$prefix/usr/bin/zovlumo")" = "$prefix/opt/zovlumo/zovlumo" ] \
+  || fail "the staged /usr/bin/zovlumo links to '$(readlink "$staged$prefix/usr/bin/zovlumo")', not to $prefix/opt/zovlumo/zovlumo"
+# Moved into place, the command starts the program.
+mkdir -p "$prefix"
+mv "$staged$prefix"/* "$prefix"/
+[ "$("$prefix/usr/bin/zovlumo" --version)" = "zovlumo $version" ] || fail "the installed command does not start the program"
+rm -rf "$staged" "$prefix"
 if grep -E 'zovlumo-emulated|zovlumo-render|zovlumo-preset|/tst_|/test_' "$work/paths"; then
   fail "the package holds a program that is not the station's"
 fi
