@@ -715,19 +715,26 @@ private slots:
         // A package kept from an earlier offer, not installed: the newer one
         // replaces it.
         const QString earlier = QDir(m_program.path()).filePath(QStringLiteral("updates/zovlumo_1.2.90.deb"));
+        const QString kept = QDir(m_program.path()).filePath(QStringLiteral("updates/zovlumo_1.3.deb"));
+        // Whatever the checks find, the next test meets a new flow and no
+        // kept package.
+        auto dropFlow = qScopeGuard([this, earlier, kept]() {
+            QFile::remove(earlier);
+            QFile::remove(kept);
+            delete software();
+        });
         QVERIFY(WriteFile(earlier, "earlier package"));
         QList<qint64> totals;
         auto connection = connect(software(), &SoftwareUpdateFlow::downloadProgress, this,
                                   [&totals](qint64, qint64 total) { totals.append(total); });
+        auto disconnectProgress = qScopeGuard([connection]() { disconnect(connection); });
         QVERIFY(software()->Check());
         QVERIFY(softwareSettled());
-        disconnect(connection);
 
         QCOMPARE(texts(m_messages),
                  QStringList{QStringLiteral("Download completed. Would you like to update the software now?")});
         QCOMPARE(m_installed.size(), 1);
         // Kept in the station's folder under the signed version.
-        const QString kept = QDir(m_program.path()).filePath(QStringLiteral("updates/zovlumo_1.3.deb"));
         QCOMPARE(m_installed.first().toLocalFile(), kept);
         QCOMPARE(ReadFile(kept), QByteArray("debian package"));
         QVERIFY(!QFileInfo::exists(earlier));
@@ -744,8 +751,6 @@ private slots:
             QVERIFY(totals.last() > 0);
         // The hand-over succeeded: the package stays for the installer.
         QVERIFY(QFileInfo::exists(kept));
-        QVERIFY(QFile::remove(kept));
-        delete software();
     }
 
     void softwareRefused_data()
@@ -855,6 +860,13 @@ private slots:
         const QString station = m_scratch.filePath(QStringLiteral("the station's folder"));
         QVERIFY(QDir().mkpath(station));
         Repository::Create(m_program.path(), station);
+        // The station's folder and a new flow for the next test, also when
+        // a check fails.
+        auto restore = qScopeGuard([this, station]() {
+            QDir(QDir(station).filePath(QStringLiteral("updates"))).removeRecursively();
+            delete software();
+            Repository::Create(m_program.path());
+        });
         serveSoftware(QStringLiteral("1.5;update_1.5.zip"), QStringLiteral("update_1.5.zip"), m_signer);
         m_answer = QMessageBox::No;
         QVERIFY(software()->Check());
@@ -884,9 +896,6 @@ private slots:
         QVERIFY(software()->Install());
         QCOMPARE(m_installed.size(), 2);
         QCOMPARE(m_quits, 1);
-        QVERIFY(QFile::remove(kept));
-        delete software();
-        Repository::Create(m_program.path());
     }
 
     // The hand-over with the desktop's own programs: xdg-mime names the
@@ -1120,6 +1129,12 @@ private slots:
             m_server.SetRule(s_firmwares + QStringLiteral("/VT450/latestInfo.txt"), QStringLiteral("missing"));
         if (kind == QLatin1String("no"))
             m_answer = QMessageBox::No;
+        // The printer idles again for the next test, also when a check fails.
+        auto idleAgain = qScopeGuard([this]() {
+            zovemu_set(m_printer, "status", "0");
+            QTest::qWaitFor([this]() { return printerObject(QStringLiteral("FW1"))->State() == ZovEnums::IDLE; },
+                            10000);
+        });
         if (kind == QLatin1String("busy")) {
             QCOMPARE(zovemu_set(m_printer, "status", "1000"), 0);
             QTRY_VERIFY_WITH_TIMEOUT(printerObject(QStringLiteral("FW1"))->State() != ZovEnums::IDLE, 10000);
@@ -1160,6 +1175,8 @@ private slots:
         limits.minimumBytesPerSecond = 1024;
         UpdateFetcher *fetcher = firmwareFlow ? firmware()->Fetcher() : software()->Fetcher();
         fetcher->SetTimeLimits(limits);
+        // The station's own limits again, also when a check fails.
+        auto restoreLimits = qScopeGuard([fetcher]() { fetcher->SetTimeLimits(DownloadManager::DefaultTimeLimits()); });
         QString message;
         const int flashesBefore = zovemu_flash_count(m_printer);
         QElapsedTimer clock;
@@ -1178,7 +1195,6 @@ private slots:
             QCOMPARE(software()->CurrentStage(), SoftwareUpdateFlow::Idle);
             message = QStringLiteral("Failed to download update");
         }
-        fetcher->SetTimeLimits(DownloadManager::DefaultTimeLimits());
         QVERIFY2(clock.elapsed() >= limits.rateWindowMs, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(texts(m_messages), QStringList{message});
         QVERIFY2(m_messages.first().informativeText.contains(QStringLiteral("The download was too slow")),
