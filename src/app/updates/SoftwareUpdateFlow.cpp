@@ -510,6 +510,22 @@ void SoftwareUpdateFlow::startOpener()
              });
 }
 
+SoftwareUpdateFlow::Message SoftwareUpdateFlow::NotHandedOverMessage(const QString &packagePath)
+{
+    return {tr("The update could not be handed to the package installer"),
+            tr("The station keeps running. To install the update, run as root or with sudo:\n"
+               "apt-get install %1")
+                .arg(shellWord(packagePath))};
+}
+
+SoftwareUpdateFlow::Message SoftwareUpdateFlow::NoAnswerMessage(const QString &packagePath)
+{
+    return {tr("The package installer has not answered yet"),
+            tr("The station keeps running. If the installer opens, install the update there and start the "
+               "station again. If it does not open, run as root or with sudo:\napt-get install %1")
+                .arg(shellWord(packagePath))};
+}
+
 void SoftwareUpdateFlow::onOpenerAnswered(HandOver result, const QString &how)
 {
     if (result == NoAnswer) {
@@ -518,22 +534,16 @@ void SoftwareUpdateFlow::onOpenerAnswered(HandOver result, const QString &how)
         qWarning().noquote() << "SoftwareUpdateFlow::Install the installer did not confirm (" + how
                                     + "); the station keeps running, the package stays in" << m_packagePath;
         setStage(Ready);
-        QMessageBoxHelper::ShowSimpleAlert(
-            tr("The package installer has not answered yet"),
-            tr("The station keeps running. If the installer opens, install the update there and start the "
-               "station again. If it does not open, run as root or with sudo:\napt-get install %1")
-                .arg(shellWord(m_packagePath)));
+        const Message message = NoAnswerMessage(m_packagePath);
+        QMessageBoxHelper::ShowSimpleAlert(message.text, message.informativeText);
         return;
     }
     if (result == NotTaken) {
         qWarning().noquote() << "SoftwareUpdateFlow::Install not handed to the installer (" + how
                                     + "); the station keeps running, the package stays in" << m_packagePath;
         setStage(Ready);
-        QMessageBoxHelper::ShowSimpleAlert(
-            tr("The update could not be handed to the package installer"),
-            tr("The station keeps running. To install the update, run as root or with sudo:\n"
-               "apt-get install %1")
-                .arg(shellWord(m_packagePath)));
+        const Message message = NotHandedOverMessage(m_packagePath);
+        QMessageBoxHelper::ShowSimpleAlert(message.text, message.informativeText);
         return;
     }
     qDebug().noquote() << "SoftwareUpdateFlow::Install handed to the installer (" + how + "):" << m_packagePath;

@@ -109,6 +109,17 @@ public:
     // packages of the running version or an older one (installed).
     static void RemoveSettledPackages();
 
+    // What the operator reads when a hand-over did not end the station: no
+    // installer took the package, or the installer did not confirm in time
+    // (it may still open); each with the command that installs the package.
+    struct Message
+    {
+        QString text;
+        QString informativeText;
+    };
+    static Message NotHandedOverMessage(const QString &packagePath);
+    static Message NoAnswerMessage(const QString &packagePath);
+
     static const QString s_packageFileName;
     static const QString s_packageFolderName;
 
