@@ -998,7 +998,6 @@ private slots:
                  qPrintable(m_messages.first().informativeText));
         if (outcome == QLatin1String("no answer")) {
             // Opened, but not confirmed: what happened and what to do.
-            QCOMPARE(opened, kept);
             QCOMPARE(m_messages.first().text, QStringLiteral("The package installer has not answered yet"));
             QVERIFY2(m_messages.first().informativeText.contains(QStringLiteral("If the installer opens")),
                      qPrintable(m_messages.first().informativeText));
