@@ -26,13 +26,22 @@ install(DIRECTORY ${_staged}/translations DESTINATION ${ZOVLUMO_INSTALL_DIR} ${_
         FILES_MATCHING PATTERN "lmapp_*.qm")
 
 # The command on the PATH: an absolute link, as Debian's policy wants one
-# between top-level folders (the package's prefix is "/").
-string(REGEX REPLACE "/+$" "" _prefix "${CMAKE_INSTALL_PREFIX}")
-set(_link ${CMAKE_CURRENT_BINARY_DIR}/usr-bin/zovlumo)
-file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/usr-bin)
-file(REMOVE ${_link})
-file(CREATE_LINK ${_prefix}/${ZOVLUMO_INSTALL_DIR}/zovlumo ${_link} SYMBOLIC)
-install(FILES ${_link} DESTINATION usr/bin ${_component})
+# between top-level folders, made when installing, so that it names the
+# program where this installation puts it: below the prefix given then
+# (cmake --install --prefix ...), never below DESTDIR, which only stages the
+# tree (the package is staged so: CPACK_SET_DESTDIR in package.cmake).
+set(_link_code [==[
+  string(REGEX REPLACE "/+$" "" _zov_prefix "${CMAKE_INSTALL_PREFIX}")
+  set(_zov_target "${_zov_prefix}/@DIR@/zovlumo")
+  set(_zov_link "$ENV{DESTDIR}${_zov_prefix}/usr/bin/zovlumo")
+  message(STATUS "Installing: ${_zov_link} -> ${_zov_target}")
+  file(MAKE_DIRECTORY "$ENV{DESTDIR}${_zov_prefix}/usr/bin")
+  file(REMOVE "${_zov_link}")
+  file(CREATE_LINK "${_zov_target}" "${_zov_link}" SYMBOLIC)
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${_zov_link}")
+]==])
+string(REPLACE "@DIR@" "${ZOVLUMO_INSTALL_DIR}" _link_code "${_link_code}")
+install(CODE "${_link_code}" ${_component})
 
 # The launcher and the logo's mark in the icon theme's sizes.
 install(FILES package/zovlumo.desktop DESTINATION usr/share/applications ${_component})

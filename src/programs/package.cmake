@@ -19,6 +19,9 @@ what printed. Installed in /opt/zovlumo; each user's watch folders,
 settings and archive are in ~/ZovLumo.")
 set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};station;/")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/")
+# Staged with DESTDIR below the prefix "/", so what the installation makes
+# from its prefix (the link /usr/bin/zovlumo) names the installed paths.
+set(CPACK_SET_DESTDIR ON)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -29,6 +29,7 @@
 #include "zovemu.h"
 
 #include <QCryptographicHash>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -714,19 +715,26 @@ private slots:
         // A package kept from an earlier offer, not installed: the newer one
         // replaces it.
         const QString earlier = QDir(m_program.path()).filePath(QStringLiteral("updates/zovlumo_1.2.90.deb"));
+        const QString kept = QDir(m_program.path()).filePath(QStringLiteral("updates/zovlumo_1.3.deb"));
+        // Whatever the checks find, the next test meets a new flow and no
+        // kept package.
+        auto dropFlow = qScopeGuard([this, earlier, kept]() {
+            QFile::remove(earlier);
+            QFile::remove(kept);
+            delete software();
+        });
         QVERIFY(WriteFile(earlier, "earlier package"));
         QList<qint64> totals;
         auto connection = connect(software(), &SoftwareUpdateFlow::downloadProgress, this,
                                   [&totals](qint64, qint64 total) { totals.append(total); });
+        auto disconnectProgress = qScopeGuard([connection]() { disconnect(connection); });
         QVERIFY(software()->Check());
         QVERIFY(softwareSettled());
-        disconnect(connection);
 
         QCOMPARE(texts(m_messages),
                  QStringList{QStringLiteral("Download completed. Would you like to update the software now?")});
         QCOMPARE(m_installed.size(), 1);
         // Kept in the station's folder under the signed version.
-        const QString kept = QDir(m_program.path()).filePath(QStringLiteral("updates/zovlumo_1.3.deb"));
         QCOMPARE(m_installed.first().toLocalFile(), kept);
         QCOMPARE(ReadFile(kept), QByteArray("debian package"));
         QVERIFY(!QFileInfo::exists(earlier));
@@ -743,8 +751,6 @@ private slots:
             QVERIFY(totals.last() > 0);
         // The hand-over succeeded: the package stays for the installer.
         QVERIFY(QFileInfo::exists(kept));
-        QVERIFY(QFile::remove(kept));
-        delete software();
     }
 
     void softwareRefused_data()
@@ -854,6 +860,13 @@ private slots:
         const QString station = m_scratch.filePath(QStringLiteral("the station's folder"));
         QVERIFY(QDir().mkpath(station));
         Repository::Create(m_program.path(), station);
+        // The station's folder and a new flow for the next test, also when
+        // a check fails.
+        auto restore = qScopeGuard([this, station]() {
+            QDir(QDir(station).filePath(QStringLiteral("updates"))).removeRecursively();
+            delete software();
+            Repository::Create(m_program.path());
+        });
         serveSoftware(QStringLiteral("1.5;update_1.5.zip"), QStringLiteral("update_1.5.zip"), m_signer);
         m_answer = QMessageBox::No;
         QVERIFY(software()->Check());
@@ -883,9 +896,117 @@ private slots:
         QVERIFY(software()->Install());
         QCOMPARE(m_installed.size(), 2);
         QCOMPARE(m_quits, 1);
-        QVERIFY(QFile::remove(kept));
-        delete software();
-        Repository::Create(m_program.path());
+    }
+
+    // The hand-over with the desktop's own programs: xdg-mime names the
+    // default application for Debian packages, xdg-open opens the package
+    // with it (both stand-ins found on the PATH, as the station finds the
+    // real ones). xdg-open ends with 0 whenever it started any program, so
+    // only a package installer as the default may end the station; an
+    // archive manager, a browser or no default at all leaves it running with
+    // the command that installs the kept package.
+    void softwareHandedOnlyToAnInstaller_data()
+    {
+        QTest::addColumn<QByteArray>("query");
+        QTest::addColumn<QByteArray>("opener");
+        QTest::addColumn<QString>("outcome");
+        const QByteArray opens("exit 0\n");
+        const QString taken = QStringLiteral("taken");
+        const QString notHanded = QStringLiteral("not handed");
+        QTest::newRow("gdebi") << QByteArray("echo gdebi.desktop\n") << opens << taken;
+        QTest::newRow("GNOME Software") << QByteArray("echo gnome-software-local-file-packagekit.desktop\n") << opens
+                                        << taken;
+        QTest::newRow("Discover before an archive manager")
+            << QByteArray("echo 'org.kde.discover.desktop;org.gnome.FileRoller.desktop'\n") << opens << taken;
+        QTest::newRow("QApt") << QByteArray("echo qapt-deb-installer.desktop\n") << opens << taken;
+        QTest::newRow("file-roller") << QByteArray("echo org.gnome.FileRoller.desktop\n") << opens << notHanded;
+        QTest::newRow("ark") << QByteArray("echo org.kde.ark.desktop\n") << opens << notHanded;
+        QTest::newRow("engrampa") << QByteArray("echo engrampa.desktop\n") << opens << notHanded;
+        QTest::newRow("xarchiver") << QByteArray("echo xarchiver.desktop\n") << opens << notHanded;
+        QTest::newRow("browser") << QByteArray("echo firefox-esr.desktop\n") << opens << notHanded;
+        QTest::newRow("no default") << QByteArray("exit 0\n") << opens << notHanded;
+        QTest::newRow("query fails") << QByteArray("echo gdebi.desktop; exit 4\n") << opens << notHanded;
+        QTest::newRow("query missing") << QByteArray() << opens << notHanded;
+        // The installer may still come up: the station runs on and says so.
+        QTest::newRow("opener does not answer") << QByteArray("echo gdebi.desktop\n") << QByteArray("exec sleep 600\n")
+                                                << QStringLiteral("no answer");
+    }
+    void softwareHandedOnlyToAnInstaller()
+    {
+        QFETCH(QByteArray, query);
+        QFETCH(QByteArray, opener);
+        QFETCH(QString, outcome);
+        serveSoftware(QStringLiteral("1.6;update_1.6.zip"), QStringLiteral("update_1.6.zip"), m_signer);
+        m_answer = QMessageBox::No;
+        QVERIFY(software()->Check());
+        auto dropFlow = qScopeGuard([this]() {
+            QFile::remove(software()->PackagePath());
+            delete software();
+        });
+        QVERIFY(softwareSettled());
+        QCOMPARE(software()->CurrentStage(), SoftwareUpdateFlow::Ready);
+        const QString kept = software()->PackagePath();
+
+        // xdg-mime and xdg-open of the desktop, first on the PATH.
+        QTemporaryDir bin;
+        QVERIFY(bin.isValid());
+        auto program = [&bin](const QString &name, const QByteArray &body) {
+            const QString path = bin.filePath(name);
+            QVERIFY(WriteFile(path, "#!/bin/sh\nprintf '%s\\n' \"$*\" >\"$0.args\"\n" + body));
+            QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                    | QFileDevice::ExeOwner));
+        };
+        if (!query.isEmpty())
+            program(QStringLiteral("xdg-mime"), query);
+        program(QStringLiteral("xdg-open"), opener);
+        const QByteArray path = qgetenv("PATH");
+        // With no xdg-mime of its own, the PATH holds nothing else.
+        qputenv("PATH", query.isEmpty() ? QFile::encodeName(bin.path()) : QFile::encodeName(bin.path()) + ':' + path);
+        SoftwareUpdateFlow::SetInstaller(nullptr);
+        SoftwareUpdateFlow::SetOpenerTimeout(outcome == QLatin1String("no answer") ? 1000 : 120000);
+        auto restore = qScopeGuard([this, path]() {
+            qputenv("PATH", path);
+            SoftwareUpdateFlow::SetOpenerTimeout(0);
+            SoftwareUpdateFlow::SetInstaller([this](const QUrl &url) {
+                m_installed.append(url);
+                return m_installerTakes;
+            });
+        });
+
+        m_messages.clear();
+        QVERIFY(software()->Install());
+        QTRY_VERIFY_WITH_TIMEOUT(software()->CurrentStage() != SoftwareUpdateFlow::HandingOver, 60000);
+        const QString opened = QString::fromLocal8Bit(ReadFile(bin.filePath(QStringLiteral("xdg-open.args")))).trimmed();
+        if (!query.isEmpty()) {
+            QCOMPARE(QString::fromLocal8Bit(ReadFile(bin.filePath(QStringLiteral("xdg-mime.args")))).trimmed(),
+                     QStringLiteral("query default application/vnd.debian.binary-package"));
+        }
+        if (outcome == QLatin1String("taken")) {
+            QCOMPARE(software()->CurrentStage(), SoftwareUpdateFlow::HandedOver);
+            QCOMPARE(m_quits, 1);
+            QVERIFY(m_messages.isEmpty());
+            QCOMPARE(opened, kept);
+            return;
+        }
+        // The station runs on with the package ready and kept, and the
+        // operator reads the command that installs it.
+        QCOMPARE(m_quits, 0);
+        QCOMPARE(software()->CurrentStage(), SoftwareUpdateFlow::Ready);
+        QVERIFY(QFileInfo::exists(kept));
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY2(m_messages.first().informativeText.contains(QStringLiteral("apt-get install ") + kept),
+                 qPrintable(m_messages.first().informativeText));
+        if (outcome == QLatin1String("no answer")) {
+            // Opened, but not confirmed: what happened and what to do.
+            QCOMPARE(m_messages.first().text, QStringLiteral("The package installer has not answered yet"));
+            QVERIFY2(m_messages.first().informativeText.contains(QStringLiteral("If the installer opens")),
+                     qPrintable(m_messages.first().informativeText));
+        } else {
+            // Nothing was opened: no program that installs nothing.
+            QVERIFY2(opened.isEmpty(), qPrintable(opened));
+            QCOMPARE(m_messages.first().text,
+                     QStringLiteral("The update could not be handed to the package installer"));
+        }
     }
 
     // ---- Firmware update -------------------------------------------------------
@@ -1007,6 +1128,12 @@ private slots:
             m_server.SetRule(s_firmwares + QStringLiteral("/VT450/latestInfo.txt"), QStringLiteral("missing"));
         if (kind == QLatin1String("no"))
             m_answer = QMessageBox::No;
+        // The printer idles again for the next test, also when a check fails.
+        auto idleAgain = qScopeGuard([this]() {
+            zovemu_set(m_printer, "status", "0");
+            QTest::qWaitFor([this]() { return printerObject(QStringLiteral("FW1"))->State() == ZovEnums::IDLE; },
+                            10000);
+        });
         if (kind == QLatin1String("busy")) {
             QCOMPARE(zovemu_set(m_printer, "status", "1000"), 0);
             QTRY_VERIFY_WITH_TIMEOUT(printerObject(QStringLiteral("FW1"))->State() != ZovEnums::IDLE, 10000);
@@ -1047,6 +1174,8 @@ private slots:
         limits.minimumBytesPerSecond = 1024;
         UpdateFetcher *fetcher = firmwareFlow ? firmware()->Fetcher() : software()->Fetcher();
         fetcher->SetTimeLimits(limits);
+        // The station's own limits again, also when a check fails.
+        auto restoreLimits = qScopeGuard([fetcher]() { fetcher->SetTimeLimits(DownloadManager::DefaultTimeLimits()); });
         QString message;
         const int flashesBefore = zovemu_flash_count(m_printer);
         QElapsedTimer clock;
@@ -1065,7 +1194,6 @@ private slots:
             QCOMPARE(software()->CurrentStage(), SoftwareUpdateFlow::Idle);
             message = QStringLiteral("Failed to download update");
         }
-        fetcher->SetTimeLimits(DownloadManager::DefaultTimeLimits());
         QVERIFY2(clock.elapsed() >= limits.rateWindowMs, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(texts(m_messages), QStringList{message});
         QVERIFY2(m_messages.first().informativeText.contains(QStringLiteral("The download was too slow")),

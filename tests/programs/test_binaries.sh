@@ -1,19 +1,24 @@
 #!/usr/bin/env bash
 # Every program and shared library in a folder (the build's bin/, or the
-# installed /opt/zovlumo) is built as Debian builds its packages:
-#   test_binaries.sh <folder> <fortify 0|1>
-# - its RUNPATH (or RPATH) has no empty and no relative entry: each one is
-#   absolute or starts at $ORIGIN, so nothing is ever loaded from the
+# installed /opt/zovlumo) is built as the build was configured:
+#   test_binaries.sh <folder> <hardening: fortified|hardened|none>
+# - always: its RUNPATH (or RPATH) has no empty and no relative entry: each
+#   one is absolute or starts at $ORIGIN, so nothing is ever loaded from the
 #   folder the program happens to be started in;
-# - full RELRO: a GNU_RELRO segment and BIND_NOW (-z relro -z now);
-# - the stack protector: it calls __stack_chk_fail;
-# - with <fortify> 1, _FORTIFY_SOURCE: a binary that calls a C library
+# - hardened (Debian's hardening, ZOVLUMO_HARDENING): full RELRO, a
+#   GNU_RELRO segment and BIND_NOW (-z relro -z now); the stack protector:
+#   it calls __stack_chk_fail;
+# - fortified, also _FORTIFY_SOURCE: a binary that calls a C library
 #   function the checks always replace calls checked (__*_chk) variants.
 # The checks read the dynamic section, program headers and dynamic symbols
 # (readelf), so they hold for stripped files too.
 set -euo pipefail
 folder="$1"
-fortify="${2:-1}"
+hardening="${2:-fortified}"
+case "$hardening" in
+  fortified | hardened | none) ;;
+  *) echo "FAIL: hardening '$hardening' is not fortified, hardened or none" >&2; exit 2 ;;
+esac
 
 # The C library functions that _FORTIFY_SOURCE=2 always replaces with their
 # checked variants (__printf_chk, ...), whether the size of the buffer is
@@ -52,6 +57,10 @@ check() {
     done
   fi
 
+  if [ "$hardening" = none ]; then
+    checked=$((checked + 1))
+    return
+  fi
   grep -q 'GNU_RELRO' <<<"$headers" || failures+=("$name: no GNU_RELRO segment (-z relro)")
   grep -qE '\(BIND_NOW\)|\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*\bNOW\b' <<<"$dynamic" \
     || failures+=("$name: not bound now (-z now)")
@@ -59,7 +68,7 @@ check() {
   # The names of the functions the file takes from other libraries.
   imported="$(awk '$7 == "UND" && $8 != "" { sub(/@.*/, "", $8); print $8 }' <<<"$symbols" | sort -u)"
   grep -qx '__stack_chk_fail' <<<"$imported" || failures+=("$name: no stack protector (__stack_chk_fail)")
-  if [ "$fortify" = 1 ] && ! grep -qE '^__.*_chk$' <<<"$imported"; then
+  if [ "$hardening" = fortified ] && ! grep -qE '^__.*_chk$' <<<"$imported"; then
     local plain
     plain="$(grep -E "$fortified" <<<"$imported" | tr '\n' ' ' || true)"
     [ -z "$plain" ] || failures+=("$name: calls ${plain}without any checked variant (_FORTIFY_SOURCE)")
@@ -79,4 +88,9 @@ if ((${#failures[@]})); then
   printf 'FAIL: %s\n' "${failures[@]}" >&2
   exit 1
 fi
-echo "$checked programs and libraries in $folder: RUNPATH, RELRO, BIND_NOW, stack protector$([ "$fortify" = 1 ] && echo ", _FORTIFY_SOURCE") as they should be"
+case "$hardening" in
+  none) checks="RUNPATH (built without hardening)" ;;
+  hardened) checks="RUNPATH, RELRO, BIND_NOW, stack protector" ;;
+  fortified) checks="RUNPATH, RELRO, BIND_NOW, stack protector, _FORTIFY_SOURCE" ;;
+esac
+echo "$checked programs and libraries in $folder: $checks as they should be"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package, made from the build tree as tools/bootstrap.sh package
 # makes it, then unpacked and started as an installed station runs.
-#   test_package.sh <build dir> <version> <zovlumo-preset> [<fortify 0|1>]
+#   test_package.sh <build dir> <version> <zovlumo-preset> [<hardening: fortified|hardened|none>]
 # 1. cpack makes zovlumo_<version>_<arch>.deb (nothing is built again);
 # 2. its fields: name, version, architecture, and Depends naming the package
 #    of every library the shipped programs load, Qt's plugins and the
@@ -11,8 +11,9 @@
 #    twin, no renderer, no test program, nothing setuid or world-writable;
 #    the copyright file in Debian's machine-readable format (the station's
 #    terms, the ICC profiles' licence as Debian ships it), the changelog of
-#    this version (gzip -9n), the program and its libraries hardened and
-#    with the RUNPATH $ORIGIN alone (test_binaries.sh);
+#    this version (gzip -9n), the program and its libraries with the
+#    RUNPATH $ORIGIN alone and hardened as the build was configured
+#    (test_binaries.sh);
 # 4. unpacked (dpkg-deb -x), the program runs from /opt/zovlumo with its
 #    libraries, reads its lists, translations and ICC packages there, and
 #    keeps its work in ~/ZovLumo of a temporary home, never in its own
@@ -24,7 +25,7 @@ set -euo pipefail
 build="$(cd "$1" && pwd)"
 version="$2"
 preset="$3"
-fortify="${4:-1}"
+hardening="${4:-fortified}"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source_root="$(cd "$here/../.." && pwd)"
 work="$(mktemp -d)"
@@ -98,6 +99,22 @@ while IFS=';' read -r code _; do
 done <"$build/bin/regions.txt"
 grep -qE '^l.* \./usr/bin/zovlumo -> /opt/zovlumo/zovlumo$' "$work/contents" \
   || fail "/usr/bin/zovlumo is not an absolute link to the program: $(grep usr/bin "$work/contents")"
+# Installed elsewhere, or staged with DESTDIR, the link names the program
+# where that installation puts it (not the configured prefix, not the
+# staging folder).
+step "install with another prefix, staged"
+staged="$work/staged"
+prefix="$work/elsewhere"
+DESTDIR="$staged" cmake --install "$build" --component station --prefix "$prefix" >"$work/install.log" 2>&1 \
+  || { cat "$work/install.log" >&2; fail "cmake --install with DESTDIR and another prefix failed"; }
+[ -x "$staged$prefix/opt/zovlumo/zovlumo" ] || fail "no program in $staged$prefix/opt/zovlumo"
+[ "$(readlink "$staged$prefix/usr/bin/zovlumo")" = "$prefix/opt/zovlumo/zovlumo" ] \
+  || fail "the staged /usr/bin/zovlumo links to '$(readlink "$staged$prefix/usr/bin/zovlumo")', not to $prefix/opt/zovlumo/zovlumo"
+# Moved into place, the command starts the program.
+mkdir -p "$prefix"
+mv "$staged$prefix"/* "$prefix"/
+[ "$("$prefix/usr/bin/zovlumo" --version)" = "zovlumo $version" ] || fail "the installed command does not start the program"
+rm -rf "$staged" "$prefix"
 if grep -E 'zovlumo-emulated|zovlumo-render|zovlumo-preset|/tst_|/test_' "$work/paths"; then
   fail "the package holds a program that is not the station's"
 fi
@@ -122,7 +139,7 @@ fi
 reported="$(timeout 60 "$opt/zovlumo" --version)" || fail "zovlumo --version failed"
 [ "$reported" = "zovlumo $version" ] || fail "the program reports '$reported', the package is $version"
 readelf -d "$opt/zovlumo" | grep -q 'R.*PATH.*\[\$ORIGIN\]' || fail "the program's RUNPATH is not \$ORIGIN"
-bash "$here/test_binaries.sh" "$opt" "$fortify" || fail "the installed program and libraries are not built as they should be"
+bash "$here/test_binaries.sh" "$opt" "$hardening" || fail "the installed program and libraries are not built as they should be"
 
 step "copyright and changelog"
 doc="$root/usr/share/doc/zovlumo"

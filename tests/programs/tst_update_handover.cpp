@@ -150,6 +150,10 @@ private slots:
             return int(r.kind == QMessageBoxHelper::Kind::YesNo ? QMessageBox::Yes : QMessageBox::Ok);
         });
         SoftwareUpdateFlow::SetQuitHandler([this]() { ++m_quits; });
+        // The desktop's default application for Debian packages: gdebi.
+        const QString query = script(QStringLiteral("default-installer.sh"), "echo gdebi.desktop\n");
+        QVERIFY(!query.isEmpty());
+        SoftwareUpdateFlow::SetDefaultQuery(query);
     }
 
     void init()
@@ -166,6 +170,7 @@ private slots:
         QMessageBoxHelper::SetResponder(nullptr);
         SoftwareUpdateFlow::SetOpener(QString());
         SoftwareUpdateFlow::SetOpenerTimeout(0);
+        SoftwareUpdateFlow::SetDefaultQuery(QString());
         SoftwareUpdateFlow::SetQuitHandler(nullptr);
         UpdateSettings::Reset();
     }
@@ -232,17 +237,23 @@ private slots:
     {
         QTest::addColumn<QByteArray>("opener");
         QTest::addColumn<int>("timeoutMs");
+        QTest::addColumn<QString>("told");
+        const QString notHanded = QStringLiteral("The update could not be handed to the package installer");
         // xdg-open finds no handler for the .deb and ends with 3.
-        QTest::newRow("no handler") << QByteArray("echo 'xdg-open: no method available' >&2; exit 3\n") << 0;
-        QTest::newRow("opener crashes") << QByteArray("kill -SEGV $$\n") << 0;
-        QTest::newRow("opener missing") << QByteArray() << 0;
-        // Still running when its time is up: no answer is no hand-over.
-        QTest::newRow("no answer") << QByteArray("exec sleep 600\n") << 300;
+        QTest::newRow("no handler") << QByteArray("echo 'xdg-open: no method available' >&2; exit 3\n") << 0
+                                    << notHanded;
+        QTest::newRow("opener crashes") << QByteArray("kill -SEGV $$\n") << 0 << notHanded;
+        QTest::newRow("opener missing") << QByteArray() << 0 << notHanded;
+        // Still running when its time is up: no answer is no hand-over, and
+        // the operator learns that the installer may still come up.
+        QTest::newRow("no answer") << QByteArray("exec sleep 600\n") << 300
+                                   << QStringLiteral("The package installer has not answered yet");
     }
     void installerThatTakesNothing()
     {
         QFETCH(QByteArray, opener);
         QFETCH(int, timeoutMs);
+        QFETCH(QString, told);
         const QByteArray package = ReadFile(m_package);
         const QString archive = scratch(s_archive);
         QVERIFY(MakeZip(archive, {{QStringLiteral("update.deb"), package}}));
@@ -261,12 +272,12 @@ private slots:
         QCOMPARE(flow->CurrentStage(), SoftwareUpdateFlow::Ready);
         QCOMPARE(flow->PackagePath(), keptPackage());
         QCOMPARE(m_messages.size(), 2);
-        QCOMPARE(m_messages.at(1).text, QStringLiteral("The update could not be handed to the package installer"));
+        QCOMPARE(m_messages.at(1).text, told);
         // The operator is told where the verified package is and how to
         // install it.
-        const QString told = m_messages.at(1).informativeText;
-        QVERIFY2(told.contains(QStringLiteral("apt-get install ") + keptPackage()), qPrintable(told));
-        QVERIFY2(told.contains(QStringLiteral("as root or with sudo")), qPrintable(told));
+        const QString how = m_messages.at(1).informativeText;
+        QVERIFY2(how.contains(QStringLiteral("apt-get install ") + keptPackage()), qPrintable(how));
+        QVERIFY2(how.contains(QStringLiteral("as root or with sudo")), qPrintable(how));
 
         // Kept where the operator reaches it, in the station's folder and not
         // in its temporary folder (which goes with the process), also once

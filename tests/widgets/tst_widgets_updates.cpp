@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -504,9 +505,20 @@ private slots:
         script.write("#!/bin/sh\nwhile [ ! -e \"$1\" ]; do sleep 0.05; done\nexit 3\n");
         script.close();
         QVERIFY(QFile::setPermissions(opener, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        // The desktop's default for Debian packages is an installer.
+        const QString query = m_scratch.filePath(QStringLiteral("default-installer.sh"));
+        QVERIFY(WriteFile(query, "#!/bin/sh\necho org.kde.discover.desktop\n"));
+        QVERIFY(QFile::setPermissions(query, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
         SoftwareUpdateFlow::SetInstaller(nullptr);
+        SoftwareUpdateFlow::SetDefaultQuery(query);
         SoftwareUpdateFlow::SetOpener(opener, {flag});
         SoftwareUpdateFlow::SetOpenerTimeout(120000);
+        auto restore = qScopeGuard([]() {
+            SoftwareUpdateFlow::SetDefaultQuery(QString());
+            SoftwareUpdateFlow::SetOpener(QString());
+            SoftwareUpdateFlow::SetOpenerTimeout(0);
+            SoftwareUpdateFlow::SetInstaller([](const QUrl &) { return false; });
+        });
         m_messages.clear();
         auto *installNow = tab->findChild<QPushButton *>(QStringLiteral("installButton"));
         auto *busyBar = tab->findChild<QProgressBar *>(QStringLiteral("progressBar"));
@@ -523,9 +535,6 @@ private slots:
         QVERIFY(installNow->isVisible() && installNow->isEnabled() && !busyBar->isVisible());
         QCOMPARE(texts(m_messages),
                  QStringList{QStringLiteral("The update could not be handed to the package installer")});
-        SoftwareUpdateFlow::SetOpener(QString());
-        SoftwareUpdateFlow::SetOpenerTimeout(0);
-        SoftwareUpdateFlow::SetInstaller([](const QUrl &) { return false; });
         delete flow;
     }
 

@@ -5,12 +5,17 @@
 #include "FirmwareUpdatePrinterWidget.h"
 #include "FirmwareUpdateSettingTab.h"
 #include "ISettingTab.h"
+#include "QMessageBoxHelper.h"
+#include "SoftwareUpdateFlow.h"
 #include "ZovPrinter.h"
 #include "ZovVersion.h"
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QMessageBox>
 #include <QVBoxLayout>
+
+#include <memory>
 
 // The export/import, about and firmware update tabs at the options
 // dialog's size.
@@ -27,6 +32,39 @@ ZOV_RENDER("updates")
         AboutSettingTab tab;
         tab.resize(800, 370);
         render::SaveStyled(&tab, QStringLiteral("updates-about"));
+    }
+    {
+        // The hand-over: the installer being opened (a busy bar under the
+        // install button), then taken by it while the station closes.
+        const struct
+        {
+            SoftwareUpdateFlow::Stage stage;
+            const char *name;
+        } stages[] = {{SoftwareUpdateFlow::HandingOver, "updates-about-opening-installer"},
+                      {SoftwareUpdateFlow::HandedOver, "updates-about-handed-over"}};
+        for (const auto &stage : stages) {
+            AboutSettingTab tab;
+            tab.ShowStage(stage.stage);
+            tab.resize(800, 370);
+            render::SaveStyled(&tab, QString::fromLatin1(stage.name));
+        }
+    }
+    {
+        // A hand-over that did not end the station: the command that
+        // installs the kept package, in the station's folder of a user.
+        const QString package = QStringLiteral("/home/operator/ZovLumo/updates/zovlumo_%1.deb")
+                                    .arg(QStringLiteral(ZOVLUMO_VERSION) + QStringLiteral(".1"));
+        const struct
+        {
+            SoftwareUpdateFlow::Message message;
+            const char *name;
+        } boxes[] = {{SoftwareUpdateFlow::NotHandedOverMessage(package), "updates-not-handed-over"},
+                     {SoftwareUpdateFlow::NoAnswerMessage(package), "updates-installer-no-answer"}};
+        for (const auto &box : boxes) {
+            std::unique_ptr<QMessageBox> shown(QMessageBoxHelper::CreateBox(QMessageBoxHelper::MakeRequest(
+                QMessageBoxHelper::Kind::SimpleAlert, box.message.text, box.message.informativeText)));
+            render::SaveWidget(shown.get(), QString::fromLatin1(box.name));
+        }
     }
     {
         FirmwareUpdateSettingTab tab;

@@ -7,6 +7,10 @@
             <source>Opening the package installer...</source>
             <translation>Installationsprogramm wird geöffnet...</translation>
         </message>
+        <message>
+            <source>The installer has the update; the station is closing...</source>
+            <translation>Der Installer hat das Update; die Station wird beendet...</translation>
+        </message>
     </context>
     <context>
         <name>SoftwareUpdateFlow</name>
@@ -18,6 +22,16 @@
             <source>The station keeps running. To install the update, run as root or with sudo:
 apt-get install %1</source>
             <translation>Die Station läuft weiter. Zum Installieren des Updates als root oder mit sudo ausführen:
+apt-get install %1</translation>
+        </message>
+        <message>
+            <source>The package installer has not answered yet</source>
+            <translation>Der Paketinstaller hat noch nicht geantwortet</translation>
+        </message>
+        <message>
+            <source>The station keeps running. If the installer opens, install the update there and start the station again. If it does not open, run as root or with sudo:
+apt-get install %1</source>
+            <translation>Die Station läuft weiter. Öffnet sich der Installer, installieren Sie das Update dort und starten Sie die Station neu. Öffnet er sich nicht, als root oder mit sudo ausführen:
 apt-get install %1</translation>
         </message>
     </context>

@@ -7,6 +7,10 @@
             <source>Opening the package installer...</source>
             <translation>Opening the package installer...</translation>
         </message>
+        <message>
+            <source>The installer has the update; the station is closing...</source>
+            <translation>The installer has the update; the station is closing...</translation>
+        </message>
     </context>
     <context>
         <name>SoftwareUpdateFlow</name>
@@ -18,6 +22,16 @@
             <source>The station keeps running. To install the update, run as root or with sudo:
 apt-get install %1</source>
             <translation>The station keeps running. To install the update, run as root or with sudo:
+apt-get install %1</translation>
+        </message>
+        <message>
+            <source>The package installer has not answered yet</source>
+            <translation>The package installer has not answered yet</translation>
+        </message>
+        <message>
+            <source>The station keeps running. If the installer opens, install the update there and start the station again. If it does not open, run as root or with sudo:
+apt-get install %1</source>
+            <translation>The station keeps running. If the installer opens, install the update there and start the station again. If it does not open, run as root or with sudo:
 apt-get install %1</translation>
         </message>
     </context>

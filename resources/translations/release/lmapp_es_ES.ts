@@ -7,6 +7,10 @@
             <source>Opening the package installer...</source>
             <translation>Abriendo el instalador de paquetes...</translation>
         </message>
+        <message>
+            <source>The installer has the update; the station is closing...</source>
+            <translation>El instalador tiene la actualización; la estación se cierra...</translation>
+        </message>
     </context>
     <context>
         <name>SoftwareUpdateFlow</name>
@@ -18,6 +22,16 @@
             <source>The station keeps running. To install the update, run as root or with sudo:
 apt-get install %1</source>
             <translation>La estación sigue funcionando. Para instalar la actualización, ejecute como root o con sudo:
+apt-get install %1</translation>
+        </message>
+        <message>
+            <source>The package installer has not answered yet</source>
+            <translation>El instalador de paquetes aún no ha respondido</translation>
+        </message>
+        <message>
+            <source>The station keeps running. If the installer opens, install the update there and start the station again. If it does not open, run as root or with sudo:
+apt-get install %1</source>
+            <translation>La estación sigue funcionando. Si se abre el instalador, instale allí la actualización y vuelva a iniciar la estación. Si no se abre, ejecute como root o con sudo:
 apt-get install %1</translation>
         </message>
     </context>

@@ -7,6 +7,10 @@
             <source>Opening the package installer...</source>
             <translation>Ouverture de l'installateur de paquets...</translation>
         </message>
+        <message>
+            <source>The installer has the update; the station is closing...</source>
+            <translation>L'installateur a la mise à jour ; la station se ferme...</translation>
+        </message>
     </context>
     <context>
         <name>SoftwareUpdateFlow</name>
@@ -18,6 +22,16 @@
             <source>The station keeps running. To install the update, run as root or with sudo:
 apt-get install %1</source>
             <translation>La station continue de fonctionner. Pour installer la mise à jour, exécutez en root ou avec sudo :
+apt-get install %1</translation>
+        </message>
+        <message>
+            <source>The package installer has not answered yet</source>
+            <translation>L'installateur de paquets n'a pas encore répondu</translation>
+        </message>
+        <message>
+            <source>The station keeps running. If the installer opens, install the update there and start the station again. If it does not open, run as root or with sudo:
+apt-get install %1</source>
+            <translation>La station continue de fonctionner. Si l'installateur s'ouvre, installez-y la mise à jour puis redémarrez la station. S'il ne s'ouvre pas, exécutez en root ou avec sudo :
 apt-get install %1</translation>
         </message>
     </context>

@@ -7,6 +7,10 @@
             <source>Opening the package installer...</source>
             <translation>Apertura del programma di installazione...</translation>
         </message>
+        <message>
+            <source>The installer has the update; the station is closing...</source>
+            <translation>Il programma di installazione ha l'aggiornamento; la stazione si chiude...</translation>
+        </message>
     </context>
     <context>
         <name>SoftwareUpdateFlow</name>
@@ -18,6 +22,16 @@
             <source>The station keeps running. To install the update, run as root or with sudo:
 apt-get install %1</source>
             <translation>La stazione continua a funzionare. Per installare l'aggiornamento, eseguire come root o con sudo:
+apt-get install %1</translation>
+        </message>
+        <message>
+            <source>The package installer has not answered yet</source>
+            <translation>Il programma di installazione non ha ancora risposto</translation>
+        </message>
+        <message>
+            <source>The station keeps running. If the installer opens, install the update there and start the station again. If it does not open, run as root or with sudo:
+apt-get install %1</source>
+            <translation>La stazione continua a funzionare. Se il programma di installazione si apre, installa lì l'aggiornamento e riavvia la stazione. Se non si apre, esegui come root o con sudo:
 apt-get install %1</translation>
         </message>
     </context>

@@ -7,6 +7,10 @@
             <source>Opening the package installer...</source>
             <translation>Otwieranie instalatora pakietów...</translation>
         </message>
+        <message>
+            <source>The installer has the update; the station is closing...</source>
+            <translation>Instalator ma aktualizację; stacja się zamyka...</translation>
+        </message>
     </context>
     <context>
         <name>SoftwareUpdateFlow</name>
@@ -18,6 +22,16 @@
             <source>The station keeps running. To install the update, run as root or with sudo:
 apt-get install %1</source>
             <translation>Stacja działa dalej. Aby zainstalować aktualizację, uruchom jako root lub przez sudo:
+apt-get install %1</translation>
+        </message>
+        <message>
+            <source>The package installer has not answered yet</source>
+            <translation>Instalator pakietów jeszcze nie odpowiedział</translation>
+        </message>
+        <message>
+            <source>The station keeps running. If the installer opens, install the update there and start the station again. If it does not open, run as root or with sudo:
+apt-get install %1</source>
+            <translation>Stacja działa dalej. Jeśli instalator się otworzy, zainstaluj w nim aktualizację i uruchom stację ponownie. Jeśli się nie otworzy, uruchom jako root lub przez sudo:
 apt-get install %1</translation>
         </message>
     </context>

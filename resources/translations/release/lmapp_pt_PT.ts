@@ -7,6 +7,10 @@
             <source>Opening the package installer...</source>
             <translation>A abrir o instalador de pacotes...</translation>
         </message>
+        <message>
+            <source>The installer has the update; the station is closing...</source>
+            <translation>O instalador tem a atualização; a estação vai fechar...</translation>
+        </message>
     </context>
     <context>
         <name>SoftwareUpdateFlow</name>
@@ -18,6 +22,16 @@
             <source>The station keeps running. To install the update, run as root or with sudo:
 apt-get install %1</source>
             <translation>A estação continua a funcionar. Para instalar a atualização, execute como root ou com sudo:
+apt-get install %1</translation>
+        </message>
+        <message>
+            <source>The package installer has not answered yet</source>
+            <translation>O instalador de pacotes ainda não respondeu</translation>
+        </message>
+        <message>
+            <source>The station keeps running. If the installer opens, install the update there and start the station again. If it does not open, run as root or with sudo:
+apt-get install %1</source>
+            <translation>A estação continua a funcionar. Se o instalador abrir, instale lá a atualização e volte a iniciar a estação. Se não abrir, execute como root ou com sudo:
 apt-get install %1</translation>
         </message>
     </context>

@@ -7,6 +7,10 @@
             <source>Opening the package installer...</source>
             <translation>Se deschide programul de instalare...</translation>
         </message>
+        <message>
+            <source>The installer has the update; the station is closing...</source>
+            <translation>Programul de instalare are actualizarea; stația se închide...</translation>
+        </message>
     </context>
     <context>
         <name>SoftwareUpdateFlow</name>
@@ -18,6 +22,16 @@
             <source>The station keeps running. To install the update, run as root or with sudo:
 apt-get install %1</source>
             <translation>Stația funcționează în continuare. Pentru a instala actualizarea, rulați ca root sau cu sudo:
+apt-get install %1</translation>
+        </message>
+        <message>
+            <source>The package installer has not answered yet</source>
+            <translation>Programul de instalare nu a răspuns încă</translation>
+        </message>
+        <message>
+            <source>The station keeps running. If the installer opens, install the update there and start the station again. If it does not open, run as root or with sudo:
+apt-get install %1</source>
+            <translation>Stația funcționează în continuare. Dacă programul de instalare se deschide, instalați acolo actualizarea și reporniți stația. Dacă nu se deschide, rulați ca root sau cu sudo:
 apt-get install %1</translation>
         </message>
     </context>

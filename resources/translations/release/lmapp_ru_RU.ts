@@ -7,6 +7,10 @@
             <source>Opening the package installer...</source>
             <translation>Открывается установщик пакетов...</translation>
         </message>
+        <message>
+            <source>The installer has the update; the station is closing...</source>
+            <translation>Установщик получил обновление; станция закрывается...</translation>
+        </message>
     </context>
     <context>
         <name>SoftwareUpdateFlow</name>
@@ -18,6 +22,16 @@
             <source>The station keeps running. To install the update, run as root or with sudo:
 apt-get install %1</source>
             <translation>Станция продолжает работать. Чтобы установить обновление, выполните от root или через sudo:
+apt-get install %1</translation>
+        </message>
+        <message>
+            <source>The package installer has not answered yet</source>
+            <translation>Установщик пакетов пока не ответил</translation>
+        </message>
+        <message>
+            <source>The station keeps running. If the installer opens, install the update there and start the station again. If it does not open, run as root or with sudo:
+apt-get install %1</source>
+            <translation>Станция продолжает работать. Если установщик откроется, установите в нём обновление и снова запустите станцию. Если он не откроется, выполните от root или через sudo:
 apt-get install %1</translation>
         </message>
     </context>

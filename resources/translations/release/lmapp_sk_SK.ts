@@ -7,6 +7,10 @@
             <source>Opening the package installer...</source>
             <translation>Otvára sa inštalátor balíkov...</translation>
         </message>
+        <message>
+            <source>The installer has the update; the station is closing...</source>
+            <translation>Inštalátor má aktualizáciu; stanica sa zatvára...</translation>
+        </message>
     </context>
     <context>
         <name>SoftwareUpdateFlow</name>
@@ -18,6 +22,16 @@
             <source>The station keeps running. To install the update, run as root or with sudo:
 apt-get install %1</source>
             <translation>Stanica beží ďalej. Aktualizáciu nainštalujete ako root alebo cez sudo:
+apt-get install %1</translation>
+        </message>
+        <message>
+            <source>The package installer has not answered yet</source>
+            <translation>Inštalátor balíkov zatiaľ neodpovedal</translation>
+        </message>
+        <message>
+            <source>The station keeps running. If the installer opens, install the update there and start the station again. If it does not open, run as root or with sudo:
+apt-get install %1</source>
+            <translation>Stanica beží ďalej. Ak sa inštalátor otvorí, nainštalujte v ňom aktualizáciu a stanicu spustite znova. Ak sa neotvorí, spustite ako root alebo so sudo:
 apt-get install %1</translation>
         </message>
     </context>

@@ -21,6 +21,19 @@
 
 const QString SoftwareUpdateFlow::s_packageFileName = QStringLiteral("update.deb");
 const QString SoftwareUpdateFlow::s_packageFolderName = QStringLiteral("updates");
+// The desktop entries of Debian's installers for a package file (each
+// declares the Debian package type and installs what it is opened with):
+// gdebi, GNOME Software's local-file entry, KDE Discover, QApt's installer,
+// Apper's installer and the Deepin package installer. Archive managers,
+// browsers and editors are not among them; synaptic opens no package file.
+const QStringList SoftwareUpdateFlow::s_packageInstallers = {
+    QStringLiteral("gdebi.desktop"),
+    QStringLiteral("gnome-software-local-file-packagekit.desktop"),
+    QStringLiteral("org.kde.discover.desktop"),
+    QStringLiteral("qapt-deb-installer.desktop"),
+    QStringLiteral("org.kde.apper_installer.desktop"),
+    QStringLiteral("deepin-deb-installer.desktop"),
+};
 
 namespace {
 
@@ -48,6 +61,14 @@ Opener &opener()
     static Opener s_opener;
     return s_opener;
 }
+
+Opener &defaultQuery()
+{
+    static Opener s_query{QString(), QStringList(), SoftwareUpdateFlow::s_defaultQueryTimeoutMs};
+    return s_query;
+}
+
+const QString s_debianPackageType = QStringLiteral("application/vnd.debian.binary-package");
 
 QString openerProgram()
 {
@@ -171,6 +192,18 @@ void SoftwareUpdateFlow::SetOpener(const QString &program, const QStringList &ar
 {
     opener().program = program;
     opener().arguments = program.isEmpty() ? QStringList() : arguments;
+}
+
+void SoftwareUpdateFlow::SetDefaultQuery(const QString &program, const QStringList &arguments, int timeoutMs)
+{
+    defaultQuery().program = program;
+    defaultQuery().arguments = program.isEmpty() ? QStringList() : arguments;
+    defaultQuery().timeoutMs = timeoutMs > 0 ? timeoutMs : s_defaultQueryTimeoutMs;
+}
+
+bool SoftwareUpdateFlow::IsPackageInstaller(const QString &desktopEntry)
+{
+    return s_packageInstallers.contains(desktopEntry);
 }
 
 void SoftwareUpdateFlow::SetOpenerTimeout(int ms)
@@ -371,26 +404,26 @@ bool SoftwareUpdateFlow::Install()
     setStage(HandingOver);
     if (installer()) {
         const bool taken = installer()(QUrl::fromLocalFile(m_packagePath));
-        onOpenerAnswered(taken, taken ? QStringLiteral("taken") : QStringLiteral("refused"));
+        onOpenerAnswered(taken ? Taken : NotTaken, taken ? QStringLiteral("taken") : QStringLiteral("refused"));
         return taken;
     }
-    startOpener();
+    startDefaultQuery();
     return true;
 }
 
-void SoftwareUpdateFlow::startOpener()
+void SoftwareUpdateFlow::runChild(const QString &program, const QStringList &arguments, int timeoutMs,
+                                  bool keepOutput, std::function<void(const ChildAnswer &)> done)
 {
-    const QString program = openerProgram();
-    const int timeoutMs = opener().timeoutMs;
     m_opener = new QProcess(this);
     m_opener->setProgram(program);
-    m_opener->setArguments(opener().arguments + QStringList{m_packagePath});
+    m_opener->setArguments(arguments);
     m_opener->setStandardInputFile(QProcess::nullDevice());
-    m_opener->setStandardOutputFile(QProcess::nullDevice());
+    if (!keepOutput)
+        m_opener->setStandardOutputFile(QProcess::nullDevice());
     m_opener->setStandardErrorFile(openerErrorsFile());
     m_openerTimer = new QTimer(this);
     m_openerTimer->setSingleShot(true);
-    auto finish = [this](bool taken, const QString &how) {
+    auto finish = [this, keepOutput, done](ChildAnswer answer) {
         if (!m_opener)
             return;
         QProcess *process = m_opener;
@@ -398,46 +431,119 @@ void SoftwareUpdateFlow::startOpener()
         m_openerTimer->deleteLater();
         m_openerTimer = nullptr;
         process->disconnect(this);
-        const QString output = openerOutput();
+        if (keepOutput) {
+            // One line is all that is asked for.
+            const QByteArray output = process->read(4096);
+            answer.output = QString::fromLocal8Bit(output.left(output.indexOf('\n'))).trimmed();
+        }
+        const QString errors = openerOutput();
+        if (!errors.isEmpty())
+            answer.how += QStringLiteral(": ") + errors;
         if (process->state() != QProcess::NotRunning) {
-            // The opener alone is ended (an installer it started runs on);
+            // The child alone is ended (an installer it started runs on);
             // it goes once it has.
             connect(process, &QProcess::finished, process, &QObject::deleteLater);
             process->kill();
         } else {
             process->deleteLater();
         }
-        onOpenerAnswered(taken, output.isEmpty() ? how : how + QStringLiteral(": ") + output);
+        done(answer);
     };
-    connect(m_opener, &QProcess::finished, this, [this, program, finish](int exitCode, QProcess::ExitStatus status) {
-        if (status != QProcess::NormalExit)
-            finish(false, program + QStringLiteral(" crashed"));
-        else
-            finish(exitCode == 0, program + QStringLiteral(" ended with exit code ") + QString::number(exitCode));
+    connect(m_opener, &QProcess::finished, this, [program, finish](int exitCode, QProcess::ExitStatus status) {
+        ChildAnswer answer;
+        answer.exited = status == QProcess::NormalExit;
+        answer.exitCode = exitCode;
+        answer.how = answer.exited ? program + QStringLiteral(" ended with exit code ") + QString::number(exitCode)
+                                   : program + QStringLiteral(" crashed");
+        finish(answer);
     });
     connect(m_opener, &QProcess::errorOccurred, this, [this, program, finish](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            finish(false, program + QStringLiteral(" could not be started: ") + m_opener->errorString());
+        if (error != QProcess::FailedToStart)
+            return;
+        ChildAnswer answer;
+        answer.how = program + QStringLiteral(" could not be started: ") + m_opener->errorString();
+        finish(answer);
     });
     connect(m_openerTimer, &QTimer::timeout, this, [program, timeoutMs, finish]() {
-        finish(false, program + QStringLiteral(" did not answer within %1 ms").arg(timeoutMs));
+        ChildAnswer answer;
+        answer.timedOut = true;
+        answer.how = program + QStringLiteral(" did not answer within %1 ms").arg(timeoutMs);
+        finish(answer);
     });
-    qDebug() << "SoftwareUpdateFlow::Install opening" << m_packagePath << "with" << program << opener().arguments;
+    qDebug() << "SoftwareUpdateFlow::Install running" << program << arguments;
     m_openerTimer->start(timeoutMs);
     m_opener->start();
 }
 
-void SoftwareUpdateFlow::onOpenerAnswered(bool taken, const QString &how)
+void SoftwareUpdateFlow::startDefaultQuery()
 {
-    if (!taken) {
+    const Opener &query = defaultQuery();
+    const QString program = query.program.isEmpty() ? QStringLiteral("xdg-mime") : query.program;
+    const QStringList arguments = query.program.isEmpty()
+        ? QStringList{QStringLiteral("query"), QStringLiteral("default"), s_debianPackageType}
+        : query.arguments;
+    runChild(program, arguments, query.timeoutMs, true, [this](const ChildAnswer &answer) {
+        // Several entries may be named; the first is the one that opens it.
+        const QString entry = answer.output.section(QLatin1Char(';'), 0, 0).trimmed();
+        if (!answer.exited || answer.exitCode != 0) {
+            onOpenerAnswered(NotTaken, QStringLiteral("the default application for %1 is not known (%2)")
+                                           .arg(s_debianPackageType, answer.how));
+        } else if (!IsPackageInstaller(entry)) {
+            onOpenerAnswered(NotTaken, QStringLiteral("the default application for %1 is \"%2\", "
+                                                      "not a package installer")
+                                           .arg(s_debianPackageType, entry));
+        } else {
+            qDebug().noquote() << "SoftwareUpdateFlow::Install the package installer is" << entry;
+            startOpener();
+        }
+    });
+}
+
+void SoftwareUpdateFlow::startOpener()
+{
+    runChild(openerProgram(), opener().arguments + QStringList{m_packagePath}, opener().timeoutMs, false,
+             [this](const ChildAnswer &answer) {
+                 if (answer.timedOut)
+                     onOpenerAnswered(NoAnswer, answer.how);
+                 else
+                     onOpenerAnswered(answer.exited && answer.exitCode == 0 ? Taken : NotTaken, answer.how);
+             });
+}
+
+SoftwareUpdateFlow::Message SoftwareUpdateFlow::NotHandedOverMessage(const QString &packagePath)
+{
+    return {tr("The update could not be handed to the package installer"),
+            tr("The station keeps running. To install the update, run as root or with sudo:\n"
+               "apt-get install %1")
+                .arg(shellWord(packagePath))};
+}
+
+SoftwareUpdateFlow::Message SoftwareUpdateFlow::NoAnswerMessage(const QString &packagePath)
+{
+    return {tr("The package installer has not answered yet"),
+            tr("The station keeps running. If the installer opens, install the update there and start the "
+               "station again. If it does not open, run as root or with sudo:\napt-get install %1")
+                .arg(shellWord(packagePath))};
+}
+
+void SoftwareUpdateFlow::onOpenerAnswered(HandOver result, const QString &how)
+{
+    if (result == NoAnswer) {
+        // The opener may still be bringing up the installer (some wait for
+        // it to close): the station runs on, the package stays ready.
+        qWarning().noquote() << "SoftwareUpdateFlow::Install the installer did not confirm (" + how
+                                    + "); the station keeps running, the package stays in" << m_packagePath;
+        setStage(Ready);
+        const Message message = NoAnswerMessage(m_packagePath);
+        QMessageBoxHelper::ShowSimpleAlert(message.text, message.informativeText);
+        return;
+    }
+    if (result == NotTaken) {
         qWarning().noquote() << "SoftwareUpdateFlow::Install not handed to the installer (" + how
                                     + "); the station keeps running, the package stays in" << m_packagePath;
         setStage(Ready);
-        QMessageBoxHelper::ShowSimpleAlert(
-            tr("The update could not be handed to the package installer"),
-            tr("The station keeps running. To install the update, run as root or with sudo:\n"
-               "apt-get install %1")
-                .arg(shellWord(m_packagePath)));
+        const Message message = NotHandedOverMessage(m_packagePath);
+        QMessageBoxHelper::ShowSimpleAlert(message.text, message.informativeText);
         return;
     }
     qDebug().noquote() << "SoftwareUpdateFlow::Install handed to the installer (" + how + "):" << m_packagePath;

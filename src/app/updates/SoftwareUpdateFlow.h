@@ -25,11 +25,15 @@ class QTimer;
 // Debian package "update.deb"; once verified it is kept as
 // "zovlumo_<version>.deb" in the folder "updates" of the station's folder,
 // where the operator finds it, and the operator is asked whether to install
-// it now. Installing hands the package to the desktop's package installer
-// (xdg-open, run as a child program with a time-out, never waited for on
-// the GUI thread) and quits the station only once the opener answered that
-// a program took the package. When none did, the station keeps running and
-// tells the operator the command that installs the kept package.
+// it now. Installing first asks the desktop which application opens Debian
+// packages (xdg-mime); only when that is a known package installer is the
+// package handed to it (xdg-open). Both run as child programs with a
+// time-out, never waited for on the GUI thread. The station quits only once
+// the opener answered that the installer took the package: xdg-open ends
+// with 0 whenever it started any program, and an archive manager or a
+// browser that opens the package installs nothing. When no installer took
+// it, the station keeps running and tells the operator the command that
+// installs the kept package.
 //
 // A kept package stays until it is installed (a station that runs its
 // version or a newer one removes it) or a newer verified one replaces it.
@@ -41,8 +45,9 @@ class SoftwareUpdateFlow : public QObject
     Q_OBJECT
 
 public:
-    // HandingOver: the opener runs, the package still ready; HandedOver: a
-    // program took it and the station is quitting.
+    // HandingOver: the default application is asked for or the opener
+    // runs, the package still ready; HandedOver: an installer took it and
+    // the station is quitting.
     enum Stage { Idle, CheckingInfo, Downloading, Verifying, Ready, HandingOver, HandedOver };
     Q_ENUM(Stage)
 
@@ -65,6 +70,18 @@ public:
     // waiting for it; 0 or below restores the default.
     static void SetOpenerTimeout(int ms);
     static constexpr int s_defaultOpenerTimeoutMs = 30000;
+    // The program that names the desktop's default application for Debian
+    // packages: the desktop entry's name on the first line of its output
+    // (several may be named, separated by ';': the first counts). Run with
+    // the arguments; an empty program restores "xdg-mime query default
+    // application/vnd.debian.binary-package". How long it may take: 0 or
+    // below is the default.
+    static void SetDefaultQuery(const QString &program, const QStringList &arguments = {}, int timeoutMs = 0);
+    static constexpr int s_defaultQueryTimeoutMs = 15000;
+    // Whether the desktop entry is one of the package installers that
+    // install a Debian package they are opened with.
+    static bool IsPackageInstaller(const QString &desktopEntry);
+    static const QStringList s_packageInstallers;
     // What ends the station after a hand-over; nullptr restores
     // QCoreApplication::quit.
     static void SetQuitHandler(std::function<void()> handler);
@@ -92,6 +109,17 @@ public:
     // packages of the running version or an older one (installed).
     static void RemoveSettledPackages();
 
+    // What the operator reads when a hand-over did not end the station: no
+    // installer took the package, or the installer did not confirm in time
+    // (it may still open); each with the command that installs the package.
+    struct Message
+    {
+        QString text;
+        QString informativeText;
+    };
+    static Message NotHandedOverMessage(const QString &packagePath);
+    static Message NoAnswerMessage(const QString &packagePath);
+
     static const QString s_packageFileName;
     static const QString s_packageFolderName;
 
@@ -111,8 +139,21 @@ private:
     void dropPackage();
     // The verified package moved into the package folder; false with why.
     bool keepPackage(const QString &unpacked, const QString &version, QString *why);
+    // How a child program ended.
+    struct ChildAnswer
+    {
+        bool exited = false;    // ended on its own, with exitCode
+        bool timedOut = false;  // still running when its time was up
+        int exitCode = -1;
+        QString output;         // the first line of its output, when kept
+        QString how;            // for the log
+    };
+    void runChild(const QString &program, const QStringList &arguments, int timeoutMs, bool keepOutput,
+                  std::function<void(const ChildAnswer &)> done);
+    void startDefaultQuery();
     void startOpener();
-    void onOpenerAnswered(bool taken, const QString &how);
+    enum HandOver { Taken, NotTaken, NoAnswer };
+    void onOpenerAnswered(HandOver result, const QString &how);
 
     UpdateFetcher m_fetcher;
     Stage m_stage = Idle;

@@ -79,7 +79,11 @@ QString AboutSettingTab::GetTabName()
 
 void AboutSettingTab::updateGUI()
 {
-    const SoftwareUpdateFlow::Stage stage = m_flow ? m_flow->CurrentStage() : SoftwareUpdateFlow::Idle;
+    ShowStage(m_flow ? m_flow->CurrentStage() : SoftwareUpdateFlow::Idle);
+}
+
+void AboutSettingTab::ShowStage(SoftwareUpdateFlow::Stage stage)
+{
     const bool ready = stage == SoftwareUpdateFlow::Ready || stage == SoftwareUpdateFlow::HandingOver;
     const bool downloading = stage == SoftwareUpdateFlow::Downloading || stage == SoftwareUpdateFlow::Verifying;
     const bool handingOver = stage == SoftwareUpdateFlow::HandingOver || stage == SoftwareUpdateFlow::HandedOver;
@@ -93,9 +97,12 @@ void AboutSettingTab::updateGUI()
     if (stage == SoftwareUpdateFlow::Verifying) {
         m_progressBar->setRange(0, 0);
         m_progressLabel->setText(tr("Checking the update..."));
-    } else if (handingOver) {
+    } else if (stage == SoftwareUpdateFlow::HandingOver) {
         m_progressBar->setRange(0, 0);
         m_progressLabel->setText(tr("Opening the package installer..."));
+    } else if (stage == SoftwareUpdateFlow::HandedOver) {
+        m_progressBar->setRange(0, 0);
+        m_progressLabel->setText(tr("The installer has the update; the station is closing..."));
     } else if (!downloading) {
         m_progressBar->setRange(0, 100);
         m_progressBar->setValue(0);

@@ -24,6 +24,10 @@ public:
 
     QString GetTabName() override;
 
+    // Shows what belongs to the stage of the update (the flow's own stage
+    // whenever it changes).
+    void ShowStage(SoftwareUpdateFlow::Stage stage);
+
 private slots:
     void onCheckForUpdatesButtonClicked(bool checked);
     void onInstallUpdatesClicked(bool checked);
