@@ -104,7 +104,9 @@ QString shellWord(const QString &path)
 // and must not meet a closed pipe once the station has quit.
 QString openerErrorsFile()
 {
-    return QDir(TempFolder::Path()).filePath(QStringLiteral("opener-errors.txt"));
+    // Never the working folder: without a private folder the output is dropped.
+    const QString temp = TempFolder::Path();
+    return temp.isEmpty() ? QProcess::nullDevice() : QDir(temp).filePath(QStringLiteral("opener-errors.txt"));
 }
 
 // The opener's error output, bounded, for the log.
