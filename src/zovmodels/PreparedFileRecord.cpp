@@ -77,7 +77,8 @@ using Change = PreparedFileRecord::Change;
 Change writeContent(const QString &record, int left, const QByteArray &rest)
 {
     Change change;
-    if (!DurableFile::WriteAtomically(record, QByteArray::number(qMax(0, left)) + '\n' + rest, &change.error))
+    change.left = qMax(0, left);
+    if (!DurableFile::WriteAtomically(record, QByteArray::number(change.left) + '\n' + rest, &change.error))
         change.result = Change::NotWritten;
     return change;
 }
@@ -199,6 +200,15 @@ PreparedFileRecord::Change PreparedFileRecord::CountPrinted(const QString &prepa
         content->left -= qMax(0, prints);
         content->rest = withoutSending(content->rest);
         return true;
+    });
+}
+
+PreparedFileRecord::Change PreparedFileRecord::SetCounted(const QString &preparedPath, int left)
+{
+    return rewrite(preparedPath, [left](Content *content) {
+        content->left = left;
+        content->rest = withoutSending(content->rest);
+        return left >= 0;
     });
 }
 

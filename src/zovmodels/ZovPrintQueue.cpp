@@ -46,43 +46,58 @@ void ZovPrintQueue::RecordLedger::Written(const QString &file)
 
 bool ZovPrintQueue::RecordLedger::Settle(const QString &file)
 {
-    int owed;
+    int target = -1;
     {
         QMutexLocker locker(&mutex);
-        owed = uncounted.value(file);
+        target = countedTo.value(file, -1);
     }
     // Prints that reached a printer are counted first; otherwise the record
     // is rewritten as it stands, which proves it can be written before the
     // page goes out.
     const PreparedFileRecord::Change change =
-        owed > 0 ? PreparedFileRecord::CountPrinted(file, owed) : PreparedFileRecord::ClearSending(file);
+        target >= 0 ? PreparedFileRecord::SetCounted(file, target) : PreparedFileRecord::ClearSending(file);
     if (change.Failed()) {
         Report(file, change.error);
         return false;
     }
-    QMutexLocker locker(&mutex);
-    uncounted.remove(file);
+    {
+        QMutexLocker locker(&mutex);
+        countedTo.remove(file);
+    }
+    Written(file);
     return true;
 }
 
 void ZovPrintQueue::RecordLedger::Count(const QString &file, int prints)
 {
-    const PreparedFileRecord::Change change = PreparedFileRecord::CountPrinted(file, prints);
-    if (!change.Failed())
-        return;
-    // The page's mark stays in the record and covers these prints across a
-    // stop; the file's next page waits until they are counted.
+    int target = -1;
     {
         QMutexLocker locker(&mutex);
-        uncounted[file] += prints;
+        target = countedTo.value(file, -1);
     }
+    // A count still waiting is lowered from what it must come to, never
+    // from the record, which may or may not hold it.
+    const PreparedFileRecord::Change change = target >= 0
+                                                  ? PreparedFileRecord::SetCounted(file, qMax(0, target - prints))
+                                                  : PreparedFileRecord::CountPrinted(file, prints);
+    QMutexLocker locker(&mutex);
+    if (!change.Failed()) {
+        countedTo.remove(file);
+        locker.unlock();
+        Written(file);
+        return;
+    }
+    // The page's mark stays in the record and covers these prints across a
+    // stop; the file's next page waits until they are counted.
+    countedTo.insert(file, change.left);
+    locker.unlock();
     Report(file, change.error);
 }
 
 void ZovPrintQueue::RecordLedger::Forget(const QString &file)
 {
     QMutexLocker locker(&mutex);
-    uncounted.remove(file);
+    countedTo.remove(file);
     reported.remove(file);
 }
 
@@ -317,6 +332,11 @@ void ZovPrintQueue::sendJobs()
                 PreparedFileRecord::MarkSending(it.key(), it.value(), printerSerial);
             if (change.Failed()) {
                 ledger->Report(it.key(), change.error);
+                // A mark that failed may be on the disk all the same (only
+                // the folder's flush failed): it goes with the others, so
+                // that no start takes this page for one that may have
+                // printed.
+                marked.append(it.key());
                 for (const QString &file : std::as_const(marked))
                     PreparedFileRecord::ClearSending(file);
                 return false;

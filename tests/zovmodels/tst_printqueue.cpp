@@ -4,6 +4,7 @@
 
 #include "LMApplication.h"
 #include "LMRepository.h"
+#include "PreparedFileRecord.h"
 #include "PrinterTestSupport.h"
 #include "SettingsModel.h"
 #include "ZovImageArchiver.h"
@@ -19,7 +20,35 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <cerrno>
+#include <dlfcn.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using E = ZovEnums;
+
+namespace {
+
+// While set, flushing a folder fails (as on a disk that reports an I/O
+// error): a rename has then put a new file in place, but the write that
+// made it reports failure.
+std::atomic<bool> s_failFolderFlush{false};
+
+} // namespace
+
+// Every flush of this test program passes here first.
+extern "C" int fsync(int fd)
+{
+    using Real = int (*)(int);
+    static const Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "fsync"));
+    struct stat st;
+    if (s_failFolderFlush && ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        errno = EIO;
+        return -1;
+    }
+    return real(fd);
+}
 
 namespace {
 
@@ -38,6 +67,12 @@ public:
         QMutexLocker locker(&mutex);
         inputs.append(input);
         runTimes.append(clock.elapsed());
+        if (!pages.isEmpty()) {
+            // A page of these jobs, through the steps a real run takes.
+            const std::function<ZovPrintRunResult(const ZovPrintRunInput &)> page = pages.takeFirst();
+            locker.unlock();
+            return page(input);
+        }
         return results.isEmpty() ? ZovPrintRunResult() : results.takeFirst();
     }
     void script(const ZovPrintRunResult &result)
@@ -53,6 +88,8 @@ public:
 
     QMutex mutex;
     QList<ZovPrintRunResult> results;
+    // Runs that go through the record steps of a page (before results).
+    QList<std::function<ZovPrintRunResult(const ZovPrintRunInput &)>> pages;
     QList<ZovPrintRunInput> inputs;
     QList<qint64> runTimes;
     QElapsedTimer clock;
@@ -459,6 +496,69 @@ private slots:
         QCOMPARE(zovemu_page_pixel(printer, 0, page.width / 2, page.height / 2, rgb), 0);
         QVERIFY(qAbs(rgb[0] - goodColour.red()) < 40 && qAbs(rgb[1] - goodColour.green()) < 40
                 && qAbs(rgb[2] - goodColour.blue()) < 40);
+    }
+
+    // A count or a mark whose write failed only at the folder's flush is on
+    // the disk all the same. Written again when the next page is due, the
+    // count says what it said then (a photo owed 3 copies gets all 3), and a
+    // page whose mark failed does not leave that mark behind as a page that
+    // may have printed.
+    void aWriteThatFailedAfterItsRenameIsNotCountedTwice()
+    {
+        settings()->SetArchiveImages(false);
+        PrinterTest::LogCapture log;
+        const QString file = path(QStringLiteral("owed_4x6.jpg"));
+        QVERIFY(PrinterTest::WriteImage(file, 20, 10));
+        QVERIFY(PreparedFileRecord::Commit(file, file, 3, {}));
+        QCOMPARE(PreparedFileRecord::PrintsLeft(file), 3);
+
+        ZovPrintJob *first = job(QStringLiteral("c1"), file);
+        ZovPrintJob *second = first->Duplicate();
+        ZovPrintJob *third = first->Duplicate();
+        const QStringList ids{first->Id(), second->Id(), third->Id()};
+        auto restore = qScopeGuard([] { s_failFolderFlush = false; });
+        // What the record says at each step of the runs.
+        QList<int> left;
+        QList<bool> marked;
+        // `failAt`: the step whose folder flush fails.
+        const auto page = [&](const QString &id, const QString &failAt) {
+            return [&, id, failAt](const ZovPrintRunInput &input) {
+                ZovPrintRunResult result;
+                const QStringList ids{id};
+                if (!input.pageReady(ids))
+                    return result;
+                left.append(PreparedFileRecord::PrintsLeft(file));
+                s_failFolderFlush = failAt == QLatin1String("mark");
+                const bool sending = input.pageSending(ids, QStringLiteral("P1"));
+                s_failFolderFlush = false;
+                marked.append(PreparedFileRecord::SendingOf(file).IsSet());
+                if (!sending) {
+                    input.pageNotSent(ids);
+                    return result;
+                }
+                s_failFolderFlush = failAt == QLatin1String("count");
+                input.pageSent(ids);
+                s_failFolderFlush = false;
+                left.append(PreparedFileRecord::PrintsLeft(file));
+                result.printedIds = ids;
+                return result;
+            };
+        };
+        m_interface->pages = {page(ids[0], QStringLiteral("count")), page(ids[1], QStringLiteral("mark")),
+                              page(ids[1], QString()), page(ids[2], QString())};
+        m_queue->AddJobs({first, second, third});
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), 30000);
+        QVERIFY(m_queue->WaitForRun(10000));
+
+        // Before and after each page: the first count reached the disk
+        // although its write failed, and was not lowered again.
+        QCOMPARE(left, (QList<int>{3, 2, 2, 2, 1, 1, 0}));
+        // The page whose mark failed was not sent, and left no mark.
+        QCOMPARE(marked, (QList<bool>{true, false, true, true}));
+        QVERIFY(!QFile::exists(file));
+        QVERIFY(!QFile::exists(PreparedFileRecord::RecordPath(file)));
+        // The failed count was reported once, the failed mark once.
+        QCOMPARE(PrinterTest::LogCapture::Events().filter(QStringLiteral("owed_4x6.jpg is not printed for now")).size(), 2);
     }
 
     void archivePath_data()
