@@ -484,14 +484,23 @@ QString ZovPrintQueue::SetAsidePrinted(const QString &imagePath, bool archiving)
     const QString folder = PrintedFolderOf(imagePath);
     const QString target = PutInPrintedFolder(imagePath);
     const bool moved = !target.isEmpty();
-    if (!moved)
-        PreparedFileRecord::SetPrintsLeft(imagePath, 0);
     const QString why = archiving ? tr("it could not be archived") : tr("it could not be deleted");
-    const QString text = moved ? tr("The printed file %1 was moved to %2 because %3; it is not printed again")
-                                     .arg(info.fileName(), QDir::toNativeSeparators(folder), why)
-                               : tr("The printed file %1 stays in %2 because %3; it is marked as printed and is "
-                                    "not printed again")
-                                     .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()), why);
+    const QString where = QDir::toNativeSeparators(info.absolutePath());
+    QString text;
+    if (moved) {
+        text = tr("The printed file %1 was moved to %2 because %3; it is not printed again")
+                   .arg(info.fileName(), QDir::toNativeSeparators(folder), why);
+    } else if (const PreparedFileRecord::Change marked = PreparedFileRecord::SetPrintsLeft(imagePath, 0);
+               marked.Failed()) {
+        // Said as it is: nothing keeps the file from printing again.
+        qWarning().noquote() << "ZovPrintQueue record not written:" << imagePath << marked.error;
+        text = tr("The printed file %1 stays in %2 because %3, and it could not be marked as printed (%4). "
+                  "Remove it from there: a start would print it again")
+                   .arg(info.fileName(), where, why, marked.error);
+    } else {
+        text = tr("The printed file %1 stays in %2 because %3; it is marked as printed and is not printed again")
+                   .arg(info.fileName(), where, why);
+    }
     qWarning().noquote() << "EVTREG_" << text;
     return moved ? target : imagePath;
 }

@@ -14,6 +14,7 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -51,6 +52,17 @@ extern "C" int fsync(int fd)
 }
 
 namespace {
+
+// Makes a folder refuse new entries and the removal of its entries, also
+// for root (false when the file system cannot).
+bool setReadOnlyFolder(const QString &folder, bool readOnly)
+{
+    if (::geteuid() == 0)
+        return QProcess::execute(QStringLiteral("chattr"), {readOnly ? QStringLiteral("+i") : QStringLiteral("-i"), folder})
+               == 0;
+    return QFile::setPermissions(folder, readOnly ? QFile::ReadOwner | QFile::ExeOwner
+                                                  : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
 
 // A printer interface whose runs return scripted results and remember what
 // they were given. Runs on the queue's worker thread.
@@ -559,6 +571,44 @@ private slots:
         QVERIFY(!QFile::exists(PreparedFileRecord::RecordPath(file)));
         // The failed count was reported once, the failed mark once.
         QCOMPARE(PrinterTest::LogCapture::Events().filter(QStringLiteral("owed_4x6.jpg is not printed for now")).size(), 2);
+    }
+
+    // A printed file that can neither be released nor moved aside is marked
+    // as printed; when even its record cannot be written, the operator is
+    // told that, once, and never that it is marked.
+    void aPrintedFileSetAsideSaysWhatWasDone_data()
+    {
+        QTest::addColumn<bool>("writable");
+        QTest::newRow("its record can be written") << true;
+        QTest::newRow("nothing in its folder can be written") << false;
+    }
+    void aPrintedFileSetAsideSaysWhatWasDone()
+    {
+        QFETCH(bool, writable);
+        const QString folder = path(QStringLiteral("aside"));
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + QStringLiteral("/done_4x6.jpg");
+        QVERIFY(PrinterTest::WriteImage(file, 20, 10));
+        QVERIFY(PreparedFileRecord::SetPrintsLeft(file, 2));
+        // No "printed" folder can be made beside it.
+        QFile blocker(ZovPrintQueue::PrintedFolderOf(file));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        if (!writable && !setReadOnlyFolder(folder, true))
+            QSKIP("this file system cannot keep a folder's entries");
+        auto restore = qScopeGuard([&] { setReadOnlyFolder(folder, false); });
+        PrinterTest::LogCapture log;
+        QCOMPARE(m_queue->SetAsidePrinted(file, false), file);
+        setReadOnlyFolder(folder, false);
+
+        QVERIFY(QFile::exists(file));
+        QCOMPARE(PreparedFileRecord::PrintsLeft(file), writable ? 0 : 2);
+        const QStringList events = PrinterTest::LogCapture::Events();
+        QCOMPARE(events.size(), 1);
+        QVERIFY(events.first().contains(QStringLiteral("done_4x6.jpg")));
+        QCOMPARE(events.first().contains(QStringLiteral("it is marked as printed")), writable);
+        QCOMPARE(events.first().contains(QStringLiteral("could not be marked as printed")), !writable);
     }
 
     void archivePath_data()

@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+    <context>
+        <name>ZovPrintQueue</name>
+        <message>
+            <source>The printed file %1 stays in %2 because %3, and it could not be marked as printed (%4). Remove it from there: a start would print it again</source>
+            <translation>El archivo impreso %1 permanece en %2 porque %3, y no se pudo marcar como impreso (%4). Quítelo de allí: un inicio lo imprimiría de nuevo</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fi_FI">
+    <context>
+        <name>ZovPrintQueue</name>
+        <message>
+            <source>The printed file %1 stays in %2 because %3, and it could not be marked as printed (%4). Remove it from there: a start would print it again</source>
+            <translation>Tulostettu tiedosto %1 jää kansioon %2, koska %3, eikä sitä voitu merkitä tulostetuksi (%4). Poista se sieltä: käynnistys tulostaisi sen uudelleen</translation>
+        </message>
+    </context>
+</TS>
