@@ -8,4 +8,11 @@
             <translation>Die gedruckte Datei %1 bleibt in %2, weil %3, und sie konnte nicht als gedruckt markiert werden (%4). Entfernen Sie sie dort: ein Start würde sie erneut drucken</translation>
         </message>
     </context>
+    <context>
+        <name>LMApplication</name>
+        <message>
+            <source>%1 in %2 is not printed: it is a symbolic link whose name is not valid UTF-8</source>
+            <translation>%1 in %2 wird nicht gedruckt: es ist eine symbolische Verknüpfung, deren Name kein gültiges UTF-8 ist</translation>
+        </message>
+    </context>
 </TS>

@@ -8,4 +8,11 @@
             <translation>Tulostettu tiedosto %1 jää kansioon %2, koska %3, eikä sitä voitu merkitä tulostetuksi (%4). Poista se sieltä: käynnistys tulostaisi sen uudelleen</translation>
         </message>
     </context>
+    <context>
+        <name>LMApplication</name>
+        <message>
+            <source>%1 in %2 is not printed: it is a symbolic link whose name is not valid UTF-8</source>
+            <translation>Kohdetta %1 kansiossa %2 ei tulosteta: se on symbolinen linkki, jonka nimi ei ole kelvollista UTF-8:aa</translation>
+        </message>
+    </context>
 </TS>

@@ -8,4 +8,11 @@
             <translation>Le fichier imprimé %1 reste dans %2 car %3, et il n’a pas pu être marqué comme imprimé (%4). Retirez-le de là : un démarrage l’imprimerait de nouveau</translation>
         </message>
     </context>
+    <context>
+        <name>LMApplication</name>
+        <message>
+            <source>%1 in %2 is not printed: it is a symbolic link whose name is not valid UTF-8</source>
+            <translation>%1 dans %2 n’est pas imprimé : c’est un lien symbolique dont le nom n’est pas de l’UTF-8 valide</translation>
+        </message>
+    </context>
 </TS>

@@ -8,4 +8,11 @@
             <translation>Il file stampato %1 resta in %2 perché %3 e non è stato possibile contrassegnarlo come stampato (%4). Rimuovetelo da lì: un avvio lo stamperebbe di nuovo</translation>
         </message>
     </context>
+    <context>
+        <name>LMApplication</name>
+        <message>
+            <source>%1 in %2 is not printed: it is a symbolic link whose name is not valid UTF-8</source>
+            <translation>%1 in %2 non viene stampato: è un collegamento simbolico il cui nome non è UTF-8 valido</translation>
+        </message>
+    </context>
 </TS>

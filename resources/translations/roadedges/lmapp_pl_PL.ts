@@ -8,4 +8,11 @@
             <translation>Wydrukowany plik %1 pozostaje w %2, ponieważ %3, i nie udało się oznaczyć go jako wydrukowanego (%4). Usuń go stamtąd: przy uruchomieniu zostałby wydrukowany ponownie</translation>
         </message>
     </context>
+    <context>
+        <name>LMApplication</name>
+        <message>
+            <source>%1 in %2 is not printed: it is a symbolic link whose name is not valid UTF-8</source>
+            <translation>%1 w %2 nie jest drukowany: to dowiązanie symboliczne, którego nazwa nie jest poprawnym UTF-8</translation>
+        </message>
+    </context>
 </TS>

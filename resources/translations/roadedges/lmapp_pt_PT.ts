@@ -8,4 +8,11 @@
             <translation>O ficheiro impresso %1 permanece em %2 porque %3, e não foi possível marcá-lo como impresso (%4). Retire-o de lá: um arranque voltaria a imprimi-lo</translation>
         </message>
     </context>
+    <context>
+        <name>LMApplication</name>
+        <message>
+            <source>%1 in %2 is not printed: it is a symbolic link whose name is not valid UTF-8</source>
+            <translation>%1 em %2 não é impresso: é uma ligação simbólica cujo nome não é UTF-8 válido</translation>
+        </message>
+    </context>
 </TS>

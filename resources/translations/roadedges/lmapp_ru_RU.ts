@@ -8,4 +8,11 @@
             <translation>Напечатанный файл %1 остаётся в %2, так как %3, и его не удалось отметить как напечатанный (%4). Уберите его оттуда: при запуске он будет напечатан снова</translation>
         </message>
     </context>
+    <context>
+        <name>LMApplication</name>
+        <message>
+            <source>%1 in %2 is not printed: it is a symbolic link whose name is not valid UTF-8</source>
+            <translation>%1 в %2 не печатается: это символическая ссылка, имя которой не является допустимым UTF-8</translation>
+        </message>
+    </context>
 </TS>
