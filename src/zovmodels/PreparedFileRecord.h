@@ -131,8 +131,11 @@ public:
                        const Source &source, SourceFate *fate = nullptr);
     // The last step of Commit, for a print file found in place: the photo
     // its record names is deleted while it is still the file that was read
-    // (it is moved aside, and what was moved is checked before it goes: a
-    // file that took the name since goes back under it).
+    // (it is moved aside under a hidden name made from the record, and what
+    // was moved is checked before it goes: a file that took the name since
+    // goes back under it). A release a stop cut short is finished first:
+    // what it left aside is removed when it is the photo that was read, and
+    // otherwise goes back under the photo's name.
     static SourceFate ReleaseSource(const QString &preparedPath);
 
     // Tests only: called when a photo to be released has been found to be
