@@ -35,6 +35,9 @@ namespace {
 // error): a rename has then put a new file in place, but the write that
 // made it reports failure.
 std::atomic<bool> s_failFolderFlush{false};
+// Above 0: the flush of a folder that this many flushes of folders from now
+// make fails (once).
+std::atomic<int> s_failFolderFlushIn{0};
 
 } // namespace
 
@@ -44,7 +47,8 @@ extern "C" int fsync(int fd)
     using Real = int (*)(int);
     static const Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "fsync"));
     struct stat st;
-    if (s_failFolderFlush && ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    if ((s_failFolderFlush || s_failFolderFlushIn > 0) && ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)
+        && (s_failFolderFlush || --s_failFolderFlushIn == 0)) {
         errno = EIO;
         return -1;
     }
@@ -609,6 +613,53 @@ private slots:
         QVERIFY(events.first().contains(QStringLiteral("done_4x6.jpg")));
         QCOMPARE(events.first().contains(QStringLiteral("it is marked as printed")), writable);
         QCOMPARE(events.first().contains(QStringLiteral("could not be marked as printed")), !writable);
+    }
+
+    // The mark of a page fails once right before its START, after its
+    // planes went to the printer: the page is not left there without its
+    // START for the next page to begin on top of; it prints once, as sent.
+    void aMarkThatFailsOnceBeforeTheStartLeavesNoPageHalfSent()
+    {
+        zovemu_reset();
+        const int printer = PrinterTest::AddPrinter("VT330", "H", "MT00310");
+        ZovInterface printerInterface;
+        printerInterface.Init();
+        printerInterface.SetPageSpacing(0);
+        m_queue->SetInterface(&printerInterface);
+        settings()->SetArchiveImages(false);
+        PrinterTest::LogCapture log;
+
+        const QString file = path(QStringLiteral("held_6x8.jpg"));
+        const QColor colour(200, 40, 30);
+        QVERIFY(PrinterTest::WriteImage(file, 60, 40, colour));
+        QVERIFY(PreparedFileRecord::Commit(file, file, 1, {}));
+        ZovPrintJob *one = job(QStringLiteral("held"), file, QStringLiteral("H"));
+        one->SetPrinterModel(E::VT330_DEF);
+        one->SetMedia(E::CSP_6x8);
+        one->SetOriginalMedia(E::CSP_6x8);
+        auto restore = qScopeGuard([&] {
+            s_failFolderFlushIn = 0;
+            m_queue->PausePrinting();
+            m_queue->WaitForRun(10000);
+            m_queue->SetInterface(m_interface);
+            m_queue->ResumePrinting();
+        });
+        // The record is written before the page (1), then marked right
+        // before its START (2).
+        s_failFolderFlushIn = 2;
+        m_queue->RegisterJobsForPrinter(QStringLiteral("H"), 1);
+        m_queue->AddJob(one);
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), 60000);
+        QVERIFY(m_queue->WaitForRun(10000));
+        QCOMPARE(s_failFolderFlushIn.load(), 0);
+
+        QCOMPARE(zovemu_protocol_errors(printer), 0);
+        QCOMPARE(zovemu_page_count(printer), 1);
+        zovemu_page page;
+        QCOMPARE(zovemu_page_get(printer, 0, &page), 0);
+        QVERIFY2(page.ok, page.error);
+        QVERIFY(!QFile::exists(file));
+        QVERIFY(!QFile::exists(PreparedFileRecord::RecordPath(file)));
     }
 
     void archivePath_data()
