@@ -77,7 +77,8 @@ using Change = PreparedFileRecord::Change;
 Change writeContent(const QString &record, int left, const QByteArray &rest)
 {
     Change change;
-    if (!DurableFile::WriteAtomically(record, QByteArray::number(qMax(0, left)) + '\n' + rest, &change.error))
+    change.left = qMax(0, left);
+    if (!DurableFile::WriteAtomically(record, QByteArray::number(change.left) + '\n' + rest, &change.error))
         change.result = Change::NotWritten;
     return change;
 }
@@ -136,10 +137,45 @@ void putBack(const QByteArray &aside, const QString &path)
                              << QFile::decodeName(aside) << ":" << qt_error_string(error);
 }
 
+// Where a photo is moved while it is released: a hidden name beside it,
+// made from the photo's path and identity as read, so that a start after a
+// stop in the middle of the release finds it from the record.
+QByteArray asideOf(const PreparedFileRecord::Source &source)
+{
+    static const QUuid space = QUuid::fromString(QStringLiteral("6f1d8a52-3c0e-4f7b-9a35-2b8c0d4e7a19"));
+    const QUuid name =
+        QUuid::createUuidV5(space, QFile::encodeName(source.path) + '\n' + source.identity.ToString().toLatin1());
+    return QFile::encodeName(QFileInfo(source.path).absolutePath() + QStringLiteral("/.release-")
+                             + name.toString(QUuid::WithoutBraces));
+}
+
+// A release that a stop cut short between moving the photo aside and
+// removing it: the print file was in place before the photo moved, so the
+// photo that was read goes now; a file that took the photo's name meanwhile
+// (moved aside in its place) is another photo and goes back under the name.
+void finishCutRelease(const PreparedFileRecord::Source &source)
+{
+    const QByteArray aside = asideOf(source);
+    struct stat st;
+    if (::lstat(aside.constData(), &st) != 0)
+        return;
+    const QString folder = QFileInfo(source.path).absolutePath();
+    if (S_ISREG(st.st_mode) && FileIdentity::Of(QFile::decodeName(aside)) == source.identity) {
+        qDebug().noquote() << "PreparedFileRecord: a photo whose release a stop cut short is removed:" << source.path;
+        ::unlink(aside.constData());
+    } else {
+        qDebug().noquote() << "PreparedFileRecord: a file moved aside in a release a stop cut short goes back under"
+                           << source.path;
+        putBack(aside, source.path);
+    }
+    DurableFile::SyncFolder(folder);
+}
+
 PreparedFileRecord::SourceFate deleteSource(const PreparedFileRecord::Source &source)
 {
     if (!source.IsSet())
         return PreparedFileRecord::SourceNotTied;
+    finishCutRelease(source);
     const FileIdentity now = FileIdentity::Of(source.path);
     if (!now.IsValid())
         return PreparedFileRecord::SourceDeleted;
@@ -151,8 +187,7 @@ PreparedFileRecord::SourceFate deleteSource(const PreparedFileRecord::Source &so
     // write "temporary, then rename"): the file is moved aside first, and
     // only the file that was read is removed.
     const QString folder = QFileInfo(source.path).absolutePath();
-    const QByteArray aside =
-        QFile::encodeName(folder + QStringLiteral("/.release-") + QUuid::createUuid().toString(QUuid::WithoutBraces));
+    const QByteArray aside = asideOf(source);
     if (DurableFile::RenameNoReplace(QFile::encodeName(source.path), aside) != 0)
         return QFileInfo::exists(source.path) ? PreparedFileRecord::SourceKept : PreparedFileRecord::SourceDeleted;
     if (FileIdentity::Of(QFile::decodeName(aside)) != source.identity) {
@@ -199,6 +234,15 @@ PreparedFileRecord::Change PreparedFileRecord::CountPrinted(const QString &prepa
         content->left -= qMax(0, prints);
         content->rest = withoutSending(content->rest);
         return true;
+    });
+}
+
+PreparedFileRecord::Change PreparedFileRecord::SetCounted(const QString &preparedPath, int left)
+{
+    return rewrite(preparedPath, [left](Content *content) {
+        content->left = left;
+        content->rest = withoutSending(content->rest);
+        return left >= 0;
     });
 }
 

@@ -67,6 +67,9 @@ public:
         };
         Result result = Written;
         QString error;
+        // The prints left the change wrote, or meant to write when it
+        // failed (-1 when there is no record).
+        int left = -1;
         explicit operator bool() const { return result == Written; }
         bool Failed() const { return result == NotWritten; }
     };
@@ -78,6 +81,12 @@ public:
     // Lowers the count by `prints` (not below 0) and clears a page on its
     // way; NoRecord when there is no record.
     static Change CountPrinted(const QString &preparedPath, int prints = 1);
+    // Sets the count to what a count of printed prints came to (`left`, as
+    // CountPrinted's change gave it) and clears a page on its way; NoRecord
+    // when there is no record. A count that failed is written again with
+    // this: it may have reached the disk all the same (only flushing the
+    // folder failed), and lowering it again would cost a print.
+    static Change SetCounted(const QString &preparedPath, int left);
     // Written and flushed right before the command that makes the printer
     // print a page with `prints` prints of the file; NoRecord when there is
     // no record (nothing is written then). A page whose mark did not reach
@@ -122,8 +131,11 @@ public:
                        const Source &source, SourceFate *fate = nullptr);
     // The last step of Commit, for a print file found in place: the photo
     // its record names is deleted while it is still the file that was read
-    // (it is moved aside, and what was moved is checked before it goes: a
-    // file that took the name since goes back under it).
+    // (it is moved aside under a hidden name made from the record, and what
+    // was moved is checked before it goes: a file that took the name since
+    // goes back under it). A release a stop cut short is finished first:
+    // what it left aside is removed when it is the photo that was read, and
+    // otherwise goes back under the photo's name.
     static SourceFate ReleaseSource(const QString &preparedPath);
 
     // Tests only: called when a photo to be released has been found to be

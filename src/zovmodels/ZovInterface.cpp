@@ -884,6 +884,12 @@ bool ZovInterface::printInternal(const QList<zov_message_printer_t *> &printers,
     int state = -1;
     // Asked by the core once the planes are with the printer, right before
     // the command that makes it print.
+    // A page refused here stays in the printer without its START, and
+    // the printer's commands have none that drops it: the next page would
+    // begin on top of it. A passing failure (a folder that could not be
+    // flushed, space freed a moment later) is waited out here, with the
+    // connection open and the printer as it is, so that the page starts
+    // as sent.
     struct StartCheck
     {
         const std::function<bool(const QString &)> *check;
@@ -891,7 +897,15 @@ bool ZovInterface::printInternal(const QList<zov_message_printer_t *> &printers,
         static int call(void *data)
         {
             auto *self = static_cast<StartCheck *>(data);
-            return (*self->check)(self->serial) ? 0 : 1;
+            for (int attempt = 1;; ++attempt) {
+                if ((*self->check)(self->serial))
+                    return 0;
+                if (attempt >= s_startAttempts)
+                    return 1;
+                qDebug() << "printInternal the page's records could not be written before its START, again in"
+                         << s_startRetryMs << "ms";
+                QThread::msleep(s_startRetryMs);
+            }
         }
     } startCheck{&beforeSend, text(first->serial_number)};
     if (composed && beforeSend) {

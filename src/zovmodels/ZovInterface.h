@@ -91,6 +91,10 @@ public:
     int PageSpacing() const { return m_pageSpacing; }
 
     static constexpr int s_defaultPageSpacing = 2000;
+    // Tries of the records' writing right before a page's START, and the
+    // pause between two, before the page is held.
+    static constexpr int s_startAttempts = 4;
+    static constexpr int s_startRetryMs = 500;
 
     // For tests of stops: called in a run right after a page has reached
     // its printer, before the run's own bookkeeping of it.

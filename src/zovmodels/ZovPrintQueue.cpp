@@ -46,43 +46,58 @@ void ZovPrintQueue::RecordLedger::Written(const QString &file)
 
 bool ZovPrintQueue::RecordLedger::Settle(const QString &file)
 {
-    int owed;
+    int target = -1;
     {
         QMutexLocker locker(&mutex);
-        owed = uncounted.value(file);
+        target = countedTo.value(file, -1);
     }
     // Prints that reached a printer are counted first; otherwise the record
     // is rewritten as it stands, which proves it can be written before the
     // page goes out.
     const PreparedFileRecord::Change change =
-        owed > 0 ? PreparedFileRecord::CountPrinted(file, owed) : PreparedFileRecord::ClearSending(file);
+        target >= 0 ? PreparedFileRecord::SetCounted(file, target) : PreparedFileRecord::ClearSending(file);
     if (change.Failed()) {
         Report(file, change.error);
         return false;
     }
-    QMutexLocker locker(&mutex);
-    uncounted.remove(file);
+    {
+        QMutexLocker locker(&mutex);
+        countedTo.remove(file);
+    }
+    Written(file);
     return true;
 }
 
 void ZovPrintQueue::RecordLedger::Count(const QString &file, int prints)
 {
-    const PreparedFileRecord::Change change = PreparedFileRecord::CountPrinted(file, prints);
-    if (!change.Failed())
-        return;
-    // The page's mark stays in the record and covers these prints across a
-    // stop; the file's next page waits until they are counted.
+    int target = -1;
     {
         QMutexLocker locker(&mutex);
-        uncounted[file] += prints;
+        target = countedTo.value(file, -1);
     }
+    // A count still waiting is lowered from what it must come to, never
+    // from the record, which may or may not hold it.
+    const PreparedFileRecord::Change change = target >= 0
+                                                  ? PreparedFileRecord::SetCounted(file, qMax(0, target - prints))
+                                                  : PreparedFileRecord::CountPrinted(file, prints);
+    QMutexLocker locker(&mutex);
+    if (!change.Failed()) {
+        countedTo.remove(file);
+        locker.unlock();
+        Written(file);
+        return;
+    }
+    // The page's mark stays in the record and covers these prints across a
+    // stop; the file's next page waits until they are counted.
+    countedTo.insert(file, change.left);
+    locker.unlock();
     Report(file, change.error);
 }
 
 void ZovPrintQueue::RecordLedger::Forget(const QString &file)
 {
     QMutexLocker locker(&mutex);
-    uncounted.remove(file);
+    countedTo.remove(file);
     reported.remove(file);
 }
 
@@ -317,6 +332,11 @@ void ZovPrintQueue::sendJobs()
                 PreparedFileRecord::MarkSending(it.key(), it.value(), printerSerial);
             if (change.Failed()) {
                 ledger->Report(it.key(), change.error);
+                // A mark that failed may be on the disk all the same (only
+                // the folder's flush failed): it goes with the others, so
+                // that no start takes this page for one that may have
+                // printed.
+                marked.append(it.key());
                 for (const QString &file : std::as_const(marked))
                     PreparedFileRecord::ClearSending(file);
                 return false;
@@ -464,14 +484,23 @@ QString ZovPrintQueue::SetAsidePrinted(const QString &imagePath, bool archiving)
     const QString folder = PrintedFolderOf(imagePath);
     const QString target = PutInPrintedFolder(imagePath);
     const bool moved = !target.isEmpty();
-    if (!moved)
-        PreparedFileRecord::SetPrintsLeft(imagePath, 0);
     const QString why = archiving ? tr("it could not be archived") : tr("it could not be deleted");
-    const QString text = moved ? tr("The printed file %1 was moved to %2 because %3; it is not printed again")
-                                     .arg(info.fileName(), QDir::toNativeSeparators(folder), why)
-                               : tr("The printed file %1 stays in %2 because %3; it is marked as printed and is "
-                                    "not printed again")
-                                     .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()), why);
+    const QString where = QDir::toNativeSeparators(info.absolutePath());
+    QString text;
+    if (moved) {
+        text = tr("The printed file %1 was moved to %2 because %3; it is not printed again")
+                   .arg(info.fileName(), QDir::toNativeSeparators(folder), why);
+    } else if (const PreparedFileRecord::Change marked = PreparedFileRecord::SetPrintsLeft(imagePath, 0);
+               marked.Failed()) {
+        // Said as it is: nothing keeps the file from printing again.
+        qWarning().noquote() << "ZovPrintQueue record not written:" << imagePath << marked.error;
+        text = tr("The printed file %1 stays in %2 because %3, and it could not be marked as printed (%4). "
+                  "Remove it from there: a start would print it again")
+                   .arg(info.fileName(), where, why, marked.error);
+    } else {
+        text = tr("The printed file %1 stays in %2 because %3; it is marked as printed and is not printed again")
+                   .arg(info.fileName(), where, why);
+    }
     qWarning().noquote() << "EVTREG_" << text;
     return moved ? target : imagePath;
 }

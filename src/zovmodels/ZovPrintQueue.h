@@ -148,8 +148,11 @@ protected:
     struct RecordLedger
     {
         QMutex mutex;
-        // Prints that reached a printer whose count is not on the disk yet.
-        QHash<QString, int> uncounted;
+        // The prints left of a file whose count could not be made lasting:
+        // what the record must say once written. Kept as that value, not as
+        // prints still to subtract, because the failed write may have
+        // reached the disk all the same; writing it again changes nothing.
+        QHash<QString, int> countedTo;
         QSet<QString> reported;
         // Before a page of the file: counts what is owed, or proves the
         // record can be written; false (reported) when it cannot.

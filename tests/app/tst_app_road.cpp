@@ -806,18 +806,29 @@ private slots:
         }
         const QByteArray odd("jam\xe9.jpg");
         QVERIFY(writeUnderByteName(folder, odd, "odd"));
+        // A link under such a name is not followed, nor renamed so that it
+        // would be.
+        const QByteArray link("link\xe9.jpg");
+        QCOMPARE(::symlink("jam\xc3\xa9.jpg", (QFile::encodeName(folder) + '/' + link).constData()), 0);
         const QString expected = QStringLiteral("The photo jam\\xE9.jpg in %1 is not printed: its name is not valid "
                                                 "UTF-8 and it could not be renamed (")
                                      .arg(QDir::toNativeSeparators(folder));
+        const QString linkExpected =
+            QStringLiteral("link\\xE9.jpg in %1 is not printed: it is a symbolic link").arg(QDir::toNativeSeparators(folder));
         const auto said = [&] { return eventsSince(from).filter(expected).size(); };
+        const auto saidOfLink = [&] { return eventsSince(from).filter(linkExpected).size(); };
         QTRY_COMPARE_WITH_TIMEOUT(said(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(saidOfLink(), 1, 20000);
         // Looked at again: not said again.
         QVERIFY(writeBytes(QDir(folder).filePath(QStringLiteral("another-look.jpg")), "another"));
         QTRY_VERIFY_WITH_TIMEOUT(countLines(QStringLiteral("file:  \"another-look.jpg\"")) > 0, 20000);
         QCOMPARE(said(), 1);
+        QCOMPARE(saidOfLink(), 1);
         QVERIFY(namesOnDisk(folder).contains(odd));
+        QVERIFY(namesOnDisk(folder).contains(link));
         QCOMPARE(pages(m_vt15), 0);
 
+        QCOMPARE(::unlink((QFile::encodeName(folder) + '/' + link).constData()), 0);
         QCOMPARE(::unlink((QFile::encodeName(folder) + '/' + odd).constData()), 0);
         taken << QDir(folder).filePath(QStringLiteral("another-look.jpg"));
         for (const QString &file : std::as_const(taken))

@@ -153,16 +153,30 @@ private slots:
         QVERIFY(writeByteName(folder, "caf\xc3\xa9.jpg", "valid"));
         QVERIFY(writeByteName(folder, ".hidden\xe9", "hidden"));
         QVERIFY(::mkdir((QFile::encodeName(folder) + "/folder\xe9").constData(), 0755) == 0);
+        // Links, to a photo and to nowhere: looked at themselves, never
+        // followed.
+        QVERIFY(::symlink("caf\xc3\xa9.jpg", (QFile::encodeName(folder) + "/link\xe9.jpg").constData()) == 0);
+        QVERIFY(::symlink("missing.jpg", (QFile::encodeName(folder) + "/loose\xe9.jpg").constData()) == 0);
         QList<UndecodableNames::Entry> entries = UndecodableNames::List(folder);
         std::sort(entries.begin(), entries.end(),
                   [](const UndecodableNames::Entry &a, const UndecodableNames::Entry &b) { return a.name < b.name; });
-        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries.size(), 4);
         QCOMPARE(entries[0].name, QByteArray("caf\xe9.jpg"));
         QVERIFY(entries[0].regularFile);
+        QVERIFY(!entries[0].symbolicLink);
         QVERIFY(qAbs(entries[0].changedMs - QDateTime::currentMSecsSinceEpoch()) < 60000);
         QVERIFY(!entries[0].identity.isEmpty());
         QCOMPARE(entries[1].name, QByteArray("folder\xe9"));
         QVERIFY(!entries[1].regularFile);
+        QVERIFY(!entries[1].symbolicLink);
+        for (const int link : {2, 3}) {
+            QCOMPARE(entries[link].name, link == 2 ? QByteArray("link\xe9.jpg") : QByteArray("loose\xe9.jpg"));
+            QVERIFY(!entries[link].regularFile);
+            QVERIFY(entries[link].symbolicLink);
+            QVERIFY(!entries[link].identity.isEmpty());
+        }
+        for (const char *link : {"/link\xe9.jpg", "/loose\xe9.jpg"})
+            QVERIFY(::unlink((QFile::encodeName(folder) + link).constData()) == 0);
 
         // Taken: nothing moves.
         QCOMPARE(UndecodableNames::RenameNoReplace(folder, "caf\xe9.jpg", QStringLiteral("caf\u00e9.jpg")), EEXIST);

@@ -66,6 +66,26 @@ private:
     void (*m_handler)(int);
 };
 
+const char *const s_releaseChild = "--commit-and-release";
+
+// The child run: puts a print file in place for the photo and releases it
+// ("replaced": another photo takes the photo's name once it has been
+// checked), in a process that the preloaded library kills at one step.
+int commitAndRelease(const QString &photo, const QString &prepared, const QString &mode)
+{
+    if (mode == QLatin1String("replaced")) {
+        PreparedFileRecord::s_releaseCheckedHook = [](const QString &path) {
+            const QString staged = QFileInfo(path).absolutePath() + QStringLiteral("/.incoming");
+            if (writeFile(staged, "a new photo"))
+                ::rename(QFile::encodeName(staged).constData(), QFile::encodeName(path).constData());
+        };
+    }
+    const QString partial = QFileInfo(prepared).absolutePath() + QStringLiteral("/.partial-child");
+    if (!writeFile(partial, "print"))
+        return 2;
+    return PreparedFileRecord::Commit(partial, prepared, 1, {photo, FileIdentity::Of(photo)}) ? 0 : 3;
+}
+
 } // namespace
 
 class TestPreparedFileRecord : public QObject
@@ -355,6 +375,68 @@ private slots:
         }
     }
 
+    // Killed while the photo is being released, after its print file took
+    // its name: a start removes the photo that was read, or puts back a
+    // photo that took its name meanwhile (a new one, printed once from the
+    // watch folder), and leaves nothing hidden behind.
+    void aReleaseCutShortIsFinishedAtTheNextStart_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("stopAt");
+        QTest::addColumn<int>("fate");
+        QTest::addColumn<QByteArray>("left");
+        // The steps in the watch folder: the photo moved aside, then removed.
+        QTest::newRow("the photo that was read") << QString() << 2 << int(PreparedFileRecord::SourceDeleted)
+                                                 << QByteArray();
+        // A new photo renamed over the name, moved aside, then put back.
+        QTest::newRow("a photo put under its name") << QStringLiteral("replaced") << 3
+                                                    << int(PreparedFileRecord::SourceChanged)
+                                                    << QByteArray("a new photo");
+    }
+    void aReleaseCutShortIsFinishedAtTheNextStart()
+    {
+        QFETCH(QString, mode);
+        QFETCH(int, stopAt);
+        QFETCH(int, fate);
+        QFETCH(QByteArray, left);
+        const QString photo = m_watch + QStringLiteral("/IMG.jpg");
+        const QString prepared = m_queue + QStringLiteral("/IMG_4x6.jpg");
+        QVERIFY(writeFile(photo, "read"));
+        const FileIdentity read = FileIdentity::Of(photo);
+
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(ZOV_TEST_STOP_SHIM));
+        env.insert(QStringLiteral("ZOV_STOP_UNDER"), m_watch);
+        env.insert(QStringLiteral("ZOV_STOP_AT"), QString::number(stopAt));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QLatin1String(s_releaseChild), photo, prepared, mode});
+        QVERIFY(child.waitForStarted(30000));
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        // What the stop left: the print file and its record in place, the
+        // photo's name empty, a hidden file beside it.
+        QCOMPARE(readFile(prepared), QByteArray("print"));
+        QCOMPARE(PreparedFileRecord::PrintsLeft(prepared), 1);
+        QVERIFY(!QFile::exists(photo));
+        QCOMPARE(QDir(m_watch).entryList({QStringLiteral(".release-*")}, QDir::Files | QDir::Hidden).size(), 1);
+
+        // The next start.
+        QCOMPARE(int(PreparedFileRecord::ReleaseSource(prepared)), fate);
+        const QStringList names = QDir(m_watch).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(names, left.isEmpty() ? QStringList() : QStringList{QStringLiteral("IMG.jpg")});
+        if (!left.isEmpty()) {
+            QCOMPARE(readFile(photo), left);
+            QVERIFY(FileIdentity::Of(photo) != read);
+        }
+        // The print file still owes its print, and a second start changes
+        // nothing.
+        QCOMPARE(PreparedFileRecord::PrintsLeft(prepared), 1);
+        QCOMPARE(int(PreparedFileRecord::ReleaseSource(prepared)), fate);
+        QCOMPARE(QDir(m_watch).entryList(QDir::Files | QDir::Hidden), names);
+    }
+
     void aStartFinishesWhatAStopLeft()
     {
         // Stopped after the print file took its name, before the photo went.
@@ -479,6 +561,14 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPreparedFileRecord)
+int main(int argc, char **argv)
+{
+    if (argc == 5 && qstrcmp(argv[1], s_releaseChild) == 0)
+        return commitAndRelease(QFile::decodeName(argv[2]), QFile::decodeName(argv[3]), QFile::decodeName(argv[4]));
+    QCoreApplication app(argc, argv);
+    TestPreparedFileRecord test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 
 #include "tst_preparedfilerecord.moc"

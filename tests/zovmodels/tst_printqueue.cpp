@@ -4,6 +4,7 @@
 
 #include "LMApplication.h"
 #include "LMRepository.h"
+#include "PreparedFileRecord.h"
 #include "PrinterTestSupport.h"
 #include "SettingsModel.h"
 #include "ZovImageArchiver.h"
@@ -13,15 +14,59 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <cerrno>
+#include <dlfcn.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using E = ZovEnums;
 
 namespace {
+
+// While set, flushing a folder fails (as on a disk that reports an I/O
+// error): a rename has then put a new file in place, but the write that
+// made it reports failure.
+std::atomic<bool> s_failFolderFlush{false};
+// Above 0: the flush of a folder that this many flushes of folders from now
+// make fails (once).
+std::atomic<int> s_failFolderFlushIn{0};
+
+} // namespace
+
+// Every flush of this test program passes here first.
+extern "C" int fsync(int fd)
+{
+    using Real = int (*)(int);
+    static const Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "fsync"));
+    struct stat st;
+    if ((s_failFolderFlush || s_failFolderFlushIn > 0) && ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)
+        && (s_failFolderFlush || --s_failFolderFlushIn == 0)) {
+        errno = EIO;
+        return -1;
+    }
+    return real(fd);
+}
+
+namespace {
+
+// Makes a folder refuse new entries and the removal of its entries, also
+// for root (false when the file system cannot).
+bool setReadOnlyFolder(const QString &folder, bool readOnly)
+{
+    if (::geteuid() == 0)
+        return QProcess::execute(QStringLiteral("chattr"), {readOnly ? QStringLiteral("+i") : QStringLiteral("-i"), folder})
+               == 0;
+    return QFile::setPermissions(folder, readOnly ? QFile::ReadOwner | QFile::ExeOwner
+                                                  : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
 
 // A printer interface whose runs return scripted results and remember what
 // they were given. Runs on the queue's worker thread.
@@ -38,6 +83,12 @@ public:
         QMutexLocker locker(&mutex);
         inputs.append(input);
         runTimes.append(clock.elapsed());
+        if (!pages.isEmpty()) {
+            // A page of these jobs, through the steps a real run takes.
+            const std::function<ZovPrintRunResult(const ZovPrintRunInput &)> page = pages.takeFirst();
+            locker.unlock();
+            return page(input);
+        }
         return results.isEmpty() ? ZovPrintRunResult() : results.takeFirst();
     }
     void script(const ZovPrintRunResult &result)
@@ -53,6 +104,8 @@ public:
 
     QMutex mutex;
     QList<ZovPrintRunResult> results;
+    // Runs that go through the record steps of a page (before results).
+    QList<std::function<ZovPrintRunResult(const ZovPrintRunInput &)>> pages;
     QList<ZovPrintRunInput> inputs;
     QList<qint64> runTimes;
     QElapsedTimer clock;
@@ -459,6 +512,154 @@ private slots:
         QCOMPARE(zovemu_page_pixel(printer, 0, page.width / 2, page.height / 2, rgb), 0);
         QVERIFY(qAbs(rgb[0] - goodColour.red()) < 40 && qAbs(rgb[1] - goodColour.green()) < 40
                 && qAbs(rgb[2] - goodColour.blue()) < 40);
+    }
+
+    // A count or a mark whose write failed only at the folder's flush is on
+    // the disk all the same. Written again when the next page is due, the
+    // count says what it said then (a photo owed 3 copies gets all 3), and a
+    // page whose mark failed does not leave that mark behind as a page that
+    // may have printed.
+    void aWriteThatFailedAfterItsRenameIsNotCountedTwice()
+    {
+        settings()->SetArchiveImages(false);
+        PrinterTest::LogCapture log;
+        const QString file = path(QStringLiteral("owed_4x6.jpg"));
+        QVERIFY(PrinterTest::WriteImage(file, 20, 10));
+        QVERIFY(PreparedFileRecord::Commit(file, file, 3, {}));
+        QCOMPARE(PreparedFileRecord::PrintsLeft(file), 3);
+
+        ZovPrintJob *first = job(QStringLiteral("c1"), file);
+        ZovPrintJob *second = first->Duplicate();
+        ZovPrintJob *third = first->Duplicate();
+        const QStringList ids{first->Id(), second->Id(), third->Id()};
+        auto restore = qScopeGuard([] { s_failFolderFlush = false; });
+        // What the record says at each step of the runs.
+        QList<int> left;
+        QList<bool> marked;
+        // `failAt`: the step whose folder flush fails.
+        const auto page = [&](const QString &id, const QString &failAt) {
+            return [&, id, failAt](const ZovPrintRunInput &input) {
+                ZovPrintRunResult result;
+                const QStringList ids{id};
+                if (!input.pageReady(ids))
+                    return result;
+                left.append(PreparedFileRecord::PrintsLeft(file));
+                s_failFolderFlush = failAt == QLatin1String("mark");
+                const bool sending = input.pageSending(ids, QStringLiteral("P1"));
+                s_failFolderFlush = false;
+                marked.append(PreparedFileRecord::SendingOf(file).IsSet());
+                if (!sending) {
+                    input.pageNotSent(ids);
+                    return result;
+                }
+                s_failFolderFlush = failAt == QLatin1String("count");
+                input.pageSent(ids);
+                s_failFolderFlush = false;
+                left.append(PreparedFileRecord::PrintsLeft(file));
+                result.printedIds = ids;
+                return result;
+            };
+        };
+        m_interface->pages = {page(ids[0], QStringLiteral("count")), page(ids[1], QStringLiteral("mark")),
+                              page(ids[1], QString()), page(ids[2], QString())};
+        m_queue->AddJobs({first, second, third});
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), 30000);
+        QVERIFY(m_queue->WaitForRun(10000));
+
+        // Before and after each page: the first count reached the disk
+        // although its write failed, and was not lowered again.
+        QCOMPARE(left, (QList<int>{3, 2, 2, 2, 1, 1, 0}));
+        // The page whose mark failed was not sent, and left no mark.
+        QCOMPARE(marked, (QList<bool>{true, false, true, true}));
+        QVERIFY(!QFile::exists(file));
+        QVERIFY(!QFile::exists(PreparedFileRecord::RecordPath(file)));
+        // The failed count was reported once, the failed mark once.
+        QCOMPARE(PrinterTest::LogCapture::Events().filter(QStringLiteral("owed_4x6.jpg is not printed for now")).size(), 2);
+    }
+
+    // A printed file that can neither be released nor moved aside is marked
+    // as printed; when even its record cannot be written, the operator is
+    // told that, once, and never that it is marked.
+    void aPrintedFileSetAsideSaysWhatWasDone_data()
+    {
+        QTest::addColumn<bool>("writable");
+        QTest::newRow("its record can be written") << true;
+        QTest::newRow("nothing in its folder can be written") << false;
+    }
+    void aPrintedFileSetAsideSaysWhatWasDone()
+    {
+        QFETCH(bool, writable);
+        const QString folder = path(QStringLiteral("aside"));
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + QStringLiteral("/done_4x6.jpg");
+        QVERIFY(PrinterTest::WriteImage(file, 20, 10));
+        QVERIFY(PreparedFileRecord::SetPrintsLeft(file, 2));
+        // No "printed" folder can be made beside it.
+        QFile blocker(ZovPrintQueue::PrintedFolderOf(file));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        if (!writable && !setReadOnlyFolder(folder, true))
+            QSKIP("this file system cannot keep a folder's entries");
+        auto restore = qScopeGuard([&] { setReadOnlyFolder(folder, false); });
+        PrinterTest::LogCapture log;
+        QCOMPARE(m_queue->SetAsidePrinted(file, false), file);
+        setReadOnlyFolder(folder, false);
+
+        QVERIFY(QFile::exists(file));
+        QCOMPARE(PreparedFileRecord::PrintsLeft(file), writable ? 0 : 2);
+        const QStringList events = PrinterTest::LogCapture::Events();
+        QCOMPARE(events.size(), 1);
+        QVERIFY(events.first().contains(QStringLiteral("done_4x6.jpg")));
+        QCOMPARE(events.first().contains(QStringLiteral("it is marked as printed")), writable);
+        QCOMPARE(events.first().contains(QStringLiteral("could not be marked as printed")), !writable);
+    }
+
+    // The mark of a page fails once right before its START, after its
+    // planes went to the printer: the page is not left there without its
+    // START for the next page to begin on top of; it prints once, as sent.
+    void aMarkThatFailsOnceBeforeTheStartLeavesNoPageHalfSent()
+    {
+        zovemu_reset();
+        const int printer = PrinterTest::AddPrinter("VT330", "H", "MT00310");
+        ZovInterface printerInterface;
+        printerInterface.Init();
+        printerInterface.SetPageSpacing(0);
+        m_queue->SetInterface(&printerInterface);
+        settings()->SetArchiveImages(false);
+        PrinterTest::LogCapture log;
+
+        const QString file = path(QStringLiteral("held_6x8.jpg"));
+        const QColor colour(200, 40, 30);
+        QVERIFY(PrinterTest::WriteImage(file, 60, 40, colour));
+        QVERIFY(PreparedFileRecord::Commit(file, file, 1, {}));
+        ZovPrintJob *one = job(QStringLiteral("held"), file, QStringLiteral("H"));
+        one->SetPrinterModel(E::VT330_DEF);
+        one->SetMedia(E::CSP_6x8);
+        one->SetOriginalMedia(E::CSP_6x8);
+        auto restore = qScopeGuard([&] {
+            s_failFolderFlushIn = 0;
+            m_queue->PausePrinting();
+            m_queue->WaitForRun(10000);
+            m_queue->SetInterface(m_interface);
+            m_queue->ResumePrinting();
+        });
+        // The record is written before the page (1), then marked right
+        // before its START (2).
+        s_failFolderFlushIn = 2;
+        m_queue->RegisterJobsForPrinter(QStringLiteral("H"), 1);
+        m_queue->AddJob(one);
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), 60000);
+        QVERIFY(m_queue->WaitForRun(10000));
+        QCOMPARE(s_failFolderFlushIn.load(), 0);
+
+        QCOMPARE(zovemu_protocol_errors(printer), 0);
+        QCOMPARE(zovemu_page_count(printer), 1);
+        zovemu_page page;
+        QCOMPARE(zovemu_page_get(printer, 0, &page), 0);
+        QVERIFY2(page.ok, page.error);
+        QVERIFY(!QFile::exists(file));
+        QVERIFY(!QFile::exists(PreparedFileRecord::RecordPath(file)));
     }
 
     void archivePath_data()

@@ -583,7 +583,8 @@ private slots:
         QVERIFY(zovInterface.Print(good).printedIds.isEmpty());
         QCOMPARE(calls, QStringList({"ready g"}));
         QVERIFY2(!commands().contains(QLatin1String("IMAGE")), qPrintable(commands()));
-        // Refused right before it prints: the planes went, the START did not.
+        // Refused right before it prints, again and again for a moment: the
+        // planes went, the START did not.
         ready = true;
         mayStart = false;
         calls.clear();
@@ -591,8 +592,11 @@ private slots:
         QVERIFY(held.printedIds.isEmpty());
         QVERIFY(held.composeFailedIds.isEmpty());
         QVERIFY(held.notices.isEmpty());
-        QCOMPARE(calls, QStringList({"ready g",
-                                     "sending g to A, planes sent: 1, start sent: 0", "not sent g"}));
+        QStringList refused{QStringLiteral("ready g")};
+        for (int attempt = 0; attempt < ZovInterface::s_startAttempts; ++attempt)
+            refused << QStringLiteral("sending g to A, planes sent: 1, start sent: 0");
+        refused << QStringLiteral("not sent g");
+        QCOMPARE(calls, refused);
         QVERIFY(!started());
         mayStart = true;
         zovemu_log_clear(printer);

@@ -340,6 +340,20 @@ void LMApplication::renameUndecodableNames(const QString &folder)
     qint64 lookAgainIn = -1;
     bool renamed = false;
     for (const UndecodableNames::Entry &entry : entries) {
+        const QByteArray key = QFile::encodeName(folder) + '/' + entry.name;
+        // A link is not followed: a valid name would only lead the
+        // station to whatever it points to. Said once for the link as it is.
+        if (entry.symbolicLink) {
+            auto said = m_unrenamedNames.constFind(key);
+            if (said == m_unrenamedNames.constEnd() || *said != entry.identity) {
+                m_unrenamedNames.insert(key, entry.identity);
+                qWarning().noquote() << QStringLiteral("EVTREG_ ")
+                                            + tr("%1 in %2 is not printed: it is a symbolic link whose name is not "
+                                                 "valid UTF-8")
+                                                  .arg(UndecodableNames::Readable(entry.name), folderShown);
+            }
+            continue;
+        }
         // A sub-folder is no photo, whatever its name; a download still
         // under way is left to finish, as under any name.
         if (!entry.regularFile || entry.name.endsWith("tvdownload"))
@@ -359,7 +373,6 @@ void LMApplication::renameUndecodableNames(const QString &folder)
             target = UndecodableNames::Derived(entry.name, choice, maxBytes);
             error = UndecodableNames::RenameNoReplace(folder, entry.name, target);
         }
-        const QByteArray key = QFile::encodeName(folder) + '/' + entry.name;
         if (error == 0) {
             m_unrenamedNames.remove(key);
             renamed = true;

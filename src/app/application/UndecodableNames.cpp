@@ -112,8 +112,9 @@ QList<UndecodableNames::Entry> UndecodableNames::List(const QString &folder)
         Entry found;
         found.name = name;
         struct stat st;
-        if (::fstatat(folderFd, entry->d_name, &st, 0) == 0) {
+        if (::fstatat(folderFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0) {
             found.regularFile = S_ISREG(st.st_mode);
+            found.symbolicLink = S_ISLNK(st.st_mode);
             const qint64 modified = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
             const qint64 statusChanged = qint64(st.st_ctim.tv_sec) * 1000 + st.st_ctim.tv_nsec / 1000000;
             found.changedMs = qMax(modified, statusChanged);

@@ -16,7 +16,10 @@ public:
     struct Entry
     {
         QByteArray name;
+        // A regular file under the name itself; a symbolic link is never
+        // one, whatever it leads to (it is not followed).
         bool regularFile = false;
+        bool symbolicLink = false;
         // The last change of the file's content or status (ms since the
         // epoch).
         qint64 changedMs = 0;
@@ -27,7 +30,7 @@ public:
 
     // The entries of the folder whose names are not valid UTF-8; hidden
     // ones (a name starting with ".") are left out as in every listing of a
-    // watch folder. A symbolic link counts as what it leads to.
+    // watch folder. A symbolic link is looked at itself, never followed.
     static QList<Entry> List(const QString &folder);
     // Whether the name's bytes are valid UTF-8, so that its text leads back
     // to them.

@@ -1,0 +1,18 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+    <context>
+        <name>ZovPrintQueue</name>
+        <message>
+            <source>The printed file %1 stays in %2 because %3, and it could not be marked as printed (%4). Remove it from there: a start would print it again</source>
+            <translation>Die gedruckte Datei %1 bleibt in %2, weil %3, und sie konnte nicht als gedruckt markiert werden (%4). Entfernen Sie sie dort: ein Start würde sie erneut drucken</translation>
+        </message>
+    </context>
+    <context>
+        <name>LMApplication</name>
+        <message>
+            <source>%1 in %2 is not printed: it is a symbolic link whose name is not valid UTF-8</source>
+            <translation>%1 in %2 wird nicht gedruckt: es ist eine symbolische Verknüpfung, deren Name kein gültiges UTF-8 ist</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,18 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+    <context>
+        <name>ZovPrintQueue</name>
+        <message>
+            <source>The printed file %1 stays in %2 because %3, and it could not be marked as printed (%4). Remove it from there: a start would print it again</source>
+            <translation>Напечатанный файл %1 остаётся в %2, так как %3, и его не удалось отметить как напечатанный (%4). Уберите его оттуда: при запуске он будет напечатан снова</translation>
+        </message>
+    </context>
+    <context>
+        <name>LMApplication</name>
+        <message>
+            <source>%1 in %2 is not printed: it is a symbolic link whose name is not valid UTF-8</source>
+            <translation>%1 в %2 не печатается: это символическая ссылка, имя которой не является допустимым UTF-8</translation>
+        </message>
+    </context>
+</TS>
