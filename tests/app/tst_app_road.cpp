@@ -837,6 +837,43 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!printer(QStringLiteral("151001"))->IsInError(), 5000);
     }
 
+    // A link dropped into a watch folder is not followed, whatever it leads
+    // to: the photo beside it prints, the link and its target stay as they
+    // are, and the operator is told once.
+    void aLinkInAWatchFolderIsNotFollowed()
+    {
+        // Whatever an earlier start left is done with first.
+        QVERIFY(waitIdle(30000));
+        zovemu_pages_clear(0);
+        const QString folder = sizeFolder(QStringLiteral("4x6"));
+        const int from = int(logLines().size());
+        const QString outside = m_scratch.filePath(QStringLiteral("private.jpg"));
+        QVERIFY(writeJpeg(outside, quadrants(900, 600)));
+        const QString link = QDir(folder).filePath(QStringLiteral("linked.jpg"));
+        QVERIFY(QFile::link(outside, link));
+        QVERIFY(writeJpeg(QDir(folder).filePath(QStringLiteral("beside.jpg")), quadrants(900, 600)));
+
+        const auto said = [&](const QString &name) {
+            return eventsSince(from)
+                .filter(QStringLiteral("%1 in %2 is not printed: it is a symbolic link")
+                            .arg(name, QDir::toNativeSeparators(folder)))
+                .size();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(pages(m_vt15), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(said(QStringLiteral("linked.jpg")), 1, 20000);
+        QVERIFY(waitIdle(10000));
+        // Looked at again: not said again, not printed.
+        QVERIFY(QDir(folder).mkdir(QStringLiteral("look-again")));
+        QTest::qWait(800);
+        QCOMPARE(said(QStringLiteral("linked.jpg")), 1);
+        QCOMPARE(pages(m_vt15), 1);
+        QVERIFY(QFileInfo(link).isSymLink());
+        QVERIFY(QFileInfo(outside).isFile());
+
+        QVERIFY(QFile::remove(link));
+        QVERIFY(QDir(folder).rmdir(QStringLiteral("look-again")));
+    }
+
     void badFilesAreRefusedAndTheStationGoesOn()
     {
         const QString folder = sizeFolder(QStringLiteral("4x6"));

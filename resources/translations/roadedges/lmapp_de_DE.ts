@@ -14,5 +14,9 @@
             <source>%1 in %2 is not printed: it is a symbolic link whose name is not valid UTF-8</source>
             <translation>%1 in %2 wird nicht gedruckt: es ist eine symbolische Verknüpfung, deren Name kein gültiges UTF-8 ist</translation>
         </message>
+        <message>
+            <source>%1 in %2 is not printed: it is a symbolic link</source>
+            <translation>%1 in %2 wird nicht gedruckt: es ist eine symbolische Verknüpfung</translation>
+        </message>
     </context>
 </TS>

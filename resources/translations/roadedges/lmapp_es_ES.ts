@@ -14,5 +14,9 @@
             <source>%1 in %2 is not printed: it is a symbolic link whose name is not valid UTF-8</source>
             <translation>%1 en %2 no se imprime: es un enlace simbólico cuyo nombre no es UTF-8 válido</translation>
         </message>
+        <message>
+            <source>%1 in %2 is not printed: it is a symbolic link</source>
+            <translation>%1 en %2 no se imprime: es un enlace simbólico</translation>
+        </message>
     </context>
 </TS>

@@ -14,5 +14,9 @@
             <source>%1 in %2 is not printed: it is a symbolic link whose name is not valid UTF-8</source>
             <translation>Kohdetta %1 kansiossa %2 ei tulosteta: se on symbolinen linkki, jonka nimi ei ole kelvollista UTF-8:aa</translation>
         </message>
+        <message>
+            <source>%1 in %2 is not printed: it is a symbolic link</source>
+            <translation>Kohdetta %1 kansiossa %2 ei tulosteta: se on symbolinen linkki</translation>
+        </message>
     </context>
 </TS>

@@ -14,5 +14,9 @@
             <source>%1 in %2 is not printed: it is a symbolic link whose name is not valid UTF-8</source>
             <translation>%1 dans %2 n’est pas imprimé : c’est un lien symbolique dont le nom n’est pas de l’UTF-8 valide</translation>
         </message>
+        <message>
+            <source>%1 in %2 is not printed: it is a symbolic link</source>
+            <translation>%1 dans %2 n'est pas imprimé : c'est un lien symbolique</translation>
+        </message>
     </context>
 </TS>

@@ -14,5 +14,9 @@
             <source>%1 in %2 is not printed: it is a symbolic link whose name is not valid UTF-8</source>
             <translation>%1 in %2 non viene stampato: è un collegamento simbolico il cui nome non è UTF-8 valido</translation>
         </message>
+        <message>
+            <source>%1 in %2 is not printed: it is a symbolic link</source>
+            <translation>%1 in %2 non viene stampato: è un collegamento simbolico</translation>
+        </message>
     </context>
 </TS>

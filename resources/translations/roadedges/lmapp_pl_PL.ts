@@ -14,5 +14,9 @@
             <source>%1 in %2 is not printed: it is a symbolic link whose name is not valid UTF-8</source>
             <translation>%1 w %2 nie jest drukowany: to dowiązanie symboliczne, którego nazwa nie jest poprawnym UTF-8</translation>
         </message>
+        <message>
+            <source>%1 in %2 is not printed: it is a symbolic link</source>
+            <translation>%1 w %2 nie zostanie wydrukowany: to dowiązanie symboliczne</translation>
+        </message>
     </context>
 </TS>

@@ -14,5 +14,9 @@
             <source>%1 in %2 is not printed: it is a symbolic link whose name is not valid UTF-8</source>
             <translation>%1 em %2 não é impresso: é uma ligação simbólica cujo nome não é UTF-8 válido</translation>
         </message>
+        <message>
+            <source>%1 in %2 is not printed: it is a symbolic link</source>
+            <translation>%1 em %2 não é impresso: é uma ligação simbólica</translation>
+        </message>
     </context>
 </TS>

@@ -14,5 +14,9 @@
             <source>%1 in %2 is not printed: it is a symbolic link whose name is not valid UTF-8</source>
             <translation>%1 din %2 nu se tipărește: este o legătură simbolică al cărei nume nu este UTF-8 valid</translation>
         </message>
+        <message>
+            <source>%1 in %2 is not printed: it is a symbolic link</source>
+            <translation>%1 din %2 nu se tipărește: este o legătură simbolică</translation>
+        </message>
     </context>
 </TS>

@@ -14,5 +14,9 @@
             <source>%1 in %2 is not printed: it is a symbolic link whose name is not valid UTF-8</source>
             <translation>%1 в %2 не печатается: это символическая ссылка, имя которой не является допустимым UTF-8</translation>
         </message>
+        <message>
+            <source>%1 in %2 is not printed: it is a symbolic link</source>
+            <translation>%1 в %2 не печатается: это символическая ссылка</translation>
+        </message>
     </context>
 </TS>

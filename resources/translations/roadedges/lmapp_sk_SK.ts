@@ -14,5 +14,9 @@
             <source>%1 in %2 is not printed: it is a symbolic link whose name is not valid UTF-8</source>
             <translation>%1 v %2 sa netlačí: je to symbolický odkaz, ktorého názov nie je platné UTF-8</translation>
         </message>
+        <message>
+            <source>%1 in %2 is not printed: it is a symbolic link</source>
+            <translation>%1 v %2 sa netlačí: je to symbolický odkaz</translation>
+        </message>
     </context>
 </TS>

@@ -343,6 +343,9 @@ private:
     // Files with names not valid UTF-8 that could not be renamed, by folder
     // and name, as they were when that was said.
     QHash<QByteArray, QByteArray> m_unrenamedNames;
+    // Links in the watch folders that were said not to be printed, each as
+    // it was then.
+    QHash<QString, QByteArray> m_linksSaid;
     // Folders to look at again once a file there with such a name has had
     // the time to settle.
     QSet<QString> m_undecodableLooks;

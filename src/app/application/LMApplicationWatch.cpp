@@ -24,6 +24,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include <sys/stat.h>
+
 namespace {
 
 // The default listing of a folder: files and sub-folders, "." and ".."
@@ -49,6 +51,18 @@ bool moveEntry(const QString &from, const QString &to)
     if (QFileInfo(from).isDir() && !QFileInfo(from).isSymLink())
         return !QFileInfo::exists(to) && QDir().rename(from, to);
     return FileSystemHelper::MoveFile(from, to);
+}
+
+// The link itself as it is now (device, inode and last status change), so
+// that a link made again under the same name is told again; empty when the
+// name is not a link.
+QByteArray linkIdentity(const QString &path)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return QByteArray();
+    return QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino)) + ':'
+           + QByteArray::number(qint64(st.st_ctim.tv_sec)) + '.' + QByteArray::number(qint64(st.st_ctim.tv_nsec));
 }
 
 } // namespace
@@ -266,6 +280,19 @@ void LMApplication::onDirectoryChanged(QString path)
         if (!IsValidFile(entry))
             continue;
         const QString source = FileSystemHelper::PathCombine(path, entry);
+        // A link is not followed, whatever it leads to: it could bring the
+        // station to a photo nobody put here. Said once for each link.
+        const QByteArray link = linkIdentity(source);
+        if (!link.isEmpty()) {
+            if (m_linksSaid.value(source) != link) {
+                m_linksSaid.insert(source, link);
+                qWarning().noquote() << QStringLiteral("EVTREG_ ")
+                                            + tr("%1 in %2 is not printed: it is a symbolic link")
+                                                  .arg(entry, QDir::toNativeSeparators(path));
+            }
+            continue;
+        }
+        m_linksSaid.remove(source);
         // A folder, even one named like an image, is no photo.
         if (!QFileInfo(source).isFile())
             continue;
