@@ -574,6 +574,10 @@ private slots:
 
     void init()
     {
+        // The page an earlier start left is the first test's; a test run on
+        // its own lets it go out before it counts its own pages.
+        if (qstrcmp(QTest::currentTestFunction(), "aPreparedFileLeftInTheQueueIsPrintedOnce") != 0)
+            QVERIFY(waitIdle(30000));
         zovemu_pages_clear(0);
         m_clock.start();
     }
@@ -842,9 +846,6 @@ private slots:
     // are, and the operator is told once.
     void aLinkInAWatchFolderIsNotFollowed()
     {
-        // Whatever an earlier start left is done with first.
-        QVERIFY(waitIdle(30000));
-        zovemu_pages_clear(0);
         const QString folder = sizeFolder(QStringLiteral("4x6"));
         const int from = int(logLines().size());
         const QString outside = m_scratch.filePath(QStringLiteral("private.jpg"));
