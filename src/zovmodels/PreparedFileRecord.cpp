@@ -378,3 +378,18 @@ PreparedFileRecord::SourceFate PreparedFileRecord::ReleaseSource(const QString &
 {
     return deleteSource(SourceOf(preparedPath));
 }
+
+void PreparedFileRecord::RestoreSource(const QString &preparedPath)
+{
+    const Source source = SourceOf(preparedPath);
+    if (!source.IsSet())
+        return;
+    const QByteArray aside = asideOf(source);
+    struct stat st;
+    if (::lstat(aside.constData(), &st) != 0)
+        return;
+    qDebug().noquote() << "PreparedFileRecord: a photo whose release a stop cut short goes back, its print file will"
+                       << "not print:" << source.path;
+    putBack(aside, source.path);
+    DurableFile::SyncFolder(QFileInfo(source.path).absolutePath());
+}

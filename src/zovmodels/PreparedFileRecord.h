@@ -137,6 +137,10 @@ public:
     // what it left aside is removed when it is the photo that was read, and
     // otherwise goes back under the photo's name.
     static SourceFate ReleaseSource(const QString &preparedPath);
+    // For a print file that will not print (found damaged): a photo that a
+    // release cut short left aside goes back under its name, so that it is
+    // prepared again instead of staying hidden. Nothing is deleted.
+    static void RestoreSource(const QString &preparedPath);
 
     // Tests only: called when a photo to be released has been found to be
     // the file that was read, before it is moved aside.

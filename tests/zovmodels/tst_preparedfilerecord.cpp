@@ -385,13 +385,20 @@ private slots:
         QTest::addColumn<int>("stopAt");
         QTest::addColumn<int>("fate");
         QTest::addColumn<QByteArray>("left");
+        QTest::addColumn<bool>("damaged");
         // The steps in the watch folder: the photo moved aside, then removed.
         QTest::newRow("the photo that was read") << QString() << 2 << int(PreparedFileRecord::SourceDeleted)
-                                                 << QByteArray();
+                                                 << QByteArray() << false;
         // A new photo renamed over the name, moved aside, then put back.
         QTest::newRow("a photo put under its name") << QStringLiteral("replaced") << 3
                                                     << int(PreparedFileRecord::SourceChanged)
-                                                    << QByteArray("a new photo");
+                                                    << QByteArray("a new photo") << false;
+        // The print file is found damaged at the start: it will not print,
+        // so whatever was moved aside goes back to be prepared again.
+        QTest::newRow("the photo that was read, its print file damaged")
+            << QString() << 2 << -1 << QByteArray("read") << true;
+        QTest::newRow("a photo put under its name, the print file damaged")
+            << QStringLiteral("replaced") << 3 << -1 << QByteArray("a new photo") << true;
     }
     void aReleaseCutShortIsFinishedAtTheNextStart()
     {
@@ -399,6 +406,7 @@ private slots:
         QFETCH(int, stopAt);
         QFETCH(int, fate);
         QFETCH(QByteArray, left);
+        QFETCH(bool, damaged);
         const QString photo = m_watch + QStringLiteral("/IMG.jpg");
         const QString prepared = m_queue + QStringLiteral("/IMG_4x6.jpg");
         QVERIFY(writeFile(photo, "read"));
@@ -422,6 +430,16 @@ private slots:
         QVERIFY(!QFile::exists(photo));
         QCOMPARE(QDir(m_watch).entryList({QStringLiteral(".release-*")}, QDir::Files | QDir::Hidden).size(), 1);
 
+        if (damaged) {
+            // The next start, with a print file that will not print: the
+            // photo goes back as it is, and a second start changes nothing.
+            for (int start = 0; start < 2; ++start) {
+                PreparedFileRecord::RestoreSource(prepared);
+                QCOMPARE(QDir(m_watch).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("IMG.jpg")});
+                QCOMPARE(readFile(photo), left);
+            }
+            return;
+        }
         // The next start.
         QCOMPARE(int(PreparedFileRecord::ReleaseSource(prepared)), fate);
         const QStringList names = QDir(m_watch).entryList(QDir::Files | QDir::Hidden);

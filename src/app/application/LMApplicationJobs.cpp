@@ -647,6 +647,9 @@ bool LMApplication::setAsideDamaged(const QString &path)
     file.close();
     if (verdict == ImageFileCheck::Complete || PreparedFileRecord::PrintsLeft(path) == 0)
         return true;
+    // Its photo, if a stop left it aside in the middle of its release, is
+    // prepared again instead.
+    PreparedFileRecord::RestoreSource(path);
     const QString name = QFileInfo(path).fileName();
     const QString folder = QDir(GetQueueFolderPath()).filePath(s_damagedFolderName);
     QString target = QDir(folder).filePath(name);
