@@ -35,6 +35,12 @@ set_tests_properties(tst_widgets_words PROPERTIES LABELS widgets TIMEOUT 240 ENV
 add_executable(tst_widgets_fit_windows ${CMAKE_CURRENT_LIST_DIR}/tst_widgets_fit_windows.cpp)
 set_target_properties(tst_widgets_fit_windows PROPERTIES AUTOMOC ON)
 target_link_libraries(tst_widgets_fit_windows PRIVATE zov_render_windows Qt6::Test)
+# The station's resource files: every image they list must be in the windows
+# the test draws.
+file(GLOB _fit_qrc_files ${PROJECT_SOURCE_DIR}/resources/*.qrc ${PROJECT_SOURCE_DIR}/resources/*/*.qrc
+     ${PROJECT_SOURCE_DIR}/src/*/*/*.qrc)
+list(JOIN _fit_qrc_files "|" _fit_qrc_list)
+target_compile_definitions(tst_widgets_fit_windows PRIVATE "ZOV_STATION_QRC_FILES=\"${_fit_qrc_list}\"")
 add_dependencies(tst_widgets_fit_windows zov_translations)
 file(STRINGS ${PROJECT_SOURCE_DIR}/resources/languages.txt _fit_languages)
 foreach(_line ${_fit_languages})

@@ -19,10 +19,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImageReader>
 #include <QLabel>
 #include <QLayout>
 #include <QMetaEnum>
 #include <QPushButton>
+#include <QResource>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -32,6 +34,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QToolButton>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
@@ -144,6 +147,60 @@ bool isStateName(const QString &text)
             return true;
     }
     return false;
+}
+
+// A resource a Qt resource file lists: its path (":/prefix/name") and the
+// language it is given for (empty: for every language).
+struct Resource
+{
+    QString path;
+    QString language;
+};
+
+// The resources a Qt resource file lists, or an error text in `error`.
+QList<Resource> resourcePaths(const QString &qrcFile, QString *error)
+{
+    QFile file(qrcFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = qrcFile + QLatin1String(": ") + file.errorString();
+        return {};
+    }
+    QList<Resource> paths;
+    QString prefix;
+    QString language;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("qresource")) {
+            prefix = xml.attributes().value(QLatin1String("prefix")).toString();
+            language = xml.attributes().value(QLatin1String("lang")).toString();
+        } else if (xml.name() == QLatin1String("file")) {
+            const QString alias = xml.attributes().value(QLatin1String("alias")).toString();
+            const QString name = xml.readElementText().trimmed();
+            QString path = prefix + QLatin1Char('/') + (alias.isEmpty() ? name : alias);
+            while (path.contains(QLatin1String("//")))
+                path.replace(QLatin1String("//"), QLatin1String("/"));
+            paths << Resource{QLatin1Char(':') + path, language};
+        }
+    }
+    if (xml.hasError())
+        *error = QStringLiteral("%1: %2").arg(qrcFile, xml.errorString());
+    return paths;
+}
+
+// Qt's word that a paint device could not be painted on: a pixmap that was
+// never loaded (an image missing from the program) is drawn so.
+const char s_nullPaintDevice[] = "QPainter::begin: Paint device returned engine == 0";
+QAtomicInt s_nullPaints;
+QtMessageHandler s_previousHandler = nullptr;
+
+void countNullPaints(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QLatin1String(s_nullPaintDevice)))
+        s_nullPaints.fetchAndAddRelaxed(1);
+    if (s_previousHandler)
+        s_previousHandler(type, context, message);
 }
 
 class Checker
@@ -471,6 +528,42 @@ class TestFitWindows : public QObject
     Q_OBJECT
 
 private slots:
+    // The windows are drawn with the station's own images: every image its
+    // resource files list is compiled into this program and can be read.
+    void theStationsImagesAreThere()
+    {
+        const QStringList qrcFiles = QStringLiteral(ZOV_STATION_QRC_FILES).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+        QVERIFY(!qrcFiles.isEmpty());
+        QStringList missing;
+        int images = 0;
+        for (const QString &qrcFile : qrcFiles) {
+            QString error;
+            const QList<Resource> resources = resourcePaths(qrcFile, &error);
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            QVERIFY2(!resources.isEmpty(), qPrintable(qrcFile + QLatin1String(" lists no file")));
+            for (const Resource &resource : resources) {
+                const QString &path = resource.path;
+                const QLocale locale = resource.language.isEmpty() ? QLocale() : QLocale(resource.language);
+                if (!QResource(path, locale).isValid()) {
+                    missing << path + (resource.language.isEmpty() ? QString() : QLatin1Char(' ') + resource.language);
+                    continue;
+                }
+                if (!resource.language.isEmpty())
+                    continue;
+                if (QImageReader::imageFormat(path).isEmpty())
+                    continue;
+                ++images;
+                if (QImageReader(path).read().isNull())
+                    missing << path + QLatin1String(" (unreadable)");
+            }
+        }
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(QStringLiteral("%1 resources of the station are not in the windows drawn here: %2")
+                                .arg(missing.size())
+                                .arg(missing.join(QLatin1String(", ")))));
+        QVERIFY(images > 0);
+    }
+
     // Everything the renderer draws in the language of this run, with 1, 5
     // and 18 printers where the window lists printers.
     void everyTextOfEveryWindowIsWhole()
@@ -485,10 +578,13 @@ private slots:
         Checker checker;
         render::SetOutputFolder(QString());
         render::SetInspector([&checker](QWidget *window, const QString &picture) { checker.checkWindow(window, picture); });
+        s_nullPaints.storeRelaxed(0);
+        s_previousHandler = qInstallMessageHandler(countNullPaints);
         int renders = render::RenderLanguage(language, filter, render::Pass::EveryLanguage);
         if (language == QLatin1String("en_US"))
             renders += render::RenderLanguage(language, filter, render::Pass::Once);
         render::SetInspector({});
+        qInstallMessageHandler(s_previousHandler);
         QVERIFY(renders > 0);
         QVERIFY(checker.windows >= renders);
         QVERIFY(checker.texts > checker.windows);
@@ -502,6 +598,11 @@ private slots:
                  qPrintable(QStringLiteral("%1 texts or windows do not fit in %2 (listed above)")
                                 .arg(checker.problems.size())
                                 .arg(language)));
+        // An image that is not there is drawn as nothing, and Qt says so.
+        QVERIFY2(s_nullPaints.loadRelaxed() == 0,
+                 qPrintable(QStringLiteral("%1 times \"%2\": an image of the windows is missing")
+                                .arg(s_nullPaints.loadRelaxed())
+                                .arg(QLatin1String(s_nullPaintDevice))));
     }
 };
 
