@@ -167,6 +167,9 @@ QMessageBox *QMessageBoxHelper::CreateBox(const Request &request)
     box->setText(request.text);
     if (!request.informativeText.isEmpty())
         box->setInformativeText(request.informativeText);
+    // What a box says can be selected and copied (a path, a command to run),
+    // as a desktop's own boxes let it be.
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
     box->setStandardButtons(request.buttons);
     box->setDefaultButton(request.defaultButton);
     box->setEscapeButton(request.escapeButton);

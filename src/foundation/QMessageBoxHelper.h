@@ -8,7 +8,8 @@
 
 // The program's modal message boxes: application-modal, no parent, no title,
 // no icon. Each returns the standard-button code of the pressed button
-// (Escape counts as OK, No or Cancel).
+// (Escape counts as OK, No or Cancel). Their texts can be selected with the
+// mouse and copied.
 //
 // For tests (and anything that must not block), a responder can be
 // installed: every request is then handed to it instead of being shown, and

@@ -71,13 +71,16 @@ int run(int &argc, char **argv)
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    // (The program's own file, links resolved: /usr/bin/zovlumo is a link
+    // to the installed one.)
+    const bool installed = DisplayCheck::IsInstalledProgram(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath());
     const QString missing = DisplayCheck::MissingDisplay(arguments, DisplayCheck::Environment::OfProcess());
     if (!missing.isEmpty()) {
-        std::fprintf(stderr, "%s\n", DisplayCheck::Line(program, missing).toLocal8Bit().constData());
+        std::fprintf(stderr, "%s\n", DisplayCheck::Line(program, missing, installed).toLocal8Bit().constData());
         return 1;
     }
 
-    DisplayCheck::ExitOnPlatformFailure(program);
+    DisplayCheck::ExitOnPlatformFailure(program, installed);
     LMApplication app(argc, argv);
     DisplayCheck::RestoreMessageHandler();
     new QuitOnSignals(&app); // SIGTERM, SIGINT and SIGHUP quit as the window's close does

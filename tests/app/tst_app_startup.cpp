@@ -277,24 +277,35 @@ private slots:
 
     // Without a display the program ends with exit code 1 and one line that
     // says so and how to run the station instead, before it makes anything
-    // in its folder; the toolkit's abort never comes.
+    // in its folder; the toolkit's abort never comes. A station run from its
+    // source's build points to the run command's demo; an installed one
+    // (the package's marker beside the program) to the desktop, since its
+    // user has no source folder.
     void withoutADisplayTheProgramSaysSoAndEnds_data()
     {
         QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM; empty: not set
         QTest::addColumn<QString>("display");  // DISPLAY; empty: not set
         QTest::addColumn<QString>("reason");
         QTest::addColumn<bool>("oneLine");
+        QTest::addColumn<bool>("installed");
         QTest::newRow("nothing set") << QString() << QString()
-                                     << QStringLiteral("no display (DISPLAY and WAYLAND_DISPLAY are not set)") << true;
+                                     << QStringLiteral("no display (DISPLAY and WAYLAND_DISPLAY are not set)") << true
+                                     << false;
+        QTest::newRow("nothing set, installed")
+            << QString() << QString() << QStringLiteral("no display (DISPLAY and WAYLAND_DISPLAY are not set)") << true
+            << true;
         QTest::newRow("xcb asked for") << QStringLiteral("xcb") << QString()
                                        << QStringLiteral("no display (QT_QPA_PLATFORM is xcb: xcb needs DISPLAY, "
                                                          "which is not set)")
-                                       << true;
+                                       << true << false;
         // Named, but no X server answers there: the toolkit's own lines say
         // why, then the program's line ends it.
         QTest::newRow("a display nobody serves")
             << QString() << QStringLiteral(":64999")
-            << QStringLiteral("no display (the display cannot be opened: DISPLAY=:64999)") << false;
+            << QStringLiteral("no display (the display cannot be opened: DISPLAY=:64999)") << false << false;
+        QTest::newRow("a display nobody serves, installed")
+            << QString() << QStringLiteral(":64999")
+            << QStringLiteral("no display (the display cannot be opened: DISPLAY=:64999)") << false << true;
     }
 
     void withoutADisplayTheProgramSaysSoAndEnds()
@@ -303,9 +314,15 @@ private slots:
         QFETCH(QString, display);
         QFETCH(QString, reason);
         QFETCH(bool, oneLine);
+        QFETCH(bool, installed);
         if (display == QLatin1String(":64999") && QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X64999")))
             QSKIP("an X server runs on :64999 here");
         QVERIFY(stageProgram());
+        if (installed) {
+            QFile marker(program() + QLatin1Char('/') + Repository::s_installMarkerFileName);
+            QVERIFY(marker.open(QIODevice::WriteOnly));
+            marker.close();
+        }
         const QString runtime = m_dir.filePath(QStringLiteral("runtime"));
         QVERIFY(QDir().mkpath(runtime));
 
@@ -314,6 +331,7 @@ private slots:
             env.remove(QString::fromLatin1(name));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
         env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral("xdg")));
+        env.insert(QStringLiteral("HOME"), m_dir.filePath(QStringLiteral("home")));
         if (!platform.isEmpty())
             env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         if (!display.isEmpty())
@@ -333,10 +351,17 @@ private slots:
             QCOMPARE(lines.size(), 1);
         const QString line = lines.last();
         QVERIFY2(line.startsWith(QStringLiteral("zovlumo-emulated: ") + reason), qPrintable(line));
-        QVERIFY2(line.contains(QStringLiteral("desktop session")) && line.contains(QStringLiteral("tools/bootstrap.sh run")),
-                 qPrintable(line));
+        QVERIFY2(line.contains(QStringLiteral("desktop session")), qPrintable(line));
+        if (installed) {
+            QVERIFY2(!line.contains(QStringLiteral("bootstrap.sh")) && !line.contains(QStringLiteral("source folder")),
+                     qPrintable(line));
+            QVERIFY2(line.contains(QStringLiteral("\"ZOV Lumo\" in the desktop's menu")), qPrintable(line));
+        } else {
+            QVERIFY2(line.contains(QStringLiteral("tools/bootstrap.sh run")), qPrintable(line));
+        }
         QVERIFY(!errors.contains("Reinstalling the application"));
         QVERIFY(!QFileInfo::exists(program() + QStringLiteral("/repository")));
+        QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("home/ZovLumo"))));
     }
 
     // Which platform needs which display: the program's check follows the

@@ -29,10 +29,17 @@
 #include "zovemu.h"
 
 #include <QCryptographicHash>
+#include <memory>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QLabel>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextLayout>
 #include <QtEndian>
 #include <QtTest>
 
@@ -854,6 +861,71 @@ private slots:
         QVERIFY(QFile::remove(folder.filePath(QStringLiteral("zovlumo_1.2.23.deb"))));
     }
 
+    // The box that says the command shows it whole, on one line that the
+    // box is wide enough for (a line broken inside the path is easily
+    // retyped wrong), and lets it be selected and copied.
+    void theInstallCommandIsShownWholeAndSelectable_data()
+    {
+        QTest::addColumn<QString>("package");
+        QTest::addColumn<bool>("noAnswer");
+        const QString plain = QStringLiteral("/home/operator/ZovLumo/updates/zovlumo_1.2.23.deb");
+        const QString longer = QStringLiteral("/home/a.long-user-name.of-the-print-shop/ZovLumo/updates/zovlumo_1.2.23.deb");
+        const QString quoted = QStringLiteral("/home/the shop's operator/ZovLumo/updates/zovlumo_1.2.23.deb");
+        for (const bool noAnswer : {false, true}) {
+            const char *which = noAnswer ? "no answer" : "not handed over";
+            QTest::addRow("%s, plain", which) << plain << noAnswer;
+            QTest::addRow("%s, long", which) << longer << noAnswer;
+            QTest::addRow("%s, quoted", which) << quoted << noAnswer;
+        }
+    }
+
+    void theInstallCommandIsShownWholeAndSelectable()
+    {
+        QFETCH(QString, package);
+        QFETCH(bool, noAnswer);
+        const SoftwareUpdateFlow::Message message = noAnswer ? SoftwareUpdateFlow::NoAnswerMessage(package)
+                                                             : SoftwareUpdateFlow::NotHandedOverMessage(package);
+        QString word = package;
+        if (package.contains(QLatin1Char(' ')))
+            word = QLatin1Char('\'') + QString(package).replace(QStringLiteral("'"), QStringLiteral("'\\''"))
+                   + QLatin1Char('\'');
+        const QString command = QStringLiteral("apt-get install ") + word;
+
+        std::unique_ptr<QMessageBox> box(QMessageBoxHelper::CreateBox(
+            QMessageBoxHelper::MakeRequest(QMessageBoxHelper::Kind::SimpleAlert, message.text, message.informativeText)));
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"));
+        QVERIFY(label);
+        QVERIFY(label->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+
+        // The label's text laid out as the label lays it out, line by line.
+        const bool rich = label->textFormat() == Qt::RichText
+                          || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+        QTextDocument document;
+        document.setDefaultFont(label->font());
+        document.setDocumentMargin(0);
+        if (rich)
+            document.setHtml(label->text());
+        else
+            document.setPlainText(label->text());
+        const int width = label->contentsRect().width();
+        document.setTextWidth(width);
+        QVERIFY(document.size().height() > 0); // laid out now
+        QStringList lines;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            QTextLayout *layout = block.layout();
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                const QTextLine line = layout->lineAt(i);
+                lines << block.text().mid(line.textStart(), line.textLength()).trimmed();
+            }
+        }
+        QVERIFY2(lines.contains(command), qPrintable(lines.join(QLatin1String(" | "))));
+        QVERIFY2(qCeil(document.idealWidth()) <= width,
+                 qPrintable(QStringLiteral("the text needs %1 pixels, the label has %2").arg(qCeil(document.idealWidth())).arg(width)));
+        QVERIFY(box->geometry().width() <= box->screen()->availableGeometry().width());
+    }
+
     void softwareLaterInstallAndFailedHandOver()
     {
         // A station's folder whose path a shell would split.
@@ -885,8 +957,9 @@ private slots:
         QCOMPARE(m_messages.last().text, QStringLiteral("The update could not be handed to the package installer"));
         const QString kept = m_installed.first().toLocalFile();
         QCOMPARE(kept, station + QStringLiteral("/updates/zovlumo_1.5.deb"));
-        // The command as the operator copies it, the path one quoted word.
-        QCOMPARE(m_messages.last().informativeText,
+        // The command as the operator copies it, the path one quoted word,
+        // on a line of its own.
+        QCOMPARE(QTextDocumentFragment::fromHtml(m_messages.last().informativeText).toPlainText(),
                  QStringLiteral("The station keeps running. To install the update, run as root or with sudo:\n"
                                 "apt-get install '%1'")
                      .arg(QString(kept).replace(QStringLiteral("'"), QStringLiteral("'\\''"))));

@@ -1,5 +1,8 @@
 #include "DisplayCheck.h"
 
+#include "Repository.h"
+
+#include <QDir>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -11,6 +14,7 @@ namespace {
 
 QtMessageHandler s_previousHandler = nullptr;
 QByteArray s_program;
+bool s_installed = false;
 
 bool isWayland(const QByteArray &name)
 {
@@ -65,7 +69,7 @@ void platformFailureHandler(QtMsgType type, const QMessageLogContext &context, c
                 named << QStringLiteral("WAYLAND_DISPLAY=") + QString::fromLocal8Bit(wayland);
             reason += QStringLiteral(": ") + named.join(QStringLiteral(", "));
         }
-        const QByteArray line = Line(QString::fromLocal8Bit(s_program), reason).toLocal8Bit();
+        const QByteArray line = Line(QString::fromLocal8Bit(s_program), reason, s_installed).toLocal8Bit();
         std::fprintf(stderr, "%s\n", line.constData());
         std::fflush(stderr);
         std::_Exit(1);
@@ -134,16 +138,29 @@ QString MissingDisplay(const QStringList &arguments, const Environment &environm
         .arg(source, QString::fromLocal8Bit(platform), wanting.join(QStringLiteral(", ")));
 }
 
-QString Line(const QString &program, const QString &reason)
+QString Line(const QString &program, const QString &reason, bool installed)
 {
+    // A package's user has no source folder: the desktop is the way.
+    if (installed)
+        return QStringLiteral("%1: no display (%2). Start it in a desktop session: \"ZOV Lumo\" in the desktop's "
+                              "menu, or %1 in a terminal of the session.")
+            .arg(program, reason);
     return QStringLiteral("%1: no display (%2). Start it in a desktop session, or see the station work "
                           "without one with the run command's demo: tools/bootstrap.sh run in its source folder.")
         .arg(program, reason);
 }
 
-void ExitOnPlatformFailure(const QString &program)
+bool IsInstalledProgram(const QString &programFile)
+{
+    if (programFile.isEmpty())
+        return false;
+    return QFileInfo::exists(QFileInfo(programFile).dir().filePath(Repository::s_installMarkerFileName));
+}
+
+void ExitOnPlatformFailure(const QString &program, bool installed)
 {
     s_program = program.toLocal8Bit();
+    s_installed = installed;
     s_previousHandler = qInstallMessageHandler(platformFailureHandler);
 }
 

@@ -32,13 +32,18 @@ struct Environment
 QString MissingDisplay(const QStringList &arguments, const Environment &environment);
 
 // The one line the program ends with: the program's name, the reason and
-// how to run the station instead.
-QString Line(const QString &program, const QString &reason);
+// how to run the station instead: for an installed station (`installed`)
+// from the desktop, else also the run command's demo of its source folder.
+QString Line(const QString &program, const QString &reason, bool installed);
+
+// Whether the program file `programFile` belongs to an installed station:
+// the package's marker file lies beside it.
+bool IsInstalledProgram(const QString &programFile);
 
 // From now until RestoreMessageHandler, a fatal message of the toolkit that
 // no platform plugin could be started ends the program with Line() and exit
 // code 1 instead of an abort; every other message goes on as before.
-void ExitOnPlatformFailure(const QString &program);
+void ExitOnPlatformFailure(const QString &program, bool installed);
 void RestoreMessageHandler();
 
 } // namespace DisplayCheck

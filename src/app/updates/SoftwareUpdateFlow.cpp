@@ -512,20 +512,39 @@ void SoftwareUpdateFlow::startOpener()
              });
 }
 
+// The translated message `text` with `command` put in for %1, as rich text:
+// the line that holds the command is kept on one line (never wrapped inside
+// the package's path, which an operator retypes or copies from the box) and
+// every other line wraps as usual.
+static QString withWholeCommand(const QString &text, const QString &command)
+{
+    QString html = QStringLiteral("<qt>");
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        QString escaped = line.toHtmlEscaped();
+        const bool hasCommand = line.contains(QLatin1String("%1"));
+        if (hasCommand)
+            escaped.replace(QLatin1String("%1"), command.toHtmlEscaped());
+        html += QStringLiteral("<p style=\"margin:0; white-space:%1\">%2</p>")
+                    .arg(hasCommand ? QLatin1String("pre") : QLatin1String("normal"), escaped);
+    }
+    return html + QStringLiteral("</qt>");
+}
+
 SoftwareUpdateFlow::Message SoftwareUpdateFlow::NotHandedOverMessage(const QString &packagePath)
 {
     return {tr("The update could not be handed to the package installer"),
-            tr("The station keeps running. To install the update, run as root or with sudo:\n"
-               "apt-get install %1")
-                .arg(shellWord(packagePath))};
+            withWholeCommand(tr("The station keeps running. To install the update, run as root or with sudo:\n"
+                                "apt-get install %1"),
+                             shellWord(packagePath))};
 }
 
 SoftwareUpdateFlow::Message SoftwareUpdateFlow::NoAnswerMessage(const QString &packagePath)
 {
     return {tr("The package installer has not answered yet"),
-            tr("The station keeps running. If the installer opens, install the update there and start the "
-               "station again. If it does not open, run as root or with sudo:\napt-get install %1")
-                .arg(shellWord(packagePath))};
+            withWholeCommand(tr("The station keeps running. If the installer opens, install the update there and "
+                                "start the station again. If it does not open, run as root or with sudo:\n"
+                                "apt-get install %1"),
+                             shellWord(packagePath))};
 }
 
 void SoftwareUpdateFlow::onOpenerAnswered(HandOver result, const QString &how)
