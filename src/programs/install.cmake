@@ -71,18 +71,26 @@ install(FILES ${ZOVLUMO_UDEV_RULE} DESTINATION usr/lib/udev/rules.d ${_component
 # same bytes), and the override of the lintian tag that /opt is used at all.
 set(ZOVLUMO_CHANGELOG ${CMAKE_CURRENT_SOURCE_DIR}/package/changelog)
 set(_doc ${CMAKE_CURRENT_BINARY_DIR}/doc)
-set(_compressed)
-foreach(_file changelog zovlumo.1)
-  add_custom_command(OUTPUT ${_doc}/${_file}.gz
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${_doc}
-    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/package/${_file} ${_doc}/${_file}
-    COMMAND gzip -9nf ${_doc}/${_file}
-    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/package/${_file}
-    COMMENT "${_file}.gz of the package"
-    VERBATIM)
-  list(APPEND _compressed ${_doc}/${_file}.gz)
-endforeach()
-add_custom_target(zov_package_doc ALL DEPENDS ${_compressed})
+add_custom_command(OUTPUT ${_doc}/changelog.gz
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${_doc}
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/package/changelog ${_doc}/changelog
+  COMMAND gzip -9nf ${_doc}/changelog
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/package/changelog
+  COMMENT "changelog.gz of the package"
+  VERBATIM)
+# The manual page names the package's version of this build (version.cmake
+# writes it at every build, touching the file only when it changed).
+add_custom_command(OUTPUT ${_doc}/zovlumo.1.gz
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${_doc}
+  COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_CURRENT_SOURCE_DIR}/package/zovlumo.1.in
+          -DVERSION_FILE=${ZOVLUMO_PACKAGE_VERSION_FILE} -DPROJECT_VERSION=${PROJECT_VERSION}
+          -DOUTPUT=${_doc}/zovlumo.1 -P ${CMAKE_CURRENT_SOURCE_DIR}/package/make_manpage.cmake
+  COMMAND gzip -9nf ${_doc}/zovlumo.1
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/package/zovlumo.1.in ${CMAKE_CURRENT_SOURCE_DIR}/package/make_manpage.cmake
+          ${ZOVLUMO_PACKAGE_VERSION_FILE} zov_package_version
+  COMMENT "zovlumo.1.gz of the package"
+  VERBATIM)
+add_custom_target(zov_package_doc ALL DEPENDS ${_doc}/changelog.gz ${_doc}/zovlumo.1.gz)
 install(FILES package/copyright ${_doc}/changelog.gz DESTINATION usr/share/doc/zovlumo ${_component})
 install(FILES ${_doc}/zovlumo.1.gz DESTINATION usr/share/man/man1 ${_component})
 install(FILES package/lintian-overrides DESTINATION usr/share/lintian/overrides RENAME zovlumo ${_component})
@@ -94,4 +102,5 @@ if(NOT _changelog_top MATCHES "^zovlumo \\(${PROJECT_VERSION}\\) ")
 endif()
 
 # What a package needs made before it is packed (tools/bootstrap.sh package).
-add_custom_target(zov_package_parts DEPENDS zovlumo velkfx tarnfx zov_translations zov_udev_rule zov_package_doc)
+add_custom_target(zov_package_parts DEPENDS zovlumo velkfx tarnfx zov_translations zov_udev_rule zov_package_doc
+  zov_package_version)

@@ -1,4 +1,4 @@
-# The Debian package zovlumo_<version>_<arch>.deb of the install component
+# The Debian package zovlumo_<package version>_<arch>.deb of the install component
 # "station" (install.cmake), made by cpack from the build tree without
 # building anything again:
 #     cmake --build build --target zov_package_parts
@@ -7,7 +7,12 @@
 # so that apt-get install ./zovlumo_*.deb on a fresh Debian 12 brings them.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zovlumo)
+# The package's version is the build's (version.cmake), read when packing:
+# the build writes it afresh, cpack's configuration is made only when
+# configuring.
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_ZOVLUMO_VERSION_FILE ${ZOVLUMO_PACKAGE_VERSION_FILE})
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/package/cpack_version.cmake)
 set(CPACK_PACKAGE_VENDOR "Marrowgate | ZOV")
 set(CPACK_PACKAGE_CONTACT "ZOV Lumo station <station@zov-lumo.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "photo print station for dye-sublimation printers")
@@ -29,11 +34,14 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://zov-lumo.example")
 # The libraries the program links (Qt 6, libusb, OpenSSL's libcrypto,
-# libjpeg, zlib), Qt's platform and image-format plugins it loads, and the
-# programs it starts: ImageMagick 6, zip, unzip, and xdg-open, which hands a
-# software update to the desktop's package installer.
+# libjpeg, zlib), Qt's plugins it loads and the programs it starts:
+# ImageMagick 6, zip, unzip, and xdg-open, which hands a software update to
+# the desktop's package installer. libqt6gui6 holds the X11 (xcb) platform
+# plugin and the JPEG, GIF and ICO readers; qt6-image-formats-plugins the
+# TIFF reader of the photo import. (qt6-qpa-plugins holds only the VNC and
+# touch plugins, which the station does not use.)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "libc6 (>= 2.34), libstdc++6 (>= 12), libgcc-s1, libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6network6 (>= 6.4), libqt6xml6 (>= 6.4), qt6-qpa-plugins, qt6-image-formats-plugins, libusb-1.0-0, libssl3, libjpeg62-turbo, zlib1g, imagemagick-6.q16, zip, unzip, xdg-utils")
+  "libc6 (>= 2.34), libstdc++6 (>= 12), libgcc-s1, libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6network6 (>= 6.4), libqt6xml6 (>= 6.4), qt6-image-formats-plugins, libusb-1.0-0, libssl3, libjpeg62-turbo, zlib1g, imagemagick-6.q16, zip, unzip, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
   ${CMAKE_CURRENT_SOURCE_DIR}/package/postinst ${CMAKE_CURRENT_SOURCE_DIR}/package/postrm)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -1,6 +1,38 @@
 # The station's version header (ZovVersion.h) from project(... VERSION), for
-# the programs and tools that name the version; the package takes the same
-# PROJECT_VERSION (package.cmake).
+# the programs and tools that name the version; the update check compares
+# that number.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/ZovVersion.h.in ${CMAKE_BINARY_DIR}/generated/version/ZovVersion.h @ONLY)
 add_library(zov_version INTERFACE)
 target_include_directories(zov_version INTERFACE ${CMAKE_BINARY_DIR}/generated/version)
+
+# The package's version (package_version.cmake): the number of a release
+# build (one with the release's software update settings), else the number
+# with the commit the build was made of. Written into
+# ${ZOVLUMO_PACKAGE_VERSION_FILE} when configuring and again at every build,
+# so that a build of a new commit packs a new version without configuring
+# again; the manual page and cpack (package.cmake) read it from there.
+include(${PROJECT_SOURCE_DIR}/src/app/release_settings.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/package_version.cmake)
+block(SCOPE_FOR VARIABLES PROPAGATE ZOVLUMO_PACKAGE_RELEASE)
+  zov_read_release_settings()
+  zov_package_is_release(ZOVLUMO_PACKAGE_RELEASE)
+endblock()
+set(ZOVLUMO_PACKAGE_VERSION_FILE ${CMAKE_BINARY_DIR}/package_version.txt)
+set(_zov_version_command ${CMAKE_COMMAND} -DNUMBER=${PROJECT_VERSION} -DSOURCE=${PROJECT_SOURCE_DIR}
+    -DRELEASE=${ZOVLUMO_PACKAGE_RELEASE} -DOUTPUT=${ZOVLUMO_PACKAGE_VERSION_FILE}
+    -P ${CMAKE_CURRENT_LIST_DIR}/package_version.cmake)
+execute_process(COMMAND ${_zov_version_command} RESULT_VARIABLE _zov_version_result)
+if(NOT _zov_version_result EQUAL 0)
+  message(FATAL_ERROR "the package's version could not be written to ${ZOVLUMO_PACKAGE_VERSION_FILE}")
+endif()
+file(STRINGS ${ZOVLUMO_PACKAGE_VERSION_FILE} _zov_package_version LIMIT_COUNT 1)
+if(ZOVLUMO_PACKAGE_RELEASE)
+  message(STATUS "Package version: ${_zov_package_version} (a release: software updates set up)")
+else()
+  message(STATUS "Package version: ${_zov_package_version} (a development build)")
+endif()
+add_custom_target(zov_package_version ALL
+  COMMAND ${_zov_version_command}
+  BYPRODUCTS ${ZOVLUMO_PACKAGE_VERSION_FILE}
+  COMMENT "The package's version"
+  VERBATIM)

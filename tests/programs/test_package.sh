@@ -2,10 +2,14 @@
 # The Debian package, made from the build tree as tools/bootstrap.sh package
 # makes it, then unpacked and started as an installed station runs.
 #   test_package.sh <build dir> <version> <zovlumo-preset> [<hardening: fortified|hardened|none>]
-# 1. cpack makes zovlumo_<version>_<arch>.deb (nothing is built again);
-# 2. its fields: name, version, architecture, and Depends naming the package
-#    of every library the shipped programs load, Qt's plugins and the
-#    programs the station starts;
+# <version> is the program's own (the project's number); the package's is
+# the one the build wrote into <build dir>/package_version.txt.
+# 1. cpack makes zovlumo_<package version>_<arch>.deb (nothing is built again);
+# 2. its fields: name, version (the build's: the number of a release, else
+#    one that sorts below it), architecture, and Depends naming the package
+#    of every library the shipped programs load, of the Qt plugins it loads
+#    (the X11 platform plugin, the TIFF reader), the programs the station
+#    starts, and nothing it does not use;
 # 3. its files: the program folder /opt/zovlumo whole, /usr/bin/zovlumo, the
 #    launcher, the icons, the udev rule as the build made it; no emulated
 #    twin, no renderer, no test program, nothing setuid or world-writable;
@@ -26,6 +30,7 @@ build="$(cd "$1" && pwd)"
 version="$2"
 preset="$3"
 hardening="${4:-fortified}"
+package_version="$(head -n 1 "$build/package_version.txt")"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source_root="$(cd "$here/../.." && pwd)"
 work="$(mktemp -d)"
@@ -47,21 +52,38 @@ if ! cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log"
   fail "cpack failed"
 fi
 arch="$(dpkg --print-architecture)"
-deb="$work/out/zovlumo_${version}_${arch}.deb"
+deb="$work/out/zovlumo_${package_version}_${arch}.deb"
 [ -f "$deb" ] || { ls -la "$work/out" >&2; fail "no $deb"; }
 
 # --- 2. Fields ---------------------------------------------------------------
 step "fields"
 [ "$(dpkg-deb -f "$deb" Package)" = zovlumo ] || fail "package name"
-[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "version $(dpkg-deb -f "$deb" Version)"
+[ "$(dpkg-deb -f "$deb" Version)" = "$package_version" ] || fail "version $(dpkg-deb -f "$deb" Version), not $package_version"
+# A development build's package sorts below the release of its number, so
+# that the release installs over it; a release's is the number itself.
+if [ "$package_version" != "$version" ]; then
+  dpkg --compare-versions "$package_version" lt "$version" \
+    || fail "the development package $package_version does not sort below the release $version"
+  case "$package_version" in "$version~"*) ;; *) fail "the package version $package_version is not $version~<build>" ;; esac
+fi
 [ "$(dpkg-deb -f "$deb" Architecture)" = "$arch" ] || fail "architecture"
 depends="$(dpkg-deb -f "$deb" Depends)"
 depends_names=" $(echo "$depends" | tr ',|' '\n\n' | sed -E 's/\(.*\)//; s/ //g' | grep -v '^$' | tr '\n' ' ')"
 has_dep() { case "$depends_names" in *" $1 "*) return 0 ;; esac; return 1; }
-for p in qt6-qpa-plugins qt6-image-formats-plugins libusb-1.0-0 imagemagick-6.q16 zip unzip libssl3 \
+for p in qt6-image-formats-plugins libusb-1.0-0 imagemagick-6.q16 zip unzip libssl3 \
          libjpeg62-turbo libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libqt6xml6 xdg-utils; do
   has_dep "$p" || fail "Depends lacks $p: $depends"
 done
+# The Qt plugins the station loads come from packages it depends on: the
+# X11 platform plugin (a desktop session) and the TIFF reader (the photo
+# import offers *.tif); no package that holds none of them.
+for plugin in platforms/libqxcb.so imageformats/libqtiff.so imageformats/libqjpeg.so; do
+  owner="$(dpkg -S "*/qt6/plugins/$plugin" 2>/dev/null | head -n 1 || true)"
+  owner="${owner%%:*}"
+  [ -n "$owner" ] || fail "no Debian package here holds the Qt plugin $plugin"
+  has_dep "$owner" || fail "the Qt plugin $plugin ($owner) is not in Depends: $depends"
+done
+has_dep qt6-qpa-plugins && fail "Depends names qt6-qpa-plugins (VNC and touch plugins only): $depends"
 [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "no maintainer"
 [ -n "$(dpkg-deb -f "$deb" Description)" ] || fail "no description"
 
@@ -135,9 +157,10 @@ cmp "$root/usr/lib/udev/rules.d/70-zovlumo.rules" "$build/src/programs/70-zovlum
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$root/usr/share/applications/zovlumo.desktop" || fail "desktop entry"
 fi
-# The program reports the package's version: one version for both.
+# The program reports its own number, the one the update check compares and
+# the package's version begins with.
 reported="$(timeout 60 "$opt/zovlumo" --version)" || fail "zovlumo --version failed"
-[ "$reported" = "zovlumo $version" ] || fail "the program reports '$reported', the package is $version"
+[ "$reported" = "zovlumo $version" ] || fail "the program reports '$reported', not zovlumo $version (package $package_version)"
 readelf -d "$opt/zovlumo" | grep -q 'R.*PATH.*\[\$ORIGIN\]' || fail "the program's RUNPATH is not \$ORIGIN"
 bash "$here/test_binaries.sh" "$opt" "$hardening" || fail "the installed program and libraries are not built as they should be"
 
@@ -199,6 +222,14 @@ read -r _ _ _ flags t0 t1 t2 t3 <<<"$header"
 zcat "$doc/changelog.gz" | cmp -s - "$source_root/src/programs/package/changelog" \
   || fail "changelog.gz is not src/programs/package/changelog"
 zcat "$doc/changelog.gz" >"$work/changelog"
+# The manual page names this build's package version and the option the
+# program takes.
+zcat "$root/usr/share/man/man1/zovlumo.1.gz" >"$work/zovlumo.1"
+head -n 1 "$work/zovlumo.1" | grep -qF "\"zovlumo $package_version\"" \
+  || fail "the manual page is not of version $package_version: $(head -n 1 "$work/zovlumo.1")"
+grep -qF '.B \-\-version' "$work/zovlumo.1" || fail "the manual page does not list --version"
+grep -q '@[A-Z_]*@' "$work/zovlumo.1" && fail "the manual page keeps a placeholder: $(grep '@[A-Z_]*@' "$work/zovlumo.1")"
+grep -qi 'no options' "$work/zovlumo.1" && fail "the manual page says the program takes no options"
 [ "$(dpkg-parsechangelog -l "$work/changelog" -S Source)" = zovlumo ] || fail "the changelog is not zovlumo's"
 [ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version" ] \
   || fail "the changelog's newest entry is $(dpkg-parsechangelog -l "$work/changelog" -S Version), not $version"

@@ -1,5 +1,5 @@
 // The station's software update with the real package: the Debian package
-// made here by cpack from the build tree (at the project's version, newer
+// made here by cpack from the build tree (of the project's version, newer
 // than the station the test plays), put in an update archive as
 // "update.deb", signed with a test key and announced on a local update
 // server, is fetched, verified, kept in the station's folder "updates" and
@@ -141,7 +141,7 @@ private slots:
                      QString(), &output),
                  qPrintable(output));
         const QStringList debs = QDir(scratch(QStringLiteral("package")))
-                                     .entryList({QStringLiteral("zovlumo_%1_*.deb").arg(s_version)}, QDir::Files);
+                                     .entryList({QStringLiteral("zovlumo_*.deb")}, QDir::Files);
         QCOMPARE(debs.size(), 1);
         m_package = scratch(QStringLiteral("package/")) + debs.first();
 
@@ -204,7 +204,11 @@ private slots:
         QVERIFY(Run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), handed, QStringLiteral("Package"),
                                                  QStringLiteral("Version")},
                     QString(), &fields));
-        QCOMPARE(fields, QStringLiteral("Package: zovlumo\nVersion: %1\n").arg(s_version));
+        // (The package's version is the build's: the program's number, with
+        // the commit where the build is no release.)
+        const QString packageVersion = QString::fromUtf8(ReadFile(QStringLiteral(ZOV_PACKAGE_VERSION_FILE))).trimmed();
+        QVERIFY(packageVersion == s_version || packageVersion.startsWith(s_version + QLatin1Char('~')));
+        QCOMPARE(fields, QStringLiteral("Package: zovlumo\nVersion: %1\n").arg(packageVersion));
         QString contents;
         QVERIFY(Run(QStringLiteral("dpkg-deb"), {QStringLiteral("-c"), handed}, QString(), &contents));
         QVERIFY(contents.contains(QStringLiteral("./opt/zovlumo/zovlumo\n")));
