@@ -73,7 +73,8 @@ int run(int &argc, char **argv)
         arguments << QString::fromLocal8Bit(argv[i]);
     // (The program's own file, links resolved: /usr/bin/zovlumo is a link
     // to the installed one.)
-    const bool installed = DisplayCheck::IsInstalledProgram(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath());
+    const bool installed
+        = DisplayCheck::IsInstalledProgram(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath());
     const QString missing = DisplayCheck::MissingDisplay(arguments, DisplayCheck::Environment::OfProcess());
     if (!missing.isEmpty()) {
         std::fprintf(stderr, "%s\n", DisplayCheck::Line(program, missing, installed).toLocal8Bit().constData());

@@ -922,7 +922,9 @@ private slots:
         }
         QVERIFY2(lines.contains(command), qPrintable(lines.join(QLatin1String(" | "))));
         QVERIFY2(qCeil(document.idealWidth()) <= width,
-                 qPrintable(QStringLiteral("the text needs %1 pixels, the label has %2").arg(qCeil(document.idealWidth())).arg(width)));
+                 qPrintable(QStringLiteral("the text needs %1 pixels, the label has %2")
+                                .arg(qCeil(document.idealWidth()))
+                                .arg(width)));
         QVERIFY(box->geometry().width() <= box->screen()->availableGeometry().width());
     }
 
