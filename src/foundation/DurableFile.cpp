@@ -147,17 +147,45 @@ int DurableFile::RemoveTemporaries(const QString &folder)
     return removed;
 }
 
+DurableFile::NoReplaceSeams DurableFile::s_noReplaceSeams;
+
 int DurableFile::RenameNoReplace(const QByteArray &from, const QByteArray &to)
 {
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
-        return 0;
-    const int error = errno;
-    if (error != EINVAL && error != ENOSYS && error != ENOTSUP)
+    if (!s_noReplaceSeams.withoutRenameNoReplace) {
+        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+            return 0;
+        const int error = errno;
+        if (error != EINVAL && error != ENOSYS && error != ENOTSUP)
+            return error;
+    }
+    if (s_noReplaceSeams.beforeNewName)
+        s_noReplaceSeams.beforeNewName(to);
+    // A second name made in one step fails when `to` exists, whoever made
+    // it and whenever; the first name then goes.
+    if (::link(from.constData(), to.constData()) == 0) {
+        if (::unlink(from.constData()) == 0)
+            return 0;
+        const int error = errno;
+        // Not moved: the file stays under its old name only.
+        ::unlink(to.constData());
         return error;
+    }
+    const int error = errno;
+    if (error != EPERM && error != ENOTSUP && error != ENOSYS)
+        return error;
+    return CheckThenRename(from, to);
+}
+
+int DurableFile::CheckThenRename(const QByteArray &from, const QByteArray &to)
+{
+    // Neither a rename that keeps the target nor a second name: a file
+    // made at `to` between the look and the rename is replaced.
     struct stat st;
     if (::lstat(to.constData(), &st) == 0)
         return EEXIST;
     if (errno != ENOENT)
         return errno;
+    if (s_noReplaceSeams.beforeNewName)
+        s_noReplaceSeams.beforeNewName(to);
     return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
 }

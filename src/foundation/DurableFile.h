@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include <functional>
 
 // Writes that survive a power cut: a file's data and a folder's entries are
 // flushed to the disk before anything that relies on them happens (before a
@@ -17,8 +20,24 @@ public:
     static bool SyncFolder(const QString &path, QString *error = nullptr);
     // Renames without ever replacing a file at `to`: 0, or the errno. Where
     // the file system cannot rename without replacing (network shares,
-    // some FUSE mounts), `to` is looked at first and then renamed.
+    // some FUSE mounts), the file gets its new name as a second link and
+    // loses its old one; only where it has no second names either is the
+    // rename CheckThenRename.
     static int RenameNoReplace(const QByteArray &from, const QByteArray &to);
+    // Looks whether `to` exists and renames when it does not: 0, or the
+    // errno (EEXIST when taken). Not atomic: a file made at `to` between
+    // the look and the rename is replaced.
+    static int CheckThenRename(const QByteArray &from, const QByteArray &to);
+    // For tests: RenameNoReplace as on a file system without its rename,
+    // and a step run in the fallbacks just before the call that gives the
+    // file its new name, where another process could write a file under
+    // that name.
+    struct NoReplaceSeams
+    {
+        bool withoutRenameNoReplace = false;
+        std::function<void(const QByteArray &to)> beforeNewName;
+    };
+    static NoReplaceSeams s_noReplaceSeams;
     enum Existing { KeepExisting, ReplaceExisting };
     // Renames `from` to `to` in the same folder after flushing `from`, then
     // flushes the folder. A file at `to` is kept (the rename fails) or

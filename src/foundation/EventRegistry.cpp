@@ -3,12 +3,22 @@
 #include "FileSystemHelper.h"
 #include "Repository.h"
 
-#include <QDateTime>
-#include <QFile>
-#include <QTextStream>
+#include "LogManager.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 QString EventRegistry::GetFilePath()
 {
@@ -35,26 +45,117 @@ QString EventRegistry::FormatTextDate(const QDateTime &dateTime)
     return QString::fromLatin1(buffer);
 }
 
+namespace {
+
+// Appends the bytes to the file in one piece: on any failure what was
+// written of them is taken back, so that a later try adds whole lines.
+// 0, or the errno.
+int appendWhole(const QByteArray &path, const QByteArray &bytes)
+{
+    int fd;
+    do {
+        fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return errno;
+    struct stat st;
+    const bool sized = ::fstat(fd, &st) == 0;
+    const char *data = bytes.constData();
+    qsizetype left = bytes.size();
+    int error = 0;
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            error = written == 0 ? EIO : errno;
+            break;
+        }
+        data += written;
+        left -= written;
+    }
+    if (error != 0 && sized)
+        (void)!::ftruncate(fd, st.st_size);
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    return error;
+}
+
+} // namespace
+
 void EventRegistry::Log(const QString &message)
 {
-    QMutexLocker locker(&m_mutex);
+    // The time the event happened, also when it is written later.
+    const int skip = static_cast<int>(std::strlen(s_prefix)) + 1;
+    const QString line = QLatin1Char('[') + FormatTextDate(QDateTime::currentDateTime()) + QStringLiteral("] ")
+        + message.mid(skip) + QLatin1Char('\n');
 
+    QMutexLocker locker(&m_mutex);
     const QString path = GetFilePath();
     if (path.isEmpty())
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    // Before the folder is made (the station's first start) there is no
+    // registry yet.
+    if (m_waiting.isEmpty() && !QFileInfo(path).absoluteDir().exists())
         return;
+    const bool kept = m_waiting.size() < s_maxWaiting;
+    if (kept)
+        m_waiting.append(line.toUtf8());
+    else
+        ++m_dropped;
+    writeWaiting(path, kept ? 1 : 0);
+}
 
-    // The message stream puts one blank between the prefix and the event text.
-    const int skip = static_cast<int>(std::strlen(s_prefix)) + 1;
-    const QString line = QLatin1Char('[') + FormatTextDate(QDateTime::currentDateTime()) + QStringLiteral("] ")
-        + message.mid(skip);
-    QTextStream stream(&file);
-    stream.setEncoding(QStringConverter::Utf8);
-    stream << line << '\n';
-    stream.flush();
-    file.close();
+bool EventRegistry::writeWaiting(const QString &path, int fresh)
+{
+    if (m_waiting.isEmpty())
+        return true;
+    const bool late = m_failed;
+    const int count = int(m_waiting.size());
+    const int waited = count - fresh;
+    const int error = appendWhole(QFile::encodeName(path), m_waiting.join());
+    if (error != 0) {
+        if (!m_failed)
+            debugLogManager().LogToFileOnly(QStringLiteral("EventRegistry: the event registry %1 cannot be written "
+                                                           "(%2); %3 events wait for it")
+                                                .arg(path, qt_error_string(error))
+                                                .arg(count));
+        m_failed = true;
+        startRetries();
+        return false;
+    }
+    m_waiting.clear();
+    m_failed = false;
+    if (late) {
+        debugLogManager().LogToFileOnly(
+            QStringLiteral("EventRegistry: %1 events waited and are written now%2")
+                .arg(waited)
+                .arg(m_dropped > 0 ? QStringLiteral("; %1 more did not fit in the wait and are lost").arg(m_dropped)
+                                   : QString()));
+    }
+    m_dropped = 0;
+    return true;
+}
+
+void EventRegistry::startRetries()
+{
+    if (m_retrying)
+        return;
+    m_retrying = true;
+    // Events may be rare: the waiting ones are tried again until written,
+    // not only when the next one comes. The writer is never destroyed, so
+    // the thread may outlive everything else at exit.
+    std::thread([this] {
+        for (;;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(s_retryMilliseconds));
+            QMutexLocker locker(&m_mutex);
+            const QString path = GetFilePath();
+            if (path.isEmpty() || m_waiting.isEmpty() || writeWaiting(path, 0)) {
+                m_retrying = false;
+                return;
+            }
+        }
+    }).detach();
 }
 
 EventRegistry &eventRegistry()

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QMutex>
 #include <QString>
 
@@ -23,13 +25,31 @@ public:
     // A date and time as Qt::TextDate writes it ("Thu Mar 7 09:05:03 2024").
     static QString FormatTextDate(const QDateTime &dateTime);
 
+    // At most this many events wait while the registry cannot be written;
+    // the ones beyond are counted in the debug log.
+    static constexpr int s_maxWaiting = 1000;
+    // How often waiting events are tried again.
+    static constexpr int s_retryMilliseconds = 1000;
+
     // Appends "[<date and time as Qt::TextDate>] <event>" where the event is
     // the message without the prefix and the blank that follows it. Lost
-    // silently when the file cannot be opened (e.g. no "txt" folder yet).
+    // when there is no "txt" folder yet. When the file cannot be written
+    // (a full disk) the event waits, in order after any waiting before it,
+    // with the time it happened, and is written by a later event or a
+    // retry; the debug log says how many waited.
     void Log(const QString &message);
 
 private:
+    // Appends the waiting events, the last `fresh` of them just come; true
+    // when none wait any more.
+    bool writeWaiting(const QString &path, int fresh);
+    void startRetries();
+
     QMutex m_mutex;
+    QList<QByteArray> m_waiting;
+    int m_dropped = 0;
+    bool m_failed = false;
+    bool m_retrying = false;
 };
 
 // The program's event-registry writer; created on first use and never

@@ -852,6 +852,9 @@ private slots:
         QVERIFY(writeJpeg(outside, quadrants(900, 600)));
         const QString link = QDir(folder).filePath(QStringLiteral("linked.jpg"));
         QVERIFY(QFile::link(outside, link));
+        // One that leads nowhere is a link all the same.
+        const QString dangling = QDir(folder).filePath(QStringLiteral("nowhere.jpg"));
+        QVERIFY(QFile::link(m_scratch.filePath(QStringLiteral("missing.jpg")), dangling));
         QVERIFY(writeJpeg(QDir(folder).filePath(QStringLiteral("beside.jpg")), quadrants(900, 600)));
 
         const auto said = [&](const QString &name) {
@@ -862,16 +865,21 @@ private slots:
         };
         QTRY_COMPARE_WITH_TIMEOUT(pages(m_vt15), 1, 30000);
         QTRY_COMPARE_WITH_TIMEOUT(said(QStringLiteral("linked.jpg")), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(said(QStringLiteral("nowhere.jpg")), 1, 20000);
         QVERIFY(waitIdle(10000));
         // Looked at again: not said again, not printed.
         QVERIFY(QDir(folder).mkdir(QStringLiteral("look-again")));
         QTest::qWait(800);
         QCOMPARE(said(QStringLiteral("linked.jpg")), 1);
+        QCOMPARE(said(QStringLiteral("nowhere.jpg")), 1);
         QCOMPARE(pages(m_vt15), 1);
         QVERIFY(QFileInfo(link).isSymLink());
         QVERIFY(QFileInfo(outside).isFile());
+        QVERIFY(QFileInfo(dangling).isSymLink());
+        QVERIFY(!QFileInfo::exists(m_scratch.filePath(QStringLiteral("missing.jpg"))));
 
         QVERIFY(QFile::remove(link));
+        QVERIFY(QFile::remove(dangling));
         QVERIFY(QDir(folder).rmdir(QStringLiteral("look-again")));
     }
 

@@ -1,6 +1,7 @@
 // The folder watcher: what it reports, when, and what it leaves alone.
 
 #include "FileSystemWatcher.h"
+#include "StationLock.h"
 #include "UndecodableNames.h"
 
 #include <QCryptographicHash>
@@ -65,6 +66,38 @@ private:
     static constexpr int s_poll = 40;
 
 private slots:
+    // The station's lock tells the operator what stops it: another station
+    // holding the folder, or a lock file that cannot be used, with the
+    // system's reason (never a "process 0" that holds nothing).
+    void aStationLockSaysWhyItIsNotHeld()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("station.lock"));
+        StationLock first(path);
+        QVERIFY(first.Acquire(0));
+        QVERIFY(first.Refusal(dir.path()).isEmpty());
+        StationLock second(path);
+        QVERIFY(!second.Acquire(0));
+        QCOMPARE(second.Error(), 0);
+        const QString held = second.Refusal(dir.path());
+        QVERIFY2(held.startsWith(QStringLiteral("Another station (process %1) is already running on the folder %2")
+                                     .arg(QCoreApplication::applicationPid())
+                                     .arg(QDir::toNativeSeparators(dir.path()))),
+                 qPrintable(held));
+
+        // A folder where the lock file should be: it cannot be opened.
+        QTemporaryDir other;
+        const QString blocked = other.filePath(QStringLiteral("station.lock"));
+        QVERIFY(QDir().mkdir(blocked));
+        StationLock third(blocked);
+        QVERIFY(!third.Acquire(0));
+        QCOMPARE(third.Error(), EISDIR);
+        const QString refused = third.Refusal(other.path());
+        QVERIFY2(!refused.contains(QStringLiteral("Another station")), qPrintable(refused));
+        QVERIFY2(refused.contains(QDir::toNativeSeparators(blocked)) && refused.contains(qt_error_string(EISDIR)),
+                 qPrintable(refused));
+    }
+
     void addingCreatesTheFolderAndReportsNothingAlreadyThere()
     {
         QTemporaryDir dir;

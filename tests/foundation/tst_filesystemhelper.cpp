@@ -1,3 +1,4 @@
+#include "DurableFile.h"
 #include "FileSystemHelper.h"
 #include "Repository.h"
 
@@ -109,6 +110,38 @@ private slots:
         QVERIFY(FileSystemHelper::MoveFile(path("move-dir"), path("moved-dir")));
         QVERIFY(QFileInfo(path("moved-dir/sub")).isDir());
         QVERIFY(!QFileInfo::exists(path("move-dir")));
+    }
+
+    // Where the file system cannot rename without replacing, a file written
+    // under the target name just before the move is never replaced: the
+    // move fails and both files stay as they are. A free name is taken.
+    void renameNoReplaceWithoutItsRename()
+    {
+        const QString from = path("no-replace-part");
+        const QString to = path("no-replace.jpg");
+        writeBytes(from, "prepared");
+        DurableFile::s_noReplaceSeams.withoutRenameNoReplace = true;
+        DurableFile::s_noReplaceSeams.beforeNewName = [](const QByteArray &target) {
+            writeBytes(QFile::decodeName(target), "dropped meanwhile");
+        };
+        const int raced = DurableFile::RenameNoReplace(QFile::encodeName(from), QFile::encodeName(to));
+        DurableFile::s_noReplaceSeams.beforeNewName = nullptr;
+        QCOMPARE(raced, EEXIST);
+        QCOMPARE(readBytes(to), QByteArray("dropped meanwhile"));
+        QCOMPARE(readBytes(from), QByteArray("prepared"));
+
+        const QString free = path("no-replace-2.jpg");
+        const int moved = DurableFile::RenameNoReplace(QFile::encodeName(from), QFile::encodeName(free));
+        DurableFile::s_noReplaceSeams.withoutRenameNoReplace = false;
+        QCOMPARE(moved, 0);
+        QCOMPARE(readBytes(free), QByteArray("prepared"));
+        QVERIFY(!QFileInfo::exists(from));
+        QCOMPARE(QFileInfo(free).size(), qint64(8));
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(free).constData(), &st), 0);
+        QCOMPARE(st.st_nlink, nlink_t(1));
+        QCOMPARE(DurableFile::RenameNoReplace(QFile::encodeName(path("gone")), QFile::encodeName(path("gone-2"))),
+                 ENOENT);
     }
 
     void deleteFolder()

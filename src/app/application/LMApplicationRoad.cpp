@@ -215,11 +215,7 @@ bool LMApplication::acquireStationLock()
     const bool restarted = QCoreApplication::arguments().contains(s_waitForLockArgument);
     if (m_stationLock->Acquire(restarted ? s_restartLockWait : 0))
         return true;
-    const qint64 holder = m_stationLock->HolderPid();
-    const QString text = tr("Another station (process %1) is already running on the folder %2; this one does not "
-                            "start, so that no photo is printed twice")
-                             .arg(holder)
-                             .arg(QDir::toNativeSeparators(Repository::GetDataDirectory()));
+    const QString text = m_stationLock->Refusal(Repository::GetDataDirectory());
     qWarning().noquote() << QStringLiteral("EVTREG_ ") + text;
     fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
     m_startError = text;

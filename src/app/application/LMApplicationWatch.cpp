@@ -29,10 +29,12 @@
 namespace {
 
 // The default listing of a folder: files and sub-folders, "." and ".."
-// included, hidden entries left out, by name ignoring case.
+// included, hidden entries left out, by name ignoring case. Links that lead
+// nowhere are in it too (the toolkit counts them as system entries), so that
+// they are told like every other link.
 QStringList listFolder(const QString &path)
 {
-    return QDir(path).entryList(QDir::AllEntries, QDir::Name | QDir::IgnoreCase);
+    return QDir(path).entryList(QDir::AllEntries | QDir::System, QDir::Name | QDir::IgnoreCase);
 }
 
 // The name the size folder has now, when `name` is its name in the other

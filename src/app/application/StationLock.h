@@ -22,8 +22,16 @@ public:
     // The process id the holder wrote into the file (0 when unknown).
     qint64 HolderPid() const;
     QString Path() const { return m_path; }
+    // Why the last Acquire failed: the errno of the lock file's open or
+    // lock, 0 when another process holds the lock (or none failed).
+    int Error() const { return m_error; }
+    // The operator's text for a failed Acquire: the lock file that cannot
+    // be used and why, or the station that holds it (`folder` being the
+    // program folder); empty while held.
+    QString Refusal(const QString &folder) const;
 
 private:
     QString m_path;
     int m_fd = -1;
+    int m_error = 0;
 };

@@ -1,0 +1,161 @@
+#include "EventRegistry.h"
+#include "LogManager.h"
+#include "MessageHandler.h"
+#include "Repository.h"
+
+#include <QtTest>
+
+#include <cstdio>
+
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace {
+
+// Set for a run of this test program in a mount namespace of its own, where
+// it mounts a small file system (a full disk, made without privileges).
+const char *const s_ownMountsVariable = "ZOV_TEST_OWN_MOUNTS";
+bool s_ownMounts = false;
+
+bool writeProcFile(const char *path, const QByteArray &text)
+{
+    const int fd = ::open(path, O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::write(fd, text.constData(), size_t(text.size())) == text.size();
+    ::close(fd);
+    return ok;
+}
+
+// A user and mount namespace of the process's own, as the same user; false
+// where the system allows none. Only while the process has one thread.
+bool enterOwnMounts()
+{
+    const QByteArray uid = QByteArray::number(uint(::getuid()));
+    const QByteArray gid = QByteArray::number(uint(::getgid()));
+    return ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && writeProcFile("/proc/self/setgroups", "deny")
+           && writeProcFile("/proc/self/uid_map", uid + ' ' + uid + " 1")
+           && writeProcFile("/proc/self/gid_map", gid + ' ' + gid + " 1")
+           && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+QString readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// Runs the named test function again in a child of this program with a
+// mount namespace of its own; false when the child could not have one.
+bool ranInOwnMounts(const char *function)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QLatin1String(s_ownMountsVariable), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {QLatin1String(function)});
+    if (!child.waitForStarted(10000) || !child.waitForFinished(100000))
+        return true;
+    const QByteArray output = child.readAllStandardOutput();
+    const QByteArray said = child.readAllStandardError();
+    if (said.contains("no mount namespace"))
+        return false;
+    std::fputs(output.constData(), stdout);
+    std::fputs(said.constData(), stderr);
+    [&] {
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+    }();
+    return true;
+}
+
+} // namespace
+
+class TestEventRegistry : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Events that come while the disk holding the registry is full wait,
+    // in order and with the time they happened, and are written once there
+    // is space again, without a further event; the debug log says how many
+    // waited.
+    void eventsOfAFullDiskAreWrittenWhenSpaceReturns()
+    {
+        if (!s_ownMounts) {
+            if (!ranInOwnMounts("eventsOfAFullDiskAreWrittenWhenSpaceReturns"))
+                QSKIP("this system gives a process no mount namespace of its own");
+            return;
+        }
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString logs = dir.filePath(QStringLiteral("logs"));
+        debugLogManager().SetBaseDirectory(logs);
+        debugLogManager().SetStandardErrorEnabled(false);
+        Repository::Create(dir.filePath(QStringLiteral("app")));
+        const QString txt = dir.filePath(QStringLiteral("app/txt"));
+        QVERIFY(QDir().mkpath(txt));
+        QCOMPARE(::mount("tmpfs", QFile::encodeName(txt).constData(), "tmpfs", 0, "size=64k"), 0);
+        const QString registry = EventRegistry::GetFilePath();
+        QCOMPARE(registry, txt + QStringLiteral("/eventRegistry.txt"));
+
+        const QString filler = txt + QStringLiteral("/.filler");
+        {
+            QFile fill(filler);
+            QVERIFY(fill.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            const QByteArray block(4096, 'x');
+            while (fill.write(block) == block.size()) {
+            }
+        }
+        qInstallMessageHandler(myMessageHandler);
+        QStringList events;
+        for (int n = 1; n <= 6; ++n) {
+            events << QStringLiteral("event %1 while the disk is full").arg(n);
+            qWarning() << "EVTREG_" << events.last();
+        }
+        QTest::qWait(300);
+        QVERIFY2(!readAll(registry).contains(QStringLiteral("while the disk is full")), qPrintable(readAll(registry)));
+
+        QVERIFY(QFile::remove(filler));
+        // No event comes meanwhile: the waiting ones are written anyway.
+        QTRY_VERIFY_WITH_TIMEOUT(readAll(registry).contains(events.last()), 10000);
+        qWarning() << "EVTREG_" << QStringLiteral("event after the space returned");
+        qInstallMessageHandler(nullptr);
+
+        const QStringList lines = readAll(registry).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), events.size() + 1);
+        const QRegularExpression eventLine(QStringLiteral("^\\[(.+)\\] \"(.*)\"$"));
+        for (int i = 0; i < lines.size(); ++i) {
+            const QRegularExpressionMatch m = eventLine.match(lines[i]);
+            QVERIFY2(m.hasMatch(), qPrintable(lines[i]));
+            QVERIFY(QDateTime::fromString(m.captured(1), Qt::TextDate).isValid());
+            QCOMPARE(m.captured(2), i < events.size() ? events[i] : QStringLiteral("event after the space returned"));
+        }
+        QString debugLog;
+        for (QDirIterator it(logs, {QStringLiteral("main_*.log")}, QDir::Files, QDirIterator::Subdirectories);
+             it.hasNext();)
+            debugLog += readAll(it.next());
+        QVERIFY2(debugLog.contains(QStringLiteral("EventRegistry: 6 events waited and are written now")),
+                 qPrintable(debugLog));
+        QVERIFY(!debugLog.contains(QStringLiteral("while the disk is full")));
+        ::umount2(QFile::encodeName(txt).constData(), MNT_DETACH);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsSet(s_ownMountsVariable)) {
+        s_ownMounts = enterOwnMounts();
+        if (!s_ownMounts) {
+            std::fputs("no mount namespace\n", stderr);
+            return 0;
+        }
+    }
+    QCoreApplication app(argc, argv);
+    TestEventRegistry test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_eventregistry.moc"
