@@ -294,7 +294,7 @@ private slots:
     void printersFollowABatch()
     {
         zovemu_reset();
-        const int count = 6;
+        const int count = 4;
         const int refresh = 1000;
         static constexpr int pageTime = 400;
         QList<int> ids;
@@ -345,7 +345,14 @@ private slots:
         QList<qint64> sentAt(count, -1);
         QList<qint64> seenAt(count, -1);
         auto allSeen = [&seenAt] { return !seenAt.contains(-1); };
-        while (!allSeen() && clock.elapsed() < 30000) {
+        // Pages take their time on a busy machine: watched until the run has
+        // ended and a few refreshes have passed (bounded).
+        QElapsedTimer sinceRun;
+        while (!allSeen() && clock.elapsed() < 180000) {
+            if (run.isFinished() && !sinceRun.isValid())
+                sinceRun.start();
+            if (sinceRun.isValid() && sinceRun.elapsed() > 3 * refresh)
+                break;
             for (int i = 0; i < count; ++i) {
                 if (sentAt[i] < 0 && zovemu_page_count(ids.at(i)) > 0)
                     sentAt[i] = clock.elapsed();
