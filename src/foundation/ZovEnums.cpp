@@ -1,5 +1,6 @@
 #include "ZovEnums.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QMetaEnum>
 
@@ -201,6 +202,70 @@ QString ZovEnums::ZovPrinterStateToString(const ZovPrinterState &value)
         case ZovEnums::DISCONNECTED: return QCoreApplication::translate("ZovEnums", QT_TRANSLATE_NOOP("ZovEnums", "DISCONNECTED"));
     }
     return QString();
+}
+
+QString ZovEnums::ZovDuplexStateName(const ZovDuplexState &value)
+{
+    // The source text of each name is its state's key: the translation files
+    // hold the words in every language, English included.
+    static const char *const names[] = {
+        QT_TRANSLATE_NOOP("ZovEnums", "UCS_NON_ERROR"),
+        QT_TRANSLATE_NOOP("ZovEnums", "UCS_JAMMING_SUPPLY_SENS_ON"),
+        QT_TRANSLATE_NOOP("ZovEnums", "UCS_JAMMING_SUPPLY_SENS_OFF"),
+        QT_TRANSLATE_NOOP("ZovEnums", "UCS_JAMMING_SLOT_SENS_ON"),
+        QT_TRANSLATE_NOOP("ZovEnums", "UCS_JAMMING_SLOT_SENS_OFF"),
+        QT_TRANSLATE_NOOP("ZovEnums", "UCS_JAMMING_PASS_SENS_ON"),
+        QT_TRANSLATE_NOOP("ZovEnums", "UCS_JAMMING_PASS_SENS_OFF"),
+        QT_TRANSLATE_NOOP("ZovEnums", "UCS_JAMMING_SHELL_SENS1_ON"),
+        QT_TRANSLATE_NOOP("ZovEnums", "UCS_JAMMING_SHELL_SENS1_OFF"),
+        QT_TRANSLATE_NOOP("ZovEnums", "UCS_JAMMING_SHELL_SENS2_ON"),
+        QT_TRANSLATE_NOOP("ZovEnums", "UCS_JAMMING_SHELL_SENS2_OFF"),
+        QT_TRANSLATE_NOOP("ZovEnums", "UCS_JAMMING_EJECT_SENS_ON"),
+        QT_TRANSLATE_NOOP("ZovEnums", "UCS_JAMMING_EJECT_SENS_OFF"),
+        QT_TRANSLATE_NOOP("ZovEnums", "UCS_JAMMING_SLOT_FG_SENS"),
+        QT_TRANSLATE_NOOP("ZovEnums", "UCS_JAMMING_SHELL_FG_SENS"),
+        QT_TRANSLATE_NOOP("ZovEnums", "UCS_REMAIN_SUPPLY_SENS"),
+        QT_TRANSLATE_NOOP("ZovEnums", "UCS_REMAIN_SLOT_SENS"),
+        QT_TRANSLATE_NOOP("ZovEnums", "UCS_REMAIN_PASS_SENS"),
+        QT_TRANSLATE_NOOP("ZovEnums", "UCS_REMAIN_SHELL_SENS1"),
+        QT_TRANSLATE_NOOP("ZovEnums", "UCS_REMAIN_SHELL_SENS2"),
+        QT_TRANSLATE_NOOP("ZovEnums", "UCS_REMAIN_EJECT_SENS"),
+        QT_TRANSLATE_NOOP("ZovEnums", "UCS_CAPSTAN_TRAPZ_ERROR"),
+        QT_TRANSLATE_NOOP("ZovEnums", "UCS_SHELL_ROLLER_ERROR"),
+        QT_TRANSLATE_NOOP("ZovEnums", "UCS_PINCH_OPEN_ERROR"),
+        QT_TRANSLATE_NOOP("ZovEnums", "UCS_PINCH_CLOSE_ERROR"),
+        QT_TRANSLATE_NOOP("ZovEnums", "UCS_PINCH_INIT_ERROR"),
+        QT_TRANSLATE_NOOP("ZovEnums", "UCS_PINCH_POS_UNKNOWN"),
+        QT_TRANSLATE_NOOP("ZovEnums", "UCS_PASS_GUIDE_SUPPLY_ERROR"),
+        QT_TRANSLATE_NOOP("ZovEnums", "UCS_PASS_GUIDE_SHELL_ERROR"),
+        QT_TRANSLATE_NOOP("ZovEnums", "UCS_PASS_GUIDE_EJECT_ERROR"),
+        QT_TRANSLATE_NOOP("ZovEnums", "UCS_PASS_GUIDE_INIT_ERROR"),
+        QT_TRANSLATE_NOOP("ZovEnums", "UCS_PASS_GUIDE_POS_UNKNOWN"),
+        QT_TRANSLATE_NOOP("ZovEnums", "UCS_SIDE_GUIDE_HOME_ERROR"),
+        QT_TRANSLATE_NOOP("ZovEnums", "UCS_SIDE_GUIDE_POS_ERROR"),
+        QT_TRANSLATE_NOOP("ZovEnums", "UCS_SIDE_GUIDE_INIT_ERROR"),
+        QT_TRANSLATE_NOOP("ZovEnums", "UCS_ACT_GUIDE_HOME_ERROR"),
+        QT_TRANSLATE_NOOP("ZovEnums", "UCS_SHELL_ROTATE_HOME_ERROR"),
+        QT_TRANSLATE_NOOP("ZovEnums", "UCS_SHELL_ROTATE_REV_ERROR"),
+        QT_TRANSLATE_NOOP("ZovEnums", "UCS_LEVER_DOWN_ERROR"),
+        QT_TRANSLATE_NOOP("ZovEnums", "UCS_LEVER_LOCK_ERROR"),
+        QT_TRANSLATE_NOOP("ZovEnums", "UCS_LEVER_UP_ERROR"),
+        QT_TRANSLATE_NOOP("ZovEnums", "UCS_CUTTER_HOME_ERROR"),
+        QT_TRANSLATE_NOOP("ZovEnums", "UCS_CUTTER_AWAY_ERROR"),
+        QT_TRANSLATE_NOOP("ZovEnums", "UCS_CUTTER_INIT_ERROR"),
+        QT_TRANSLATE_NOOP("ZovEnums", "UCS_CUTTER_POS_UNKNOWN"),
+        QT_TRANSLATE_NOOP("ZovEnums", "UCS_TRAY_OUT"),
+        QT_TRANSLATE_NOOP("ZovEnums", "UCS_TOP_COVER_OPEN"),
+        QT_TRANSLATE_NOOP("ZovEnums", "UCS_SYSTEM_ERROR"),
+        QT_TRANSLATE_NOOP("ZovEnums", "UCS_NONCONNECT"),
+    };
+    // A shared value reads as its first key, as in the logs.
+    const QByteArray key = keyName("ZovDuplexState", value).toLatin1();
+    for (const char *name : names) {
+        if (key == name)
+            return QCoreApplication::translate("ZovEnums", name);
+    }
+    return QCoreApplication::translate("ZovEnums", "Unknown state %1").arg(int(value));
 }
 
 QString ZovEnums::ZovMediaSizeToString(const ZovMediaSize &size, const ZovMetrics &metrics)

@@ -297,6 +297,10 @@ public:
     static QString ZovDuplexStateToString(const ZovDuplexState &value);
     // Translated name of a printer state ("" for a code that is no state).
     static QString ZovPrinterStateToString(const ZovPrinterState &value);
+    // Translated, readable name of a duplex unit state, for the operator (the
+    // key name stays in logs and files). A code that no key names reads as
+    // an unknown state with its number.
+    static QString ZovDuplexStateName(const ZovDuplexState &value);
 
     // Name of a print size in the given unit (Cm: centimetre names, any other
     // value: inch names); "" for a print size without a name.

@@ -235,7 +235,9 @@ QList<ZovPrinterRecord> ZovInterface::QueryPrinters(ZovEnums::ZovMetrics metrics
 {
     Operation operation(this);
     qDebug() << "ZovInterface::GetPrinters";
-    QMutexLocker locker(GetMutex());
+    // A print run under way lets this query in between two of its pages, so
+    // that the printers' rows follow a long batch.
+    const PrinterMutex::ShortHold hold;
 
     QList<ZovPrinterRecord> result;
     listx_t *devices = nullptr;
@@ -525,6 +527,9 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
     // Forms the page of `serial` out of its rules and sends it; false when
     // no page went out. The rules stay the caller's.
     auto sendPage = [&](const QString &serial, QList<zov_core_print_rule_t *> &rules, const QString &takenFrom) {
+        // Between two pages no printer connection is open: a waiting
+        // printer query may have the printers now.
+        PrinterMutex::LetWaitingIn(locker);
         QList<zov_core_print_rule_t *> candidates;
         raggruppaStampe(printers, &rules, &candidates);
         if (candidates.isEmpty()) {

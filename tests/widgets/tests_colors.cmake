@@ -6,6 +6,8 @@ add_executable(tst_widgets_colors ${CMAKE_CURRENT_LIST_DIR}/tst_widgets_colors.c
 set_target_properties(tst_widgets_colors PROPERTIES AUTOMOC ON)
 target_link_libraries(tst_widgets_colors PRIVATE zov_widgets Qt6::Test velkfx)
 target_compile_definitions(tst_widgets_colors PRIVATE ZOV_TEST_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
+target_include_directories(tst_widgets_colors PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+add_dependencies(tst_widgets_colors zov_translations)
 add_test(NAME tst_widgets_colors COMMAND tst_widgets_colors)
 set_tests_properties(tst_widgets_colors PROPERTIES LABELS widgets TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 

@@ -3,7 +3,10 @@
 
 #include "ColorSettingTab.h"
 #include "ColoredSlider.h"
+#include "OptionsContainerDialog.h"
 #include "PrinterMutex.h"
+#include "ReadingTestSupport.h"
+#include "SettingTabFactory.h"
 #include "TabTestSupport.h"
 #include "TempFolder.h"
 
@@ -13,6 +16,8 @@
 #include <QElapsedTimer>
 #include <QMutex>
 #include <QSignalSpy>
+#include <QLabel>
+#include <QTabWidget>
 #include <QtTest>
 
 #include <memory>
@@ -86,6 +91,62 @@ private slots:
     }
 
     void init() { resetStored(); }
+
+    void slidersStandInOneColumn_data()
+    {
+        QTest::addColumn<QString>("language");
+        const QStringList languages = ReadingTest::shippedLanguages();
+        QVERIFY2(languages.size() == 12, qPrintable(languages.join(QLatin1Char(','))));
+        for (const QString &code : languages)
+            QTest::newRow(qPrintable(code)) << code;
+    }
+
+    // In the options dialog, in every language, the red, green and blue
+    // grooves start at one left edge and have one length, whatever their
+    // titles and values, so that equal values stand one under the other;
+    // every title stays whole.
+    void slidersStandInOneColumn()
+    {
+        QFETCH(QString, language);
+        const ReadingTest::InstalledLanguage installed(language);
+        QVERIFY(installed.loaded);
+        OptionsContainerDialog dialog({});
+        auto *tab = qobject_cast<ColorSettingTab *>(dialog.Tab(SettingTabFactory::Colors));
+        QVERIFY(tab);
+        dialog.TabWidget()->setCurrentWidget(tab);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (const Type type : {ColorSettingTab::Gamma, ColorSettingTab::RGB}) {
+            showType(tab, type);
+            const int low = ColorSettingTab::SliderMinimum(type);
+            const int high = ColorSettingTab::SliderMaximum(type);
+            slider(tab, "redSlider")->SetValue(low);
+            slider(tab, "greenSlider")->SetValue((low + high) / 2 + 1);
+            slider(tab, "blueSlider")->SetValue(high);
+            QTest::qWait(20);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            const QSlider *red = slider(tab, "redSlider")->Slider();
+            const QRect redGroove(red->mapTo(&dialog, QPoint(0, 0)), red->size());
+            for (const char *name : {"redSlider", "greenSlider", "blueSlider"}) {
+                ColoredSlider *channel = slider(tab, name);
+                const QRect groove(channel->Slider()->mapTo(&dialog, QPoint(0, 0)), channel->Slider()->size());
+                QVERIFY2(groove.left() == redGroove.left() && groove.width() == redGroove.width(),
+                         qPrintable(QStringLiteral("%1 (%2) spans %3..%4, red %5..%6")
+                                        .arg(QLatin1String(name), channel->Title())
+                                        .arg(groove.left())
+                                        .arg(groove.right())
+                                        .arg(redGroove.left())
+                                        .arg(redGroove.right())));
+                for (const QLabel *label : channel->findChildren<QLabel *>()) {
+                    QVERIFY2(label->width() >= label->sizeHint().width(),
+                             qPrintable(QStringLiteral("\"%1\" needs %2 px, has %3")
+                                            .arg(label->text())
+                                            .arg(label->sizeHint().width())
+                                            .arg(label->width())));
+                }
+            }
+        }
+    }
 
     void coloredSliderLabelFollowsTheDivideFactor()
     {

@@ -24,10 +24,12 @@
 #include <QElapsedTimer>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMetaEnum>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSet>
@@ -82,6 +84,58 @@ QList<ZovPrinterRecord> onePrinterPerState()
         list << r;
     }
     return list;
+}
+
+// Every duplex unit state a printer can report, once per value (two keys
+// share one value), with its key name.
+QList<QPair<ZovEnums::ZovDuplexState, QString>> allDuplexStates()
+{
+    const QMetaEnum states = QMetaEnum::fromType<ZovEnums::ZovDuplexState>();
+    QList<QPair<ZovEnums::ZovDuplexState, QString>> list;
+    QSet<int> seen;
+    for (int i = 0; i < states.keyCount(); ++i) {
+        if (seen.contains(states.value(i)))
+            continue;
+        seen << states.value(i);
+        list << qMakePair(ZovEnums::ZovDuplexState(states.value(i)), QString::fromLatin1(states.key(i)));
+    }
+    return list;
+}
+
+// The value a printer's details show for the duplex unit's state; fails the
+// test when the row is missing or not whole.
+QString duplexStateShown(ZovEnums::ZovDuplexState state, bool *whole)
+{
+    ZovPrinterRecord r;
+    r.serialNumber = QStringLiteral("D0001");
+    r.model = ZovEnums::VT25DUP_DEF;
+    r.installedMedia = ZovEnums::CSP_6x8;
+    r.duplex = true;
+    r.duplexState = state;
+    r.remainingPrints = 300;
+    r.firmware = QStringLiteral("VT25DUP 1.10");
+    ZovPrinter printer(r);
+    ZovPrinterSummaryDialog details(&printer);
+    details.show();
+    settle();
+    const QString title = QCoreApplication::translate("ZovPrinterSummaryDialog", "Duplex unit status") + QLatin1Char(':');
+    auto *grid = details.findChild<QGridLayout *>(QStringLiteral("gridRows"));
+    if (!grid)
+        return QString();
+    for (int i = 0; i < grid->count(); ++i) {
+        auto *name = qobject_cast<QLabel *>(grid->itemAt(i)->widget());
+        if (!name || name->text() != title)
+            continue;
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(i, &row, &column, &rows, &columns);
+        auto *value = qobject_cast<QLabel *>(grid->itemAtPosition(row, 1)->widget());
+        if (!value)
+            return QString();
+        *whole = value->width() >= value->sizeHint().width()
+                 && details.rect().contains(QRect(value->mapTo(&details, QPoint(0, 0)), value->size()));
+        return value->text();
+    }
+    return QString();
 }
 
 void addLanguageRows()
@@ -163,6 +217,47 @@ private slots:
         }
         // What a state outside the table shows stays empty, in every language.
         QCOMPARE(ZovEnums::ZovPrinterStateToString(ZovEnums::ZovPrinterState(1234)), QString());
+    }
+
+    void duplexStatesReadInEveryLanguage_data() { addLanguageRows(); }
+
+    // A duplex printer's details name its unit's state in words of the
+    // station's language, whole, never by the key name the logs keep; each
+    // state has its own words, and a language other than English its own.
+    void duplexStatesReadInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        QHash<int, QString> english;
+        {
+            const InstalledLanguage installed(QStringLiteral("en_US"));
+            QVERIFY(installed.loaded);
+            for (const auto &state : allDuplexStates()) {
+                bool whole = false;
+                english.insert(state.first, duplexStateShown(state.first, &whole));
+            }
+        }
+        const InstalledLanguage installed(language);
+        QVERIFY(installed.loaded);
+        QSet<QString> names;
+        for (const auto &state : allDuplexStates()) {
+            bool whole = false;
+            const QString name = duplexStateShown(state.first, &whole);
+            const QString what = state.second + QLatin1String(" reads \"") + name + QLatin1Char('"');
+            QVERIFY2(!name.isEmpty() && name != state.second && !name.contains(QLatin1Char('_')), qPrintable(what));
+            QVERIFY2(name.contains(QRegularExpression(QStringLiteral("\\w{3,}"), QRegularExpression::UseUnicodePropertiesOption)), qPrintable(what));
+            QVERIFY2(whole, qPrintable(what + QLatin1String(" cut short")));
+            QVERIFY2(!names.contains(name), qPrintable(name + QLatin1String(" names two states")));
+            names << name;
+            if (language != QLatin1String("en_US"))
+                QVERIFY2(name != english.value(state.first), qPrintable(what + QLatin1String(" in English")));
+        }
+        // The logs keep the key names.
+        QCOMPARE(ZovEnums::ZovDuplexStateToString(ZovEnums::UCS_NON_ERROR), QStringLiteral("UCS_NON_ERROR"));
+        // A code no key names still reads as words, with its number.
+        bool whole = false;
+        const QString unknown = duplexStateShown(ZovEnums::ZovDuplexState(5022), &whole);
+        QVERIFY2(unknown.contains(QLatin1String("5022")) && unknown.contains(QRegularExpression(QStringLiteral("\\w{3,}"), QRegularExpression::UseUnicodePropertiesOption)),
+                 qPrintable(unknown));
     }
 
     void rowsAndDetailsShowStateNames_data() { addLanguageRows(); }

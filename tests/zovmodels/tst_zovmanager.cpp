@@ -7,12 +7,15 @@
 #include "ZovInterface.h"
 #include "ZovManager.h"
 #include "ZovManagerFake.h"
+#include "ZovPrintJob.h"
 
 #include "utilx.h"
 
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QtTest>
 
 #include <atomic>
@@ -282,6 +285,103 @@ private slots:
         manager.Pause();
         QVERIFY(manager.WaitForQuery(5000));
         Q_UNUSED(pz)
+    }
+
+    // While a batch goes out printer after printer, each printer's values
+    // (what its row shows) follow it within one refresh: the print run lets
+    // a waiting query have the printers between its pages. Each page is
+    // slowed as real page preparation is, so the run is long.
+    void printersFollowABatch()
+    {
+        zovemu_reset();
+        const int count = 4;
+        const int refresh = 1000;
+        static constexpr int pageTime = 400;
+        QList<int> ids;
+        QStringList serials;
+        for (int i = 0; i < count; ++i) {
+            const QByteArray serial = "ROW" + QByteArray::number(i);
+            ids << PrinterTest::AddPrinter("VT330", serial.constData(), "MT00310");
+            PrinterTest::Set(ids.last(), "print_ms", 60000);
+            serials << QString::fromLatin1(serial);
+        }
+        ZovInterface zovInterface;
+        zovInterface.Init();
+        ZovManager manager;
+        manager.SetInterface(&zovInterface);
+        manager.SetRefreshInterval(refresh);
+        SignalOrder order(&manager);
+        manager.Initialize();
+        QCOMPARE(order.nextRefresh(), (QStringList{"changed", "queried"}));
+        QHash<QString, ZovPrinter *> bySerial;
+        for (ZovPrinter *p : manager.GetPrinters())
+            bySerial.insert(p->SerialNumber(), p);
+        QCOMPARE(bySerial.size(), count);
+        for (ZovPrinter *p : std::as_const(bySerial)) {
+            QCOMPARE(p->State(), E::IDLE);
+            QCOMPARE(p->RemainingPrints(), 300);
+        }
+
+        ZovPrintRunInput input;
+        input.appDirectory = m_dir.path();
+        for (int i = 0; i < count; ++i) {
+            ZovPrintJobData job;
+            job.id = QStringLiteral("row%1").arg(i);
+            job.printerSerialNumber = serials.at(i);
+            job.printerModel = E::VT330_DEF;
+            job.media = E::CSP_6x8;
+            job.originalMedia = E::CSP_6x8;
+            job.imagePath = m_dir.filePath(job.id + QStringLiteral(".jpg"));
+            job.layout = 1;
+            QVERIFY(PrinterTest::WriteImage(job.imagePath, 60, 80));
+            input.jobs << job;
+        }
+
+        ZovInterface::s_pageSentHook = [] { QThread::msleep(pageTime); };
+        auto restoreHook = qScopeGuard([] { ZovInterface::s_pageSentHook = nullptr; });
+        QElapsedTimer clock;
+        clock.start();
+        QFuture<ZovPrintRunResult> run = QtConcurrent::run([&zovInterface, input] { return zovInterface.Print(input); });
+        QList<qint64> sentAt(count, -1);
+        QList<qint64> seenAt(count, -1);
+        auto allSeen = [&seenAt] { return !seenAt.contains(-1); };
+        // Pages take their time on a busy machine: watched until the run has
+        // ended and a few refreshes have passed (bounded).
+        QElapsedTimer sinceRun;
+        while (!allSeen() && clock.elapsed() < 180000) {
+            if (run.isFinished() && !sinceRun.isValid())
+                sinceRun.start();
+            if (sinceRun.isValid() && sinceRun.elapsed() > 3 * refresh)
+                break;
+            for (int i = 0; i < count; ++i) {
+                if (sentAt[i] < 0 && zovemu_page_count(ids.at(i)) > 0)
+                    sentAt[i] = clock.elapsed();
+                const ZovPrinter *p = bySerial.value(serials.at(i));
+                if (seenAt[i] < 0 && p->RemainingPrints() != 300)
+                    seenAt[i] = clock.elapsed();
+            }
+            QTest::qWait(10);
+        }
+        run.waitForFinished();
+        QCOMPARE(run.result().printedIds.size(), count);
+        QVERIFY2(clock.elapsed() >= count * pageTime, "the batch took its time");
+        for (int i = 0; i < count; ++i) {
+            const ZovPrinter *p = bySerial.value(serials.at(i));
+            QVERIFY2(sentAt[i] >= 0 && seenAt[i] >= 0, qPrintable(serials.at(i)));
+            // The printer shows what it does: printing its page, one print fewer.
+            QCOMPARE(p->State(), E::PRINTING);
+            QCOMPARE(p->RemainingPrints(), 299);
+            // One refresh, plus the rest of the page the run was making when
+            // the refresh came, plus the query itself.
+            const qint64 late = seenAt[i] - sentAt[i];
+            QVERIFY2(late <= refresh + pageTime + 500,
+                     qPrintable(QStringLiteral("%1 showed its first page after %2 ms (the batch took %3 ms)")
+                                    .arg(serials.at(i))
+                                    .arg(late)
+                                    .arg(clock.elapsed())));
+        }
+        manager.Pause();
+        QVERIFY(manager.WaitForQuery(5000));
     }
 
     void queryMapping()

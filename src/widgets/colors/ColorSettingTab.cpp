@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -279,6 +280,36 @@ void ColorSettingTab::resetCorrectionTypeSliders(CorrectionType type)
     m_redSlider->Reset(min, max, SliderValue(type, values.r), factor);
     m_greenSlider->Reset(min, max, SliderValue(type, values.g), factor);
     m_blueSlider->Reset(min, max, SliderValue(type, values.b), factor);
+    alignSliderColumns();
+}
+
+void ColorSettingTab::alignSliderColumns()
+{
+    const QList<ColoredSlider *> sliders{m_redSlider, m_greenSlider, m_blueSlider, m_saturationSlider,
+                                         m_sharpnessSlider};
+    int title = 0;
+    int value = 0;
+    for (const ColoredSlider *slider : sliders) {
+        title = qMax(title, slider->TitleWidthHint());
+        value = qMax(value, slider->ValueWidthHint());
+    }
+    for (ColoredSlider *slider : sliders)
+        slider->SetColumnWidths(title, value);
+}
+
+void ColorSettingTab::showEvent(QShowEvent *event)
+{
+    // Measured again once the window's style sheet and font apply.
+    alignSliderColumns();
+    ISettingTab::showEvent(event);
+}
+
+void ColorSettingTab::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange
+        || event->type() == QEvent::LanguageChange)
+        alignSliderColumns();
+    ISettingTab::changeEvent(event);
 }
 
 void ColorSettingTab::onCorrectionTypeChanged(int index)

@@ -76,8 +76,15 @@ private slots:
     void onConfirmButtonclicked(bool checked);
     void onPreviewFinished();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
 private:
     void updateGUI();
+    // Gives the five sliders one width for their titles and one for their
+    // values, so that the grooves stand in one column in every language.
+    void alignSliderColumns();
     void updatePreview();
     void resetCorrectionTypeSliders(CorrectionType type);
     void updateRGBValues();

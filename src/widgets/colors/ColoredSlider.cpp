@@ -1,5 +1,6 @@
 #include "ColoredSlider.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSlider>
@@ -81,9 +82,38 @@ QString ColoredSlider::ValueText() const
     return m_valueLabel->text();
 }
 
+int ColoredSlider::TitleWidthHint() const
+{
+    m_titleLabel->ensurePolished();
+    return m_titleLabel->sizeHint().width();
+}
+
+int ColoredSlider::ValueWidthHint() const
+{
+    m_valueLabel->ensurePolished();
+    const QFontMetrics metrics = m_valueLabel->fontMetrics();
+    int widest = 0;
+    for (int value = m_slider->minimum(); value <= m_slider->maximum(); ++value)
+        widest = qMax(widest, metrics.horizontalAdvance(valueText(value)));
+    // The label's own room around its text.
+    const int around = m_valueLabel->sizeHint().width() - metrics.horizontalAdvance(m_valueLabel->text());
+    return widest + qMax(0, around);
+}
+
+void ColoredSlider::SetColumnWidths(int titleWidth, int valueWidth)
+{
+    m_titleLabel->setFixedWidth(titleWidth);
+    m_valueLabel->setFixedWidth(valueWidth);
+}
+
+QString ColoredSlider::valueText(int value) const
+{
+    return QString::number(double(value) / m_divideFactor, 'g', 6);
+}
+
 void ColoredSlider::updateValueLabel()
 {
-    m_valueLabel->setText(QString::number(double(m_slider->value()) / m_divideFactor, 'g', 6));
+    m_valueLabel->setText(valueText(m_slider->value()));
 }
 
 void ColoredSlider::onSliderValueChanged(int value)

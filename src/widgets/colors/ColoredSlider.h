@@ -26,6 +26,13 @@ public:
     void SetDivideFactor(int divideFactor);
     int DivideFactor() const { return m_divideFactor; }
 
+    // What a column of sliders shares, so that their grooves stand one under
+    // the other: the width the title needs, the width the widest value of
+    // the current range needs, and both set at once for this slider.
+    int TitleWidthHint() const;
+    int ValueWidthHint() const;
+    void SetColumnWidths(int titleWidth, int valueWidth);
+
     QString Title() const;
     QString ValueText() const;
     QSlider *Slider() const { return m_slider; }
@@ -40,6 +47,7 @@ private slots:
 
 private:
     void updateValueLabel();
+    QString valueText(int value) const;
 
     QLabel *m_titleLabel = nullptr;
     QSlider *m_slider = nullptr;

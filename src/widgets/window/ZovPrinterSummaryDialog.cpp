@@ -89,7 +89,7 @@ ZovPrinterSummaryDialog::ZovPrinterSummaryDialog(ZovPrinter *printer, QWidget *p
     addRow(tr("Humidity"), QString::number(printer->Humidity()));
     addRow(tr("Head temperature"), QString::number(printer->HeadTemperature()));
     if (printer->IsDuplex()) {
-        addRow(tr("Duplex unit status"), ZovEnums::ZovDuplexStateToString(printer->DuplexState()));
+        addRow(tr("Duplex unit status"), ZovEnums::ZovDuplexStateName(printer->DuplexState()));
         addRow(tr("Duplex unit firmware"), printer->DuplexFirmwareVersion());
     }
     QList<ZovEnums::ZovMediaSize> sizes = printer->GetSupportedMediaSizes();
