@@ -49,7 +49,9 @@ LogManager::~LogManager()
 
 QList<LogManager::DayFolder> LogManager::DayFolders(const QString &root)
 {
-    static const QRegularExpression dayName(QStringLiteral("^(\\d{4})_(\\d{2})_(\\d{2})$"));
+    // Anchored at the very end: "$" would also take a name that ends with
+    // a line feed.
+    static const QRegularExpression dayName(QStringLiteral("\\A(\\d{4})_(\\d{2})_(\\d{2})\\z"));
     QList<DayFolder> days;
     if (root.isEmpty())
         return days;
@@ -70,14 +72,25 @@ QList<LogManager::DayFolder> LogManager::DayFolders(const QString &root)
              folder.entryInfoList(QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name)) {
             if (file.isSymLink() || !file.isFile())
                 continue;
+            day.bytes += file.size();
+            if (HasControlCharacters(file.fileName())) {
+                day.oddNames << file.fileName();
+                continue;
+            }
             day.files << file.fileName();
             day.sizes << file.size();
-            day.bytes += file.size();
+            day.modified << file.lastModified().toSecsSinceEpoch();
         }
         days << day;
     }
     std::sort(days.begin(), days.end(), [](const DayFolder &a, const DayFolder &b) { return a.date < b.date; });
     return days;
+}
+
+bool LogManager::HasControlCharacters(const QString &name)
+{
+    return std::any_of(name.cbegin(), name.cend(),
+                       [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
 LogManager::HistoryLimits LogManager::DefaultHistoryLimits()

@@ -34,11 +34,20 @@ public:
         // and their sizes added up.
         QStringList files;
         QList<qint64> sizes;
+        // Their times of last change (seconds since the epoch).
+        QList<qint64> modified;
+        // Plain files whose names hold control characters (a line feed, a
+        // tab): no log of the station's is named so, and a tool that reads
+        // names by line would take them for other names. Not in `files`;
+        // their sizes count in `bytes` all the same.
+        QStringList oddNames;
         qint64 bytes = 0;
     };
     // The day folders of a root, oldest first. Anything else in the root
     // (other names, links) is not a day folder.
     static QList<DayFolder> DayFolders(const QString &root);
+    // Whether a file name holds a control character.
+    static bool HasControlCharacters(const QString &name);
 
     struct HistoryLimits
     {

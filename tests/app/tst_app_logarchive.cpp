@@ -130,6 +130,45 @@ private slots:
                  QStringList{QStringLiteral("logs.zip")});
     }
 
+    // zip reads the names it packs one a line: a log name with a line feed
+    // must not name a file beside the log root (nor anywhere else), and a
+    // folder whose name ends with a line feed is no day folder.
+    void namesWithControlCharactersStayOut()
+    {
+        QTemporaryDir dir;
+        const QString root = dir.filePath(QStringLiteral("Logs"));
+        makeDays(root, QDate(2026, 1, 1), 2, 1, 10);
+        QFile secret(dir.filePath(QStringLiteral("secret.txt")));
+        QVERIFY(secret.open(QIODevice::WriteOnly));
+        QVERIFY(secret.write("not a log") > 0);
+        secret.close();
+        for (const QString &odd : {QStringLiteral("2026_01_02/y_12.log\nsecret.txt"),
+                                   QStringLiteral("2026_01_02/z_13.log\tsecret.txt")}) {
+            QFile file(root + QLatin1Char('/') + odd);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write("odd") > 0);
+        }
+        // Read as "Logs/2026_01_03" and "/secret.txt" were its name taken
+        // for a day.
+        QVERIFY(QDir().mkpath(root + QStringLiteral("/2026_01_03\n")));
+        QVERIFY(QFile(root + QStringLiteral("/2026_01_03\n/secret.txt")).open(QIODevice::WriteOnly));
+
+        const QString archive = dir.filePath(QStringLiteral("logs.zip"));
+        const LogArchive::Result result = LogArchive::Export(root, archive);
+        QVERIFY2(result.ok, qPrintable(result.reason));
+        bool listed = false;
+        QStringList entries = ZipHelper::ListEntries(archive, &listed);
+        QVERIFY(listed);
+        entries.sort();
+        QCOMPARE(entries, (QStringList{QStringLiteral("Logs/2026_01_01/core_00.log"),
+                                       QStringLiteral("Logs/2026_01_01/main_00.log"),
+                                       QStringLiteral("Logs/2026_01_02/core_00.log"),
+                                       QStringLiteral("Logs/2026_01_02/main_00.log")}));
+        QCOMPARE(LogManager::DayFolders(root).size(), 2);
+        QVERIFY2(result.reason.contains(QStringLiteral("2 files whose names hold control characters were left out")),
+                 qPrintable(result.reason));
+    }
+
     void noLogsNoArchive()
     {
         QTemporaryDir dir;

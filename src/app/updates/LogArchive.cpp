@@ -42,7 +42,7 @@ int zipTimeFor(qint64 bytes)
 // "<kind>_<hh>.log"; a file without an hour goes with the day's start.
 QList<int> newestFirst(const LogManager::DayFolder &day)
 {
-    static const QRegularExpression hourly(QStringLiteral("_(\\d{2})\\.log$"));
+    static const QRegularExpression hourly(QStringLiteral("_(\\d{2})\\.log\\z"));
     QList<QPair<int, int>> order; // hour, index
     for (int i = 0; i < day.files.size(); ++i) {
         const QRegularExpressionMatch match = hourly.match(day.files.at(i));
@@ -88,6 +88,15 @@ LogArchive::Result LogArchive::Export(const QString &logRoot, const QString &zip
     Result result;
     QStringList files;
     bool full = false;
+    // zip reads the names it packs one a line: a name with a line feed
+    // would name another file, in the root's folder or anywhere. Such names
+    // are no logs of the station's and stay out, said in the outcome.
+    for (const LogManager::DayFolder &day : days) {
+        result.oddNamesLeftOut += day.oddNames.size();
+        for (const QString &name : day.oddNames)
+            qWarning() << "LogArchive::Export left out a file with control characters in its name in" << day.name
+                       << name.toUtf8().toPercentEncoding();
+    }
     for (auto day = days.crbegin(); day != days.crend(); ++day) {
         if (full) {
             ++result.daysLeftOut;
@@ -145,6 +154,11 @@ LogArchive::Result LogArchive::Export(const QString &logRoot, const QString &zip
                             .arg(result.days)
                             .arg(limits.maxBytes >> 20)
                             .arg(limits.maxFiles);
+    }
+    if (result.oddNamesLeftOut > 0) {
+        const QString note = tr("%1 files whose names hold control characters were left out: no log is named so")
+                                 .arg(result.oddNamesLeftOut);
+        result.reason = result.reason.isEmpty() ? note : result.reason + QLatin1Char('\n') + note;
     }
     qDebug() << "LogArchive::Export" << result.files << "files of" << result.days << "days," << result.bytes
              << "bytes;" << result.daysLeftOut << "days left out";

@@ -34,6 +34,10 @@ public:
         bool whole = false;
         // Days left out whole because they did not fit.
         int daysLeftOut = 0;
+        // Files left out for names with control characters (said in
+        // reason): a tool that reads names by line would take them for
+        // other names.
+        int oddNamesLeftOut = 0;
     };
 
     // Made beside its target under a temporary name, readable by its owner
