@@ -4,10 +4,14 @@
 #include "ZipHelper.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QProcess>
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 class TestLogArchive : public QObject
 {
@@ -169,6 +173,72 @@ private slots:
                  qPrintable(result.reason));
     }
 
+    // An export stopped at any moment (here: killed while zip writes)
+    // leaves nothing in the chosen folder; what it made is in the run's
+    // private folder, which the next start removes.
+    void aStoppedExportLeavesNothingInTheChosenFolder()
+    {
+        QTemporaryDir dir;
+        const QString root = dir.filePath(QStringLiteral("Logs"));
+        makeDays(root, QDate(2026, 1, 1), 2, 2, 100);
+        const QString chosen = dir.filePath(QStringLiteral("chosen"));
+        const QString temp = dir.filePath(QStringLiteral("temp"));
+        const QString bin = dir.filePath(QStringLiteral("bin"));
+        for (const QString &folder : {chosen, temp, bin})
+            QVERIFY(QDir().mkpath(folder));
+        // A zip that writes part of its archive, then the export is killed.
+        QFile zip(bin + QStringLiteral("/zip"));
+        QVERIFY(zip.open(QIODevice::WriteOnly));
+        zip.write("#!/bin/sh\nfor last; do :; done\nprintf 'PK partial' > \"$last\"\nkill -9 $PPID\nsleep 5\n");
+        zip.close();
+        QVERIFY(zip.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("PATH"), bin + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
+        environment.insert(QStringLiteral("TMPDIR"), temp);
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("export-child"), root, chosen + QStringLiteral("/logs.zip")});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit); // killed while zip ran
+        QCOMPARE(QDir(chosen).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                 QStringList());
+        // The part it made is in its private folder.
+        QDirIterator parts(temp, {QStringLiteral("logs.zip")}, QDir::Files | QDir::Hidden,
+                           QDirIterator::Subdirectories);
+        QVERIFY(parts.hasNext());
+    }
+
+    // The chosen folder on another file system than the private one (a
+    // stick): the archive is copied there whole, also over an older one,
+    // owner-only, with nothing beside it.
+    void exportsIntoAnotherFileSystem()
+    {
+        struct stat privateInfo;
+        struct stat otherInfo;
+        QVERIFY(::stat(QFile::encodeName(QDir::tempPath()).constData(), &privateInfo) == 0);
+        if (::stat("/dev/shm", &otherInfo) != 0 || otherInfo.st_dev == privateInfo.st_dev)
+            QSKIP("no second file system to write to");
+        QTemporaryDir dir;
+        const QString root = dir.filePath(QStringLiteral("Logs"));
+        makeDays(root, QDate(2026, 1, 1), 2, 2, 100);
+        QTemporaryDir chosen(QStringLiteral("/dev/shm/tst_app_logarchive-XXXXXX"));
+        QVERIFY(chosen.isValid());
+        const QString archive = chosen.filePath(QStringLiteral("logs.zip"));
+        for (int round = 0; round < 2; ++round) {
+            const LogArchive::Result result = LogArchive::Export(root, archive);
+            QVERIFY2(result.ok, qPrintable(result.reason));
+            bool listed = false;
+            QCOMPARE(ZipHelper::ListEntries(archive, &listed).size(), 8);
+            QVERIFY(listed);
+            QCOMPARE(QFile::permissions(archive) & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+                     QFileDevice::Permissions());
+            QCOMPARE(QDir(chosen.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                     QStringList{QStringLiteral("logs.zip")});
+        }
+    }
+
     void noLogsNoArchive()
     {
         QTemporaryDir dir;
@@ -183,5 +253,15 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLogArchive)
+// "export-child <log root> <archive>": exports the logs in a process of its
+// own, for the test that stops an export.
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], "export-child") == 0)
+        return LogArchive::Export(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3])).ok ? 0 : 1;
+    TestLogArchive test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_app_logarchive.moc"

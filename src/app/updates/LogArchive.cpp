@@ -2,6 +2,7 @@
 #include "DurableFile.h"
 
 #include "LogManager.h"
+#include "TempFolder.h"
 #include "ZipHelper.h"
 
 #include <QCoreApplication>
@@ -14,7 +15,6 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -126,9 +126,16 @@ LogArchive::Result LogArchive::Export(const QString &logRoot, const QString &zip
         return failed(!anyLogs ? tr("There are no log files yet")
                                      : tr("No log file fits in an archive of %1 MiB").arg(limits.maxBytes >> 20));
 
-    QTemporaryDir work(target.dir().filePath(QStringLiteral(".zovlumo-export-XXXXXX")));
+    // Made in the run's private folder, never readable by others, and only
+    // the finished archive goes into the chosen folder: an export stopped
+    // at any moment leaves nothing there (what it made in the private
+    // folder goes at the next start).
+    const QString privateFolder = TempFolder::Path();
+    if (privateFolder.isEmpty())
+        return failed(tr("No private folder could be made for the export"));
+    QTemporaryDir work(QDir(privateFolder).filePath(QStringLiteral("export-XXXXXX")));
     if (!work.isValid())
-        return failed(tr("The archive could not be written in that folder"));
+        return failed(tr("No private folder could be made for the export"));
     const QString partial = QDir(work.path()).filePath(QStringLiteral("logs.zip"));
     QString why;
     if (!ZipHelper::ZipFiles(partial, root.absolutePath(), files, zipTimeFor(result.bytes), &why)
@@ -136,15 +143,10 @@ LogArchive::Result LogArchive::Export(const QString &logRoot, const QString &zip
         return failed(tr("The zip program failed: %1").arg(why));
     if (!QFile::setPermissions(partial, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return failed(tr("The archive's permissions could not be set"));
-    // Whole on the disk before it takes its name (a stick pulled right after
-    // the message must hold a whole archive, or none).
-    if (!DurableFile::SyncFile(partial, &why))
+    if (!DurableFile::MoveInto(partial, target.absoluteFilePath(), &why)) {
+        qDebug() << "LogArchive::Export the archive could not be put in place:" << why;
         return failed(tr("The archive could not be put in place"));
-    if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target.absoluteFilePath()).constData())
-        != 0)
-        return failed(tr("The archive could not be put in place"));
-    if (!DurableFile::SyncFolder(target.absolutePath(), &why))
-        return failed(tr("The archive could not be put in place"));
+    }
 
     result.ok = true;
     result.whole = !full;

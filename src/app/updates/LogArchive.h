@@ -40,7 +40,8 @@ public:
         int oddNamesLeftOut = 0;
     };
 
-    // Made beside its target under a temporary name, readable by its owner
-    // only, and renamed into place once zip has ended well.
+    // Made in the run's private folder, readable by its owner only, and
+    // moved into place whole once zip has ended well: the target's folder
+    // never holds a part of it.
     static Result Export(const QString &logRoot, const QString &zipFile, const Limits &limits = DefaultLimits());
 };
