@@ -93,7 +93,7 @@ private:
     QString m_runtime;
 
     Run runChild(const QStringList &arguments, const QString &temp, int stopAt = 0, const QString &stopUnder = {},
-                 const QMap<QString, QString> &faults = {})
+                 const QMap<QString, QString> &faults = {}, const QString &programsFirst = {})
     {
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -111,6 +111,8 @@ private:
             env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(ZOV_TEST_STOP_SHIM));
         for (auto fault = faults.cbegin(); fault != faults.cend(); ++fault)
             env.insert(fault.key(), fault.value());
+        if (!programsFirst.isEmpty())
+            env.insert(QStringLiteral("PATH"), programsFirst + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
         child.setProcessEnvironment(env);
         child.start(QStringLiteral(ZOV_TEST_CHILD), arguments);
         Run run;
@@ -356,6 +358,34 @@ private slots:
             QVERIFY2(QDir(temp).entryList({QStringLiteral("zovlumo-*")}, QDir::Dirs | QDir::Hidden).isEmpty(),
                      qPrintable(QDir(temp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(u',')));
         }
+    }
+
+    // A settings export stopped at any moment (here: killed while zip
+    // writes) leaves nothing in the chosen folder; the next start removes
+    // what it made in the private folder.
+    void aStoppedExportLeavesNothingInTheChosenFolder()
+    {
+        const QString station = freshStation(QStringLiteral("export"));
+        QVERIFY(!station.isEmpty());
+        const QString chosen = m_scratch.filePath(QStringLiteral("chosen"));
+        const QString bin = m_scratch.filePath(QStringLiteral("bin"));
+        const QString temp = m_scratch.filePath(QStringLiteral("temp-export"));
+        for (const QString &folder : {chosen, bin, temp})
+            QVERIFY(QDir().mkpath(folder));
+        // A zip that writes part of its archive, then the station is killed.
+        QVERIFY(writeFile(bin + QStringLiteral("/zip"),
+                          "#!/bin/sh\nfor last; do :; done\nprintf 'PK partial' > \"$last\"\nkill -9 $PPID\nsleep 5\n"));
+        QVERIFY(QFile::setPermissions(bin + QStringLiteral("/zip"),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+
+        const Run exported = runChild({QStringLiteral("export"), station, chosen + QStringLiteral("/settings.zip")},
+                                      temp, 0, {}, {}, bin);
+        QVERIFY2(exported.killed, qPrintable(exported.output));
+        QCOMPARE(QDir(chosen).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                 QStringList());
+        const Run start = runChild({QStringLiteral("start"), station}, temp);
+        QVERIFY2(!start.killed && start.exitCode == 0, qPrintable(start.output));
+        QCOMPARE(start.values.value(QStringLiteral("temp")), QString());
     }
 
     // Journals and earlier folders found at a start that no swap of the
