@@ -127,6 +127,102 @@ bool DurableFile::WriteAtomically(const QString &path, const QByteArray &bytes, 
     return SyncFolder(folder, error);
 }
 
+namespace {
+
+// Copies an open file's data to another; false with errno set.
+bool copyData(int in, int out)
+{
+    QByteArray buffer(1024 * 1024, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t got = ::read(in, buffer.data(), size_t(buffer.size()));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        if (got == 0)
+            return true;
+        if (!writeAll(out, QByteArray::fromRawData(buffer.constData(), got)))
+            return false;
+    }
+}
+
+} // namespace
+
+bool DurableFile::MoveInto(const QString &from, const QString &to, QString *error)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(QFileInfo(to).absoluteFilePath());
+    const QString folder = QFileInfo(to).absolutePath();
+    // Whole on the disk before it takes its name (a stick pulled right
+    // after must hold a whole file, or none).
+    if (!SyncFile(from, error))
+        return false;
+    if (::rename(source.constData(), target.constData()) == 0)
+        return SyncFolder(folder, error);
+    if (errno != EXDEV)
+        return failed(error, QStringLiteral("rename %1").arg(to), errno);
+
+    const int in = openRetrying(source, O_RDONLY | O_NOFOLLOW);
+    struct stat info;
+    if (in < 0 || ::fstat(in, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const int code = in < 0 ? errno : EINVAL;
+        if (in >= 0)
+            ::close(in);
+        return failed(error, QStringLiteral("read %1").arg(from), code);
+    }
+    const mode_t mode = info.st_mode & 0777;
+    // A file without a name first: a stop at any moment leaves nothing.
+    QByteArray temporaryName;
+    int out = openRetrying(QFile::encodeName(folder), O_TMPFILE | O_WRONLY, mode);
+    const bool nameless = out >= 0;
+    if (!nameless) {
+        temporaryName = QFile::encodeName(folder + QLatin1Char('/') + s_temporaryPrefix
+                                          + QUuid::createUuid().toString(QUuid::WithoutBraces));
+        out = openRetrying(temporaryName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, mode);
+    }
+    if (out < 0) {
+        const int code = errno;
+        ::close(in);
+        return failed(error, QStringLiteral("create a file in %1").arg(folder), code);
+    }
+    bool ok = ::fchmod(out, mode) == 0 && copyData(in, out) && ::fsync(out) == 0;
+    int code = errno;
+    ::close(in);
+    if (ok && nameless) {
+        // Named beside the target, then renamed over it (linkat never
+        // replaces a file).
+        temporaryName = QFile::encodeName(folder + QLatin1Char('/') + s_temporaryPrefix
+                                          + QUuid::createUuid().toString(QUuid::WithoutBraces));
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(out);
+        ok = ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, target.constData(), AT_SYMLINK_FOLLOW) == 0;
+        if (ok) {
+            temporaryName.clear();
+        } else if (errno == EEXIST) {
+            ok = ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, temporaryName.constData(), AT_SYMLINK_FOLLOW) == 0;
+            if (!ok)
+                temporaryName.clear();
+        } else {
+            temporaryName.clear();
+        }
+        code = errno;
+    }
+    if (::close(out) != 0 && ok) {
+        ok = false;
+        code = errno;
+    }
+    if (ok && !temporaryName.isEmpty() && ::rename(temporaryName.constData(), target.constData()) != 0) {
+        ok = false;
+        code = errno;
+    }
+    if (!ok) {
+        if (!temporaryName.isEmpty())
+            ::unlink(temporaryName.constData());
+        return failed(error, QStringLiteral("write %1").arg(to), code);
+    }
+    ::unlink(source.constData());
+    return SyncFolder(folder, error);
+}
+
 bool DurableFile::IsTemporaryName(const QString &fileName)
 {
     if (!fileName.startsWith(s_temporaryPrefix))

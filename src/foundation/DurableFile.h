@@ -51,6 +51,17 @@ public:
     // bytes, the file or the folder could not be flushed: the old content
     // may then still be in place, or the new one not yet lasting.
     static bool WriteAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+    // Moves a finished file into a folder that may be on another file
+    // system (an operator's folder, a stick) so that the folder never holds
+    // a part of it: renamed where both are on one file system; else written
+    // there as a file without a name (O_TMPFILE), flushed, and only then
+    // given its name. Where the file system cannot make such files, it is
+    // written under a hidden temporary name and renamed (removed on any
+    // failure; a kill during that copy may leave it). The file keeps its
+    // permissions, replaces a file at `to`, and the folder is flushed. The
+    // source is removed once the file is in place. False (with the reason
+    // in `error`) on any failure, with nothing new at `to`.
+    static bool MoveInto(const QString &from, const QString &to, QString *error = nullptr);
     // True for the name of such a temporary file, which a stop between its
     // writing and its rename leaves behind.
     static bool IsTemporaryName(const QString &fileName);

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QUuid>
 #include <QtDebug>
@@ -90,92 +92,246 @@ bool replace(const QString &target, const QString &incoming, const QString &asid
     return false;
 }
 
+// One folder of a unit as its journal records it: the new folder's inode,
+// and whether the target existed before the swap and, if so, the inode of
+// the folder that was there (the one to put back).
 struct Member
 {
     QString name;
     ino_t inode = 0;
+    bool existed = false;
+    ino_t oldInode = 0;
 };
 
-bool readJournal(const QString &path, QList<Member> *members)
+const QByteArray s_journalHeader("zovlumo-folder-swap 2");
+const qint64 s_maxJournalBytes = 4096;
+
+// The units this process swapped and has not yet ended, by id: their
+// journals are known without reading them back from the folder, and their
+// new folders are known to be this process's own.
+QMutex s_ownUnitsMutex;
+QHash<QString, QList<Member>> s_ownUnits;
+
+void rememberUnit(const QString &id, const QList<Member> &members)
 {
-    bool ok = false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QMutexLocker locker(&s_ownUnitsMutex);
+    s_ownUnits.insert(id, members);
+}
+
+bool ownUnit(const QString &id, QList<Member> *members)
+{
+    QMutexLocker locker(&s_ownUnitsMutex);
+    const auto it = s_ownUnits.constFind(id);
+    if (it == s_ownUnits.cend())
         return false;
-    const QList<QByteArray> lines = file.read(64 * 1024).split('\n');
-    for (const QByteArray &line : lines) {
-        const QList<QByteArray> parts = line.trimmed().split(' ');
-        if (parts.size() != 2)
-            continue;
-        Member member;
-        member.name = QString::fromUtf8(parts.at(0));
-        member.inode = ino_t(parts.at(1).toULongLong(&ok));
-        if (!ok || member.name.isEmpty() || member.name.contains(QLatin1Char('/')) || member.name.startsWith(QLatin1Char('.')))
-            return false;
-        members->append(member);
+    *members = it.value();
+    return true;
+}
+
+void forgetUnit(const QString &id)
+{
+    QMutexLocker locker(&s_ownUnitsMutex);
+    s_ownUnits.remove(id);
+}
+
+QByteArray journalText(const QList<Member> &members)
+{
+    QByteArray text = s_journalHeader + '\n';
+    for (const Member &member : members) {
+        text += member.name.toUtf8() + ' ' + QByteArray::number(qulonglong(member.inode)) + ' '
+                + (member.existed ? '1' : '0') + ' ' + QByteArray::number(qulonglong(member.oldInode)) + '\n';
     }
-    return !members->isEmpty();
+    return text;
+}
+
+// Reads a journal the station wrote: a plain file of this user's, opened
+// without following a link, with one name, as its only name, no larger
+// than a journal can be, naming only the folders of `allowed` (any plain
+// name when empty), each once. Anything else names nothing (*why says
+// why).
+bool readJournal(const QString &path, const QStringList &allowed, QList<Member> *members, QString *why = nullptr)
+{
+    const auto refuse = [why](const QString &text) {
+        if (why)
+            *why = text;
+        return false;
+    };
+    const int fd = ::open(native(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return refuse(qt_error_string(errno));
+    struct stat info;
+    QByteArray bytes;
+    bool plain = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid()
+                 && info.st_nlink == 1 && info.st_size <= s_maxJournalBytes;
+    if (plain) {
+        bytes.resize(s_maxJournalBytes + 1);
+        qint64 got = 0;
+        while (got < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += n;
+        }
+        bytes.truncate(got);
+        plain = got <= s_maxJournalBytes;
+    }
+    ::close(fd);
+    if (!plain)
+        return refuse(QStringLiteral("not a journal of this station's (a link, another user's file, "
+                                     "a file of several names or too large)"));
+    QList<QByteArray> lines = bytes.split('\n');
+    if (lines.isEmpty() || lines.takeFirst() != s_journalHeader)
+        return refuse(QStringLiteral("not a journal of this version"));
+    QList<Member> read;
+    QStringList seen;
+    for (const QByteArray &line : std::as_const(lines)) {
+        if (line.isEmpty())
+            continue;
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts.size() != 4)
+            return refuse(QStringLiteral("a line that is not a journal's"));
+        Member member;
+        bool inodeOk = false;
+        bool oldOk = false;
+        member.name = QString::fromUtf8(parts.at(0));
+        member.inode = ino_t(parts.at(1).toULongLong(&inodeOk));
+        member.existed = parts.at(2) == "1";
+        member.oldInode = ino_t(parts.at(3).toULongLong(&oldOk));
+        if (!inodeOk || !oldOk || member.inode == 0 || (parts.at(2) != "0" && parts.at(2) != "1")
+            || member.existed != (member.oldInode != 0) || member.oldInode == member.inode)
+            return refuse(QStringLiteral("a line that is not a journal's"));
+        if (member.name.isEmpty() || member.name.contains(QLatin1Char('/'))
+            || member.name.startsWith(QLatin1Char('.')) || seen.contains(member.name)
+            || (!allowed.isEmpty() && !allowed.contains(member.name)))
+            return refuse(QStringLiteral("the folder \"%1\" is not one a swap replaces").arg(member.name));
+        seen.append(member.name);
+        read.append(member);
+    }
+    if (read.isEmpty())
+        return refuse(QStringLiteral("it names no folder"));
+    *members = read;
+    return true;
+}
+
+// The inode of a folder of this user's (never through a link); 0 when
+// there is none.
+ino_t ownFolder(const QString &path)
+{
+    struct stat info;
+    if (!statNoFollow(path, &info) || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
+        return 0;
+    return info.st_ino;
+}
+
+// When a folder was made (its birth time, in nanoseconds); 0 where the file
+// system does not keep it.
+qint64 bornAt(const QString &path)
+{
+    struct statx info;
+    if (::statx(AT_FDCWD, native(path).constData(), AT_SYMLINK_NOFOLLOW, STATX_BTIME, &info) != 0
+        || !(info.stx_mask & STATX_BTIME))
+        return 0;
+    return qint64(info.stx_btime.tv_sec) * 1000000000 + info.stx_btime.tv_nsec;
 }
 
 // Puts the old folder of one member back at its target. The new folder
-// (the one with the journal's inode) ends beside it.
-bool rollBackMember(const QString &parent, const QString &id, const Member &member, QStringList *done)
+// (the one with the journal's inode) ends beside it, as rejected. Only what
+// the journal says is found where a swap leaves it: the old folder by its
+// own inode at its side name, the new one at the target. A target that did
+// not exist has nothing to put back: the new folder goes aside only when
+// this process made it (own); a journal found at start cannot prove that,
+// and a folder is never taken away on its word alone.
+bool rollBackMember(const QString &parent, const QString &id, const Member &member, bool own, QStringList *done)
 {
     const QString target = QDir(parent).filePath(member.name);
     const QString staged = sidePath(target, s_importWord, id);
     const QString previous = sidePath(target, s_previousWord, id);
     const QString rejected = sidePath(target, s_rejectedWord, id);
+    ino_t current = 0;
+    const bool present = isFolder(target, &current);
+    if (!member.existed) {
+        if (!present || current != member.inode)
+            return true; // the target was never replaced
+        if (!own) {
+            if (done)
+                done->append(QStringLiteral("kept \"%1\" as it is: there was none before the unfinished import")
+                                 .arg(member.name));
+            return true;
+        }
+        return plainRename(target, rejected);
+    }
+    if (present && current == member.oldInode)
+        return true; // the old folder is in place
     QString old;
     for (const QString &candidate : {previous, staged}) {
-        ino_t inode = 0;
-        if (isFolder(candidate, &inode) && inode != member.inode) {
+        if (ownFolder(candidate) == member.oldInode) {
             old = candidate;
             break;
         }
     }
-    ino_t current = 0;
-    const bool present = isFolder(target, &current);
-    if (present && current != member.inode)
-        return true; // the old folder is in place
-    if (present) {
-        const bool ok = old.isEmpty() ? plainRename(target, rejected) : replace(target, old, rejected);
-        if (ok && done)
-            done->append(QStringLiteral("put the earlier \"%1\" back").arg(member.name));
-        return ok;
+    if (old.isEmpty()) {
+        if (done)
+            done->append(QStringLiteral("the earlier \"%1\" is not where the journal says: \"%1\" stays as it is")
+                             .arg(member.name));
+        return false;
     }
-    if (exists(target))
-        return false; // something else took the name: leave it to the operator
-    if (old.isEmpty())
-        return true;
-    const bool ok = plainRename(old, target);
+    bool ok = false;
+    // The new folder of a swap was made for it, after the folder it
+    // replaced: a folder "to put back" made after the one in place is no
+    // earlier folder (where the file system keeps the times).
+    const qint64 oldBorn = bornAt(old);
+    const qint64 targetBorn = present ? bornAt(target) : 0;
+    if (!own && oldBorn > 0 && targetBorn > 0 && oldBorn > targetBorn) {
+        if (done)
+            done->append(QStringLiteral("%1 was made after \"%2\": it is no earlier folder, \"%2\" stays as it is")
+                             .arg(QFileInfo(old).fileName(), member.name));
+        return false;
+    }
+    if (present && current == member.inode)
+        ok = replace(target, old, rejected);
+    else if (!exists(target))
+        ok = plainRename(old, target);
+    else if (done)
+        done->append(QStringLiteral("\"%1\" is not the folder the journal names: it stays as it is").arg(member.name));
     if (ok && done)
         done->append(QStringLiteral("put the earlier \"%1\" back").arg(member.name));
     return ok;
 }
 
-bool rollBackMembers(const QString &parent, const QString &id, const QList<Member> &members, QStringList *done)
+bool rollBackMembers(const QString &parent, const QString &id, const QList<Member> &members, bool own,
+                     QStringList *done)
 {
     bool ok = true;
     for (auto it = members.crbegin(); it != members.crend(); ++it)
-        ok = rollBackMember(parent, id, *it, done) && ok;
+        ok = rollBackMember(parent, id, *it, own, done) && ok;
     return DurableFile::SyncFolder(parent) && ok;
 }
 
-bool rollBackUnit(const QString &parent, const QString &id, QStringList *done)
+// Undoes a unit: one of this process's from what it knows, else from the
+// journal found in the folder (naming only `allowed`).
+bool rollBackUnit(const QString &parent, const QString &id, const QStringList &allowed, QStringList *done)
 {
     const QString journal = journalPath(parent, id);
     QList<Member> members;
-    if (!readJournal(journal, &members)) {
+    const bool own = ownUnit(id, &members);
+    QString why;
+    if (!own && !readJournal(journal, allowed, &members, &why)) {
         // A journal is written whole or not at all; one that cannot be read
-        // names nothing that could be put back.
-        QFile::remove(journal);
+        // names nothing that could be put back, and nothing is done on its
+        // word. The name goes (a link as itself).
+        if (done)
+            done->append(QStringLiteral("ignored %1: %2").arg(QFileInfo(journal).fileName(), why));
+        ::unlink(native(journal).constData());
         DurableFile::SyncFolder(parent);
         return false;
     }
-    const bool ok = rollBackMembers(parent, id, members, done);
+    const bool ok = rollBackMembers(parent, id, members, own, done);
     if (ok) {
-        QFile::remove(journal);
+        ::unlink(native(journal).constData());
         DurableFile::SyncFolder(parent);
+        forgetUnit(id);
     }
     return ok;
 }
@@ -347,16 +503,21 @@ bool FolderSwap::SwapIn(const QString &parent, const QString &id, const QStringL
             *reason = text;
         return false;
     };
-    QByteArray journal;
+    QList<Member> members;
     for (const QString &name : names) {
-        ino_t inode = 0;
-        if (!isFolder(StagedPath(QDir(parent).filePath(name), id), &inode))
+        Member member;
+        member.name = name;
+        if (!isFolder(StagedPath(QDir(parent).filePath(name), id), &member.inode))
             return fail(qt_error_string(ENOENT)); // the copy went meanwhile
-        journal += name.toUtf8() + ' ' + QByteArray::number(qulonglong(inode)) + '\n';
+        struct stat target;
+        member.existed = statNoFollow(QDir(parent).filePath(name), &target);
+        member.oldInode = member.existed ? target.st_ino : 0;
+        members.append(member);
     }
     QString written;
-    if (!DurableFile::WriteAtomically(journalPath(parent, id), journal, &written))
+    if (!DurableFile::WriteAtomically(journalPath(parent, id), journalText(members), &written))
         return fail(written);
+    rememberUnit(id, members);
     for (const QString &name : names) {
         const QString target = QDir(parent).filePath(name);
         const QString staged = StagedPath(target, id);
@@ -365,14 +526,14 @@ bool FolderSwap::SwapIn(const QString &parent, const QString &id, const QStringL
         if (!ok) {
             const QString why = qt_error_string(errno);
             qDebug() << "FolderSwap::SwapIn" << name << "cannot be replaced:" << why;
-            rollBackUnit(parent, id, nullptr);
+            rollBackUnit(parent, id, names, nullptr);
             return fail(why);
         }
     }
     // The new names must last before anything relies on them.
     QString why;
     if (!DurableFile::SyncFolder(parent, &why)) {
-        rollBackUnit(parent, id, nullptr);
+        rollBackUnit(parent, id, names, nullptr);
         return fail(why);
     }
     return true;
@@ -387,41 +548,38 @@ bool FolderSwap::Commit(const QString &parent, const QString &id, QString *reaso
     };
     const QString journal = journalPath(parent, id);
     QList<Member> members;
-    QFile journalFile(journal);
-    const QByteArray journalBytes = journalFile.open(QIODevice::ReadOnly) ? journalFile.read(64 * 1024) : QByteArray();
-    journalFile.close();
-    if (!readJournal(journal, &members)) {
-        // It names nothing that could be put back, now or at the next start
-        // (which removes it): the swap stands either way.
-        qDebug() << "FolderSwap::Commit the journal" << journal << "cannot be read";
-        QFile::remove(journal);
-        DurableFile::SyncFolder(parent);
+    if (!ownUnit(id, &members)) {
+        // Not a swap of this process's: nothing of it is known, and the
+        // swap (if any) stands.
+        qDebug() << "FolderSwap::Commit the unit" << id << "is not one this process swapped";
         return true;
     }
-    if (::unlink(native(journal).constData()) != 0) {
+    if (::unlink(native(journal).constData()) != 0 && errno != ENOENT) {
         const QString why = qt_error_string(errno);
         qDebug() << "FolderSwap::Commit the journal" << journal << "cannot be removed:" << why;
-        rollBackUnit(parent, id, nullptr);
+        rollBackUnit(parent, id, {}, nullptr);
         return fail(why);
     }
     QString why;
-    if (DurableFile::SyncFolder(parent, &why))
+    if (DurableFile::SyncFolder(parent, &why)) {
+        forgetUnit(id);
         return true;
+    }
     // The removal of the journal may not last: were the swap kept, the next
     // start might undo it behind the operator's back. Undone now, under a
     // journal written again where the disk still takes one, so that a stop
     // during the undo ends the same way.
     qDebug() << "FolderSwap::Commit the folder" << parent << "cannot be flushed:" << why;
-    if (DurableFile::WriteAtomically(journal, journalBytes))
-        rollBackUnit(parent, id, nullptr);
-    else
-        rollBackMembers(parent, id, members, nullptr);
+    if (DurableFile::WriteAtomically(journal, journalText(members)))
+        rollBackUnit(parent, id, {}, nullptr);
+    else if (rollBackMembers(parent, id, members, true, nullptr))
+        forgetUnit(id);
     return fail(why);
 }
 
 bool FolderSwap::RollBack(const QString &parent, const QString &id)
 {
-    return rollBackUnit(parent, id, nullptr);
+    return rollBackUnit(parent, id, {}, nullptr);
 }
 
 QStringList FolderSwap::Leftovers(const QString &parent, const QString &id, const QStringList &names)
@@ -459,7 +617,7 @@ bool FolderSwap::RemoveTree(const QString &path, const std::atomic<bool> *cancel
 bool FolderSwap::IsSideName(const QString &entry, const QString &name)
 {
     static const QRegularExpression side(QStringLiteral(
-        "^\\.(.+)\\.(import|previous|rejected)-[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"));
+        "\\A\\.(.+)\\.(import|previous|rejected)-[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\z"));
     const QRegularExpressionMatch match = side.match(entry);
     return match.hasMatch() && match.captured(1) == name;
 }
@@ -471,7 +629,7 @@ QStringList FolderSwap::Recover(const QString &parent, const QStringList &names)
     if (!dir.exists())
         return done;
     static const QRegularExpression journal(QStringLiteral(
-        "^\\.import-([0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12})\\.journal$"));
+        "\\A\\.import-([0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12})\\.journal\\z"));
     const auto entries = [&dir]() {
         return dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
     };
@@ -484,16 +642,20 @@ QStringList FolderSwap::Recover(const QString &parent, const QStringList &names)
         const QRegularExpressionMatch match = journal.match(entry);
         if (!match.hasMatch())
             continue;
-        if (rollBackUnit(parent, match.captured(1), &done)) {
+        if (rollBackUnit(parent, match.captured(1), names, &done)) {
             done.append(QStringLiteral("undid an unfinished import (%1)").arg(entry));
+        } else if (!exists(dir.filePath(entry))) {
+            // Not a journal of the station's: it went, and nothing was done
+            // on its word.
         } else {
             done.append(QStringLiteral("could not undo the unfinished import %1").arg(entry));
             keep.append(match.captured(1));
         }
     }
 
-    // 2. A target that is missing while its earlier folder waits beside it
-    //    (a stop between two renames of an older version): put back.
+    // 2. A target that is missing while its earlier folder (one of this
+    //    user's) waits beside it (a stop between two renames of an older
+    //    version): put back. A target that is there is never replaced.
     for (const QString &name : names) {
         const QString target = dir.filePath(name);
         if (exists(target))
@@ -504,7 +666,7 @@ QStringList FolderSwap::Recover(const QString &parent, const QStringList &names)
             if (!IsSideName(entry, name) || !entry.contains(QLatin1String(".previous-")))
                 continue;
             const QFileInfo info(dir.filePath(entry));
-            if (!isFolder(info.filePath()))
+            if (ownFolder(info.filePath()) == 0)
                 continue;
             if (newest.isEmpty() || info.lastModified() > newestTime) {
                 newest = info.filePath();
@@ -516,7 +678,8 @@ QStringList FolderSwap::Recover(const QString &parent, const QStringList &names)
     }
     DurableFile::SyncFolder(parent);
 
-    // 3. What is left of earlier swaps goes.
+    // 3. What is left of earlier swaps goes (what another user made there
+    //    is not the station's: it stays, said in the log).
     for (const QString &entry : entries()) {
         const QString path = dir.filePath(entry);
         bool side = DurableFile::IsTemporaryName(entry);
@@ -524,8 +687,13 @@ QStringList FolderSwap::Recover(const QString &parent, const QStringList &names)
             side = side || IsSideName(entry, name);
         for (const QString &id : std::as_const(keep))
             side = side && !entry.endsWith(id);
-        if (!side)
+        struct stat info;
+        if (!side || !statNoFollow(path, &info))
             continue;
+        if (info.st_uid != ::geteuid()) {
+            done.append(QStringLiteral("left %1: it is not the station's").arg(entry));
+            continue;
+        }
         const bool removed = RemoveTree(path);
         done.append(QStringLiteral("removed %1%2").arg(entry, removed ? QString() : QStringLiteral(" (failed)")));
     }

@@ -14,11 +14,19 @@
 // The copies are staged beside their targets as ".<name>.import-<id>",
 // flushed to the disk file by file and folder by folder. Before the first
 // target is touched a journal ".import-<id>.journal" records the staged
-// folders (by inode); each target is then exchanged with its copy in one
+// folders (by inode), and for each target whether it existed and, if so,
+// its folder's inode; each target is then exchanged with its copy in one
 // step where the file system allows it (renameat2 RENAME_EXCHANGE),
 // otherwise by two renames, and the old folder is named
 // ".<name>.previous-<id>". Removing the journal makes the unit final. A
 // start that finds a journal puts every old folder of that unit back.
+//
+// A journal found at start is read only when it is a plain file of this
+// user's (never through a link) naming the folders a swap replaces. An old
+// folder comes back only when its inode is found at its side name, and a
+// target is put aside only for the old folder the journal names: a folder
+// that did not exist before an unfinished swap is kept, since nothing
+// found in the folder can prove the swap made it.
 //
 // Every member runs on any thread, but only one party may change the parent
 // folder at a time (the station holding its lock).
@@ -68,9 +76,11 @@ public:
     static QStringList Leftovers(const QString &parent, const QString &id, const QStringList &names);
 
     // At start, before the folders are used: undoes every unit a stop left
-    // unfinished, puts back a ".<name>.previous-<id>" whose target is
+    // unfinished (a journal naming anything but `names` is ignored and
+    // removed), puts back a ".<name>.previous-<id>" whose target is
     // missing, and removes what is left of earlier swaps of these names
-    // (staged and previous folders, journals, unfinished journal writes).
+    // (staged and previous folders, journals, unfinished journal writes)
+    // that this user made.
     // Returns what it did, one line each, for the log.
     static QStringList Recover(const QString &parent, const QStringList &names);
 

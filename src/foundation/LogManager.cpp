@@ -49,7 +49,9 @@ LogManager::~LogManager()
 
 QList<LogManager::DayFolder> LogManager::DayFolders(const QString &root)
 {
-    static const QRegularExpression dayName(QStringLiteral("^(\\d{4})_(\\d{2})_(\\d{2})$"));
+    // Anchored at the very end: "$" would also take a name that ends with
+    // a line feed.
+    static const QRegularExpression dayName(QStringLiteral("\\A(\\d{4})_(\\d{2})_(\\d{2})\\z"));
     QList<DayFolder> days;
     if (root.isEmpty())
         return days;
@@ -70,14 +72,25 @@ QList<LogManager::DayFolder> LogManager::DayFolders(const QString &root)
              folder.entryInfoList(QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name)) {
             if (file.isSymLink() || !file.isFile())
                 continue;
+            day.bytes += file.size();
+            if (HasControlCharacters(file.fileName())) {
+                day.oddNames << file.fileName();
+                continue;
+            }
             day.files << file.fileName();
             day.sizes << file.size();
-            day.bytes += file.size();
+            day.modified << file.lastModified().toSecsSinceEpoch();
         }
         days << day;
     }
     std::sort(days.begin(), days.end(), [](const DayFolder &a, const DayFolder &b) { return a.date < b.date; });
     return days;
+}
+
+bool LogManager::HasControlCharacters(const QString &name)
+{
+    return std::any_of(name.cbegin(), name.cend(),
+                       [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
 LogManager::HistoryLimits LogManager::DefaultHistoryLimits()
@@ -88,8 +101,39 @@ LogManager::HistoryLimits LogManager::DefaultHistoryLimits()
     return limits;
 }
 
-QStringList LogManager::PruneHistory(const QString &root, const HistoryLimits &limits, const QDate &today)
+namespace {
+
+// The hour of a log "<kind>_<hh>.log"; -1 for another name.
+int hourOf(const QString &name)
 {
+    static const QRegularExpression hourly(QStringLiteral("_(\\d{2})\\.log\\z"));
+    const QRegularExpressionMatch match = hourly.match(name);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+// The day a folder's logs belong to: its name's date, unless that is after
+// today (a clock set wrong, a folder copied from elsewhere); such a folder
+// is as old as its newest file (or, empty, as itself), and never newer
+// than today.
+QDate judgedDate(const QString &root, const LogManager::DayFolder &day, const QDate &today)
+{
+    if (day.date <= today)
+        return day.date;
+    qint64 newest = 0;
+    for (const qint64 modified : day.modified)
+        newest = qMax(newest, modified);
+    const QDateTime when = newest > 0 ? QDateTime::fromSecsSinceEpoch(newest)
+                                      : QFileInfo(QDir(root).filePath(day.name)).lastModified();
+    const QDate date = when.isValid() ? when.date() : today;
+    return qMin(date, today);
+}
+
+} // namespace
+
+QStringList LogManager::PruneHistory(const QString &root, const HistoryLimits &limits, const QDateTime &now)
+{
+    const QDate today = now.date();
+    const QString todaysName = today.toString(QStringLiteral("yyyy_MM_dd"));
     QStringList notes;
     QList<DayFolder> days = DayFolders(root);
     qint64 total = 0;
@@ -106,15 +150,61 @@ QStringList LogManager::PruneHistory(const QString &root, const HistoryLimits &l
             notes << QStringLiteral("LogManager: the log folder %1 could not be removed (%2)").arg(day.name, why);
         total -= day.bytes;
     };
-    while (!days.isEmpty() && days.first().date < today) {
-        const DayFolder &oldest = days.first();
-        if (limits.maxAgeDays > 0 && oldest.date.daysTo(today) > limits.maxAgeDays)
-            remove(oldest, QStringLiteral("older than %1 days").arg(limits.maxAgeDays));
+    const auto tooMuch = [&]() {
+        return QStringLiteral("the logs held %1 bytes, more than the %2 kept").arg(total).arg(limits.maxBytes);
+    };
+
+    // Every day folder but today's, oldest first by the day its logs
+    // belong to.
+    QList<QPair<QDate, DayFolder>> older;
+    DayFolder todays;
+    for (const DayFolder &day : std::as_const(days)) {
+        if (day.name == todaysName)
+            todays = day;
+        else
+            older.append({judgedDate(root, day, today), day});
+    }
+    std::stable_sort(older.begin(), older.end(),
+                     [](const QPair<QDate, DayFolder> &a, const QPair<QDate, DayFolder> &b) { return a.first < b.first; });
+    while (!older.isEmpty()) {
+        const QPair<QDate, DayFolder> &oldest = older.first();
+        if (limits.maxAgeDays > 0 && oldest.first.daysTo(today) > limits.maxAgeDays)
+            remove(oldest.second, QStringLiteral("older than %1 days").arg(limits.maxAgeDays));
         else if (limits.maxBytes > 0 && total > limits.maxBytes)
-            remove(oldest, QStringLiteral("the logs held %1 bytes, more than the %2 kept").arg(total).arg(limits.maxBytes));
+            remove(oldest.second, tooMuch());
         else
             break;
-        days.removeFirst();
+        older.removeFirst();
+    }
+
+    // Still too much: today's oldest hours go, never the hour being
+    // written.
+    if (limits.maxBytes <= 0 || total <= limits.maxBytes || todays.name.isEmpty())
+        return notes;
+    QList<int> order;
+    for (int i = 0; i < todays.files.size(); ++i) {
+        if (hourOf(todays.files.at(i)) != now.time().hour())
+            order.append(i);
+    }
+    std::stable_sort(order.begin(), order.end(), [&todays](int a, int b) {
+        const int hourA = hourOf(todays.files.at(a));
+        const int hourB = hourOf(todays.files.at(b));
+        return hourA != hourB ? hourA < hourB : todays.modified.at(a) < todays.modified.at(b);
+    });
+    for (const int i : std::as_const(order)) {
+        if (total <= limits.maxBytes)
+            break;
+        const QString shown = todays.name + QLatin1Char('/') + todays.files.at(i);
+        const QString why = tooMuch();
+        if (QFile::remove(QDir(root).filePath(shown))) {
+            notes << QStringLiteral("LogManager: removed the log file %1 (%2 bytes): %3")
+                         .arg(shown)
+                         .arg(todays.sizes.at(i))
+                         .arg(why);
+            total -= todays.sizes.at(i);
+        } else {
+            notes << QStringLiteral("LogManager: the log file %1 could not be removed (%2)").arg(shown, why);
+        }
     }
     return notes;
 }
@@ -123,7 +213,8 @@ void LogManager::SetHistoryLimits(const HistoryLimits &limits)
 {
     QMutexLocker locker(&m_mutex);
     m_historyLimits = limits;
-    m_prunedFor = QDate();
+    m_prunedFor = QDateTime();
+    m_writtenSincePruned = 0;
 }
 
 bool LogManager::WaitForHistoryPruned(int timeoutMs)
@@ -136,8 +227,8 @@ void LogManager::prune(const QString &root, const HistoryLimits &limits, const Q
     // Runs on the pruner's thread, with no lock held: the notes are lines
     // like any other, stamped with the moment the pruning began (the day it
     // pruned for).
-    for (const QString &note : PruneHistory(root, limits, started.date()))
-        Log(note, started);
+    for (const QString &note : PruneHistory(root, limits, started))
+        write(note, started, true, false);
 }
 
 QString LogManager::GetBaseDirectory() const
@@ -211,7 +302,7 @@ void LogManager::LogToFileOnly(const QString &message)
     write(message, QDateTime::currentDateTime(), false);
 }
 
-void LogManager::write(const QString &message, const QDateTime &now, bool echo)
+void LogManager::write(const QString &message, const QDateTime &now, bool echo, bool countsForPruning)
 {
     QMutexLocker locker(&m_mutex);
 
@@ -238,10 +329,17 @@ void LogManager::write(const QString &message, const QDateTime &now, bool echo)
     if (m_lineHook)
         m_lineHook(line);
 
-    // The first line of a run and of each new day prunes the history.
+    // The first line of a run and of each new hour prunes the history, and
+    // so does every sixteenth of the size limit written since the last
+    // pruning (a runaway log within one hour).
     const bool limited = m_historyLimits.maxAgeDays > 0 || m_historyLimits.maxBytes > 0;
-    if (haveFolder && limited && m_prunedFor != now.date()) {
-        m_prunedFor = now.date();
+    const QDateTime hour(now.date(), QTime(now.time().hour(), 0));
+    if (countsForPruning)
+        m_writtenSincePruned += line.size() + 1;
+    const bool grown = m_historyLimits.maxBytes > 0 && m_writtenSincePruned > m_historyLimits.maxBytes / 16;
+    if (haveFolder && limited && (m_prunedFor != hour || grown)) {
+        m_prunedFor = hour;
+        m_writtenSincePruned = 0;
         const QString root = m_baseDirectory;
         const HistoryLimits limits = m_historyLimits;
         m_pruner.start([this, root, limits, now]() { prune(root, limits, now); });

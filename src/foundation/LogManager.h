@@ -18,10 +18,12 @@
 //
 // The history is bounded: with history limits set (the program's writer has
 // them), the oldest day folders are removed, on a worker, when the first
-// line of a run or of a new day is written, once they are older than the
-// age limit or while all of them together are larger than the size limit;
-// each removal is noted in the log. The folder of the current day is never
-// removed.
+// line of a run or of a new hour is written (and after every sixteenth of
+// the size limit written), once they are older than the age limit or while
+// all of them together are larger than the size limit; then, while still
+// larger, the oldest hours of the current day. Each removal is noted in the
+// log. The folder of the current day and the file of the current hour are
+// never removed.
 class LogManager
 {
 public:
@@ -34,11 +36,20 @@ public:
         // and their sizes added up.
         QStringList files;
         QList<qint64> sizes;
+        // Their times of last change (seconds since the epoch).
+        QList<qint64> modified;
+        // Plain files whose names hold control characters (a line feed, a
+        // tab): no log of the station's is named so, and a tool that reads
+        // names by line would take them for other names. Not in `files`;
+        // their sizes count in `bytes` all the same.
+        QStringList oddNames;
         qint64 bytes = 0;
     };
     // The day folders of a root, oldest first. Anything else in the root
     // (other names, links) is not a day folder.
     static QList<DayFolder> DayFolders(const QString &root);
+    // Whether a file name holds a control character.
+    static bool HasControlCharacters(const QString &name);
 
     struct HistoryLimits
     {
@@ -54,9 +65,12 @@ public:
     // and a busy one still keeps a few weeks.
     static HistoryLimits DefaultHistoryLimits();
     // Removes the oldest day folders of the root past the limits, counted
-    // from today; never today's folder nor one dated later. Returns one
-    // note per folder removed (or that could not be removed).
-    static QStringList PruneHistory(const QString &root, const HistoryLimits &limits, const QDate &today);
+    // from now's day, and while the logs are still larger than the size
+    // limit, the oldest hours of today's folder (never the files of now's
+    // hour). A folder dated after today is as old as its newest file.
+    // Returns one note per folder or file removed (or that could not be
+    // removed).
+    static QStringList PruneHistory(const QString &root, const HistoryLimits &limits, const QDateTime &now);
 
     // The log root: "zovlumo/Logs" under $XDG_DATA_HOME (default
     // ~/.local/share). The printer core writes its own log to the same root.
@@ -111,12 +125,15 @@ private:
     QString m_baseDirectory;
     bool m_standardError = true;
 
-    void write(const QString &message, const QDateTime &now, bool echo);
+    // The notes of a pruning do not count towards the next one.
+    void write(const QString &message, const QDateTime &now, bool echo, bool countsForPruning = true);
     void prune(const QString &root, const HistoryLimits &limits, const QDateTime &started);
     LineHook m_lineHook;
     HistoryLimits m_historyLimits;
-    // The day whose first line started the last pruning.
-    QDate m_prunedFor;
+    // The hour whose first line started the last pruning, and what was
+    // written since.
+    QDateTime m_prunedFor;
+    qint64 m_writtenSincePruned = 0;
     QThreadPool m_pruner;
 };
 

@@ -139,10 +139,18 @@ bool ZipHelper::ZipFiles(const QString &zipFile, const QString &workingDir, cons
         return false;
     }
     QByteArray names;
-    for (const QString &file : files)
+    for (const QString &file : files) {
+        // One name a line: a line break would make two names of one.
+        if (file.contains(QLatin1Char('\n')) || file.contains(QLatin1Char('\r'))) {
+            if (reason)
+                *reason = tr("A file name holds a line break");
+            return false;
+        }
         names += QFile::encodeName(file) + '\n';
-    const QStringList arguments{QStringLiteral("-q"), QStringLiteral("-y"), QStringLiteral("-@"),
-                                QFileInfo(zipFile).absoluteFilePath()};
+    }
+    // Each line a name as it stands: no wildcards ("*", "[...]").
+    const QStringList arguments{QStringLiteral("-q"), QStringLiteral("-y"), QStringLiteral("-nw"),
+                                QStringLiteral("-@"), QFileInfo(zipFile).absoluteFilePath()};
     qDebug() << "ZipHelper::ZipFiles" << arguments << files.size() << "files in" << workingDir;
     const ToolRun run = runTool(QStringLiteral("zip"), arguments, workingDir, nullptr, names, finishMs);
     logOutput(run);

@@ -20,7 +20,8 @@ public:
 
     // Packs the files named (relative to the working folder, given to zip on
     // its standard input, so there may be any number of them) into a new
-    // archive; links are stored as links. The tool may take finishMs (at
+    // archive; links are stored as links; names are taken literally, and a
+    // name with a line break is refused. The tool may take finishMs (at
     // least the usual time) to end. False at once for an empty list.
     static bool ZipFiles(const QString &zipFile, const QString &workingDir, const QStringList &files, int finishMs,
                          QString *reason = nullptr);

@@ -13,6 +13,9 @@
 //       makes its private temporary folder, prints its path and keeps it
 //       until its input ends; then prints whether the folder is still
 //       there.
+//   import_stop_child export <station folder> <archive>
+//       exports the station's settings and borders as the options dialog
+//       does and waits until the export has ended.
 //   import_stop_child start <station folder>
 //       starts the station's repository on the folder (what a start does
 //       before its window opens) and prints what the station then has.
@@ -104,6 +107,20 @@ int main(int argc, char *argv[])
         // What the station works with after the import.
         out << "language=" << repository->GetSettings()->Language() << Qt::endl;
         return ended && !transfer->IsBusy() ? 0 : 5;
+    }
+
+    if (mode == QLatin1String("export") && args.size() >= 4) {
+        SettingsTransfer *transfer = SettingsTransfer::For(&app);
+        bool ended = false;
+        QObject::connect(transfer, &SettingsTransfer::finished, [&ended]() { ended = true; });
+        QMessageBoxHelper::SetResponder([](const QMessageBoxHelper::Request &) { return int(QMessageBox::Ok); });
+        if (!transfer->StartExport(SettingsTransfer::Action::ExportSettings, repository->GetRepositoryPath(),
+                                   SettingsArchive::ExportFolders(true, true), args.at(3)))
+            return 4;
+        QDeadlineTimer deadline(120000);
+        while ((!ended || transfer->IsBusy()) && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        return ended ? 0 : 5;
     }
 
     if (mode == QLatin1String("start")) {

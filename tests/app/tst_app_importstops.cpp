@@ -34,6 +34,12 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+QByteArray readFileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
 // A station folder whose repository holds the language, a profile and a
 // borders file of one kind ("old" or "new").
 bool makeStation(const QString &folder, const QString &language, const QByteArray &kind)
@@ -87,7 +93,7 @@ private:
     QString m_runtime;
 
     Run runChild(const QStringList &arguments, const QString &temp, int stopAt = 0, const QString &stopUnder = {},
-                 const QMap<QString, QString> &faults = {})
+                 const QMap<QString, QString> &faults = {}, const QString &programsFirst = {})
     {
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -105,6 +111,8 @@ private:
             env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(ZOV_TEST_STOP_SHIM));
         for (auto fault = faults.cbegin(); fault != faults.cend(); ++fault)
             env.insert(fault.key(), fault.value());
+        if (!programsFirst.isEmpty())
+            env.insert(QStringLiteral("PATH"), programsFirst + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
         child.setProcessEnvironment(env);
         child.start(QStringLiteral(ZOV_TEST_CHILD), arguments);
         Run run;
@@ -350,6 +358,110 @@ private slots:
             QVERIFY2(QDir(temp).entryList({QStringLiteral("zovlumo-*")}, QDir::Dirs | QDir::Hidden).isEmpty(),
                      qPrintable(QDir(temp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(u',')));
         }
+    }
+
+    // A settings export stopped at any moment (here: killed while zip
+    // writes) leaves nothing in the chosen folder; the next start removes
+    // what it made in the private folder.
+    void aStoppedExportLeavesNothingInTheChosenFolder()
+    {
+        const QString station = freshStation(QStringLiteral("export"));
+        QVERIFY(!station.isEmpty());
+        const QString chosen = m_scratch.filePath(QStringLiteral("chosen"));
+        const QString bin = m_scratch.filePath(QStringLiteral("bin"));
+        const QString temp = m_scratch.filePath(QStringLiteral("temp-export"));
+        for (const QString &folder : {chosen, bin, temp})
+            QVERIFY(QDir().mkpath(folder));
+        // A zip that writes part of its archive, then the station is killed.
+        QVERIFY(writeFile(bin + QStringLiteral("/zip"),
+                          "#!/bin/sh\nfor last; do :; done\nprintf 'PK partial' > \"$last\"\nkill -9 $PPID\nsleep 5\n"));
+        QVERIFY(QFile::setPermissions(bin + QStringLiteral("/zip"),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+
+        const Run exported = runChild({QStringLiteral("export"), station, chosen + QStringLiteral("/settings.zip")},
+                                      temp, 0, {}, {}, bin);
+        QVERIFY2(exported.killed, qPrintable(exported.output));
+        QCOMPARE(QDir(chosen).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                 QStringList());
+        const Run start = runChild({QStringLiteral("start"), station}, temp);
+        QVERIFY2(!start.killed && start.exitCode == 0, qPrintable(start.output));
+        QCOMPARE(start.values.value(QStringLiteral("temp")), QString());
+    }
+
+    // Journals and earlier folders found at a start that no swap of the
+    // station's left: a journal naming a folder in place by its inode (in
+    // either form, through a link, for a folder no import replaces), with
+    // or without an "earlier" folder planted beside it. The start changes
+    // none of the station's folders.
+    void plantedJournalsChangeNothing_data()
+    {
+        QTest::addColumn<QString>("journal");
+        QTest::addColumn<QString>("planted");
+        QTest::addColumn<bool>("linked");
+        // <settings>, <borders>, <keep>: the inode of that folder;
+        // <planted>: of the planted folder.
+        QTest::newRow("borders named") << QStringLiteral("borders <borders>\n") << QString() << false;
+        QTest::newRow("borders named, with an earlier one")
+            << QStringLiteral("borders <borders>\n") << QStringLiteral("borders") << false;
+        QTest::newRow("settings named, none before")
+            << QStringLiteral("zovlumo-folder-swap 2\nsettings <settings> 0 0\n") << QString() << false;
+        QTest::newRow("borders named, with an earlier one made after it")
+            << QStringLiteral("zovlumo-folder-swap 2\nborders <borders> 1 <planted>\n") << QStringLiteral("borders")
+            << false;
+        QTest::newRow("another folder named") << QStringLiteral("keep <keep>\n") << QStringLiteral("keep") << false;
+        QTest::newRow("through a link") << QStringLiteral("borders <borders>\nsettings <settings>\n") << QString()
+                                        << true;
+    }
+    void plantedJournalsChangeNothing()
+    {
+        QFETCH(QString, journal);
+        QFETCH(QString, planted);
+        QFETCH(bool, linked);
+        const QString station = freshStation(QStringLiteral("planted"));
+        QVERIFY(!station.isEmpty());
+        const QDir repository(QDir(station).filePath(QStringLiteral("repository")));
+        QVERIFY(writeFile(repository.filePath(QStringLiteral("keep/notes.txt")), "keep"));
+        const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        const auto inodeOf = [](const QString &path) {
+            struct stat info;
+            return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? QString::number(info.st_ino)
+                                                                             : QStringLiteral("0");
+        };
+        if (!planted.isEmpty()) {
+            QTest::qWait(20); // made after the folder it would replace
+            QVERIFY(writeFile(repository.filePath(QStringLiteral(".%1.previous-%2/marker.txt").arg(planted, id)),
+                              "planted"));
+            journal.replace(QStringLiteral("<planted>"),
+                            inodeOf(repository.filePath(QStringLiteral(".%1.previous-%2").arg(planted, id))));
+        }
+        for (const char *name : {"settings", "borders", "keep"})
+            journal.replace(QStringLiteral("<%1>").arg(QLatin1String(name)),
+                            inodeOf(repository.filePath(QLatin1String(name))));
+        const QString journalName = repository.filePath(QStringLiteral(".import-%1.journal").arg(id));
+        const QString elsewhere = QDir(station).filePath(QStringLiteral("journal.txt"));
+        QVERIFY(writeFile(linked ? elsewhere : journalName, journal.toUtf8()));
+        if (linked)
+            QVERIFY(QFile::link(elsewhere, journalName));
+        const QByteArray settingsBefore =
+            readFileBytes(repository.filePath(QStringLiteral("settings/settings.xml")));
+        QVERIFY(!settingsBefore.isEmpty());
+
+        const QStringList done = LMRepository::RecoverLeftovers(station);
+
+        const QString log = done.join(QStringLiteral("; "));
+        QCOMPARE(readFileBytes(repository.filePath(QStringLiteral("borders/marker.txt"))), QByteArray("old borders"));
+        QCOMPARE(readFileBytes(repository.filePath(QStringLiteral("icc/VT15/p.icc"))), QByteArray("old profile"));
+        QCOMPARE(readFileBytes(repository.filePath(QStringLiteral("settings/settings.xml"))), settingsBefore);
+        QCOMPARE(readFileBytes(repository.filePath(QStringLiteral("keep/notes.txt"))), QByteArray("keep"));
+        QVERIFY2(!log.contains(QStringLiteral("put the earlier")), qPrintable(log));
+        QStringList left = repository.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        // A journal whose folders do not match may stay, with what it
+        // names, for the operator to look at.
+        left.erase(std::remove_if(left.begin(), left.end(), [&id](const QString &entry) { return entry.contains(id); }),
+                   left.end());
+        QCOMPARE(left.join(u','), QStringLiteral("borders,icc,keep,settings"));
+        if (linked)
+            QCOMPARE(readFileBytes(elsewhere), journal.toUtf8());
     }
 
     // What earlier runs left is removed at a start, recognised by its

@@ -4,10 +4,14 @@
 #include "ZipHelper.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QProcess>
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 class TestLogArchive : public QObject
 {
@@ -130,6 +134,111 @@ private slots:
                  QStringList{QStringLiteral("logs.zip")});
     }
 
+    // zip reads the names it packs one a line: a log name with a line feed
+    // must not name a file beside the log root (nor anywhere else), and a
+    // folder whose name ends with a line feed is no day folder.
+    void namesWithControlCharactersStayOut()
+    {
+        QTemporaryDir dir;
+        const QString root = dir.filePath(QStringLiteral("Logs"));
+        makeDays(root, QDate(2026, 1, 1), 2, 1, 10);
+        QFile secret(dir.filePath(QStringLiteral("secret.txt")));
+        QVERIFY(secret.open(QIODevice::WriteOnly));
+        QVERIFY(secret.write("not a log") > 0);
+        secret.close();
+        for (const QString &odd : {QStringLiteral("2026_01_02/y_12.log\nsecret.txt"),
+                                   QStringLiteral("2026_01_02/z_13.log\tsecret.txt")}) {
+            QFile file(root + QLatin1Char('/') + odd);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write("odd") > 0);
+        }
+        // Read as "Logs/2026_01_03" and "/secret.txt" were its name taken
+        // for a day.
+        QVERIFY(QDir().mkpath(root + QStringLiteral("/2026_01_03\n")));
+        QVERIFY(QFile(root + QStringLiteral("/2026_01_03\n/secret.txt")).open(QIODevice::WriteOnly));
+
+        const QString archive = dir.filePath(QStringLiteral("logs.zip"));
+        const LogArchive::Result result = LogArchive::Export(root, archive);
+        QVERIFY2(result.ok, qPrintable(result.reason));
+        bool listed = false;
+        QStringList entries = ZipHelper::ListEntries(archive, &listed);
+        QVERIFY(listed);
+        entries.sort();
+        QCOMPARE(entries, (QStringList{QStringLiteral("Logs/2026_01_01/core_00.log"),
+                                       QStringLiteral("Logs/2026_01_01/main_00.log"),
+                                       QStringLiteral("Logs/2026_01_02/core_00.log"),
+                                       QStringLiteral("Logs/2026_01_02/main_00.log")}));
+        QCOMPARE(LogManager::DayFolders(root).size(), 2);
+        QVERIFY2(result.reason.contains(QStringLiteral("2 files whose names hold control characters were left out")),
+                 qPrintable(result.reason));
+    }
+
+    // An export stopped at any moment (here: killed while zip writes)
+    // leaves nothing in the chosen folder; what it made is in the run's
+    // private folder, which the next start removes.
+    void aStoppedExportLeavesNothingInTheChosenFolder()
+    {
+        QTemporaryDir dir;
+        const QString root = dir.filePath(QStringLiteral("Logs"));
+        makeDays(root, QDate(2026, 1, 1), 2, 2, 100);
+        const QString chosen = dir.filePath(QStringLiteral("chosen"));
+        const QString temp = dir.filePath(QStringLiteral("temp"));
+        const QString bin = dir.filePath(QStringLiteral("bin"));
+        for (const QString &folder : {chosen, temp, bin})
+            QVERIFY(QDir().mkpath(folder));
+        // A zip that writes part of its archive, then the export is killed.
+        QFile zip(bin + QStringLiteral("/zip"));
+        QVERIFY(zip.open(QIODevice::WriteOnly));
+        zip.write("#!/bin/sh\nfor last; do :; done\nprintf 'PK partial' > \"$last\"\nkill -9 $PPID\nsleep 5\n");
+        zip.close();
+        QVERIFY(zip.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("PATH"), bin + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
+        environment.insert(QStringLiteral("TMPDIR"), temp);
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("export-child"), root, chosen + QStringLiteral("/logs.zip")});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit); // killed while zip ran
+        QCOMPARE(QDir(chosen).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                 QStringList());
+        // The part it made is in its private folder.
+        QDirIterator parts(temp, {QStringLiteral("logs.zip")}, QDir::Files | QDir::Hidden,
+                           QDirIterator::Subdirectories);
+        QVERIFY(parts.hasNext());
+    }
+
+    // The chosen folder on another file system than the private one (a
+    // stick): the archive is copied there whole, also over an older one,
+    // owner-only, with nothing beside it.
+    void exportsIntoAnotherFileSystem()
+    {
+        struct stat privateInfo;
+        struct stat otherInfo;
+        QVERIFY(::stat(QFile::encodeName(QDir::tempPath()).constData(), &privateInfo) == 0);
+        if (::stat("/dev/shm", &otherInfo) != 0 || otherInfo.st_dev == privateInfo.st_dev)
+            QSKIP("no second file system to write to");
+        QTemporaryDir dir;
+        const QString root = dir.filePath(QStringLiteral("Logs"));
+        makeDays(root, QDate(2026, 1, 1), 2, 2, 100);
+        QTemporaryDir chosen(QStringLiteral("/dev/shm/tst_app_logarchive-XXXXXX"));
+        QVERIFY(chosen.isValid());
+        const QString archive = chosen.filePath(QStringLiteral("logs.zip"));
+        for (int round = 0; round < 2; ++round) {
+            const LogArchive::Result result = LogArchive::Export(root, archive);
+            QVERIFY2(result.ok, qPrintable(result.reason));
+            bool listed = false;
+            QCOMPARE(ZipHelper::ListEntries(archive, &listed).size(), 8);
+            QVERIFY(listed);
+            QCOMPARE(QFile::permissions(archive) & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+                     QFileDevice::Permissions());
+            QCOMPARE(QDir(chosen.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                     QStringList{QStringLiteral("logs.zip")});
+        }
+    }
+
     void noLogsNoArchive()
     {
         QTemporaryDir dir;
@@ -144,5 +253,15 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLogArchive)
+// "export-child <log root> <archive>": exports the logs in a process of its
+// own, for the test that stops an export.
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], "export-child") == 0)
+        return LogArchive::Export(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3])).ok ? 0 : 1;
+    TestLogArchive test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_app_logarchive.moc"

@@ -204,8 +204,8 @@ private slots:
             QVERIFY2(todays.contains("removed the log folder " + today.addDays(-days).toString("yyyy_MM_dd")),
                      qPrintable(todays));
 
-        // More lines that day prune nothing; the next day prunes again.
-        log.Log("second line", QDateTime(today, QTime(11, 0)));
+        // More lines that hour prune nothing; the next day prunes again.
+        log.Log("second line", QDateTime(today, QTime(10, 30)));
         QVERIFY(log.WaitForHistoryPruned(60000));
         QCOMPARE(LogManager::DayFolders(root).size(), kept + 1);
         log.Log("next day", QDateTime(today.addDays(1), QTime(0, 0, 1)));
@@ -238,6 +238,98 @@ private slots:
         QVERIFY2(total <= limits.maxBytes, qPrintable(QString::number(total)));
         QVERIFY2(left.size() > 6 * 7, qPrintable(QString::number(left.size())));
         QVERIFY2(left.size() < 80, qPrintable(QString::number(left.size())));
+    }
+
+    // A printer in an error loop writes all day: today's folder is bounded
+    // too, its oldest hours going (each with a note), never the hour being
+    // written; and it is pruned again as the hours pass, not only the next
+    // day.
+    void todaysFolderIsBounded()
+    {
+        QTemporaryDir dir;
+        const QString root = dir.path() + "/Logs";
+        const QDate today(2026, 3, 7);
+        makeHistory(root, today, 3, 20000);
+        const QString todays = root + "/2026_03_07";
+        QVERIFY(QDir().mkpath(todays));
+        const auto grow = [&todays](const QString &name, qint64 bytes) {
+            QFile file(todays + QLatin1Char('/') + name);
+            return file.open(QIODevice::ReadWrite) && file.resize(bytes);
+        };
+        for (int hour = 0; hour < 10; ++hour) {
+            for (const char *kind : {"main", "core"})
+                QVERIFY(grow(QStringLiteral("%1_%2.log").arg(QLatin1String(kind)).arg(hour, 2, 10, QLatin1Char('0')),
+                             10000));
+        }
+        QVERIFY(grow("core_10.log", 10000));
+
+        LogManager log(root);
+        log.SetStandardErrorEnabled(false);
+        const qint64 maxBytes = 65000;
+        log.SetHistoryLimits({0, maxBytes});
+        log.Log("first line of the hour", QDateTime(today, QTime(10, 0)));
+        QVERIFY(log.WaitForHistoryPruned(60000));
+        const auto total = [&root]() {
+            qint64 bytes = 0;
+            for (const LogManager::DayFolder &day : LogManager::DayFolders(root))
+                bytes += day.bytes;
+            return bytes;
+        };
+        QList<LogManager::DayFolder> left = LogManager::DayFolders(root);
+        QCOMPARE(left.size(), 1);
+        QVERIFY2(total() <= maxBytes, qPrintable(QString::number(total())));
+        // The latest hours stay, the oldest went first.
+        QVERIFY(left.first().files.contains("core_10.log"));
+        QVERIFY(left.first().files.contains("main_10.log"));
+        QVERIFY(left.first().files.contains("main_09.log"));
+        QVERIFY(!left.first().files.contains("main_00.log"));
+        const QString notes = readAll(todays + "/main_10.log");
+        QVERIFY2(notes.contains("LogManager: removed the log file 2026_03_07/main_00.log"), qPrintable(notes));
+
+        // An hour later the loop has gone on: pruned again that day, up to
+        // the hour being written.
+        QVERIFY(grow("core_10.log", 100000));
+        log.Log("next hour", QDateTime(today, QTime(11, 0)));
+        QVERIFY(log.WaitForHistoryPruned(60000));
+        QVERIFY2(total() <= maxBytes, qPrintable(QString::number(total())));
+        left = LogManager::DayFolders(root);
+        QVERIFY(left.first().files.contains("main_11.log"));
+        QVERIFY(!left.first().files.contains("core_10.log"));
+        QVERIFY(!left.first().files.contains("main_09.log"));
+    }
+
+    // A day folder dated after today (a clock set wrong, a copied folder) is
+    // judged by its files' ages: old files go first, instead of every older
+    // day going while it alone stays above the bound.
+    void futureFolderIsJudgedByItsFiles()
+    {
+        QTemporaryDir dir;
+        const QString root = dir.path() + "/Logs";
+        const QDate today(2026, 3, 7);
+        makeHistory(root, today, 10, 10000);
+        const QString future = root + "/2026_04_06";
+        QVERIFY(QDir().mkpath(future));
+        const QDateTime written(today.addDays(-60), QTime(12, 0));
+        for (const char *name : {"/main_12.log", "/core_12.log"}) {
+            QFile file(future + QLatin1String(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(60000));
+            QVERIFY(file.setFileTime(written, QFileDevice::FileModificationTime));
+        }
+
+        LogManager log(root);
+        log.SetStandardErrorEnabled(false);
+        log.SetHistoryLimits({0, 95000});
+        log.Log("first line of the day", QDateTime(today, QTime(10, 0)));
+        QVERIFY(log.WaitForHistoryPruned(60000));
+
+        const QList<LogManager::DayFolder> left = LogManager::DayFolders(root);
+        QVERIFY(!QFileInfo::exists(future));
+        // The oldest day went too (the days and today's line are just over
+        // the bound), the nine after it stay.
+        QCOMPARE(left.size(), 10);
+        QCOMPARE(left.first().date, today.addDays(-9));
+        QVERIFY(readAll(root + "/2026_03_07/main_10.log").contains("removed the log folder 2026_04_06"));
     }
 
     void unwritableRootLosesOnlyTheFileCopy()

@@ -2,6 +2,7 @@
 #include "DurableFile.h"
 
 #include "LogManager.h"
+#include "TempFolder.h"
 #include "ZipHelper.h"
 
 #include <QCoreApplication>
@@ -14,7 +15,6 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -42,7 +42,7 @@ int zipTimeFor(qint64 bytes)
 // "<kind>_<hh>.log"; a file without an hour goes with the day's start.
 QList<int> newestFirst(const LogManager::DayFolder &day)
 {
-    static const QRegularExpression hourly(QStringLiteral("_(\\d{2})\\.log$"));
+    static const QRegularExpression hourly(QStringLiteral("_(\\d{2})\\.log\\z"));
     QList<QPair<int, int>> order; // hour, index
     for (int i = 0; i < day.files.size(); ++i) {
         const QRegularExpressionMatch match = hourly.match(day.files.at(i));
@@ -88,6 +88,15 @@ LogArchive::Result LogArchive::Export(const QString &logRoot, const QString &zip
     Result result;
     QStringList files;
     bool full = false;
+    // zip reads the names it packs one a line: a name with a line feed
+    // would name another file, in the root's folder or anywhere. Such names
+    // are no logs of the station's and stay out, said in the outcome.
+    for (const LogManager::DayFolder &day : days) {
+        result.oddNamesLeftOut += day.oddNames.size();
+        for (const QString &name : day.oddNames)
+            qWarning() << "LogArchive::Export left out a file with control characters in its name in" << day.name
+                       << name.toUtf8().toPercentEncoding();
+    }
     for (auto day = days.crbegin(); day != days.crend(); ++day) {
         if (full) {
             ++result.daysLeftOut;
@@ -117,9 +126,16 @@ LogArchive::Result LogArchive::Export(const QString &logRoot, const QString &zip
         return failed(!anyLogs ? tr("There are no log files yet")
                                      : tr("No log file fits in an archive of %1 MiB").arg(limits.maxBytes >> 20));
 
-    QTemporaryDir work(target.dir().filePath(QStringLiteral(".zovlumo-export-XXXXXX")));
+    // Made in the run's private folder, never readable by others, and only
+    // the finished archive goes into the chosen folder: an export stopped
+    // at any moment leaves nothing there (what it made in the private
+    // folder goes at the next start).
+    const QString privateFolder = TempFolder::Path();
+    if (privateFolder.isEmpty())
+        return failed(tr("No private folder could be made for the export"));
+    QTemporaryDir work(QDir(privateFolder).filePath(QStringLiteral("export-XXXXXX")));
     if (!work.isValid())
-        return failed(tr("The archive could not be written in that folder"));
+        return failed(tr("No private folder could be made for the export"));
     const QString partial = QDir(work.path()).filePath(QStringLiteral("logs.zip"));
     QString why;
     if (!ZipHelper::ZipFiles(partial, root.absolutePath(), files, zipTimeFor(result.bytes), &why)
@@ -127,15 +143,10 @@ LogArchive::Result LogArchive::Export(const QString &logRoot, const QString &zip
         return failed(tr("The zip program failed: %1").arg(why));
     if (!QFile::setPermissions(partial, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return failed(tr("The archive's permissions could not be set"));
-    // Whole on the disk before it takes its name (a stick pulled right after
-    // the message must hold a whole archive, or none).
-    if (!DurableFile::SyncFile(partial, &why))
+    if (!DurableFile::MoveInto(partial, target.absoluteFilePath(), &why)) {
+        qDebug() << "LogArchive::Export the archive could not be put in place:" << why;
         return failed(tr("The archive could not be put in place"));
-    if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target.absoluteFilePath()).constData())
-        != 0)
-        return failed(tr("The archive could not be put in place"));
-    if (!DurableFile::SyncFolder(target.absolutePath(), &why))
-        return failed(tr("The archive could not be put in place"));
+    }
 
     result.ok = true;
     result.whole = !full;
@@ -145,6 +156,11 @@ LogArchive::Result LogArchive::Export(const QString &logRoot, const QString &zip
                             .arg(result.days)
                             .arg(limits.maxBytes >> 20)
                             .arg(limits.maxFiles);
+    }
+    if (result.oddNamesLeftOut > 0) {
+        const QString note = tr("%1 files whose names hold control characters were left out: no log is named so")
+                                 .arg(result.oddNamesLeftOut);
+        result.reason = result.reason.isEmpty() ? note : result.reason + QLatin1Char('\n') + note;
     }
     qDebug() << "LogArchive::Export" << result.files << "files of" << result.days << "days," << result.bytes
              << "bytes;" << result.daysLeftOut << "days left out";

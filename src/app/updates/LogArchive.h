@@ -34,9 +34,14 @@ public:
         bool whole = false;
         // Days left out whole because they did not fit.
         int daysLeftOut = 0;
+        // Files left out for names with control characters (said in
+        // reason): a tool that reads names by line would take them for
+        // other names.
+        int oddNamesLeftOut = 0;
     };
 
-    // Made beside its target under a temporary name, readable by its owner
-    // only, and renamed into place once zip has ended well.
+    // Made in the run's private folder, readable by its owner only, and
+    // moved into place whole once zip has ended well: the target's folder
+    // never holds a part of it.
     static Result Export(const QString &logRoot, const QString &zipFile, const Limits &limits = DefaultLimits());
 };

@@ -1,5 +1,6 @@
 #include "SettingsTransfer.h"
 
+#include "DurableFile.h"
 #include "FolderSwap.h"
 #include "LMApplication.h"
 #include "LMRepository.h"
@@ -10,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtConcurrent>
 
@@ -18,6 +20,41 @@ namespace {
 QString tr(const char *text)
 {
     return QCoreApplication::translate("ExportImportSettingTab", text);
+}
+
+// Packs the settings in the run's private folder; only the finished
+// archive goes into the chosen folder, so that an export stopped at any
+// moment leaves nothing there (what it made in the private folder goes at
+// the next start).
+bool exportSettings(const QString &baseFolder, const QStringList &folders, const QString &zipFile, QString *reason)
+{
+    const QFileInfo target(zipFile);
+    if (target.fileName().isEmpty() || !target.dir().exists()) {
+        *reason = QCoreApplication::translate("SettingsArchive", "The archive's folder does not exist");
+        return false;
+    }
+    if (target.isDir()) {
+        *reason = QCoreApplication::translate("SettingsArchive", "A folder of that name exists");
+        return false;
+    }
+    const QString privateFolder = TempFolder::Path();
+    const auto work = privateFolder.isEmpty() ? nullptr
+                                              : std::make_unique<QTemporaryDir>(
+                                                  QDir(privateFolder).filePath(QStringLiteral("export-XXXXXX")));
+    if (!work || !work->isValid()) {
+        *reason = QCoreApplication::translate("LogArchive", "No private folder could be made for the export");
+        return false;
+    }
+    const QString partial = QDir(work->path()).filePath(QStringLiteral("archive.zip"));
+    if (!SettingsArchive::Export(baseFolder, folders, partial, reason))
+        return false;
+    QString why;
+    if (!DurableFile::MoveInto(partial, target.absoluteFilePath(), &why)) {
+        qDebug() << "SettingsTransfer the archive could not be put in place:" << why;
+        *reason = QCoreApplication::translate("SettingsArchive", "The archive could not be put in place");
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -83,7 +120,7 @@ bool SettingsTransfer::StartExport(Action action, const QString &baseFolder, con
             work.ok = logs.ok;
             work.reason = logs.reason;
         } else {
-            work.ok = SettingsArchive::Export(baseFolder, folders, zipFile, &work.reason);
+            work.ok = exportSettings(baseFolder, folders, zipFile, &work.reason);
         }
         return work;
     }));

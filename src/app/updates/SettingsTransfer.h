@@ -56,8 +56,9 @@ public:
 
     bool IsBusy() const { return m_busy; }
 
-    // Packs the folders of baseFolder into zipFile. False (nothing started)
-    // while another action runs.
+    // Packs the folders of baseFolder into zipFile, made in the run's
+    // private folder: only the finished archive goes into zipFile's folder.
+    // False (nothing started) while another action runs.
     bool StartExport(Action action, const QString &baseFolder, const QStringList &folders, const QString &zipFile);
     // Imports the archive into the repository; the application (may be
     // null) is told what changed.
