@@ -176,8 +176,6 @@ try:
         path = os.path.join(target, final)
         if i + 2 == len(pairs) and i > 0:
             flush("the folder " + target, folder)
-        with open(source, "rb") as given:
-            data = given.read()
         try:
             fd = os.open(final, os.O_WRONLY | os.O_CREAT | os.O_EXCL | os.O_NOFOLLOW | os.O_CLOEXEC, 0o600,
                          dir_fd=stage)
@@ -185,9 +183,11 @@ try:
             fail("%s could not be written: %s" % (path, e.strerror))
         staged.append(final)
         try:
-            view = memoryview(data)
-            while view:
-                view = view[os.write(fd, view):]
+            with open(source, "rb") as given:
+                while chunk := given.read(1 << 20):
+                    view = memoryview(chunk)
+                    while view:
+                        view = view[os.write(fd, view):]
             os.fchmod(fd, 0o644)
         except OSError as e:
             fail("%s could not be written: %s" % (path, e.strerror))
