@@ -171,6 +171,8 @@ bool SoftwareUpdateFlow::CheckPackageFolder(bool create, QString *why)
     };
     if (folder.isEmpty())
         return refuse(tr("The station's folder is not known"));
+    if (create)
+        QDir().mkpath(QFileInfo(folder).absolutePath());
     if (create && ::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
         return refuse(tr("The folder %1 could not be made: %2").arg(folder, qt_error_string(errno)));
     // Opened once, never through a link; what is checked and changed is
