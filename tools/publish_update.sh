@@ -25,11 +25,15 @@
 #   latestInfo.txt       "<version>;<archive name>", which announces it
 # The archive is copied first into a private folder and hashed and signed
 # there, so what is signed is the file given, whoever else can write the
-# web root. Each file is written beside its final place under a temporary
-# name, made readable by everyone (0644, for the web server, whatever the
-# umask), flushed to the disk and renamed into place, so a station never
-# fetches a half-written file; the folder is flushed before the announcement
-# and after it. A flush that fails stops the script with the reason.
+# web root. Nothing in the web root is reopened by name: each file is
+# written through one descriptor into a staging folder of the publisher's
+# own beside its final place (mode 0700), made readable by everyone (0644,
+# for the web server, whatever the umask), flushed to the disk and renamed
+# into place, so a station never fetches a half-written file and a link
+# planted in the web root is never written through or published; the folder
+# is flushed before the announcement and after it. A flush that fails stops
+# the script with the reason. A private key that others can read or change
+# (any permission for the group or others) is refused.
 #
 # The signature statement is five text lines, each ending in a line feed:
 #   format=zovlumo-update-1
@@ -42,7 +46,7 @@
 # it downloaded from, and the version is the one latestInfo.txt announced and
 # newer than what is installed.
 #
-# Needs bash, coreutils and the openssl tool. Exit code 0 on success, 2 for
+# Needs bash, coreutils, python3 and the openssl tool. Exit code 0 on success, 2 for
 # wrong arguments, 1 when a step failed (a message says which).
 set -euo pipefail
 
@@ -68,6 +72,10 @@ done
 fail() { echo "publish_update.sh: $*" >&2; exit 1; }
 
 [[ -f "$key" ]] || fail "no private key file: $key"
+# A key others can read (or change) is no longer the publisher's alone.
+key_mode="$(stat -L -c %a -- "$key")" || fail "the permissions of $key could not be read"
+(( (8#$key_mode & 8#077) == 0 )) \
+  || fail "the private key $key can be read or changed by others (mode $key_mode); make it the publisher's alone (chmod 600 $key) and make a new key pair if others may have read it"
 [[ -f "$archive" && ! -L "$archive" ]] || fail "no archive file: $archive"
 [[ "$folder" =~ ^(Updates|Firmwares/[A-Za-z0-9][A-Za-z0-9_-]{0,31})$ ]] \
   || fail "the folder must be Updates or Firmwares/<model folder>: $folder"
@@ -84,6 +92,7 @@ name="$(basename -- "$archive")"
 [[ "$name" =~ ^[A-Za-z0-9][A-Za-z0-9._+-]{0,127}$ && "$name" != *..* && "$name" != latestInfo.txt ]] \
   || fail "the archive's file name must be plain letters, digits and . _ + -: $name"
 command -v openssl >/dev/null || fail "the openssl tool is missing"
+command -v python3 >/dev/null || fail "python3 is missing"
 
 target="$out/files/ZOVLM/$folder"
 # Folders the web server can enter, whatever the publisher's umask.
@@ -91,13 +100,7 @@ target="$out/files/ZOVLM/$folder"
 # Everything of the publisher's own is private until it is published.
 umask 077
 work="$(mktemp -d)"
-staged=()
-cleanup() {
-  rm -rf -- "$work"
-  local f
-  for f in "${staged[@]}"; do rm -f -- "$f"; done
-}
-trap cleanup EXIT
+trap 'rm -rf -- "$work"' EXIT
 
 # What is signed is the private copy of the archive given, never the web
 # root's file, which others may be able to write.
@@ -116,33 +119,108 @@ openssl pkeyutl -sign -rawin -inkey "$key" -in "$work/statement" -out "$work/sig
 } >"$work/sig"
 printf '%s;%s' "$version" "$name" >"$work/latestInfo.txt"
 
-# Flushes a file or folder to the disk; a failure stops the script with the
-# system's reason.
-flush() {
-  local what="$1" path="$2" why
-  why="$(sync -- "$path" 2>&1)" || fail "$what could not be flushed to the disk: ${why:-sync failed}"
+# Puts the private files in place in the web root folder, which others may
+# be able to write, so nothing there is reopened by name: the folder is
+# opened once, and each file is written through one descriptor into a
+# staging folder of the publisher's own inside it (same file system, mode
+# 0700: no one else can put a link into it), made readable by the web server
+# with fchmod, flushed through that descriptor and renamed from the staging
+# folder over its final name in one step. The announcement comes last, when
+# everything it names is in place and its names flushed: a power cut never
+# leaves an announcement of a file that is not there. A flush runs the
+# system's sync on the open file (its standard input), so a failure stops
+# the script with the system's reason.
+place_files() { # place_files <folder> <private file> <final name> ...
+  python3 - "$@" <<'PYTHON'
+import os, secrets, stat, subprocess, sys
+
+def fail(why):
+    print("publish_update.sh: " + why, file=sys.stderr)
+    sys.exit(1)
+
+def flush(what, fd):
+    run = subprocess.run(["sync", "--", "/dev/stdin"], stdin=fd, stdout=subprocess.DEVNULL,
+                         stderr=subprocess.PIPE)
+    if run.returncode != 0:
+        why = run.stderr.decode(errors="replace").strip() or "sync failed"
+        fail(what + " could not be flushed to the disk: " + why)
+
+target, pairs = sys.argv[1], sys.argv[2:]
+try:
+    folder = os.open(target, os.O_RDONLY | os.O_DIRECTORY | os.O_NOFOLLOW | os.O_CLOEXEC)
+except OSError as e:
+    fail("the folder %s could not be opened: %s" % (target, e.strerror))
+stage_name = None
+stage = None
+staged = []
+try:
+    for _ in range(100):
+        name = ".publish-" + secrets.token_hex(6)
+        try:
+            os.mkdir(name, 0o700, dir_fd=folder)
+            stage_name = name
+            break
+        except FileExistsError:
+            continue
+    if stage_name is None:
+        fail("no staging folder could be made in " + target)
+    try:
+        stage = os.open(stage_name, os.O_RDONLY | os.O_DIRECTORY | os.O_NOFOLLOW | os.O_CLOEXEC, dir_fd=folder)
+    except OSError as e:
+        fail("the staging folder in %s could not be opened: %s" % (target, e.strerror))
+    info = os.fstat(stage)
+    if info.st_uid != os.geteuid() or stat.S_IMODE(info.st_mode) & 0o077:
+        fail("the staging folder in %s was replaced by someone else" % target)
+    for i in range(0, len(pairs), 2):
+        source, final = pairs[i], pairs[i + 1]
+        path = os.path.join(target, final)
+        if i + 2 == len(pairs) and i > 0:
+            flush("the folder " + target, folder)
+        try:
+            fd = os.open(final, os.O_WRONLY | os.O_CREAT | os.O_EXCL | os.O_NOFOLLOW | os.O_CLOEXEC, 0o600,
+                         dir_fd=stage)
+        except OSError as e:
+            fail("%s could not be written: %s" % (path, e.strerror))
+        staged.append(final)
+        try:
+            with open(source, "rb") as given:
+                while chunk := given.read(1 << 20):
+                    view = memoryview(chunk)
+                    while view:
+                        view = view[os.write(fd, view):]
+            os.fchmod(fd, 0o644)
+        except OSError as e:
+            fail("%s could not be written: %s" % (path, e.strerror))
+        flush(path, fd)
+        try:
+            os.rename(final, final, src_dir_fd=stage, dst_dir_fd=folder)
+        except OSError as e:
+            fail("%s could not be put in place: %s" % (path, e.strerror))
+        staged.remove(final)
+        os.close(fd)
+    flush("the folder " + target, folder)
+finally:
+    # Only what is in the publisher's own staging folder goes, and the
+    # folder's name only while it still names that folder.
+    if stage is not None:
+        for name in staged:
+            try:
+                os.unlink(name, dir_fd=stage)
+            except OSError:
+                pass
+        try:
+            now = os.stat(stage_name, dir_fd=folder, follow_symlinks=False)
+            if (now.st_dev, now.st_ino) == (info.st_dev, info.st_ino):
+                os.rmdir(stage_name, dir_fd=folder)
+        except OSError:
+            pass
+    elif stage_name is not None:
+        try:
+            os.rmdir(stage_name, dir_fd=folder)
+        except OSError:
+            pass
+PYTHON
 }
 
-# Puts a private file in place under the final name: copied beside it under
-# a temporary name (same file system), made readable by the web server,
-# flushed and renamed over the old one in one step.
-place() {
-  local source="$1" final="$2" temp
-  temp="$(mktemp -p "$target" ".$(basename -- "$final").publish-XXXXXX")" \
-    || fail "no temporary file could be made in $target"
-  staged+=("$temp")
-  cp -- "$source" "$temp" || fail "$final could not be written"
-  chmod 0644 -- "$temp" || fail "the permissions of $final could not be set"
-  flush "$final" "$temp"
-  mv -f -T -- "$temp" "$final" || fail "$final could not be put in place"
-}
-
-# The archive, then its signature, and announced last, when everything it
-# names is in place and its names last: a power cut never leaves an
-# announcement of a file that is not there.
-place "$work/archive" "$target/$name"
-place "$work/sig" "$target/$name.sig"
-flush "the folder $target" "$target"
-place "$work/latestInfo.txt" "$target/latestInfo.txt"
-flush "the folder $target" "$target"
+place_files "$target" "$work/archive" "$name" "$work/sig" "$name.sig" "$work/latestInfo.txt" latestInfo.txt
 echo "Published $folder $version: $target/$name"

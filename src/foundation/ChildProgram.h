@@ -32,6 +32,12 @@ public:
         // thread); when it answers false the program is ended at once.
         std::function<bool()> keepRunning;
         int watchIntervalMs = 100;
+        // Above 0: at most this many bytes of each output are read, as the
+        // program writes them (nothing more is buffered); a program that
+        // writes more than that was asked for is ended at once (outputCut).
+        // For programs that answer with a line or a few; not with
+        // standardInput.
+        qint64 outputLimit = 0;
     };
 
     struct Result
@@ -42,14 +48,17 @@ public:
         bool crashed = false;
         // Ended because keepRunning answered false.
         bool stopped = false;
+        // Ended because it wrote more than outputLimit bytes on one output.
+        bool outputCut = false;
         int exitCode = -1;
         QByteArray standardOutput;
         QByteArray standardError;
         // Why the program did not start, as the system tells it.
         QString startError;
 
-        // Started, ended in time, not crashed, exit code 0.
-        bool Succeeded() const { return started && finished && !crashed && exitCode == 0; }
+        // Started, ended in time, not crashed, exit code 0, within the
+        // output limit.
+        bool Succeeded() const { return started && finished && !crashed && !outputCut && exitCode == 0; }
     };
 
     static Result Run(const QString &program, const QStringList &arguments, const Options &options);

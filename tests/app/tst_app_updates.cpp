@@ -43,6 +43,8 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <csignal>
+
 using namespace UpdateTest;
 
 namespace {
@@ -952,8 +954,8 @@ private slots:
 
         // The installer does not take it: the station keeps running.
         m_installerTakes = false;
-        QVERIFY(!software()->Install());
-        QCOMPARE(m_installed.size(), 1);
+        QVERIFY(software()->Install());
+        QTRY_COMPARE(m_installed.size(), 1);
         QCOMPARE(m_quits, 0);
         QCOMPARE(software()->CurrentStage(), SoftwareUpdateFlow::Ready);
         QCOMPARE(m_messages.last().text, QStringLiteral("The update could not be handed to the package installer"));
@@ -969,8 +971,163 @@ private slots:
 
         m_installerTakes = true;
         QVERIFY(software()->Install());
-        QCOMPARE(m_installed.size(), 2);
+        QTRY_COMPARE(m_installed.size(), 2);
         QCOMPARE(m_quits, 1);
+    }
+
+    // The folder of kept packages is the station's own: a link named
+    // "updates" is not followed (nothing is kept in or removed from its
+    // target, whose mode stays), and what is handed over is checked right
+    // before: the folder, and the kept package as a file of its own with
+    // the digest it had when it was verified.
+    void softwarePackageFolderIsTheStationsOwn_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("updates is a link") << "linked folder";
+        QTest::newRow("folder made a link once ready") << "folder swapped";
+        QTest::newRow("package changed once ready") << "package changed";
+        QTest::newRow("package made a link once ready") << "package linked";
+    }
+    void softwarePackageFolderIsTheStationsOwn()
+    {
+        QFETCH(QString, change);
+        const QString updates = SoftwareUpdateFlow::PackageFolder();
+        const QString elsewhere = m_scratch.filePath(QStringLiteral("elsewhere"));
+        auto restore = qScopeGuard([this, updates, elsewhere]() {
+            QFile::remove(updates);
+            QDir(updates).removeRecursively();
+            QDir(elsewhere).removeRecursively();
+            delete software();
+        });
+        QDir(updates).removeRecursively();
+        QDir(elsewhere).removeRecursively();
+        QVERIFY(QDir().mkpath(elsewhere));
+        const auto open = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+            | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+        QVERIFY(QFile::setPermissions(elsewhere, open));
+        // An older package there, which a followed link would remove.
+        QVERIFY(WriteFile(QDir(elsewhere).filePath(QStringLiteral("zovlumo_1.2.9.deb")), "someone's file"));
+        serveSoftware(QStringLiteral("1.7;update_1.7.zip"), QStringLiteral("update_1.7.zip"), m_signer);
+        m_answer = QMessageBox::No;
+
+        if (change == QLatin1String("linked folder")) {
+            QVERIFY(QFile::link(elsewhere, updates));
+            SoftwareUpdateFlow::RemoveSettledPackages();
+            QVERIFY(software()->Check());
+            QVERIFY(softwareSettled());
+            QCOMPARE(software()->CurrentStage(), SoftwareUpdateFlow::Idle);
+            QCOMPARE(texts(m_messages), QStringList{QStringLiteral("Failed to download update")});
+            QVERIFY2(m_messages.first().informativeText.contains(QStringLiteral("is a link")),
+                     qPrintable(m_messages.first().informativeText));
+        } else {
+            QVERIFY(software()->Check());
+            QVERIFY(softwareSettled());
+            QCOMPARE(software()->CurrentStage(), SoftwareUpdateFlow::Ready);
+            const QString kept = software()->PackagePath();
+            QCOMPARE(ReadFile(kept), QByteArray("debian package"));
+            if (change == QLatin1String("folder swapped")) {
+                // The same package, in a folder others may write.
+                QVERIFY(QFile::copy(kept, QDir(elsewhere).filePath(QFileInfo(kept).fileName())));
+                QVERIFY(QDir(updates).removeRecursively());
+                QVERIFY(QFile::link(elsewhere, updates));
+            } else if (change == QLatin1String("package changed")) {
+                QVERIFY(WriteFile(kept, "debian packagX"));
+            } else {
+                const QString copy = QDir(elsewhere).filePath(QStringLiteral("copy.deb"));
+                QVERIFY(QFile::copy(kept, copy));
+                QVERIFY(QFile::remove(kept));
+                QVERIFY(QFile::link(copy, kept));
+            }
+            m_messages.clear();
+            QVERIFY(software()->Install());
+            QTRY_VERIFY_WITH_TIMEOUT(software()->CurrentStage() != SoftwareUpdateFlow::HandingOver, 20000);
+            QCOMPARE(software()->CurrentStage(), SoftwareUpdateFlow::Idle);
+            QCOMPARE(texts(m_messages),
+                     QStringList{QStringLiteral("The update package was refused; nothing was installed")});
+            const QString why = change == QLatin1String("folder swapped") ? QStringLiteral("is a link")
+                                                                           : QStringLiteral("was changed after it was verified");
+            QVERIFY2(m_messages.first().informativeText.contains(why), qPrintable(m_messages.first().informativeText));
+        }
+        QVERIFY(m_installed.isEmpty());
+        QCOMPARE(m_quits, 0);
+        // Nothing of the station's went into the link's target, nothing
+        // there was removed, and its mode is as it was.
+        QStringList there = QDir(elsewhere).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        there.removeAll(QStringLiteral("copy.deb"));
+        there.removeAll(QStringLiteral("zovlumo_1.7.deb"));
+        QCOMPARE(there, QStringList{QStringLiteral("zovlumo_1.2.9.deb")});
+        QCOMPARE(QFile::permissions(elsewhere), open);
+    }
+
+    // A default query that answers without end is read up to a few KiB and
+    // ended at once: the station's memory stays as it was, and the package
+    // is not handed over.
+    void softwareEndlessDefaultQuery()
+    {
+        serveSoftware(QStringLiteral("1.8;update_1.8.zip"), QStringLiteral("update_1.8.zip"), m_signer);
+        m_answer = QMessageBox::No;
+        QVERIFY(software()->Check());
+        auto dropFlow = qScopeGuard([this]() {
+            QFile::remove(software()->PackagePath());
+            delete software();
+        });
+        QVERIFY(softwareSettled());
+        QCOMPARE(software()->CurrentStage(), SoftwareUpdateFlow::Ready);
+
+        QTemporaryDir bin;
+        QVERIFY(bin.isValid());
+        for (const QString &name : {QStringLiteral("xdg-mime"), QStringLiteral("xdg-open")}) {
+            const QString path = bin.filePath(name);
+            // It names an installer, then writes on and on.
+            QVERIFY(WriteFile(path, "#!/bin/sh\necho $$ >\"$0.pid\"\nexec yes gdebi.desktop\n"));
+            QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                    | QFileDevice::ExeOwner));
+        }
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+        SoftwareUpdateFlow::SetInstaller(nullptr);
+        auto restore = qScopeGuard([this, path]() {
+            qputenv("PATH", path);
+            SoftwareUpdateFlow::SetInstaller([this](const QUrl &url) {
+                m_installed.append(url);
+                return m_installerTakes;
+            });
+        });
+        auto residentBytes = []() -> qint64 {
+            QFile status(QStringLiteral("/proc/self/status"));
+            if (!status.open(QIODevice::ReadOnly))
+                return -1;
+            for (const QByteArray &line : status.readAll().split('\n')) {
+                if (line.startsWith("VmRSS:"))
+                    return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+            }
+            return -1;
+        };
+        const qint64 before = residentBytes();
+        QVERIFY(before > 0);
+        qint64 most = before;
+        m_messages.clear();
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(software()->Install());
+        while (software()->CurrentStage() == SoftwareUpdateFlow::HandingOver && clock.elapsed() < 30000) {
+            QTest::qWait(20);
+            most = qMax(most, residentBytes());
+        }
+        const qint64 took = clock.elapsed();
+        QCOMPARE(software()->CurrentStage(), SoftwareUpdateFlow::Ready);
+        QVERIFY2(most - before < 32 * 1024 * 1024,
+                 qPrintable(QStringLiteral("the station grew by %1 bytes").arg(most - before)));
+        QVERIFY2(took < 5000, qPrintable(QStringLiteral("the answer took %1 ms").arg(took)));
+        // The query was ended, the package not opened.
+        bool pidOk = false;
+        const qint64 pid = ReadFile(bin.filePath(QStringLiteral("xdg-mime.pid"))).trimmed().toLongLong(&pidOk);
+        QVERIFY(pidOk && pid > 0);
+        QTRY_VERIFY(::kill(pid_t(pid), 0) != 0);
+        QVERIFY(!QFileInfo::exists(bin.filePath(QStringLiteral("xdg-open.pid"))));
+        QCOMPARE(m_quits, 0);
+        QCOMPARE(texts(m_messages),
+                 QStringList{QStringLiteral("The update could not be handed to the package installer")});
     }
 
     // The hand-over with the desktop's own programs: xdg-mime names the

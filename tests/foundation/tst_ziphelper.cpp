@@ -1,3 +1,4 @@
+#include "ChildProgram.h"
 #include "CommandLineTools.h"
 #include "ZipHelper.h"
 
@@ -361,6 +362,43 @@ private slots:
         ZipHelper::ResetTimeouts();
         QVERIFY(!ok);
         QVERIFY(timer.elapsed() < 5000);
+    }
+
+    // A child asked for a short answer: no more than the bound is read from
+    // either output, and one that writes on (itself or a program it
+    // started) is ended at once; an answer within the bound is whole, with
+    // the exit code.
+    void boundedAnswer_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("endless output") << "exec yes gdebi.desktop" << true;
+        QTest::newRow("endless errors") << "echo gdebi.desktop; exec yes error >&2" << true;
+        QTest::newRow("endless output of a program it started") << "yes & wait" << true;
+        QTest::newRow("a line and an exit code") << "echo gdebi.desktop; echo warned >&2; exit 3" << false;
+    }
+    void boundedAnswer()
+    {
+        QFETCH(QString, script);
+        QFETCH(bool, cut);
+        ChildProgram::Options options;
+        options.outputLimit = 4096;
+        options.finishTimeoutMs = 20000;
+        QElapsedTimer timer;
+        timer.start();
+        const ChildProgram::Result run = ChildProgram::Run("sh", {"-c", script}, options);
+        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(run.started);
+        QVERIFY(run.standardOutput.size() <= 4096 && run.standardError.size() <= 4096);
+        QCOMPARE(run.outputCut, cut);
+        QVERIFY(!run.Succeeded());
+        QCOMPARE(ChildProgram::RunningCount(), 0);
+        if (!cut) {
+            QVERIFY(run.finished);
+            QCOMPARE(run.exitCode, 3);
+            QCOMPARE(run.standardOutput, QByteArray("gdebi.desktop\n"));
+            QCOMPARE(run.standardError, QByteArray("warned\n"));
+        }
     }
 };
 

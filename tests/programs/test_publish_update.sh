@@ -9,7 +9,10 @@
 #  - a version the station cannot compare for that kind of package is
 #    refused with the reason, and nothing is published;
 #  - a flush to the disk that fails (a sync on the search path that fails)
-#    stops it with the reason, before anything is announced.
+#    stops it with the reason, before anything is announced;
+#  - links to the signing key planted over its temporaries and final names
+#    while it runs leave the key untouched and are never published;
+#  - a key that others can read is refused with the reason.
 #
 #   test_publish_update.sh <publish_update.sh>
 set -euo pipefail
@@ -115,11 +118,13 @@ check "software version 1.2.3.4 is published" publish Updates 1.2.3.4 "$tmp/soft
 
 # ---- A flush that fails stops it ----------------------------------------
 # A sync on the search path that fails, with the system's reason, for the
-# paths that match FAIL_SYNC (a shell pattern), and flushes the rest.
+# paths that match FAIL_SYNC (a shell pattern), and flushes the rest. A file
+# handed on the standard input is known by where it lies now.
 mkdir -p "$tmp/failing-sync"
 cat >"$tmp/failing-sync/sync" <<EOF
 #!/usr/bin/env bash
 for a in "\$@"; do
+  [[ "\$a" == /dev/stdin ]] && a="\$(readlink /proc/\$\$/fd/0)"
   if [[ "\$a" == \$FAIL_SYNC ]]; then
     echo "sync: error syncing '\$a': Input/output error" >&2
     exit 1
@@ -136,10 +141,80 @@ unflushed() { # unflushed <pattern>: the flush fails with its reason, nothing is
     && ! [[ -e "$root/files/ZOVLM/Updates/latestInfo.txt" ]] \
     && [[ -z "$(find "$root" -name '*.publish-*')" ]]
 }
-check "a failed flush of the archive stops it" unflushed '*/.update_1.2.23.zip.publish-*'
-check "a failed flush of the signature stops it" unflushed '*/.update_1.2.23.zip.sig.publish-*'
-check "a failed flush of latestInfo.txt stops it" unflushed '*/.latestInfo.txt.publish-*'
+check "a failed flush of the archive stops it" unflushed '*/.publish-*/update_1.2.23.zip'
+check "a failed flush of the signature stops it" unflushed '*/.publish-*/update_1.2.23.zip.sig'
+check "a failed flush of latestInfo.txt stops it" unflushed '*/.publish-*/latestInfo.txt'
 check "a failed flush of the folder stops it" unflushed '*/files/ZOVLM/Updates'
+
+# ---- Links planted in a web root others can write -------------------------
+# Someone who can write the web root's folder (and nothing of the
+# publisher's) acts before each tool the script runs: every hidden entry
+# there (the script's temporaries) is renamed away and replaced by a link to
+# the signing key, a folder by a folder of such links under the names the
+# script publishes; the final names are links to the key from the start.
+# The key stays as it was, and what is published is the archive, its
+# signature and the announcement, never a link.
+mkdir -p "$tmp/attacker"
+cat >"$tmp/attacker/attack" <<EOF
+#!/usr/bin/env bash
+PATH="$PATH"
+for d in "$tmp"/raced/files/ZOVLM/Updates; do
+  [[ -d "\$d" ]] || continue
+  for e in "\$d"/.*; do
+    n="\$(basename -- "\$e")"
+    [[ "\$n" == . || "\$n" == .. || "\$n" == *.moved-* || -L "\$e" ]] && continue
+    grep -qxF -- "\$e" "$tmp/planted" 2>/dev/null && continue
+    mv -T -- "\$e" "\$e.moved-\$RANDOM" 2>/dev/null || continue
+    if [[ "\$n" == .publish-* ]]; then
+      mkdir -- "\$e"
+      for f in update_1.2.23.zip update_1.2.23.zip.sig latestInfo.txt; do ln -s -- "$tmp/key.pem" "\$e/\$f"; done
+    else
+      ln -s -- "$tmp/key.pem" "\$e"
+    fi
+    echo "\$e" >>"$tmp/planted"
+    echo x >>"$tmp/attacks"
+  done
+done
+EOF
+for tool in cp chmod sync mv python3; do
+  cat >"$tmp/attacker/$tool" <<EOF
+#!/usr/bin/env bash
+bash "$tmp/attacker/attack"
+exec "$(command -v "$tool")" "\$@"
+EOF
+done
+chmod 0755 "$tmp/attacker"/*
+key_digest="$(sha256sum -b -- "$tmp/key.pem" | cut -c1-64)"
+raced="$tmp/raced/files/ZOVLM/Updates"
+mkdir -p "$raced"
+for f in update_1.2.23.zip update_1.2.23.zip.sig latestInfo.txt; do ln -s -- "$tmp/key.pem" "$raced/$f"; done
+(umask 077 && PATH="$tmp/attacker:$PATH" bash "$script" --key "$tmp/key.pem" --archive "$archive" \
+  --folder Updates --version 1.2.23 --out "$tmp/raced") >"$tmp/out" 2>&1 || true
+cat "$tmp/out"
+check "temporaries were raced while the script ran" test -s "$tmp/attacks"
+check "the key's content is untouched" test "$(sha256sum -b -- "$tmp/key.pem" | cut -c1-64)" = "$key_digest"
+check "the key is still the publisher's alone (mode 600)" test "$(stat -c %a -- "$tmp/key.pem")" = 600
+for f in update_1.2.23.zip update_1.2.23.zip.sig latestInfo.txt; do
+  check "$f is published as a file of its own, not a link" \
+    bash -c '[[ -f "$1" && ! -L "$1" ]]' _ "$raced/$f"
+done
+check "the published archive is the one given" \
+  test "$(sha256sum -b -- "$raced/update_1.2.23.zip" 2>/dev/null | cut -c1-64)" = "$given_digest"
+check "the published announcement names it" \
+  test "$(cat -- "$raced/latestInfo.txt" 2>/dev/null)" = "1.2.23;update_1.2.23.zip"
+check "nothing published holds the key" \
+  bash -c '! grep -rqs -- "PRIVATE KEY" "$1"' _ "$tmp/raced"
+
+# ---- A key others can read ------------------------------------------------
+cp -- "$tmp/key.pem" "$tmp/shared-key.pem"
+chmod 0644 "$tmp/shared-key.pem"
+shared_refused() {
+  ! (umask 077 && bash "$script" --key "$tmp/shared-key.pem" --archive "$archive" --folder Updates \
+    --version 1.2.23 --out "$tmp/shared") >"$tmp/out" 2>&1 \
+    && grep -q "can be read or changed by others (mode 644)" "$tmp/out" \
+    && ! [[ -e "$tmp/shared/files/ZOVLM/Updates/latestInfo.txt" ]]
+}
+check "a key readable by others is refused with the reason" shared_refused
 
 if ((failures)); then
   echo "$failures check(s) failed" >&2

@@ -491,8 +491,8 @@ private slots:
         // The installer double refuses: the message, and the station runs on.
         m_messages.clear();
         tab->findChild<QPushButton *>(QStringLiteral("installButton"))->click();
-        QCOMPARE(texts(m_messages),
-                 QStringList{QStringLiteral("The update could not be handed to the package installer")});
+        QTRY_COMPARE(texts(m_messages),
+                     QStringList{QStringLiteral("The update could not be handed to the package installer")});
         QVERIFY(flow->IsPackageReady());
 
         // A real opener that answers when the test lets it: meanwhile the

@@ -1,6 +1,8 @@
 #include "SoftwareUpdateFlow.h"
 
+#include "ChildProgram.h"
 #include "DurableFile.h"
+#include "PackageSignature.h"
 #include "QMessageBoxHelper.h"
 #include "Repository.h"
 #include "TempFolder.h"
@@ -18,6 +20,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtConcurrent>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 const QString SoftwareUpdateFlow::s_packageFileName = QStringLiteral("update.deb");
 const QString SoftwareUpdateFlow::s_packageFolderName = QStringLiteral("updates");
@@ -127,11 +134,15 @@ SoftwareUpdateFlow::SoftwareUpdateFlow(QObject *parent)
     connect(&m_fetcher, &UpdateFetcher::packageFetched, this, &SoftwareUpdateFlow::onPackageFetched);
     connect(&m_fetcher, &UpdateFetcher::failed, this, &SoftwareUpdateFlow::onFetchFailed);
     connect(&m_fetcher, &UpdateFetcher::downloadProgress, this, &SoftwareUpdateFlow::downloadProgress);
-    connect(&m_unpackWatcher, &QFutureWatcher<VerifiedUnpack>::finished, this, &SoftwareUpdateFlow::onUnpacked);
+    connect(&m_unpackWatcher, &QFutureWatcher<Kept>::finished, this, &SoftwareUpdateFlow::onUnpacked);
+    connect(&m_handOverWatcher, &QFutureWatcher<HandOverCheck>::finished, this,
+            &SoftwareUpdateFlow::onHandOverChecked);
 }
 
 SoftwareUpdateFlow::~SoftwareUpdateFlow()
 {
+    *m_stopping = true;
+    m_handOverWatcher.waitForFinished();
     m_unpackWatcher.waitForFinished();
     // The unpack folder goes; a kept package stays for the operator.
     m_unpacked.reset();
@@ -149,11 +160,52 @@ QString SoftwareUpdateFlow::PackageFolder()
     return station.isEmpty() ? QString() : QDir(station).filePath(s_packageFolderName);
 }
 
-void SoftwareUpdateFlow::RemoveSettledPackages()
+bool SoftwareUpdateFlow::CheckPackageFolder(bool create, QString *why)
 {
     const QString folder = PackageFolder();
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+    const QByteArray path = QFile::encodeName(folder);
+    auto refuse = [why, &folder](const QString &reason) {
+        *why = reason;
+        qWarning().noquote() << "SoftwareUpdateFlow: the folder" << folder << "is not used:" << reason;
+        return false;
+    };
+    if (folder.isEmpty())
+        return refuse(tr("The station's folder is not known"));
+    if (create)
+        QDir().mkpath(QFileInfo(folder).absolutePath());
+    if (create && ::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+        return refuse(tr("The folder %1 could not be made: %2").arg(folder, qt_error_string(errno)));
+    // Opened once, never through a link; what is checked and changed is
+    // that folder.
+    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        const int code = errno;
+        struct stat link;
+        if (::lstat(path.constData(), &link) == 0 && S_ISLNK(link.st_mode))
+            return refuse(tr("The folder %1 is a link; updates are kept only in a folder of the station's own")
+                              .arg(folder));
+        return refuse(tr("The folder %1 could not be opened: %2").arg(folder, qt_error_string(code)));
+    }
+    struct stat info;
+    bool ok = ::fstat(fd, &info) == 0;
+    QString reason = ok ? QString() : qt_error_string(errno);
+    if (ok && info.st_uid != ::geteuid()) {
+        ok = false;
+        reason = tr("The folder %1 belongs to another user").arg(folder);
+    } else if (ok && (info.st_mode & 077) != 0 && ::fchmod(fd, 0700) != 0) {
+        ok = false;
+        reason = tr("The folder %1 could not be made private: %2").arg(folder, qt_error_string(errno));
+    }
+    ::close(fd);
+    return ok || refuse(reason);
+}
+
+void SoftwareUpdateFlow::RemoveSettledPackages()
+{
+    QString why;
+    if (!QFileInfo::exists(PackageFolder()) || !CheckPackageFolder(false, &why))
         return;
+    const QString folder = PackageFolder();
     const QDir dir(folder);
     for (const QString &name : dir.entryList({s_unpackPrefix + QLatin1Char('*')},
                                              QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
@@ -296,12 +348,15 @@ void SoftwareUpdateFlow::onPackageFetched(QString archivePath, QString signature
     // Private: only the station's user may read or replace what is unpacked
     // and kept there.
     const QString packages = PackageFolder();
-    if (!packages.isEmpty() && QDir().mkpath(packages))
-        QFile::setPermissions(packages, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    m_unpacked = packages.isEmpty() ? nullptr
-                                    : std::make_unique<QTemporaryDir>(
-                                          QDir(packages).filePath(s_unpackPrefix + QStringLiteral("XXXXXX")));
-    if (!m_unpacked || !m_unpacked->isValid()) {
+    QString folderRefused;
+    if (!CheckPackageFolder(true, &folderRefused)) {
+        m_downloads.reset();
+        setStage(Idle);
+        QMessageBoxHelper::ShowSimpleAlert(tr("Failed to download update"), folderRefused);
+        return;
+    }
+    m_unpacked = std::make_unique<QTemporaryDir>(QDir(packages).filePath(s_unpackPrefix + QStringLiteral("XXXXXX")));
+    if (!m_unpacked->isValid()) {
         qWarning() << "SoftwareUpdateFlow::onPackageFetched no private folder in" << packages;
         m_unpacked.reset();
         m_downloads.reset();
@@ -319,8 +374,9 @@ void SoftwareUpdateFlow::onPackageFetched(QString archivePath, QString signature
     expectation.isNewer = [running = expectation.installedVersion](const QString &version) {
         return UpdateInfo::VersionCompare(running, version) < 0;
     };
-    m_unpackWatcher.setFuture(QtConcurrent::run([archivePath, signaturePath, key, expectation, folder]() {
-        return VerifiedUnpack::Run(archivePath, signaturePath, key, expectation, folder);
+    const QString package = QDir(folder).filePath(s_packageFileName);
+    m_unpackWatcher.setFuture(QtConcurrent::run([archivePath, signaturePath, key, expectation, folder, package]() {
+        return keepPackage(VerifiedUnpack::Run(archivePath, signaturePath, key, expectation, folder), package);
     }));
 }
 
@@ -328,18 +384,44 @@ void SoftwareUpdateFlow::dropPackage()
 {
     m_unpacked.reset();
     m_packagePath.clear();
+    m_packageSha256.clear();
     m_readyVersion.clear();
 }
 
-bool SoftwareUpdateFlow::keepPackage(const QString &unpacked, const QString &version, QString *why)
+namespace {
+
+// The kept package as it may be handed over: a file of its own (no link, one
+// name) of the station's user; empty when it is, else why not.
+QString packageFileRefusal(const QString &path)
 {
-    const QDir folder(PackageFolder());
-    const QString kept = folder.filePath(s_packagePrefix + versionForName(version) + s_packageSuffix);
-    if (!DurableFile::CommitRename(unpacked, kept, DurableFile::ReplaceExisting)) {
-        *why = tr("The package could not be kept in %1").arg(folder.path());
-        return false;
+    struct stat info;
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1
+        || info.st_uid != ::geteuid())
+        return SoftwareUpdateFlow::tr("The kept package %1 was changed after it was verified").arg(path);
+    return QString();
+}
+
+} // namespace
+
+SoftwareUpdateFlow::Kept SoftwareUpdateFlow::keepPackage(const VerifiedUnpack &unpacked, const QString &package)
+{
+    Kept result;
+    result.unpacked = unpacked;
+    if (!unpacked.ok)
+        return result;
+    if (!packageFileRefusal(package).isEmpty()) {
+        result.unpacked.reason = tr("The update archive holds no package \"%1\"").arg(s_packageFileName);
+        return result;
     }
-    QFile::setPermissions(kept, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QDir folder(PackageFolder());
+    const QString kept = folder.filePath(s_packagePrefix + versionForName(unpacked.statement.version) + s_packageSuffix);
+    // What is handed over later must be what was verified now.
+    result.sha256 = PackageSignature::FileSha256(package);
+    if (!QFile::setPermissions(package, QFileDevice::ReadOwner | QFileDevice::WriteOwner) || result.sha256.isEmpty()
+        || !DurableFile::CommitRename(package, kept, DurableFile::ReplaceExisting)) {
+        result.why = tr("The package could not be kept in %1").arg(folder.path());
+        return result;
+    }
     // One package is kept: the newest verified one replaces the others.
     for (const QString &name : folder.entryList({s_packagePrefix + QLatin1Char('*') + s_packageSuffix}, QDir::Files)) {
         if (folder.filePath(name) != kept) {
@@ -348,20 +430,16 @@ bool SoftwareUpdateFlow::keepPackage(const QString &unpacked, const QString &ver
         }
     }
     DurableFile::SyncFolder(folder.path());
-    m_packagePath = kept;
-    return true;
+    result.path = kept;
+    return result;
 }
 
 void SoftwareUpdateFlow::onUnpacked()
 {
-    const VerifiedUnpack unpacked = m_unpackWatcher.result();
+    const Kept kept = m_unpackWatcher.result();
+    const VerifiedUnpack &unpacked = kept.unpacked;
     m_downloads.reset();
-    QString reason = unpacked.reason;
-    const QString package = m_unpacked ? QDir(m_unpacked->path()).filePath(QStringLiteral("package/") + s_packageFileName)
-                                       : QString();
-    const QFileInfo packageInfo(package);
-    if (unpacked.ok && (!packageInfo.isFile() || packageInfo.isSymLink()))
-        reason = tr("The update archive holds no package \"%1\"").arg(s_packageFileName);
+    const QString reason = unpacked.reason;
     if (!unpacked.ok || reason.size()) {
         qWarning() << "SoftwareUpdateFlow::onUnpacked refused:" << reason;
         dropPackage();
@@ -369,8 +447,8 @@ void SoftwareUpdateFlow::onUnpacked()
         QMessageBoxHelper::ShowSimpleAlert(tr("The update package was refused; nothing was installed"), reason);
         return;
     }
-    QString why;
-    if (!keepPackage(package, unpacked.statement.version, &why)) {
+    if (kept.path.isEmpty()) {
+        const QString why = kept.why;
         qWarning() << "SoftwareUpdateFlow::onUnpacked" << why;
         dropPackage();
         setStage(Idle);
@@ -378,6 +456,8 @@ void SoftwareUpdateFlow::onUnpacked()
         return;
     }
     m_unpacked.reset();
+    m_packagePath = kept.path;
+    m_packageSha256 = kept.sha256;
     qDebug() << "SoftwareUpdateFlow::onUnpacked verified package kept as" << m_packagePath;
     m_readyVersion = unpacked.statement.version;
     setStage(Ready);
@@ -394,9 +474,9 @@ bool SoftwareUpdateFlow::Install()
     if (m_stage != Ready)
         return false;
     // Only a package newer than the running station is offered.
-    if (UpdateInfo::VersionCompare(QCoreApplication::applicationVersion(), m_readyVersion) >= 0
-        || !QFileInfo(m_packagePath).isFile()) {
-        if (QFileInfo(m_packagePath).isFile())
+    if (UpdateInfo::VersionCompare(QCoreApplication::applicationVersion(), m_readyVersion) >= 0) {
+        QString why;
+        if (CheckPackageFolder(false, &why) && packageFileRefusal(m_packagePath).isEmpty())
             QFile::remove(m_packagePath);
         dropPackage();
         setStage(Idle);
@@ -404,28 +484,115 @@ bool SoftwareUpdateFlow::Install()
         return false;
     }
     setStage(HandingOver);
-    if (installer()) {
-        const bool taken = installer()(QUrl::fromLocalFile(m_packagePath));
-        onOpenerAnswered(taken ? Taken : NotTaken, taken ? QStringLiteral("taken") : QStringLiteral("refused"));
-        return taken;
+    // Without an installer stand-in the desktop is asked which application
+    // opens Debian packages.
+    QStringList query;
+    if (!installer()) {
+        const Opener &asked = defaultQuery();
+        query = asked.program.isEmpty()
+            ? QStringList{QStringLiteral("xdg-mime"), QStringLiteral("query"), QStringLiteral("default"),
+                          s_debianPackageType}
+            : QStringList{asked.program} + asked.arguments;
     }
-    startDefaultQuery();
+    m_handOverWatcher.setFuture(QtConcurrent::run(&SoftwareUpdateFlow::checkHandOver, m_packagePath, m_packageSha256,
+                                                  query, defaultQuery().timeoutMs, m_stopping));
     return true;
 }
 
-void SoftwareUpdateFlow::runChild(const QString &program, const QStringList &arguments, int timeoutMs,
-                                  bool keepOutput, std::function<void(const ChildAnswer &)> done)
+SoftwareUpdateFlow::HandOverCheck SoftwareUpdateFlow::checkHandOver(const QString &package, const QByteArray &sha256,
+                                                                    const QStringList &query, int queryTimeoutMs,
+                                                                    std::shared_ptr<std::atomic<bool>> stop)
 {
+    HandOverCheck check;
+    if (!CheckPackageFolder(false, &check.refused))
+        return check;
+    check.refused = packageFileRefusal(package);
+    if (check.refused.isEmpty() && (sha256.isEmpty() || PackageSignature::FileSha256(package) != sha256))
+        check.refused = tr("The kept package %1 was changed after it was verified").arg(package);
+    if (!check.refused.isEmpty() || query.isEmpty())
+        return check;
+
+    check.queried = true;
+    const QString program = query.first();
+    qDebug() << "SoftwareUpdateFlow::Install running" << query;
+    ChildProgram::Options options;
+    options.finishTimeoutMs = queryTimeoutMs;
+    options.outputLimit = s_queryOutputLimit;
+    options.keepRunning = [stop]() { return !*stop; };
+    const ChildProgram::Result run = ChildProgram::Run(program, query.mid(1), options);
+    ChildAnswer &answer = check.query;
+    answer.exited = run.finished && !run.crashed && !run.outputCut;
+    answer.exitCode = run.exitCode;
+    answer.timedOut = run.started && !run.finished && !run.outputCut && !run.stopped;
+    // One line is all that is asked for.
+    const QByteArray &output = run.standardOutput;
+    answer.output = QString::fromLocal8Bit(output.left(output.indexOf('\n'))).trimmed();
+    if (!run.started)
+        answer.how = program + QStringLiteral(" could not be started: ") + run.startError;
+    else if (run.outputCut)
+        answer.how = program + QStringLiteral(" answered more than %1 bytes and was ended").arg(s_queryOutputLimit);
+    else if (run.stopped)
+        answer.how = program + QStringLiteral(" was ended as the station stops");
+    else if (!run.finished)
+        answer.how = program + QStringLiteral(" did not answer within %1 ms").arg(queryTimeoutMs);
+    else if (run.crashed)
+        answer.how = program + QStringLiteral(" crashed");
+    else
+        answer.how = program + QStringLiteral(" ended with exit code ") + QString::number(run.exitCode);
+    const QString errors = QString::fromLocal8Bit(run.standardError.left(2000)).trimmed();
+    if (!errors.isEmpty())
+        answer.how += QStringLiteral(": ") + errors;
+    return check;
+}
+
+void SoftwareUpdateFlow::onHandOverChecked()
+{
+    if (m_stage != HandingOver)
+        return;
+    const HandOverCheck check = m_handOverWatcher.result();
+    if (!check.refused.isEmpty()) {
+        qWarning().noquote() << "SoftwareUpdateFlow::Install refused:" << check.refused;
+        dropPackage();
+        setStage(Idle);
+        QMessageBoxHelper::ShowSimpleAlert(tr("The update package was refused; nothing was installed"),
+                                           check.refused);
+        return;
+    }
+    if (!check.queried) {
+        const bool taken = installer() && installer()(QUrl::fromLocalFile(m_packagePath));
+        onOpenerAnswered(taken ? Taken : NotTaken, taken ? QStringLiteral("taken") : QStringLiteral("refused"));
+        return;
+    }
+    const ChildAnswer &answer = check.query;
+    // Several entries may be named; the first is the one that opens it.
+    const QString entry = answer.output.section(QLatin1Char(';'), 0, 0).trimmed();
+    if (!answer.exited || answer.exitCode != 0) {
+        onOpenerAnswered(NotTaken, QStringLiteral("the default application for %1 is not known (%2)")
+                                       .arg(s_debianPackageType, answer.how));
+    } else if (!IsPackageInstaller(entry)) {
+        onOpenerAnswered(NotTaken, QStringLiteral("the default application for %1 is \"%2\", "
+                                                  "not a package installer")
+                                       .arg(s_debianPackageType, entry));
+    } else {
+        qDebug().noquote() << "SoftwareUpdateFlow::Install the package installer is" << entry;
+        startOpener();
+    }
+}
+
+void SoftwareUpdateFlow::runChild(const QString &program, const QStringList &arguments, int timeoutMs,
+                                  std::function<void(const ChildAnswer &)> done)
+{
+    // The opener's output is not read: an installer it starts inherits it
+    // and keeps running when the station quits.
     m_opener = new QProcess(this);
     m_opener->setProgram(program);
     m_opener->setArguments(arguments);
     m_opener->setStandardInputFile(QProcess::nullDevice());
-    if (!keepOutput)
-        m_opener->setStandardOutputFile(QProcess::nullDevice());
+    m_opener->setStandardOutputFile(QProcess::nullDevice());
     m_opener->setStandardErrorFile(openerErrorsFile());
     m_openerTimer = new QTimer(this);
     m_openerTimer->setSingleShot(true);
-    auto finish = [this, keepOutput, done](ChildAnswer answer) {
+    auto finish = [this, done](ChildAnswer answer) {
         if (!m_opener)
             return;
         QProcess *process = m_opener;
@@ -433,11 +600,6 @@ void SoftwareUpdateFlow::runChild(const QString &program, const QStringList &arg
         m_openerTimer->deleteLater();
         m_openerTimer = nullptr;
         process->disconnect(this);
-        if (keepOutput) {
-            // One line is all that is asked for.
-            const QByteArray output = process->read(4096);
-            answer.output = QString::fromLocal8Bit(output.left(output.indexOf('\n'))).trimmed();
-        }
         const QString errors = openerOutput();
         if (!errors.isEmpty())
             answer.how += QStringLiteral(": ") + errors;
@@ -477,33 +639,9 @@ void SoftwareUpdateFlow::runChild(const QString &program, const QStringList &arg
     m_opener->start();
 }
 
-void SoftwareUpdateFlow::startDefaultQuery()
-{
-    const Opener &query = defaultQuery();
-    const QString program = query.program.isEmpty() ? QStringLiteral("xdg-mime") : query.program;
-    const QStringList arguments = query.program.isEmpty()
-        ? QStringList{QStringLiteral("query"), QStringLiteral("default"), s_debianPackageType}
-        : query.arguments;
-    runChild(program, arguments, query.timeoutMs, true, [this](const ChildAnswer &answer) {
-        // Several entries may be named; the first is the one that opens it.
-        const QString entry = answer.output.section(QLatin1Char(';'), 0, 0).trimmed();
-        if (!answer.exited || answer.exitCode != 0) {
-            onOpenerAnswered(NotTaken, QStringLiteral("the default application for %1 is not known (%2)")
-                                           .arg(s_debianPackageType, answer.how));
-        } else if (!IsPackageInstaller(entry)) {
-            onOpenerAnswered(NotTaken, QStringLiteral("the default application for %1 is \"%2\", "
-                                                      "not a package installer")
-                                           .arg(s_debianPackageType, entry));
-        } else {
-            qDebug().noquote() << "SoftwareUpdateFlow::Install the package installer is" << entry;
-            startOpener();
-        }
-    });
-}
-
 void SoftwareUpdateFlow::startOpener()
 {
-    runChild(openerProgram(), opener().arguments + QStringList{m_packagePath}, opener().timeoutMs, false,
+    runChild(openerProgram(), opener().arguments + QStringList{m_packagePath}, opener().timeoutMs,
              [this](const ChildAnswer &answer) {
                  if (answer.timedOut)
                      onOpenerAnswered(NoAnswer, answer.how);

@@ -3,12 +3,14 @@
 #include "UpdateFetcher.h"
 #include "VerifiedUnpack.h"
 
+#include <QByteArray>
 #include <QFutureWatcher>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -26,14 +28,22 @@ class QTimer;
 // "zovlumo_<version>.deb" in the folder "updates" of the station's folder,
 // where the operator finds it, and the operator is asked whether to install
 // it now. Installing first asks the desktop which application opens Debian
-// packages (xdg-mime); only when that is a known package installer is the
-// package handed to it (xdg-open). Both run as child programs with a
-// time-out, never waited for on the GUI thread. The station quits only once
+// packages (xdg-mime, whose answer is read up to a few KiB); only when that
+// is a known package installer is the package handed to it (xdg-open). Both
+// run as child programs with a time-out, never waited for on the GUI
+// thread. The station quits only once
 // the opener answered that the installer took the package: xdg-open ends
 // with 0 whenever it started any program, and an archive manager or a
 // browser that opens the package installs nothing. When no installer took
 // it, the station keeps running and tells the operator the command that
 // installs the kept package.
+//
+// The folder "updates" must be a folder of its own (not a link), the
+// station's user's, that no one else can write into; otherwise nothing is
+// kept or handed over from it. The package is kept and flushed to the disk
+// on a worker, and right before it is handed over it is checked again (on a
+// worker): a file of its own in that folder, with the digest it had when
+// it was verified.
 //
 // A kept package stays until it is installed (a station that runs its
 // version or a newer one removes it) or a newer verified one replaces it.
@@ -90,9 +100,11 @@ public:
     // package is ready.
     bool Check();
     // Hands the ready package over; once a program took it the station
-    // quits. False when no package is ready or it was known at once that
-    // nothing took it (the station runs on, the operator told why); true
-    // while the opener runs or once the package was taken.
+    // quits. False when no package is ready or it is not newer than the
+    // running version; true once the hand-over started: the package is
+    // checked, the default application asked and the opener run (the stage
+    // is HandingOver meanwhile), and when nothing took it the station runs
+    // on and the operator is told why.
     bool Install();
 
     Stage CurrentStage() const { return m_stage; }
@@ -108,6 +120,13 @@ public:
     // Removes from the folder what an earlier run left: unpack folders, and
     // packages of the running version or an older one (installed).
     static void RemoveSettledPackages();
+    // Whether the folder of kept packages may be used: a folder (not a
+    // link) of the station's user that no one else can write into, made
+    // (mode 0700) when missing and `create`; a folder of the user's that
+    // others may enter is made private. False with why (for the operator).
+    static bool CheckPackageFolder(bool create, QString *why);
+    // The most the default application's query may answer on each output.
+    static constexpr qint64 s_queryOutputLimit = 4096;
 
     // What the operator reads when a hand-over did not end the station: no
     // installer took the package, or the installer did not confirm in time
@@ -133,12 +152,21 @@ private slots:
     void onPackageFetched(QString archivePath, QString signaturePath);
     void onFetchFailed(UpdateFetcher::Step step, QString errorString, bool connectionProblem);
     void onUnpacked();
+    void onHandOverChecked();
 
 private:
     void setStage(Stage stage);
     void dropPackage();
-    // The verified package moved into the package folder; false with why.
-    bool keepPackage(const QString &unpacked, const QString &version, QString *why);
+    // The verified and kept package (on a worker): where it is kept and its
+    // digest, or why it could not be kept.
+    struct Kept
+    {
+        VerifiedUnpack unpacked;
+        QString path;
+        QByteArray sha256;
+        QString why;
+    };
+    static Kept keepPackage(const VerifiedUnpack &unpacked, const QString &package);
     // How a child program ended.
     struct ChildAnswer
     {
@@ -148,9 +176,20 @@ private:
         QString output;         // the first line of its output, when kept
         QString how;            // for the log
     };
-    void runChild(const QString &program, const QStringList &arguments, int timeoutMs, bool keepOutput,
+    // The package checked right before the hand-over and, unless an
+    // installer stand-in takes it, the default application asked for (on a
+    // worker).
+    struct HandOverCheck
+    {
+        QString refused;        // why the kept package is not handed over
+        bool queried = false;
+        ChildAnswer query;
+    };
+    // query: the program and its arguments; empty: none is run.
+    static HandOverCheck checkHandOver(const QString &package, const QByteArray &sha256, const QStringList &query,
+                                       int queryTimeoutMs, std::shared_ptr<std::atomic<bool>> stop);
+    void runChild(const QString &program, const QStringList &arguments, int timeoutMs,
                   std::function<void(const ChildAnswer &)> done);
-    void startDefaultQuery();
     void startOpener();
     enum HandOver { Taken, NotTaken, NoAnswer };
     void onOpenerAnswered(HandOver result, const QString &how);
@@ -165,7 +204,11 @@ private:
     // The unpacked archive: a private folder inside the package folder, so
     // the package moves out of it in one rename.
     std::unique_ptr<QTemporaryDir> m_unpacked;
-    QFutureWatcher<VerifiedUnpack> m_unpackWatcher;
+    QByteArray m_packageSha256;
+    QFutureWatcher<Kept> m_unpackWatcher;
+    QFutureWatcher<HandOverCheck> m_handOverWatcher;
+    // Set when the flow goes: a query still running is ended.
+    std::shared_ptr<std::atomic<bool>> m_stopping = std::make_shared<std::atomic<bool>>(false);
     QProcess *m_opener = nullptr;
     QTimer *m_openerTimer = nullptr;
 };
