@@ -482,7 +482,7 @@ void LMApplication::loadKeptSources()
             continue;
         const FileIdentity identity = FileIdentity::FromString(line.mid(tab + 1));
         // Only what is still there, unchanged, is worth remembering.
-        if (identity.IsValid() && FileIdentity::Of(line.left(tab)) == identity)
+        if (identity.Matches(line.left(tab)))
             m_keptSources.insert(line.left(tab), identity);
     }
 }
