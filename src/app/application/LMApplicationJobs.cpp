@@ -208,7 +208,7 @@ void LMApplication::putBackUnclaimedReleases()
                     << QStringLiteral("EVTREG_ ")
                            + (orphan.restored.isEmpty()
                                   ? tr("The hidden file %1 in the watch folder %2 is a photo an earlier run was "
-                                       "releasing, and no print file was made from it; it could not be put back, "
+                                       "releasing, and no print file is left of it; it could not be put back: "
                                        "rename it to print it")
                                         .arg(hiddenName, shown)
                                   : tr("The hidden file %1 in the watch folder %2 is a photo an earlier run was "
