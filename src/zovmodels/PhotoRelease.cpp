@@ -37,14 +37,15 @@ QByteArray folderBytesOf(const QString &path)
 }
 
 // Puts a hidden file back under `path`; one that took the name meanwhile is
-// kept, and the file goes under a free name beside it. Never over another
-// file. The path it went back under, or an empty one (it stays hidden).
-QString putBack(const QByteArray &aside, const QString &path)
+// kept, and the file goes under a free name beside it (with `ownName`, it
+// then stays hidden). Never over another file. The path it went back under,
+// or an empty one (it stays hidden).
+QString putBack(const QByteArray &aside, const QString &path, bool ownName = false)
 {
     const QFileInfo info(path);
     QString target = path;
     int error = 0;
-    for (int n = 2; n < 1000; ++n) {
+    for (int n = 2; n < (ownName ? 3 : 1000); ++n) {
         error = DurableFile::RenameNoReplace(aside, QFile::encodeName(target));
         if (error != EEXIST)
             break;
@@ -155,11 +156,12 @@ PhotoRelease::Fate PhotoRelease::Release(const Photo &photo)
     if (!photo.identity.Matches(QFile::decodeName(aside)))
         return putBack(aside, photo.path).isEmpty() ? PreparedFileRecord::SourceHidden
                                                     : PreparedFileRecord::SourceChanged;
-    // Remove; where that fails, PutBack; where both fail, the hidden file
-    // stays for the record to claim.
+    // Remove; where that fails, PutBack under its own name alone (under
+    // another it would be a new photo, printed again); where both fail, the
+    // hidden file stays for the record to claim.
     if (::unlink(aside.constData()) != 0)
-        return putBack(aside, photo.path).isEmpty() ? PreparedFileRecord::SourceHidden
-                                                    : PreparedFileRecord::SourceKept;
+        return putBack(aside, photo.path, true).isEmpty() ? PreparedFileRecord::SourceHidden
+                                                          : PreparedFileRecord::SourceKept;
     DurableFile::SyncFolder(folder);
     return PreparedFileRecord::SourceDeleted;
 }
