@@ -61,6 +61,37 @@ QString putBack(const QByteArray &aside, const QString &path, bool ownName = fal
     return target;
 }
 
+// SetAside: the photo's name may be given to another photo at any moment
+// (tools that write "temporary, then rename"), so the file is moved to its
+// hidden name first, never over another file. After it, the photo's name is
+// free and the record claims the hidden file; on failure (empty) nothing
+// moved.
+QByteArray setAside(const PhotoRelease::Photo &photo)
+{
+    const QByteArray aside = PhotoRelease::AsideNames(photo).constFirst();
+    return DurableFile::RenameNoReplace(QFile::encodeName(photo.path), aside) == 0 ? aside : QByteArray();
+}
+
+// Check: what was moved is the photo that was read (neither device nor,
+// where a file system makes them per mount, inode numbers decide).
+bool isThePhotoRead(const PhotoRelease::Photo &photo, const QByteArray &aside)
+{
+    return isRegular(aside) && photo.identity.Matches(QFile::decodeName(aside));
+}
+
+// Remove: the photo that was read goes, and its folder is flushed; false
+// (the hidden file still there) when the disk refuses.
+bool removeRead(const PhotoRelease::Photo &photo, const QByteArray &aside)
+{
+    if (::unlink(aside.constData()) != 0) {
+        qWarning().noquote() << "PhotoRelease: a photo that was released cannot be removed:"
+                             << QFile::decodeName(aside) << qt_error_string(errno);
+        return false;
+    }
+    DurableFile::SyncFolder(QFileInfo(photo.path).absolutePath());
+    return true;
+}
+
 // The hidden file a release of `photo` left (empty when there is none).
 QByteArray asideFound(const PhotoRelease::Photo &photo)
 {
@@ -106,16 +137,9 @@ PhotoRelease::Finished PhotoRelease::FinishAtStart(const Photo &photo)
     const QByteArray aside = asideFound(photo);
     if (aside.isEmpty())
         return NothingLeft;
-    const QString hidden = QFile::decodeName(aside);
-    if (isRegular(aside) && photo.identity.Matches(hidden)) {
+    if (isThePhotoRead(photo, aside)) {
         qDebug().noquote() << "PhotoRelease: a photo whose release was cut short is removed:" << photo.path;
-        if (::unlink(aside.constData()) != 0) {
-            qWarning().noquote() << "PhotoRelease: a photo whose release was cut short cannot be removed:" << hidden
-                                 << qt_error_string(errno);
-            return Stuck;
-        }
-        DurableFile::SyncFolder(QFileInfo(photo.path).absolutePath());
-        return Removed;
+        return removeRead(photo, aside) ? Removed : Stuck;
     }
     qDebug().noquote() << "PhotoRelease: a file moved aside in a release cut short goes back under" << photo.path;
     return putBack(aside, photo.path).isEmpty() ? Stuck : PutBack;
@@ -145,25 +169,19 @@ PhotoRelease::Fate PhotoRelease::Release(const Photo &photo)
         return PreparedFileRecord::SourceChanged;
     if (s_checkedHook)
         s_checkedHook(photo.path);
-    // SetAside: the name may be given to another photo at any moment (tools
-    // that write "temporary, then rename"), so the file is moved aside
-    // first, and only the file that was read is removed.
-    const QString folder = QFileInfo(photo.path).absolutePath();
-    const QByteArray aside = AsideNames(photo).constFirst();
-    if (DurableFile::RenameNoReplace(QFile::encodeName(photo.path), aside) != 0)
+    const QByteArray aside = setAside(photo);
+    if (aside.isEmpty())
         return QFileInfo::exists(photo.path) ? PreparedFileRecord::SourceKept : PreparedFileRecord::SourceDeleted;
-    // Check what was moved.
-    if (!photo.identity.Matches(QFile::decodeName(aside)))
+    if (!isThePhotoRead(photo, aside))
         return putBack(aside, photo.path).isEmpty() ? PreparedFileRecord::SourceHidden
                                                     : PreparedFileRecord::SourceChanged;
-    // Remove; where that fails, PutBack under its own name alone (under
-    // another it would be a new photo, printed again); where both fail, the
-    // hidden file stays for the record to claim.
-    if (::unlink(aside.constData()) != 0)
-        return putBack(aside, photo.path, true).isEmpty() ? PreparedFileRecord::SourceHidden
-                                                          : PreparedFileRecord::SourceKept;
-    DurableFile::SyncFolder(folder);
-    return PreparedFileRecord::SourceDeleted;
+    if (removeRead(photo, aside))
+        return PreparedFileRecord::SourceDeleted;
+    // Under its own name alone: under another it would be a new photo,
+    // printed again. Where that fails too, the hidden file stays for the
+    // record to claim.
+    return putBack(aside, photo.path, true).isEmpty() ? PreparedFileRecord::SourceHidden
+                                                      : PreparedFileRecord::SourceKept;
 }
 
 bool PhotoRelease::Retire(const QString &preparedPath)
