@@ -21,7 +21,9 @@
 //             is another photo and is put back.
 //   Remove    the photo that was read goes; the folder is flushed.
 //   PutBack   a hidden file goes back under the photo's name, or under a
-//             free name beside it; never over another file.
+//             free name beside it; never over another file. The photo that
+//             was read, once its removal failed, goes back under its own
+//             name alone (under another it would print again).
 //   FinishAtStart  a release a stop or a failing disk cut short is taken up
 //             again from the record: the photo that was read goes, any other
 //             file goes back.
