@@ -1,9 +1,27 @@
 #include "FileIdentity.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QStringList>
 
 #include <sys/stat.h>
+#include <sys/vfs.h>
+
+namespace {
+// File systems whose inode numbers are made up per mount, or per lookup.
+constexpr unsigned long s_unstableInodes[] = {
+    0x4d44UL,     // vfat, msdos
+    0x2011bab0UL, // exfat
+    0x5346544eUL, // ntfs (through ntfs-3g's numbers per mount)
+    0x517bUL,     // smbfs
+    0xff534d42UL, // cifs
+    0xfe534d42UL, // smb2
+    0x6969UL,     // nfs
+    0x65735546UL, // fuse
+    0x9660UL,     // iso9660
+    0x15013346UL, // udf
+};
+} // namespace
 
 FileIdentity FileIdentity::Of(const QString &path)
 {
@@ -19,16 +37,64 @@ FileIdentity FileIdentity::Of(const QString &path)
     return identity;
 }
 
+QByteArray FileIdentity::DigestOf(const QByteArray &content)
+{
+    return QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex();
+}
+
+QByteArray FileIdentity::DigestOfFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file))
+        return QByteArray();
+    return hash.result().toHex();
+}
+
+bool FileIdentity::HasStableInodes(const QString &path)
+{
+    struct statfs fs;
+    if (::statfs(QFile::encodeName(path).constData(), &fs) != 0)
+        return false;
+    for (unsigned long type : s_unstableInodes) {
+        if ((unsigned long)(fs.f_type) == type)
+            return false;
+    }
+    return true;
+}
+
+bool FileIdentity::Matches(const QString &path) const
+{
+    if (!IsValid())
+        return false;
+    const FileIdentity now = Of(path);
+    if (!now.IsValid() || now.size != size || now.modifiedNs != modifiedNs)
+        return false;
+    const bool stable = HasStableInodes(path);
+    if (stable && now.device == device)
+        return now.inode == inode;
+    if (!digest.isEmpty()) {
+        // Read again after the digest: a file written to meanwhile is not
+        // the one recorded.
+        const QByteArray content = DigestOfFile(path);
+        return content == digest && Of(path) == now;
+    }
+    return stable && now.inode == inode;
+}
+
 QString FileIdentity::ToString() const
 {
-    return QStringLiteral("%1:%2:%3:%4").arg(device).arg(inode).arg(size).arg(modifiedNs);
+    const QString text = QStringLiteral("%1:%2:%3:%4").arg(device).arg(inode).arg(size).arg(modifiedNs);
+    return digest.isEmpty() ? text : text + QLatin1Char(':') + QString::fromLatin1(digest);
 }
 
 FileIdentity FileIdentity::FromString(const QString &text)
 {
     FileIdentity identity;
     const QStringList parts = text.split(QLatin1Char(':'));
-    if (parts.size() != 4)
+    if (parts.size() != 4 && parts.size() != 5)
         return identity;
     bool ok[4] = {false, false, false, false};
     const quint64 device = parts[0].toULongLong(&ok[0]);
@@ -37,9 +103,16 @@ FileIdentity FileIdentity::FromString(const QString &text)
     const qint64 modified = parts[3].toLongLong(&ok[3]);
     if (!ok[0] || !ok[1] || !ok[2] || !ok[3] || size < 0)
         return identity;
+    QByteArray digest;
+    if (parts.size() == 5) {
+        digest = parts[4].toLatin1().toLower();
+        if (digest.size() != 64 || QByteArray::fromHex(digest).toHex() != digest)
+            return identity;
+    }
     identity.device = device;
     identity.inode = inode;
     identity.size = size;
     identity.modifiedNs = modified;
+    identity.digest = digest;
     return identity;
 }

@@ -1,13 +1,13 @@
 #include "PreparedFileRecord.h"
 
 #include "DurableFile.h"
+#include "PhotoRelease.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <QMutex>
-#include <QUuid>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -117,91 +117,6 @@ QList<QByteArray> linesAfterCount(const QString &preparedPath)
     return readContent(PreparedFileRecord::RecordPath(preparedPath)).rest.split('\n');
 }
 
-// Puts a file moved aside back under its name; one that took the name
-// meanwhile is kept, and the file goes under a free name beside it. Never
-// over another file: where no name can be had it stays aside (logged).
-void putBack(const QByteArray &aside, const QString &path)
-{
-    const QFileInfo info(path);
-    QString target = path;
-    int error = 0;
-    for (int n = 2; n < 1000; ++n) {
-        error = DurableFile::RenameNoReplace(aside, QFile::encodeName(target));
-        if (error != EEXIST)
-            break;
-        target = info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QLatin1Char('-')
-                 + QString::number(n) + (info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix());
-    }
-    if (error != 0)
-        qWarning().noquote() << "PreparedFileRecord: a photo moved aside could not go back under" << path << "and is"
-                             << QFile::decodeName(aside) << ":" << qt_error_string(error);
-}
-
-// Where a photo is moved while it is released: a hidden name beside it,
-// made from the photo's path and identity as read, so that a start after a
-// stop in the middle of the release finds it from the record.
-QByteArray asideOf(const PreparedFileRecord::Source &source)
-{
-    static const QUuid space = QUuid::fromString(QStringLiteral("6f1d8a52-3c0e-4f7b-9a35-2b8c0d4e7a19"));
-    const QUuid name =
-        QUuid::createUuidV5(space, QFile::encodeName(source.path) + '\n' + source.identity.ToString().toLatin1());
-    return QFile::encodeName(QFileInfo(source.path).absolutePath() + QStringLiteral("/.release-")
-                             + name.toString(QUuid::WithoutBraces));
-}
-
-// A release that a stop cut short between moving the photo aside and
-// removing it: the print file was in place before the photo moved, so the
-// photo that was read goes now; a file that took the photo's name meanwhile
-// (moved aside in its place) is another photo and goes back under the name.
-void finishCutRelease(const PreparedFileRecord::Source &source)
-{
-    const QByteArray aside = asideOf(source);
-    struct stat st;
-    if (::lstat(aside.constData(), &st) != 0)
-        return;
-    const QString folder = QFileInfo(source.path).absolutePath();
-    if (S_ISREG(st.st_mode) && FileIdentity::Of(QFile::decodeName(aside)) == source.identity) {
-        qDebug().noquote() << "PreparedFileRecord: a photo whose release a stop cut short is removed:" << source.path;
-        ::unlink(aside.constData());
-    } else {
-        qDebug().noquote() << "PreparedFileRecord: a file moved aside in a release a stop cut short goes back under"
-                           << source.path;
-        putBack(aside, source.path);
-    }
-    DurableFile::SyncFolder(folder);
-}
-
-PreparedFileRecord::SourceFate deleteSource(const PreparedFileRecord::Source &source)
-{
-    if (!source.IsSet())
-        return PreparedFileRecord::SourceNotTied;
-    finishCutRelease(source);
-    const FileIdentity now = FileIdentity::Of(source.path);
-    if (!now.IsValid())
-        return PreparedFileRecord::SourceDeleted;
-    if (now != source.identity)
-        return PreparedFileRecord::SourceChanged;
-    if (PreparedFileRecord::s_releaseCheckedHook)
-        PreparedFileRecord::s_releaseCheckedHook(source.path);
-    // The name may be given to another photo at any moment (tools that
-    // write "temporary, then rename"): the file is moved aside first, and
-    // only the file that was read is removed.
-    const QString folder = QFileInfo(source.path).absolutePath();
-    const QByteArray aside = asideOf(source);
-    if (DurableFile::RenameNoReplace(QFile::encodeName(source.path), aside) != 0)
-        return QFileInfo::exists(source.path) ? PreparedFileRecord::SourceKept : PreparedFileRecord::SourceDeleted;
-    if (FileIdentity::Of(QFile::decodeName(aside)) != source.identity) {
-        putBack(aside, source.path);
-        DurableFile::SyncFolder(folder);
-        return PreparedFileRecord::SourceChanged;
-    }
-    if (::unlink(aside.constData()) != 0) {
-        putBack(aside, source.path);
-        return PreparedFileRecord::SourceKept;
-    }
-    DurableFile::SyncFolder(folder);
-    return PreparedFileRecord::SourceDeleted;
-}
 } // namespace
 
 QString PreparedFileRecord::RecordPath(const QString &preparedPath)
@@ -368,7 +283,7 @@ bool PreparedFileRecord::Commit(const QString &temporaryPath, const QString &pre
         Remove(preparedPath);
         return false;
     }
-    const SourceFate done = deleteSource(source);
+    const SourceFate done = PhotoRelease::Release(source);
     if (fate)
         *fate = done;
     return true;
@@ -376,20 +291,10 @@ bool PreparedFileRecord::Commit(const QString &temporaryPath, const QString &pre
 
 PreparedFileRecord::SourceFate PreparedFileRecord::ReleaseSource(const QString &preparedPath)
 {
-    return deleteSource(SourceOf(preparedPath));
+    return PhotoRelease::ReleaseOf(preparedPath);
 }
 
 void PreparedFileRecord::RestoreSource(const QString &preparedPath)
 {
-    const Source source = SourceOf(preparedPath);
-    if (!source.IsSet())
-        return;
-    const QByteArray aside = asideOf(source);
-    struct stat st;
-    if (::lstat(aside.constData(), &st) != 0)
-        return;
-    qDebug().noquote() << "PreparedFileRecord: a photo whose release a stop cut short goes back, its print file will"
-                       << "not print:" << source.path;
-    putBack(aside, source.path);
-    DurableFile::SyncFolder(QFileInfo(source.path).absolutePath());
+    PhotoRelease::Restore(SourceOf(preparedPath));
 }

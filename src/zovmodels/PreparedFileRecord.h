@@ -4,7 +4,6 @@
 
 #include <QString>
 
-#include <functional>
 
 // How many prints a prepared print file still owes, and the photo it was
 // made from, kept on disk beside it (a hidden file ".<name>.left" in the same
@@ -37,6 +36,8 @@ public:
         SourceDeleted,  // deleted, or already gone
         SourceChanged,  // replaced or written to since it was read: a new photo, left where it is
         SourceKept,     // still the file that was read, but it could not be deleted
+        SourceHidden,   // moved aside, then neither deleted nor put back: it stays under its hidden name
+                        // (PhotoRelease::HiddenFileOf) until its release is finished
     };
 
     // Prints of the file on a page on its way to a printer.
@@ -129,20 +130,10 @@ public:
     // is left then); `fate` tells what became of the photo.
     static bool Commit(const QString &temporaryPath, const QString &preparedPath, int printsOwed,
                        const Source &source, SourceFate *fate = nullptr);
-    // The last step of Commit, for a print file found in place: the photo
-    // its record names is deleted while it is still the file that was read
-    // (it is moved aside under a hidden name made from the record, and what
-    // was moved is checked before it goes: a file that took the name since
-    // goes back under it). A release a stop cut short is finished first:
-    // what it left aside is removed when it is the photo that was read, and
-    // otherwise goes back under the photo's name.
+    // The last step of Commit, for a print file found in place: the release
+    // of the photo its record names (PhotoRelease::Release).
     static SourceFate ReleaseSource(const QString &preparedPath);
     // For a print file that will not print (found damaged): a photo that a
-    // release cut short left aside goes back under its name, so that it is
-    // prepared again instead of staying hidden. Nothing is deleted.
+    // release cut short left aside goes back (PhotoRelease::Restore).
     static void RestoreSource(const QString &preparedPath);
-
-    // Tests only: called when a photo to be released has been found to be
-    // the file that was read, before it is moved aside.
-    static inline std::function<void(const QString &photo)> s_releaseCheckedHook;
 };

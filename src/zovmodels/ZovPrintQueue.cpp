@@ -3,6 +3,7 @@
 #include "DurableFile.h"
 #include "FileSystemHelper.h"
 #include "Mapper.h"
+#include "PhotoRelease.h"
 #include "PreparedFileRecord.h"
 #include "SettingsModel.h"
 #include "ZovImageArchiver.h"
@@ -433,7 +434,7 @@ void ZovPrintQueue::finishJob(ZovPrintJob *job, bool printed)
             qDebug() << "ZovPrintQueue::onPrintResult Deleteing image success: " << ok;
         }
         if (ok)
-            PreparedFileRecord::Remove(imagePath);
+            PhotoRelease::Retire(imagePath);
         else
             SetAsidePrinted(imagePath, archive);
         m_ledger->Forget(imagePath);
@@ -470,9 +471,38 @@ QString ZovPrintQueue::PutInPrintedFolder(const QString &imagePath, bool copy)
         return FileSystemHelper::CopyFolder(imagePath, target) ? target : QString();
     if (!FileSystemHelper::MoveFile(imagePath, target))
         return QString();
-    PreparedFileRecord::Remove(imagePath);
+    PhotoRelease::Retire(imagePath);
     DurableFile::SyncFolder(info.absolutePath());
     return target;
+}
+
+QString ZovPrintQueue::ArchiveMarkOf(const QString &printedPath)
+{
+    const QFileInfo info(printedPath);
+    return info.absolutePath() + QStringLiteral("/.") + info.fileName() + s_archiveMarkSuffix;
+}
+
+QStringList ZovPrintQueue::AwaitingArchive(const QString &queueFolder)
+{
+    QStringList files;
+    const QDir printed(queueFolder + QLatin1Char('/') + s_printedFolderName);
+    const QStringList names = printed.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString &name : names) {
+        if (!name.startsWith(QLatin1Char('.')) || !name.endsWith(s_archiveMarkSuffix))
+            continue;
+        const QString file = printed.filePath(name.mid(1, name.size() - 1 - s_archiveMarkSuffix.size()));
+        if (QFileInfo(file).isFile())
+            files.append(file);
+        else
+            QFile::remove(printed.filePath(name));
+    }
+    return files;
+}
+
+void ZovPrintQueue::ForgetAwaitingArchive(const QString &printedPath)
+{
+    QFile::remove(ArchiveMarkOf(printedPath));
+    DurableFile::SyncFolder(QFileInfo(printedPath).absolutePath());
 }
 
 QString ZovPrintQueue::SetAsidePrinted(const QString &imagePath, bool archiving)
@@ -484,6 +514,9 @@ QString ZovPrintQueue::SetAsidePrinted(const QString &imagePath, bool archiving)
     const QString folder = PrintedFolderOf(imagePath);
     const QString target = PutInPrintedFolder(imagePath);
     const bool moved = !target.isEmpty();
+    // A start archives it once the archive works again.
+    if (moved && archiving && !DurableFile::WriteAtomically(ArchiveMarkOf(target), QByteArray()))
+        qWarning() << "ZovPrintQueue: a printed file set aside will not be archived at the next start:" << target;
     const QString why = archiving ? tr("it could not be archived") : tr("it could not be deleted");
     const QString where = QDir::toNativeSeparators(info.absolutePath());
     QString text;

@@ -107,6 +107,13 @@ public:
     // event; the file's new path is returned.
     QString SetAsidePrinted(const QString &imagePath, bool archiving);
     static inline const QString s_printedFolderName = QStringLiteral("printed");
+    // Printed files set aside because the archive failed are marked by a
+    // hidden file beside them (".<name>" with this suffix) and archived by
+    // the next start: the files waiting, and the mark's removal once done.
+    static inline const QString s_archiveMarkSuffix = QStringLiteral(".archive");
+    static QString ArchiveMarkOf(const QString &printedPath);
+    static QStringList AwaitingArchive(const QString &queueFolder);
+    static void ForgetAwaitingArchive(const QString &printedPath);
     // That folder beside a file.
     static QString PrintedFolderOf(const QString &imagePath);
     // Moves a printed file into that folder, without record, under a free

@@ -8,3 +8,8 @@ list(APPEND ZOV_MODELS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/PreparedFileName.h
   ${CMAKE_CURRENT_LIST_DIR}/PreparedFileName.cpp
 )
+# The release of the photo a print file was made from.
+list(APPEND ZOV_MODELS_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/PhotoRelease.h
+  ${CMAKE_CURRENT_LIST_DIR}/PhotoRelease.cpp
+)

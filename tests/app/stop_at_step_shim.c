@@ -5,7 +5,7 @@
  *       directly inside the folder ZOV_STOP_UNDER are counted, and the
  *       process is killed with SIGKILL just before the n-th;
  *   ZOV_FAIL_AT=n (with ZOV_STOP_UNDER): the n-th such step fails with EIO
- *       instead, and the process goes on;
+ *       instead, and the process goes on ("n,m,..." fails each of them);
  *   ZOV_FAIL_SYNC_FOLDER, ZOV_FAIL_SYNC_AT=n: the n-th flush (fsync) of that
  *       folder fails with EIO (every one without ZOV_FAIL_SYNC_AT);
  *   ZOV_FAIL_SYNC_IN: every flush of a file directly inside that folder
@@ -45,6 +45,16 @@ static int inside(const char *folder, const char *path, int deep)
     return deep || !strchr(path + length + 1, '/');
 }
 
+/* Whether `n` is one of the numbers of a list "a,b,...". */
+static int listed(const char *list, int n)
+{
+    for (const char *at = list; at && *at; at = strchr(at, ',') ? strchr(at, ',') + 1 : NULL) {
+        if (atoi(at) == n)
+            return 1;
+    }
+    return 0;
+}
+
 /* 0 to go on, -1 (errno EIO) to fail the step; a kill does not return. */
 static int step(const char *path)
 {
@@ -56,7 +66,7 @@ static int step(const char *path)
     ++s_steps;
     if (at && s_steps == atoi(at))
         kill(getpid(), SIGKILL);
-    if (failAt && s_steps == atoi(failAt)) {
+    if (failAt && listed(failAt, s_steps)) {
         note("step", path);
         errno = EIO;
         return -1;

@@ -265,6 +265,9 @@ private:
         QString program;
         QString pages;
         QProcess process;
+        // Added to the station's environment (the preloaded library that
+        // fails steps, for one).
+        QMap<QString, QString> environment;
 
         QString prints(const QString &name) const { return program + QStringLiteral("/prints/") + name; }
         QString tools() const { return program + QStringLiteral("/imagemagick/bin"); }
@@ -398,8 +401,11 @@ private:
 
     void start(Station &station, bool ownWindow, const QString &mode = s_stationArgument)
     {
-        station.process.setProcessEnvironment(ProgramFolderSupport::StationEnvironment(
-            station.root + QStringLiteral("/xdg"), station.root + QStringLiteral("/scenario.txt"), station.pages));
+        QProcessEnvironment environment = ProgramFolderSupport::StationEnvironment(
+            station.root + QStringLiteral("/xdg"), station.root + QStringLiteral("/scenario.txt"), station.pages);
+        for (auto it = station.environment.constBegin(); it != station.environment.constEnd(); ++it)
+            environment.insert(it.key(), it.value());
+        station.process.setProcessEnvironment(environment);
         station.process.setWorkingDirectory(station.root);
         station.process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         if (ownWindow)
@@ -1042,6 +1048,108 @@ private slots:
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         QCOMPARE(station.pageFiles().size(), copies);
         ::umount2(QFile::encodeName(queue).constData(), MNT_DETACH);
+    }
+
+    // Every photo is found again at a start. A disk that fails the removal
+    // of a released photo, its putting back and its removal once printed
+    // leaves it hidden: the operator reads its hidden name, and the next
+    // start removes it. A print file the archive refused waits in
+    // "printed" until a start archives it. A hidden photo whose record is
+    // gone (the queue cleared by hand) goes back under its name and
+    // prints. A photo whose folder was mounted again (another device
+    // number) is still the photo its print file was made from, and prints
+    // once.
+    void aStartFindsEveryPhotoAgain()
+    {
+        Station station;
+        QVERIFY(stagePrinting(station, QStringLiteral("found"), true, 1));
+        const QString folder = station.prints(QStringLiteral("4x6"));
+        const QString queue = station.prints(QStringLiteral("queue"));
+        const QString archive = station.prints(QStringLiteral("archive"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QDir().mkpath(queue));
+        QVERIFY(QDir().mkpath(archive));
+        // The archive cannot make today's folder.
+        const QStringList days{QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd")),
+                               QDate::currentDate().addDays(1).toString(QStringLiteral("yyyy.MM.dd"))};
+        for (const QString &day : days)
+            QVERIFY(writeFile(archive + QLatin1Char('/') + day, "in the way"));
+        const Photo failed{"p3", QColor(0, 0, 0)};
+        const Photo orphan{"orphan", QColor(255, 0, 0)};
+        const Photo mounted{"mounted", QColor(255, 255, 0)};
+
+        // 1: moved aside; 2: removed; 3: put back; 4: removed once printed.
+        station.environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(ZOV_TEST_STOP_SHIM));
+        station.environment.insert(QStringLiteral("ZOV_STOP_UNDER"), folder);
+        station.environment.insert(QStringLiteral("ZOV_FAIL_AT"), QStringLiteral("2,3,4"));
+        start(station, false);
+        QVERIFY(drop(station, {failed}, "a1"));
+        const QString printed = queue + QStringLiteral("/printed/p3_4x6.jpg");
+        QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() == 1 && QFile::exists(printed), 90000);
+        station.process.terminate();
+        QVERIFY(station.process.waitForFinished(30000));
+        const QStringList hidden = QDir(folder).entryList({QStringLiteral(".release-*")}, QDir::Files | QDir::Hidden);
+        QCOMPARE(hidden.size(), 1);
+        QVERIFY(!QFile::exists(folder + QStringLiteral("/p3.jpg")));
+        QString said;
+        {
+            QFile events(station.program + QStringLiteral("/txt/eventRegistry.txt"));
+            QVERIFY(events.open(QIODevice::ReadOnly));
+            said = QString::fromUtf8(events.readAll());
+        }
+        // Named as it is: the photo is no longer under its own name.
+        QVERIFY2(said.contains(QStringLiteral("as the hidden file %1").arg(hidden.first())), qPrintable(said));
+        QVERIFY2(!said.contains(QStringLiteral("The file p3.jpg cannot be deleted")), qPrintable(said));
+
+        // While the station is stopped: the archive works again; a photo
+        // hidden by a release whose record went with the queue; a print file
+        // whose record names its photo with the device number of an earlier
+        // mount.
+        for (const QString &day : days)
+            QVERIFY(QFile::remove(archive + QLatin1Char('/') + day));
+        const QString orphanHidden =
+            folder + QStringLiteral("/.release-3d0c2b6a-9e4f-5a71-8c2d-7b6e5f4a3c21-orphan.jpg");
+        QVERIFY(QFile::copy(QDir(m_photos).filePath(QStringLiteral("a2.jpg")), orphanHidden));
+        const QString mountedPhoto = folder + QStringLiteral("/mounted.jpg");
+        const QString mountedPrint = queue + QStringLiteral("/mounted_4x6.jpg");
+        QVERIFY(QFile::copy(QDir(m_photos).filePath(QStringLiteral("z1.jpg")), mountedPhoto));
+        QVERIFY(writePicture(mountedPrint, mounted.colour, QSize(1844, 1216)));
+        FileIdentity read = FileIdentity::Of(mountedPhoto);
+        read.device += 1;
+        QVERIFY(writeFile(PreparedFileRecord::RecordPath(mountedPrint),
+                          "1\nsource " + QFile::encodeName(mountedPhoto).toPercentEncoding() + "\nidentity "
+                              + read.ToString().toLatin1() + '\n'));
+
+        station.environment.clear();
+        start(station, false);
+        QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() >= 3 && station.printFiles().isEmpty()
+                                     && station.waitingPhotos().isEmpty(),
+                                 90000);
+        // Whatever else might print has had the time to.
+        QTest::qWait(3000);
+        station.process.terminate();
+        QVERIFY(station.process.waitForFinished(30000));
+        const QString wrong = printedOnceEach(station, {failed, orphan, mounted});
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QCOMPARE(station.pageFiles().size(), 3);
+        // Nothing hidden is left, nothing waits in "printed".
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
+        QCOMPARE(QDir(queue + QStringLiteral("/printed")).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QStringList archived;
+        QDirIterator it(archive, {QStringLiteral("*.jpg")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            archived << QFileInfo(it.next()).fileName().section(QLatin1Char('_'), 1, -1);
+        archived.sort();
+        QCOMPARE(archived, (QStringList{QStringLiteral("mounted_4x6.jpg"), QStringLiteral("orphan_4x6.jpg"),
+                                        QStringLiteral("p3_4x6.jpg")}));
+        {
+            QFile events(station.program + QStringLiteral("/txt/eventRegistry.txt"));
+            QVERIFY(events.open(QIODevice::ReadOnly));
+            said = QString::fromUtf8(events.readAll());
+        }
+        QVERIFY2(said.contains(QStringLiteral("%1 in the watch folder").arg(QFileInfo(orphanHidden).fileName()))
+                     && said.contains(QStringLiteral("it was put back as orphan.jpg")),
+                 qPrintable(said));
     }
 
     void aStartSettlesEachPrintFileWithItsPhoto()

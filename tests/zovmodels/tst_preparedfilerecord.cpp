@@ -4,6 +4,7 @@
 
 #include "DurableFile.h"
 #include "FileIdentity.h"
+#include "PhotoRelease.h"
 #include "PreparedFileRecord.h"
 
 #include <QDir>
@@ -70,11 +71,13 @@ const char *const s_releaseChild = "--commit-and-release";
 
 // The child run: puts a print file in place for the photo and releases it
 // ("replaced": another photo takes the photo's name once it has been
-// checked), in a process that the preloaded library kills at one step.
+// checked), in a process that the preloaded library kills at one step
+// ("printed": then prints it and leaves the release to the record; the
+// photo's fate is the exit code).
 int commitAndRelease(const QString &photo, const QString &prepared, const QString &mode)
 {
     if (mode == QLatin1String("replaced")) {
-        PreparedFileRecord::s_releaseCheckedHook = [](const QString &path) {
+        PhotoRelease::s_checkedHook = [](const QString &path) {
             const QString staged = QFileInfo(path).absolutePath() + QStringLiteral("/.incoming");
             if (writeFile(staged, "a new photo"))
                 ::rename(QFile::encodeName(staged).constData(), QFile::encodeName(path).constData());
@@ -83,7 +86,16 @@ int commitAndRelease(const QString &photo, const QString &prepared, const QStrin
     const QString partial = QFileInfo(prepared).absolutePath() + QStringLiteral("/.partial-child");
     if (!writeFile(partial, "print"))
         return 2;
-    return PreparedFileRecord::Commit(partial, prepared, 1, {photo, FileIdentity::Of(photo)}) ? 0 : 3;
+    PreparedFileRecord::SourceFate fate = PreparedFileRecord::SourceNotTied;
+    if (!PreparedFileRecord::Commit(partial, prepared, 1, {photo, FileIdentity::Of(photo)}, &fate))
+        return 10;
+    if (mode != QLatin1String("printed"))
+        return 0;
+    // "printed": the page printed and the file was archived; the release
+    // is taken up again as the print queue does then.
+    if (!PreparedFileRecord::SetPrintsLeft(prepared, 0) || !QFile::remove(prepared) || PhotoRelease::Retire(prepared))
+        return 11;
+    return int(fate);
 }
 
 } // namespace
@@ -251,7 +263,7 @@ private slots:
         const PreparedFileRecord::Source source{photo, FileIdentity::Of(photo)};
         const QString partial = m_queue + QStringLiteral("/.partial-1");
         QVERIFY(writeFile(partial, "print"));
-        PreparedFileRecord::s_releaseCheckedHook = [](const QString &path) {
+        PhotoRelease::s_checkedHook = [](const QString &path) {
             const QString staged = QFileInfo(path).absolutePath() + QStringLiteral("/.incoming");
             QVERIFY(writeFile(staged, "a new photo"));
             QVERIFY(::rename(QFile::encodeName(staged).constData(), QFile::encodeName(path).constData()) == 0);
@@ -259,7 +271,7 @@ private slots:
         PreparedFileRecord::SourceFate fate = PreparedFileRecord::SourceDeleted;
         const bool committed =
             PreparedFileRecord::Commit(partial, m_queue + QStringLiteral("/IMG_4x6.jpg"), 1, source, &fate);
-        PreparedFileRecord::s_releaseCheckedHook = nullptr;
+        PhotoRelease::s_checkedHook = nullptr;
         QVERIFY(committed);
         QCOMPARE(fate, PreparedFileRecord::SourceChanged);
         QCOMPARE(readFile(photo), QByteArray("a new photo"));
@@ -485,6 +497,140 @@ private slots:
         QVERIFY(writeFile(record, "x\nsource /a\n"));
         QCOMPARE(PreparedFileRecord::PrintsLeft(prepared), -1);
         QVERIFY(!PreparedFileRecord::SourceOf(prepared).IsSet());
+    }
+
+    // A watch folder on a disk or a share mounted again after a reboot:
+    // the device number differs (and on vfat, exfat or shares the inode
+    // number too). The photo that was read is still known and released;
+    // another file under its name is not.
+    void aRecordedPhotoIsKnownAgainAfterARemount_data()
+    {
+        QTest::addColumn<QString>("recorded");
+        QTest::addColumn<int>("fate");
+        QTest::newRow("another device, the same inode (an older record)")
+            << QStringLiteral("inode") << int(PreparedFileRecord::SourceDeleted);
+        QTest::newRow("another device and inode, the content's digest")
+            << QStringLiteral("digest") << int(PreparedFileRecord::SourceDeleted);
+        QTest::newRow("another device and inode, another content's digest")
+            << QStringLiteral("other digest") << int(PreparedFileRecord::SourceChanged);
+        QTest::newRow("another device and inode, no digest")
+            << QStringLiteral("no digest") << int(PreparedFileRecord::SourceChanged);
+    }
+    void aRecordedPhotoIsKnownAgainAfterARemount()
+    {
+        QFETCH(QString, recorded);
+        QFETCH(int, fate);
+        const QString source = m_watch + QStringLiteral("/mounted.jpg");
+        const QString prepared = m_queue + QStringLiteral("/mounted_4x6.jpg");
+        QVERIFY(writeFile(source, "photo"));
+        QVERIFY(writeFile(prepared, "print"));
+        FileIdentity identity = FileIdentity::Of(source);
+        identity.device += 1;
+        if (recorded != QLatin1String("inode"))
+            identity.inode += 1000;
+        if (recorded == QLatin1String("digest"))
+            identity.digest = FileIdentity::DigestOf("photo");
+        else if (recorded == QLatin1String("other digest"))
+            identity.digest = FileIdentity::DigestOf("other");
+        // Written as the record holds it, and read back.
+        QVERIFY(writeFile(PreparedFileRecord::RecordPath(prepared),
+                          "1\nsource " + QFile::encodeName(source).toPercentEncoding() + "\nidentity "
+                              + identity.ToString().toLatin1() + '\n'));
+        QCOMPARE(PreparedFileRecord::SourceOf(prepared).identity.digest, identity.digest);
+        QCOMPARE(int(PreparedFileRecord::ReleaseSource(prepared)), fate);
+        QCOMPARE(QFile::exists(source), fate != int(PreparedFileRecord::SourceDeleted));
+        QCOMPARE(PreparedFileRecord::PrintsLeft(prepared), 1);
+        QVERIFY(QDir(m_watch).entryList({QStringLiteral(".release-*")}, QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    // Hidden files of releases whose records are gone go back under the
+    // photo's name (or a free one beside it); one a record claims stays
+    // for its release to finish.
+    void unclaimedReleasesGoBack()
+    {
+        const QString claimedPhoto = m_watch + QStringLiteral("/claimed.jpg");
+        const QString prepared = m_queue + QStringLiteral("/claimed_4x6.jpg");
+        QVERIFY(writeFile(claimedPhoto, "claimed"));
+        QVERIFY(writeFile(prepared, "print"));
+        const PreparedFileRecord::Source claimed{claimedPhoto, FileIdentity::Of(claimedPhoto)};
+        QVERIFY(writeFile(PreparedFileRecord::RecordPath(prepared),
+                          "1\nsource " + QFile::encodeName(claimedPhoto).toPercentEncoding() + "\nidentity "
+                              + claimed.identity.ToString().toLatin1() + '\n'));
+        const QString claimedAside = QFile::decodeName(PhotoRelease::AsideNames(claimed).constFirst());
+        QVERIFY(QFile::rename(claimedPhoto, claimedAside));
+
+        // Its name rides along; another photo took the name since.
+        const QString named = m_watch + QStringLiteral("/.release-0f6f3a3e-7f4c-5d0a-9b1e-3c2d1a0b9e8f-IMG 1.jpg");
+        QVERIFY(writeFile(named, "first"));
+        QVERIFY(writeFile(m_watch + QStringLiteral("/IMG 1.jpg"), "newer"));
+        // An older version's hidden name: a name is made, with the suffix
+        // of its content.
+        const QString bare = m_watch + QStringLiteral("/.release-5b8e3a1c-2d4f-5e6a-8b7c-9d0e1f2a3b4c");
+        QVERIFY(writeFile(bare, QByteArray("\xff\xd8\xff\xe0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00", 20)));
+
+        const QList<PhotoRelease::Orphan> orphans =
+            PhotoRelease::PutBackOrphans(m_watch, PhotoRelease::ClaimedNames(m_queue));
+        QCOMPARE(orphans.size(), 2);
+        QStringList restored;
+        for (const PhotoRelease::Orphan &orphan : orphans) {
+            QVERIFY(!QFile::exists(orphan.hidden));
+            restored << QFileInfo(orphan.restored).fileName();
+        }
+        restored.sort();
+        QCOMPARE(restored, (QStringList{QStringLiteral("IMG 1-2.jpg"), QStringLiteral("released-5b8e3a1c.jpg")}));
+        QCOMPARE(readFile(m_watch + QStringLiteral("/IMG 1.jpg")), QByteArray("newer"));
+        QCOMPARE(readFile(m_watch + QStringLiteral("/IMG 1-2.jpg")), QByteArray("first"));
+        QVERIFY(QFile::exists(claimedAside));
+        // The claimed one is finished by its release: the photo that was read goes.
+        QCOMPARE(PreparedFileRecord::ReleaseSource(prepared), PreparedFileRecord::SourceDeleted);
+        QCOMPARE(QDir(m_watch).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{QStringLiteral("IMG 1-2.jpg"), QStringLiteral("IMG 1.jpg"),
+                              QStringLiteral("released-5b8e3a1c.jpg")}));
+    }
+
+    // The disk fails the removal of the photo moved aside and its putting
+    // back, and still fails when its print file has printed: the hidden
+    // file is named as it is, the record stays to claim it, and the next
+    // start finishes the release.
+    void aReleaseThatFailedTwiceIsFinishedAtTheNextStart()
+    {
+        const QString photo = m_watch + QStringLiteral("/p3.jpg");
+        const QString prepared = m_queue + QStringLiteral("/p3_4x6.jpg");
+        QVERIFY(writeFile(photo, "read"));
+
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(ZOV_TEST_STOP_SHIM));
+        env.insert(QStringLiteral("ZOV_STOP_UNDER"), m_watch);
+        // 1: moved aside; 2: removed; 3: put back; 4: removed once printed.
+        env.insert(QStringLiteral("ZOV_FAIL_AT"), QStringLiteral("2,3,4"));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QLatin1String(s_releaseChild), photo, prepared, QStringLiteral("printed")});
+        QVERIFY(child.waitForStarted(30000));
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), int(PreparedFileRecord::SourceHidden));
+
+        // The print file has gone (printed, archived); the photo is hidden,
+        // and its record stays, owing nothing, to claim it.
+        QVERIFY(!QFile::exists(prepared));
+        QVERIFY(!QFile::exists(photo));
+        const QStringList hidden = QDir(m_watch).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(hidden.size(), 1);
+        QVERIFY(hidden.first().startsWith(QLatin1String(".release-")));
+        QVERIFY(hidden.first().endsWith(QLatin1String("-p3.jpg")));
+        const PreparedFileRecord::Source source = PreparedFileRecord::SourceOf(prepared);
+        QCOMPARE(QFileInfo(PhotoRelease::HiddenFileOf(source)).fileName(), hidden.first());
+        QCOMPARE(PreparedFileRecord::PrintsLeft(prepared), 0);
+        QVERIFY(PhotoRelease::ClaimedNames(m_queue).contains(QFile::encodeName(hidden.first())));
+        QVERIFY(PhotoRelease::PutBackOrphans(m_watch, PhotoRelease::ClaimedNames(m_queue)).isEmpty());
+
+        // The next start, the disk sound again.
+        QVERIFY(PhotoRelease::Retire(prepared));
+        QCOMPARE(QDir(m_watch).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(PreparedFileRecord::PrintsLeft(prepared), -1);
     }
 
     // A page on its way: marked before it is sent, settled after it.

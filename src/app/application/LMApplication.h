@@ -305,6 +305,15 @@ private:
     QStringList waitingSourcesOf(const QString &prepared);
     // Remembers a source that was prepared but could not be deleted.
     void keepSource(const QString &source, const FileIdentity &identity);
+    // A source that was prepared, moved aside and then neither deleted nor
+    // put back: the operator learns the name it has now.
+    void reportHiddenSource(const QString &source, const PreparedFileRecord::Source &read);
+    // Hidden files of photo releases in the watch folders that no record
+    // claims go back to be prepared again, each with an event.
+    void putBackUnclaimedReleases();
+    // Printed files set aside in "printed" because the archive failed are
+    // archived now.
+    void archiveSetAsideFiles();
     void requeueLeftoverFiles();
     void releasePrintedLeftover(const QString &prepared);
     bool acquireStationLock();

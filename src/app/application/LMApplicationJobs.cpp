@@ -15,6 +15,7 @@
 #include "LMRepository.h"
 #include "Mapper.h"
 #include "MediaSizeTimer.h"
+#include "PhotoRelease.h"
 #include "PreparedFileName.h"
 #include "PreparedFileRecord.h"
 #include "PrintersColorProfile.h"
@@ -137,6 +138,9 @@ void LMApplication::onCropFinished(ZovCropResult result)
     case PreparedFileRecord::SourceKept:
         keepSource(source, result.SourceIdentity);
         break;
+    case PreparedFileRecord::SourceHidden:
+        reportHiddenSource(source, {source, result.SourceIdentity});
+        break;
     case PreparedFileRecord::SourceNotTied:
     case PreparedFileRecord::SourceDeleted:
         break;
@@ -172,6 +176,64 @@ void LMApplication::keepSource(const QString &source, const FileIdentity &identi
                                      "been prepared for printing and is not printed again while it is unchanged")
                                       .arg(FileSystemHelper::GetFileNameFromPath(source),
                                            QDir::toNativeSeparators(QFileInfo(source).absolutePath()));
+}
+
+void LMApplication::reportHiddenSource(const QString &source, const PreparedFileRecord::Source &read)
+{
+    const QString hidden = PhotoRelease::HiddenFileOf(read);
+    qWarning().noquote() << QStringLiteral("EVTREG_ ")
+                                + tr("The file %1 has been prepared for printing but could neither be deleted from "
+                                     "the watch folder %2 nor put back: it is there as the hidden file %3 until "
+                                     "it can be deleted, at the latest at the next start. It is not printed again")
+                                      .arg(FileSystemHelper::GetFileNameFromPath(source),
+                                           QDir::toNativeSeparators(QFileInfo(source).absolutePath()),
+                                           hidden.isEmpty() ? FileSystemHelper::GetFileNameFromPath(source)
+                                                            : QFileInfo(hidden).fileName());
+}
+
+void LMApplication::putBackUnclaimedReleases()
+{
+    const QSet<QByteArray> claimed = PhotoRelease::ClaimedNames(GetQueueFolderPath());
+    for (const QString &base : watchBases()) {
+        const QStringList folders = QDir(base).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+        for (const QString &name : folders) {
+            const QString folder = QDir(base).filePath(name);
+            if (QDir::cleanPath(folder) == QDir::cleanPath(GetQueueFolderPath()))
+                continue;
+            const QList<PhotoRelease::Orphan> orphans = PhotoRelease::PutBackOrphans(folder, claimed);
+            for (const PhotoRelease::Orphan &orphan : orphans) {
+                const QString hiddenName = QFileInfo(orphan.hidden).fileName();
+                const QString shown = QDir::toNativeSeparators(folder);
+                qWarning().noquote()
+                    << QStringLiteral("EVTREG_ ")
+                           + (orphan.restored.isEmpty()
+                                  ? tr("The hidden file %1 in the watch folder %2 is a photo an earlier run was "
+                                       "releasing, and no print file is left of it; it could not be put back: "
+                                       "rename it to print it")
+                                        .arg(hiddenName, shown)
+                                  : tr("The hidden file %1 in the watch folder %2 is a photo an earlier run was "
+                                       "releasing, and no print file is left of it; it was put back as %3 and "
+                                       "is printed")
+                                        .arg(hiddenName, shown, QFileInfo(orphan.restored).fileName()));
+            }
+        }
+    }
+}
+
+void LMApplication::archiveSetAsideFiles()
+{
+    const SettingsModel *settings = m_repository ? m_repository->GetSettings() : nullptr;
+    if (!settings || !settings->IsArchiveImages() || !m_imageArchiver)
+        return;
+    const QStringList files = ZovPrintQueue::AwaitingArchive(GetQueueFolderPath());
+    for (const QString &path : files) {
+        const ZovEnums::ZovMediaSize size = MediaSizeFromPreparedName(QFileInfo(path).fileName());
+        const bool archived = m_imageArchiver->Archive(path, size);
+        qDebug() << "LMApplication::archiveSetAsideFiles printed file set aside in an earlier run:" << path
+                 << "archived:" << archived;
+        if (archived)
+            ZovPrintQueue::ForgetAwaitingArchive(path);
+    }
 }
 
 QString LMApplication::refusalReason(ZovCropResult::Failure why) const
@@ -612,6 +674,7 @@ void LMApplication::collectLeftoverFiles()
         if (!m_leftoverFiles.contains(path))
             m_leftoverFiles.append(path);
     }
+    putBackUnclaimedReleases();
     pairDuplexLeftovers();
 }
 
@@ -627,7 +690,15 @@ void LMApplication::removeUnfinishedWrites()
             QFile::remove(queue.filePath(name));
         } else if (PreparedFileRecord::IsRecordName(name)
                    && !QFileInfo::exists(queue.filePath(name.mid(1, name.size() - 6)))) {
-            QFile::remove(queue.filePath(name));
+            // A print file that printed everything and left the queue while
+            // its photo's release could not be finished: it is finished now
+            // (a record kept for that alone). Otherwise the record goes, and
+            // a photo its release left hidden goes back.
+            const QString prepared = queue.filePath(name.mid(1, name.size() - 6));
+            if (PreparedFileRecord::PrintsLeft(prepared) == 0)
+                PhotoRelease::Retire(prepared);
+            else
+                QFile::remove(queue.filePath(name));
         }
     }
     // A rewrite cut short: the file itself is still whole.
@@ -772,6 +843,8 @@ bool LMApplication::settleSourceOf(const QString &prepared)
         const PreparedFileRecord::SourceFate fate = PreparedFileRecord::ReleaseSource(prepared);
         if (fate == PreparedFileRecord::SourceKept)
             keepSource(source.path, source.identity);
+        else if (fate == PreparedFileRecord::SourceHidden)
+            reportHiddenSource(source.path, source);
         else if (there && fate == PreparedFileRecord::SourceDeleted)
             qDebug() << "LMApplication::collectLeftoverFiles source of a prepared file deleted:" << source.path;
         return true;
@@ -908,7 +981,7 @@ void LMApplication::releasePrintedLeftover(const QString &prepared)
     qDebug() << "LMApplication::releasePrintedLeftover printed in an earlier run:" << prepared
              << "released:" << released;
     if (released)
-        PreparedFileRecord::Remove(prepared);
+        PhotoRelease::Retire(prepared);
     else if (m_printQueue)
         m_printQueue->SetAsidePrinted(prepared, settings && settings->IsArchiveImages());
 }

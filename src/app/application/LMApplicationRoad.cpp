@@ -76,6 +76,8 @@ bool LMApplication::StartBaseServices()
     // 8. Archiver.
     if (!m_imageArchiver)
         SetImageArchiver(new ZovImageArchiver(this, GetArchiveFolderPath()));
+    // Printed files an earlier run could not archive go now.
+    archiveSetAsideFiles();
 
     // 9. Printer signals.
     connect(m_zovManager, &IZovManager::printersChanged, this, &LMApplication::onPrintersAdded, Qt::UniqueConnection);

@@ -484,8 +484,12 @@ void LMApplication::loadKeptSources()
             continue;
         const FileIdentity identity = FileIdentity::FromString(line.mid(tab + 1));
         // Only what is still there, unchanged, is worth remembering.
-        if (identity.IsValid() && FileIdentity::Of(line.left(tab)) == identity)
-            m_keptSources.insert(line.left(tab), identity);
+        // Kept as the file is now (a disk mounted again numbers it anew).
+        if (identity.Matches(line.left(tab))) {
+            FileIdentity now = FileIdentity::Of(line.left(tab));
+            now.digest = identity.digest;
+            m_keptSources.insert(line.left(tab), now);
+        }
     }
 }
 

@@ -223,6 +223,9 @@ PhotoItemCropResult CropTask::Run(const CropTaskInput &input)
             result.Why = ZovCropResult::Changing;
             return result;
         }
+        // The content read, so that the photo is known again where device
+        // and inode numbers change (a disk or a share mounted again).
+        result.SourceIdentity.digest = FileIdentity::DigestOf(bytes);
         const ImageFileCheck::Verdict verdict = ImageFileCheck::Check(bytes);
         switch (verdict) {
         case ImageFileCheck::Empty:
