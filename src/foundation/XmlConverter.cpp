@@ -75,7 +75,8 @@ bool refuse(QXmlStreamReader &reader, const QString &why)
 // The reader compares each attribute of a tag with those before it: a tag of
 // some ten thousand attributes takes seconds before the reader hands it over.
 // So the text's tags are counted first, in one pass: the name of the first
-// tag with more attributes than an element may have, empty when none has.
+// tag with more attributes than an element may have, "!DOCTYPE" for a
+// document type declaration (never taken), empty when there is neither.
 QString tagWithTooManyAttributes(const QString &xml)
 {
     const QChar *c = xml.constData();
@@ -96,8 +97,11 @@ QString tagWithTooManyAttributes(const QString &xml)
             i = skipPast(i + 9, QStringLiteral("]]>"));
         } else if (xml.mid(i, 2) == QLatin1String("<?")) {
             i = skipPast(i + 2, QStringLiteral("?>"));
-        } else if (xml.mid(i, 2) == QLatin1String("<!") || xml.mid(i, 2) == QLatin1String("</")) {
-            // A document type declaration is refused by the reader itself.
+        } else if (xml.mid(i, 2) == QLatin1String("<!")) {
+            // A document type declaration (its declarations are read before
+            // the reader hands it over).
+            return QStringLiteral("!DOCTYPE");
+        } else if (xml.mid(i, 2) == QLatin1String("</")) {
             i = skipPast(i + 2, QStringLiteral(">"));
         } else {
             const qsizetype start = ++i;
@@ -388,7 +392,9 @@ bool XmlConverter::ReadObjectElement(QXmlStreamReader &reader, QObject *object, 
 void XmlConverter::CheckTags(QXmlStreamReader &reader, const QString &xml)
 {
     const QString wide = tagWithTooManyAttributes(xml);
-    if (!wide.isEmpty())
+    if (wide == QLatin1String("!DOCTYPE"))
+        refuse(reader, tr("A document type declaration is not taken."));
+    else if (!wide.isEmpty())
         refuse(reader, tr("The element \"%1\" has more than %2 attributes.").arg(wide).arg(s_maxAttributes));
 }
 

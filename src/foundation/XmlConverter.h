@@ -43,8 +43,9 @@ public:
     static bool ReadObjectElement(QXmlStreamReader &reader, QObject *object, QString *reason = nullptr);
 
     // Before a reader made on the text reads it: stops it with the reason
-    // when a tag has more attributes than an element may have (the reader
-    // would spend seconds on such a tag before it hands it over).
+    // when a tag has more attributes than an element may have or the text
+    // has a document type declaration (the reader would spend seconds on
+    // such a tag, and expand declarations, before it hands them over).
     static void CheckTags(QXmlStreamReader &reader, const QString &xml);
 
     // Why the reader stopped, for a log or a message: its error with the
