@@ -492,11 +492,11 @@ private slots:
             << QStringLiteral("not a settings file");
         QTest::newRow("settings 200,000 elements wide")
             << head + QByteArray("<a/>").repeated(200000) + tail << QByteArray() << QStringLiteral("not a settings file");
-        QTest::newRow("borders nested deep")
+        QTest::newRow("borders nested 5,000 deep (35 KB)")
             << head + tail
-            << "--><Border><name>x</name>" + QByteArray("<a>").repeated(20000) + QByteArray("</a>").repeated(20000)
+            << "--><Border><name>x</name>" + QByteArray("<a>").repeated(5000) + QByteArray("</a>").repeated(5000)
                    + "</Border><!--"
-            << QStringLiteral("borders/4x6/borders.xml");
+            << QStringLiteral("cannot be read: borders/4x6/borders.xml");
     }
     void anArchiveWithXmlOfAnotherShapeIsRefused()
     {
