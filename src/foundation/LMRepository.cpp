@@ -199,7 +199,7 @@ bool LMRepository::ReadSettingsFile(const QString &path, SettingsModel *model, Q
     SimpleCrypt crypt(s_encryptionKey);
     crypt.setCompressionMode(SimpleCrypt::CompressionAlways);
     crypt.setMaxPlainSize(s_maxSettingsTextBytes);
-    const QString xml = crypt.decryptToString(QString::fromUtf8(bytes));
+    const QString xml = QString::fromUtf8(crypt.decryptToByteArray(QByteArray::fromBase64(bytes)));
     if (crypt.lastError() == SimpleCrypt::ErrorTooLarge)
         return fail(QStringLiteral("The settings file %1 unpacks to more than %2 bytes; a settings file holds a few "
                                    "kilobytes.")
