@@ -189,6 +189,7 @@ private slots:
         QTest::newRow("bool empty") << "<flag></flag>" << 7 << 1 << false << "start" << QTime(1, 2, 3);
         QTest::newRow("bool other") << "<flag>yes</flag>" << 7 << 1 << true << "start" << QTime(1, 2, 3);
         QTest::newRow("blank-only string") << "<text>   </text>" << 7 << 1 << true << "" << QTime(1, 2, 3);
+        QTest::newRow("blank between escapes") << "<text>&amp; &lt;</text>" << 7 << 1 << true << "& <" << QTime(1, 2, 3);
         QTest::newRow("time with ms") << "<when>10:11:12.500</when>" << 7 << 1 << true << "start"
                                       << QTime(10, 11, 12, 500);
         QTest::newRow("time invalid keeps value") << "<when>25:99</when>" << 7 << 1 << true << "start"
