@@ -13,7 +13,6 @@
 #include "XmlConverter.h"
 
 #include <QDir>
-#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -22,6 +21,9 @@
 #include <QMutexLocker>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <cstdio>
 #include <QtDebug>
 
 #ifndef ZOVLUMO_SETTINGS_KEY
@@ -36,7 +38,10 @@ const QString LMRepository::s_settingsXmlFileName = QStringLiteral("settings.xml
 const QString LMRepository::s_bordersXmlFileName = QStringLiteral("borders.xml");
 const quint64 LMRepository::s_encryptionKey = ZOVLUMO_SETTINGS_KEY;
 const qint64 LMRepository::s_maxSettingsFileBytes = 1024 * 1024;
-const qint64 LMRepository::s_maxBordersFileBytes = 64 * 1024;
+// Some 4.5 KB a border at most (three names of 255 bytes, each escaped
+// up to five times over) for 500 borders, and room to spare.
+const qint64 LMRepository::s_maxBordersFileBytes = 4 * 1024 * 1024;
+const int LMRepository::s_maxBordersPerSize = 500;
 const qint64 LMRepository::s_maxSettingsTextBytes = 1024 * 1024;
 
 LMRepository::LMRepository(QObject *parent)
@@ -164,8 +169,11 @@ bool LMRepository::loadSettings()
     return ReadSettingsFile(m_settingsFilePath, m_settings, &m_lastError);
 }
 
-bool LMRepository::ReadSettingsFile(const QString &path, SettingsModel *model, QString *reason, bool *tooLarge)
+bool LMRepository::ReadSettingsFile(const QString &path, SettingsModel *model, QString *reason, bool *tooLarge,
+                                    QString *refusal)
 {
+    if (refusal)
+        refusal->clear();
     const auto fail = [reason, tooLarge](const QString &text, bool size) {
         if (reason)
             *reason = text;
@@ -191,7 +199,7 @@ bool LMRepository::ReadSettingsFile(const QString &path, SettingsModel *model, Q
     SimpleCrypt crypt(s_encryptionKey);
     crypt.setCompressionMode(SimpleCrypt::CompressionAlways);
     crypt.setMaxPlainSize(s_maxSettingsTextBytes);
-    const QString xml = crypt.decryptToString(QString::fromUtf8(bytes));
+    const QString xml = QString::fromUtf8(crypt.decryptToByteArray(QByteArray::fromBase64(bytes)));
     if (crypt.lastError() == SimpleCrypt::ErrorTooLarge)
         return fail(QStringLiteral("The settings file %1 unpacks to more than %2 bytes; a settings file holds a few "
                                    "kilobytes.")
@@ -202,10 +210,15 @@ bool LMRepository::ReadSettingsFile(const QString &path, SettingsModel *model, Q
         return fail(QStringLiteral("The settings file %1 is damaged or is not a settings file of this station.")
                         .arg(path),
                     false);
-    if (!XmlConverter::XmlToObject(xml, model))
-        return fail(QStringLiteral("The settings in %1 cannot be read: the file does not hold valid settings.")
-                        .arg(path),
+    QString why;
+    bool refused = false;
+    if (!XmlConverter::XmlToObject(xml, model, &why, &refused)) {
+        if (refused && refusal)
+            *refusal = why;
+        return fail(QStringLiteral("The settings in %1 cannot be read: the file does not hold valid settings: %2")
+                        .arg(path, why),
                     false);
+    }
     return true;
 }
 
@@ -219,11 +232,50 @@ bool LMRepository::loadBorders()
 {
     if (!m_borders)
         return false;
-    BordersMap read;
-    const bool result = ReadBorders(m_bordersPath, &read);
-    for (const ZovEnums::ZovMediaSize size : std::as_const(m_borderMediaSizes))
-        m_borders->insert(size, read.value(size));
-    return result;
+    for (const ZovEnums::ZovMediaSize size : std::as_const(m_borderMediaSizes)) {
+        const QString path = bordersFilePath(size);
+        QList<BorderModel *> list;
+        QString why;
+        if (FileSystemHelper::FileExists(path) || QFileInfo(path).isSymLink()) {
+            if (!ReadBordersFile(path, &list, &why)) {
+                // The size starts without borders; the file is kept where
+                // the next save of this size cannot overwrite it.
+                const QString aside = putBordersFileAside(path);
+                qWarning().noquote() << QStringLiteral("EVTREG_ ")
+                                            + (aside.isEmpty()
+                                                   ? tr("The borders file %1 cannot be read (%2); the format has no "
+                                                        "borders and the file could not be kept aside: the next "
+                                                        "save of this format's borders replaces it")
+                                                         .arg(path, why)
+                                                   : tr("The borders file %1 cannot be read (%2); it was kept as "
+                                                        "%3 and the format has no borders until they are added "
+                                                        "again")
+                                                         .arg(path, why, aside));
+            }
+        }
+        m_borders->insert(size, list);
+    }
+    return true;
+}
+
+QString LMRepository::putBordersFileAside(const QString &path)
+{
+    const QFileInfo file(path);
+    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    for (int n = 0; n < 100; ++n) {
+        const QString name = QStringLiteral("borders.unreadable-%1%2.xml")
+                                 .arg(stamp, n == 0 ? QString() : QStringLiteral("-%1").arg(n));
+        const QString aside = file.dir().filePath(name);
+        if (QFileInfo::exists(aside) || QFileInfo(aside).isSymLink())
+            continue;
+        // A rename: a link is moved as a link, never followed, and nothing
+        // is read or copied.
+        if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0)
+            return QString();
+        DurableFile::SyncFolder(file.absolutePath());
+        return aside;
+    }
+    return QString();
 }
 
 const QList<ZovEnums::ZovMediaSize> &LMRepository::BorderMediaSizes()
@@ -239,64 +291,123 @@ const QList<ZovEnums::ZovMediaSize> &LMRepository::BorderMediaSizes()
     return sizes;
 }
 
-bool LMRepository::ReadBorders(const QString &bordersPath, BordersMap *map, QString *oversized)
+bool LMRepository::ReadBorders(const QString &bordersPath, BordersMap *map, QString *oversized, QString *unreadable)
 {
-    bool result = true;
     for (const ZovEnums::ZovMediaSize size : BorderMediaSizes()) {
         const QString path = FileSystemHelper::PathCombine(
             bordersPath, ZovEnums::ZovMediaSizeToString(size, ZovEnums::Inches), s_bordersXmlFileName);
         QList<BorderModel *> list;
-
-        if (FileSystemHelper::FileExists(path)) {
-            QDomDocument document;
-            // A file that is not well-formed simply yields no elements (the
-            // parser may keep what it read before the fault). Borders files
-            // may have come with an imported archive: a link, anything but a
-            // plain file or an oversized file counts as not well-formed.
-            bool read = false;
-            const QByteArray bytes = FileSystemHelper::ReadFileNoFollow(path, s_maxBordersFileBytes, &read);
-            if (!read) {
-                qWarning() << "LMRepository::loadBorders not a plain borders file of a usable size:" << path;
-                if (oversized && oversized->isEmpty() && QFileInfo(path).size() > s_maxBordersFileBytes)
-                    *oversized = QDir(bordersPath).relativeFilePath(path);
-            }
-            if (!read || !document.setContent(QString::fromUtf8(bytes)))
-                document.clear();
-            const QDomNodeList elements = document.elementsByTagName(QStringLiteral("Border"));
-            for (int i = 0; i < elements.size(); ++i) {
-                QDomDocument single;
-                single.appendChild(single.importNode(elements.at(i), true));
-                auto *border = new BorderModel(QString());
-                if (!XmlConverter::XmlToObject(single.toString(4), border)) {
-                    delete border;
-                    result = false;
-                    continue;
-                }
-                if (!IsValidBorderName(border->Name())) {
-                    // The name becomes a folder name: never let it point elsewhere.
-                    qWarning() << "LMRepository::loadBorders border with unusable name skipped:" << border->Name()
-                               << "in" << path;
-                    delete border;
-                    continue;
-                }
-                // The images are files of the border's own folder; a path
-                // that leads elsewhere (an imported file may hold one) would
-                // make an outside file be read and printed as a frame.
-                const QString horizontal = border->HorizontalImagePath();
-                const QString vertical = border->VerticalImagePath();
-                if ((!horizontal.isEmpty() && !IsValidBorderName(horizontal))
-                    || (!vertical.isEmpty() && !IsValidBorderName(vertical))) {
-                    qWarning() << "LMRepository::loadBorders border with an image outside its folder skipped:"
-                               << border->Name() << "in" << path;
-                    delete border;
-                    continue;
-                }
-                list.append(border);
+        if (FileSystemHelper::FileExists(path) || QFileInfo(path).isSymLink()) {
+            QString why;
+            bool tooLarge = false;
+            if (!ReadBordersFile(path, &list, &why, &tooLarge)) {
+                const QString relative = QDir(bordersPath).relativeFilePath(path);
+                if (tooLarge && oversized && oversized->isEmpty())
+                    *oversized = relative;
+                if (unreadable && unreadable->isEmpty())
+                    *unreadable = relative + QStringLiteral(": ") + why;
             }
         }
         map->insert(size, list);
     }
-    return result;
+    return true;
+}
+
+bool LMRepository::ReadBordersFile(const QString &path, QList<BorderModel *> *list, QString *reason, bool *tooLarge)
+{
+    if (tooLarge)
+        *tooLarge = false;
+    const auto fail = [reason, &path](const QString &why) {
+        qWarning().noquote() << "LMRepository::ReadBordersFile" << path << "refused:" << why;
+        if (reason)
+            *reason = why;
+        return false;
+    };
+    // Borders files may have come with an imported archive: read only as a
+    // plain file of bounded size, never through a link, and streamed, so
+    // that no file can make the station spend long on it.
+    bool read = false;
+    QString error;
+    const QByteArray bytes = FileSystemHelper::ReadFileNoFollow(path, s_maxBordersFileBytes, &read, &error);
+    if (!read) {
+        const QFileInfo info(path);
+        if (info.isFile() && !info.isSymLink() && info.size() > s_maxBordersFileBytes) {
+            if (tooLarge)
+                *tooLarge = true;
+            return fail(tr("it holds more than %1 KiB").arg(s_maxBordersFileBytes / 1024));
+        }
+        return fail(tr("it is not a plain file that can be read: %1").arg(error));
+    }
+
+    QList<BorderModel *> records;
+    const auto refuse = [&records, &fail](const QString &why) {
+        qDeleteAll(records);
+        return fail(why);
+    };
+    const QString text = QString::fromUtf8(bytes);
+    QXmlStreamReader reader(text);
+    reader.setNamespaceProcessing(false);
+    XmlConverter::CheckTags(reader, text);
+    bool root = false;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference)
+            return refuse(tr("it holds a document type declaration or an entity"));
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        if (reader.qualifiedName() != QLatin1String("Borders"))
+            return refuse(tr("\"%1\" stands where \"Borders\" belongs").arg(reader.qualifiedName().toString()));
+        root = true;
+        while (!reader.atEnd()) {
+            const QXmlStreamReader::TokenType inner = reader.readNext();
+            if (inner == QXmlStreamReader::EndElement)
+                break;
+            if (inner == QXmlStreamReader::EntityReference)
+                return refuse(tr("it holds a document type declaration or an entity"));
+            if (inner != QXmlStreamReader::StartElement)
+                continue;
+            if (reader.qualifiedName() != QLatin1String("Border"))
+                return refuse(
+                    tr("\"%1\" stands where \"Border\" belongs").arg(reader.qualifiedName().toString()));
+            if (records.size() >= s_maxBordersPerSize)
+                return refuse(tr("it holds more than %1 borders").arg(s_maxBordersPerSize));
+            auto *border = new BorderModel(QString());
+            QString why;
+            if (!XmlConverter::ReadObjectElement(reader, border, &why)) {
+                delete border;
+                return refuse(why);
+            }
+            records.append(border);
+        }
+    }
+    if (reader.hasError())
+        return refuse(XmlConverter::ReaderProblem(reader));
+    if (!root)
+        return refuse(tr("it holds no \"Borders\" element"));
+
+    for (BorderModel *border : std::as_const(records)) {
+        if (!IsValidBorderName(border->Name())) {
+            // The name becomes a folder name: never let it point elsewhere.
+            qWarning() << "LMRepository::ReadBordersFile border with unusable name skipped:" << border->Name() << "in"
+                       << path;
+            delete border;
+            continue;
+        }
+        // The images are files of the border's own folder; a path that leads
+        // elsewhere (an imported file may hold one) would make an outside
+        // file be read and printed as a frame.
+        const QString horizontal = border->HorizontalImagePath();
+        const QString vertical = border->VerticalImagePath();
+        if ((!horizontal.isEmpty() && !IsValidBorderName(horizontal))
+            || (!vertical.isEmpty() && !IsValidBorderName(vertical))) {
+            qWarning() << "LMRepository::ReadBordersFile border with an image outside its folder skipped:"
+                       << border->Name() << "in" << path;
+            delete border;
+            continue;
+        }
+        list->append(border);
+    }
+    return true;
 }
 
 void LMRepository::AdoptBorders(const BordersMap &borders)
@@ -323,10 +434,21 @@ bool LMRepository::SaveBorders(const QList<BorderModel *> &list, ZovEnums::ZovMe
     if (inchName.isEmpty())
         return false;
 
+    // Never more than a start reads back.
+    if (list.size() > s_maxBordersPerSize) {
+        qWarning() << "LMRepository::SaveBorders refused:" << list.size() << "borders, at most" << s_maxBordersPerSize;
+        return false;
+    }
+
     QString text = QStringLiteral("<?xml version=\"1.0\"?>\n<Borders>\n");
     for (const BorderModel *border : list)
         text += XmlConverter::ObjectToXml(*border, false);
     text += QStringLiteral("</Borders>\n");
+    const QByteArray bytes = text.toUtf8();
+    if (bytes.size() > s_maxBordersFileBytes) {
+        qWarning() << "LMRepository::SaveBorders refused:" << bytes.size() << "bytes, at most" << s_maxBordersFileBytes;
+        return false;
+    }
 
     const bool written = writeFileAtomically(bordersFilePath(size), text, false);
     if (written)

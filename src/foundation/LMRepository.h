@@ -46,15 +46,27 @@ public:
 
     BordersMap *GetBorders() const { return m_borders; }
     // Writes the borders file of one size from the list; emits
-    // bordersChanged() on success. Refuses a list with an unusable name.
+    // bordersChanged() on success. Refuses a list with an unusable name and
+    // one that would not be read back (more than s_maxBordersPerSize
+    // borders, or a file over s_maxBordersFileBytes).
     bool SaveBorders(const QList<BorderModel *> &list, ZovEnums::ZovMediaSize size);
     bool ReloadBorders();
     // Reads every size's borders file of a borders folder into new records
     // (no parent, living in the calling thread), as ReloadBorders does: on
-    // a worker, for a folder about to be swapped in. False when a border
-    // cannot be converted; *oversized names the first file over
-    // s_maxBordersFileBytes.
-    static bool ReadBorders(const QString &bordersPath, BordersMap *map, QString *oversized = nullptr);
+    // a worker, for a folder about to be swapped in. A size whose file
+    // cannot be read (ReadBordersFile) gets no borders; *oversized names the
+    // first file over s_maxBordersFileBytes, *unreadable the first file
+    // refused for any reason, with the reason.
+    static bool ReadBorders(const QString &bordersPath, BordersMap *map, QString *oversized = nullptr,
+                            QString *unreadable = nullptr);
+    // Reads one borders file into new records appended to *list. False,
+    // nothing appended, with the reason, for anything but a plain file of at
+    // most s_maxBordersFileBytes holding a "Borders" element of at most
+    // s_maxBordersPerSize "Border" elements as SaveBorders writes them;
+    // *tooLarge tells the size case apart. Borders whose name or images
+    // would lead out of their folder are left out, with a log line.
+    static bool ReadBordersFile(const QString &path, QList<BorderModel *> *list, QString *reason,
+                                bool *tooLarge = nullptr);
     // Takes records read by ReadBorders (moved to this object's thread) in
     // place of the current ones, which are deleted later. Quick: for the
     // GUI thread.
@@ -132,11 +144,15 @@ public:
     // Key of the settings file scrambler, set by the installation's build
     // configuration. A settings file is read only with the key that wrote it.
     static const quint64 s_encryptionKey;
-    // Largest settings file and borders file that are read (far above what
-    // the station writes: a borders file of 64 KiB holds some 120 borders
-    // of one print size; an imported archive cannot make it read more).
+    // Largest settings file and borders file that are read. The borders
+    // bound holds s_maxBordersPerSize borders of the longest names a folder
+    // can take; SaveBorders never writes more, so what the station writes it
+    // reads back.
     static const qint64 s_maxSettingsFileBytes;
     static const qint64 s_maxBordersFileBytes;
+    // Most borders and patterns of one print size: the setting tabs refuse
+    // to add more.
+    static const int s_maxBordersPerSize;
     // Largest settings text once unscrambled and unpacked: a settings file
     // of a few kilobytes holds some tens of kilobytes of XML.
     static const qint64 s_maxSettingsTextBytes;
@@ -145,9 +161,11 @@ public:
     // worker checks an imported file before it is used). False with the
     // reason, naming the file, when it is not a plain file of a usable size,
     // cannot be unscrambled, unpacks to more than s_maxSettingsTextBytes or
-    // does not hold settings. *tooLarge tells the size cases apart.
+    // does not hold settings. *tooLarge tells the size cases apart,
+    // *refusal says why XML of a shape the station never writes was refused
+    // (XmlConverter), empty otherwise.
     static bool ReadSettingsFile(const QString &path, SettingsModel *model, QString *reason,
-                                 bool *tooLarge = nullptr);
+                                 bool *tooLarge = nullptr, QString *refusal = nullptr);
 
 signals:
     void settingsChanged();
@@ -157,6 +175,9 @@ private:
     bool loadSettings();
     bool loadBorders();
     void clearBordersMap();
+    // A borders file that cannot be read at start is moved aside under a
+    // name that says so, where no later save reaches it; the name used.
+    static QString putBordersFileAside(const QString &path);
     QString bordersFilePath(ZovEnums::ZovMediaSize size) const;
     bool isInsideBordersFolder(const QString &path) const;
     // Writes the text through a temporary file that replaces the target only

@@ -3,11 +3,13 @@
 #include "ColorRGBSetting.h"
 
 #include <QDomDocument>
+#include <QHash>
 #include <QMetaObject>
 #include <QMetaProperty>
 #include <QRect>
 #include <QStringList>
 #include <QTime>
+#include <QXmlStreamReader>
 #include <QtDebug>
 
 namespace {
@@ -39,18 +41,162 @@ QString doubleText(double value)
     return QString::number(value, 'g', 16);
 }
 
-double doubleAttribute(const QDomElement &element, const QString &name)
+double doubleAttribute(const QXmlStreamAttributes &attributes, const QString &name)
 {
     bool ok = false;
-    const double value = element.attribute(name).toDouble(&ok);
+    const double value = attributes.value(name).toDouble(&ok);
     return ok ? value : 0.0;
 }
 
-int intAttribute(const QDomElement &element, const QString &name)
+int intAttribute(const QXmlStreamAttributes &attributes, const QString &name)
 {
     bool ok = false;
-    const int value = element.attribute(name).toInt(&ok);
+    const int value = attributes.value(name).toInt(&ok);
     return ok ? value : 0;
+}
+
+// One child element of an object's element as it was read: its text (the
+// parts that are not only white space, as a tree of the document would keep
+// them) and its attributes.
+struct Captured
+{
+    QString text;
+    QXmlStreamAttributes attributes;
+};
+
+using CapturedMap = QHash<QString, Captured>;
+
+bool refuse(QXmlStreamReader &reader, const QString &why)
+{
+    reader.raiseError(why);
+    return false;
+}
+
+// The reader compares each attribute of a tag with those before it: a tag of
+// some ten thousand attributes takes seconds before the reader hands it over.
+// So the text's tags are counted first, in one pass: the name of the first
+// tag with more attributes than an element may have, "!DOCTYPE" for a
+// document type declaration (never taken), empty when there is neither.
+QString tagWithTooManyAttributes(const QString &xml)
+{
+    const QChar *c = xml.constData();
+    const qsizetype n = xml.size();
+    const auto skipPast = [&](qsizetype from, const QString &end) {
+        const qsizetype at = xml.indexOf(end, from);
+        return at < 0 ? n : at + end.size();
+    };
+    qsizetype i = 0;
+    while (i < n) {
+        if (c[i] != QLatin1Char('<')) {
+            ++i;
+            continue;
+        }
+        if (xml.mid(i, 4) == QLatin1String("<!--")) {
+            i = skipPast(i + 4, QStringLiteral("-->"));
+        } else if (xml.mid(i, 9) == QLatin1String("<![CDATA[")) {
+            i = skipPast(i + 9, QStringLiteral("]]>"));
+        } else if (xml.mid(i, 2) == QLatin1String("<?")) {
+            i = skipPast(i + 2, QStringLiteral("?>"));
+        } else if (xml.mid(i, 2) == QLatin1String("<!")) {
+            // A document type declaration (its declarations are read before
+            // the reader hands it over).
+            return QStringLiteral("!DOCTYPE");
+        } else if (xml.mid(i, 2) == QLatin1String("</")) {
+            i = skipPast(i + 2, QStringLiteral(">"));
+        } else {
+            const qsizetype start = ++i;
+            int attributes = 0;
+            QChar quote;
+            for (; i < n; ++i) {
+                if (!quote.isNull()) {
+                    if (c[i] == quote)
+                        quote = QChar();
+                } else if (c[i] == QLatin1Char('"') || c[i] == QLatin1Char('\'')) {
+                    quote = c[i];
+                } else if (c[i] == QLatin1Char('=')) {
+                    if (++attributes > XmlConverter::s_maxAttributes) {
+                        qsizetype end = start;
+                        while (end < n && !c[end].isSpace() && c[end] != QLatin1Char('>')
+                               && c[end] != QLatin1Char('/') && end - start < 64)
+                            ++end;
+                        return xml.mid(start, end - start);
+                    }
+                } else if (c[i] == QLatin1Char('>')) {
+                    ++i;
+                    break;
+                }
+            }
+        }
+    }
+    return QString();
+}
+
+bool tooManyAttributes(QXmlStreamReader &reader)
+{
+    if (reader.attributes().size() <= XmlConverter::s_maxAttributes)
+        return false;
+    return !refuse(reader, XmlConverter::tr("The element \"%1\" has more than %2 attributes.")
+                               .arg(reader.qualifiedName().toString())
+                               .arg(XmlConverter::s_maxAttributes));
+}
+
+// From the start of an object's element to its end: the first child of each
+// property's name, by name. Refuses (reader stopped with the reason) what the
+// writer never makes.
+bool collectObject(QXmlStreamReader &reader, const QMetaObject *meta, CapturedMap *found)
+{
+    if (tooManyAttributes(reader))
+        return false;
+    const QString root = reader.qualifiedName().toString();
+    int children = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            if (++children > XmlConverter::s_maxChildElements)
+                return refuse(reader, XmlConverter::tr("The element \"%1\" holds more than %2 elements.")
+                                          .arg(root)
+                                          .arg(XmlConverter::s_maxChildElements));
+            if (tooManyAttributes(reader))
+                return false;
+            const QString name = reader.qualifiedName().toString();
+            Captured value;
+            value.attributes = reader.attributes();
+            bool open = true;
+            while (open && !reader.atEnd()) {
+                switch (reader.readNext()) {
+                case QXmlStreamReader::Characters:
+                    if (!reader.isWhitespace())
+                        value.text += reader.text();
+                    break;
+                case QXmlStreamReader::EndElement:
+                    open = false;
+                    break;
+                case QXmlStreamReader::StartElement:
+                    return refuse(reader, XmlConverter::tr("The element \"%1\" holds the element \"%2\"; a value "
+                                                           "holds text only.")
+                                              .arg(name, reader.qualifiedName().toString()));
+                case QXmlStreamReader::EntityReference:
+                    return refuse(reader, XmlConverter::tr("The entity \"%1\" is not taken.")
+                                              .arg(reader.name().toString()));
+                default:
+                    break; // comments and processing instructions
+                }
+            }
+            if (open)
+                return false;
+            if (meta && !found->contains(name) && meta->indexOfProperty(name.toLatin1().constData()) >= 0)
+                found->insert(name, value);
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            return true;
+        case QXmlStreamReader::EntityReference:
+            return refuse(reader, XmlConverter::tr("The entity \"%1\" is not taken.").arg(reader.name().toString()));
+        default:
+            break; // blanks between the elements, comments
+        }
+    }
+    return false;
 }
 
 // Text of an element's value for the types written as element text.
@@ -141,6 +287,9 @@ QVariant valueFromText(const QMetaProperty &property, const QString &text)
 
 } // namespace
 
+const int XmlConverter::s_maxChildElements = 512;
+const int XmlConverter::s_maxAttributes = 16;
+
 XmlConverter::XmlConverter()
     : QObject(nullptr)
 {
@@ -185,41 +334,35 @@ QString XmlConverter::ObjectToXml(const QObject &object, bool withDeclaration)
     return document.toString(1);
 }
 
-bool XmlConverter::XmlToObject(const QString &xml, QObject *object)
-{
-    QDomDocument document;
-    if (!document.setContent(xml)) {
-        qDebug() << "XmlConverter::XmlToObject parsing error";
-        return false;
-    }
-    if (!object)
-        return true;
+namespace {
 
+void applyCaptured(QObject *object, const CapturedMap &found)
+{
     const QMetaObject *meta = object->metaObject();
     for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
         const QMetaProperty property = meta->property(i);
         const QString name = QString::fromLatin1(property.name());
 
-        const QDomNodeList matches = document.elementsByTagName(name);
-        if (matches.isEmpty()) {
+        const auto match = found.constFind(name);
+        if (match == found.constEnd()) {
             qDebug().noquote() << "XmlConverter::XmlToObject property: " + name + " not present in the xml";
             continue;
         }
-        const QDomElement element = matches.at(0).toElement();
-        const QString text = element.text();
+        const QString &text = match->text;
+        const QXmlStreamAttributes &attributes = match->attributes;
 
         QVariant value;
         if (property.metaType().id() == QMetaType::QStringList) {
             // An empty element stands for an empty list.
             value = text.isEmpty() ? QStringList() : text.split(QLatin1Char(';'));
         } else if (isColorProperty(property)) {
-            value = QVariant::fromValue(ColorRGBSetting(doubleAttribute(element, QStringLiteral("r")),
-                                                        doubleAttribute(element, QStringLiteral("g")),
-                                                        doubleAttribute(element, QStringLiteral("b"))));
+            value = QVariant::fromValue(ColorRGBSetting(doubleAttribute(attributes, QStringLiteral("r")),
+                                                        doubleAttribute(attributes, QStringLiteral("g")),
+                                                        doubleAttribute(attributes, QStringLiteral("b"))));
         } else if (property.metaType().id() == QMetaType::QRect) {
-            value = QRect(intAttribute(element, QStringLiteral("x")), intAttribute(element, QStringLiteral("y")),
-                          intAttribute(element, QStringLiteral("width")),
-                          intAttribute(element, QStringLiteral("height")));
+            value = QRect(intAttribute(attributes, QStringLiteral("x")), intAttribute(attributes, QStringLiteral("y")),
+                          intAttribute(attributes, QStringLiteral("width")),
+                          intAttribute(attributes, QStringLiteral("height")));
         } else {
             value = valueFromText(property, text);
         }
@@ -227,5 +370,81 @@ bool XmlConverter::XmlToObject(const QString &xml, QObject *object)
         if (value.isValid())
             property.write(object, value);
     }
+}
+
+} // namespace
+
+bool XmlConverter::ReadObjectElement(QXmlStreamReader &reader, QObject *object, QString *reason)
+{
+    CapturedMap found;
+    if (!reader.isStartElement())
+        refuse(reader, tr("An element was expected."));
+    else if (collectObject(reader, object ? object->metaObject() : nullptr, &found) && !reader.hasError()) {
+        if (object)
+            applyCaptured(object, found);
+        return true;
+    }
+    if (reason)
+        *reason = ReaderProblem(reader);
+    return false;
+}
+
+void XmlConverter::CheckTags(QXmlStreamReader &reader, const QString &xml)
+{
+    const QString wide = tagWithTooManyAttributes(xml);
+    if (wide == QLatin1String("!DOCTYPE"))
+        refuse(reader, tr("A document type declaration is not taken."));
+    else if (!wide.isEmpty())
+        refuse(reader, tr("The element \"%1\" has more than %2 attributes.").arg(wide).arg(s_maxAttributes));
+}
+
+QString XmlConverter::ReaderProblem(const QXmlStreamReader &reader)
+{
+    if (!reader.hasError())
+        return QString();
+    if (reader.lineNumber() == 0)
+        return reader.errorString();
+    return tr("%1 (line %2, column %3)").arg(reader.errorString()).arg(reader.lineNumber()).arg(reader.columnNumber());
+}
+
+bool XmlConverter::XmlToObject(const QString &xml, QObject *object, QString *reason, bool *refused)
+{
+    if (refused)
+        *refused = false;
+    QXmlStreamReader reader(xml);
+    reader.setNamespaceProcessing(false);
+    CheckTags(reader, xml);
+    CapturedMap found;
+    bool root = false;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            // One root only: a second one is an error of the reader.
+            root = true;
+            collectObject(reader, object ? object->metaObject() : nullptr, &found);
+            break;
+        case QXmlStreamReader::DTD:
+            refuse(reader, tr("A document type declaration is not taken."));
+            break;
+        case QXmlStreamReader::EntityReference:
+            refuse(reader, tr("The entity \"%1\" is not taken.").arg(reader.name().toString()));
+            break;
+        default:
+            break;
+        }
+    }
+    if (reader.hasError() || !root) {
+        if (reader.error() == QXmlStreamReader::CustomError) {
+            qDebug().noquote() << "XmlConverter::XmlToObject refused:" << ReaderProblem(reader);
+            if (refused)
+                *refused = true;
+        } else
+            qDebug() << "XmlConverter::XmlToObject parsing error";
+        if (reason)
+            *reason = reader.hasError() ? ReaderProblem(reader) : tr("The text holds no XML element.");
+        return false;
+    }
+    if (object)
+        applyCaptured(object, found);
     return true;
 }

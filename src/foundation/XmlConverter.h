@@ -3,10 +3,19 @@
 #include <QObject>
 #include <QString>
 
+class QXmlStreamReader;
+
 // Writes the properties declared by an object's own class as XML elements and
 // reads them back. The root element is named by the class information
 // "XmlName" (the class name when there is none); each property becomes one
 // child element of the same name, in declaration order.
+//
+// Reading streams the text once and builds no tree. Only the shape the
+// writer makes is taken: a root whose children hold text or attributes, no
+// elements of their own. Anything else (an element inside a value, more
+// elements or attributes than an object's file needs, a document type
+// declaration) is refused with the reason before any property is touched,
+// so that a hostile file costs no more than reading its bytes once.
 class XmlConverter : public QObject
 {
     Q_OBJECT
@@ -14,6 +23,32 @@ class XmlConverter : public QObject
 public:
     XmlConverter();
 
+    // Most child elements of one object's element (the settings have some
+    // fifty properties; elements of other versions are skipped, and count).
+    static const int s_maxChildElements;
+    // Most attributes of one element (a colour has three, a rectangle four).
+    static const int s_maxAttributes;
+
     static QString ObjectToXml(const QObject &object, bool withDeclaration);
-    static bool XmlToObject(const QString &xml, QObject *object);
+    // False, the object unchanged, when the text is not well-formed XML or
+    // is refused; *reason then says why, *refused tells a refusal (a shape
+    // the writer never makes) from text that is not XML at all.
+    static bool XmlToObject(const QString &xml, QObject *object, QString *reason = nullptr,
+                            bool *refused = nullptr);
+
+    // Reads the element at whose start the reader stands, up to its end
+    // element, into the object (null: checked only). On a refusal the
+    // reader is stopped with an error and false comes back with the reason;
+    // the object is then unchanged. For files that hold several objects.
+    static bool ReadObjectElement(QXmlStreamReader &reader, QObject *object, QString *reason = nullptr);
+
+    // Before a reader made on the text reads it: stops it with the reason
+    // when a tag has more attributes than an element may have or the text
+    // has a document type declaration (the reader would spend seconds on
+    // such a tag, and expand declarations, before it hands them over).
+    static void CheckTags(QXmlStreamReader &reader, const QString &xml);
+
+    // Why the reader stopped, for a log or a message: its error with the
+    // line and column.
+    static QString ReaderProblem(const QXmlStreamReader &reader);
 };

@@ -126,6 +126,14 @@ class TestLMRepository : public QObject
     Q_OBJECT
 
 private:
+    // The events for the operator (warnings beginning with "EVTREG_").
+    static inline QStringList s_events;
+    static void captureEvents(QtMsgType type, const QMessageLogContext &, const QString &message)
+    {
+        if (type == QtWarningMsg && message.startsWith(QLatin1String("EVTREG_")))
+            s_events.append(message);
+    }
+
     QTemporaryDir *m_dir = nullptr;
 
     QString appDir() const { return m_dir->path(); }
@@ -603,6 +611,122 @@ private slots:
     // Settings and borders files can come from an imported archive: one
     // that is a link is not read (its target may be anything), and
     // neither is one far larger than the station ever writes.
+    // The most borders the setting tabs let one print size have, with the
+    // longest names a folder takes, are written and read back at the next
+    // start (110 and more borders once came back as none, and the next save
+    // wrote the short list over the file); one more is refused.
+    void manyBordersOfOneSizeSurviveASaveAndAStart_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("nameLength");
+        QTest::newRow("120 borders") << 120 << 24;
+        QTest::newRow("the most, longest names") << LMRepository::s_maxBordersPerSize << 250;
+    }
+    void manyBordersOfOneSizeSurviveASaveAndAStart()
+    {
+        QFETCH(int, count);
+        QFETCH(int, nameLength);
+        QList<BorderModel *> list;
+        {
+            LMRepository repo;
+            QVERIFY(repo.Initialize());
+            QVERIFY(QDir().mkpath(repo.GetBordersFolderPath() + "/4x6"));
+            for (int i = 0; i < count; ++i) {
+                // Escaping makes each "&" five bytes in the file.
+                const QString name = QString("%1 ").arg(i, 4, 10, QLatin1Char('0'))
+                                     + QString("&").repeated(nameLength - 5);
+                BorderModel *border = makeBorder(name, i == 0, i % 2 == 1);
+                border->SetHorizontalImagePath(name);
+                border->SetVerticalImagePath(name);
+                border->SetHorizontalImageWidth(1800);
+                border->SetHorizontalImageHole(QRect(10, 20, 1000, 800));
+                list << border;
+            }
+            QVERIFY(repo.SaveBorders(list, ZovEnums::CSP_6x4));
+            // One more would not be read back: refused, the file kept.
+            const QByteArray before = readAll(repo.GetBordersFolderPath() + "/4x6/borders.xml");
+            QVERIFY(before.size() > 64 * 1024);
+            if (count == LMRepository::s_maxBordersPerSize) {
+                list << makeBorder("one too many", false, false);
+                QVERIFY(!repo.SaveBorders(list, ZovEnums::CSP_6x4));
+                delete list.takeLast();
+                QCOMPARE(readAll(repo.GetBordersFolderPath() + "/4x6/borders.xml"), before);
+            }
+        }
+        LMRepository next;
+        QVERIFY(next.Initialize());
+        const QList<BorderModel *> back = next.GetBorders()->value(ZovEnums::CSP_6x4);
+        QCOMPARE(back.size(), count);
+        for (int i = 0; i < count; ++i) {
+            QCOMPARE(back[i]->Name(), list[i]->Name());
+            QCOMPARE(back[i]->VerticalImagePath(), list[i]->Name());
+            QCOMPARE(back[i]->HorizontalImageHole(), QRect(10, 20, 1000, 800));
+            QCOMPARE(back[i]->IsPartialMattePattern(), i % 2 == 1);
+        }
+        qDeleteAll(list);
+    }
+
+    // A borders file that cannot be read at start (damaged, hostile, of a
+    // shape the station never writes) is told to the operator as an event
+    // and moved aside under a name that says so; the next save of that size
+    // writes a new file and never touches it.
+    void anUnreadableBordersFileIsKeptAsideWithAnEvent_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("not well-formed") << QByteArray("<Borders><Border><name>x</name>") << "line";
+        QTest::newRow("nested a megabyte deep")
+            << "<Borders><Border><name>x</name>" + QByteArray("<a>").repeated(349000) + "</Border></Borders>"
+            << "holds the element";
+        QTest::newRow("more borders than a size holds")
+            << "<Borders>" + QByteArray("<Border><name>x</name></Border>").repeated(LMRepository::s_maxBordersPerSize + 1)
+                   + "</Borders>"
+            << "more than";
+        QTest::newRow("another root") << QByteArray("<Settings><Border><name>x</name></Border></Settings>")
+                                      << "Settings";
+    }
+    void anUnreadableBordersFileIsKeptAsideWithAnEvent()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, why);
+        {
+            LMRepository repo;
+            QVERIFY(repo.Initialize());
+        }
+        const QString folder = appDir() + "/repository/borders/8x8";
+        QVERIFY(QDir().mkpath(folder));
+        writeAll(folder + "/borders.xml", content);
+
+        LMRepository repo;
+        QElapsedTimer timer;
+        timer.start();
+        s_events.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(&TestLMRepository::captureEvents);
+        const bool started = repo.Initialize();
+        qInstallMessageHandler(previous);
+        QVERIFY(started);
+        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(repo.GetBorders()->value(ZovEnums::CSP_8x8).isEmpty());
+
+        const QStringList aside = QDir(folder).entryList({"borders.unreadable-*.xml"}, QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(readAll(folder + "/" + aside.first()), content);
+        QVERIFY(!QFileInfo::exists(folder + "/borders.xml"));
+        QCOMPARE(s_events.size(), 1);
+        QVERIFY2(s_events.first().contains(folder + "/borders.xml") && s_events.first().contains(aside.first())
+                     && s_events.first().contains(why),
+                 qPrintable(s_events.first()));
+
+        QList<BorderModel *> list{makeBorder("Frame", true, false)};
+        QVERIFY(repo.SaveBorders(list, ZovEnums::CSP_8x8));
+        qDeleteAll(list);
+        QCOMPARE(readAll(folder + "/" + aside.first()), content);
+        QCOMPARE(QDir(folder).entryList({"borders.unreadable-*.xml"}, QDir::Files), aside);
+        LMRepository next;
+        QVERIFY(next.Initialize());
+        QCOMPARE(next.GetBorders()->value(ZovEnums::CSP_8x8).size(), 1);
+    }
+
     void linkedOrOversizedFilesAreNotRead()
     {
         LMRepository repo;

@@ -1,6 +1,7 @@
 #include "ColorRGBSetting.h"
 #include "XmlConverter.h"
 
+#include <QElapsedTimer>
 #include <QRect>
 #include <QTime>
 #include <QtTest>
@@ -188,12 +189,13 @@ private slots:
         QTest::newRow("bool empty") << "<flag></flag>" << 7 << 1 << false << "start" << QTime(1, 2, 3);
         QTest::newRow("bool other") << "<flag>yes</flag>" << 7 << 1 << true << "start" << QTime(1, 2, 3);
         QTest::newRow("blank-only string") << "<text>   </text>" << 7 << 1 << true << "" << QTime(1, 2, 3);
+        QTest::newRow("blank between escapes") << "<text>&amp; &lt;</text>" << 7 << 1 << true << "& <" << QTime(1, 2, 3);
         QTest::newRow("time with ms") << "<when>10:11:12.500</when>" << 7 << 1 << true << "start"
                                       << QTime(10, 11, 12, 500);
         QTest::newRow("time invalid keeps value") << "<when>25:99</when>" << 7 << 1 << true << "start"
                                                   << QTime(1, 2, 3);
-        QTest::newRow("first occurrence wins, any depth")
-            << "<deep><count>5</count></deep><count>6</count>" << 5 << 1 << true << "start" << QTime(1, 2, 3);
+        QTest::newRow("first occurrence wins") << "<count>5</count><other>x</other><count>6</count>" << 5 << 1 << true
+                                               << "start" << QTime(1, 2, 3);
     }
 
     void readsValueText()
@@ -242,6 +244,75 @@ private slots:
         QCOMPARE(s.m_count, 7);
         QTest::ignoreMessage(QtDebugMsg, "XmlConverter::XmlToObject parsing error");
         QVERIFY(!XmlConverter::XmlToObject(QString(), &s));
+    }
+
+    // Files from outside (an imported archive, a planted file) are read
+    // before anything is built from them: a shape the writer never makes is
+    // refused at once with the reason, the object unchanged, however large
+    // or deep the file. Nesting of a megabyte once overflowed the stack.
+    void refusesWhatTheWriterNeverMakes_data()
+    {
+        QTest::addColumn<QString>("xml");
+        QTest::addColumn<QString>("why");
+        const auto repeat = [](const char *part, int times) { return QString::fromLatin1(part).repeated(times); };
+        QTest::newRow("element inside a value") << wrap("<count><count>5</count></count>") << "holds the element";
+        QTest::newRow("element nested below the properties")
+            << wrap("<deep><count>5</count></deep><count>6</count>") << "holds the element";
+        QTest::newRow("a few KB nested 37,000 deep")
+            << wrap("<count>5</count>" + repeat("<a>", 37449) + repeat("</a>", 37449)) << "holds the element";
+        QTest::newRow("1 MiB nested")
+            << wrap(repeat("<a>", 262144 / 2 - 8) + repeat("</a>", 262144 / 2 - 8)) << "holds the element";
+        QTest::newRow("1 MiB nested, never closed") << wrap(repeat("<a>", 349525)) << "holds the element";
+        QTest::newRow("wide") << wrap(repeat("<count>5</count>", 65536)) << "more than 512 elements";
+        QString attributes;
+        for (int i = 0; i < 40000; ++i)
+            attributes += QString(" a%1=\"1\"").arg(i);
+        QTest::newRow("many attributes") << wrap("<color r=\"1\"" + attributes + "/>") << "more than 16 attributes";
+        QTest::newRow("entities") << "<!DOCTYPE Sample [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;\">"
+                                     "<!ENTITY c \"&b;&b;&b;&b;&b;&b;\">]>"
+                                     + wrap("<text>&c;&c;&c;&c;</text><count>5</count>")
+                                  << "document type";
+    }
+
+    void refusesWhatTheWriterNeverMakes()
+    {
+        QFETCH(QString, xml);
+        QFETCH(QString, why);
+        Sample s;
+        QString reason;
+        bool refused = false;
+        QElapsedTimer timer;
+        timer.start();
+        const bool read = XmlConverter::XmlToObject(xml, &s, &reason, &refused);
+        const qint64 elapsed = timer.elapsed();
+        QVERIFY(!read);
+        QVERIFY(refused);
+        QVERIFY2(reason.contains(why), qPrintable(reason));
+        QVERIFY2(elapsed < 500, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+        QCOMPARE(s.m_count, 7);
+        QCOMPARE(s.m_text, QString("start"));
+    }
+
+    // The largest settings text that is read (1 MiB, every element of the
+    // shape the writer makes) is read in less than a frame's time: the
+    // window reloads the settings after an import.
+    void theLargestAcceptedTextIsReadWithinAFrame()
+    {
+        Sample written;
+        written.m_text = QString(850 * 1024, QLatin1Char('x'));
+        QString xml = XmlConverter::ObjectToXml(written, true);
+        xml.insert(xml.indexOf("<count>"), QString(" <other a=\"1\" b=\"2\">%1</other>\n").arg(QString(300, 'y')).repeated(480));
+        QVERIFY(xml.size() > 1000 * 1024 && xml.size() < 1024 * 1024);
+        qint64 fastest = std::numeric_limits<qint64>::max();
+        for (int i = 0; i < 5; ++i) {
+            Sample s;
+            QElapsedTimer timer;
+            timer.start();
+            QVERIFY(XmlConverter::XmlToObject(xml, &s));
+            fastest = qMin(fastest, timer.nsecsElapsed() / 1000000);
+            QCOMPARE(s.m_text, written.m_text);
+        }
+        QVERIFY2(fastest < 16, qPrintable(QStringLiteral("%1 ms").arg(fastest)));
     }
 
     void rootFallsBackToClassNameAndSkipsBaseProperties()

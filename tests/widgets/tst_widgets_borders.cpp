@@ -410,6 +410,43 @@ private slots:
         QCOMPARE(tab.Rows().size(), 1);
     }
 
+    // A size's file holds a bounded number of borders and patterns together:
+    // at the bound the tab refuses to open the editor for another and says
+    // why, so the station never writes a file it cannot read back.
+    void aFullSizeRefusesAnotherBorderWithAMessage()
+    {
+        QList<BorderModel *> l;
+        for (int i = 0; i < LMRepository::s_maxBordersPerSize; ++i) {
+            auto *b = new BorderModel(QStringLiteral("Frame %1").arg(i));
+            b->SetIsPartialMattePattern(i % 2 == 1);
+            l << b;
+        }
+        repo()->GetBorders()->insert(m_size, l);
+        QVERIFY(QDir().mkpath(repo()->GetBordersFolderPath() + QStringLiteral("/4x6")));
+        QVERIFY(repo()->SaveBorders(l, m_size));
+        const QByteArray before = readAll(bordersFile());
+        ValuePrinters manager;
+        manager.Add(ZovEnums::KA, ZovEnums::CSP_6x4);
+        BordersSettingTab tab({repo(), &manager});
+        selectSize(&tab, QStringLiteral("4x6"));
+
+        bool sawEditor = false;
+        QTimer::singleShot(0, this, [&] {
+            auto *dialog = qobject_cast<EditBorderDialog *>(QApplication::activeModalWidget());
+            sawEditor = dialog != nullptr;
+            if (dialog)
+                button(dialog, "backButton")->click();
+        });
+        tab.findChild<QPushButton *>(QStringLiteral("addButton"))->click();
+        QCoreApplication::processEvents();
+        QVERIFY(!sawEditor);
+        QCOMPARE(m_alerts.size(), 1);
+        QVERIFY2(alertTexts(m_alerts).constFirst().contains(QString::number(LMRepository::s_maxBordersPerSize)),
+                 qPrintable(alertTexts(m_alerts).constFirst()));
+        QCOMPARE(list().size(), LMRepository::s_maxBordersPerSize);
+        QCOMPARE(readAll(bordersFile()), before);
+    }
+
     // ---- The editor -------------------------------------------------------
 
     void editorRefusesBadInput_data()

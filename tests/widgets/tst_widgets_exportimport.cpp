@@ -428,15 +428,15 @@ private slots:
     }
 
     // A settings file of a few hundred kilobytes that unpacks to 128 MiB of
-    // well-formed XML, or a borders file of 512 KiB (some thousand borders
-    // for one print size): the archive is refused whole with the reason,
+    // well-formed XML, or a borders file larger than the most borders one
+    // print size may have: the archive is refused whole with the reason,
     // at once, the repository untouched and the window never held up.
     void anArchiveWithAFarTooLargeFileIsRefused_data()
     {
         QTest::addColumn<bool>("settingsFile");
         QTest::addColumn<QString>("why");
         QTest::newRow("settings file unpacking to 128 MiB") << true << QStringLiteral("1024 KiB");
-        QTest::newRow("borders file of 512 KiB") << false << QStringLiteral("borders/4x6/borders.xml");
+        QTest::newRow("borders file over the bound") << false << QStringLiteral("borders/4x6/borders.xml");
     }
     void anArchiveWithAFarTooLargeFileIsRefused()
     {
@@ -449,7 +449,9 @@ private slots:
         xml.clear();
         QVERIFY(scrambledSettings.size() < 1024 * 1024);
         const QString archive = archiveOf(QStringLiteral("too-large.zip"), scrambledSettings, "new profile", 0644,
-                                          0600, settingsFile ? QByteArray() : QByteArray(512 * 1024, ' '));
+                                          0600,
+                                          settingsFile ? QByteArray()
+                                                       : QByteArray(LMRepository::s_maxBordersFileBytes + 1024, ' '));
         QVERIFY(!archive.isEmpty());
 
         const QMap<QString, QByteArray> before = repositorySnapshot();
@@ -464,6 +466,60 @@ private slots:
         QCOMPARE(messages.texts(), QStringList{QStringLiteral("Settings not imported")});
         const QString reason = messages.log().constFirst().informativeText;
         QVERIFY2(reason.contains(QLatin1String("too large")) && reason.contains(why), qPrintable(reason));
+        QCOMPARE(repositorySnapshot(), before);
+        QCOMPARE(settings()->Language(), language);
+    }
+
+    // XML of a shape the station never writes, within the size bounds: a
+    // settings file nested a megabyte deep (it once overflowed the stack of
+    // the import's worker and ended the station), one of a few kilobytes
+    // nested 37,000 deep (it once took seconds and was imported), one of
+    // 200,000 elements side by side, a borders file nested deep. The
+    // archive is refused whole at once with the reason, the repository
+    // untouched.
+    void anArchiveWithXmlOfAnotherShapeIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("settingsXml");
+        QTest::addColumn<QByteArray>("bordersFile");
+        QTest::addColumn<QString>("why");
+        const QByteArray head = "<?xml version=\"1.0\"?>\n<Settings>\n <language>fr_FR</language>\n";
+        const QByteArray tail = "</Settings>\n";
+        QTest::newRow("settings nested a megabyte deep")
+            << head + QByteArray("<a>").repeated(149000) + QByteArray("</a>").repeated(149000) + tail << QByteArray()
+            << QStringLiteral("not a settings file");
+        QTest::newRow("settings of a few KB nested 37,000 deep")
+            << head + QByteArray("<a>").repeated(37449) + QByteArray("</a>").repeated(37449) + tail << QByteArray()
+            << QStringLiteral("not a settings file");
+        QTest::newRow("settings 200,000 elements wide")
+            << head + QByteArray("<a/>").repeated(200000) + tail << QByteArray() << QStringLiteral("not a settings file");
+        QTest::newRow("borders nested 5,000 deep (35 KB)")
+            << head + tail
+            << "--><Border><name>x</name>" + QByteArray("<a>").repeated(5000) + QByteArray("</a>").repeated(5000)
+                   + "</Border><!--"
+            << QStringLiteral("cannot be read: borders/4x6/borders.xml");
+    }
+    void anArchiveWithXmlOfAnotherShapeIsRefused()
+    {
+        QFETCH(QByteArray, settingsXml);
+        QFETCH(QByteArray, bordersFile);
+        QFETCH(QString, why);
+        QVERIFY(settingsXml.size() <= LMRepository::s_maxSettingsTextBytes);
+        const QString archive = archiveOf(QStringLiteral("shape.zip"), scrambled(settingsXml), "new profile", 0644,
+                                          0600, bordersFile.isEmpty() ? QByteArray() : bordersFile);
+        QVERIFY(!archive.isEmpty());
+
+        const QMap<QString, QByteArray> before = repositorySnapshot();
+        const QString language = settings()->Language();
+        Messages messages;
+        ExportImportSettingTab tab(repository(), m_app);
+        QElapsedTimer timer;
+        timer.start();
+        const qint64 stall = longestStall([&]() { import(tab, archive); });
+        QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(stall < 2000, qPrintable(QStringLiteral("the window stood still for %1 ms").arg(stall)));
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Settings not imported")});
+        const QString reason = messages.log().constFirst().informativeText;
+        QVERIFY2(reason.contains(why), qPrintable(reason));
         QCOMPARE(repositorySnapshot(), before);
         QCOMPARE(settings()->Language(), language);
     }

@@ -128,7 +128,8 @@ bool SettingsArchive::CheckUnpacked(const QString &folder, bool *settingsReadabl
     if (isFolder(borders)) {
         LMRepository::BordersMap records;
         QString oversized;
-        LMRepository::ReadBorders(borders, &records, &oversized);
+        QString unreadable;
+        LMRepository::ReadBorders(borders, &records, &oversized, &unreadable);
         for (const QList<BorderModel *> &list : std::as_const(records))
             qDeleteAll(list);
         if (!oversized.isEmpty())
@@ -136,6 +137,11 @@ bool SettingsArchive::CheckUnpacked(const QString &folder, bool *settingsReadabl
                                    "KiB; a borders file holds a few KiB")
                                     .arg(LMRepository::GetBordersFolderName() + QLatin1Char('/') + oversized)
                                     .arg(LMRepository::s_maxBordersFileBytes / 1024));
+        // Borders the station cannot read would replace the operator's with
+        // none: the archive is refused with the file and the reason.
+        if (!unreadable.isEmpty())
+            return fail(reason, tr("A borders file in the archive cannot be read: %1")
+                                    .arg(LMRepository::GetBordersFolderName() + QLatin1Char('/') + unreadable));
     }
     const QString file = QDir(folder).filePath(LMRepository::GetSettingsFolderName() + QLatin1Char('/')
                                                + LMRepository::s_settingsXmlFileName);
@@ -144,7 +150,8 @@ bool SettingsArchive::CheckUnpacked(const QString &folder, bool *settingsReadabl
     SettingsModel model;
     QString why;
     bool tooLarge = false;
-    if (LMRepository::ReadSettingsFile(file, &model, &why, &tooLarge))
+    QString refusal;
+    if (LMRepository::ReadSettingsFile(file, &model, &why, &tooLarge, &refusal))
         return true;
     qDebug() << "SettingsArchive::CheckUnpacked" << why;
     *settingsReadable = false;
@@ -152,6 +159,9 @@ bool SettingsArchive::CheckUnpacked(const QString &folder, bool *settingsReadabl
         return fail(reason, tr("The settings file in the archive is far too large: it unpacks to more than %1 KiB; "
                                "a settings file holds a few KiB")
                                 .arg(LMRepository::s_maxSettingsTextBytes / 1024));
+    if (!refusal.isEmpty())
+        return fail(reason, tr("The settings file in the archive is not a settings file of this station: %1")
+                                .arg(refusal));
     return true;
 }
 

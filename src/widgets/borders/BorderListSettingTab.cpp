@@ -211,6 +211,15 @@ void BorderListSettingTab::onAddBorderButtonClicked(bool checked)
     qDebug() << "BorderListSettingTab::onAddBorderButtonClicked";
     if (m_mediaSize == -1 || !m_services.Repository)
         return;
+    // Borders and patterns share the size's file, which holds a bounded
+    // number of them: past it the next start could not read the file.
+    const LMRepository::BordersMap *borders = m_services.Repository->GetBorders();
+    if (borders && borders->value(ZovEnums::ZovMediaSize(m_mediaSize)).size() >= LMRepository::s_maxBordersPerSize) {
+        QMessageBoxHelper::ShowSimpleAlert(tr("This format already has %1 borders and patterns, the most it can "
+                                              "hold. Remove one to add another.")
+                                               .arg(LMRepository::s_maxBordersPerSize));
+        return;
+    }
     auto record = std::make_unique<BorderModel>(QString(), nullptr);
     record->SetIsPartialMattePattern(m_partialMatte);
     EditBorderDialog dialog(record.get(), ZovEnums::ZovMediaSize(m_mediaSize), m_services.Repository, this);
