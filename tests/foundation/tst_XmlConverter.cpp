@@ -304,7 +304,8 @@ private slots:
         xml.insert(xml.indexOf("<count>"), QString(" <other a=\"1\" b=\"2\">%1</other>\n").arg(QString(300, 'y')).repeated(480));
         QVERIFY(xml.size() > 1000 * 1024 && xml.size() < 1024 * 1024);
         qint64 fastest = std::numeric_limits<qint64>::max();
-        for (int i = 0; i < 5; ++i) {
+        // The fastest of several reads: a busy machine may stall any one.
+        for (int i = 0; i < 10; ++i) {
             Sample s;
             QElapsedTimer timer;
             timer.start();
