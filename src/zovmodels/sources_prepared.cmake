@@ -8,3 +8,8 @@ list(APPEND ZOV_MODELS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/PreparedFileName.h
   ${CMAKE_CURRENT_LIST_DIR}/PreparedFileName.cpp
 )
+# What became of the pages of the print files (one owner of their states).
+list(APPEND ZOV_MODELS_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/PageFate.h
+  ${CMAKE_CURRENT_LIST_DIR}/PageFate.cpp
+)
