@@ -485,6 +485,9 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
         const QString serial = open.key();
         zov_message_printer_t *printer = snapshotOf(serial);
         const bool gone = !printer && page.openMs > s_openPageWaitMs;
+        // Its files wait for the run's result, however it ends here.
+        for (auto it = page.prints.cbegin(); it != page.prints.cend(); ++it)
+            openFiles.insert(it.key());
         if (page.held) {
             if (gone) {
                 // Its START never went: the page did not print.
@@ -493,13 +496,11 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
                     input.pageNotSent(page.jobIds);
                 continue;
             }
-            bool finished = false;
             if (printer && input.pageSending && input.pageSending(page.jobIds, serial, printer->counter_life)) {
                 int state = -1;
                 zov_core_send_start(printer->usb_context, &state);
                 qDebug().noquote() << "ZovInterface::Print START of the held page to" << serial << "state" << state;
                 if (state == ZOV_CORE_STATE_SENT) {
-                    finished = true;
                     if (s_pageSentHook)
                         s_pageSentHook();
                     result.printedIds.append(page.jobIds);
@@ -513,18 +514,12 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
                     input.pageHeld(page.jobIds, serial);
                 }
             }
-            if (!finished) {
-                for (auto it = page.prints.cbegin(); it != page.prints.cend(); ++it)
-                    openFiles.insert(it.key());
-            }
             // Nothing else goes to the printer in this run.
             wait(Wait::PageOpen, serial, QStringLiteral("HELD"));
             continue;
         }
         const bool idle = printer && printer->status == ZOV_CORE_STATUS_IDLE;
         if (!idle && !gone) {
-            for (auto it = page.prints.cbegin(); it != page.prints.cend(); ++it)
-                openFiles.insert(it.key());
             wait(Wait::PageOpen, serial, QStringLiteral("OUTCOME UNKNOWN"));
             continue;
         }
@@ -541,8 +536,6 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
                                << serial << "state" << state;
             if (state != ZOV_CORE_STATE_ERROR && input.pageRestarted)
                 input.pageRestarted(serial);
-            for (auto it = page.prints.cbegin(); it != page.prints.cend(); ++it)
-                openFiles.insert(it.key());
             wait(Wait::PageOpen, serial, QStringLiteral("START AGAIN"));
             continue;
         }

@@ -263,9 +263,10 @@ void ZovPrintQueue::sendJobs()
     input.pageRestarted = [fate](const QString &printerSerial) { fate->Restarted(printerSerial); };
     const bool archiving = settings() && settings()->IsArchiveImages();
     input.openPages = m_fate->OpenPages();
-    input.pageDecided = [fate, archiving](const QString &file, PageFate::Verdict verdict) {
+    const QString archiveRoot = archiver() ? archiver()->Root() : QString();
+    input.pageDecided = [fate, archiving, archiveRoot](const QString &file, PageFate::Verdict verdict) {
         if (verdict == PageFate::Unknown)
-            keepMayHavePrinted(file, archiving);
+            keepMayHavePrinted(file, archiving, archiveRoot);
         return fate->Decide(file, verdict);
     };
 
@@ -398,14 +399,14 @@ QString ZovPrintQueue::PutInPrintedFolder(const QString &imagePath, bool copy)
     return target;
 }
 
-void ZovPrintQueue::keepMayHavePrinted(const QString &file, bool archiving)
+void ZovPrintQueue::keepMayHavePrinted(const QString &file, bool archiving, const QString &archiveRoot)
 {
     // The printer could not tell whether the page printed: printing it
     // again could make a second print, so it counts as printed. The file is
     // kept where printed files go (archiving off: a copy in the "printed"
     // folder beside it), so that the operator can print it again if the
     // page is missing; the copy and the event come before the count falls.
-    QString keptIn = QFileInfo(file).absolutePath();
+    QString keptIn = archiving && !archiveRoot.isEmpty() ? archiveRoot : QFileInfo(file).absolutePath();
     if (!archiving) {
         const QString kept = PutInPrintedFolder(file, true);
         if (!kept.isEmpty())
@@ -413,11 +414,11 @@ void ZovPrintQueue::keepMayHavePrinted(const QString &file, bool archiving)
     }
     const PreparedFileRecord::Sending sending = PreparedFileRecord::SendingOf(file);
     qWarning().noquote() << "EVTREG_"
-                         << tr("The print file %1 went to printer %2, which could not tell whether it printed: that "
-                               "print is not made again. The file is kept in %3: print it again from there if the "
-                               "page is missing")
+                         << tr("The print file %1 was on its way to printer %2 and may have printed: the printer "
+                               "could not tell. That print is not made again. The file is kept in %3: print it "
+                               "again from there if the page is missing")
                                 .arg(QFileInfo(file).fileName(), sending.printerSerial,
-                                     QDir::toNativeSeparators(archiving ? tr("the archive") : keptIn));
+                                     QDir::toNativeSeparators(keptIn));
 }
 
 QString ZovPrintQueue::SetAsidePrinted(const QString &imagePath, bool archiving)
