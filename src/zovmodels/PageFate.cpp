@@ -79,8 +79,11 @@ bool PageFate::Mark(const QHash<QString, int> &prints, const QString &printerSer
         }
         written(it.key());
     }
-    for (const QString &file : std::as_const(marked))
+    // A held page is held no more: its START follows.
+    for (const QString &file : std::as_const(marked)) {
         m_entries[file].state = Marked;
+        closeOpen(file);
+    }
     return true;
 }
 

@@ -72,7 +72,7 @@ public:
     // written, and for a file whose page is open (it waits, no event).
     bool Prove(const QString &file);
     // Proven or Held -> Marked, for every file of the page, right before its
-    // START. Afterwards every file's record says the page is on its way with
+    // START (a held page is no longer open). Afterwards every file's record says the page is on its way with
     // the counter. False when one mark cannot be written: the marks already
     // written are taken back and the files keep their state.
     bool Mark(const QHash<QString, int> &prints, const QString &printerSerial, int counter);
