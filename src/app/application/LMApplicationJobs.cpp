@@ -825,8 +825,9 @@ bool LMApplication::settleSentPage(const QString &prepared)
         return true;
     // With the printer's life counter before the page, the printer tells
     // whether the page printed: the print queue asks it before the file's
-    // next page (and before anything else goes to that printer).
-    if (sending.HasCounter()) {
+    // next page (and before anything else goes to that printer). Not for a
+    // duplex side: its pairs are counted here, before they are queued.
+    if (sending.HasCounter() && !ZovEnums::IsDuplex(MediaSizeFromPreparedName(QFileInfo(prepared).fileName()))) {
         qDebug().noquote() << "LMApplication::collectLeftoverFiles page on its way when the station stopped, the"
                            << "printer's counter decides:" << prepared << "printer:" << sending.printerSerial
                            << "counter:" << sending.counter;
