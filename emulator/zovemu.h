@@ -140,6 +140,11 @@ typedef struct zovemu_printer_config {
                                  since it was added) stops in its transfer: the
                                  bulk write that completes its YPLANE returns
                                  only after 60 s (0 = none) */
+    int start_error;          /* the START of this number (1 = the printer's
+                                 first since it was added) reaches the printer
+                                 and its page prints, but the transfer reports
+                                 LIBUSB_ERROR_TIMEOUT with no byte moved (0 =
+                                 none) */
 } zovemu_printer_config;
 
 /* Forget every printer, log, page, injected failure and counter. Handles and
@@ -339,7 +344,11 @@ enum zovemu_phase {
     ZOVEMU_AT_HEADER = 0,  /* the OUT transfer that completes the header fails
                               (the header does not reach the printer) */
     ZOVEMU_AT_PAYLOAD = 1, /* the first OUT transfer of the payload fails */
-    ZOVEMU_AT_REPLY = 2    /* the first IN transfer of the reply fails */
+    ZOVEMU_AT_REPLY = 2,   /* the first IN transfer of the reply fails */
+    ZOVEMU_AFTER_HEADER = 3 /* the header reaches the printer (a command
+                               without payload runs) and then the OUT transfer
+                               that completed it fails, reporting no byte
+                               moved: the sender cannot tell it arrived */
 };
 
 /* Fail the occurrence-th next exchange (1 = the next) with that command and

@@ -87,6 +87,9 @@ typedef struct emu_printer {
     char current_command[7];
     char current_parameter[17];
     int payload_fail_error;     /* armed failure of the payload, 0 when none */
+    int delivered_fail_error;   /* the current OUT transfer reached the printer
+                                   and then reports this failure, 0 when none */
+    int starts_seen;            /* START commands received, for start_error */
 
     /* IN stream */
     unsigned char *reply;
@@ -105,6 +108,10 @@ typedef struct emu_printer {
      * file_offset_generation is output_generation + 1. */
     int file_offset;
     int file_offset_generation;
+    /* The life counter was taken from the output folder (a printer keeps
+     * it across runs of the program); valid while it is output_generation
+     * + 1. */
+    int counter_generation;
     long long job_end[EMU_MAX_JOBS];
     int jobs;
 
@@ -219,5 +226,9 @@ int emu_page_pixel(const emu_page *page, int x, int y, unsigned char rgb[3]);
 int emu_page_write(const emu_page *page, const char *path);
 void emu_pages_free(int id);
 void emu_output_line(emu_printer *p, const char *line);
+/* In the output folder, the life counter outlives the program as a real
+ * printer's does: read from "<serial>.counter" once, written at each change. */
+void emu_counter_load(emu_printer *p);
+void emu_counter_save(emu_printer *p);
 
 #endif

@@ -274,20 +274,61 @@ static int highest_page_file(const char *serial)
     return highest;
 }
 
-static void output_page(emu_printer *p, emu_page *page)
+/* The printer's name in the output folder's file names. */
+static void file_name_of(const emu_printer *p, char *serial, size_t size)
 {
-    if (!emu.output_dir[0])
-        return;
-    char serial[64];
     size_t n = 0;
-    for (const char *s = p->cfg.serial; *s && n < sizeof serial - 1; s++) {
+    for (const char *s = p->cfg.serial; *s && n < size - 1; s++) {
         char c = *s;
         int ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
                  c == '-' || c == '_';
         serial[n++] = ok ? c : '_';
     }
     serial[n] = '\0';
-    const char *name = n ? serial : "printer";
+    if (!n)
+        snprintf(serial, size, "printer");
+}
+
+void emu_counter_load(emu_printer *p)
+{
+    if (!emu.output_dir[0] || p->counter_generation == emu.output_generation + 1)
+        return;
+    p->counter_generation = emu.output_generation + 1;
+    char name[64];
+    file_name_of(p, name, sizeof name);
+    char path[1024];
+    snprintf(path, sizeof path, "%s/%s.counter", emu.output_dir, name);
+    FILE *file = fopen(path, "r");
+    if (!file)
+        return;
+    long value = 0;
+    if (fscanf(file, "%ld", &value) == 1 && value >= 0 && value < 100000000L)
+        p->cfg.counter_life = (int)value;
+    fclose(file);
+}
+
+void emu_counter_save(emu_printer *p)
+{
+    if (!emu.output_dir[0])
+        return;
+    char name[64];
+    file_name_of(p, name, sizeof name);
+    char path[1024];
+    snprintf(path, sizeof path, "%s/%s.counter", emu.output_dir, name);
+    FILE *file = fopen(path, "w");
+    if (!file)
+        return;
+    fprintf(file, "%d\n", p->cfg.counter_life);
+    fclose(file);
+}
+
+static void output_page(emu_printer *p, emu_page *page)
+{
+    if (!emu.output_dir[0])
+        return;
+    char serial[64];
+    file_name_of(p, serial, sizeof serial);
+    const char *name = serial;
     /* Earlier runs' pages in the folder are kept: numbering goes on after
      * the highest one found when this printer first writes there. */
     if (p->file_offset_generation != emu.output_generation + 1) {

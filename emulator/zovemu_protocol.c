@@ -156,7 +156,9 @@ static void start_job(emu_printer *p, int prints)
         if (p->cfg.remaining_quantity < 0)
             p->cfg.remaining_quantity = 0;
     }
+    emu_counter_load(p);
     p->cfg.counter_life += prints;
+    emu_counter_save(p);
     p->cfg.counter_a += prints;
     p->cfg.counter_b += prints;
     p->cfg.counter_p += prints;
@@ -260,6 +262,7 @@ static const struct answer answers[] = {
 
 static void answer_query(emu_printer *p, const char *command, const char *parameter)
 {
+    emu_counter_load(p);
     for (emu_reply *r = p->replies; r; r = r->next) {
         if (strcmp(r->command, command) == 0 && strcmp(r->parameter, parameter) == 0) {
             if (r->raw)
@@ -422,6 +425,8 @@ static void header_complete(emu_printer *p)
         }
         if (inj->phase == ZOVEMU_AT_PAYLOAD && h.length > 0 && h.kind != KIND_QUERY)
             p->payload_fail_error = inj->error;
+        else if (inj->phase == ZOVEMU_AFTER_HEADER)
+            p->delivered_fail_error = inj->error;
         else if (inj->phase == ZOVEMU_AT_REPLY && h.kind == KIND_QUERY)
             p->reply_fail_error = inj->error;
         else
@@ -440,6 +445,14 @@ static void header_complete(emu_printer *p)
         } else {
             q = &(*q)->next;
         }
+    }
+
+    if (strcmp(h.command, "CNTRL") == 0 && strcmp(h.parameter, "START") == 0 && ++p->starts_seen == p->cfg.start_error &&
+        !p->delivered_fail_error) {
+        p->delivered_fail_error = LIBUSB_ERROR_TIMEOUT;
+        if (index >= 0)
+            emu.logs[index].entry.failed = 1;
+        emu_output_line(p, "START received, its transfer reports a time-out");
     }
 
     if (h.kind == KIND_QUERY) {
@@ -596,6 +609,13 @@ int emu_bulk_out(emu_printer *p, const unsigned char *data, int length, int *mov
         return error;
     }
     feed(p, data, length);
+    if (p->delivered_fail_error) {
+        /* Everything arrived and ran; only the sender hears of a failure. */
+        error = p->delivered_fail_error;
+        p->delivered_fail_error = 0;
+        *moved = 0;
+        return error;
+    }
     *moved = length;
     return 0;
 }

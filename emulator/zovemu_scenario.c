@@ -64,6 +64,7 @@ static const int_key int_keys[] = {
     INT_KEY("kernel_driver", kernel_driver),
     INT_KEY("busy", busy),
     INT_KEY("hold_page", hold_page),
+    INT_KEY("start_error", start_error),
 };
 
 /* Decimal, or hexadecimal after "0x"; the whole text must be the number. */

@@ -375,6 +375,12 @@ static int transfer(usbx_context_t *context, unsigned char *bytes, int length, i
         int rc = libusb_bulk_transfer(context->handle, endpoint, bytes + position, chunk, &moved, timeout);
         if (moved > 0)
             position += moved;
+        if (!in && rc < 0 && moved == chunk) {
+            /* Every byte went out: the error came after them (a late
+             * time-out, a stall of the status stage). */
+            utilx_log_format("usbx_send_data transfer result: %d after all %d bytes moved, taken as sent", rc, chunk);
+            continue;
+        }
         if (rc < 0 || moved != chunk) {
             utilx_log_format("%s transfer result: %d, moved %d of %d bytes (%d of %d done)",
                              in ? "usbx_read_data" : "usbx_send_data", rc, moved, chunk, position, length);

@@ -524,8 +524,9 @@ static int send_code(usbx_context_t *context, const char *command, const char *p
     return zov_core_send_command(context, command, parameter, (int)strlen(value), (const unsigned char *)value);
 }
 
-/* Returns 0, a failure, or 1 when before_start held the image page (a
- * pattern page's START prints nothing: it is not asked). */
+/* Returns 0, a failure, 1 when before_start held the image page (a
+ * pattern page's START prints nothing: it is not asked), or 2 when the image
+ * page's START was sent and its transfer failed (it may have arrived). */
 static int send_page_sequence(zov_core_print_rule_t *rule, int pattern)
 {
     usbx_context_t *context = rule->usb_context;
@@ -551,8 +552,12 @@ static int send_page_sequence(zov_core_print_rule_t *rule, int pattern)
         utilx_log_format("zov_core_send_print_rule page held before START");
         return 1;
     }
-    if (zov_core_send_command(context, "CNTRL", "START", 0, NULL) != 0)
-        return FAIL(UTILX_ERR_FAILED);
+    if (zov_core_send_command(context, "CNTRL", "START", 0, NULL) != 0) {
+        if (pattern)
+            return FAIL(UTILX_ERR_FAILED);
+        utilx_log_format("zov_core_send_print_rule START sent, its transfer failed: the page may have printed");
+        return 2;
+    }
     return 0;
 }
 
@@ -612,6 +617,10 @@ static int print_rule_steps(zov_core_print_rule_t *rule, int *state)
         *state = ZOV_CORE_STATE_HELD;
         return 0;
     }
+    if (rc == 2) {
+        *state = ZOV_CORE_STATE_UNCERTAIN;
+        return 0;
+    }
     if (rc != 0)
         return FAIL(UTILX_ERR_FAILED);
     *state = ZOV_CORE_STATE_SENT;
@@ -638,6 +647,26 @@ int zov_core_send_print_rule(zov_core_print_rule_t *rule, int *state)
     usbx_context_close(rule->usb_context);
     if (rc != 0)
         *state = ZOV_CORE_STATE_ERROR;
+    return rc;
+}
+
+int zov_core_send_start(usbx_context_t *context, int *state)
+{
+    if (!state)
+        return FAIL(UTILX_ERR_ARGUMENT);
+    *state = ZOV_CORE_STATE_ERROR;
+    if (!context)
+        return FAIL(UTILX_ERR_ARGUMENT);
+    int rc = 0;
+    if (usbx_context_open(context, zov_core_get_printer_id) != 0) {
+        rc = FAIL(UTILX_ERR_FAILED);
+    } else if (zov_core_send_command(context, "CNTRL", "START", 0, NULL) != 0) {
+        utilx_log_format("zov_core_send_start START sent, its transfer failed: the page may have printed");
+        *state = ZOV_CORE_STATE_UNCERTAIN;
+    } else {
+        *state = ZOV_CORE_STATE_SENT;
+    }
+    usbx_context_close(context);
     return rc;
 }
 

@@ -30,7 +30,11 @@ enum {
     ZOV_CORE_STATE_ERROR = 4,
     /* The planes went to the printer but the rule's before_start refused
      * the START: the page does not print. */
-    ZOV_CORE_STATE_HELD = 8
+    ZOV_CORE_STATE_HELD = 8,
+    /* The START of the image page was sent and its transfer failed: the
+     * printer may or may not have taken it, so the page may have printed.
+     * Only the printer's life counter tells. */
+    ZOV_CORE_STATE_UNCERTAIN = 16
 };
 
 /* Printer status codes the core decides on. */
@@ -117,6 +121,13 @@ typedef struct zov_core_print_rule_t {
     int (*before_start)(void *data);
     void *before_start_data;
 } zov_core_print_rule_t;
+
+/* Sends the START of a page whose planes the printer holds already (a page
+ * held before its START): opens the context, sends "CNTRL" "START", closes.
+ * The state is ZOV_CORE_STATE_SENT, ZOV_CORE_STATE_UNCERTAIN when the START
+ * was sent and its transfer failed, or ZOV_CORE_STATE_ERROR when the printer
+ * could not be opened (nothing sent). */
+int zov_core_send_start(usbx_context_t *context, int *state);
 
 zov_core_print_rule_t *zov_core_print_rule_create(void);
 int zov_core_print_rule_destroy(zov_core_print_rule_t **rule);

@@ -24,11 +24,16 @@ const QString s_suffix = QStringLiteral(".left");
 // is on its way, "sending " with the number of the file's prints on it and
 // the printer's serial number (percent-encoded); for one side of a duplex
 // print, "duplex " with "front" or "back" and the file name of the other
-// side (percent-encoded). Lines of other keys are kept as they stand.
+// side (percent-encoded). With the page on its way, "life " with the
+// printer's life counter as read before the page, when it was read; it goes
+// with the "sending " line (an older record has none, and an older version
+// reading this one keeps the line as it stands). Lines of other keys are
+// kept as they stand.
 const QByteArray s_sourceKey = "source ";
 const QByteArray s_identityKey = "identity ";
 const QByteArray s_sendingKey = "sending ";
 const QByteArray s_duplexKey = "duplex ";
+const QByteArray s_lifeKey = "life ";
 const QByteArray s_front = "front";
 const QByteArray s_back = "back";
 
@@ -69,7 +74,7 @@ QByteArray without(const QByteArray &rest, const QByteArray &key)
 
 QByteArray withoutSending(const QByteArray &rest)
 {
-    return without(rest, s_sendingKey);
+    return without(without(rest, s_sendingKey), s_lifeKey);
 }
 
 using Change = PreparedFileRecord::Change;
@@ -161,11 +166,14 @@ PreparedFileRecord::Change PreparedFileRecord::SetCounted(const QString &prepare
     });
 }
 
-PreparedFileRecord::Change PreparedFileRecord::MarkSending(const QString &preparedPath, int prints, const QString &printerSerial)
+PreparedFileRecord::Change PreparedFileRecord::MarkSending(const QString &preparedPath, int prints,
+                                                           const QString &printerSerial, int counter)
 {
     return rewrite(preparedPath, [&](Content *content) {
         content->rest = withoutSending(content->rest) + s_sendingKey + QByteArray::number(prints) + ' '
                         + printerSerial.toUtf8().toPercentEncoding() + '\n';
+        if (counter >= 0)
+            content->rest += s_lifeKey + QByteArray::number(counter) + '\n';
         return prints > 0;
     });
 }
@@ -181,8 +189,15 @@ PreparedFileRecord::Change PreparedFileRecord::ClearSending(const QString &prepa
 PreparedFileRecord::Sending PreparedFileRecord::SendingOf(const QString &preparedPath)
 {
     Sending sending;
+    int counter = -1;
     const QList<QByteArray> lines = linesAfterCount(preparedPath);
     for (const QByteArray &line : lines) {
+        if (line.startsWith(s_lifeKey)) {
+            bool ok = false;
+            const int value = line.mid(s_lifeKey.size()).toInt(&ok);
+            counter = ok && value >= 0 ? value : -1;
+            continue;
+        }
         if (!line.startsWith(s_sendingKey))
             continue;
         const QByteArray value = line.mid(s_sendingKey.size());
@@ -195,6 +210,8 @@ PreparedFileRecord::Sending PreparedFileRecord::SendingOf(const QString &prepare
                 space < 0 ? QString() : QString::fromUtf8(QByteArray::fromPercentEncoding(value.mid(space + 1)));
         }
     }
+    if (sending.IsSet())
+        sending.counter = counter;
     return sending;
 }
 

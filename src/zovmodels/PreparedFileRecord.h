@@ -45,7 +45,11 @@ public:
     {
         int prints = 0;
         QString printerSerial;
+        // The printer's life counter as read before the page was sent; -1
+        // when not known (not read, or a record of an older version).
+        int counter = -1;
         bool IsSet() const { return prints > 0; }
+        bool HasCounter() const { return IsSet() && counter >= 0; }
     };
 
     // The print file of the other side of a duplex print, and whether this
@@ -92,7 +96,10 @@ public:
     // print a page with `prints` prints of the file; NoRecord when there is
     // no record (nothing is written then). A page whose mark did not reach
     // the disk must not be printed.
-    static Change MarkSending(const QString &preparedPath, int prints, const QString &printerSerial);
+    // `counter` is the printer's life counter before the page (-1: unknown),
+    // from which a start or a failed START tells whether it printed.
+    static Change MarkSending(const QString &preparedPath, int prints, const QString &printerSerial,
+                              int counter = -1);
     // The page did not go out: the mark goes, the count stays. Also proves,
     // before a page is sent, that the record can be written.
     static Change ClearSending(const QString &preparedPath);

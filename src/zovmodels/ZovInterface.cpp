@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QSet>
 #include <QThread>
 
 #include <cstring>
@@ -119,6 +120,62 @@ QString jobModelName(ZovEnums::ZovDeviceIDs model)
 {
     return model == ZovEnums::VT331_DEF ? QStringLiteral("VT330") : Mapper::GetPrinterModelStringFromEnum(model);
 }
+
+// Why a printer prints nothing in a run.
+enum class Wait {
+    TooEarly,
+    PatternMissing,
+    NoPrinter,
+    FinishNotOffered,
+    NotReady,
+    BufferFull,
+    NoPage,
+    DifferentOvercoat,
+    RecordNotWritable,
+    NotSent,
+    PageOpen,
+};
+
+struct WaitReason
+{
+    Wait why = Wait::NoPage;
+    // The values of the log line.
+    QString detail;
+    // Busy with pages of its own: its jobs may go to an idle printer.
+    bool Busy() const
+    {
+        return why == Wait::TooEarly || why == Wait::BufferFull || why == Wait::NotReady
+               || why == Wait::DifferentOvercoat || why == Wait::PageOpen;
+    }
+    QString Text() const
+    {
+        switch (why) {
+        case Wait::TooEarly:
+            return QStringLiteral("WAIT: TOO EARLY");
+        case Wait::PatternMissing:
+            return QStringLiteral("WAIT: PATTERN FILES NOT READY");
+        case Wait::NoPrinter:
+            return QStringLiteral("WAIT: PRINTER == NULL");
+        case Wait::FinishNotOffered:
+            return QStringLiteral("WAIT: FINISH NOT OFFERED");
+        case Wait::NotReady:
+            return QStringLiteral("WAIT: PRINTER NOT READY, STATE = ") + detail;
+        case Wait::BufferFull:
+            return QStringLiteral("WAIT: PRINTER BUFFER FULL");
+        case Wait::NoPage:
+            return QStringLiteral("NO PAGE FOR THE INSTALLED MEDIA");
+        case Wait::DifferentOvercoat:
+            return QStringLiteral("WAIT: DIFFERENT OVERCOAT, NEED 2 FREE BUFFERS ") + detail;
+        case Wait::RecordNotWritable:
+            return QStringLiteral("WAIT: RECORD NOT WRITABLE");
+        case Wait::NotSent:
+            return QStringLiteral("PAGE NOT SENT, ") + detail;
+        case Wait::PageOpen:
+            return QStringLiteral("WAIT: PAGE OPEN ON THE PRINTER, ") + detail;
+        }
+        return QString();
+    }
+};
 
 } // namespace
 
@@ -394,7 +451,7 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
     // Why each printer prints nothing in this run, and how many of its jobs
     // wait: written once per run as a summary, not once per job.
     QStringList waitList;
-    QHash<QString, QString> waitReasons;
+    QHash<QString, WaitReason> waitReasons;
     QHash<QString, int> waitingJobs;
     QStringList serialOrder; // by each printer's oldest queued job
     QHash<QString, QList<zov_core_print_rule_t *>> grouping;
@@ -407,10 +464,92 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
         n.printerSerialNumber = job.printerSerialNumber;
         result.notices.append(n);
     };
-    auto wait = [&waitList, &waitReasons](const QString &reason, const QString &serial) {
-        waitReasons.insert(serial, reason);
+    auto wait = [&waitList, &waitReasons](Wait why, const QString &serial, const QString &detail = QString()) {
+        waitReasons.insert(serial, WaitReason{why, detail});
         waitList.append(serial);
     };
+    auto snapshotOf = [&printers](const QString &serial) -> zov_message_printer_t * {
+        const QByteArray bytes = serial.toUtf8();
+        for (zov_message_printer_t *p : std::as_const(printers)) {
+            if (same(p->serial_number, bytes.constData()))
+                return p;
+        }
+        return nullptr;
+    };
+
+    // The pages open on printers come first: a held page gets its START
+    // once its mark is written, an uncertain one is decided from its
+    // printer's life counter once the printer is idle. Until then the
+    // printer and the files on the page get nothing else.
+    QSet<QString> openFiles;
+    for (auto open = input.openPages.cbegin(); open != input.openPages.cend(); ++open) {
+        const PageFate::OpenPage &page = open.value();
+        const QString serial = open.key();
+        zov_message_printer_t *printer = snapshotOf(serial);
+        const bool gone = !printer && page.openMs > s_openPageWaitMs;
+        // Its files wait for the run's result, however it ends here.
+        for (auto it = page.prints.cbegin(); it != page.prints.cend(); ++it)
+            openFiles.insert(it.key());
+        if (page.held) {
+            if (gone) {
+                // Its START never went: the page did not print.
+                qDebug().noquote() << "ZovInterface::Print held page given up, its printer is gone:" << serial;
+                if (input.pageNotSent)
+                    input.pageNotSent(page.jobIds);
+                continue;
+            }
+            if (printer && input.pageSending && input.pageSending(page.jobIds, serial, printer->counter_life)) {
+                int state = -1;
+                zov_core_send_start(printer->usb_context, &state);
+                qDebug().noquote() << "ZovInterface::Print START of the held page to" << serial << "state" << state;
+                if (state == ZOV_CORE_STATE_SENT) {
+                    if (s_pageSentHook)
+                        s_pageSentHook();
+                    result.printedIds.append(page.jobIds);
+                    if (input.pageSent)
+                        input.pageSent(page.jobIds);
+                    m_lastPrintTime.insert(serial, QDateTime::currentDateTime());
+                } else if (state == ZOV_CORE_STATE_UNCERTAIN) {
+                    if (input.pageUncertain)
+                        input.pageUncertain(page.jobIds, serial, printer->counter_life);
+                } else if (input.pageHeld) {
+                    input.pageHeld(page.jobIds, serial);
+                }
+            }
+            // Nothing else goes to the printer in this run.
+            wait(Wait::PageOpen, serial, QStringLiteral("HELD"));
+            continue;
+        }
+        const bool idle = printer && printer->status == ZOV_CORE_STATUS_IDLE;
+        if (!idle && !gone) {
+            wait(Wait::PageOpen, serial, QStringLiteral("OUTCOME UNKNOWN"));
+            continue;
+        }
+        const PageFate::Verdict verdict =
+            gone ? PageFate::Unknown : PageFate::Judge(page.counter, printer->counter_life);
+        // A page of this run whose START did not arrive is still in the
+        // printer, which took nothing since: its START alone finishes it,
+        // and the counter decides again. (A page a start found may be gone
+        // with a printer switched off meanwhile: it is owed.)
+        if (verdict == PageFate::Still && !page.jobIds.isEmpty() && !page.restarted) {
+            int state = -1;
+            zov_core_send_start(printer->usb_context, &state);
+            qDebug().noquote() << "ZovInterface::Print START of the page whose START did not arrive sent again to"
+                               << serial << "state" << state;
+            if (state != ZOV_CORE_STATE_ERROR && input.pageRestarted)
+                input.pageRestarted(serial);
+            wait(Wait::PageOpen, serial, QStringLiteral("START AGAIN"));
+            continue;
+        }
+        qDebug().noquote() << "ZovInterface::Print open page of" << serial << "decided from the life counter:"
+                           << page.counter << "->" << (printer ? printer->counter_life : -1) << "verdict" << verdict;
+        for (auto it = page.prints.cbegin(); it != page.prints.cend(); ++it) {
+            const int counted = input.pageDecided ? input.pageDecided(it.key(), verdict) : 0;
+            if (counted > 0)
+                result.countedByFile[it.key()] += counted;
+        }
+        wait(Wait::PageOpen, serial, QStringLiteral("DECIDED"));
+    }
 
     auto makeRule = [](const ZovPrintJobData &job, const zov_message_printer_t *printer) {
         zov_core_print_rule_t *rule = zov_core_print_rule_create();
@@ -448,14 +587,14 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
             notice(job, ZovJobNotice::ImageMissing);
             continue;
         }
-        if (waitList.contains(serial)) {
+        if (waitList.contains(serial) || openFiles.contains(job.imagePath)) {
             ++waitingJobs[serial];
             continue;
         }
         if (m_lastPrintTime.contains(serial)) {
             const qint64 since = m_lastPrintTime.value(serial).msecsTo(now);
             if (since < m_pageSpacing) {
-                wait(QStringLiteral("WAIT: TOO EARLY"), serial);
+                wait(Wait::TooEarly, serial);
                 ++waitingJobs[serial];
                 const int left = int(m_pageSpacing - qMax<qint64>(0, since));
                 if (result.nextPageInMs < 0 || left < result.nextPageInMs)
@@ -465,7 +604,7 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
         }
         if (isPartialMatte(job.overcoat)
             && (job.patternImagePath.isEmpty() || !QFile::exists(job.patternImagePath))) {
-            wait(QStringLiteral("WAIT: PATTERN FILES NOT READY"), serial);
+            wait(Wait::PatternMissing, serial);
             ++waitingJobs[serial];
             notice(job, ZovJobNotice::PatternMissing);
             continue;
@@ -477,7 +616,7 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
         zov_message_printer_t *printer =
             selectPrinter(printers, model.constData(), serialBytes.constData(), printSize.constData(), job.duplex);
         if (!printer) {
-            wait(QStringLiteral("WAIT: PRINTER == NULL"), serial);
+            wait(Wait::NoPrinter, serial);
             ++waitingJobs[serial];
             bool connected = false;
             for (const zov_message_printer_t *p : std::as_const(printers))
@@ -488,18 +627,18 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
         const ZovEnums::ZovDeviceIDs printerModel = Mapper::GetPrinterModelEnumFromString(text(printer->model));
         const double firmwareVersion = ZovPrinter::parseFirmwareVersion(text(printer->firmware_version));
         if (!ZovPrinter::SupportsOvercoat(printerModel, firmwareVersion, job.overcoat)) {
-            wait(QStringLiteral("WAIT: FINISH NOT OFFERED"), serial);
+            wait(Wait::FinishNotOffered, serial);
             ++waitingJobs[serial];
             notice(job, ZovJobNotice::FinishNotOffered);
             continue;
         }
         if (printer->status != 0 && printer->status != 1) {
-            wait(QStringLiteral("WAIT: PRINTER NOT READY, STATE = %1").arg(printer->status), serial);
+            wait(Wait::NotReady, serial, QString::number(printer->status));
             ++waitingJobs[serial];
             continue;
         }
         if (printer->free_buffers == 0) {
-            wait(QStringLiteral("WAIT: PRINTER BUFFER FULL"), serial);
+            wait(Wait::BufferFull, serial);
             ++waitingJobs[serial];
             continue;
         }
@@ -534,7 +673,7 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
         raggruppaStampe(printers, &rules, &candidates);
         if (candidates.isEmpty()) {
             if (takenFrom.isEmpty()) {
-                waitReasons.insert(serial, QStringLiteral("NO PAGE FOR THE INSTALLED MEDIA"));
+                waitReasons.insert(serial, WaitReason{Wait::NoPage, QString()});
                 waitingJobs[serial] += rules.size();
             }
             return false;
@@ -550,10 +689,9 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
         } else if (printer->free_buffers == 1 && m_lastOvercoat.contains(serial)
                    && m_lastOvercoat.value(serial) != first->overcoat) {
             if (takenFrom.isEmpty()) {
-                waitReasons.insert(serial,
-                                   QStringLiteral("WAIT: DIFFERENT OVERCOAT, NEED 2 FREE BUFFERS PREC=%1 THIS=%2")
-                                       .arg(m_lastOvercoat.value(serial))
-                                       .arg(first->overcoat));
+                waitReasons.insert(serial, WaitReason{Wait::DifferentOvercoat, QStringLiteral("PREC=%1 THIS=%2")
+                                                                                  .arg(m_lastOvercoat.value(serial))
+                                                                                  .arg(first->overcoat)});
                 waitingJobs[serial] += rules.size();
             }
             return false;
@@ -566,15 +704,17 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
         if (input.pageReady && !input.pageReady(ids)) {
             // Its records cannot be written now: the page waits.
             m_deferredSerial = serial;
-            waitReasons.insert(serial, QStringLiteral("WAIT: RECORD NOT WRITABLE"));
+            waitReasons.insert(serial, WaitReason{Wait::RecordNotWritable, QString()});
             if (takenFrom.isEmpty())
                 waitingJobs[serial] += rules.size();
             return false;
         }
         bool announced = false;
+        // Nothing else goes to the printer between the snapshot and this page.
+        const int counter = printer ? printer->counter_life : -1;
         const auto beforeSend = [&](const QString &printerSerial) {
             announced = true;
-            return !input.pageSending || input.pageSending(ids, printerSerial);
+            return !input.pageSending || input.pageSending(ids, printerSerial, counter);
         };
         if (printInternal(printers, &candidates, values, &outcome, beforeSend)) {
             if (s_pageSentHook)
@@ -595,10 +735,26 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
                 waitingJobs[takenFrom] = qMax(0, waitingJobs.value(takenFrom) - int(ids.size()));
             return true;
         }
-        if (announced && input.pageNotSent)
+        if (outcome.state == ZOV_CORE_STATE_HELD) {
+            // Its planes are in the printer: it is finished in a later run.
+            if (input.pageHeld)
+                input.pageHeld(ids, serial);
+        } else if (outcome.state == ZOV_CORE_STATE_UNCERTAIN) {
+            // May have printed: the printer's counter decides in a later run.
+            qDebug().noquote() << "ZovInterface::Print START of a page to" << serial
+                               << "failed in its transfer; the printer's counter decides:" << ids.join(QLatin1Char(','));
+            if (input.pageUncertain)
+                input.pageUncertain(ids, serial, counter);
+            m_lastPrintTime.insert(serial, QDateTime::currentDateTime());
+            waitReasons.insert(serial, WaitReason{Wait::PageOpen, QStringLiteral("OUTCOME UNKNOWN")});
+            if (takenFrom.isEmpty())
+                waitingJobs[serial] += rules.size();
+            return false;
+        } else if (announced && input.pageNotSent) {
             input.pageNotSent(ids);
+        }
         m_deferredSerial = serial;
-        waitReasons.insert(serial, QStringLiteral("PAGE NOT SENT, RET=%1 STATE=%2").arg(outcome.code).arg(outcome.state));
+        waitReasons.insert(serial, WaitReason{Wait::NotSent, QStringLiteral("RET=%1 STATE=%2").arg(outcome.code).arg(outcome.state)});
         if (takenFrom.isEmpty())
             waitingJobs[serial] += rules.size();
         // A printer that asked to wait (busy, cooling, no media, error
@@ -636,23 +792,11 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
     // that no printer idles while another has a backlog. Duplex sides stay
     // with their printer.
     auto busyWait = [&](const QString &serial) {
-        const QString reason = waitReasons.value(serial);
-        return pagesSent.contains(serial) || reason.startsWith(QLatin1String("WAIT: TOO EARLY"))
-               || reason.startsWith(QLatin1String("WAIT: PRINTER BUFFER FULL"))
-               || reason.startsWith(QLatin1String("WAIT: PRINTER NOT READY"))
-               || reason.startsWith(QLatin1String("WAIT: DIFFERENT OVERCOAT"));
-    };
-    auto snapshotOf = [&printers](const QString &serial) -> zov_message_printer_t * {
-        const QByteArray bytes = serial.toUtf8();
-        for (zov_message_printer_t *p : std::as_const(printers)) {
-            if (same(p->serial_number, bytes.constData()))
-                return p;
-        }
-        return nullptr;
+        return pagesSent.contains(serial) || (waitReasons.contains(serial) && waitReasons.value(serial).Busy());
     };
     for (zov_message_printer_t *thief : std::as_const(printers)) {
         const QString serial = text(thief->serial_number);
-        if (serialOrder.contains(serial) || (thief->status != 0 && thief->status != 1) || thief->free_buffers == 0
+        if (serialOrder.contains(serial) || input.openPages.contains(serial) || (thief->status != 0 && thief->status != 1) || thief->free_buffers == 0
             || (m_lastPrintTime.contains(serial) && m_lastPrintTime.value(serial).msecsTo(now) < m_pageSpacing))
             continue;
         const ZovPrinterRecord thiefRecord = recordFromSnapshot(thief);
@@ -662,7 +806,7 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
         for (const ZovPrintJobData &job : input.jobs) {
             const QString from = job.printerSerialNumber;
             if (result.printedIds.contains(job.id) || result.removedIds.contains(job.id) || job.duplex
-                || (!victim.isEmpty() && from != victim) || !busyWait(from))
+                || openFiles.contains(job.imagePath) || (!victim.isEmpty() && from != victim) || !busyWait(from))
                 continue;
             const zov_message_printer_t *owner = snapshotOf(from);
             if (!owner || !same(owner->model, thief->model) || !same(owner->installed_media, thief->installed_media)
@@ -697,7 +841,7 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
         const int count = waitingJobs.value(serial);
         if (count > 0)
             waiting.append(QStringLiteral("%1: %2 jobs (%3)").arg(serial).arg(count).arg(
-                waitReasons.value(serial, QStringLiteral("next page"))));
+                waitReasons.contains(serial) ? waitReasons.value(serial).Text() : QStringLiteral("next page")));
     }
     qDebug().noquote() << QStringLiteral("ZovInterface::Print summary: %1 jobs, %2 pages sent (%3), %4 printed, %5 "
                                          "dropped; waiting: %6")

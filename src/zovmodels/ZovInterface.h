@@ -95,6 +95,10 @@ public:
     // pause between two, before the page is held.
     static constexpr int s_startAttempts = 4;
     static constexpr int s_startRetryMs = 500;
+    // How long a page open on a printer (held, or of unknown outcome) waits
+    // for that printer to be connected again: then a held page, which never
+    // had its START, is owed again, and an uncertain one counts as printed.
+    static constexpr int s_openPageWaitMs = 60000;
 
     // For tests of stops: called in a run right after a page has reached
     // its printer, before the run's own bookkeeping of it.

@@ -20,88 +20,6 @@
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
-// Prints that reached a printer but whose count could not be written yet,
-// and the files whose failed write has been reported; shared by the queue
-// and its runs' threads.
-void ZovPrintQueue::RecordLedger::Report(const QString &file, const QString &error)
-{
-    {
-        QMutexLocker locker(&mutex);
-        if (reported.contains(file))
-            return;
-        reported.insert(file);
-    }
-    qWarning().noquote() << "ZovPrintQueue record not written:" << file << error;
-    qWarning().noquote() << "EVTREG_"
-                         << ZovPrintQueue::tr("The print file %1 is not printed for now: its record could not be "
-                                              "written (%2). It waits and prints once the record can be written")
-                                .arg(QFileInfo(file).fileName(), error);
-}
-
-void ZovPrintQueue::RecordLedger::Written(const QString &file)
-{
-    QMutexLocker locker(&mutex);
-    if (reported.remove(file))
-        qDebug().noquote() << "ZovPrintQueue record written again:" << file;
-}
-
-bool ZovPrintQueue::RecordLedger::Settle(const QString &file)
-{
-    int target = -1;
-    {
-        QMutexLocker locker(&mutex);
-        target = countedTo.value(file, -1);
-    }
-    // Prints that reached a printer are counted first; otherwise the record
-    // is rewritten as it stands, which proves it can be written before the
-    // page goes out.
-    const PreparedFileRecord::Change change =
-        target >= 0 ? PreparedFileRecord::SetCounted(file, target) : PreparedFileRecord::ClearSending(file);
-    if (change.Failed()) {
-        Report(file, change.error);
-        return false;
-    }
-    {
-        QMutexLocker locker(&mutex);
-        countedTo.remove(file);
-    }
-    Written(file);
-    return true;
-}
-
-void ZovPrintQueue::RecordLedger::Count(const QString &file, int prints)
-{
-    int target = -1;
-    {
-        QMutexLocker locker(&mutex);
-        target = countedTo.value(file, -1);
-    }
-    // A count still waiting is lowered from what it must come to, never
-    // from the record, which may or may not hold it.
-    const PreparedFileRecord::Change change = target >= 0
-                                                  ? PreparedFileRecord::SetCounted(file, qMax(0, target - prints))
-                                                  : PreparedFileRecord::CountPrinted(file, prints);
-    QMutexLocker locker(&mutex);
-    if (!change.Failed()) {
-        countedTo.remove(file);
-        locker.unlock();
-        Written(file);
-        return;
-    }
-    // The page's mark stays in the record and covers these prints across a
-    // stop; the file's next page waits until they are counted.
-    countedTo.insert(file, change.left);
-    locker.unlock();
-    Report(file, change.error);
-}
-
-void ZovPrintQueue::RecordLedger::Forget(const QString &file)
-{
-    QMutexLocker locker(&mutex);
-    countedTo.remove(file);
-    reported.remove(file);
-}
-
 ZovPrintQueue::ZovPrintQueue(QObject *parent, SettingsModel *settings)
     : QObject(parent)
     , m_sendTimer(new QTimer(this))
@@ -302,60 +220,55 @@ void ZovPrintQueue::sendJobs()
     // The run gets values only: the jobs and settings are copied here.
     ZovPrintRunInput input = ZovInterface::MakePrintInput(m_jobs, settings(), m_programFolder);
     // What goes to a printer is written down beside each file right before
-    // the command that makes the printer print, and what reached it at once
-    // after: a stop in between leaves a page that may have printed, which
-    // the next start does not print again. A page whose records cannot be
-    // written is not printed and waits.
+    // the command that makes the printer print, with the printer's life
+    // counter, and what reached it at once after: a stop in between, or a
+    // START whose transfer failed, leaves a page whose printer's counter
+    // tells whether it printed. A page whose records cannot be written is
+    // not printed and waits. PageFate owns these states.
     QHash<QString, QString> images;
-    for (const ZovPrintJob *job : std::as_const(m_jobs))
+    for (const ZovPrintJob *job : std::as_const(m_jobs)) {
         images.insert(job->Id(), job->ImagePath());
+        // A page a stop left on its way is found in the file's record.
+        m_fate->Found(job->ImagePath());
+    }
     // A file's prints on the page (copies of one file share a page).
     const auto printsOf = [images](const QStringList &ids) {
         QHash<QString, int> prints;
-        for (const QString &id : ids)
-            ++prints[images.value(id)];
+        for (const QString &id : ids) {
+            const QString file = images.value(id);
+            if (!file.isEmpty())
+                ++prints[file];
+        }
         return prints;
     };
-    const std::shared_ptr<RecordLedger> ledger = m_ledger;
-    input.pageReady = [printsOf, ledger](const QStringList &ids) {
+    const std::shared_ptr<PageFate> fate = m_fate;
+    input.pageReady = [printsOf, fate](const QStringList &ids) {
         const QHash<QString, int> prints = printsOf(ids);
         for (auto it = prints.cbegin(); it != prints.cend(); ++it) {
-            if (!ledger->Settle(it.key()))
+            if (!fate->Prove(it.key()))
                 return false;
         }
         return true;
     };
-    input.pageSending = [printsOf, ledger](const QStringList &ids, const QString &printerSerial) {
-        const QHash<QString, int> prints = printsOf(ids);
-        QStringList marked;
-        for (auto it = prints.cbegin(); it != prints.cend(); ++it) {
-            const PreparedFileRecord::Change change =
-                PreparedFileRecord::MarkSending(it.key(), it.value(), printerSerial);
-            if (change.Failed()) {
-                ledger->Report(it.key(), change.error);
-                // A mark that failed may be on the disk all the same (only
-                // the folder's flush failed): it goes with the others, so
-                // that no start takes this page for one that may have
-                // printed.
-                marked.append(it.key());
-                for (const QString &file : std::as_const(marked))
-                    PreparedFileRecord::ClearSending(file);
-                return false;
-            }
-            ledger->Written(it.key());
-            marked.append(it.key());
-        }
-        return true;
+    input.pageSending = [printsOf, fate](const QStringList &ids, const QString &printerSerial, int counter) {
+        return fate->Mark(printsOf(ids), printerSerial, counter);
     };
-    input.pageSent = [printsOf, ledger](const QStringList &ids) {
-        const QHash<QString, int> prints = printsOf(ids);
-        for (auto it = prints.cbegin(); it != prints.cend(); ++it)
-            ledger->Count(it.key(), it.value());
+    input.pageSent = [printsOf, fate](const QStringList &ids) { fate->Sent(printsOf(ids)); };
+    input.pageNotSent = [printsOf, fate](const QStringList &ids) { fate->NotSent(printsOf(ids)); };
+    input.pageHeld = [printsOf, fate](const QStringList &ids, const QString &printerSerial) {
+        fate->Hold(printsOf(ids), ids, printerSerial);
     };
-    input.pageNotSent = [printsOf](const QStringList &ids) {
-        const QHash<QString, int> prints = printsOf(ids);
-        for (auto it = prints.cbegin(); it != prints.cend(); ++it)
-            PreparedFileRecord::ClearSending(it.key());
+    input.pageUncertain = [printsOf, fate](const QStringList &ids, const QString &printerSerial, int counter) {
+        fate->Doubt(printsOf(ids), ids, printerSerial, counter);
+    };
+    input.pageRestarted = [fate](const QString &printerSerial) { fate->Restarted(printerSerial); };
+    const bool archiving = settings() && settings()->IsArchiveImages();
+    input.openPages = m_fate->OpenPages();
+    const QString archiveRoot = archiver() ? archiver()->Root() : QString();
+    input.pageDecided = [fate, archiving, archiveRoot](const QString &file, PageFate::Verdict verdict) {
+        if (verdict == PageFate::Unknown)
+            keepMayHavePrinted(file, archiving, archiveRoot);
+        return fate->Decide(file, verdict);
     };
 
     m_runInFlight = true;
@@ -390,9 +303,20 @@ void ZovPrintQueue::onPrintResult(int progress)
             m_composeFailures.remove(notice.jobId);
     }
 
+    // Prints an uncertain page was found to have made: that many jobs of
+    // its file have printed.
+    QHash<QString, int> counted = result.countedByFile;
+    QStringList countedIds;
+    for (const ZovPrintJob *job : std::as_const(m_jobs)) {
+        int &left = counted[job->ImagePath()];
+        if (left > 0 && !result.printedIds.contains(job->Id())) {
+            countedIds.append(job->Id());
+            --left;
+        }
+    }
     const QList<ZovPrintJob *> jobs = m_jobs;
     for (ZovPrintJob *job : jobs) {
-        if (result.printedIds.contains(job->Id()))
+        if (result.printedIds.contains(job->Id()) || countedIds.contains(job->Id()))
             finishJob(job, true);
         else if (result.removedIds.contains(job->Id()))
             finishJob(job, false);
@@ -437,7 +361,7 @@ void ZovPrintQueue::finishJob(ZovPrintJob *job, bool printed)
             PhotoRelease::Retire(imagePath);
         else
             SetAsidePrinted(imagePath, archive);
-        m_ledger->Forget(imagePath);
+        m_fate->Forget(imagePath);
     } else if (!printed) {
         qDebug() << "ZovPrintQueue::onPrintResult Job removed without printing: " << job->Id() << imagePath;
     }
@@ -503,6 +427,28 @@ void ZovPrintQueue::ForgetAwaitingArchive(const QString &printedPath)
 {
     QFile::remove(ArchiveMarkOf(printedPath));
     DurableFile::SyncFolder(QFileInfo(printedPath).absolutePath());
+}
+
+void ZovPrintQueue::keepMayHavePrinted(const QString &file, bool archiving, const QString &archiveRoot)
+{
+    // The printer could not tell whether the page printed: printing it
+    // again could make a second print, so it counts as printed. The file is
+    // kept where printed files go (archiving off: a copy in the "printed"
+    // folder beside it), so that the operator can print it again if the
+    // page is missing; the copy and the event come before the count falls.
+    QString keptIn = archiving && !archiveRoot.isEmpty() ? archiveRoot : QFileInfo(file).absolutePath();
+    if (!archiving) {
+        const QString kept = PutInPrintedFolder(file, true);
+        if (!kept.isEmpty())
+            keptIn = QFileInfo(kept).absolutePath();
+    }
+    const PreparedFileRecord::Sending sending = PreparedFileRecord::SendingOf(file);
+    qWarning().noquote() << "EVTREG_"
+                         << tr("The print file %1 was on its way to printer %2 and may have printed: the printer "
+                               "could not tell. That print is not made again. The file is kept in %3: print it "
+                               "again from there if the page is missing")
+                                .arg(QFileInfo(file).fileName(), sending.printerSerial,
+                                     QDir::toNativeSeparators(keptIn));
 }
 
 QString ZovPrintQueue::SetAsidePrinted(const QString &imagePath, bool archiving)

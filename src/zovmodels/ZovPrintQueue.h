@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PageFate.h"
 #include "ZovEnums.h"
 #include "ZovPrintRun.h"
 
@@ -120,10 +121,16 @@ public:
     // name (or only copies it there); the new path, or empty when nothing
     // was put there.
     static QString PutInPrintedFolder(const QString &imagePath, bool copy = false);
+    // A page of the file that may or may not have printed counts as
+    // printed: a copy is kept for the operator (archiving off) and the
+    // operator is told, once.
+    static void keepMayHavePrinted(const QString &file, bool archiving, const QString &archiveRoot);
 
     static constexpr int s_defaultSendInterval = 3000;
     // Failed compositions in a row after which a job leaves the queue.
     static constexpr int s_composeAttempts = 3;
+    // The state of the pages of a file (tests).
+    PageFate::State PageStateOf(const QString &file) const { return m_fate->StateOf(file); }
 
 signals:
     // After a run's result has been handled.
@@ -149,27 +156,8 @@ protected:
     // s_composeAttempts times in a row (the event has then been written).
     bool countComposeFailure(const ZovPrintJob *job);
 
-    // What the runs could not write down in the records, shared with their
-    // threads. A file whose mark or count cannot be written gets one event
-    // until a write of it succeeds again.
-    struct RecordLedger
-    {
-        QMutex mutex;
-        // The prints left of a file whose count could not be made lasting:
-        // what the record must say once written. Kept as that value, not as
-        // prints still to subtract, because the failed write may have
-        // reached the disk all the same; writing it again changes nothing.
-        QHash<QString, int> countedTo;
-        QSet<QString> reported;
-        // Before a page of the file: counts what is owed, or proves the
-        // record can be written; false (reported) when it cannot.
-        bool Settle(const QString &file);
-        void Count(const QString &file, int prints);
-        void Report(const QString &file, const QString &error);
-        void Written(const QString &file);
-        void Forget(const QString &file);
-    };
-    std::shared_ptr<RecordLedger> m_ledger = std::make_shared<RecordLedger>();
+    // What became of the pages of the files: shared with the runs' threads.
+    std::shared_ptr<PageFate> m_fate = std::make_shared<PageFate>();
 
     bool m_isRunning = true;
     bool m_isForcedRunning = true;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "PageFate.h"
 #include "ZovPrintJobData.h"
+
+#include <QHash>
 
 #include <QList>
 #include <QString>
@@ -23,14 +26,32 @@ struct ZovPrintRunInput
     // back (it waits for a later run);
     std::function<bool(const QStringList &jobIds)> pageReady;
     // pageSending once the page's planes are with the printer with that
-    // serial number, right before the command that makes it print: false
-    // sends no such command (the page does not print and waits);
-    std::function<bool(const QStringList &jobIds, const QString &printerSerial)> pageSending;
+    // serial number, right before the command that makes it print, with
+    // the printer's life counter as read before the page (-1: not read):
+    // false sends no such command (the page does not print and waits);
+    std::function<bool(const QStringList &jobIds, const QString &printerSerial, int counter)> pageSending;
     // pageSent as soon as the page has reached its printer (so that what
     // printed is known even if the program ends before the run's result is
-    // handled), or pageNotSent after pageSending when it did not.
+    // handled), or pageNotSent after pageSending when it did not;
     std::function<void(const QStringList &jobIds)> pageSent;
     std::function<void(const QStringList &jobIds)> pageNotSent;
+    // pageHeld when pageSending refused the START to the end: the planes
+    // stay in the printer, which takes nothing else until the page is
+    // finished (it comes back in openPages);
+    std::function<void(const QStringList &jobIds, const QString &printerSerial)> pageHeld;
+    // pageUncertain when START was sent and its transfer failed: the page
+    // may have printed; it comes back in openPages until the printer's
+    // counter decides.
+    std::function<void(const QStringList &jobIds, const QString &printerSerial, int counter)> pageUncertain;
+    // The pages open on printers, by printer: a held page is finished
+    // (pageSending again, then START alone), an uncertain one decided from
+    // the printer's life counter once the printer is idle (pageDecided for
+    // each of its files, which returns the prints counted as printed). The
+    // printer of an open page, and the files on it, get nothing else.
+    QHash<QString, PageFate::OpenPage> openPages;
+    std::function<int(const QString &file, PageFate::Verdict verdict)> pageDecided;
+    // The START alone of an uncertain page of this run went again.
+    std::function<void(const QString &printerSerial)> pageRestarted;
 };
 
 // Why a job did not print in a run, for the operator's event registry.
@@ -64,6 +85,9 @@ struct ZovPrintRunResult
     QStringList composeFailedIds;
     // Jobs that keep waiting (or were dropped) and why.
     QList<ZovJobNotice> notices;
+    // Prints of files counted as printed by the decision of an uncertain
+    // page, by file: that many of the file's jobs leave the queue as printed.
+    QHash<QString, int> countedByFile;
     // Time until the soonest printer that waited only for the spacing
     // between its pages may take its next page; -1 when none did.
     int nextPageInMs = -1;

@@ -13,3 +13,8 @@ list(APPEND ZOV_MODELS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/PhotoRelease.h
   ${CMAKE_CURRENT_LIST_DIR}/PhotoRelease.cpp
 )
+# What became of the pages of the print files (one owner of their states).
+list(APPEND ZOV_MODELS_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/PageFate.h
+  ${CMAKE_CURRENT_LIST_DIR}/PageFate.cpp
+)

@@ -31,6 +31,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -41,6 +42,7 @@
 #include <algorithm>
 #include <csignal>
 #include <memory>
+#include <unistd.h>
 
 #include <fcntl.h>
 #include <sched.h>
@@ -632,21 +634,29 @@ private slots:
     // A stop while a page is on its way: the page may have printed, so the
     // next start does not print it again, keeps the file where printed
     // files go, and tells the operator which file and printer to check.
+    // The printer's life counter tells that the page printed: nothing to
+    // tell the operator. When it cannot tell (its counter went back, as for
+    // another printer under the serial number), the page may have printed.
     void aPageOnItsWayWhenTheStationStopsPrintsOnce_data()
     {
         QTest::addColumn<bool>("archiving");
         QTest::addColumn<int>("copies");
-        QTest::newRow("archived") << true << 1;
-        QTest::newRow("not archived") << false << 1;
-        QTest::newRow("copies still owed") << true << 2;
+        QTest::addColumn<bool>("counterKnown");
+        QTest::newRow("archived") << true << 1 << true;
+        QTest::newRow("not archived") << false << 1 << true;
+        QTest::newRow("copies still owed") << true << 2 << true;
+        QTest::newRow("archived, counter went back") << true << 1 << false;
+        QTest::newRow("not archived, counter went back") << false << 1 << false;
+        QTest::newRow("copies still owed, counter went back") << true << 2 << false;
     }
 
     void aPageOnItsWayWhenTheStationStopsPrintsOnce()
     {
         QFETCH(bool, archiving);
         QFETCH(int, copies);
+        QFETCH(bool, counterKnown);
         Station station;
-        QVERIFY(stagePrinting(station, QStringLiteral("sent-%1-%2").arg(archiving).arg(copies), archiving, copies));
+        QVERIFY(stagePrinting(station, QStringLiteral("sent-%1-%2-%3").arg(archiving).arg(copies).arg(counterKnown), archiving, copies));
         const Photo photo = s_early[1];
         QVERIFY(QDir().mkpath(station.prints(QStringLiteral("4x6"))));
         QVERIFY(drop(station, {photo}));
@@ -657,6 +667,11 @@ private slots:
         QCOMPARE(station.pageFiles().size(), 1);
         const QString printFile = QLatin1String(photo.name) + QStringLiteral("_4x6.jpg");
         QCOMPARE(station.printFiles(), QStringList{printFile});
+        if (!counterKnown) {
+            for (const char *serial : {"151001", "151002", "151003", "151004"})
+                QVERIFY(writeFile(station.pages + QLatin1Char('/') + QLatin1String(serial) + QStringLiteral(".counter"),
+                                  "5\n"));
+        }
 
         start(station, false);
         QTRY_VERIFY_WITH_TIMEOUT(station.printFiles().isEmpty() && station.pageFiles().size() >= copies, 90000);
@@ -664,6 +679,13 @@ private slots:
         QVERIFY(station.process.waitForFinished(30000));
         const QString wrong = printedOnceEach(station, {photo}, copies);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        if (counterKnown) {
+            QFile events(station.program + QStringLiteral("/txt/eventRegistry.txt"));
+            const QString said = events.open(QIODevice::ReadOnly) ? QString::fromUtf8(events.readAll()) : QString();
+            QVERIFY2(!said.contains(printFile), qPrintable(said));
+            QVERIFY(!QFileInfo::exists(station.prints(QStringLiteral("queue/printed"))));
+            return;
+        }
 
         // The file stays at hand, to be printed again if the page is missing.
         const QString keptIn = archiving ? station.prints(QStringLiteral("archive"))
@@ -1150,6 +1172,79 @@ private slots:
         QVERIFY2(said.contains(QStringLiteral("%1 in the watch folder").arg(QFileInfo(orphanHidden).fileName()))
                      && said.contains(QStringLiteral("it was put back as orphan.jpg")),
                  qPrintable(said));
+    }
+
+    // A print file whose page was marked with its printer's life counter
+    // when a stop came before the page's START: the counter has not moved,
+    // so the page did not print; it prints once after the start.
+    void aStopBetweenTheMarkAndTheStartPrintsThePageOnce()
+    {
+        Station station;
+        QVERIFY(stagePrinting(station, QStringLiteral("marked"), true, 1));
+        const QString queue = station.prints(QStringLiteral("queue/"));
+        QVERIFY(QDir().mkpath(queue));
+        QVERIFY(QDir().mkpath(station.prints(QStringLiteral("4x6"))));
+        const Photo photo{"marked", QColor(0, 0, 255)};
+        const QString file = queue + QStringLiteral("marked_4x6.jpg");
+        QVERIFY(writePicture(queue + QStringLiteral(".partial-marked"), photo.colour, QSize(1844, 1216)));
+        QVERIFY(PreparedFileRecord::Commit(queue + QStringLiteral(".partial-marked"), file, 1, {}));
+        // The record as the mark right before the START left it.
+        QVERIFY(writeFile(PreparedFileRecord::RecordPath(file), "1\nsending 1 151001\nlife 1200\n"));
+        QVERIFY(writeFile(station.pages + QStringLiteral("/151001.counter"), "1200\n"));
+
+        start(station, false);
+        QTRY_VERIFY_WITH_TIMEOUT(station.printFiles().isEmpty() && !station.pageFiles().isEmpty(), 90000);
+        QTest::qWait(3000);
+        station.process.terminate();
+        QVERIFY(station.process.waitForFinished(30000));
+        const QString wrong = printedOnceEach(station, {photo});
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QFile events(station.program + QStringLiteral("/txt/eventRegistry.txt"));
+        const QString said = events.open(QIODevice::ReadOnly) ? QString::fromUtf8(events.readAll()) : QString();
+        QVERIFY2(!said.contains(QStringLiteral("marked_4x6.jpg")), qPrintable(said));
+    }
+
+    // At the start, the count of a page that was on its way cannot be
+    // written: the operator is told once, and the count is written in the
+    // same run once the queue's folder can be written again; the copy still
+    // owed prints then.
+    void aCountThatCannotBeWrittenAtTheStartIsWrittenInTheSameRun()
+    {
+        Station station;
+        QVERIFY(stagePrinting(station, QStringLiteral("count"), true, 1));
+        const QString queue = station.prints(QStringLiteral("queue"));
+        QVERIFY(QDir().mkpath(queue));
+        QVERIFY(QDir().mkpath(station.prints(QStringLiteral("4x6"))));
+        const Photo photo{"owed", QColor(255, 0, 0)};
+        const QString file = queue + QStringLiteral("/owed_4x6.jpg");
+        QVERIFY(writePicture(queue + QStringLiteral("/.partial-owed"), photo.colour, QSize(1844, 1216)));
+        QVERIFY(PreparedFileRecord::Commit(queue + QStringLiteral("/.partial-owed"), file, 2, {}));
+        // Of an older version: marked without the printer's counter.
+        QVERIFY(writeFile(PreparedFileRecord::RecordPath(file), "2\nsending 1 151001\n"));
+        const auto readOnly = [&queue](bool on) {
+            return QProcess::execute(QStringLiteral("chattr"), {on ? QStringLiteral("+i") : QStringLiteral("-i"), queue})
+                   == 0;
+        };
+        if (::geteuid() != 0 || !readOnly(true))
+            QSKIP("this file system cannot keep a folder's entries");
+        auto restore = qScopeGuard([&] { readOnly(false); });
+
+        start(station, false);
+        const auto said = [&station] {
+            QFile events(station.program + QStringLiteral("/txt/eventRegistry.txt"));
+            return events.open(QIODevice::ReadOnly) ? QString::fromUtf8(events.readAll()) : QString();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(said().contains(QStringLiteral("owed_4x6.jpg waits")), 60000);
+        QTest::qWait(3000);
+        QVERIFY(station.pageFiles().isEmpty());
+        QVERIFY(readOnly(false));
+        QTRY_VERIFY_WITH_TIMEOUT(station.printFiles().isEmpty() && !station.pageFiles().isEmpty(), 90000);
+        QTest::qWait(3000);
+        station.process.terminate();
+        QVERIFY(station.process.waitForFinished(30000));
+        const QString wrong = printedOnceEach(station, {photo});
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QCOMPARE(said().count(QStringLiteral("owed_4x6.jpg waits")), 1);
     }
 
     void aStartSettlesEachPrintFileWithItsPhoto()

@@ -314,6 +314,52 @@ TEST_F(PrintSequence, FailuresStopTheSequence)
     EXPECT_EQ(4, state);
 }
 
+// A START whose transfer fails may have reached the printer: the send says
+// so (state 16) instead of an error, whether it arrived or not, and the
+// START alone finishes a page whose planes the printer holds.
+TEST_F(PrintSequence, AStartWhoseTransferFailsIsUncertain)
+{
+    struct Row
+    {
+        const char *what;
+        int phase;
+        int printed; // pages started by the printer
+    };
+    const Row rows[] = {
+        {"START arrived, then the transfer failed", ZOVEMU_AFTER_HEADER, 1},
+        {"START did not arrive", ZOVEMU_AT_HEADER, 0},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        zovemu_reset();
+        listx_destroy_with_data(&m_devices, usbx_context_destroy_element);
+        zov_core_print_rule_destroy(&m_rule);
+        const int id = addPrinter("VT15", "S-1");
+        discover();
+        zov_core_print_rule_t *rule = makeRule("S-1", "VT15", "00000002", "00000000", 1920, 2);
+        zovemu_fail_command(id, "CNTRL", "START", 1, row.phase, LIBUSB_ERROR_TIMEOUT);
+        int state = -1;
+        EXPECT_EQ(0, zov_core_send_print_rule(rule, &state));
+        EXPECT_EQ(ZOV_CORE_STATE_UNCERTAIN, state);
+        ASSERT_EQ(1, zovemu_page_count(id));
+        zovemu_page page;
+        ASSERT_EQ(0, zovemu_page_get(id, 0, &page));
+        EXPECT_EQ(row.printed, page.started);
+        EXPECT_EQ(0, zovemu_open_handles(0));
+        if (row.printed)
+            continue;
+        // The START alone: the page the printer holds prints, nothing else.
+        state = -1;
+        EXPECT_EQ(0, zov_core_send_start(rule->usb_context, &state));
+        EXPECT_EQ(ZOV_CORE_STATE_SENT, state);
+        ASSERT_EQ(0, zovemu_page_get(id, 0, &page));
+        EXPECT_EQ(1, page.started);
+        EXPECT_TRUE(page.ok) << page.error;
+        EXPECT_EQ(0, zovemu_protocol_errors(id));
+        EXPECT_EQ(0, zovemu_open_handles(0));
+    }
+}
+
 TEST_F(PrintSequence, PlaneNamesAndMissingBitmaps)
 {
     const int id = addPrinter("VT15", "N-1");

@@ -828,6 +828,65 @@ TEST_F(Emulator, InjectsFailuresAtNamedCommands)
     EXPECT_EQ(link.query("INFO", "MQTY"), "MQTY0299"); // one page printed
 }
 
+// START reaches the printer and runs, and the sender hears of a failure
+// with no byte moved: by injection, and by the scenario key.
+TEST_F(Emulator, AStartThatArrivesMayReportAFailure)
+{
+    int id = zovemu_add_model("VT15", "I3");
+    const int w = 1920;
+    std::vector<unsigned char> px(w * 2, 3);
+    std::string pl = plane(w, 2, 300, px);
+    Link link("I3");
+    zovemu_printer_config config;
+    ASSERT_EQ(zovemu_get_config(id, &config), 0);
+    const int life = config.counter_life;
+
+    ASSERT_EQ(zovemu_fail_command(id, "CNTRL", "START", 1, ZOVEMU_AFTER_HEADER, LIBUSB_ERROR_TIMEOUT), 0);
+    send_page(link, "00000002", pl, pl, pl, false);
+    EXPECT_EQ(link.send(header("CNTRL", "START", 0)), LIBUSB_ERROR_TIMEOUT);
+    zovemu_page p;
+    ASSERT_EQ(zovemu_page_get(id, 0, &p), 0);
+    EXPECT_EQ(p.started, 1);
+    ASSERT_EQ(zovemu_get_config(id, &config), 0);
+    EXPECT_EQ(config.counter_life, life + 1);
+
+    // The second START of the printer, by the key.
+    ASSERT_EQ(zovemu_set(id, "start_error", "2"), 0);
+    send_page(link, "00000002", pl, pl, pl, false);
+    EXPECT_EQ(link.send(header("CNTRL", "START", 0)), LIBUSB_ERROR_TIMEOUT);
+    ASSERT_EQ(zovemu_page_get(id, 1, &p), 0);
+    EXPECT_EQ(p.started, 1);
+    std::string text = log_text(id);
+    EXPECT_NE(text.find("CNTRL START 0 [failed]"), std::string::npos) << text;
+    EXPECT_EQ(zovemu_protocol_errors(id), 0);
+}
+
+// The life counter outlives the program in the output folder.
+TEST_F(Emulator, TheLifeCounterIsKeptInTheOutputFolder)
+{
+    TempDir dir;
+    std::string out = dir.path + "/out";
+    ASSERT_EQ(mkdir(out.c_str(), 0700), 0);
+    std::ofstream(out + "/LIFE-1.counter") << "4321\n";
+    zovemu_reset();
+    zovemu_set_output_dir(out.c_str());
+    const int id = zovemu_add_model("VT15", "LIFE-1");
+    std::vector<unsigned char> px(1920 * 2, 120);
+    std::string pl = plane(1920, 2, 300, px);
+    {
+        Link link("LIFE-1");
+        EXPECT_EQ(link.query("MNT_RD", "COUNTER_LIFE"), "LC00004321");
+        send_page(link, "00000002", pl, pl, pl);
+        EXPECT_EQ(link.query("MNT_RD", "COUNTER_LIFE"), "LC00004322");
+    }
+    std::ifstream kept(out + "/LIFE-1.counter");
+    int value = 0;
+    kept >> value;
+    EXPECT_EQ(value, 4322);
+    (void)id;
+    zovemu_set_output_dir(nullptr);
+}
+
 TEST_F(Emulator, ShortTransfers)
 {
     int id = zovemu_add_model("VT15", "SH1");

@@ -5,3 +5,5 @@ zov_models_add_test(tst_preparedfilerecord ${CMAKE_CURRENT_LIST_DIR}/tst_prepare
 # through the library that the settings import's stop tests preload.
 target_compile_definitions(tst_preparedfilerecord PRIVATE ZOV_TEST_STOP_SHIM="$<TARGET_FILE:zov_stop_at_step_shim>")
 add_dependencies(tst_preparedfilerecord zov_stop_at_step_shim)
+# The states of a print file's page, each transition and a stop after it.
+zov_models_add_test(tst_pagefate ${CMAKE_CURRENT_LIST_DIR}/tst_pagefate.cpp)

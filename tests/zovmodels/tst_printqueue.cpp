@@ -38,6 +38,8 @@ std::atomic<bool> s_failFolderFlush{false};
 // Above 0: the flush of a folder that this many flushes of folders from now
 // make fails (once).
 std::atomic<int> s_failFolderFlushIn{0};
+// At 0 or above: that many flushes of folders pass, then every one fails.
+std::atomic<int> s_folderFlushesBeforeFailing{-1};
 
 } // namespace
 
@@ -51,6 +53,15 @@ extern "C" int fsync(int fd)
         && (s_failFolderFlush || --s_failFolderFlushIn == 0)) {
         errno = EIO;
         return -1;
+    }
+    if (s_folderFlushesBeforeFailing >= 0 && ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        int before = s_folderFlushesBeforeFailing.load();
+        while (before > 0 && !s_folderFlushesBeforeFailing.compare_exchange_weak(before, before - 1)) {
+        }
+        if (before == 0) {
+            errno = EIO;
+            return -1;
+        }
     }
     return real(fd);
 }
@@ -545,7 +556,7 @@ private slots:
                     return result;
                 left.append(PreparedFileRecord::PrintsLeft(file));
                 s_failFolderFlush = failAt == QLatin1String("mark");
-                const bool sending = input.pageSending(ids, QStringLiteral("P1"));
+                const bool sending = input.pageSending(ids, QStringLiteral("P1"), -1);
                 s_failFolderFlush = false;
                 marked.append(PreparedFileRecord::SendingOf(file).IsSet());
                 if (!sending) {
@@ -660,6 +671,145 @@ private slots:
         QVERIFY2(page.ok, page.error);
         QVERIFY(!QFile::exists(file));
         QVERIFY(!QFile::exists(PreparedFileRecord::RecordPath(file)));
+    }
+
+    // START goes to the printer and its transfer reports an error: whether
+    // it reached the printer or not, the printer's life counter tells, and
+    // the page prints once (a START that did not arrive is sent again, alone,
+    // to the page the printer holds).
+    void aStartWhoseTransferFailsPrintsOnce_data()
+    {
+        QTest::addColumn<int>("phase");
+        QTest::newRow("it reached the printer") << int(ZOVEMU_AFTER_HEADER);
+        QTest::newRow("it did not reach the printer") << int(ZOVEMU_AT_HEADER);
+    }
+    void aStartWhoseTransferFailsPrintsOnce()
+    {
+        QFETCH(int, phase);
+        zovemu_reset();
+        const int printer = PrinterTest::AddPrinter("VT330", "U", "MT00310");
+        zovemu_printer_config config;
+        QCOMPARE(zovemu_get_config(printer, &config), 0);
+        const int counterBefore = config.counter_life;
+        ZovInterface printerInterface;
+        printerInterface.Init();
+        printerInterface.SetPageSpacing(0);
+        m_queue->SetInterface(&printerInterface);
+        settings()->SetArchiveImages(false);
+        PrinterTest::LogCapture log;
+        auto restore = qScopeGuard([&] {
+            m_queue->PausePrinting();
+            m_queue->WaitForRun(10000);
+            m_queue->SetInterface(m_interface);
+            m_queue->ResumePrinting();
+        });
+
+        const QString file = path(QStringLiteral("start_%1_6x8.jpg").arg(phase));
+        QVERIFY(PrinterTest::WriteImage(file, 60, 40, QColor(30, 200, 40)));
+        QVERIFY(PreparedFileRecord::Commit(file, file, 1, {}));
+        ZovPrintJob *one = job(QStringLiteral("start%1").arg(phase), file, QStringLiteral("U"));
+        one->SetPrinterModel(E::VT330_DEF);
+        one->SetMedia(E::CSP_6x8);
+        one->SetOriginalMedia(E::CSP_6x8);
+        QCOMPARE(zovemu_fail_command(printer, "CNTRL", "START", 1, phase, -7 /* time-out */), 0);
+        m_queue->RegisterJobsForPrinter(QStringLiteral("U"), 1);
+        m_queue->AddJob(one);
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), 60000);
+        QVERIFY(m_queue->WaitForRun(10000));
+
+        QVERIFY2(zovemu_protocol_errors(printer) == 0, zovemu_last_protocol_error(printer));
+        QCOMPARE(zovemu_get_config(printer, &config), 0);
+        QCOMPARE(config.counter_life, counterBefore + 1);
+        int started = 0;
+        for (int i = 0; i < zovemu_page_count(printer); ++i) {
+            zovemu_page page;
+            QCOMPARE(zovemu_page_get(printer, i, &page), 0);
+            QVERIFY2(page.ok, page.error);
+            started += page.started;
+        }
+        QCOMPARE(started, 1);
+        QVERIFY(!QFile::exists(file));
+        QVERIFY(!QFile::exists(PreparedFileRecord::RecordPath(file)));
+        // Decided by the printer: nothing to tell the operator.
+        QVERIFY2(PrinterTest::LogCapture::Events().filter(QStringLiteral("start_")).isEmpty(),
+                 qPrintable(PrinterTest::LogCapture::Events().join(QLatin1Char('\n'))));
+    }
+
+    // The mark of a page cannot be written right before its START, however
+    // long the page waits: its planes stay in the printer, which takes
+    // nothing else. Once the mark is written its START follows, and the next
+    // page to that printer meets no half-sent page.
+    void aHeldPageIsFinishedByItsStart()
+    {
+        zovemu_reset();
+        const int printer = PrinterTest::AddPrinter("VT330", "K", "MT00310");
+        zovemu_printer_config config;
+        QCOMPARE(zovemu_get_config(printer, &config), 0);
+        const int counterBefore = config.counter_life;
+        ZovInterface printerInterface;
+        printerInterface.Init();
+        printerInterface.SetPageSpacing(0);
+        m_queue->SetInterface(&printerInterface);
+        settings()->SetArchiveImages(false);
+        PrinterTest::LogCapture log;
+        auto restore = qScopeGuard([&] {
+            s_folderFlushesBeforeFailing = -1;
+            m_queue->PausePrinting();
+            m_queue->WaitForRun(10000);
+            m_queue->SetInterface(m_interface);
+            m_queue->ResumePrinting();
+        });
+
+        QStringList files;
+        QList<ZovPrintJob *> jobs;
+        for (const char *name : {"kept_6x8.jpg", "next_6x8.jpg"}) {
+            const QString file = path(QLatin1String(name));
+            QVERIFY(PrinterTest::WriteImage(file, 60, 40, QColor(200, 40, 30)));
+            QVERIFY(PreparedFileRecord::Commit(file, file, 1, {}));
+            ZovPrintJob *printJob = job(QLatin1String(name), file, QStringLiteral("K"));
+            printJob->SetPrinterModel(E::VT330_DEF);
+            printJob->SetMedia(E::CSP_6x8);
+            printJob->SetOriginalMedia(E::CSP_6x8);
+            files << file;
+            jobs << printJob;
+        }
+        // The record is written before the page; every write after fails.
+        s_folderFlushesBeforeFailing = 1;
+        m_queue->RegisterJobsForPrinter(QStringLiteral("K"), 1);
+        m_queue->AddJob(jobs[0]);
+        QTRY_VERIFY_WITH_TIMEOUT(!PrinterTest::LogCapture::Events().filter(QStringLiteral("kept_6x8.jpg")).isEmpty(),
+                                 30000);
+        QSignalSpy handled(m_queue, &ZovPrintQueue::printResultHandled);
+        QTRY_VERIFY_WITH_TIMEOUT(handled.size() >= 2, 30000);
+        QVERIFY(m_queue->WaitForRun(10000));
+        // The planes went, START did not; the page still waits.
+        QCOMPARE(m_queue->Jobs().size(), 1);
+        QCOMPARE(zovemu_page_count(printer), 1);
+        zovemu_page page;
+        QCOMPARE(zovemu_page_get(printer, 0, &page), 0);
+        QVERIFY(!page.started);
+
+        s_folderFlushesBeforeFailing = -1;
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), 30000);
+        m_queue->RegisterJobsForPrinter(QStringLiteral("K"), 1);
+        m_queue->AddJob(jobs[1]);
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), 30000);
+        QVERIFY(m_queue->WaitForRun(10000));
+
+        QVERIFY2(zovemu_protocol_errors(printer) == 0, zovemu_last_protocol_error(printer));
+        QCOMPARE(zovemu_page_count(printer), 2);
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(zovemu_page_get(printer, i, &page), 0);
+            QVERIFY2(page.ok && page.started, page.error);
+        }
+        QCOMPARE(zovemu_get_config(printer, &config), 0);
+        QCOMPARE(config.counter_life, counterBefore + 2);
+        for (const QString &file : std::as_const(files)) {
+            QVERIFY(!QFile::exists(file));
+            QVERIFY(!QFile::exists(PreparedFileRecord::RecordPath(file)));
+        }
+        // Said once.
+        QCOMPARE(PrinterTest::LogCapture::Events().filter(QStringLiteral("kept_6x8.jpg")).size(), 1);
     }
 
     void archivePath_data()

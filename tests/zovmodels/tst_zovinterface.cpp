@@ -542,7 +542,7 @@ private slots:
                 calls << QStringLiteral("ready ") + jobIds.join(QLatin1Char(','));
                 return ready;
             };
-            input.pageSending = [&](const QStringList &jobIds, const QString &serial) {
+            input.pageSending = [&](const QStringList &jobIds, const QString &serial, int) {
                 const QString log = commands();
                 calls << QStringLiteral("sending %1 to %2, planes sent: %3, start sent: %4")
                              .arg(jobIds.join(QLatin1Char(',')), serial)
@@ -556,6 +556,12 @@ private slots:
             input.pageNotSent = [&](const QStringList &jobIds) {
                 calls << QStringLiteral("not sent ") + jobIds.join(QLatin1Char(','));
             };
+            input.pageHeld = [&](const QStringList &jobIds, const QString &serial) {
+                calls << QStringLiteral("held %1 in %2").arg(jobIds.join(QLatin1Char(',')), serial);
+            };
+            input.pageUncertain = [&](const QStringList &jobIds, const QString &serial, int) {
+                calls << QStringLiteral("uncertain %1 on %2").arg(jobIds.join(QLatin1Char(',')), serial);
+            };
             return input;
         };
         const auto started = [&] { return commands().contains(QLatin1String("CNTRL START")); };
@@ -566,13 +572,14 @@ private slots:
         QVERIFY(zovInterface.Print(good).printedIds.isEmpty());
         QCOMPARE(calls, QStringList({"ready g"}));
         zovemu_clear_failures(0);
-        // The command that makes it print fails after the announcement.
+        // The command that makes it print fails after the announcement: it
+        // may have reached the printer, so the page may have printed.
         QCOMPARE(zovemu_fail_command(printer, "CNTRL", "START", 1, ZOVEMU_AT_HEADER, -1 /* I/O error */), 0);
         zovemu_log_clear(printer);
         calls.clear();
         QVERIFY(zovInterface.Print(good).printedIds.isEmpty());
         QCOMPARE(calls, QStringList({"ready g",
-                                     "sending g to A, planes sent: 1, start sent: 0", "not sent g"}));
+                                     "sending g to A, planes sent: 1, start sent: 0", "uncertain g on A"}));
         zovemu_clear_failures(0);
 
         // Refused before it is made: nothing goes to the printer.
@@ -595,7 +602,7 @@ private slots:
         QStringList refused{QStringLiteral("ready g")};
         for (int attempt = 0; attempt < ZovInterface::s_startAttempts; ++attempt)
             refused << QStringLiteral("sending g to A, planes sent: 1, start sent: 0");
-        refused << QStringLiteral("not sent g");
+        refused << QStringLiteral("held g in A");
         QCOMPARE(calls, refused);
         QVERIFY(!started());
         mayStart = true;

@@ -278,9 +278,13 @@ private:
     // run stopped: that page counts as printed, with an event. The file is
     // kept where printed files go (and its event written) before its count
     // is lowered. The file stays in the queue.
-    // False when the page's count could not be written: the file is not
-    // queued in this run.
+    // A page marked with its printer's life counter is left to the print
+    // queue, which asks the printer. False when the page's count could not
+    // be written (one event): the file waits in m_countsOwed.
     bool settleSentPage(const QString &prepared);
+    // Writes the counts settleSentPage could not write; a file whose count
+    // is written goes on as a leftover file of its own.
+    void writeOwedCounts();
     // A damaged or incomplete print file that still owes prints is moved to
     // "damaged" with an event; false then.
     bool setAsideDamaged(const QString &prepared);
@@ -363,6 +367,9 @@ private:
     QMap<ZovEnums::ZovMediaSize, QList<ZovPrintJob *>> m_heldJobs;
     // Prepared files an earlier run left in "queue", not yet queued again.
     QStringList m_leftoverFiles;
+    // Prepared files whose page counted at the start could not be written,
+    // with the prints left the record must say.
+    QHash<QString, int> m_countsOwed;
     // The duplex ones among them by front: the back printed after it.
     QMap<QString, QString> m_leftoverPairs;
     // Since when each printer has been unable to print (error, out of

@@ -896,6 +896,16 @@ bool LMApplication::settleSentPage(const QString &prepared)
     const PreparedFileRecord::Sending sending = PreparedFileRecord::SendingOf(prepared);
     if (!sending.IsSet())
         return true;
+    // With the printer's life counter before the page, the printer tells
+    // whether the page printed: the print queue asks it before the file's
+    // next page (and before anything else goes to that printer). Not for a
+    // duplex side: its pairs are counted here, before they are queued.
+    if (sending.HasCounter() && !ZovEnums::IsDuplex(MediaSizeFromPreparedName(QFileInfo(prepared).fileName()))) {
+        qDebug().noquote() << "LMApplication::collectLeftoverFiles page on its way when the station stopped, the"
+                           << "printer's counter decides:" << prepared << "printer:" << sending.printerSerial
+                           << "counter:" << sending.counter;
+        return true;
+    }
     const int left = qMax(0, PreparedFileRecord::PrintsLeft(prepared) - sending.prints);
     const SettingsModel *settings = m_repository ? m_repository->GetSettings() : nullptr;
     QString keptIn = GetArchiveFolderPath();
@@ -921,11 +931,36 @@ bool LMApplication::settleSentPage(const QString &prepared)
     const PreparedFileRecord::Change counted = PreparedFileRecord::CountPrinted(prepared, sending.prints);
     if (!counted.Failed())
         return true;
-    // The mark still says the page may have printed: the file waits for a
-    // start that can lower its count, rather than print that page again.
+    // The mark still says the page may have printed: the file waits until
+    // its count is written (tried again with each printer query of this
+    // run), rather than print that page again. The count is kept as the
+    // value it must come to: the failed write may be on the disk already.
     qWarning().noquote() << "LMApplication::collectLeftoverFiles count not written, the file waits:" << prepared
                          << counted.error;
+    qWarning().noquote() << QStringLiteral("EVTREG_ ")
+                                + tr("The print file %1 waits: its record could not be written (%2). It prints "
+                                     "once the record can be written")
+                                      .arg(name, counted.error);
+    m_countsOwed.insert(prepared, counted.left);
     return false;
+}
+
+void LMApplication::writeOwedCounts()
+{
+    for (auto it = m_countsOwed.begin(); it != m_countsOwed.end();) {
+        const QString prepared = it.key();
+        const PreparedFileRecord::Change written = PreparedFileRecord::SetCounted(prepared, it.value());
+        if (written.Failed()) {
+            ++it;
+            continue;
+        }
+        it = m_countsOwed.erase(it);
+        qDebug() << "LMApplication::writeOwedCounts count of a page of an earlier run written:" << prepared;
+        if (!QFileInfo::exists(prepared) || !setAsideDamaged(prepared) || !settleSourceOf(prepared))
+            continue;
+        if (!m_leftoverFiles.contains(prepared))
+            m_leftoverFiles.append(prepared);
+    }
 }
 
 QStringList LMApplication::waitingSourcesOf(const QString &prepared)
@@ -988,6 +1023,7 @@ void LMApplication::releasePrintedLeftover(const QString &prepared)
 
 void LMApplication::requeueLeftoverFiles()
 {
+    writeOwedCounts();
     if (m_leftoverFiles.isEmpty() || !m_printQueue || !m_repository)
         return;
     // A pair one of whose sides was removed by hand while it waited: the

@@ -1,0 +1,259 @@
+#include "PageFate.h"
+
+#include "PreparedFileRecord.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFileInfo>
+#include <QMutexLocker>
+
+namespace {
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ZovPrintQueue", text);
+}
+} // namespace
+
+PageFate::State PageFate::StateOf(const QString &file) const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_entries.value(file).state;
+}
+
+void PageFate::reportOnce(const QString &file, const QString &error)
+{
+    if (m_reported.value(file))
+        return;
+    m_reported.insert(file, true);
+    qWarning().noquote() << "ZovPrintQueue record not written:" << file << error;
+    const QString text = tr("The print file %1 is not printed for now: its record could not be "
+                            "written (%2). It waits and prints once the record can be written")
+                             .arg(QFileInfo(file).fileName(), error);
+    if (report)
+        report(text);
+    else
+        qWarning().noquote() << "EVTREG_" << text;
+}
+
+void PageFate::written(const QString &file)
+{
+    if (m_reported.remove(file))
+        qDebug().noquote() << "ZovPrintQueue record written again:" << file;
+}
+
+bool PageFate::Prove(const QString &file)
+{
+    QMutexLocker locker(&m_mutex);
+    Entry &entry = m_entries[file];
+    if (entry.state == Held || entry.state == Uncertain)
+        return false;
+    const PreparedFileRecord::Change change = entry.state == CountOwed
+                                                  ? PreparedFileRecord::SetCounted(file, entry.countedTo)
+                                                  : PreparedFileRecord::ClearSending(file);
+    if (change.Failed()) {
+        reportOnce(file, change.error);
+        return false;
+    }
+    entry.state = Proven;
+    entry.countedTo = -1;
+    written(file);
+    return true;
+}
+
+bool PageFate::Mark(const QHash<QString, int> &prints, const QString &printerSerial, int counter)
+{
+    QMutexLocker locker(&m_mutex);
+    QStringList marked;
+    for (auto it = prints.cbegin(); it != prints.cend(); ++it) {
+        const PreparedFileRecord::Change change =
+            PreparedFileRecord::MarkSending(it.key(), it.value(), printerSerial, counter);
+        // A mark that failed may be on the disk all the same (only the
+        // folder's flush failed): it goes with the others, so that no start
+        // takes this page for one that may have printed.
+        marked.append(it.key());
+        if (change.Failed()) {
+            reportOnce(it.key(), change.error);
+            for (const QString &file : std::as_const(marked))
+                PreparedFileRecord::ClearSending(file);
+            return false;
+        }
+        written(it.key());
+    }
+    // A held page is held no more: its START follows.
+    for (const QString &file : std::as_const(marked)) {
+        m_entries[file].state = Marked;
+        closeOpen(file);
+    }
+    return true;
+}
+
+void PageFate::closeOpen(const QString &file)
+{
+    // A page is open while one of its files is.
+    for (auto it = m_open.begin(); it != m_open.end();) {
+        it->prints.remove(file);
+        if (it->prints.isEmpty())
+            it = m_open.erase(it);
+        else
+            ++it;
+    }
+}
+
+void PageFate::Sent(const QHash<QString, int> &prints)
+{
+    QMutexLocker locker(&m_mutex);
+    for (auto it = prints.cbegin(); it != prints.cend(); ++it) {
+        Entry &entry = m_entries[it.key()];
+        closeOpen(it.key());
+        // A count still owed is lowered from what it must come to, never
+        // from the record, which may or may not hold it.
+        const PreparedFileRecord::Change change =
+            entry.countedTo >= 0 ? PreparedFileRecord::SetCounted(it.key(), qMax(0, entry.countedTo - it.value()))
+                                 : PreparedFileRecord::CountPrinted(it.key(), it.value());
+        if (!change.Failed()) {
+            entry.state = Owed;
+            entry.countedTo = -1;
+            written(it.key());
+            continue;
+        }
+        // The page's mark stays in the record and covers these prints
+        // across a stop; the file's next page waits until they are counted.
+        entry.state = CountOwed;
+        entry.countedTo = change.left;
+        reportOnce(it.key(), change.error);
+    }
+}
+
+void PageFate::NotSent(const QHash<QString, int> &prints)
+{
+    QMutexLocker locker(&m_mutex);
+    for (auto it = prints.cbegin(); it != prints.cend(); ++it) {
+        Entry &entry = m_entries[it.key()];
+        closeOpen(it.key());
+        PreparedFileRecord::ClearSending(it.key());
+        if (entry.state != CountOwed)
+            entry.state = Owed;
+    }
+}
+
+void PageFate::Hold(const QHash<QString, int> &prints, const QStringList &jobIds, const QString &printerSerial)
+{
+    QMutexLocker locker(&m_mutex);
+    if (!m_clock.isValid())
+        m_clock.start();
+    OpenPage page;
+    page.printerSerial = printerSerial;
+    page.prints = prints;
+    page.jobIds = jobIds;
+    page.held = true;
+    page.openMs = m_clock.elapsed();
+    // A mark written for a START that could not go is taken back.
+    for (auto it = prints.cbegin(); it != prints.cend(); ++it) {
+        if (m_entries[it.key()].state == Marked)
+            PreparedFileRecord::ClearSending(it.key());
+        m_entries[it.key()].state = Held;
+    }
+    m_open.insert(printerSerial, page);
+}
+
+void PageFate::Doubt(const QHash<QString, int> &prints, const QStringList &jobIds, const QString &printerSerial,
+                     int counter)
+{
+    QMutexLocker locker(&m_mutex);
+    if (!m_clock.isValid())
+        m_clock.start();
+    OpenPage page;
+    page.printerSerial = printerSerial;
+    page.prints = prints;
+    page.jobIds = jobIds;
+    page.counter = counter;
+    page.openMs = m_clock.elapsed();
+    for (auto it = prints.cbegin(); it != prints.cend(); ++it)
+        m_entries[it.key()].state = Uncertain;
+    m_open.insert(printerSerial, page);
+}
+
+void PageFate::Restarted(const QString &printerSerial)
+{
+    QMutexLocker locker(&m_mutex);
+    auto page = m_open.find(printerSerial);
+    if (page == m_open.end())
+        return;
+    page->restarted = true;
+    page->openMs = m_clock.isValid() ? m_clock.elapsed() : 0;
+}
+
+bool PageFate::Found(const QString &file)
+{
+    QMutexLocker locker(&m_mutex);
+    if (m_entries.contains(file))
+        return false;
+    m_entries.insert(file, Entry());
+    const PreparedFileRecord::Sending sending = PreparedFileRecord::SendingOf(file);
+    if (!sending.HasCounter())
+        return false;
+    if (!m_clock.isValid())
+        m_clock.start();
+    // Two files of one page share the printer's open page.
+    OpenPage &page = m_open[sending.printerSerial];
+    page.printerSerial = sending.printerSerial;
+    page.prints.insert(file, sending.prints);
+    page.counter = sending.counter;
+    page.openMs = m_clock.elapsed();
+    m_entries[file].state = Uncertain;
+    qDebug().noquote() << "PageFate: a page found on its way to printer" << sending.printerSerial << "waits for"
+                       << "the printer's counter:" << file << "counter before:" << sending.counter;
+    return true;
+}
+
+int PageFate::Decide(const QString &file, Verdict verdict)
+{
+    QMutexLocker locker(&m_mutex);
+    Entry &entry = m_entries[file];
+    if (entry.state != Uncertain)
+        return 0;
+    int prints = 0;
+    for (const OpenPage &page : std::as_const(m_open))
+        prints = qMax(prints, page.prints.value(file));
+    closeOpen(file);
+    if (verdict == Still) {
+        PreparedFileRecord::ClearSending(file);
+        entry.state = Owed;
+        return 0;
+    }
+    const PreparedFileRecord::Change change = PreparedFileRecord::CountPrinted(file, prints);
+    if (change.Failed()) {
+        entry.state = CountOwed;
+        entry.countedTo = change.left;
+        reportOnce(file, change.error);
+    } else {
+        entry.state = Owed;
+        written(file);
+    }
+    return prints;
+}
+
+void PageFate::Forget(const QString &file)
+{
+    QMutexLocker locker(&m_mutex);
+    m_entries.remove(file);
+    m_reported.remove(file);
+    closeOpen(file);
+}
+
+QHash<QString, PageFate::OpenPage> PageFate::OpenPages() const
+{
+    QMutexLocker locker(&m_mutex);
+    QHash<QString, OpenPage> open = m_open;
+    // How long each has been open, as of now.
+    for (OpenPage &page : open)
+        page.openMs = m_clock.isValid() ? m_clock.elapsed() - page.openMs : 0;
+    return open;
+}
+
+PageFate::Verdict PageFate::Judge(int before, int now)
+{
+    if (before < 0 || now < 0 || now < before)
+        return Unknown;
+    return now > before ? Grew : Still;
+}

@@ -1,0 +1,233 @@
+// The states of a print file's page, one transition per row: the state it
+// leaves, what the record on the disk says then, and what a start after a
+// stop right there (a new owner that only has the disk) makes of it.
+
+#include "PageFate.h"
+#include "PreparedFileRecord.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <unistd.h>
+
+namespace {
+
+const QString s_printer = QStringLiteral("151001");
+constexpr int s_counter = 1200;
+
+// Makes a folder refuse new entries (root only); false when it cannot.
+bool setReadOnly(const QString &folder, bool on)
+{
+    return ::geteuid() == 0
+           && QProcess::execute(QStringLiteral("chattr"), {on ? QStringLiteral("+i") : QStringLiteral("-i"), folder})
+                  == 0;
+}
+
+} // namespace
+
+class TestPageFate : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    int m_file = 0;
+
+private slots:
+    void eachTransitionAndAStopAfterIt_data()
+    {
+        // The steps from a file that owes 2 prints; the last one is the
+        // transition under test. "!" before a step: the record cannot be
+        // written while it runs.
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("state");       // after the last step
+        QTest::addColumn<bool>("result");     // of the last step (true for steps without one)
+        QTest::addColumn<int>("left");        // the record's prints left
+        QTest::addColumn<bool>("marked");     // the record says a page is on its way, with the counter
+        QTest::addColumn<bool>("foundOpen");  // a start after a stop leaves the page to the printer's counter
+
+        QTest::newRow("owed -> proven") << QStringList{"prove"} << int(PageFate::Proven) << true << 2 << false << false;
+        QTest::newRow("owed, record not writable") << QStringList{"!prove"} << int(PageFate::Owed) << false << 2 << false
+                                                   << false;
+        QTest::newRow("proven -> marked") << QStringList{"prove", "mark"} << int(PageFate::Marked) << true << 2 << true
+                                          << true;
+        QTest::newRow("proven, mark not writable") << QStringList{"prove", "!mark"} << int(PageFate::Proven) << false
+                                                   << 2 << false << false;
+        QTest::newRow("marked -> counted") << QStringList{"prove", "mark", "sent"} << int(PageFate::Owed) << true << 1
+                                           << false << false;
+        QTest::newRow("marked, count not writable -> count owed")
+            << QStringList{"prove", "mark", "!sent"} << int(PageFate::CountOwed) << true << 2 << true << true;
+        QTest::newRow("count owed -> proven, count written")
+            << QStringList{"prove", "mark", "!sent", "prove"} << int(PageFate::Proven) << true << 1 << false << false;
+        QTest::newRow("marked -> owed, not sent") << QStringList{"prove", "mark", "notsent"} << int(PageFate::Owed)
+                                                  << true << 2 << false << false;
+        QTest::newRow("proven -> held") << QStringList{"prove", "!mark", "hold"} << int(PageFate::Held) << true << 2
+                                        << false << false;
+        QTest::newRow("held waits") << QStringList{"prove", "!mark", "hold", "prove"} << int(PageFate::Held) << false
+                                    << 2 << false << false;
+        QTest::newRow("held -> marked") << QStringList{"prove", "!mark", "hold", "mark"} << int(PageFate::Marked) << true
+                                        << 2 << true << true;
+        QTest::newRow("held -> owed, printer gone") << QStringList{"prove", "!mark", "hold", "notsent"}
+                                                    << int(PageFate::Owed) << true << 2 << false << false;
+        QTest::newRow("marked -> uncertain") << QStringList{"prove", "mark", "doubt"} << int(PageFate::Uncertain) << true
+                                             << 2 << true << true;
+        QTest::newRow("uncertain waits") << QStringList{"prove", "mark", "doubt", "prove"} << int(PageFate::Uncertain)
+                                         << false << 2 << true << true;
+        QTest::newRow("uncertain -> counted, the counter grew")
+            << QStringList{"prove", "mark", "doubt", "grew"} << int(PageFate::Owed) << true << 1 << false << false;
+        QTest::newRow("uncertain -> owed, the counter did not move")
+            << QStringList{"prove", "mark", "doubt", "still"} << int(PageFate::Owed) << true << 2 << false << false;
+        QTest::newRow("uncertain -> counted, the counter cannot tell")
+            << QStringList{"prove", "mark", "doubt", "unknown"} << int(PageFate::Owed) << true << 1 << false << false;
+        QTest::newRow("found on the disk -> uncertain")
+            << QStringList{"prove", "mark", "stop", "found"} << int(PageFate::Uncertain) << true << 2 << true << true;
+        QTest::newRow("found, then decided") << QStringList{"prove", "mark", "stop", "found", "grew"}
+                                             << int(PageFate::Owed) << true << 1 << false << false;
+    }
+
+    void eachTransitionAndAStopAfterIt()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(int, state);
+        QFETCH(bool, result);
+        QFETCH(int, left);
+        QFETCH(bool, marked);
+        QFETCH(bool, foundOpen);
+
+        const QString folder = m_dir.filePath(QString::number(++m_file));
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + QStringLiteral("/page_4x6.jpg");
+        QFile image(file);
+        QVERIFY(image.open(QIODevice::WriteOnly));
+        image.write("print");
+        image.close();
+        QVERIFY(PreparedFileRecord::SetPrintsLeft(file, 2));
+
+        QStringList events;
+        auto fate = std::make_unique<PageFate>();
+        const auto listen = [&events](PageFate *owner) {
+            owner->report = [&events](const QString &text) { events << text; };
+        };
+        listen(fate.get());
+        const QHash<QString, int> page{{file, 1}};
+        const QStringList ids{QStringLiteral("job")};
+        bool last = true;
+        for (QString step : std::as_const(steps)) {
+            const bool failing = step.startsWith(QLatin1Char('!'));
+            step.remove(QLatin1Char('!'));
+            if (failing && !setReadOnly(folder, true))
+                QSKIP("this file system cannot keep a folder's entries");
+            last = true;
+            if (step == QLatin1String("prove"))
+                last = fate->Prove(file);
+            else if (step == QLatin1String("mark"))
+                last = fate->Mark(page, s_printer, s_counter);
+            else if (step == QLatin1String("sent"))
+                fate->Sent(page);
+            else if (step == QLatin1String("notsent"))
+                fate->NotSent(page);
+            else if (step == QLatin1String("hold"))
+                fate->Hold(page, ids, s_printer);
+            else if (step == QLatin1String("doubt"))
+                fate->Doubt(page, ids, s_printer, s_counter);
+            else if (step == QLatin1String("grew"))
+                last = fate->Decide(file, PageFate::Grew) == 1;
+            else if (step == QLatin1String("still"))
+                last = fate->Decide(file, PageFate::Still) == 0;
+            else if (step == QLatin1String("unknown"))
+                last = fate->Decide(file, PageFate::Unknown) == 1;
+            else if (step == QLatin1String("stop")) {
+                fate = std::make_unique<PageFate>();
+                listen(fate.get());
+            } else if (step == QLatin1String("found"))
+                last = fate->Found(file);
+            else
+                QFAIL(qPrintable(step));
+            if (failing)
+                QVERIFY(setReadOnly(folder, false));
+        }
+
+        QCOMPARE(int(fate->StateOf(file)), state);
+        QCOMPARE(last, result);
+        QCOMPARE(PreparedFileRecord::PrintsLeft(file), left);
+        const PreparedFileRecord::Sending sending = PreparedFileRecord::SendingOf(file);
+        QCOMPARE(sending.HasCounter(), marked);
+        if (marked) {
+            QCOMPARE(sending.counter, s_counter);
+            QCOMPARE(sending.printerSerial, s_printer);
+            QCOMPARE(sending.prints, 1);
+        }
+        // A held or uncertain page keeps its printer from other pages.
+        const bool open = state == PageFate::Held || state == PageFate::Uncertain;
+        QCOMPARE(fate->OpenPages().contains(s_printer), open);
+        // A failed write is told once; nothing else is.
+        QCOMPARE(events.size(), steps.filter(QStringLiteral("!")).isEmpty() ? 0 : 1);
+
+        // A stop now: the next start has the disk only.
+        PageFate start;
+        QCOMPARE(start.Found(file), foundOpen);
+        if (foundOpen) {
+            const PageFate::OpenPage found = start.OpenPages().value(s_printer);
+            QCOMPARE(found.counter, s_counter);
+            QCOMPARE(found.prints.value(file), 1);
+        }
+        QCOMPARE(start.Prove(file), !foundOpen);
+    }
+
+    void theCounterJudges_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("now");
+        QTest::addColumn<int>("verdict");
+        QTest::newRow("grew") << 1200 << 1201 << int(PageFate::Grew);
+        QTest::newRow("grew by more") << 1200 << 1203 << int(PageFate::Grew);
+        QTest::newRow("did not move") << 1200 << 1200 << int(PageFate::Still);
+        QTest::newRow("went back") << 1200 << 5 << int(PageFate::Unknown);
+        QTest::newRow("not read before") << -1 << 1200 << int(PageFate::Unknown);
+        QTest::newRow("not read now") << 1200 << -1 << int(PageFate::Unknown);
+    }
+    void theCounterJudges()
+    {
+        QFETCH(int, before);
+        QFETCH(int, now);
+        QFETCH(int, verdict);
+        QCOMPARE(int(PageFate::Judge(before, now)), verdict);
+    }
+
+    // A record of an older version has no counter: a start keeps the rule
+    // of a page that may have printed for it, and the new key does not
+    // disturb a reader that does not know it.
+    void aRecordWithoutCounterIsUnderstood()
+    {
+        const QString file = m_dir.filePath(QStringLiteral("old_4x6.jpg"));
+        QFile image(file);
+        QVERIFY(image.open(QIODevice::WriteOnly));
+        image.close();
+        QFile record(PreparedFileRecord::RecordPath(file));
+        QVERIFY(record.open(QIODevice::WriteOnly));
+        record.write("3\nsending 2 15%20001\n");
+        record.close();
+        const PreparedFileRecord::Sending sending = PreparedFileRecord::SendingOf(file);
+        QVERIFY(sending.IsSet());
+        QVERIFY(!sending.HasCounter());
+        QCOMPARE(sending.printerSerial, QStringLiteral("15 001"));
+        PageFate fate;
+        QVERIFY(!fate.Found(file));
+        // With the counter, the line of the mark itself is as before.
+        QVERIFY(PreparedFileRecord::MarkSending(file, 2, QStringLiteral("15 001"), 77));
+        QVERIFY(record.open(QIODevice::ReadOnly));
+        const QByteArray bytes = record.readAll();
+        record.close();
+        QVERIFY2(bytes.contains("\nsending 2 15%20001\n"), bytes.constData());
+        QCOMPARE(PreparedFileRecord::SendingOf(file).counter, 77);
+        QVERIFY(PreparedFileRecord::ClearSending(file));
+        QVERIFY(record.open(QIODevice::ReadOnly));
+        QCOMPARE(record.readAll(), QByteArray("3\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPageFate)
+
+#include "tst_pagefate.moc"
