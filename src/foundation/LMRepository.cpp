@@ -169,8 +169,34 @@ bool LMRepository::loadSettings()
     return ReadSettingsFile(m_settingsFilePath, m_settings, &m_lastError);
 }
 
+void LMRepository::AdoptSettings(const XmlConverter::Values &values)
+{
+    if (!m_settings)
+        return;
+    m_lastError.clear();
+    XmlConverter::ApplyValues(m_settings, values);
+}
+
 bool LMRepository::ReadSettingsFile(const QString &path, SettingsModel *model, QString *reason, bool *tooLarge,
                                     QString *refusal)
+{
+    if (!model) {
+        if (refusal)
+            refusal->clear();
+        if (reason)
+            *reason = QStringLiteral("No settings to read into.");
+        if (tooLarge)
+            *tooLarge = false;
+        return false;
+    }
+    XmlConverter::Values values;
+    if (!ReadSettingsValues(path, &values, reason, tooLarge, refusal))
+        return false;
+    return XmlConverter::ApplyValues(model, values);
+}
+
+bool LMRepository::ReadSettingsValues(const QString &path, XmlConverter::Values *values, QString *reason,
+                                      bool *tooLarge, QString *refusal)
 {
     if (refusal)
         refusal->clear();
@@ -183,7 +209,7 @@ bool LMRepository::ReadSettingsFile(const QString &path, SettingsModel *model, Q
     };
     if (tooLarge)
         *tooLarge = false;
-    if (!model)
+    if (!values)
         return fail(QStringLiteral("No settings to read into."), false);
     // The file may have come with an imported archive: it is read only as
     // a plain file of bounded size, never through a link, and unpacked only
@@ -212,7 +238,7 @@ bool LMRepository::ReadSettingsFile(const QString &path, SettingsModel *model, Q
                     false);
     QString why;
     bool refused = false;
-    if (!XmlConverter::XmlToObject(xml, model, &why, &refused)) {
+    if (!XmlConverter::XmlToValues(xml, &SettingsModel::staticMetaObject, values, &why, &refused)) {
         if (refused && refusal)
             *refusal = why;
         return fail(QStringLiteral("The settings in %1 cannot be read: the file does not hold valid settings: %2")

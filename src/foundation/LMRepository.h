@@ -1,5 +1,6 @@
 #pragma once
 
+#include "XmlConverter.h"
 #include "ZovEnums.h"
 
 #include <QDateTime>
@@ -43,6 +44,10 @@ public:
     bool SaveSettings(SettingsModel *model);
     // Reads the settings file again into the existing model. No signal.
     bool ReloadSettings();
+    // Puts settings read by ReadSettingsValues (on a worker) in force in
+    // the existing model, as ReloadSettings would have read them; quick,
+    // no file is read. No signal.
+    void AdoptSettings(const XmlConverter::Values &values);
 
     BordersMap *GetBorders() const { return m_borders; }
     // Writes the borders file of one size from the list; emits
@@ -166,6 +171,10 @@ public:
     // (XmlConverter), empty otherwise.
     static bool ReadSettingsFile(const QString &path, SettingsModel *model, QString *reason,
                                  bool *tooLarge = nullptr, QString *refusal = nullptr);
+    // The same, without a model (so on any thread): the values the file
+    // holds, for AdoptSettings.
+    static bool ReadSettingsValues(const QString &path, XmlConverter::Values *values, QString *reason,
+                                   bool *tooLarge = nullptr, QString *refusal = nullptr);
 
 signals:
     void settingsChanged();

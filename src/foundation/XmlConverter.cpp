@@ -336,9 +336,10 @@ QString XmlConverter::ObjectToXml(const QObject &object, bool withDeclaration)
 
 namespace {
 
-void applyCaptured(QObject *object, const CapturedMap &found)
+XmlConverter::Values capturedValues(const QMetaObject *meta, const CapturedMap &found)
 {
-    const QMetaObject *meta = object->metaObject();
+    XmlConverter::Values values;
+    values.meta = meta;
     for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
         const QMetaProperty property = meta->property(i);
         const QString name = QString::fromLatin1(property.name());
@@ -368,8 +369,9 @@ void applyCaptured(QObject *object, const CapturedMap &found)
         }
 
         if (value.isValid())
-            property.write(object, value);
+            values.properties.append(qMakePair(i, value));
     }
+    return values;
 }
 
 } // namespace
@@ -381,7 +383,7 @@ bool XmlConverter::ReadObjectElement(QXmlStreamReader &reader, QObject *object, 
         refuse(reader, tr("An element was expected."));
     else if (collectObject(reader, object ? object->metaObject() : nullptr, &found) && !reader.hasError()) {
         if (object)
-            applyCaptured(object, found);
+            ApplyValues(object, capturedValues(object->metaObject(), found));
         return true;
     }
     if (reason)
@@ -407,7 +409,8 @@ QString XmlConverter::ReaderProblem(const QXmlStreamReader &reader)
     return tr("%1 (line %2, column %3)").arg(reader.errorString()).arg(reader.lineNumber()).arg(reader.columnNumber());
 }
 
-bool XmlConverter::XmlToObject(const QString &xml, QObject *object, QString *reason, bool *refused)
+bool XmlConverter::XmlToValues(const QString &xml, const QMetaObject *meta, Values *values, QString *reason,
+                               bool *refused)
 {
     if (refused)
         *refused = false;
@@ -421,7 +424,7 @@ bool XmlConverter::XmlToObject(const QString &xml, QObject *object, QString *rea
         case QXmlStreamReader::StartElement:
             // One root only: a second one is an error of the reader.
             root = true;
-            collectObject(reader, object ? object->metaObject() : nullptr, &found);
+            collectObject(reader, meta, &found);
             break;
         case QXmlStreamReader::DTD:
             refuse(reader, tr("A document type declaration is not taken."));
@@ -444,7 +447,35 @@ bool XmlConverter::XmlToObject(const QString &xml, QObject *object, QString *rea
             *reason = reader.hasError() ? ReaderProblem(reader) : tr("The text holds no XML element.");
         return false;
     }
-    if (object)
-        applyCaptured(object, found);
+    if (values && meta)
+        *values = capturedValues(meta, found);
     return true;
+}
+
+bool XmlConverter::XmlToObject(const QString &xml, QObject *object, QString *reason, bool *refused)
+{
+    Values values;
+    if (!XmlToValues(xml, object ? object->metaObject() : nullptr, &values, reason, refused))
+        return false;
+    if (object)
+        ApplyValues(object, values);
+    return true;
+}
+
+bool XmlConverter::ApplyValues(QObject *object, const Values &values)
+{
+    if (!object || object->metaObject() != values.meta)
+        return false;
+    for (const auto &[index, value] : values.properties)
+        values.meta->property(index).write(object, value);
+    return true;
+}
+
+XmlConverter::Values XmlConverter::ValuesOf(const QObject &object)
+{
+    Values values;
+    values.meta = object.metaObject();
+    for (int i = values.meta->propertyOffset(); i < values.meta->propertyCount(); ++i)
+        values.properties.append(qMakePair(i, values.meta->property(i).read(&object)));
+    return values;
 }

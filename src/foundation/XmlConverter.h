@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QPair>
 #include <QString>
+#include <QVariant>
 
 class QXmlStreamReader;
 
@@ -35,6 +38,24 @@ public:
     // the writer never makes) from text that is not XML at all.
     static bool XmlToObject(const QString &xml, QObject *object, QString *reason = nullptr,
                             bool *refused = nullptr);
+
+    // What a text holds for the properties of one class, read without an
+    // object of it (so on any thread), to be put in force later by
+    // ApplyValues: property index and value in declaration order; the
+    // properties the text lacks are not there (they keep their value).
+    struct Values
+    {
+        const QMetaObject *meta = nullptr;
+        QList<QPair<int, QVariant>> properties;
+    };
+    // As XmlToObject, into values of the class meta describes.
+    static bool XmlToValues(const QString &xml, const QMetaObject *meta, Values *values, QString *reason = nullptr,
+                            bool *refused = nullptr);
+    // Writes the values into the object, which must be of their class
+    // (false, the object unchanged, otherwise). Quick: no text is read.
+    static bool ApplyValues(QObject *object, const Values &values);
+    // Every property the object's own class declares, as it holds them now.
+    static Values ValuesOf(const QObject &object);
 
     // Reads the element at whose start the reader stands, up to its end
     // element, into the object (null: checked only). On a refusal the

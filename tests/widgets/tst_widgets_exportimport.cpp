@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QProgressBar>
+#include <QRandomGenerator>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -27,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 #include <sys/stat.h>
@@ -522,6 +524,59 @@ private slots:
         QVERIFY2(reason.contains(why), qPrintable(reason));
         QCOMPARE(repositorySnapshot(), before);
         QCOMPARE(settings()->Language(), language);
+    }
+
+    // The largest settings file the station takes, made to cost the most:
+    // a megabyte of text that barely compresses (random letters in a
+    // comment). It is imported, and the window's thread never spends more
+    // than a frame (16 ms) on the import's completion: the file is
+    // unscrambled and read on the worker, the window only puts the values
+    // in force. The fastest of a few imports, so that a busy machine does
+    // not fail it.
+    void theLargestSettingsFileDoesNotHoldUpTheWindow()
+    {
+        QRandomGenerator random(33);
+        QByteArray letters(LMRepository::s_maxSettingsTextBytes - 256, 'a');
+        for (char &letter : letters)
+            letter = char('a' + random.bounded(26));
+        const QStringList languages = {QStringLiteral("fr_FR"), QStringLiteral("es_ES"), QStringLiteral("pl_PL")};
+        qint64 fastest = std::numeric_limits<qint64>::max();
+        for (const QString &language : languages) {
+            QByteArray xml = "<?xml version=\"1.0\"?>\n<Settings>\n <language>" + language.toUtf8()
+                             + "</language>\n<!--";
+            xml.append(letters);
+            xml.append("-->\n</Settings>\n");
+            QVERIFY(xml.size() <= LMRepository::s_maxSettingsTextBytes);
+            QVERIFY(xml.size() > LMRepository::s_maxSettingsTextBytes - 1024);
+            const QByteArray settingsFile = scrambled(xml);
+            QVERIFY(settingsFile.size() <= LMRepository::s_maxSettingsFileBytes);
+            QVERIFY(settingsFile.size() > LMRepository::s_maxSettingsFileBytes / 2); // it barely compresses
+            const QString archive = archiveOf(QStringLiteral("largest.zip"), settingsFile, "large profile", 0644, 0600);
+            QVERIFY(!archive.isEmpty());
+
+            Messages messages;
+            ExportImportSettingTab tab(repository(), m_app);
+            FileDialogs dialogs({archive});
+            tab.findChild<QPushButton *>(QStringLiteral("importButton"))->click();
+            // Each turn of the event loop timed on its own: the longest is
+            // the longest the window could not draw.
+            qint64 longest = 0;
+            QElapsedTimer turn;
+            QDeadlineTimer deadline(60000);
+            while (tab.IsBusy() && !deadline.hasExpired()) {
+                turn.start();
+                QCoreApplication::processEvents();
+                longest = qMax(longest, turn.nsecsElapsed() / 1000);
+                QThread::usleep(200);
+            }
+            QVERIFY(!tab.IsBusy());
+            QCOMPARE(messages.texts(), QStringList{QStringLiteral("Settings and borders imported correctly")});
+            QCOMPARE(settings()->Language(), language);
+            fastest = qMin(fastest, longest);
+        }
+        qInfo("the longest turn of the event loop: %.1f ms", double(fastest) / 1000.0);
+        QVERIFY2(fastest < 16000,
+                 qPrintable(QStringLiteral("the window stood still for %1 ms").arg(double(fastest) / 1000.0)));
     }
 
     // The imported files take the modes the station gives its own: the

@@ -225,6 +225,19 @@ SettingsArchive::Staged SettingsArchive::Stage(const Targets &targets, const QSt
         }
         *part.staged = copy;
     }
+    if (!staged.settings.isEmpty()) {
+        // The staged copy, the very file the swap puts in place, read here
+        // rather than in the window (a settings file at its bound takes
+        // tens of milliseconds to unscramble and read): the swap then only
+        // puts the values in force.
+        auto values = std::make_shared<XmlConverter::Values>();
+        QString why;
+        const QString file = QDir(staged.settings).filePath(LMRepository::s_settingsXmlFileName);
+        if (LMRepository::ReadSettingsValues(file, values.get(), &why))
+            staged.settingsValues = values;
+        else
+            qDebug() << "SettingsArchive::Stage the settings of the archive cannot be read:" << why;
+    }
     if (!staged.borders.isEmpty()) {
         // Read here rather than in the window: the swap then only hands
         // the records over.
@@ -284,26 +297,34 @@ SettingsArchive::ImportResult SettingsArchive::Commit(LMRepository *repository, 
     } else if (staged.settings.isEmpty() && !staged.settingsFailed && !staged.icc.isEmpty()) {
         unit << iccName; // an archive with profiles only
     }
-    if (!unit.isEmpty()) {
+    // Settings that could not be read on the worker are not swapped in,
+    // nor their profiles.
+    const bool withSettings = unit.contains(settingsName);
+    if (withSettings && !staged.settingsValues) {
+        qDebug() << "SettingsArchive::Commit imported settings cannot be loaded; previous ones kept";
+    } else if (!unit.isEmpty()) {
         QString why;
+        // What is in force now, put back as it was should the swap not
+        // last.
+        const XmlConverter::Values earlier =
+            withSettings && repository->GetSettings() ? XmlConverter::ValuesOf(*repository->GetSettings())
+                                                      : XmlConverter::Values();
         if (!FolderSwap::SwapIn(parent, staged.settingsId, unit, &why)) {
             qDebug() << "SettingsArchive::Commit settings not swapped in:" << why;
             result.problem = tr("The settings could not be put in place: %1").arg(why);
-        } else if (!unit.contains(settingsName) || repository->ReloadSettings()) {
+        } else {
+            if (withSettings)
+                repository->AdoptSettings(*staged.settingsValues);
             if (FolderSwap::Commit(parent, staged.settingsId, &why)) {
-                result.settingsImported = unit.contains(settingsName);
+                result.settingsImported = withSettings;
             } else {
                 // The swap was undone: the earlier settings are in force
                 // again, as a later start finds them.
                 qDebug() << "SettingsArchive::Commit settings not made lasting:" << why;
                 result.problem = tr("The settings could not be put in place: %1").arg(why);
-                if (unit.contains(settingsName) && !repository->ReloadSettings())
-                    qDebug() << "SettingsArchive::Commit the earlier settings cannot be loaded again";
+                if (withSettings)
+                    repository->AdoptSettings(earlier);
             }
-        } else {
-            qDebug() << "SettingsArchive::Commit imported settings cannot be loaded; previous ones restored";
-            FolderSwap::RollBack(parent, staged.settingsId);
-            repository->ReloadSettings();
         }
     }
 

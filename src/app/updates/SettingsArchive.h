@@ -13,11 +13,11 @@ class LMApplication;
 
 // Moving a station's configuration between stations as a ZIP archive of
 // repository folders ("settings" and "icc", "borders"), and packing the log
-// folder for support. Packing, unpacking and the copies of an import wait
-// for tools and disks and run on a worker (Export, Unpack, Stage); only
-// the last quick step of an import, which swaps the staged folders in and
-// reloads the settings model and the borders, runs on the GUI thread
-// (Commit).
+// folder for support. Packing, unpacking, the copies of an import and the
+// reading of what it brings wait for tools and disks or cost time and run
+// on a worker (Export, Unpack, Stage); only the last quick step of an
+// import, which swaps the staged folders in and puts the settings and
+// borders read on the worker in force, runs on the GUI thread (Commit).
 class SettingsArchive
 {
 public:
@@ -91,6 +91,10 @@ public:
         // thread), so that the swap only hands them to the repository;
         // null when the borders are not staged or cannot be read.
         std::shared_ptr<LMRepository::BordersMap> borderRecords;
+        // Likewise the staged settings, read, unscrambled and checked on
+        // the worker: the swap only puts these values in force. Null when
+        // the settings are not staged or cannot be read.
+        std::shared_ptr<const XmlConverter::Values> settingsValues;
     };
     // On a worker: copies what the unpacked folder holds beside the
     // targets, with the modes the station gives its own files (the settings
@@ -103,10 +107,11 @@ public:
 
     // On the GUI thread, quick: swaps the staged folders in (FolderSwap:
     // one step each where the file system allows, journalled, so that a
-    // stop at any moment leaves the old unit or the new one whole) and
-    // reloads. The settings and the ICC folder are one unit: both are
-    // replaced together, and both are put back when the imported settings
-    // cannot be loaded. The borders likewise on their own. A folder the
+    // stop at any moment leaves the old unit or the new one whole) and puts
+    // the settings and borders read on the worker in force; no file is
+    // read here. The settings and the ICC folder are one unit: both are
+    // replaced together, and neither when the imported settings cannot be
+    // loaded. The borders likewise on their own. A folder the
     // archive lacks is left as it is. The folders that are no longer needed
     // (the previous ones, staged ones not used) are added to *leftovers for
     // removal on a worker. A swap that cannot be made lasting is undone at
