@@ -363,6 +363,14 @@ enum zovemu_direction { ZOVEMU_OUT = 0, ZOVEMU_IN = 1 };
  * for OUT, only the bytes moved reach the printer. */
 int zovemu_short_transfer(int id, int direction, int nth, int bytes);
 
+/* The nth next bulk transfer in that direction moves bytes bytes (-1: all it
+ * was asked for) and then reports error (a LIBUSB_ERROR_* value) with the
+ * count of the bytes moved, as libusb does for a transfer that timed out or
+ * stalled after part or all of its data went. The bytes moved reach the
+ * printer (OUT) or the caller (IN; when bytes is not -1, the rest of that
+ * reply is dropped). 0 or -1. */
+int zovemu_transfer_error(int id, int direction, int nth, int bytes, int error);
+
 /* Drop every pending injection of a printer (0 = all printers). */
 void zovemu_clear_failures(int id);
 

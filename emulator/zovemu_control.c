@@ -669,6 +669,19 @@ int zovemu_short_transfer(int id, int direction, int nth, int bytes)
     return add_injection(id, &inj);
 }
 
+int zovemu_transfer_error(int id, int direction, int nth, int bytes, int error)
+{
+    if ((direction != ZOVEMU_IN && direction != ZOVEMU_OUT) || nth < 1 || bytes < -1 || error >= 0)
+        return -1;
+    emu_injection inj = {0};
+    inj.kind = EMU_INJ_SHORT;
+    inj.direction = direction;
+    inj.skip = nth - 1;
+    inj.bytes = bytes;
+    inj.error = error;
+    return add_injection(id, &inj);
+}
+
 void zovemu_clear_failures(int id)
 {
     emu_lock();

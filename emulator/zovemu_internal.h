@@ -39,8 +39,8 @@ typedef struct emu_injection {
     char parameter[17];
     int any_parameter;
     int phase;
-    int direction;     /* EMU_INJ_SHORT */
-    int bytes;
+    int direction;     /* EMU_INJ_SHORT: also a late error in error */
+    int bytes;         /* bytes the transfer moves, -1 all */
     struct emu_injection *next;
 } emu_injection;
 
