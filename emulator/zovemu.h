@@ -345,10 +345,13 @@ enum zovemu_phase {
                               (the header does not reach the printer) */
     ZOVEMU_AT_PAYLOAD = 1, /* the first OUT transfer of the payload fails */
     ZOVEMU_AT_REPLY = 2,   /* the first IN transfer of the reply fails */
-    ZOVEMU_AFTER_HEADER = 3 /* the header reaches the printer (a command
-                               without payload runs) and then the OUT transfer
-                               that completed it fails, reporting no byte
-                               moved: the sender cannot tell it arrived */
+    ZOVEMU_AFTER_HEADER = 3, /* the header reaches the printer (a command
+                                without payload runs) and then the OUT transfer
+                                that completed it fails, reporting no byte
+                                moved: the sender cannot tell it arrived */
+    ZOVEMU_AFTER_SENT = 4    /* as ZOVEMU_AFTER_HEADER, but the failing
+                                transfer reports every byte moved (a late
+                                time-out or a stall after the data) */
 };
 
 /* Fail the occurrence-th next exchange (1 = the next) with that command and

@@ -643,7 +643,7 @@ int zovemu_fail_command(int id, const char *command, const char *parameter, int 
                         int phase, int error)
 {
     if (!command || occurrence < 1 || error >= 0 || phase < ZOVEMU_AT_HEADER ||
-        phase > ZOVEMU_AFTER_HEADER)
+        phase > ZOVEMU_AFTER_SENT)
         return -1;
     emu_injection inj = {0};
     inj.kind = EMU_INJ_COMMAND;

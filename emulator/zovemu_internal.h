@@ -89,6 +89,7 @@ typedef struct emu_printer {
     int payload_fail_error;     /* armed failure of the payload, 0 when none */
     int delivered_fail_error;   /* the current OUT transfer reached the printer
                                    and then reports this failure, 0 when none */
+    int delivered_fail_moved;   /* ... with every byte reported moved */
     int starts_seen;            /* START commands received, for start_error */
 
     /* IN stream */

@@ -775,24 +775,27 @@ int LIBUSB_CALL libusb_control_transfer(libusb_device_handle *handle, uint8_t re
 
 /* A transfer injection of that direction due now: 1 with the bytes it lets
  * move (-1: all that was asked) and the error it then reports (0: none),
- * else 0. */
+ * else 0. Every injection waiting for a later transfer counts this one. */
 static int transfer_injection_due(emu_printer *p, int direction, int *bytes, int *error)
 {
+    emu_injection **due = NULL;
     for (emu_injection **q = &p->injections; *q; q = &(*q)->next) {
         emu_injection *inj = *q;
         if (inj->kind != EMU_INJ_SHORT || inj->direction != direction)
             continue;
-        if (inj->skip > 0) {
+        if (inj->skip > 0)
             inj->skip--;
-            continue;
-        }
-        *bytes = inj->bytes;
-        *error = inj->error;
-        *q = inj->next;
-        free(inj);
-        return 1;
+        else if (!due)
+            due = q;
     }
-    return 0;
+    if (!due)
+        return 0;
+    emu_injection *inj = *due;
+    *bytes = inj->bytes;
+    *error = inj->error;
+    *due = inj->next;
+    free(inj);
+    return 1;
 }
 
 int LIBUSB_CALL libusb_bulk_transfer(libusb_device_handle *handle, unsigned char endpoint,
