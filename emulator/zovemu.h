@@ -345,10 +345,13 @@ enum zovemu_phase {
                               (the header does not reach the printer) */
     ZOVEMU_AT_PAYLOAD = 1, /* the first OUT transfer of the payload fails */
     ZOVEMU_AT_REPLY = 2,   /* the first IN transfer of the reply fails */
-    ZOVEMU_AFTER_HEADER = 3 /* the header reaches the printer (a command
-                               without payload runs) and then the OUT transfer
-                               that completed it fails, reporting no byte
-                               moved: the sender cannot tell it arrived */
+    ZOVEMU_AFTER_HEADER = 3, /* the header reaches the printer (a command
+                                without payload runs) and then the OUT transfer
+                                that completed it fails, reporting no byte
+                                moved: the sender cannot tell it arrived */
+    ZOVEMU_AFTER_SENT = 4    /* as ZOVEMU_AFTER_HEADER, but the failing
+                                transfer reports every byte moved (a late
+                                time-out or a stall after the data) */
 };
 
 /* Fail the occurrence-th next exchange (1 = the next) with that command and
@@ -362,6 +365,14 @@ enum zovemu_direction { ZOVEMU_OUT = 0, ZOVEMU_IN = 1 };
  * bytes bytes (fewer than asked). For IN, the rest of that reply is dropped;
  * for OUT, only the bytes moved reach the printer. */
 int zovemu_short_transfer(int id, int direction, int nth, int bytes);
+
+/* The nth next bulk transfer in that direction moves bytes bytes (-1: all it
+ * was asked for) and then reports error (a LIBUSB_ERROR_* value) with the
+ * count of the bytes moved, as libusb does for a transfer that timed out or
+ * stalled after part or all of its data went. The bytes moved reach the
+ * printer (OUT) or the caller (IN; when bytes is not -1, the rest of that
+ * reply is dropped). 0 or -1. */
+int zovemu_transfer_error(int id, int direction, int nth, int bytes, int error);
 
 /* Drop every pending injection of a printer (0 = all printers). */
 void zovemu_clear_failures(int id);

@@ -643,7 +643,7 @@ int zovemu_fail_command(int id, const char *command, const char *parameter, int 
                         int phase, int error)
 {
     if (!command || occurrence < 1 || error >= 0 || phase < ZOVEMU_AT_HEADER ||
-        phase > ZOVEMU_AFTER_HEADER)
+        phase > ZOVEMU_AFTER_SENT)
         return -1;
     emu_injection inj = {0};
     inj.kind = EMU_INJ_COMMAND;
@@ -666,6 +666,19 @@ int zovemu_short_transfer(int id, int direction, int nth, int bytes)
     inj.direction = direction;
     inj.skip = nth - 1;
     inj.bytes = bytes;
+    return add_injection(id, &inj);
+}
+
+int zovemu_transfer_error(int id, int direction, int nth, int bytes, int error)
+{
+    if ((direction != ZOVEMU_IN && direction != ZOVEMU_OUT) || nth < 1 || bytes < -1 || error >= 0)
+        return -1;
+    emu_injection inj = {0};
+    inj.kind = EMU_INJ_SHORT;
+    inj.direction = direction;
+    inj.skip = nth - 1;
+    inj.bytes = bytes;
+    inj.error = error;
     return add_injection(id, &inj);
 }
 

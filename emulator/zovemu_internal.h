@@ -39,8 +39,8 @@ typedef struct emu_injection {
     char parameter[17];
     int any_parameter;
     int phase;
-    int direction;     /* EMU_INJ_SHORT */
-    int bytes;
+    int direction;     /* EMU_INJ_SHORT: also a late error in error */
+    int bytes;         /* bytes the transfer moves, -1 all */
     struct emu_injection *next;
 } emu_injection;
 
@@ -89,6 +89,7 @@ typedef struct emu_printer {
     int payload_fail_error;     /* armed failure of the payload, 0 when none */
     int delivered_fail_error;   /* the current OUT transfer reached the printer
                                    and then reports this failure, 0 when none */
+    int delivered_fail_moved;   /* ... with every byte reported moved */
     int starts_seen;            /* START commands received, for start_error */
 
     /* IN stream */

@@ -773,23 +773,29 @@ int LIBUSB_CALL libusb_control_transfer(libusb_device_handle *handle, uint8_t re
 /* Bulk transfers                                                     */
 /* ---------------------------------------------------------------- */
 
-/* A short-transfer injection of that direction due now: its byte count, or -1. */
-static int short_due(emu_printer *p, int direction)
+/* A transfer injection of that direction due now: 1 with the bytes it lets
+ * move (-1: all that was asked) and the error it then reports (0: none),
+ * else 0. Every injection waiting for a later transfer counts this one. */
+static int transfer_injection_due(emu_printer *p, int direction, int *bytes, int *error)
 {
+    emu_injection **due = NULL;
     for (emu_injection **q = &p->injections; *q; q = &(*q)->next) {
         emu_injection *inj = *q;
         if (inj->kind != EMU_INJ_SHORT || inj->direction != direction)
             continue;
-        if (inj->skip > 0) {
+        if (inj->skip > 0)
             inj->skip--;
-            continue;
-        }
-        int bytes = inj->bytes;
-        *q = inj->next;
-        free(inj);
-        return bytes;
+        else if (!due)
+            due = q;
     }
-    return -1;
+    if (!due)
+        return 0;
+    emu_injection *inj = *due;
+    *bytes = inj->bytes;
+    *error = inj->error;
+    *due = inj->next;
+    free(inj);
+    return 1;
 }
 
 int LIBUSB_CALL libusb_bulk_transfer(libusb_device_handle *handle, unsigned char endpoint,
@@ -822,7 +828,10 @@ int LIBUSB_CALL libusb_bulk_transfer(libusb_device_handle *handle, unsigned char
         return LIBUSB_ERROR_NOT_FOUND;
     }
     int moved = 0;
-    int limit = short_due(p, in ? ZOVEMU_IN : ZOVEMU_OUT);
+    int limit = -1;
+    int late_error = 0;
+    if (!transfer_injection_due(p, in ? ZOVEMU_IN : ZOVEMU_OUT, &limit, &late_error))
+        limit = -1;
     int want = (limit >= 0 && limit < length) ? limit : length;
     if (in) {
         error = emu_bulk_in(p, data, want, &moved);
@@ -835,6 +844,10 @@ int LIBUSB_CALL libusb_bulk_transfer(libusb_device_handle *handle, unsigned char
     } else {
         error = emu_bulk_out(p, data, want, &moved);
     }
+    /* A transfer that timed out or stalled after moving its bytes: libusb
+     * reports the error together with the count of what moved. */
+    if (!error && late_error)
+        error = late_error;
     if (transferred)
         *transferred = moved;
     const int hold = p->hold_due;

@@ -425,8 +425,10 @@ static void header_complete(emu_printer *p)
         }
         if (inj->phase == ZOVEMU_AT_PAYLOAD && h.length > 0 && h.kind != KIND_QUERY)
             p->payload_fail_error = inj->error;
-        else if (inj->phase == ZOVEMU_AFTER_HEADER)
+        else if (inj->phase == ZOVEMU_AFTER_HEADER || inj->phase == ZOVEMU_AFTER_SENT) {
             p->delivered_fail_error = inj->error;
+            p->delivered_fail_moved = inj->phase == ZOVEMU_AFTER_SENT;
+        }
         else if (inj->phase == ZOVEMU_AT_REPLY && h.kind == KIND_QUERY)
             p->reply_fail_error = inj->error;
         else
@@ -450,6 +452,7 @@ static void header_complete(emu_printer *p)
     if (strcmp(h.command, "CNTRL") == 0 && strcmp(h.parameter, "START") == 0 && ++p->starts_seen == p->cfg.start_error &&
         !p->delivered_fail_error) {
         p->delivered_fail_error = LIBUSB_ERROR_TIMEOUT;
+        p->delivered_fail_moved = 0;
         if (index >= 0)
             emu.logs[index].entry.failed = 1;
         emu_output_line(p, "START received, its transfer reports a time-out");
@@ -612,8 +615,9 @@ int emu_bulk_out(emu_printer *p, const unsigned char *data, int length, int *mov
     if (p->delivered_fail_error) {
         /* Everything arrived and ran; only the sender hears of a failure. */
         error = p->delivered_fail_error;
+        *moved = p->delivered_fail_moved ? length : 0;
         p->delivered_fail_error = 0;
-        *moved = 0;
+        p->delivered_fail_moved = 0;
         return error;
     }
     *moved = length;

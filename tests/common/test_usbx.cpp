@@ -255,3 +255,81 @@ TEST_F(UsbLink, TransfersMoveChunksAndFailOnShortOrBrokenTransfers)
     EXPECT_EQ(0, usbx_context_close(context));
     EXPECT_EQ(-1002, usbx_context_close(nullptr));
 }
+
+// libusb reports a late time-out or stall together with the count of what
+// moved. An OUT chunk that went out whole reached the printer and is sent;
+// one cut short is a failure, and so is an IN transfer with an error.
+TEST_F(UsbLink, AnErrorAfterAWholeOutChunkCountsAsSentAndAPartialOneFails)
+{
+    const std::string command = header("CNTRL", "OVERCOAT", 993) + std::string(993, 'x');
+    const auto *bytes = reinterpret_cast<const unsigned char *>(command.data());
+    // A fresh printer for each case: a command cut short leaves its stream
+    // in the middle of the payload.
+    auto freshPrinter = [this](usbx_context_t *&context) {
+        listx_destroy_with_data(&m_list, usbx_context_destroy_element);
+        zovemu_reset();
+        const int id = addPrinter(0x1343, 0x0003, "L", "L");
+        EXPECT_EQ(0, usbx_query_devices(&m_list, acceptVt15, nullptr, noSerial));
+        context = contexts().at(0);
+        s_fixedSerial = "L";
+        EXPECT_EQ(0, usbx_context_open(context, fixedSerial));
+        return id;
+    };
+
+    struct Case {
+        const char *what;
+        int transfer; // which of the three transfers of 512, 512 and 1 bytes
+        int moved;    // bytes it moves before the error, -1 all
+        int error;
+        int result;
+        int transfers; // OUT transfers the send made
+        long received; // payload bytes the printer holds, -1 no header arrived
+    };
+    const Case cases[] = {
+        {"header chunk whole, time-out", 1, -1, LIBUSB_ERROR_TIMEOUT, 0, 3, 993},
+        {"middle chunk whole, stall", 2, -1, LIBUSB_ERROR_PIPE, 0, 3, 993},
+        {"last chunk whole, I/O error", 3, -1, LIBUSB_ERROR_IO, 0, 3, 993},
+        {"middle chunk cut short", 2, 100, LIBUSB_ERROR_TIMEOUT, -2007, 2, 480 + 100},
+        {"middle chunk one byte short", 2, 511, LIBUSB_ERROR_TIMEOUT, -2007, 2, 480 + 511},
+        {"header chunk moved nothing", 1, 0, LIBUSB_ERROR_TIMEOUT, -2007, 1, -1},
+        {"last chunk moved nothing", 3, 0, LIBUSB_ERROR_NO_DEVICE, -2007, 3, 992},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        usbx_context_t *context = nullptr;
+        const int id = freshPrinter(context);
+        ASSERT_NE(nullptr, context);
+        ASSERT_EQ(0, zovemu_transfer_error(id, ZOVEMU_OUT, c.transfer, c.moved, c.error));
+        EXPECT_EQ(c.result, usbx_send_data(context, bytes, static_cast<int>(command.size())));
+        EXPECT_EQ(c.transfers, zovemu_call_count(id, ZOVEMU_CALL_BULK_OUT));
+        if (c.received < 0) {
+            EXPECT_EQ(0, zovemu_log_count(id));
+        } else {
+            zovemu_log_entry entry;
+            ASSERT_EQ(1, zovemu_log_count(id));
+            ASSERT_EQ(0, zovemu_log_get(id, 0, &entry));
+            EXPECT_STREQ("OVERCOAT", entry.parameter);
+            EXPECT_EQ(c.received, entry.payload_received);
+        }
+        if (c.result == 0) {
+            // The stream goes on: a query after it is answered.
+            const int departures = zovemu_protocol_errors(id);
+            const std::string status = header("STATUS", "", 0);
+            ASSERT_EQ(0, usbx_send_data(context, reinterpret_cast<const unsigned char *>(status.data()), 32));
+            unsigned char reply[13] = {0};
+            EXPECT_EQ(0, usbx_read_data(context, reply, 13));
+            EXPECT_EQ("0000000500000", std::string(reinterpret_cast<char *>(reply), 13));
+            EXPECT_EQ(departures, zovemu_protocol_errors(id)) << zovemu_last_protocol_error(id);
+        }
+    }
+
+    // A reply whose bytes all came with an error stays a failed read.
+    usbx_context_t *context = nullptr;
+    const int id = freshPrinter(context);
+    ASSERT_NE(nullptr, context);
+    const std::string status = header("STATUS", "", 0);
+    ASSERT_EQ(0, usbx_send_data(context, reinterpret_cast<const unsigned char *>(status.data()), 32));
+    ASSERT_EQ(0, zovemu_transfer_error(id, ZOVEMU_IN, 1, -1, LIBUSB_ERROR_TIMEOUT));
+    unsigned char reply[8] = {0};
+    EXPECT_EQ(-2008, usbx_read_data(context, reply, 8));
+}

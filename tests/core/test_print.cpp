@@ -360,6 +360,44 @@ TEST_F(PrintSequence, AStartWhoseTransferFailsIsUncertain)
     }
 }
 
+// A START whose transfer took all its bytes and then reported a late
+// time-out or a stall reached the printer: the page is sent, not left to
+// the printer's counter, and a plane that went out whole is no failure.
+TEST_F(PrintSequence, AnErrorAfterEveryByteWentIsNoFailure)
+{
+    struct Row
+    {
+        const char *what;
+        const char *parameter;
+        int error;
+    };
+    const Row rows[] = {
+        {"START, late time-out", "START", LIBUSB_ERROR_TIMEOUT},
+        {"START, stall after the data", "START", LIBUSB_ERROR_PIPE},
+        {"BUFFCNTRL, late time-out", "BUFFCNTRL", LIBUSB_ERROR_TIMEOUT},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        zovemu_reset();
+        listx_destroy_with_data(&m_devices, usbx_context_destroy_element);
+        zov_core_print_rule_destroy(&m_rule);
+        const int id = addPrinter("VT15", "S-2");
+        discover();
+        zov_core_print_rule_t *rule = makeRule("S-2", "VT15", "00000002", "00000000", 1920, 2);
+        ASSERT_EQ(0, zovemu_fail_command(id, "CNTRL", row.parameter, 1, ZOVEMU_AFTER_SENT, row.error));
+        int state = -1;
+        EXPECT_EQ(0, zov_core_send_print_rule(rule, &state));
+        EXPECT_EQ(ZOV_CORE_STATE_SENT, state);
+        ASSERT_EQ(1, zovemu_page_count(id));
+        zovemu_page page;
+        ASSERT_EQ(0, zovemu_page_get(id, 0, &page));
+        EXPECT_EQ(1, page.started);
+        EXPECT_TRUE(page.ok) << page.error;
+        EXPECT_EQ(0, zovemu_protocol_errors(id)) << zovemu_last_protocol_error(id);
+        EXPECT_EQ(0, zovemu_open_handles(0));
+    }
+}
+
 TEST_F(PrintSequence, PlaneNamesAndMissingBitmaps)
 {
     const int id = addPrinter("VT15", "N-1");

@@ -861,6 +861,68 @@ TEST_F(Emulator, AStartThatArrivesMayReportAFailure)
     EXPECT_EQ(zovemu_protocol_errors(id), 0);
 }
 
+// A transfer may report an error after its data moved, with the count of
+// what moved: all of it (a late time-out, a stall after the data) or a part.
+TEST_F(Emulator, ATransferMayReportAnErrorAfterItsBytesMoved)
+{
+    int id = zovemu_add_model("VT15", "I4");
+    const int w = 1920;
+    std::vector<unsigned char> px(w * 2, 3);
+    std::string pl = plane(w, 2, 300, px);
+    Link link("I4");
+    auto transfer = [&link](unsigned char endpoint, std::string &bytes, int *moved) {
+        return libusb_bulk_transfer(link.handle, endpoint, reinterpret_cast<unsigned char *>(&bytes[0]),
+                                    int(bytes.size()), moved, 20000);
+    };
+
+    // START by command: it runs, and its transfer reports all 32 bytes moved.
+    ASSERT_EQ(zovemu_fail_command(id, "CNTRL", "START", 1, ZOVEMU_AFTER_SENT, LIBUSB_ERROR_PIPE), 0);
+    send_page(link, "00000002", pl, pl, pl, false);
+    std::string start = header("CNTRL", "START", 0);
+    int moved = -1;
+    EXPECT_EQ(transfer(0x02, start, &moved), LIBUSB_ERROR_PIPE);
+    EXPECT_EQ(moved, 32);
+    zovemu_page p;
+    ASSERT_EQ(zovemu_page_get(id, 0, &p), 0);
+    EXPECT_EQ(p.started, 1);
+
+    // The second OUT transfer from now moves all its bytes and fails; the
+    // third moves 10 of 32 and fails, and only those 10 reach the printer.
+    // (Each injection counts from when it was made.)
+    ASSERT_EQ(zovemu_transfer_error(id, ZOVEMU_OUT, 2, -1, LIBUSB_ERROR_TIMEOUT), 0);
+    ASSERT_EQ(zovemu_transfer_error(id, ZOVEMU_OUT, 3, 10, LIBUSB_ERROR_IO), 0);
+    std::string overcoat = header("CNTRL", "OVERCOAT", 8) + "00000002";
+    std::string first = overcoat.substr(0, 20), rest = overcoat.substr(20);
+    moved = -1;
+    EXPECT_EQ(transfer(0x02, first, &moved), 0);
+    EXPECT_EQ(moved, 20);
+    moved = -1;
+    EXPECT_EQ(transfer(0x02, rest, &moved), LIBUSB_ERROR_TIMEOUT);
+    EXPECT_EQ(moved, 20);
+    std::string fver = header("INFO", "FVER", 0);
+    moved = -1;
+    EXPECT_EQ(transfer(0x02, fver, &moved), LIBUSB_ERROR_IO);
+    EXPECT_EQ(moved, 10);
+    EXPECT_NE(log_text(id).find("CNTRL OVERCOAT 8 00000002"), std::string::npos);
+    EXPECT_EQ(log_text(id, 1).find("INFO FVER"), std::string::npos);
+
+    // IN: the reply's bytes come with the error, the rest stays to be read.
+    ASSERT_EQ(link.send(fver.substr(10)), 0); // the rest of the cut header
+    EXPECT_NE(log_text(id, 1).find("INFO FVER"), std::string::npos);
+    ASSERT_EQ(zovemu_transfer_error(id, ZOVEMU_IN, 1, -1, LIBUSB_ERROR_TIMEOUT), 0);
+    std::string size(8, '\0');
+    moved = -1;
+    EXPECT_EQ(transfer(0x81, size, &moved), LIBUSB_ERROR_TIMEOUT);
+    EXPECT_EQ(moved, 8);
+    std::string body;
+    EXPECT_EQ(link.read(std::stoi(size), body), 0);
+    EXPECT_EQ(int(body.size()), std::stoi(size));
+    EXPECT_EQ(zovemu_protocol_errors(id), 0) << zovemu_last_protocol_error(id);
+
+    EXPECT_EQ(zovemu_transfer_error(id, ZOVEMU_OUT, 1, -2, LIBUSB_ERROR_IO), -1);
+    EXPECT_EQ(zovemu_transfer_error(id, ZOVEMU_OUT, 1, -1, 0), -1);
+}
+
 // The life counter outlives the program in the output folder.
 TEST_F(Emulator, TheLifeCounterIsKeptInTheOutputFolder)
 {
