@@ -53,6 +53,19 @@ void replaceText(char **field, char *value)
     *field = value;
 }
 
+// The life counter to measure a page against: only a printer that is not
+// printing has counted every page it took (a printer may count a page when
+// it ends). A printer at work gives none (-1): should the page's START be
+// uncertain, the page is then counted as one that may have printed, with
+// its event, rather than judged from a count that may still grow by an
+// earlier page.
+int baselineCounter(const zov_message_printer_t *printer)
+{
+    if (!printer || printer->status == ZOV_CORE_STATUS_PRINTING || printer->status == ZOV_CORE_STATUS_UNREADABLE)
+        return -1;
+    return printer->counter_life;
+}
+
 // Every snapshot of the connected devices, in device order. The device list
 // must outlive the snapshots (they borrow its contexts).
 QList<zov_message_printer_t *> readSnapshots(listx_t **devices)
@@ -498,7 +511,7 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
                     input.pageNotSent(page.jobIds);
                 continue;
             }
-            if (printer && input.pageSending && input.pageSending(page.jobIds, serial, printer->counter_life)) {
+            if (printer && input.pageSending && input.pageSending(page.jobIds, serial, baselineCounter(printer))) {
                 int state = -1;
                 zov_core_send_start(printer->usb_context, &state);
                 qDebug().noquote() << "ZovInterface::Print START of the held page to" << serial << "state" << state;
@@ -511,7 +524,7 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
                     m_lastPrintTime.insert(serial, QDateTime::currentDateTime());
                 } else if (state == ZOV_CORE_STATE_UNCERTAIN) {
                     if (input.pageUncertain)
-                        input.pageUncertain(page.jobIds, serial, printer->counter_life);
+                        input.pageUncertain(page.jobIds, serial, baselineCounter(printer));
                 } else if (input.pageHeld) {
                     input.pageHeld(page.jobIds, serial);
                 }
@@ -711,7 +724,7 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
         }
         bool announced = false;
         // Nothing else goes to the printer between the snapshot and this page.
-        const int counter = printer ? printer->counter_life : -1;
+        const int counter = baselineCounter(printer);
         const auto beforeSend = [&](const QString &printerSerial) {
             announced = true;
             return !input.pageSending || input.pageSending(ids, printerSerial, counter);
