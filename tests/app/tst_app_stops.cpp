@@ -19,6 +19,7 @@
 #include "PrintsTestSupport.h"
 #include "ProgramFolderSupport.h"
 #include "OptionsContainerDialog.h"
+#include "OwnMounts.h"
 #include "QMessageBoxHelper.h"
 #include "QuitOnSignals.h"
 #include "SettingTabFactory.h"
@@ -44,10 +45,7 @@
 #include <memory>
 #include <unistd.h>
 
-#include <fcntl.h>
-#include <sched.h>
 #include <sys/mount.h>
-#include <unistd.h>
 
 namespace {
 
@@ -71,33 +69,6 @@ const ZovEnums::ZovMediaSize s_duplexSize = ZovEnums::CSP_8x4D;
 // operator prints the photo beside the program folder by hand from the
 // options dialog, and its crop is held by the image tool.
 const QString s_byHandInOptionsArgument = QStringLiteral("--station-by-hand-in-options");
-
-// Set for a run of this test program in a mount namespace of its own, where
-// it mounts small file systems (a full disk, made without privileges).
-const char *const s_ownMountsVariable = "ZOV_TEST_OWN_MOUNTS";
-bool s_ownMounts = false;
-
-bool writeProcFile(const char *path, const QByteArray &text)
-{
-    const int fd = ::open(path, O_WRONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool ok = ::write(fd, text.constData(), size_t(text.size())) == text.size();
-    ::close(fd);
-    return ok;
-}
-
-// A user and mount namespace of the process's own, as the same user; false
-// where the system allows none. Only while the process has one thread.
-bool enterOwnMounts()
-{
-    const QByteArray uid = QByteArray::number(uint(::getuid()));
-    const QByteArray gid = QByteArray::number(uint(::getgid()));
-    return ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && writeProcFile("/proc/self/setgroups", "deny")
-           && writeProcFile("/proc/self/uid_map", uid + ' ' + uid + " 1")
-           && writeProcFile("/proc/self/gid_map", gid + ' ' + gid + " 1")
-           && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-}
 
 // Laid down in the program folder when the window is to be closed.
 const QString s_closeFileName = QStringLiteral("close-window");
