@@ -453,6 +453,35 @@ private:
         return image.save(path, "JPEG", 95);
     }
 
+    // In the queue of a station staged for printing: the 4x6 print file of
+    // `photo` as its crop left it, owed `prints` copies. Its path.
+    static QString queuePrintFile(const Station &station, const Photo &photo, int prints)
+    {
+        const QString queue = station.prints(QStringLiteral("queue/"));
+        const QString partial = queue + QStringLiteral(".partial-") + QLatin1String(photo.name);
+        const QString file = queue + QLatin1String(photo.name) + QStringLiteral("_4x6.jpg");
+        [&] {
+            QVERIFY(QDir().mkpath(queue));
+            QVERIFY(QDir().mkpath(station.prints(QStringLiteral("4x6"))));
+            QVERIFY(writePicture(partial, photo.colour, QSize(1844, 1216)));
+            QVERIFY(PreparedFileRecord::Commit(partial, file, prints, {}));
+        }();
+        return file;
+    }
+
+    // Once the queue is empty and a page printed, and whatever else might
+    // print has had the time to, the station is stopped: each of `photos`
+    // printed once.
+    static void stopOncePrinted(Station &station, const QList<Photo> &photos)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(station.printFiles().isEmpty() && !station.pageFiles().isEmpty(), 90000);
+        QTest::qWait(3000);
+        station.process.terminate();
+        QVERIFY(station.process.waitForFinished(30000));
+        const QString wrong = printedOnceEach(station, photos);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -1152,24 +1181,18 @@ private slots:
     {
         Station station;
         QVERIFY(stagePrinting(station, QStringLiteral("marked"), true, 1));
-        const QString queue = station.prints(QStringLiteral("queue/"));
-        QVERIFY(QDir().mkpath(queue));
-        QVERIFY(QDir().mkpath(station.prints(QStringLiteral("4x6"))));
         const Photo photo{"marked", QColor(0, 0, 255)};
-        const QString file = queue + QStringLiteral("marked_4x6.jpg");
-        QVERIFY(writePicture(queue + QStringLiteral(".partial-marked"), photo.colour, QSize(1844, 1216)));
-        QVERIFY(PreparedFileRecord::Commit(queue + QStringLiteral(".partial-marked"), file, 1, {}));
+        const QString file = queuePrintFile(station, photo, 1);
+        if (QTest::currentTestFailed())
+            return;
         // The record as the mark right before the START left it.
         QVERIFY(writeFile(PreparedFileRecord::RecordPath(file), "1\nsending 1 151001\nlife 1200\n"));
         QVERIFY(writeFile(station.pages + QStringLiteral("/151001.counter"), "1200\n"));
 
         start(station, false);
-        QTRY_VERIFY_WITH_TIMEOUT(station.printFiles().isEmpty() && !station.pageFiles().isEmpty(), 90000);
-        QTest::qWait(3000);
-        station.process.terminate();
-        QVERIFY(station.process.waitForFinished(30000));
-        const QString wrong = printedOnceEach(station, {photo});
-        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        stopOncePrinted(station, {photo});
+        if (QTest::currentTestFailed())
+            return;
         QFile events(station.program + QStringLiteral("/txt/eventRegistry.txt"));
         const QString said = events.open(QIODevice::ReadOnly) ? QString::fromUtf8(events.readAll()) : QString();
         QVERIFY2(!said.contains(QStringLiteral("marked_4x6.jpg")), qPrintable(said));
@@ -1184,12 +1207,10 @@ private slots:
         Station station;
         QVERIFY(stagePrinting(station, QStringLiteral("count"), true, 1));
         const QString queue = station.prints(QStringLiteral("queue"));
-        QVERIFY(QDir().mkpath(queue));
-        QVERIFY(QDir().mkpath(station.prints(QStringLiteral("4x6"))));
         const Photo photo{"owed", QColor(255, 0, 0)};
-        const QString file = queue + QStringLiteral("/owed_4x6.jpg");
-        QVERIFY(writePicture(queue + QStringLiteral("/.partial-owed"), photo.colour, QSize(1844, 1216)));
-        QVERIFY(PreparedFileRecord::Commit(queue + QStringLiteral("/.partial-owed"), file, 2, {}));
+        const QString file = queuePrintFile(station, photo, 2);
+        if (QTest::currentTestFailed())
+            return;
         // Of an older version: marked without the printer's counter.
         QVERIFY(writeFile(PreparedFileRecord::RecordPath(file), "2\nsending 1 151001\n"));
         const auto readOnly = [&queue](bool on) {
@@ -1209,12 +1230,9 @@ private slots:
         QTest::qWait(3000);
         QVERIFY(station.pageFiles().isEmpty());
         QVERIFY(readOnly(false));
-        QTRY_VERIFY_WITH_TIMEOUT(station.printFiles().isEmpty() && !station.pageFiles().isEmpty(), 90000);
-        QTest::qWait(3000);
-        station.process.terminate();
-        QVERIFY(station.process.waitForFinished(30000));
-        const QString wrong = printedOnceEach(station, {photo});
-        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        stopOncePrinted(station, {photo});
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(said().count(QStringLiteral("owed_4x6.jpg waits")), 1);
     }
 
