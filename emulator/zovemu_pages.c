@@ -289,16 +289,22 @@ static void file_name_of(const emu_printer *p, char *serial, size_t size)
         snprintf(serial, size, "printer");
 }
 
+/* The printer's "<serial>.counter" in the output folder, opened in mode. */
+static FILE *counter_file_open(const emu_printer *p, const char *mode)
+{
+    char name[64];
+    file_name_of(p, name, sizeof name);
+    char path[1024];
+    snprintf(path, sizeof path, "%s/%s.counter", emu.output_dir, name);
+    return fopen(path, mode);
+}
+
 void emu_counter_load(emu_printer *p)
 {
     if (!emu.output_dir[0] || p->counter_generation == emu.output_generation + 1)
         return;
     p->counter_generation = emu.output_generation + 1;
-    char name[64];
-    file_name_of(p, name, sizeof name);
-    char path[1024];
-    snprintf(path, sizeof path, "%s/%s.counter", emu.output_dir, name);
-    FILE *file = fopen(path, "r");
+    FILE *file = counter_file_open(p, "r");
     if (!file)
         return;
     long value = 0;
@@ -311,11 +317,7 @@ void emu_counter_save(emu_printer *p)
 {
     if (!emu.output_dir[0])
         return;
-    char name[64];
-    file_name_of(p, name, sizeof name);
-    char path[1024];
-    snprintf(path, sizeof path, "%s/%s.counter", emu.output_dir, name);
-    FILE *file = fopen(path, "w");
+    FILE *file = counter_file_open(p, "w");
     if (!file)
         return;
     fprintf(file, "%d\n", p->cfg.counter_life);

@@ -136,17 +136,24 @@ void PageFate::NotSent(const QHash<QString, int> &prints)
     }
 }
 
-void PageFate::Hold(const QHash<QString, int> &prints, const QStringList &jobIds, const QString &printerSerial)
+PageFate::OpenPage PageFate::openPage(const QHash<QString, int> &prints, const QStringList &jobIds,
+                                     const QString &printerSerial)
 {
-    QMutexLocker locker(&m_mutex);
     if (!m_clock.isValid())
         m_clock.start();
     OpenPage page;
     page.printerSerial = printerSerial;
     page.prints = prints;
     page.jobIds = jobIds;
-    page.held = true;
     page.openMs = m_clock.elapsed();
+    return page;
+}
+
+void PageFate::Hold(const QHash<QString, int> &prints, const QStringList &jobIds, const QString &printerSerial)
+{
+    QMutexLocker locker(&m_mutex);
+    OpenPage page = openPage(prints, jobIds, printerSerial);
+    page.held = true;
     // A mark written for a START that could not go is taken back.
     for (auto it = prints.cbegin(); it != prints.cend(); ++it) {
         if (m_entries[it.key()].state == Marked)
@@ -160,14 +167,8 @@ void PageFate::Doubt(const QHash<QString, int> &prints, const QStringList &jobId
                      int counter)
 {
     QMutexLocker locker(&m_mutex);
-    if (!m_clock.isValid())
-        m_clock.start();
-    OpenPage page;
-    page.printerSerial = printerSerial;
-    page.prints = prints;
-    page.jobIds = jobIds;
+    OpenPage page = openPage(prints, jobIds, printerSerial);
     page.counter = counter;
-    page.openMs = m_clock.elapsed();
     for (auto it = prints.cbegin(); it != prints.cend(); ++it)
         m_entries[it.key()].state = Uncertain;
     m_open.insert(printerSerial, page);

@@ -122,6 +122,8 @@ private:
     void reportOnce(const QString &file, const QString &error);
     void written(const QString &file);
     void closeOpen(const QString &file);
+    // A page open on the printer from now on (the caller holds the mutex).
+    OpenPage openPage(const QHash<QString, int> &prints, const QStringList &jobIds, const QString &printerSerial);
 
     mutable QMutex m_mutex;
     QHash<QString, Entry> m_entries;

@@ -46,8 +46,9 @@ set_target_properties(tst_app_stops PROPERTIES AUTOMOC ON)
 target_link_libraries(tst_app_stops PRIVATE zov_widgets zov_app zov_foundation zov_models Qt6::Test velkfx)
 target_compile_definitions(tst_app_stops PRIVATE ZOV_TEST_BIN_DIR="${CMAKE_BINARY_DIR}/bin"
   ZOV_TEST_STOP_SHIM="$<TARGET_FILE:zov_stop_at_step_shim>")
-# The prints tab's test helpers, for a photo printed by hand.
-target_include_directories(tst_app_stops PRIVATE ${CMAKE_SOURCE_DIR}/tests/widgets)
+# The prints tab's test helpers, for a photo printed by hand, and the own
+# mount namespace's, for a full disk.
+target_include_directories(tst_app_stops PRIVATE ${CMAKE_SOURCE_DIR}/tests/widgets ${CMAKE_SOURCE_DIR}/tests/common)
 add_dependencies(tst_app_stops zovlumo-emulated zov_stop_at_step_shim)
 add_test(NAME tst_app_stops COMMAND tst_app_stops)
 set_tests_properties(tst_app_stops PROPERTIES LABELS app TIMEOUT 900 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

@@ -19,6 +19,7 @@
 #include "PrintsTestSupport.h"
 #include "ProgramFolderSupport.h"
 #include "OptionsContainerDialog.h"
+#include "OwnMounts.h"
 #include "QMessageBoxHelper.h"
 #include "QuitOnSignals.h"
 #include "SettingTabFactory.h"
@@ -44,10 +45,7 @@
 #include <memory>
 #include <unistd.h>
 
-#include <fcntl.h>
-#include <sched.h>
 #include <sys/mount.h>
-#include <unistd.h>
 
 namespace {
 
@@ -71,33 +69,6 @@ const ZovEnums::ZovMediaSize s_duplexSize = ZovEnums::CSP_8x4D;
 // operator prints the photo beside the program folder by hand from the
 // options dialog, and its crop is held by the image tool.
 const QString s_byHandInOptionsArgument = QStringLiteral("--station-by-hand-in-options");
-
-// Set for a run of this test program in a mount namespace of its own, where
-// it mounts small file systems (a full disk, made without privileges).
-const char *const s_ownMountsVariable = "ZOV_TEST_OWN_MOUNTS";
-bool s_ownMounts = false;
-
-bool writeProcFile(const char *path, const QByteArray &text)
-{
-    const int fd = ::open(path, O_WRONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool ok = ::write(fd, text.constData(), size_t(text.size())) == text.size();
-    ::close(fd);
-    return ok;
-}
-
-// A user and mount namespace of the process's own, as the same user; false
-// where the system allows none. Only while the process has one thread.
-bool enterOwnMounts()
-{
-    const QByteArray uid = QByteArray::number(uint(::getuid()));
-    const QByteArray gid = QByteArray::number(uint(::getgid()));
-    return ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && writeProcFile("/proc/self/setgroups", "deny")
-           && writeProcFile("/proc/self/uid_map", uid + ' ' + uid + " 1")
-           && writeProcFile("/proc/self/gid_map", gid + ' ' + gid + " 1")
-           && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-}
 
 // Laid down in the program folder when the window is to be closed.
 const QString s_closeFileName = QStringLiteral("close-window");
@@ -480,6 +451,35 @@ private:
         QImage image(size, QImage::Format_RGB32);
         image.fill(colour);
         return image.save(path, "JPEG", 95);
+    }
+
+    // In the queue of a station staged for printing: the 4x6 print file of
+    // `photo` as its crop left it, owed `prints` copies. Its path.
+    static QString queuePrintFile(const Station &station, const Photo &photo, int prints)
+    {
+        const QString queue = station.prints(QStringLiteral("queue/"));
+        const QString partial = queue + QStringLiteral(".partial-") + QLatin1String(photo.name);
+        const QString file = queue + QLatin1String(photo.name) + QStringLiteral("_4x6.jpg");
+        [&] {
+            QVERIFY(QDir().mkpath(queue));
+            QVERIFY(QDir().mkpath(station.prints(QStringLiteral("4x6"))));
+            QVERIFY(writePicture(partial, photo.colour, QSize(1844, 1216)));
+            QVERIFY(PreparedFileRecord::Commit(partial, file, prints, {}));
+        }();
+        return file;
+    }
+
+    // Once the queue is empty and a page printed, and whatever else might
+    // print has had the time to, the station is stopped: each of `photos`
+    // printed once.
+    static void stopOncePrinted(Station &station, const QList<Photo> &photos)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(station.printFiles().isEmpty() && !station.pageFiles().isEmpty(), 90000);
+        QTest::qWait(3000);
+        station.process.terminate();
+        QVERIFY(station.process.waitForFinished(30000));
+        const QString wrong = printedOnceEach(station, photos);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
 private slots:
@@ -1181,24 +1181,18 @@ private slots:
     {
         Station station;
         QVERIFY(stagePrinting(station, QStringLiteral("marked"), true, 1));
-        const QString queue = station.prints(QStringLiteral("queue/"));
-        QVERIFY(QDir().mkpath(queue));
-        QVERIFY(QDir().mkpath(station.prints(QStringLiteral("4x6"))));
         const Photo photo{"marked", QColor(0, 0, 255)};
-        const QString file = queue + QStringLiteral("marked_4x6.jpg");
-        QVERIFY(writePicture(queue + QStringLiteral(".partial-marked"), photo.colour, QSize(1844, 1216)));
-        QVERIFY(PreparedFileRecord::Commit(queue + QStringLiteral(".partial-marked"), file, 1, {}));
+        const QString file = queuePrintFile(station, photo, 1);
+        if (QTest::currentTestFailed())
+            return;
         // The record as the mark right before the START left it.
         QVERIFY(writeFile(PreparedFileRecord::RecordPath(file), "1\nsending 1 151001\nlife 1200\n"));
         QVERIFY(writeFile(station.pages + QStringLiteral("/151001.counter"), "1200\n"));
 
         start(station, false);
-        QTRY_VERIFY_WITH_TIMEOUT(station.printFiles().isEmpty() && !station.pageFiles().isEmpty(), 90000);
-        QTest::qWait(3000);
-        station.process.terminate();
-        QVERIFY(station.process.waitForFinished(30000));
-        const QString wrong = printedOnceEach(station, {photo});
-        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        stopOncePrinted(station, {photo});
+        if (QTest::currentTestFailed())
+            return;
         QFile events(station.program + QStringLiteral("/txt/eventRegistry.txt"));
         const QString said = events.open(QIODevice::ReadOnly) ? QString::fromUtf8(events.readAll()) : QString();
         QVERIFY2(!said.contains(QStringLiteral("marked_4x6.jpg")), qPrintable(said));
@@ -1213,12 +1207,10 @@ private slots:
         Station station;
         QVERIFY(stagePrinting(station, QStringLiteral("count"), true, 1));
         const QString queue = station.prints(QStringLiteral("queue"));
-        QVERIFY(QDir().mkpath(queue));
-        QVERIFY(QDir().mkpath(station.prints(QStringLiteral("4x6"))));
         const Photo photo{"owed", QColor(255, 0, 0)};
-        const QString file = queue + QStringLiteral("/owed_4x6.jpg");
-        QVERIFY(writePicture(queue + QStringLiteral("/.partial-owed"), photo.colour, QSize(1844, 1216)));
-        QVERIFY(PreparedFileRecord::Commit(queue + QStringLiteral("/.partial-owed"), file, 2, {}));
+        const QString file = queuePrintFile(station, photo, 2);
+        if (QTest::currentTestFailed())
+            return;
         // Of an older version: marked without the printer's counter.
         QVERIFY(writeFile(PreparedFileRecord::RecordPath(file), "2\nsending 1 151001\n"));
         const auto readOnly = [&queue](bool on) {
@@ -1238,12 +1230,9 @@ private slots:
         QTest::qWait(3000);
         QVERIFY(station.pageFiles().isEmpty());
         QVERIFY(readOnly(false));
-        QTRY_VERIFY_WITH_TIMEOUT(station.printFiles().isEmpty() && !station.pageFiles().isEmpty(), 90000);
-        QTest::qWait(3000);
-        station.process.terminate();
-        QVERIFY(station.process.waitForFinished(30000));
-        const QString wrong = printedOnceEach(station, {photo});
-        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        stopOncePrinted(station, {photo});
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(said().count(QStringLiteral("owed_4x6.jpg waits")), 1);
     }
 

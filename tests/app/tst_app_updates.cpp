@@ -146,6 +146,35 @@ private:
         QVERIFY(m_server.Put(s_updates + QStringLiteral("/latestInfo.txt"), info.toUtf8()));
     }
 
+    // The update of `version` served, found and kept ready: the operator
+    // said no to installing it now.
+    void softwareReady(const QString &version)
+    {
+        const QString archive = QStringLiteral("update_%1.zip").arg(version);
+        serveSoftware(version + QLatin1Char(';') + archive, archive, m_signer);
+        m_answer = QMessageBox::No;
+        QVERIFY(software()->Check());
+        QVERIFY(softwareSettled());
+        QCOMPARE(software()->CurrentStage(), SoftwareUpdateFlow::Ready);
+    }
+
+    // The software flow and its package go.
+    void dropSoftware()
+    {
+        QFile::remove(software()->PackagePath());
+        delete software();
+    }
+
+    // The installer of the tests: it records the package it is given and
+    // takes it as m_installerTakes says.
+    void recordInstalls()
+    {
+        SoftwareUpdateFlow::SetInstaller([this](const QUrl &url) {
+            m_installed.append(url);
+            return m_installerTakes;
+        });
+    }
+
     // The tests that fetch from the local update server need a build that
     // takes a plain http:// server on 127.0.0.1.
     static bool needsLocalServer(const QString &test)
@@ -179,10 +208,7 @@ private slots:
             m_messages.append(r);
             return int(r.kind == QMessageBoxHelper::Kind::YesNo ? m_answer : QMessageBox::Ok);
         });
-        SoftwareUpdateFlow::SetInstaller([this](const QUrl &url) {
-            m_installed.append(url);
-            return m_installerTakes;
-        });
+        recordInstalls();
         SoftwareUpdateFlow::SetQuitHandler([this]() { ++m_quits; });
 
         // The station, on emulated printers.
@@ -1064,15 +1090,10 @@ private slots:
     // is not handed over.
     void softwareEndlessDefaultQuery()
     {
-        serveSoftware(QStringLiteral("1.8;update_1.8.zip"), QStringLiteral("update_1.8.zip"), m_signer);
-        m_answer = QMessageBox::No;
-        QVERIFY(software()->Check());
-        auto dropFlow = qScopeGuard([this]() {
-            QFile::remove(software()->PackagePath());
-            delete software();
-        });
-        QVERIFY(softwareSettled());
-        QCOMPARE(software()->CurrentStage(), SoftwareUpdateFlow::Ready);
+        auto dropFlow = qScopeGuard([this]() { dropSoftware(); });
+        softwareReady(QStringLiteral("1.8"));
+        if (QTest::currentTestFailed())
+            return;
 
         QTemporaryDir bin;
         QVERIFY(bin.isValid());
@@ -1088,10 +1109,7 @@ private slots:
         SoftwareUpdateFlow::SetInstaller(nullptr);
         auto restore = qScopeGuard([this, path]() {
             qputenv("PATH", path);
-            SoftwareUpdateFlow::SetInstaller([this](const QUrl &url) {
-                m_installed.append(url);
-                return m_installerTakes;
-            });
+            recordInstalls();
         });
         auto residentBytes = []() -> qint64 {
             QFile status(QStringLiteral("/proc/self/status"));
@@ -1168,15 +1186,10 @@ private slots:
         QFETCH(QByteArray, query);
         QFETCH(QByteArray, opener);
         QFETCH(QString, outcome);
-        serveSoftware(QStringLiteral("1.6;update_1.6.zip"), QStringLiteral("update_1.6.zip"), m_signer);
-        m_answer = QMessageBox::No;
-        QVERIFY(software()->Check());
-        auto dropFlow = qScopeGuard([this]() {
-            QFile::remove(software()->PackagePath());
-            delete software();
-        });
-        QVERIFY(softwareSettled());
-        QCOMPARE(software()->CurrentStage(), SoftwareUpdateFlow::Ready);
+        auto dropFlow = qScopeGuard([this]() { dropSoftware(); });
+        softwareReady(QStringLiteral("1.6"));
+        if (QTest::currentTestFailed())
+            return;
         const QString kept = software()->PackagePath();
 
         // xdg-mime and xdg-open of the desktop, first on the PATH.
@@ -1199,10 +1212,7 @@ private slots:
         auto restore = qScopeGuard([this, path]() {
             qputenv("PATH", path);
             SoftwareUpdateFlow::SetOpenerTimeout(0);
-            SoftwareUpdateFlow::SetInstaller([this](const QUrl &url) {
-                m_installed.append(url);
-                return m_installerTakes;
-            });
+            recordInstalls();
         });
 
         m_messages.clear();

@@ -2,6 +2,7 @@ zov_foundation_add_test(tst_geometry ${CMAKE_CURRENT_LIST_DIR}/tst_geometry.cpp)
 zov_foundation_add_test(tst_filesystemhelper ${CMAKE_CURRENT_LIST_DIR}/tst_filesystemhelper.cpp)
 zov_foundation_add_test(tst_debuglog ${CMAKE_CURRENT_LIST_DIR}/tst_debuglog.cpp)
 zov_foundation_add_test(tst_eventregistry ${CMAKE_CURRENT_LIST_DIR}/tst_eventregistry.cpp)
+target_include_directories(tst_eventregistry PRIVATE ${CMAKE_SOURCE_DIR}/tests/common)
 zov_foundation_add_test(tst_ziphelper ${CMAKE_CURRENT_LIST_DIR}/tst_ziphelper.cpp)
 # Archives that the zip tool would never write are made with python's zipfile.
 find_program(ZOV_TEST_PYTHON NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH)

@@ -141,6 +141,27 @@ private slots:
         }
     }
 
+    // `log` keeps its history within `limits` and writes nothing to the
+    // standard error; `line` is written at `when`. True once the history is
+    // pruned after it.
+    static bool prunedAfter(LogManager &log, const LogManager::HistoryLimits &limits, const QString &line,
+                            const QDateTime &when)
+    {
+        log.SetStandardErrorEnabled(false);
+        log.SetHistoryLimits(limits);
+        log.Log(line, when);
+        return log.WaitForHistoryPruned(60000);
+    }
+
+    // The bytes of all day folders below the log root.
+    static qint64 historyBytes(const QString &root)
+    {
+        qint64 bytes = 0;
+        for (const LogManager::DayFolder &day : LogManager::DayFolders(root))
+            bytes += day.bytes;
+        return bytes;
+    }
+
     void historyIsBounded_data()
     {
         QTest::addColumn<int>("days");
@@ -177,10 +198,7 @@ private slots:
         QVERIFY(QFile::link(dir.path() + "/elsewhere", root + "/2020_01_01"));
 
         LogManager log(root);
-        log.SetStandardErrorEnabled(false);
-        log.SetHistoryLimits({maxAgeDays, maxBytes});
-        log.Log("first line of the day", QDateTime(today, QTime(10, 0)));
-        QVERIFY(log.WaitForHistoryPruned(60000));
+        QVERIFY(prunedAfter(log, {maxAgeDays, maxBytes}, "first line of the day", QDateTime(today, QTime(10, 0))));
 
         const QList<LogManager::DayFolder> left = LogManager::DayFolders(root);
         QCOMPARE(left.size(), kept + 1);
@@ -226,15 +244,10 @@ private slots:
         const qint64 idleDay = qint64(59) * 1024 * 1024;
         makeHistory(root, today, 80, idleDay);
         LogManager log(root);
-        log.SetStandardErrorEnabled(false);
         const LogManager::HistoryLimits limits = LogManager::DefaultHistoryLimits();
-        log.SetHistoryLimits(limits);
-        log.Log("first line of the day", QDateTime(today, QTime(10, 0)));
-        QVERIFY(log.WaitForHistoryPruned(60000));
+        QVERIFY(prunedAfter(log, limits, "first line of the day", QDateTime(today, QTime(10, 0))));
         const QList<LogManager::DayFolder> left = LogManager::DayFolders(root);
-        qint64 total = 0;
-        for (const LogManager::DayFolder &day : left)
-            total += day.bytes;
+        const qint64 total = historyBytes(root);
         QVERIFY2(total <= limits.maxBytes, qPrintable(QString::number(total)));
         QVERIFY2(left.size() > 6 * 7, qPrintable(QString::number(left.size())));
         QVERIFY2(left.size() < 80, qPrintable(QString::number(left.size())));
@@ -264,20 +277,11 @@ private slots:
         QVERIFY(grow("core_10.log", 10000));
 
         LogManager log(root);
-        log.SetStandardErrorEnabled(false);
         const qint64 maxBytes = 65000;
-        log.SetHistoryLimits({0, maxBytes});
-        log.Log("first line of the hour", QDateTime(today, QTime(10, 0)));
-        QVERIFY(log.WaitForHistoryPruned(60000));
-        const auto total = [&root]() {
-            qint64 bytes = 0;
-            for (const LogManager::DayFolder &day : LogManager::DayFolders(root))
-                bytes += day.bytes;
-            return bytes;
-        };
+        QVERIFY(prunedAfter(log, {0, maxBytes}, "first line of the hour", QDateTime(today, QTime(10, 0))));
         QList<LogManager::DayFolder> left = LogManager::DayFolders(root);
         QCOMPARE(left.size(), 1);
-        QVERIFY2(total() <= maxBytes, qPrintable(QString::number(total())));
+        QVERIFY2(historyBytes(root) <= maxBytes, qPrintable(QString::number(historyBytes(root))));
         // The latest hours stay, the oldest went first.
         QVERIFY(left.first().files.contains("core_10.log"));
         QVERIFY(left.first().files.contains("main_10.log"));
@@ -291,7 +295,7 @@ private slots:
         QVERIFY(grow("core_10.log", 100000));
         log.Log("next hour", QDateTime(today, QTime(11, 0)));
         QVERIFY(log.WaitForHistoryPruned(60000));
-        QVERIFY2(total() <= maxBytes, qPrintable(QString::number(total())));
+        QVERIFY2(historyBytes(root) <= maxBytes, qPrintable(QString::number(historyBytes(root))));
         left = LogManager::DayFolders(root);
         QVERIFY(left.first().files.contains("main_11.log"));
         QVERIFY(!left.first().files.contains("core_10.log"));
@@ -318,10 +322,7 @@ private slots:
         }
 
         LogManager log(root);
-        log.SetStandardErrorEnabled(false);
-        log.SetHistoryLimits({0, 95000});
-        log.Log("first line of the day", QDateTime(today, QTime(10, 0)));
-        QVERIFY(log.WaitForHistoryPruned(60000));
+        QVERIFY(prunedAfter(log, {0, 95000}, "first line of the day", QDateTime(today, QTime(10, 0))));
 
         const QList<LogManager::DayFolder> left = LogManager::DayFolders(root);
         QVERIFY(!QFileInfo::exists(future));

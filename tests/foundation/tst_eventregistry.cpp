@@ -1,45 +1,16 @@
 #include "EventRegistry.h"
 #include "LogManager.h"
 #include "MessageHandler.h"
+#include "OwnMounts.h"
 #include "Repository.h"
 
 #include <QtTest>
 
 #include <cstdio>
 
-#include <fcntl.h>
-#include <sched.h>
 #include <sys/mount.h>
-#include <unistd.h>
 
 namespace {
-
-// Set for a run of this test program in a mount namespace of its own, where
-// it mounts a small file system (a full disk, made without privileges).
-const char *const s_ownMountsVariable = "ZOV_TEST_OWN_MOUNTS";
-bool s_ownMounts = false;
-
-bool writeProcFile(const char *path, const QByteArray &text)
-{
-    const int fd = ::open(path, O_WRONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool ok = ::write(fd, text.constData(), size_t(text.size())) == text.size();
-    ::close(fd);
-    return ok;
-}
-
-// A user and mount namespace of the process's own, as the same user; false
-// where the system allows none. Only while the process has one thread.
-bool enterOwnMounts()
-{
-    const QByteArray uid = QByteArray::number(uint(::getuid()));
-    const QByteArray gid = QByteArray::number(uint(::getgid()));
-    return ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && writeProcFile("/proc/self/setgroups", "deny")
-           && writeProcFile("/proc/self/uid_map", uid + ' ' + uid + " 1")
-           && writeProcFile("/proc/self/gid_map", gid + ' ' + gid + " 1")
-           && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-}
 
 QString readAll(const QString &path)
 {

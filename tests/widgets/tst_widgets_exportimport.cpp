@@ -28,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 
@@ -202,6 +203,29 @@ private:
         work();
         longest = qMax(longest, since.elapsed());
         return longest;
+    }
+
+    // The tab imports `archive`: within `limitMs`, with the window never
+    // standing still, the archive is refused whole with a reason that holds
+    // each of `reasons`; the repository and the language are untouched.
+    void refusedWhole(const QString &archive, qint64 limitMs, const QStringList &reasons)
+    {
+        const QMap<QString, QByteArray> before = repositorySnapshot();
+        const QString language = settings()->Language();
+        Messages messages;
+        ExportImportSettingTab tab(repository(), m_app);
+        QElapsedTimer timer;
+        timer.start();
+        const qint64 stall = longestStall([&]() { import(tab, archive); });
+        QVERIFY2(timer.elapsed() < limitMs, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(stall < 2000, qPrintable(QStringLiteral("the window stood still for %1 ms").arg(stall)));
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Settings not imported")});
+        const QString reason = messages.log().constFirst().informativeText;
+        QVERIFY2(std::all_of(reasons.cbegin(), reasons.cend(),
+                             [&reason](const QString &part) { return reason.contains(part); }),
+                 qPrintable(reason));
+        QCOMPARE(repositorySnapshot(), before);
+        QCOMPARE(settings()->Language(), language);
     }
 
 private slots:
@@ -455,21 +479,7 @@ private slots:
                                           settingsFile ? QByteArray()
                                                        : QByteArray(LMRepository::s_maxBordersFileBytes + 1024, ' '));
         QVERIFY(!archive.isEmpty());
-
-        const QMap<QString, QByteArray> before = repositorySnapshot();
-        const QString language = settings()->Language();
-        Messages messages;
-        ExportImportSettingTab tab(repository(), m_app);
-        QElapsedTimer timer;
-        timer.start();
-        const qint64 stall = longestStall([&]() { import(tab, archive); });
-        QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
-        QVERIFY2(stall < 2000, qPrintable(QStringLiteral("the window stood still for %1 ms").arg(stall)));
-        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Settings not imported")});
-        const QString reason = messages.log().constFirst().informativeText;
-        QVERIFY2(reason.contains(QLatin1String("too large")) && reason.contains(why), qPrintable(reason));
-        QCOMPARE(repositorySnapshot(), before);
-        QCOMPARE(settings()->Language(), language);
+        refusedWhole(archive, 20000, {QStringLiteral("too large"), why});
     }
 
     // XML of a shape the station never writes, within the size bounds: a
@@ -509,21 +519,7 @@ private slots:
         const QString archive = archiveOf(QStringLiteral("shape.zip"), scrambled(settingsXml), "new profile", 0644,
                                           0600, bordersFile.isEmpty() ? QByteArray() : bordersFile);
         QVERIFY(!archive.isEmpty());
-
-        const QMap<QString, QByteArray> before = repositorySnapshot();
-        const QString language = settings()->Language();
-        Messages messages;
-        ExportImportSettingTab tab(repository(), m_app);
-        QElapsedTimer timer;
-        timer.start();
-        const qint64 stall = longestStall([&]() { import(tab, archive); });
-        QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
-        QVERIFY2(stall < 2000, qPrintable(QStringLiteral("the window stood still for %1 ms").arg(stall)));
-        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Settings not imported")});
-        const QString reason = messages.log().constFirst().informativeText;
-        QVERIFY2(reason.contains(why), qPrintable(reason));
-        QCOMPARE(repositorySnapshot(), before);
-        QCOMPARE(settings()->Language(), language);
+        refusedWhole(archive, 10000, {why});
     }
 
     // The largest settings file the station takes, made to cost the most:

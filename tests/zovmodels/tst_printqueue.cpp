@@ -132,6 +132,34 @@ ZovPrintRunResult printed(const QStringList &ids)
     return r;
 }
 
+// While it lives the queue prints to the emulated printers through an
+// interface of its own; afterwards no run is left that could use that
+// interface, and the queue has the scripted one back.
+class EmulatedPrinting
+{
+public:
+    EmulatedPrinting(ZovPrintQueue *queue, ZovInterface *scripted) : m_queue(queue), m_scripted(scripted)
+    {
+        m_printerInterface.Init();
+        m_printerInterface.SetPageSpacing(0);
+        m_queue->SetInterface(&m_printerInterface);
+    }
+    ~EmulatedPrinting()
+    {
+        m_queue->PausePrinting();
+        m_queue->WaitForRun(10000);
+        m_queue->SetInterface(m_scripted);
+        m_queue->ResumePrinting();
+    }
+    EmulatedPrinting(const EmulatedPrinting &) = delete;
+    EmulatedPrinting &operator=(const EmulatedPrinting &) = delete;
+
+private:
+    ZovPrintQueue *m_queue;
+    ZovInterface *m_scripted;
+    ZovInterface m_printerInterface;
+};
+
 } // namespace
 
 class TestPrintQueue : public QObject
@@ -154,6 +182,15 @@ private:
         j->SetPrinterSerialNumber(serial);
         j->SetMedia(E::CSP_6x4);
         j->SetOriginalMedia(E::CSP_6x4);
+        return j;
+    }
+    // A job for a 6x8 page of the VT330 with the serial number `serial`.
+    ZovPrintJob *vt330Job(const QString &id, const QString &image, const QString &serial)
+    {
+        ZovPrintJob *j = job(id, image, serial);
+        j->SetPrinterModel(E::VT330_DEF);
+        j->SetMedia(E::CSP_6x8);
+        j->SetOriginalMedia(E::CSP_6x8);
         return j;
     }
     bool waitForResults(QSignalSpy &spy, int count, int timeout = 5000)
@@ -633,28 +670,16 @@ private slots:
     {
         zovemu_reset();
         const int printer = PrinterTest::AddPrinter("VT330", "H", "MT00310");
-        ZovInterface printerInterface;
-        printerInterface.Init();
-        printerInterface.SetPageSpacing(0);
-        m_queue->SetInterface(&printerInterface);
         settings()->SetArchiveImages(false);
         PrinterTest::LogCapture log;
+        const EmulatedPrinting printing(m_queue, m_interface);
 
         const QString file = path(QStringLiteral("held_6x8.jpg"));
         const QColor colour(200, 40, 30);
         QVERIFY(PrinterTest::WriteImage(file, 60, 40, colour));
         QVERIFY(PreparedFileRecord::Commit(file, file, 1, {}));
-        ZovPrintJob *one = job(QStringLiteral("held"), file, QStringLiteral("H"));
-        one->SetPrinterModel(E::VT330_DEF);
-        one->SetMedia(E::CSP_6x8);
-        one->SetOriginalMedia(E::CSP_6x8);
-        auto restore = qScopeGuard([&] {
-            s_failFolderFlushIn = 0;
-            m_queue->PausePrinting();
-            m_queue->WaitForRun(10000);
-            m_queue->SetInterface(m_interface);
-            m_queue->ResumePrinting();
-        });
+        ZovPrintJob *one = vt330Job(QStringLiteral("held"), file, QStringLiteral("H"));
+        auto restore = qScopeGuard([] { s_failFolderFlushIn = 0; });
         // The record is written before the page (1), then marked right
         // before its START (2).
         s_failFolderFlushIn = 2;
@@ -691,26 +716,14 @@ private slots:
         zovemu_printer_config config;
         QCOMPARE(zovemu_get_config(printer, &config), 0);
         const int counterBefore = config.counter_life;
-        ZovInterface printerInterface;
-        printerInterface.Init();
-        printerInterface.SetPageSpacing(0);
-        m_queue->SetInterface(&printerInterface);
         settings()->SetArchiveImages(false);
         PrinterTest::LogCapture log;
-        auto restore = qScopeGuard([&] {
-            m_queue->PausePrinting();
-            m_queue->WaitForRun(10000);
-            m_queue->SetInterface(m_interface);
-            m_queue->ResumePrinting();
-        });
+        const EmulatedPrinting printing(m_queue, m_interface);
 
         const QString file = path(QStringLiteral("start_%1_6x8.jpg").arg(phase));
         QVERIFY(PrinterTest::WriteImage(file, 60, 40, QColor(30, 200, 40)));
         QVERIFY(PreparedFileRecord::Commit(file, file, 1, {}));
-        ZovPrintJob *one = job(QStringLiteral("start%1").arg(phase), file, QStringLiteral("U"));
-        one->SetPrinterModel(E::VT330_DEF);
-        one->SetMedia(E::CSP_6x8);
-        one->SetOriginalMedia(E::CSP_6x8);
+        ZovPrintJob *one = vt330Job(QStringLiteral("start%1").arg(phase), file, QStringLiteral("U"));
         QCOMPARE(zovemu_fail_command(printer, "CNTRL", "START", 1, phase, -7 /* time-out */), 0);
         m_queue->RegisterJobsForPrinter(QStringLiteral("U"), 1);
         m_queue->AddJob(one);
@@ -746,19 +759,10 @@ private slots:
         zovemu_printer_config config;
         QCOMPARE(zovemu_get_config(printer, &config), 0);
         const int counterBefore = config.counter_life;
-        ZovInterface printerInterface;
-        printerInterface.Init();
-        printerInterface.SetPageSpacing(0);
-        m_queue->SetInterface(&printerInterface);
         settings()->SetArchiveImages(false);
         PrinterTest::LogCapture log;
-        auto restore = qScopeGuard([&] {
-            s_folderFlushesBeforeFailing = -1;
-            m_queue->PausePrinting();
-            m_queue->WaitForRun(10000);
-            m_queue->SetInterface(m_interface);
-            m_queue->ResumePrinting();
-        });
+        const EmulatedPrinting printing(m_queue, m_interface);
+        auto restore = qScopeGuard([] { s_folderFlushesBeforeFailing = -1; });
 
         QStringList files;
         QList<ZovPrintJob *> jobs;
@@ -766,10 +770,7 @@ private slots:
             const QString file = path(QLatin1String(name));
             QVERIFY(PrinterTest::WriteImage(file, 60, 40, QColor(200, 40, 30)));
             QVERIFY(PreparedFileRecord::Commit(file, file, 1, {}));
-            ZovPrintJob *printJob = job(QLatin1String(name), file, QStringLiteral("K"));
-            printJob->SetPrinterModel(E::VT330_DEF);
-            printJob->SetMedia(E::CSP_6x8);
-            printJob->SetOriginalMedia(E::CSP_6x8);
+            ZovPrintJob *printJob = vt330Job(QLatin1String(name), file, QStringLiteral("K"));
             files << file;
             jobs << printJob;
         }
