@@ -67,7 +67,8 @@
  *   START of an image page takes a free print buffer, lowers the media
  *   quantity by the prints on the page and makes the printer report status 1
  *   for `print_ms` milliseconds (pages queue behind each other; the buffer
- *   comes back when its page is done). The prints on a page are
+ *   comes back when its page is done). The life counter grows at START, or
+ *   with `count_at_end` when the page is done. The prints on a page are
  *   `prints_per_page` when that is above 0, else the count the multicut code
  *   stands for (2 for the two-up codes, 3 for "00000020" and "00000128", 1
  *   otherwise).
@@ -145,6 +146,9 @@ typedef struct zovemu_printer_config {
                                  and its page prints, but the transfer reports
                                  LIBUSB_ERROR_TIMEOUT with no byte moved (0 =
                                  none) */
+    int count_at_end;         /* 1: the life counter grows by a page's prints
+                                 when the page has printed (its print_ms
+                                 elapsed), not at its START (0) */
 } zovemu_printer_config;
 
 /* Forget every printer, log, page, injected failure and counter. Handles and

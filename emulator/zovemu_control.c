@@ -142,8 +142,10 @@ int zovemu_get_config(int id, zovemu_printer_config *out)
         return -1;
     emu_lock();
     emu_printer *p = emu_printer_find(id);
-    if (p)
+    if (p) {
+        emu_pending_jobs(p); /* pages done by now are counted */
         *out = p->cfg;
+    }
     emu_unlock();
     return p ? 0 : -1;
 }
@@ -292,7 +294,7 @@ void zovemu_finish_printing(int id)
     emu_lock();
     for (emu_printer *p = emu.printers; p; p = p->next)
         if (id == 0 || p->id == id)
-            p->jobs = 0;
+            emu_finish_jobs(p);
     emu_unlock();
 }
 

@@ -114,6 +114,7 @@ typedef struct emu_printer {
      * + 1. */
     int counter_generation;
     long long job_end[EMU_MAX_JOBS];
+    int job_prints[EMU_MAX_JOBS]; /* prints of the page, for count_at_end */
     int jobs;
 
     /* firmware */
@@ -214,6 +215,8 @@ int emu_bulk_in(emu_printer *p, unsigned char *data, int length, int *moved);
 int emu_current_status(emu_printer *p, int consume_restart_poll);
 int emu_current_free_buffers(emu_printer *p);
 int emu_pending_jobs(emu_printer *p);
+/* Every page printing is done now. */
+void emu_finish_jobs(emu_printer *p);
 void emu_print_page(emu_printer *p, const emu_page *page);
 
 /* pages */

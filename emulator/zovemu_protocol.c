@@ -111,14 +111,37 @@ void emu_stream_reset(emu_printer *p)
 /* Printing simulation                                                */
 /* ---------------------------------------------------------------- */
 
+static void count_life(emu_printer *p, int prints)
+{
+    if (prints <= 0)
+        return;
+    emu_counter_load(p);
+    p->cfg.counter_life += prints;
+    emu_counter_save(p);
+}
+
+/* Pages whose print time is over are done; one counted at its end
+ * (count_at_end) raises the life counter now. */
 static void jobs_update(emu_printer *p)
 {
     long long now = emu_now_ms();
     int kept = 0;
-    for (int i = 0; i < p->jobs; i++)
-        if (p->job_end[i] > now)
-            p->job_end[kept++] = p->job_end[i];
+    for (int i = 0; i < p->jobs; i++) {
+        if (p->job_end[i] > now) {
+            p->job_end[kept] = p->job_end[i];
+            p->job_prints[kept++] = p->job_prints[i];
+        } else {
+            count_life(p, p->job_prints[i]);
+        }
+    }
     p->jobs = kept;
+}
+
+void emu_finish_jobs(emu_printer *p)
+{
+    for (int i = 0; i < p->jobs; i++)
+        count_life(p, p->job_prints[i]);
+    p->jobs = 0;
 }
 
 int emu_pending_jobs(emu_printer *p)
@@ -156,19 +179,23 @@ static void start_job(emu_printer *p, int prints)
         if (p->cfg.remaining_quantity < 0)
             p->cfg.remaining_quantity = 0;
     }
-    emu_counter_load(p);
-    p->cfg.counter_life += prints;
-    emu_counter_save(p);
     p->cfg.counter_a += prints;
     p->cfg.counter_b += prints;
     p->cfg.counter_p += prints;
-    if (p->cfg.print_ms <= 0 || p->jobs >= EMU_MAX_JOBS)
+    if (p->cfg.print_ms <= 0 || p->jobs >= EMU_MAX_JOBS) {
+        count_life(p, prints); /* printed at once */
         return;
+    }
+    /* The life counter grows at START, or when the page has printed. */
+    int at_end = p->cfg.count_at_end ? prints : 0;
+    if (!at_end)
+        count_life(p, prints);
     long long start = emu_now_ms();
     for (int i = 0; i < p->jobs; i++)
         if (p->job_end[i] > start)
             start = p->job_end[i];
-    p->job_end[p->jobs++] = start + p->cfg.print_ms;
+    p->job_end[p->jobs] = start + p->cfg.print_ms;
+    p->job_prints[p->jobs++] = at_end;
 }
 
 /* An image page got its START: the printer starts printing it. */
@@ -263,6 +290,7 @@ static const struct answer answers[] = {
 static void answer_query(emu_printer *p, const char *command, const char *parameter)
 {
     emu_counter_load(p);
+    jobs_update(p);
     for (emu_reply *r = p->replies; r; r = r->next) {
         if (strcmp(r->command, command) == 0 && strcmp(r->parameter, parameter) == 0) {
             if (r->raw)

@@ -65,6 +65,7 @@ static const int_key int_keys[] = {
     INT_KEY("busy", busy),
     INT_KEY("hold_page", hold_page),
     INT_KEY("start_error", start_error),
+    INT_KEY("count_at_end", count_at_end),
 };
 
 /* Decimal, or hexadecimal after "0x"; the whole text must be the number. */

@@ -657,6 +657,45 @@ TEST_F(Emulator, SimulatesPrintingAfterStart)
     EXPECT_EQ(zovemu_current_status(id), 0);
 }
 
+// With count_at_end the life counter grows when a page has printed: while
+// it prints, the counter does not hold it yet.
+TEST_F(Emulator, TheLifeCounterMayGrowWhenThePageEnds)
+{
+    int id = zovemu_add_model("VT15", "PE1");
+    ASSERT_EQ(zovemu_set(id, "counter_life", "100"), 0);
+    ASSERT_EQ(zovemu_set(id, "count_at_end", "1"), 0);
+    ASSERT_EQ(zovemu_set(id, "print_ms", "60000"), 0);
+    const int w = 1920;
+    std::vector<unsigned char> px(w * 2, 90);
+    std::string pl = plane(w, 2, 300, px);
+    Link link("PE1");
+    send_page(link, "00000012", pl, pl, pl); // two prints
+    send_page(link, "00000002", pl, pl, pl);
+    EXPECT_EQ(link.query("STATUS", ""), "00001");
+    EXPECT_EQ(link.query("MNT_RD", "COUNTER_LIFE"), "LC00000100");
+    zovemu_printer_config cfg;
+    ASSERT_EQ(zovemu_get_config(id, &cfg), 0);
+    EXPECT_EQ(cfg.counter_life, 100);
+    zovemu_finish_printing(id);
+    EXPECT_EQ(link.query("MNT_RD", "COUNTER_LIFE"), "LC00000103");
+
+    // a page whose print time runs out is counted then
+    ASSERT_EQ(zovemu_set(id, "print_ms", "200"), 0);
+    send_page(link, "00000002", pl, pl, pl);
+    EXPECT_EQ(link.query("MNT_RD", "COUNTER_LIFE"), "LC00000103");
+    for (int i = 0; i < 400 && zovemu_current_status(id) == 1; i++)
+        usleep(5000);
+    EXPECT_EQ(zovemu_current_status(id), 0);
+    EXPECT_EQ(link.query("MNT_RD", "COUNTER_LIFE"), "LC00000104");
+
+    // without it, at START
+    ASSERT_EQ(zovemu_set(id, "count_at_end", "0"), 0);
+    ASSERT_EQ(zovemu_set(id, "print_ms", "60000"), 0);
+    send_page(link, "00000002", pl, pl, pl);
+    EXPECT_EQ(link.query("MNT_RD", "COUNTER_LIFE"), "LC00000105");
+    EXPECT_EQ(zovemu_protocol_errors(id), 0) << zovemu_last_protocol_error(id);
+}
+
 TEST_F(Emulator, PartialMatteSendsPatternPageFirst)
 {
     int id = zovemu_add_model("VT25", "PM1");

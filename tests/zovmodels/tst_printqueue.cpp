@@ -748,6 +748,70 @@ private slots:
                  qPrintable(PrinterTest::LogCapture::Events().join(QLatin1Char('\n'))));
     }
 
+    // A printer that counts a page when it has printed: the first page
+    // still prints when the second is sent, and the second page's START does
+    // not reach the printer. The counter read before the second page does
+    // not hold the first yet, so its growth cannot tell whether the second
+    // printed: the second page is not lost without a word. It prints once,
+    // or its file is kept with the event that it may have printed; no page
+    // prints twice.
+    void aStartThatFailsWhileAnEarlierPageStillPrintsIsNotLost()
+    {
+        zovemu_reset();
+        const int printer = PrinterTest::AddPrinter("VT330", "E", "MT00310");
+        PrinterTest::Set(printer, "count_at_end", 1);
+        PrinterTest::Set(printer, "print_ms", 4000);
+        zovemu_printer_config config;
+        QCOMPARE(zovemu_get_config(printer, &config), 0);
+        const int counterBefore = config.counter_life;
+        settings()->SetArchiveImages(false);
+        PrinterTest::LogCapture log;
+        const EmulatedPrinting printing(m_queue, m_interface);
+
+        QStringList files;
+        QList<ZovPrintJob *> jobs;
+        for (const char *name : {"earlier_6x8.jpg", "later_6x8.jpg"}) {
+            const QString file = path(QLatin1String(name));
+            QVERIFY(PrinterTest::WriteImage(file, 60, 40, QColor(40, 30, 200)));
+            QVERIFY(PreparedFileRecord::Commit(file, file, 1, {}));
+            jobs << vt330Job(QLatin1String(name), file, QStringLiteral("E"));
+            files << file;
+        }
+        // The second START does not reach the printer.
+        QCOMPARE(zovemu_fail_command(printer, "CNTRL", "START", 2, ZOVEMU_AT_HEADER, -7 /* time-out */), 0);
+        m_queue->RegisterJobsForPrinter(QStringLiteral("E"), 2);
+        m_queue->AddJob(jobs[0]);
+        m_queue->AddJob(jobs[1]);
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), 60000);
+        QVERIFY(m_queue->WaitForRun(10000));
+        QCOMPARE(PrinterTest::LogCapture::Count(QStringLiteral("START of a page to E failed")), 1);
+
+        zovemu_finish_printing(printer);
+        QVERIFY2(zovemu_protocol_errors(printer) == 0, zovemu_last_protocol_error(printer));
+        QCOMPARE(zovemu_page_count(printer), 2);
+        int started = 0;
+        for (int i = 0; i < zovemu_page_count(printer); ++i) {
+            zovemu_page page;
+            QCOMPARE(zovemu_page_get(printer, i, &page), 0);
+            QVERIFY2(page.ok, page.error);
+            QVERIFY(page.started <= 1);
+            started += page.started;
+        }
+        QCOMPARE(zovemu_get_config(printer, &config), 0);
+        QCOMPARE(config.counter_life, counterBefore + started);
+        for (const QString &file : std::as_const(files))
+            QVERIFY(!QFile::exists(file));
+        const QStringList events = PrinterTest::LogCapture::Events();
+        QVERIFY2(events.filter(QStringLiteral("earlier_6x8.jpg")).isEmpty(), qPrintable(events.join(QLatin1Char('\n'))));
+        if (started == 2)
+            return; // printed once: nothing to tell the operator
+        QCOMPARE(started, 1);
+        const QStringList said = events.filter(QStringLiteral("later_6x8.jpg"));
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().contains(QStringLiteral("may have printed")), qPrintable(said.first()));
+        QVERIFY(QFile::exists(ZovPrintQueue::PrintedFolderOf(files[1]) + QStringLiteral("/later_6x8.jpg")));
+    }
+
     // The mark of a page cannot be written right before its START, however
     // long the page waits: its planes stay in the printer, which takes
     // nothing else. Once the mark is written its START follows, and the next
