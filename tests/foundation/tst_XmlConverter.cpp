@@ -6,6 +6,15 @@
 #include <QTime>
 #include <QtTest>
 
+// The time bounds hold for the station's own, optimised build; under the
+// sanitizers or without optimisation every read is many times slower, and
+// only what is read or refused is checked there.
+#if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
+static constexpr bool s_timed = false;
+#else
+static constexpr bool s_timed = true;
+#endif
+
 // An object with one property of every type the converter knows.
 class Sample : public QObject
 {
@@ -288,7 +297,8 @@ private slots:
         QVERIFY(!read);
         QVERIFY(refused);
         QVERIFY2(reason.contains(why), qPrintable(reason));
-        QVERIFY2(elapsed < 500, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+        if (s_timed)
+            QVERIFY2(elapsed < 500, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
         QCOMPARE(s.m_count, 7);
         QCOMPARE(s.m_text, QString("start"));
     }
@@ -313,7 +323,8 @@ private slots:
             fastest = qMin(fastest, timer.nsecsElapsed() / 1000000);
             QCOMPARE(s.m_text, written.m_text);
         }
-        QVERIFY2(fastest < 16, qPrintable(QStringLiteral("%1 ms").arg(fastest)));
+        if (s_timed)
+            QVERIFY2(fastest < 16, qPrintable(QStringLiteral("%1 ms").arg(fastest)));
     }
 
     void rootFallsBackToClassNameAndSkipsBaseProperties()
