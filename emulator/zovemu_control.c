@@ -659,22 +659,10 @@ int zovemu_fail_command(int id, const char *command, const char *parameter, int 
     return add_injection(id, &inj);
 }
 
-int zovemu_short_transfer(int id, int direction, int nth, int bytes)
+/* The nth transfer in `direction` moves `bytes` bytes (-1: all it was asked
+ * for), then reports `error` (0: no error, only the short count). */
+static int add_transfer_injection(int id, int direction, int nth, int bytes, int error)
 {
-    if ((direction != ZOVEMU_IN && direction != ZOVEMU_OUT) || nth < 1 || bytes < 0)
-        return -1;
-    emu_injection inj = {0};
-    inj.kind = EMU_INJ_SHORT;
-    inj.direction = direction;
-    inj.skip = nth - 1;
-    inj.bytes = bytes;
-    return add_injection(id, &inj);
-}
-
-int zovemu_transfer_error(int id, int direction, int nth, int bytes, int error)
-{
-    if ((direction != ZOVEMU_IN && direction != ZOVEMU_OUT) || nth < 1 || bytes < -1 || error >= 0)
-        return -1;
     emu_injection inj = {0};
     inj.kind = EMU_INJ_SHORT;
     inj.direction = direction;
@@ -682,6 +670,20 @@ int zovemu_transfer_error(int id, int direction, int nth, int bytes, int error)
     inj.bytes = bytes;
     inj.error = error;
     return add_injection(id, &inj);
+}
+
+int zovemu_short_transfer(int id, int direction, int nth, int bytes)
+{
+    if ((direction != ZOVEMU_IN && direction != ZOVEMU_OUT) || nth < 1 || bytes < 0)
+        return -1;
+    return add_transfer_injection(id, direction, nth, bytes, 0);
+}
+
+int zovemu_transfer_error(int id, int direction, int nth, int bytes, int error)
+{
+    if ((direction != ZOVEMU_IN && direction != ZOVEMU_OUT) || nth < 1 || bytes < -1 || error >= 0)
+        return -1;
+    return add_transfer_injection(id, direction, nth, bytes, error);
 }
 
 void zovemu_clear_failures(int id)

@@ -193,6 +193,12 @@ private:
         j->SetOriginalMedia(E::CSP_6x8);
         return j;
     }
+    // The emulated printer's life counter now (-1 when it cannot be read).
+    static int lifeCounter(int printer)
+    {
+        zovemu_printer_config config;
+        return zovemu_get_config(printer, &config) == 0 ? config.counter_life : -1;
+    }
     bool waitForResults(QSignalSpy &spy, int count, int timeout = 5000)
     {
         QElapsedTimer t;
@@ -713,9 +719,8 @@ private slots:
         QFETCH(int, phase);
         zovemu_reset();
         const int printer = PrinterTest::AddPrinter("VT330", "U", "MT00310");
-        zovemu_printer_config config;
-        QCOMPARE(zovemu_get_config(printer, &config), 0);
-        const int counterBefore = config.counter_life;
+        const int counterBefore = lifeCounter(printer);
+        QVERIFY(counterBefore >= 0);
         settings()->SetArchiveImages(false);
         PrinterTest::LogCapture log;
         const EmulatedPrinting printing(m_queue, m_interface);
@@ -731,8 +736,7 @@ private slots:
         QVERIFY(m_queue->WaitForRun(10000));
 
         QVERIFY2(zovemu_protocol_errors(printer) == 0, zovemu_last_protocol_error(printer));
-        QCOMPARE(zovemu_get_config(printer, &config), 0);
-        QCOMPARE(config.counter_life, counterBefore + 1);
+        QCOMPARE(lifeCounter(printer), counterBefore + 1);
         int started = 0;
         for (int i = 0; i < zovemu_page_count(printer); ++i) {
             zovemu_page page;
@@ -761,9 +765,8 @@ private slots:
         const int printer = PrinterTest::AddPrinter("VT330", "E", "MT00310");
         PrinterTest::Set(printer, "count_at_end", 1);
         PrinterTest::Set(printer, "print_ms", 4000);
-        zovemu_printer_config config;
-        QCOMPARE(zovemu_get_config(printer, &config), 0);
-        const int counterBefore = config.counter_life;
+        const int counterBefore = lifeCounter(printer);
+        QVERIFY(counterBefore >= 0);
         settings()->SetArchiveImages(false);
         PrinterTest::LogCapture log;
         const EmulatedPrinting printing(m_queue, m_interface);
@@ -797,8 +800,7 @@ private slots:
             QVERIFY(page.started <= 1);
             started += page.started;
         }
-        QCOMPARE(zovemu_get_config(printer, &config), 0);
-        QCOMPARE(config.counter_life, counterBefore + started);
+        QCOMPARE(lifeCounter(printer), counterBefore + started);
         for (const QString &file : std::as_const(files))
             QVERIFY(!QFile::exists(file));
         const QStringList events = PrinterTest::LogCapture::Events();
@@ -820,9 +822,8 @@ private slots:
     {
         zovemu_reset();
         const int printer = PrinterTest::AddPrinter("VT330", "K", "MT00310");
-        zovemu_printer_config config;
-        QCOMPARE(zovemu_get_config(printer, &config), 0);
-        const int counterBefore = config.counter_life;
+        const int counterBefore = lifeCounter(printer);
+        QVERIFY(counterBefore >= 0);
         settings()->SetArchiveImages(false);
         PrinterTest::LogCapture log;
         const EmulatedPrinting printing(m_queue, m_interface);
@@ -867,8 +868,7 @@ private slots:
             QCOMPARE(zovemu_page_get(printer, i, &page), 0);
             QVERIFY2(page.ok && page.started, page.error);
         }
-        QCOMPARE(zovemu_get_config(printer, &config), 0);
-        QCOMPARE(config.counter_life, counterBefore + 2);
+        QCOMPARE(lifeCounter(printer), counterBefore + 2);
         for (const QString &file : std::as_const(files)) {
             QVERIFY(!QFile::exists(file));
             QVERIFY(!QFile::exists(PreparedFileRecord::RecordPath(file)));
