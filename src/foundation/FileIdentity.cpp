@@ -65,23 +65,31 @@ bool FileIdentity::HasStableInodes(const QString &path)
     return true;
 }
 
-bool FileIdentity::Matches(const QString &path) const
+FileIdentity::Match FileIdentity::Compare(const QString &path, bool readContent) const
 {
     if (!IsValid())
-        return false;
+        return Other;
     const FileIdentity now = Of(path);
     if (!now.IsValid() || now.size != size || now.modifiedNs != modifiedNs)
-        return false;
+        return Other;
     const bool stable = HasStableInodes(path);
     if (stable && now.device == device)
-        return now.inode == inode;
-    if (!digest.isEmpty()) {
-        // Read again after the digest: a file written to meanwhile is not
-        // the one recorded.
-        const QByteArray content = DigestOfFile(path);
-        return content == digest && Of(path) == now;
+        return now.inode == inode ? Same : Other;
+    if (digest.isEmpty()) {
+        // Recorded without content (an older version): the numbers as they
+        // were, or a mount again of a file system that keeps its inodes.
+        if (now.inode == inode && (stable || now.device == device))
+            return Same;
+        return Other;
     }
-    return stable && now.inode == inode;
+    if (!readContent)
+        return Unknown;
+    const QByteArray content = DigestOfFile(path);
+    if (content.isEmpty())
+        return Unknown;
+    // Read again after the digest: a file written to meanwhile is not the
+    // one recorded.
+    return content == digest && Of(path) == now ? Same : Other;
 }
 
 QString FileIdentity::ToString() const

@@ -40,9 +40,16 @@ struct FileIdentity
     // device changed, or the file system gives inode numbers per mount) the
     // content's digest decides when one was recorded, and without one the
     // inode alone (a file system mounted again under another device number
-    // keeps its inode numbers) where they are stable. A file that cannot be
-    // told to be the same is another.
-    bool Matches(const QString &path) const;
+    // keeps its inode numbers), or where they are not stable, device and
+    // inode as they were (an identity recorded by an older version).
+    bool Matches(const QString &path) const { return Compare(path) == Same; }
+    // The same question with a third answer: Unknown when the content that
+    // would decide cannot be read now (a passing read error), or, with
+    // `readContent` false, when only the content could decide. A caller
+    // that deletes on Same and prints again on Other keeps the file on
+    // Unknown.
+    enum Match { Same, Other, Unknown };
+    Match Compare(const QString &path, bool readContent = true) const;
 
     bool IsValid() const { return size >= 0; }
     // The digest is not compared: it is known only where it was read.

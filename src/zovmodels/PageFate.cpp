@@ -198,8 +198,14 @@ bool PageFate::Found(const QString &file)
     // Two files of one page share the printer's open page.
     OpenPage &page = m_open[sending.printerSerial];
     page.printerSerial = sending.printerSerial;
+    // Marks of one printer with other counters are of two pages (one whose
+    // count was still owed, one stopped before its START): no one reading
+    // tells them apart, so the printer's counter decides neither.
+    if (page.prints.isEmpty())
+        page.counter = sending.counter;
+    else if (page.counter != sending.counter)
+        page.counter = -1;
     page.prints.insert(file, sending.prints);
-    page.counter = sending.counter;
     page.openMs = m_clock.elapsed();
     m_entries[file].state = Uncertain;
     qDebug().noquote() << "PageFate: a page found on its way to printer" << sending.printerSerial << "waits for"

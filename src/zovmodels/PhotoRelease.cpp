@@ -31,6 +31,15 @@ bool isRegular(const QByteArray &path)
     return ::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+// Two names of one file (a link the stop left behind).
+bool sameFile(const QByteArray &a, const QByteArray &b)
+{
+    struct stat sa;
+    struct stat sb;
+    return ::lstat(a.constData(), &sa) == 0 && ::lstat(b.constData(), &sb) == 0 && sa.st_dev == sb.st_dev
+           && sa.st_ino == sb.st_ino;
+}
+
 QByteArray folderBytesOf(const QString &path)
 {
     return QFile::encodeName(QFileInfo(path).absolutePath()) + '/';
@@ -47,6 +56,13 @@ QString putBack(const QByteArray &aside, const QString &path, bool ownName = fal
     int error = 0;
     for (int n = 2; n < (ownName ? 3 : 1000); ++n) {
         error = DurableFile::RenameNoReplace(aside, QFile::encodeName(target));
+        if (error == EEXIST && sameFile(aside, QFile::encodeName(target))) {
+            // A put-back a stop cut short between its new name and the
+            // removal of the hidden one (where renames cannot refuse to
+            // replace, a second link comes first): the file is back already.
+            error = ::unlink(aside.constData()) == 0 ? 0 : errno;
+            break;
+        }
         if (error != EEXIST)
             break;
         target = info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QLatin1Char('-')
@@ -72,11 +88,15 @@ QByteArray setAside(const PhotoRelease::Photo &photo)
     return DurableFile::RenameNoReplace(QFile::encodeName(photo.path), aside) == 0 ? aside : QByteArray();
 }
 
-// Check: what was moved is the photo that was read (neither device nor,
-// where a file system makes them per mount, inode numbers decide).
-bool isThePhotoRead(const PhotoRelease::Photo &photo, const QByteArray &aside)
+// Check: whether what was moved is the photo that was read (neither device
+// nor, where a file system makes them per mount, inode numbers decide).
+// Unknown when its content cannot be read now: it is then neither removed
+// nor put back under another name.
+FileIdentity::Match isThePhotoRead(const PhotoRelease::Photo &photo, const QByteArray &aside)
 {
-    return isRegular(aside) && photo.identity.Matches(QFile::decodeName(aside));
+    if (!isRegular(aside))
+        return FileIdentity::Other;
+    return photo.identity.Compare(QFile::decodeName(aside));
 }
 
 // Remove: the photo that was read goes, and its folder is flushed; false
@@ -137,9 +157,16 @@ PhotoRelease::Finished PhotoRelease::FinishAtStart(const Photo &photo)
     const QByteArray aside = asideFound(photo);
     if (aside.isEmpty())
         return NothingLeft;
-    if (isThePhotoRead(photo, aside)) {
+    const FileIdentity::Match read = isThePhotoRead(photo, aside);
+    if (read == FileIdentity::Same) {
         qDebug().noquote() << "PhotoRelease: a photo whose release was cut short is removed:" << photo.path;
         return removeRead(photo, aside) ? Removed : Stuck;
+    }
+    if (read == FileIdentity::Unknown) {
+        // Perhaps the photo that printed: the record keeps claiming it.
+        qWarning().noquote() << "PhotoRelease: a file moved aside in a release cut short cannot be read now:"
+                             << QFile::decodeName(aside);
+        return Stuck;
     }
     qDebug().noquote() << "PhotoRelease: a file moved aside in a release cut short goes back under" << photo.path;
     return putBack(aside, photo.path).isEmpty() ? Stuck : PutBack;
@@ -165,21 +192,25 @@ PhotoRelease::Fate PhotoRelease::Release(const Photo &photo)
     // Check before moving: a photo no longer there, or not the one read.
     if (!FileIdentity::Of(photo.path).IsValid())
         return PreparedFileRecord::SourceDeleted;
-    if (!photo.identity.Matches(photo.path))
+    // Only what needs no reading of the content here: where the content
+    // decides, it is read once, after the move.
+    if (photo.identity.Compare(photo.path, false) == FileIdentity::Other)
         return PreparedFileRecord::SourceChanged;
     if (s_checkedHook)
         s_checkedHook(photo.path);
     const QByteArray aside = setAside(photo);
     if (aside.isEmpty())
         return QFileInfo::exists(photo.path) ? PreparedFileRecord::SourceKept : PreparedFileRecord::SourceDeleted;
-    if (!isThePhotoRead(photo, aside))
+    const FileIdentity::Match read = isThePhotoRead(photo, aside);
+    if (read == FileIdentity::Other)
         return putBack(aside, photo.path).isEmpty() ? PreparedFileRecord::SourceHidden
                                                     : PreparedFileRecord::SourceChanged;
-    if (removeRead(photo, aside))
+    if (read == FileIdentity::Same && removeRead(photo, aside))
         return PreparedFileRecord::SourceDeleted;
-    // Under its own name alone: under another it would be a new photo,
-    // printed again. Where that fails too, the hidden file stays for the
-    // record to claim.
+    // Not removed (the disk refused, or its content could not be read to
+    // tell): under its own name alone, kept; under another it would be a
+    // new photo, printed again. Where that fails too, the hidden file stays
+    // for the record to claim.
     return putBack(aside, photo.path, true).isEmpty() ? PreparedFileRecord::SourceHidden
                                                       : PreparedFileRecord::SourceKept;
 }

@@ -196,6 +196,44 @@ private slots:
         QCOMPARE(int(PageFate::Judge(before, now)), verdict);
     }
 
+    // Two marks on one printer found at a start: one of a page that printed
+    // while its count could not be written, one of a page stopped before
+    // its START, each with the counter read before it. One reading of the
+    // printer cannot tell which printed, so the counter decides neither
+    // (each then counts as a page that may have printed, with its event);
+    // one page's counter judging both would print the first again or lose
+    // the second. Marks with one counter are one page, judged by it.
+    void marksOfTwoPagesOnOnePrinterAreNotJudgedByOneCounter_data()
+    {
+        QTest::addColumn<int>("second");
+        QTest::addColumn<int>("counter");
+        QTest::newRow("two pages") << s_counter + 1 << -1;
+        QTest::newRow("one page of two files") << s_counter << s_counter;
+    }
+    void marksOfTwoPagesOnOnePrinterAreNotJudgedByOneCounter()
+    {
+        QFETCH(int, second);
+        QFETCH(int, counter);
+        const QString printed = m_dir.filePath(QStringLiteral("printed_%1_4x6.jpg").arg(second));
+        const QString stopped = m_dir.filePath(QStringLiteral("stopped_%1_4x6.jpg").arg(second));
+        for (const QString &file : {printed, stopped}) {
+            QFile image(file);
+            QVERIFY(image.open(QIODevice::WriteOnly));
+            image.close();
+            QVERIFY(PreparedFileRecord::SetPrintsLeft(file, 1));
+        }
+        QVERIFY(PreparedFileRecord::MarkSending(printed, 1, s_printer, s_counter));
+        QVERIFY(PreparedFileRecord::MarkSending(stopped, 1, s_printer, second));
+        for (const bool stoppedFirst : {false, true}) {
+            PageFate start;
+            QVERIFY(start.Found(stoppedFirst ? stopped : printed));
+            QVERIFY(start.Found(stoppedFirst ? printed : stopped));
+            const PageFate::OpenPage page = start.OpenPages().value(s_printer);
+            QCOMPARE(page.prints.size(), 2);
+            QCOMPARE(page.counter, counter);
+        }
+    }
+
     // A record of an older version has no counter: a start keeps the rule
     // of a page that may have printed for it, and the new key does not
     // disturb a reader that does not know it.

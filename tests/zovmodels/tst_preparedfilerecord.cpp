@@ -16,6 +16,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -546,6 +547,27 @@ private slots:
     // Hidden files of releases whose records are gone go back under the
     // photo's name (or a free one beside it); one a record claims stays
     // for its release to finish.
+    // A put-back that a stop cut short between the second link and the
+    // removal of the hidden name (where renames cannot refuse to replace)
+    // left one file under two names: the next start drops the hidden name
+    // and does not put the photo back a second time beside itself.
+    void aPutBackCutShortAfterItsLinkIsFinished()
+    {
+        const QString hidden = m_watch + QStringLiteral("/.release-1a2b3c4d-5e6f-5a7b-8c9d-0e1f2a3b4c5d-linked.jpg");
+        QVERIFY(writeFile(hidden, "photo"));
+        QVERIFY(::link(QFile::encodeName(hidden).constData(),
+                       QFile::encodeName(m_watch + QStringLiteral("/linked.jpg")).constData())
+                == 0);
+        const QList<PhotoRelease::Orphan> orphans = PhotoRelease::PutBackOrphans(m_watch, {});
+        QCOMPARE(orphans.size(), 1);
+        QCOMPARE(QFileInfo(orphans.constFirst().restored).fileName(), QStringLiteral("linked.jpg"));
+        QCOMPARE(QDir(m_watch).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("linked.jpg")});
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(m_watch + QStringLiteral("/linked.jpg")).constData(), &st), 0);
+        QCOMPARE(int(st.st_nlink), 1);
+        QVERIFY(QFile::remove(m_watch + QStringLiteral("/linked.jpg")));
+    }
+
     void unclaimedReleasesGoBack()
     {
         const QString claimedPhoto = m_watch + QStringLiteral("/claimed.jpg");

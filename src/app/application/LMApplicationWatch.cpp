@@ -483,9 +483,11 @@ void LMApplication::loadKeptSources()
         if (tab <= 0)
             continue;
         const FileIdentity identity = FileIdentity::FromString(line.mid(tab + 1));
-        // Only what is still there, unchanged, is worth remembering.
-        // Kept as the file is now (a disk mounted again numbers it anew).
-        if (identity.Matches(line.left(tab))) {
+        // Only what is still there, unchanged, is worth remembering; one
+        // whose content cannot be read now to tell stays kept (preparing it
+        // again could print it twice). Kept as the file is now (a disk
+        // mounted again numbers it anew).
+        if (identity.Compare(line.left(tab)) != FileIdentity::Other) {
             FileIdentity now = FileIdentity::Of(line.left(tab));
             now.digest = identity.digest;
             m_keptSources.insert(line.left(tab), now);
