@@ -266,8 +266,11 @@ void ZovPrintQueue::sendJobs()
     input.openPages = m_fate->OpenPages();
     const QString archiveRoot = archiver() ? archiver()->Root() : QString();
     input.pageDecided = [fate, archiving, archiveRoot](const QString &file, PageFate::Verdict verdict) {
-        if (verdict == PageFate::Unknown)
-            keepMayHavePrinted(file, archiving, archiveRoot);
+        // Without its copy the page stays open, and the copy is tried
+        // again in the next run: the count never falls on a file that
+        // would then be deleted with no copy left.
+        if (verdict == PageFate::Unknown && !keepMayHavePrinted(file, archiving, archiveRoot))
+            return 0;
         return fate->Decide(file, verdict);
     };
 
@@ -429,7 +432,7 @@ void ZovPrintQueue::ForgetAwaitingArchive(const QString &printedPath)
     DurableFile::SyncFolder(QFileInfo(printedPath).absolutePath());
 }
 
-void ZovPrintQueue::keepMayHavePrinted(const QString &file, bool archiving, const QString &archiveRoot)
+bool ZovPrintQueue::keepMayHavePrinted(const QString &file, bool archiving, const QString &archiveRoot)
 {
     // The printer could not tell whether the page printed: printing it
     // again could make a second print, so it counts as printed. The file is
@@ -439,8 +442,12 @@ void ZovPrintQueue::keepMayHavePrinted(const QString &file, bool archiving, cons
     QString keptIn = archiving && !archiveRoot.isEmpty() ? archiveRoot : QFileInfo(file).absolutePath();
     if (!archiving) {
         const QString kept = PutInPrintedFolder(file, true);
-        if (!kept.isEmpty())
-            keptIn = QFileInfo(kept).absolutePath();
+        if (kept.isEmpty()) {
+            qWarning().noquote() << "ZovPrintQueue: the print file" << file
+                                 << "may have printed and cannot be copied aside now; its page stays open";
+            return false;
+        }
+        keptIn = QFileInfo(kept).absolutePath();
     }
     const PreparedFileRecord::Sending sending = PreparedFileRecord::SendingOf(file);
     qWarning().noquote() << "EVTREG_"
@@ -449,6 +456,7 @@ void ZovPrintQueue::keepMayHavePrinted(const QString &file, bool archiving, cons
                                "again from there if the page is missing")
                                 .arg(QFileInfo(file).fileName(), sending.printerSerial,
                                      QDir::toNativeSeparators(keptIn));
+    return true;
 }
 
 QString ZovPrintQueue::SetAsidePrinted(const QString &imagePath, bool archiving)

@@ -124,7 +124,8 @@ public:
     // A page of the file that may or may not have printed counts as
     // printed: a copy is kept for the operator (archiving off) and the
     // operator is told, once.
-    static void keepMayHavePrinted(const QString &file, bool archiving, const QString &archiveRoot);
+    // False when the copy could not be made (nothing told yet).
+    static bool keepMayHavePrinted(const QString &file, bool archiving, const QString &archiveRoot);
 
     static constexpr int s_defaultSendInterval = 3000;
     // Failed compositions in a row after which a job leaves the queue.

@@ -235,8 +235,10 @@ SettingsArchive::Staged SettingsArchive::Stage(const Targets &targets, const QSt
         const QString file = QDir(staged.settings).filePath(LMRepository::s_settingsXmlFileName);
         if (LMRepository::ReadSettingsValues(file, values.get(), &why))
             staged.settingsValues = values;
-        else
+        else {
             qDebug() << "SettingsArchive::Stage the settings of the archive cannot be read:" << why;
+            staged.settingsUnreadable = why;
+        }
     }
     if (!staged.borders.isEmpty()) {
         // Read here rather than in the window: the swap then only hands
@@ -302,6 +304,8 @@ SettingsArchive::ImportResult SettingsArchive::Commit(LMRepository *repository, 
     const bool withSettings = unit.contains(settingsName);
     if (withSettings && !staged.settingsValues) {
         qDebug() << "SettingsArchive::Commit imported settings cannot be loaded; previous ones kept";
+        // Not a silent skip: the operator is told the settings stayed out.
+        result.problem = tr("The settings could not be put in place: %1").arg(staged.settingsUnreadable);
     } else if (!unit.isEmpty()) {
         QString why;
         // What is in force now, put back as it was should the swap not

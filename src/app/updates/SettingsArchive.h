@@ -95,6 +95,8 @@ public:
         // the worker: the swap only puts these values in force. Null when
         // the settings are not staged or cannot be read.
         std::shared_ptr<const XmlConverter::Values> settingsValues;
+        // Why they cannot be read, when they cannot.
+        QString settingsUnreadable;
     };
     // On a worker: copies what the unpacked folder holds beside the
     // targets, with the modes the station gives its own files (the settings
