@@ -143,6 +143,12 @@ int zov_core_get_multicut_code(const char *model, const char *print_size, int cu
                                char **code);
 int zov_core_get_transmit_width(const char *model, int *width);
 int zov_core_get_multicut_quantity(const char *model, const char *media, const char *print_size, int *quantity);
+/* What a page of this multicut code adds to the printer's life counter: the
+ * prints the printer cuts from it (2 for the two-up codes, 3 for the
+ * three-up codes, else 1). Filler slots of a strip page are no prints of
+ * their own: a strip sheet counts as one, like any code shared by single
+ * and several prints. */
+int zov_core_get_counted_prints(const char *multicut_code);
 int zov_core_get_image_size(const char *model, const char *multicut_code, int dpi, int *width, int *height);
 int zov_core_get_transmit_clearance(const char *model, const char *multicut_code, const char *overcoat_code,
                                     int dpi, int free_buffers, int *clear);

@@ -915,6 +915,24 @@ int zov_core_get_multicut_quantity(const char *model, const char *media, const c
     return 0;
 }
 
+int zov_core_get_counted_prints(const char *multicut_code)
+{
+    static const char *const two[] = {"00000012", "00000022", "00000013", "00000014", "00000015", "00000031",
+                                      "00000043", "00000035", "00000113", "00000114", "00000115"};
+    static const char *const three[] = {"00000020", "00000128"};
+    if (!multicut_code)
+        return 1;
+    for (int i = 0; i < COUNT_OF(two); ++i) {
+        if (strcmp(two[i], multicut_code) == 0)
+            return 2;
+    }
+    for (int i = 0; i < COUNT_OF(three); ++i) {
+        if (strcmp(three[i], multicut_code) == 0)
+            return 3;
+    }
+    return 1;
+}
+
 int zov_core_get_image_size(const char *model, const char *multicut_code, int dpi, int *width, int *height)
 {
     if (!width || !height)

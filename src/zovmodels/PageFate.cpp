@@ -60,13 +60,13 @@ bool PageFate::Prove(const QString &file)
     return true;
 }
 
-bool PageFate::Mark(const QHash<QString, int> &prints, const QString &printerSerial, int counter)
+bool PageFate::Mark(const QHash<QString, int> &prints, const QString &printerSerial, const Count &count)
 {
     QMutexLocker locker(&m_mutex);
     QStringList marked;
     for (auto it = prints.cbegin(); it != prints.cend(); ++it) {
         const PreparedFileRecord::Change change =
-            PreparedFileRecord::MarkSending(it.key(), it.value(), printerSerial, counter);
+            PreparedFileRecord::MarkSending(it.key(), it.value(), printerSerial, count.before, count.adds);
         // A mark that failed may be on the disk all the same (only the
         // folder's flush failed): it goes with the others, so that no start
         // takes this page for one that may have printed.
@@ -149,11 +149,13 @@ PageFate::OpenPage PageFate::openPage(const QHash<QString, int> &prints, const Q
     return page;
 }
 
-void PageFate::Hold(const QHash<QString, int> &prints, const QStringList &jobIds, const QString &printerSerial)
+void PageFate::Hold(const QHash<QString, int> &prints, const QStringList &jobIds, const QString &printerSerial,
+                    const Count &count)
 {
     QMutexLocker locker(&m_mutex);
     OpenPage page = openPage(prints, jobIds, printerSerial);
     page.held = true;
+    page.count = count;
     // A mark written for a START that could not go is taken back.
     for (auto it = prints.cbegin(); it != prints.cend(); ++it) {
         if (m_entries[it.key()].state == Marked)
@@ -164,11 +166,12 @@ void PageFate::Hold(const QHash<QString, int> &prints, const QStringList &jobIds
 }
 
 void PageFate::Doubt(const QHash<QString, int> &prints, const QStringList &jobIds, const QString &printerSerial,
-                     int counter)
+                     const Count &count)
 {
     QMutexLocker locker(&m_mutex);
     OpenPage page = openPage(prints, jobIds, printerSerial);
-    page.counter = counter;
+    page.count = count;
+    page.sinceStartMs = page.openMs;
     for (auto it = prints.cbegin(); it != prints.cend(); ++it)
         m_entries[it.key()].state = Uncertain;
     m_open.insert(printerSerial, page);
@@ -180,8 +183,34 @@ void PageFate::Restarted(const QString &printerSerial)
     auto page = m_open.find(printerSerial);
     if (page == m_open.end())
         return;
-    page->restarted = true;
-    page->openMs = m_clock.isValid() ? m_clock.elapsed() : 0;
+    ++page->restarts;
+    page->sinceStartMs = m_clock.isValid() ? m_clock.elapsed() : 0;
+}
+
+void PageFate::Told(const QString &printerSerial)
+{
+    QMutexLocker locker(&m_mutex);
+    auto page = m_open.find(printerSerial);
+    if (page != m_open.end())
+        page->told = true;
+}
+
+void PageFate::Block(const QString &printerSerial, const Blocked &blocked)
+{
+    QMutexLocker locker(&m_mutex);
+    m_blocked.insert(printerSerial, blocked);
+}
+
+void PageFate::Unblock(const QString &printerSerial)
+{
+    QMutexLocker locker(&m_mutex);
+    m_blocked.remove(printerSerial);
+}
+
+QHash<QString, PageFate::Blocked> PageFate::BlockedPrinters() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_blocked;
 }
 
 bool PageFate::Found(const QString &file)
@@ -202,9 +231,9 @@ bool PageFate::Found(const QString &file)
     // count was still owed, one stopped before its START): no one reading
     // tells them apart, so the printer's counter decides neither.
     if (page.prints.isEmpty())
-        page.counter = sending.counter;
-    else if (page.counter != sending.counter)
-        page.counter = -1;
+        page.count = Count{sending.counter, sending.adds};
+    else if (page.count.before != sending.counter || page.count.adds != sending.adds)
+        page.count = Count();
     page.prints.insert(file, sending.prints);
     page.openMs = m_clock.elapsed();
     m_entries[file].state = Uncertain;
@@ -253,14 +282,68 @@ QHash<QString, PageFate::OpenPage> PageFate::OpenPages() const
     QMutexLocker locker(&m_mutex);
     QHash<QString, OpenPage> open = m_open;
     // How long each has been open, as of now.
-    for (OpenPage &page : open)
-        page.openMs = m_clock.isValid() ? m_clock.elapsed() - page.openMs : 0;
+    for (OpenPage &page : open) {
+        const qint64 now = m_clock.isValid() ? m_clock.elapsed() : 0;
+        page.openMs = now - page.openMs;
+        if (page.sinceStartMs >= 0)
+            page.sinceStartMs = now - page.sinceStartMs;
+    }
     return open;
 }
 
-PageFate::Verdict PageFate::Judge(int before, int now)
+PageFate::Step PageFate::Judge(const Count &count, int now)
 {
-    if (before < 0 || now < 0 || now < before)
-        return Unknown;
-    return now > before ? Grew : Still;
+    Step step;
+    step.action = Settle;
+    step.verdict = Unknown;
+    if (count.before < 0 || now < 0)
+        step.why = Unreadable;
+    else if (now < count.before)
+        step.why = WentBack;
+    else if (now == count.before)
+        step.verdict = Still;
+    else if (count.adds <= 0 || now == count.before + count.adds)
+        step.verdict = Grew;
+    else
+        step.why = OtherGrowth;
+    return step;
+}
+
+PageFate::Step PageFate::NextStep(const OpenPage &page, const Snapshot &printer, const Timing &timing)
+{
+    Step step;
+    if (!printer.connected) {
+        // An unplugged printer keeps what it holds: the page waits for it,
+        // however long an operator may take to bring it back.
+        const qint64 away = qMin(printer.absentMs, page.openMs);
+        if (away >= timing.giveUpMs) {
+            step.action = page.held ? GiveUpHeld : Settle;
+            step.why = LongAbsence;
+            return step;
+        }
+        step.tell = away >= timing.tellMs && !page.told;
+        return step;
+    }
+    if (page.held) {
+        step.action = Finish;
+        return step;
+    }
+    // A printer at work may still count a page; one that has just taken a
+    // START may show it only a moment later.
+    if (!printer.idle && printer.counter >= 0)
+        return step;
+    if (page.sinceStartMs >= 0 && page.sinceStartMs < timing.spacingMs)
+        return step;
+    step = Judge(page.count, printer.counter);
+    if (step.verdict != Still || page.sinceStartMs < 0 || page.jobIds.isEmpty())
+        return step; // a page a start found and did not print is owed again
+    // A page of this run whose START did not arrive is still in the
+    // printer: START alone finishes it, a bounded number of times.
+    if (page.restarts < timing.startAloneTries) {
+        step.action = StartAgain;
+        return step;
+    }
+    step.verdict = Unknown;
+    step.why = StartsSpent;
+    return step;
 }

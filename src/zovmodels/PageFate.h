@@ -36,9 +36,57 @@ public:
     enum State { Owed, Proven, Marked, Held, Uncertain, CountOwed };
     // What the printer's life counter said about an uncertain page.
     enum Verdict {
-        Grew,    // it rose: the page printed
+        Grew,    // it rose by what the page adds: the page printed
         Still,   // it did not move: the page did not print
-        Unknown, // it could not be read, or went back: the page may have printed
+        Unknown, // it could not tell (Why says how): the page may have printed
+    };
+    // Why a page is decided without the printer's word that it printed or not.
+    enum Why {
+        ByCounter,     // the counter told (Grew or Still)
+        Unreadable,    // the counter could not be read, or was not read before the page
+        WentBack,      // the counter is below what it was before the page
+        OtherGrowth,   // it grew by another amount than the page adds
+        LongAbsence,   // the printer was not connected for s_giveUpMs
+        StartsSpent,   // START alone went s_startAloneTries times and never arrived
+    };
+    // What the printer's life counter stood at before a page, and what the
+    // page adds to it as the printer counts it (-1 before: not known; 0
+    // adds: not known, any growth counts as the page).
+    struct Count
+    {
+        int before = -1;
+        int adds = 0;
+    };
+    // What a run knows of an open page's printer now.
+    struct Snapshot
+    {
+        bool connected = false;
+        bool idle = false;       // status "idle": every page it took is counted
+        int counter = -1;        // life counter (-1: not read)
+        qint64 absentMs = 0;     // how long it has not been connected
+    };
+    // The times the decision rests on (settable for tests).
+    struct Timing
+    {
+        qint64 spacingMs = 2000;  // least time between a START and a reading that may say "still"
+        qint64 tellMs = 60000;    // absence after which the operator is told the page waits
+        qint64 giveUpMs = 12LL * 3600 * 1000; // absence after which the page is written off
+        int startAloneTries = 3;  // STARTs alone a page of this run gets before it is written off
+    };
+    enum Action {
+        Wait,       // nothing now
+        Finish,     // a held page: its mark, then START alone
+        StartAgain, // START alone once more
+        Settle,     // the page is decided (verdict, why)
+        GiveUpHeld, // a held page whose printer stayed away: it never had START
+    };
+    struct Step
+    {
+        Action action = Wait;
+        Verdict verdict = Unknown;
+        Why why = ByCounter;
+        // Tell the operator once that the page waits for its printer.
+        bool tell = false;
     };
 
     // A page open on a printer (held, or uncertain).
@@ -50,15 +98,36 @@ public:
         // The jobs on it when it was sent in this run (none for a page a
         // start found).
         QStringList jobIds;
-        int counter = -1;
+        Count count;
         bool held = false;
-        // An uncertain page of this run whose printer's counter did not
-        // move: its START alone was sent again (its planes are still in the
-        // printer, which took nothing since), and the counter decides again.
-        bool restarted = false;
+        // STARTs alone sent to an uncertain page of this run whose printer's
+        // counter did not move (its planes are still in the printer, which
+        // took nothing since).
+        int restarts = 0;
         // Since it is open.
         qint64 openMs = 0;
+        // Since its last START was attempted (-1: none in this run, a page
+        // a start found).
+        qint64 sinceStartMs = -1;
+        // The operator was told that it waits for its printer.
+        bool told = false;
     };
+    // A printer whose page was written off while it may still hold its
+    // planes: it gets no new page until its counter moved from `counter`
+    // or it reports more free buffers than `freeBuffers` (it dropped them,
+    // as after it was switched off and on).
+    struct Blocked
+    {
+        int counter = -1;
+        int freeBuffers = -1;
+    };
+
+    // The one decision over an open page: what its run does now, from the
+    // page and a snapshot of its printer alone.
+    static Step NextStep(const OpenPage &page, const Snapshot &printer, const Timing &timing);
+    // The verdict of the counter from what the page found before it, what it
+    // adds, and the reading now (the printer idle).
+    static Step Judge(const Count &count, int now);
 
     // Where a file's event goes (the event registry's line); replaced by tests.
     std::function<void(const QString &text)> report;
@@ -75,7 +144,7 @@ public:
     // START (a held page is no longer open). Afterwards every file's record says the page is on its way with
     // the counter. False when one mark cannot be written: the marks already
     // written are taken back and the files keep their state.
-    bool Mark(const QHash<QString, int> &prints, const QString &printerSerial, int counter);
+    bool Mark(const QHash<QString, int> &prints, const QString &printerSerial, const Count &count);
     // Marked -> Owed (count written) or CountOwed (its write failed): the
     // page reached the printer.
     void Sent(const QHash<QString, int> &prints);
@@ -83,14 +152,22 @@ public:
     // that cannot be removed is removed by the next Prove).
     void NotSent(const QHash<QString, int> &prints);
     // Proven -> Held: the page's planes stay in the printer without START.
-    void Hold(const QHash<QString, int> &prints, const QStringList &jobIds, const QString &printerSerial);
+    void Hold(const QHash<QString, int> &prints, const QStringList &jobIds, const QString &printerSerial,
+              const Count &count);
     // Marked -> Uncertain: START went and its outcome is unknown; the mark
     // stays on the disk.
     void Doubt(const QHash<QString, int> &prints, const QStringList &jobIds, const QString &printerSerial,
-               int counter);
+               const Count &count);
     // Uncertain stays Uncertain: the START alone of the printer's open
-    // page was sent again; its next verdict is final.
+    // page was sent again (counted against Timing::startAloneTries).
     void Restarted(const QString &printerSerial);
+    // The operator was told that the printer's open page waits for it.
+    void Told(const QString &printerSerial);
+    // The printer's page was written off while the printer may hold its
+    // planes; Unblock when it no longer does.
+    void Block(const QString &printerSerial, const Blocked &blocked);
+    void Unblock(const QString &printerSerial);
+    QHash<QString, Blocked> BlockedPrinters() const;
     // Owed -> Uncertain for a file whose record holds a mark with a
     // counter (a stop came between the mark and the page's end); true when
     // it did. A file already known is left as it is.
@@ -105,10 +182,6 @@ public:
 
     // The pages open on printers, by printer serial number.
     QHash<QString, OpenPage> OpenPages() const;
-    // The printer whose life counter says whether the open page printed:
-    // the verdict from the counter before the page and the one read now
-    // with the printer idle (-1: not read).
-    static Verdict Judge(int before, int now);
 
 private:
     struct Entry
@@ -128,6 +201,7 @@ private:
     mutable QMutex m_mutex;
     QHash<QString, Entry> m_entries;
     QHash<QString, OpenPage> m_open;
+    QHash<QString, Blocked> m_blocked;
     QHash<QString, bool> m_reported;
     QElapsedTimer m_clock;
 };

@@ -25,8 +25,9 @@ const QString s_suffix = QStringLiteral(".left");
 // the printer's serial number (percent-encoded); for one side of a duplex
 // print, "duplex " with "front" or "back" and the file name of the other
 // side (percent-encoded). With the page on its way, "life " with the
-// printer's life counter as read before the page, when it was read; it goes
-// with the "sending " line (an older record has none, and an older version
+// printer's life counter before the page, when it is known, and after a
+// space what the page adds to it as the printer counts it (left out when
+// not known); it goes with the "sending " line (an older record has none, and an older version
 // reading this one keeps the line as it stands). Lines of other keys are
 // kept as they stand.
 const QByteArray s_sourceKey = "source ";
@@ -167,13 +168,14 @@ PreparedFileRecord::Change PreparedFileRecord::SetCounted(const QString &prepare
 }
 
 PreparedFileRecord::Change PreparedFileRecord::MarkSending(const QString &preparedPath, int prints,
-                                                           const QString &printerSerial, int counter)
+                                                           const QString &printerSerial, int counter, int adds)
 {
     return rewrite(preparedPath, [&](Content *content) {
         content->rest = withoutSending(content->rest) + s_sendingKey + QByteArray::number(prints) + ' '
                         + printerSerial.toUtf8().toPercentEncoding() + '\n';
         if (counter >= 0)
-            content->rest += s_lifeKey + QByteArray::number(counter) + '\n';
+            content->rest += s_lifeKey + QByteArray::number(counter)
+                             + (adds > 0 ? ' ' + QByteArray::number(adds) : QByteArray()) + '\n';
         return prints > 0;
     });
 }
@@ -190,12 +192,16 @@ PreparedFileRecord::Sending PreparedFileRecord::SendingOf(const QString &prepare
 {
     Sending sending;
     int counter = -1;
+    int adds = 0;
     const QList<QByteArray> lines = linesAfterCount(preparedPath);
     for (const QByteArray &line : lines) {
         if (line.startsWith(s_lifeKey)) {
+            const QList<QByteArray> fields = line.mid(s_lifeKey.size()).split(' ');
             bool ok = false;
-            const int value = line.mid(s_lifeKey.size()).toInt(&ok);
+            const int value = fields.value(0).toInt(&ok);
             counter = ok && value >= 0 ? value : -1;
+            const int added = fields.size() > 1 ? fields.value(1).toInt(&ok) : 0;
+            adds = ok && added > 0 ? added : 0;
             continue;
         }
         if (!line.startsWith(s_sendingKey))
@@ -210,8 +216,10 @@ PreparedFileRecord::Sending PreparedFileRecord::SendingOf(const QString &prepare
                 space < 0 ? QString() : QString::fromUtf8(QByteArray::fromPercentEncoding(value.mid(space + 1)));
         }
     }
-    if (sending.IsSet())
+    if (sending.IsSet()) {
         sending.counter = counter;
+        sending.adds = counter >= 0 ? adds : 0;
+    }
     return sending;
 }
 

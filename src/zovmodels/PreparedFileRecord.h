@@ -48,6 +48,9 @@ public:
         // The printer's life counter as read before the page was sent; -1
         // when not known (not read, or a record of an older version).
         int counter = -1;
+        // What the page adds to that counter as the printer counts it; 0
+        // when not known (any growth then counts as the page).
+        int adds = 0;
         bool IsSet() const { return prints > 0; }
         bool HasCounter() const { return IsSet() && counter >= 0; }
     };
@@ -99,7 +102,7 @@ public:
     // `counter` is the printer's life counter before the page (-1: unknown),
     // from which a start or a failed START tells whether it printed.
     static Change MarkSending(const QString &preparedPath, int prints, const QString &printerSerial,
-                              int counter = -1);
+                              int counter = -1, int adds = 0);
     // The page did not go out: the mark goes, the count stays. Also proves,
     // before a page is sent, that the record can be written.
     static Change ClearSending(const QString &preparedPath);

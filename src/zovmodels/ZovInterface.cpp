@@ -53,19 +53,6 @@ void replaceText(char **field, char *value)
     *field = value;
 }
 
-// The life counter to measure a page against: only a printer that is not
-// printing has counted every page it took (a printer may count a page when
-// it ends). A printer at work gives none (-1): should the page's START be
-// uncertain, the page is then counted as one that may have printed, with
-// its event, rather than judged from a count that may still grow by an
-// earlier page.
-int baselineCounter(const zov_message_printer_t *printer)
-{
-    if (!printer || printer->status == ZOV_CORE_STATUS_PRINTING || printer->status == ZOV_CORE_STATUS_UNREADABLE)
-        return -1;
-    return printer->counter_life;
-}
-
 // Every snapshot of the connected devices, in device order. The device list
 // must outlive the snapshots (they borrow its contexts).
 QList<zov_message_printer_t *> readSnapshots(listx_t **devices)
@@ -490,28 +477,84 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
         return nullptr;
     };
 
-    // The pages open on printers come first: a held page gets its START
-    // once its mark is written, an uncertain one is decided from its
-    // printer's life counter once the printer is idle. Until then the
-    // printer and the files on the page get nothing else.
+    // The counter each printer's next page is measured against: the last
+    // reading of the printer idle, taken at least the page spacing after its
+    // last START (a printer may show a START only a moment later), plus what
+    // every page that reached it since adds.
+    if (!m_clock.isValid())
+        m_clock.start();
+    const qint64 nowMs = m_clock.elapsed();
+    for (const zov_message_printer_t *p : std::as_const(printers)) {
+        const QString serial = text(p->serial_number);
+        m_lastSeen.insert(serial, nowMs);
+        const bool settled =
+            !m_lastPrintTime.contains(serial) || m_lastPrintTime.value(serial).msecsTo(now) >= m_pageSpacing;
+        if (p->status == ZOV_CORE_STATUS_IDLE && p->counter_life >= 0 && settled)
+            m_ledger.insert(serial, CountLedger{p->counter_life, 0});
+    }
+    const auto countFor = [this](const QString &serial, int adds) {
+        const CountLedger ledger = m_ledger.value(serial);
+        return PageFate::Count{ledger.idle >= 0 ? ledger.idle + ledger.added : -1, adds};
+    };
+    const auto reached = [this](const QString &serial, int adds) {
+        const auto it = m_ledger.find(serial);
+        if (it != m_ledger.end() && it->idle >= 0)
+            it->added += adds;
+    };
+
+    // A printer whose page was written off while it may hold its planes
+    // gets nothing until its counter moved or it freed its buffers.
+    for (auto blocked = input.blockedPrinters.cbegin(); blocked != input.blockedPrinters.cend(); ++blocked) {
+        const zov_message_printer_t *printer = snapshotOf(blocked.key());
+        if (printer
+            && ((printer->counter_life >= 0 && printer->counter_life != blocked->counter)
+                || printer->free_buffers > blocked->freeBuffers)) {
+            qDebug().noquote() << "ZovInterface::Print printer" << blocked.key()
+                               << "no longer holds the page written off: counter" << printer->counter_life
+                               << "free buffers" << printer->free_buffers;
+            if (input.pageUnblocked)
+                input.pageUnblocked(blocked.key());
+            continue;
+        }
+        wait(Wait::PageOpen, blocked.key(), QStringLiteral("PAGE WRITTEN OFF, SWITCH THE PRINTER OFF AND ON"));
+    }
+
+    // The pages open on printers come first, each carried out as
+    // PageFate::NextStep says. Until one is decided its printer and the
+    // files on it get nothing else.
+    const PageFate::Timing timing{m_pageSpacing, m_openPageTellMs, m_openPageGiveUpMs, s_startAloneTries};
     QSet<QString> openFiles;
     for (auto open = input.openPages.cbegin(); open != input.openPages.cend(); ++open) {
         const PageFate::OpenPage &page = open.value();
         const QString serial = open.key();
         zov_message_printer_t *printer = snapshotOf(serial);
-        const bool gone = !printer && page.openMs > s_openPageWaitMs;
         // Its files wait for the run's result, however it ends here.
         for (auto it = page.prints.cbegin(); it != page.prints.cend(); ++it)
             openFiles.insert(it.key());
-        if (page.held) {
-            if (gone) {
-                // Its START never went: the page did not print.
-                qDebug().noquote() << "ZovInterface::Print held page given up, its printer is gone:" << serial;
-                if (input.pageNotSent)
-                    input.pageNotSent(page.jobIds);
-                continue;
+        PageFate::Snapshot snapshot;
+        snapshot.connected = printer != nullptr;
+        snapshot.idle = printer && printer->status == ZOV_CORE_STATUS_IDLE;
+        snapshot.counter = printer && printer->status != ZOV_CORE_STATUS_UNREADABLE ? printer->counter_life : -1;
+        snapshot.absentMs = printer ? 0 : (m_lastSeen.contains(serial) ? nowMs - m_lastSeen.value(serial) : page.openMs);
+        const PageFate::Step step = PageFate::NextStep(page, snapshot, timing);
+        switch (step.action) {
+        case PageFate::Wait:
+            if (step.tell) {
+                qDebug().noquote() << "ZovInterface::Print the open page of" << serial << "waits for its printer";
+                for (auto it = page.prints.cbegin(); it != page.prints.cend() && input.pageWaiting; ++it)
+                    input.pageWaiting(it.key(), serial);
             }
-            if (printer && input.pageSending && input.pageSending(page.jobIds, serial, baselineCounter(printer))) {
+            wait(Wait::PageOpen, serial, printer ? QStringLiteral("OUTCOME UNKNOWN") : QStringLiteral("PRINTER AWAY"));
+            continue;
+        case PageFate::GiveUpHeld:
+            // Its START never went: the page did not print.
+            qDebug().noquote() << "ZovInterface::Print held page given up, its printer stayed away:" << serial;
+            if (input.pageNotSent)
+                input.pageNotSent(page.jobIds);
+            continue;
+        case PageFate::Finish: {
+            const PageFate::Count count = countFor(serial, page.count.adds);
+            if (input.pageSending && input.pageSending(page.jobIds, serial, count)) {
                 int state = -1;
                 zov_core_send_start(printer->usb_context, &state);
                 qDebug().noquote() << "ZovInterface::Print START of the held page to" << serial << "state" << state;
@@ -521,46 +564,46 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
                     result.printedIds.append(page.jobIds);
                     if (input.pageSent)
                         input.pageSent(page.jobIds);
+                    reached(serial, page.count.adds);
                     m_lastPrintTime.insert(serial, QDateTime::currentDateTime());
                 } else if (state == ZOV_CORE_STATE_UNCERTAIN) {
+                    m_lastPrintTime.insert(serial, QDateTime::currentDateTime());
                     if (input.pageUncertain)
-                        input.pageUncertain(page.jobIds, serial, baselineCounter(printer));
+                        input.pageUncertain(page.jobIds, serial, count);
                 } else if (input.pageHeld) {
-                    input.pageHeld(page.jobIds, serial);
+                    input.pageHeld(page.jobIds, serial, page.count);
                 }
             }
             // Nothing else goes to the printer in this run.
             wait(Wait::PageOpen, serial, QStringLiteral("HELD"));
             continue;
         }
-        const bool idle = printer && printer->status == ZOV_CORE_STATUS_IDLE;
-        if (!idle && !gone) {
-            wait(Wait::PageOpen, serial, QStringLiteral("OUTCOME UNKNOWN"));
-            continue;
-        }
-        const PageFate::Verdict verdict =
-            gone ? PageFate::Unknown : PageFate::Judge(page.counter, printer->counter_life);
-        // A page of this run whose START did not arrive is still in the
-        // printer, which took nothing since: its START alone finishes it,
-        // and the counter decides again. (A page a start found may be gone
-        // with a printer switched off meanwhile: it is owed.)
-        if (verdict == PageFate::Still && !page.jobIds.isEmpty() && !page.restarted) {
+        case PageFate::StartAgain: {
+            // The page's planes are still in the printer, which took nothing
+            // since: its START alone finishes it, and the counter decides again.
             int state = -1;
             zov_core_send_start(printer->usb_context, &state);
             qDebug().noquote() << "ZovInterface::Print START of the page whose START did not arrive sent again to"
-                               << serial << "state" << state;
+                               << serial << "state" << state << "try" << page.restarts + 1;
+            m_lastPrintTime.insert(serial, QDateTime::currentDateTime());
             if (state != ZOV_CORE_STATE_ERROR && input.pageRestarted)
                 input.pageRestarted(serial);
             wait(Wait::PageOpen, serial, QStringLiteral("START AGAIN"));
             continue;
         }
+        case PageFate::Settle:
+            break;
+        }
         qDebug().noquote() << "ZovInterface::Print open page of" << serial << "decided from the life counter:"
-                           << page.counter << "->" << (printer ? printer->counter_life : -1) << "verdict" << verdict;
+                           << page.count.before << "+" << page.count.adds << "->" << snapshot.counter << "verdict"
+                           << step.verdict << "why" << step.why;
         for (auto it = page.prints.cbegin(); it != page.prints.cend(); ++it) {
-            const int counted = input.pageDecided ? input.pageDecided(it.key(), verdict) : 0;
+            const int counted = input.pageDecided ? input.pageDecided(it.key(), step) : 0;
             if (counted > 0)
                 result.countedByFile[it.key()] += counted;
         }
+        if (step.why == PageFate::StartsSpent && printer && input.pageBlocked)
+            input.pageBlocked(serial, PageFate::Blocked{printer->counter_life, printer->free_buffers});
         wait(Wait::PageOpen, serial, QStringLiteral("DECIDED"));
     }
 
@@ -723,11 +766,13 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
             return false;
         }
         bool announced = false;
-        // Nothing else goes to the printer between the snapshot and this page.
-        const int counter = baselineCounter(printer);
+        // Nothing else goes to the printer between the snapshot and this
+        // page; its multicut code is known once the page is formed.
+        PageFate::Count count;
         const auto beforeSend = [&](const QString &printerSerial) {
             announced = true;
-            return !input.pageSending || input.pageSending(ids, printerSerial, counter);
+            count = countFor(serial, zov_core_get_counted_prints(candidates.first()->multicut_code));
+            return !input.pageSending || input.pageSending(ids, printerSerial, count);
         };
         if (printInternal(printers, &candidates, values, &outcome, beforeSend)) {
             if (s_pageSentHook)
@@ -737,6 +782,7 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
                 input.pageSent(ids);
             m_lastOvercoat.insert(serial, candidates.first()->overcoat);
             m_lastPrintTime.insert(serial, QDateTime::currentDateTime());
+            reached(serial, count.adds);
             qDebug().noquote() << "ZovInterface::Print page sent to" << serial
                                << (takenFrom.isEmpty() ? QString() : QStringLiteral("(jobs of %1)").arg(takenFrom))
                                << ":" << ids.size() << "prints" << text(candidates.first()->print_size)
@@ -751,13 +797,13 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
         if (outcome.state == ZOV_CORE_STATE_HELD) {
             // Its planes are in the printer: it is finished in a later run.
             if (input.pageHeld)
-                input.pageHeld(ids, serial);
+                input.pageHeld(ids, serial, count);
         } else if (outcome.state == ZOV_CORE_STATE_UNCERTAIN) {
             // May have printed: the printer's counter decides in a later run.
             qDebug().noquote() << "ZovInterface::Print START of a page to" << serial
                                << "failed in its transfer; the printer's counter decides:" << ids.join(QLatin1Char(','));
             if (input.pageUncertain)
-                input.pageUncertain(ids, serial, counter);
+                input.pageUncertain(ids, serial, count);
             m_lastPrintTime.insert(serial, QDateTime::currentDateTime());
             waitReasons.insert(serial, WaitReason{Wait::PageOpen, QStringLiteral("OUTCOME UNKNOWN")});
             if (takenFrom.isEmpty())

@@ -5,6 +5,7 @@
 #include "ZovPrinterRecord.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -95,10 +96,24 @@ public:
     // pause between two, before the page is held.
     static constexpr int s_startAttempts = 4;
     static constexpr int s_startRetryMs = 500;
-    // How long a page open on a printer (held, or of unknown outcome) waits
-    // for that printer to be connected again: then a held page, which never
-    // had its START, is owed again, and an uncertain one counts as printed.
-    static constexpr int s_openPageWaitMs = 60000;
+    // A page open on a printer (held, or of unknown outcome) waits for that
+    // printer however long it is away, up to s_openPageGiveUpMs: after
+    // s_openPageTellMs the operator is told which page waits for which
+    // printer; after s_openPageGiveUpMs a held page, which never had its
+    // START, is owed again, and an uncertain one is written off (its copy
+    // kept, one event). An uncertain page of this run whose START did not
+    // arrive gets START alone up to s_startAloneTries times.
+    static constexpr qint64 s_openPageTellMs = 60000;
+    static constexpr qint64 s_openPageGiveUpMs = 12LL * 3600 * 1000;
+    static constexpr int s_startAloneTries = 3;
+    // For tests: other times for the open pages (the page spacing is
+    // SetPageSpacing).
+    void SetOpenPageTimes(qint64 tellMs, qint64 giveUpMs)
+    {
+        m_openPageTellMs = tellMs;
+        m_openPageGiveUpMs = giveUpMs;
+    }
+    qint64 OpenPageGiveUpMs() const { return m_openPageGiveUpMs; }
 
     // For tests of stops: called in a run right after a page has reached
     // its printer, before the run's own bookkeeping of it.
@@ -148,5 +163,20 @@ private:
     QPointer<SettingsModel> m_settings;
     QString m_programFolder;
     int m_pageSpacing = s_defaultPageSpacing;
+    qint64 m_openPageTellMs = s_openPageTellMs;
+    qint64 m_openPageGiveUpMs = s_openPageGiveUpMs;
+    // Per printer, the life counter of its last idle reading (taken at least
+    // the page spacing after its last START) and what the pages that went to
+    // it since add: the counter a new page is measured against, also while
+    // earlier pages still print. -1: not known.
+    struct CountLedger
+    {
+        int idle = -1;
+        int added = 0;
+    };
+    QHash<QString, CountLedger> m_ledger;
+    // When each printer was last seen connected (m_clock).
+    QHash<QString, qint64> m_lastSeen;
+    QElapsedTimer m_clock;
     mutable std::atomic<int> m_activeOperations{0};
 };

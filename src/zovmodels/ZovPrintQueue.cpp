@@ -250,28 +250,53 @@ void ZovPrintQueue::sendJobs()
         }
         return true;
     };
-    input.pageSending = [printsOf, fate](const QStringList &ids, const QString &printerSerial, int counter) {
-        return fate->Mark(printsOf(ids), printerSerial, counter);
+    input.pageSending = [printsOf, fate](const QStringList &ids, const QString &printerSerial,
+                                         const PageFate::Count &count) {
+        return fate->Mark(printsOf(ids), printerSerial, count);
     };
     input.pageSent = [printsOf, fate](const QStringList &ids) { fate->Sent(printsOf(ids)); };
     input.pageNotSent = [printsOf, fate](const QStringList &ids) { fate->NotSent(printsOf(ids)); };
-    input.pageHeld = [printsOf, fate](const QStringList &ids, const QString &printerSerial) {
-        fate->Hold(printsOf(ids), ids, printerSerial);
+    input.pageHeld = [printsOf, fate](const QStringList &ids, const QString &printerSerial,
+                                      const PageFate::Count &count) {
+        fate->Hold(printsOf(ids), ids, printerSerial, count);
     };
-    input.pageUncertain = [printsOf, fate](const QStringList &ids, const QString &printerSerial, int counter) {
-        fate->Doubt(printsOf(ids), ids, printerSerial, counter);
+    input.pageUncertain = [printsOf, fate](const QStringList &ids, const QString &printerSerial,
+                                           const PageFate::Count &count) {
+        fate->Doubt(printsOf(ids), ids, printerSerial, count);
     };
     input.pageRestarted = [fate](const QString &printerSerial) { fate->Restarted(printerSerial); };
     const bool archiving = settings() && settings()->IsArchiveImages();
     input.openPages = m_fate->OpenPages();
+    input.blockedPrinters = m_fate->BlockedPrinters();
     const QString archiveRoot = archiver() ? archiver()->Root() : QString();
-    input.pageDecided = [fate, archiving, archiveRoot](const QString &file, PageFate::Verdict verdict) {
+    const qint64 giveUpMs = printerInterface->OpenPageGiveUpMs();
+    input.pageDecided = [fate, archiving, archiveRoot, giveUpMs](const QString &file, const PageFate::Step &step) {
         // Without its copy the page stays open, and the copy is tried
         // again in the next run: the count never falls on a file that
         // would then be deleted with no copy left.
-        if (verdict == PageFate::Unknown && !keepMayHavePrinted(file, archiving, archiveRoot))
+        if (step.verdict == PageFate::Unknown
+            && !keepMayHavePrinted(file, archiving, archiveRoot, whyMayHavePrinted(step.why, giveUpMs)))
             return 0;
-        return fate->Decide(file, verdict);
+        return fate->Decide(file, step.verdict);
+    };
+    input.pageWaiting = [fate, archiving, archiveRoot, giveUpMs](const QString &file, const QString &printerSerial) {
+        fate->Told(printerSerial);
+        const QString keptIn = archiving && !archiveRoot.isEmpty() ? archiveRoot : PrintedFolderOf(file);
+        qWarning().noquote() << "EVTREG_"
+                             << tr("The print file %1 was on its way to printer %2, which is not connected: the page "
+                                   "waits for that printer and its counter decides whether it printed once it is "
+                                   "back. Should the printer stay away for %3 hours, the file is kept in %4 and "
+                                   "counts as printed")
+                                    .arg(QFileInfo(file).fileName(), printerSerial)
+                                    .arg(giveUpMs / 3600000)
+                                    .arg(QDir::toNativeSeparators(keptIn));
+    };
+    input.pageBlocked = [fate](const QString &printerSerial, const PageFate::Blocked &blocked) {
+        fate->Block(printerSerial, blocked);
+    };
+    input.pageUnblocked = [fate](const QString &printerSerial) {
+        fate->Unblock(printerSerial);
+        qDebug().noquote() << "ZovPrintQueue: printer" << printerSerial << "takes pages again";
     };
 
     m_runInFlight = true;
@@ -432,7 +457,27 @@ void ZovPrintQueue::ForgetAwaitingArchive(const QString &printedPath)
     DurableFile::SyncFolder(QFileInfo(printedPath).absolutePath());
 }
 
-bool ZovPrintQueue::keepMayHavePrinted(const QString &file, bool archiving, const QString &archiveRoot)
+QString ZovPrintQueue::whyMayHavePrinted(int why, qint64 giveUpMs)
+{
+    switch (why) {
+    case PageFate::WentBack:
+        return tr("the printer's counter went back");
+    case PageFate::OtherGrowth:
+        return tr("the printer's counter grew by another amount than this page adds (a print of the printer's own, "
+                  "or a jam it counted)");
+    case PageFate::LongAbsence:
+        return tr("the printer was not connected again within %1 hours").arg(giveUpMs / 3600000);
+    case PageFate::StartsSpent:
+        return tr("its command to print did not reach the printer after %1 tries, and the printer may still hold "
+                  "the page. Switch printer %2 off and on: it gets no new page until then")
+            .arg(PageFate::Timing().startAloneTries + 1);
+    default:
+        return tr("the printer's counter could not be read");
+    }
+}
+
+bool ZovPrintQueue::keepMayHavePrinted(const QString &file, bool archiving, const QString &archiveRoot,
+                                       const QString &why)
 {
     // The printer could not tell whether the page printed: printing it
     // again could make a second print, so it counts as printed. The file is
@@ -451,10 +496,11 @@ bool ZovPrintQueue::keepMayHavePrinted(const QString &file, bool archiving, cons
     }
     const PreparedFileRecord::Sending sending = PreparedFileRecord::SendingOf(file);
     qWarning().noquote() << "EVTREG_"
-                         << tr("The print file %1 was on its way to printer %2 and may have printed: the printer "
-                               "could not tell. That print is not made again. The file is kept in %3: print it "
-                               "again from there if the page is missing")
+                         << tr("The print file %1 was on its way to printer %2 and may have printed: %3. That "
+                               "print is not made again. The file is kept in %4: print it again from there if the "
+                               "page is missing")
                                 .arg(QFileInfo(file).fileName(), sending.printerSerial,
+                                     QString(why).replace(QStringLiteral("%2"), sending.printerSerial),
                                      QDir::toNativeSeparators(keptIn));
     return true;
 }

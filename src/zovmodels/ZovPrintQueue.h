@@ -125,7 +125,10 @@ public:
     // printed: a copy is kept for the operator (archiving off) and the
     // operator is told, once.
     // False when the copy could not be made (nothing told yet).
-    static bool keepMayHavePrinted(const QString &file, bool archiving, const QString &archiveRoot);
+    static bool keepMayHavePrinted(const QString &file, bool archiving, const QString &archiveRoot,
+                                   const QString &why);
+    // Why a page may have printed, in the operator's words (a PageFate::Why).
+    static QString whyMayHavePrinted(int why, qint64 giveUpMs);
 
     static constexpr int s_defaultSendInterval = 3000;
     // Failed compositions in a row after which a job leaves the queue.

@@ -27,9 +27,11 @@ struct ZovPrintRunInput
     std::function<bool(const QStringList &jobIds)> pageReady;
     // pageSending once the page's planes are with the printer with that
     // serial number, right before the command that makes it print, with
-    // the printer's life counter as read before the page (-1: not read):
-    // false sends no such command (the page does not print and waits);
-    std::function<bool(const QStringList &jobIds, const QString &printerSerial, int counter)> pageSending;
+    // the printer's life counter before the page (its last idle reading and
+    // what the pages sent since add; -1 when not known) and what the page
+    // adds: false sends no such command (the page does not print and waits);
+    std::function<bool(const QStringList &jobIds, const QString &printerSerial, const PageFate::Count &count)>
+        pageSending;
     // pageSent as soon as the page has reached its printer (so that what
     // printed is known even if the program ends before the run's result is
     // handled), or pageNotSent after pageSending when it did not;
@@ -38,20 +40,32 @@ struct ZovPrintRunInput
     // pageHeld when pageSending refused the START to the end: the planes
     // stay in the printer, which takes nothing else until the page is
     // finished (it comes back in openPages);
-    std::function<void(const QStringList &jobIds, const QString &printerSerial)> pageHeld;
+    std::function<void(const QStringList &jobIds, const QString &printerSerial, const PageFate::Count &count)>
+        pageHeld;
     // pageUncertain when START was sent and its transfer failed: the page
     // may have printed; it comes back in openPages until the printer's
     // counter decides.
-    std::function<void(const QStringList &jobIds, const QString &printerSerial, int counter)> pageUncertain;
-    // The pages open on printers, by printer: a held page is finished
-    // (pageSending again, then START alone), an uncertain one decided from
-    // the printer's life counter once the printer is idle (pageDecided for
-    // each of its files, which returns the prints counted as printed). The
-    // printer of an open page, and the files on it, get nothing else.
+    std::function<void(const QStringList &jobIds, const QString &printerSerial, const PageFate::Count &count)>
+        pageUncertain;
+    // The pages open on printers, by printer, each carried out as
+    // PageFate::NextStep says: a held page is finished (pageSending again,
+    // then START alone), an uncertain one gets START alone again or is
+    // decided from the printer's life counter (pageDecided for each of its
+    // files, which returns the prints counted as printed). The printer of
+    // an open page, and the files on it, get nothing else.
     QHash<QString, PageFate::OpenPage> openPages;
-    std::function<int(const QString &file, PageFate::Verdict verdict)> pageDecided;
+    std::function<int(const QString &file, const PageFate::Step &step)> pageDecided;
     // The START alone of an uncertain page of this run went again.
     std::function<void(const QString &printerSerial)> pageRestarted;
+    // The page open on that printer waits for it to be connected again:
+    // the operator is told once (pageWaiting for each of its files).
+    std::function<void(const QString &file, const QString &printerSerial)> pageWaiting;
+    // Printers that may still hold the planes of a page written off: they
+    // get no page until they no longer do (pageBlocked when one is written
+    // off, pageUnblocked when its counter moved or it freed its buffers).
+    QHash<QString, PageFate::Blocked> blockedPrinters;
+    std::function<void(const QString &printerSerial, const PageFate::Blocked &blocked)> pageBlocked;
+    std::function<void(const QString &printerSerial)> pageUnblocked;
 };
 
 // Why a job did not print in a run, for the operator's event registry.

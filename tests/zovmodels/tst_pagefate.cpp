@@ -123,15 +123,15 @@ private slots:
             if (step == QLatin1String("prove"))
                 last = fate->Prove(file);
             else if (step == QLatin1String("mark"))
-                last = fate->Mark(page, s_printer, s_counter);
+                last = fate->Mark(page, s_printer, PageFate::Count{s_counter, 1});
             else if (step == QLatin1String("sent"))
                 fate->Sent(page);
             else if (step == QLatin1String("notsent"))
                 fate->NotSent(page);
             else if (step == QLatin1String("hold"))
-                fate->Hold(page, ids, s_printer);
+                fate->Hold(page, ids, s_printer, PageFate::Count{s_counter, 1});
             else if (step == QLatin1String("doubt"))
-                fate->Doubt(page, ids, s_printer, s_counter);
+                fate->Doubt(page, ids, s_printer, PageFate::Count{s_counter, 1});
             else if (step == QLatin1String("grew"))
                 last = fate->Decide(file, PageFate::Grew) == 1;
             else if (step == QLatin1String("still"))
@@ -170,30 +170,107 @@ private slots:
         QCOMPARE(start.Found(file), foundOpen);
         if (foundOpen) {
             const PageFate::OpenPage found = start.OpenPages().value(s_printer);
-            QCOMPARE(found.counter, s_counter);
+            QCOMPARE(found.count.before, s_counter);
+            QCOMPARE(found.count.adds, 1);
             QCOMPARE(found.prints.value(file), 1);
         }
         QCOMPARE(start.Prove(file), !foundOpen);
     }
 
-    void theCounterJudges_data()
+    // The one decision over an open page, from the page and a snapshot of
+    // its printer alone. Columns: the page (held; its count before and
+    // what it adds; STARTs alone sent; ms since its last START, -1 for a
+    // page a start found; ms open; told), the printer (connected, idle,
+    // counter, ms away), and the step.
+    void theNextStepOfAnOpenPage_data()
     {
+        QTest::addColumn<bool>("held");
         QTest::addColumn<int>("before");
-        QTest::addColumn<int>("now");
+        QTest::addColumn<int>("adds");
+        QTest::addColumn<int>("restarts");
+        QTest::addColumn<int>("sinceStart");
+        QTest::addColumn<int>("open");
+        QTest::addColumn<bool>("told");
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<bool>("idle");
+        QTest::addColumn<int>("counter");
+        QTest::addColumn<int>("away");
+        QTest::addColumn<int>("action");
         QTest::addColumn<int>("verdict");
-        QTest::newRow("grew") << 1200 << 1201 << int(PageFate::Grew);
-        QTest::newRow("grew by more") << 1200 << 1203 << int(PageFate::Grew);
-        QTest::newRow("did not move") << 1200 << 1200 << int(PageFate::Still);
-        QTest::newRow("went back") << 1200 << 5 << int(PageFate::Unknown);
-        QTest::newRow("not read before") << -1 << 1200 << int(PageFate::Unknown);
-        QTest::newRow("not read now") << 1200 << -1 << int(PageFate::Unknown);
+        QTest::addColumn<int>("why");
+        QTest::addColumn<bool>("tell");
+        const int h = 3600 * 1000;
+        using F = PageFate;
+        // clang-format off
+        QTest::newRow("grew by what the page adds") << false << 1200 << 2 << 0 << 5000 << 5000 << false << true << true << 1202 << 0 << int(F::Settle) << int(F::Grew) << int(F::ByCounter) << false;
+        QTest::newRow("adds not known, grew") << false << 1200 << 0 << 0 << 5000 << 5000 << false << true << true << 1203 << 0 << int(F::Settle) << int(F::Grew) << int(F::ByCounter) << false;
+        QTest::newRow("grew by more than the page") << false << 1200 << 1 << 0 << 5000 << 5000 << false << true << true << 1202 << 0 << int(F::Settle) << int(F::Unknown) << int(F::OtherGrowth) << false;
+        QTest::newRow("grew by less than the page") << false << 1200 << 2 << 0 << 5000 << 5000 << false << true << true << 1201 << 0 << int(F::Settle) << int(F::Unknown) << int(F::OtherGrowth) << false;
+        QTest::newRow("went back") << false << 1200 << 1 << 0 << 5000 << 5000 << false << true << true << 5 << 0 << int(F::Settle) << int(F::Unknown) << int(F::WentBack) << false;
+        QTest::newRow("not read now") << false << 1200 << 1 << 0 << 5000 << 5000 << false << true << true << -1 << 0 << int(F::Settle) << int(F::Unknown) << int(F::Unreadable) << false;
+        QTest::newRow("not known before") << false << -1 << 1 << 0 << 5000 << 5000 << false << true << true << 1200 << 0 << int(F::Settle) << int(F::Unknown) << int(F::Unreadable) << false;
+        QTest::newRow("still printing") << false << 1200 << 1 << 0 << 5000 << 5000 << false << true << false << 1200 << 0 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false;
+        QTest::newRow("idle too soon after START") << false << 1200 << 1 << 0 << 1999 << 1999 << false << true << true << 1200 << 0 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false;
+        QTest::newRow("still: START alone") << false << 1200 << 1 << 0 << 2000 << 2000 << false << true << true << 1200 << 0 << int(F::StartAgain) << int(F::Still) << int(F::ByCounter) << false;
+        QTest::newRow("still after two STARTs alone") << false << 1200 << 1 << 2 << 2000 << 9000 << false << true << true << 1200 << 0 << int(F::StartAgain) << int(F::Still) << int(F::ByCounter) << false;
+        QTest::newRow("still after every START alone") << false << 1200 << 1 << 3 << 2000 << 9000 << false << true << true << 1200 << 0 << int(F::Settle) << int(F::Unknown) << int(F::StartsSpent) << false;
+        QTest::newRow("found at a start, still: owed") << false << 1200 << 1 << 0 << -1 << 10 << false << true << true << 1200 << 0 << int(F::Settle) << int(F::Still) << int(F::ByCounter) << false;
+        QTest::newRow("found at a start, grew") << false << 1200 << 1 << 0 << -1 << 10 << false << true << true << 1201 << 0 << int(F::Settle) << int(F::Grew) << int(F::ByCounter) << false;
+        QTest::newRow("away a moment") << false << 1200 << 1 << 0 << 5000 << 59999 << false << false << false << -1 << 59999 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false;
+        QTest::newRow("away a minute: told") << false << 1200 << 1 << 0 << 5000 << 70000 << false << false << false << -1 << 60000 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << true;
+        QTest::newRow("away long, told before") << false << 1200 << 1 << 0 << 5000 << 2 * h << true << false << false << -1 << 2 * h << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false;
+        QTest::newRow("away longer than the page is open") << false << 1200 << 1 << 0 << 5000 << 10 << false << false << false << -1 << 2 * h << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false;
+        QTest::newRow("away for good") << false << 1200 << 1 << 0 << 5000 << 12 * h << true << false << false << -1 << 12 * h << int(F::Settle) << int(F::Unknown) << int(F::LongAbsence) << false;
+        QTest::newRow("back after an hour") << false << 1200 << 1 << 0 << 3600000 << h << true << true << true << 1201 << 0 << int(F::Settle) << int(F::Grew) << int(F::ByCounter) << false;
+        QTest::newRow("held, printer there") << true << 1200 << 1 << 0 << -1 << 10 << false << true << false << 1200 << 0 << int(F::Finish) << int(F::Unknown) << int(F::ByCounter) << false;
+        QTest::newRow("held, away a minute") << true << 1200 << 1 << 0 << -1 << 70000 << false << false << false << -1 << 70000 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << true;
+        QTest::newRow("held, away for good") << true << 1200 << 1 << 0 << -1 << 12 * h << true << false << false << -1 << 12 * h << int(F::GiveUpHeld) << int(F::Unknown) << int(F::LongAbsence) << false;
+        // clang-format on
     }
-    void theCounterJudges()
+    void theNextStepOfAnOpenPage()
     {
+        QFETCH(bool, held);
         QFETCH(int, before);
-        QFETCH(int, now);
+        QFETCH(int, adds);
+        QFETCH(int, restarts);
+        QFETCH(int, sinceStart);
+        QFETCH(int, open);
+        QFETCH(bool, told);
+        QFETCH(bool, connected);
+        QFETCH(bool, idle);
+        QFETCH(int, counter);
+        QFETCH(int, away);
+        QFETCH(int, action);
         QFETCH(int, verdict);
-        QCOMPARE(int(PageFate::Judge(before, now)), verdict);
+        QFETCH(int, why);
+        QFETCH(bool, tell);
+        PageFate::OpenPage page;
+        page.printerSerial = s_printer;
+        page.prints.insert(QStringLiteral("a_4x6.jpg"), 1);
+        // A page a start found has no jobs of this run.
+        if (sinceStart >= 0 || held)
+            page.jobIds << QStringLiteral("job");
+        page.held = held;
+        page.count = PageFate::Count{before, adds};
+        page.restarts = restarts;
+        page.sinceStartMs = sinceStart;
+        page.openMs = open;
+        page.told = told;
+        PageFate::Snapshot printer;
+        printer.connected = connected;
+        printer.idle = idle;
+        printer.counter = counter;
+        printer.absentMs = away;
+        PageFate::Timing timing;
+        timing.spacingMs = 2000;
+        const PageFate::Step step = PageFate::NextStep(page, printer, timing);
+        QCOMPARE(int(step.action), action);
+        if (step.action == PageFate::Settle || step.action == PageFate::GiveUpHeld) {
+            QCOMPARE(int(step.why), why);
+            if (step.action == PageFate::Settle)
+                QCOMPARE(int(step.verdict), verdict);
+        }
+        QCOMPARE(step.tell, tell);
     }
 
     // Two marks on one printer found at a start: one of a page that printed
@@ -222,15 +299,15 @@ private slots:
             image.close();
             QVERIFY(PreparedFileRecord::SetPrintsLeft(file, 1));
         }
-        QVERIFY(PreparedFileRecord::MarkSending(printed, 1, s_printer, s_counter));
-        QVERIFY(PreparedFileRecord::MarkSending(stopped, 1, s_printer, second));
+        QVERIFY(PreparedFileRecord::MarkSending(printed, 1, s_printer, s_counter, 1));
+        QVERIFY(PreparedFileRecord::MarkSending(stopped, 1, s_printer, second, 1));
         for (const bool stoppedFirst : {false, true}) {
             PageFate start;
             QVERIFY(start.Found(stoppedFirst ? stopped : printed));
             QVERIFY(start.Found(stoppedFirst ? printed : stopped));
             const PageFate::OpenPage page = start.OpenPages().value(s_printer);
             QCOMPARE(page.prints.size(), 2);
-            QCOMPARE(page.counter, counter);
+            QCOMPARE(page.count.before, counter);
         }
     }
 
@@ -260,6 +337,11 @@ private slots:
         record.close();
         QVERIFY2(bytes.contains("\nsending 2 15%20001\n"), bytes.constData());
         QCOMPARE(PreparedFileRecord::SendingOf(file).counter, 77);
+        QCOMPARE(PreparedFileRecord::SendingOf(file).adds, 0);
+        // What the page adds goes on the same line.
+        QVERIFY(PreparedFileRecord::MarkSending(file, 2, QStringLiteral("15 001"), 77, 3));
+        QCOMPARE(PreparedFileRecord::SendingOf(file).counter, 77);
+        QCOMPARE(PreparedFileRecord::SendingOf(file).adds, 3);
         QVERIFY(PreparedFileRecord::ClearSending(file));
         QVERIFY(record.open(QIODevice::ReadOnly));
         QCOMPARE(record.readAll(), QByteArray("3\n"));

@@ -599,7 +599,7 @@ private slots:
                     return result;
                 left.append(PreparedFileRecord::PrintsLeft(file));
                 s_failFolderFlush = failAt == QLatin1String("mark");
-                const bool sending = input.pageSending(ids, QStringLiteral("P1"), -1);
+                const bool sending = input.pageSending(ids, QStringLiteral("P1"), PageFate::Count());
                 s_failFolderFlush = false;
                 marked.append(PreparedFileRecord::SendingOf(file).IsSet());
                 if (!sending) {

@@ -542,7 +542,7 @@ private slots:
                 calls << QStringLiteral("ready ") + jobIds.join(QLatin1Char(','));
                 return ready;
             };
-            input.pageSending = [&](const QStringList &jobIds, const QString &serial, int) {
+            input.pageSending = [&](const QStringList &jobIds, const QString &serial, const PageFate::Count &) {
                 const QString log = commands();
                 calls << QStringLiteral("sending %1 to %2, planes sent: %3, start sent: %4")
                              .arg(jobIds.join(QLatin1Char(',')), serial)
@@ -556,10 +556,10 @@ private slots:
             input.pageNotSent = [&](const QStringList &jobIds) {
                 calls << QStringLiteral("not sent ") + jobIds.join(QLatin1Char(','));
             };
-            input.pageHeld = [&](const QStringList &jobIds, const QString &serial) {
+            input.pageHeld = [&](const QStringList &jobIds, const QString &serial, const PageFate::Count &) {
                 calls << QStringLiteral("held %1 in %2").arg(jobIds.join(QLatin1Char(',')), serial);
             };
-            input.pageUncertain = [&](const QStringList &jobIds, const QString &serial, int) {
+            input.pageUncertain = [&](const QStringList &jobIds, const QString &serial, const PageFate::Count &) {
                 calls << QStringLiteral("uncertain %1 on %2").arg(jobIds.join(QLatin1Char(',')), serial);
             };
             return input;
