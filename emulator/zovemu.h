@@ -149,6 +149,18 @@ typedef struct zovemu_printer_config {
     int count_at_end;         /* 1: the life counter grows by a page's prints
                                  when the page has printed (its print_ms
                                  elapsed), not at its START (0) */
+    int unplugged;            /* 1: the cable is out: absent from device lists,
+                                 its handles fail with LIBUSB_ERROR_NO_DEVICE;
+                                 a page it was taking (planes without START)
+                                 stays in it (0) */
+    int switched_off;         /* 1: switched off: absent like unplugged, and the
+                                 page it was taking is gone; back on with 0 (0) */
+    int start_shows_ms;       /* a START shows (status 1, and the life counter
+                                 unless count_at_end) only this many ms after
+                                 it arrived (0) */
+    int own_prints;           /* prints the printer made of its own (a test or
+                                 cleaning print): raising it raises the life
+                                 counter by as much, with no page (0) */
 } zovemu_printer_config;
 
 /* Forget every printer, log, page, injected failure and counter. Handles and

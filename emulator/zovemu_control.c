@@ -157,10 +157,18 @@ void emu_apply_config(emu_printer *p, const zovemu_printer_config *cfg)
     zovemu_printer_config c = *cfg;
     sanitize_config(&c);
     int new_device = c.vendor_id != p->cfg.vendor_id || c.product_id != p->cfg.product_id ||
-                     c.interfaces != p->cfg.interfaces || c.alt_settings != p->cfg.alt_settings;
+                     c.interfaces != p->cfg.interfaces || c.alt_settings != p->cfg.alt_settings ||
+                     /* plugged in again, it is a new USB device */
+                     (c.unplugged || c.switched_off) != (p->cfg.unplugged || p->cfg.switched_off);
     if (c.kernel_driver != p->cfg.kernel_driver)
         p->kernel_attached = c.kernel_driver;
+    int own = c.own_prints - p->cfg.own_prints;
+    int switched_off = c.switched_off && !p->cfg.switched_off;
     p->cfg = c;
+    if (own > 0)
+        emu_own_prints(p, own);
+    if (switched_off)
+        emu_page_drop(p);
     if (new_device) {
         p->generation++;
         p->claimed_mask = 0;
@@ -275,7 +283,7 @@ int zovemu_is_present(int id)
 {
     emu_lock();
     emu_printer *p = emu_printer_find(id);
-    int present = p && p->absent_lists == 0;
+    int present = p && p->absent_lists == 0 && !p->cfg.unplugged && !p->cfg.switched_off;
     emu_unlock();
     return present;
 }

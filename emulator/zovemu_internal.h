@@ -115,6 +115,8 @@ typedef struct emu_printer {
     int counter_generation;
     long long job_end[EMU_MAX_JOBS];
     int job_prints[EMU_MAX_JOBS]; /* prints of the page, for count_at_end */
+    long long job_show[EMU_MAX_JOBS]; /* when the page shows (start_shows_ms) */
+    int job_show_prints[EMU_MAX_JOBS]; /* prints counted when it shows */
     int jobs;
 
     /* firmware */
@@ -214,6 +216,10 @@ int emu_bulk_out(emu_printer *p, const unsigned char *data, int length, int *mov
 int emu_bulk_in(emu_printer *p, unsigned char *data, int length, int *moved);
 int emu_current_status(emu_printer *p, int consume_restart_poll);
 int emu_current_free_buffers(emu_printer *p);
+/* The printer makes prints of its own (own_prints): its life counter grows. */
+void emu_own_prints(emu_printer *p, int prints);
+/* The printer was switched off: the page it was taking is gone. */
+void emu_page_drop(emu_printer *p);
 int emu_pending_jobs(emu_printer *p);
 /* Every page printing is done now. */
 void emu_finish_jobs(emu_printer *p);

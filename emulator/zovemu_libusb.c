@@ -167,7 +167,7 @@ ssize_t LIBUSB_CALL libusb_get_device_list(libusb_context *ctx, libusb_device **
     }
     int n = 0;
     for (emu_printer *p = emu.printers; p; p = p->next) {
-        if (p->removed)
+        if (p->removed || p->cfg.unplugged || p->cfg.switched_off)
             continue;
         if (p->absent_lists > 0) {
             p->absent_lists--;

@@ -74,6 +74,16 @@ static void page_close(emu_printer *p)
         page_error(page, "page ended without START");
 }
 
+void emu_page_drop(emu_printer *p)
+{
+    emu_page *page = p->open_page;
+    if (!page)
+        return;
+    p->open_page = NULL;
+    if (!page->started)
+        page_error(page, "dropped: the printer was switched off before its START");
+}
+
 static emu_page *page_open(emu_printer *p)
 {
     if (p->open_page) {
@@ -368,7 +378,8 @@ void emu_page_start(emu_printer *p)
         int status = emu_current_status(p, 0);
         if (status != 0 && status != 1)
             page_error(page, "sent while the printer reports status %d", status);
-        if (emu_current_free_buffers(p) < 1)
+        /* its own planes hold the buffer it prints from */
+        if (p->cfg.free_buffers - emu_pending_jobs(p) < 1)
             page_error(page, "sent with no free print buffer");
         if (p->cfg.media_quantity < 1)
             page_error(page, "sent with no media left");

@@ -120,18 +120,30 @@ static void count_life(emu_printer *p, int prints)
     emu_counter_save(p);
 }
 
+void emu_own_prints(emu_printer *p, int prints)
+{
+    count_life(p, prints);
+}
+
 /* Pages whose print time is over are done; one counted at its end
- * (count_at_end) raises the life counter now. */
+ * (count_at_end) raises the life counter now, one that shows late
+ * (start_shows_ms) when it shows. */
 static void jobs_update(emu_printer *p)
 {
     long long now = emu_now_ms();
     int kept = 0;
     for (int i = 0; i < p->jobs; i++) {
+        if (p->job_show_prints[i] > 0 && p->job_show[i] <= now) {
+            count_life(p, p->job_show_prints[i]);
+            p->job_show_prints[i] = 0;
+        }
         if (p->job_end[i] > now) {
             p->job_end[kept] = p->job_end[i];
+            p->job_show[kept] = p->job_show[i];
+            p->job_show_prints[kept] = p->job_show_prints[i];
             p->job_prints[kept++] = p->job_prints[i];
         } else {
-            count_life(p, p->job_prints[i]);
+            count_life(p, p->job_prints[i] + p->job_show_prints[i]);
         }
     }
     p->jobs = kept;
@@ -140,7 +152,7 @@ static void jobs_update(emu_printer *p)
 void emu_finish_jobs(emu_printer *p)
 {
     for (int i = 0; i < p->jobs; i++)
-        count_life(p, p->job_prints[i]);
+        count_life(p, p->job_prints[i] + p->job_show_prints[i]);
     p->jobs = 0;
 }
 
@@ -150,6 +162,17 @@ int emu_pending_jobs(emu_printer *p)
     return p->jobs;
 }
 
+/* A page whose START has shown is printing. */
+static int shown_jobs(emu_printer *p)
+{
+    jobs_update(p);
+    long long now = emu_now_ms();
+    int shown = 0;
+    for (int i = 0; i < p->jobs; i++)
+        shown += p->job_show[i] <= now;
+    return shown;
+}
+
 int emu_current_status(emu_printer *p, int consume_restart_poll)
 {
     if (p->restart_polls_left > 0) {
@@ -157,14 +180,16 @@ int emu_current_status(emu_printer *p, int consume_restart_poll)
             p->restart_polls_left--;
         return p->cfg.restart_status;
     }
-    if (emu_pending_jobs(p) > 0)
+    if (shown_jobs(p) > 0)
         return 1;
     return p->cfg.status;
 }
 
 int emu_current_free_buffers(emu_printer *p)
 {
-    int free_buffers = p->cfg.free_buffers - emu_pending_jobs(p);
+    /* pages printing, and the planes of a page waiting for its START */
+    int held = p->open_page && !p->open_page->pattern && p->open_page->planes == 3;
+    int free_buffers = p->cfg.free_buffers - emu_pending_jobs(p) - held;
     return free_buffers < 0 ? 0 : free_buffers;
 }
 
@@ -182,19 +207,24 @@ static void start_job(emu_printer *p, int prints)
     p->cfg.counter_a += prints;
     p->cfg.counter_b += prints;
     p->cfg.counter_p += prints;
-    if (p->cfg.print_ms <= 0 || p->jobs >= EMU_MAX_JOBS) {
+    int delay = p->cfg.start_shows_ms > 0 ? p->cfg.start_shows_ms : 0;
+    if ((p->cfg.print_ms <= 0 && delay == 0) || p->jobs >= EMU_MAX_JOBS) {
         count_life(p, prints); /* printed at once */
         return;
     }
-    /* The life counter grows at START, or when the page has printed. */
+    /* The life counter grows at START (or when the START shows), or when
+     * the page has printed. */
     int at_end = p->cfg.count_at_end ? prints : 0;
-    if (!at_end)
+    long long shows = emu_now_ms() + delay;
+    if (!at_end && delay == 0)
         count_life(p, prints);
-    long long start = emu_now_ms();
+    long long start = shows;
     for (int i = 0; i < p->jobs; i++)
         if (p->job_end[i] > start)
             start = p->job_end[i];
-    p->job_end[p->jobs] = start + p->cfg.print_ms;
+    p->job_end[p->jobs] = start + (p->cfg.print_ms > 0 ? p->cfg.print_ms : 0);
+    p->job_show[p->jobs] = shows;
+    p->job_show_prints[p->jobs] = !at_end && delay > 0 ? prints : 0;
     p->job_prints[p->jobs++] = at_end;
 }
 

@@ -66,6 +66,10 @@ static const int_key int_keys[] = {
     INT_KEY("hold_page", hold_page),
     INT_KEY("start_error", start_error),
     INT_KEY("count_at_end", count_at_end),
+    INT_KEY("unplugged", unplugged),
+    INT_KEY("switched_off", switched_off),
+    INT_KEY("start_shows_ms", start_shows_ms),
+    INT_KEY("own_prints", own_prints),
 };
 
 /* Decimal, or hexadecimal after "0x"; the whole text must be the number. */

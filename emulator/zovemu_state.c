@@ -44,7 +44,7 @@ emu_printer *emu_device_printer(const struct libusb_device *dev)
     if (!dev || dev->dead)
         return NULL;
     emu_printer *p = emu_printer_find(dev->printer_id);
-    if (!p || p->generation != dev->generation)
+    if (!p || p->generation != dev->generation || p->cfg.unplugged || p->cfg.switched_off)
         return NULL;
     return p;
 }

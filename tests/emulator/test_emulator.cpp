@@ -696,6 +696,89 @@ TEST_F(Emulator, TheLifeCounterMayGrowWhenThePageEnds)
     EXPECT_EQ(zovemu_protocol_errors(id), 0) << zovemu_last_protocol_error(id);
 }
 
+// A printer whose cable is pulled keeps the page it was taking: put back,
+// the page's START finishes it. Switched off and on, the page is gone and
+// every buffer is free again; meanwhile the planes hold a buffer.
+TEST_F(Emulator, AnUnpluggedPrinterKeepsItsPlanesASwitchedOffOneDoesNot)
+{
+    int id = zovemu_add_model("VT15", "UP1");
+    const int w = 1920;
+    std::vector<unsigned char> px(w * 2, 90);
+    std::string pl = plane(w, 2, 300, px);
+    {
+        Link link("UP1");
+        send_page(link, "00000002", pl, pl, pl, false);
+        EXPECT_EQ(link.query("INFO", "FREE_PBUFFER"), "FB:1");
+        ASSERT_EQ(zovemu_set(id, "unplugged", "1"), 0);
+        EXPECT_EQ(zovemu_is_present(id), 0);
+        EXPECT_NE(link.command("CNTRL", "START"), 0); // the cable is out
+    }
+    {
+        Link gone("UP1");
+        EXPECT_EQ(gone.handle, nullptr);
+    }
+    ASSERT_EQ(zovemu_set(id, "unplugged", "0"), 0);
+    {
+        Link link("UP1");
+        ASSERT_EQ(link.command("CNTRL", "START"), 0);
+        ASSERT_EQ(zovemu_page_count(id), 1);
+        zovemu_page page;
+        ASSERT_EQ(zovemu_page_get(id, 0, &page), 0);
+        EXPECT_TRUE(page.ok && page.started) << page.error;
+
+        send_page(link, "00000002", pl, pl, pl, false);
+        EXPECT_EQ(link.query("INFO", "FREE_PBUFFER"), "FB:1");
+    }
+    ASSERT_EQ(zovemu_set(id, "switched_off", "1"), 0);
+    EXPECT_EQ(zovemu_is_present(id), 0);
+    ASSERT_EQ(zovemu_set(id, "switched_off", "0"), 0);
+    Link link("UP1");
+    EXPECT_EQ(link.query("INFO", "FREE_PBUFFER"), "FB:2");
+    send_page(link, "00000002", pl, pl, pl);
+    EXPECT_EQ(zovemu_protocol_errors(id), 0) << zovemu_last_protocol_error(id);
+    ASSERT_EQ(zovemu_page_count(id), 3);
+    zovemu_page page;
+    ASSERT_EQ(zovemu_page_get(id, 1, &page), 0);
+    EXPECT_FALSE(page.started);
+    ASSERT_EQ(zovemu_page_get(id, 2, &page), 0);
+    EXPECT_TRUE(page.ok && page.started) << page.error;
+}
+
+// A printer that shows a START only a moment later: idle, its counter as
+// before, then printing with the page counted. A print of its own raises
+// the counter with no page.
+TEST_F(Emulator, AStartMayShowLateAndTheCounterMayRiseWithoutAPage)
+{
+    int id = zovemu_add_model("VT15", "SL1");
+    ASSERT_EQ(zovemu_set(id, "counter_life", "100"), 0);
+    ASSERT_EQ(zovemu_set(id, "start_shows_ms", "60000"), 0);
+    const int w = 1920;
+    std::vector<unsigned char> px(w * 2, 90);
+    std::string pl = plane(w, 2, 300, px);
+    Link link("SL1");
+    send_page(link, "00000002", pl, pl, pl);
+    EXPECT_EQ(link.query("STATUS", ""), "00000");
+    EXPECT_EQ(link.query("MNT_RD", "COUNTER_LIFE"), "LC00000100");
+    zovemu_finish_printing(id);
+    EXPECT_EQ(link.query("MNT_RD", "COUNTER_LIFE"), "LC00000101");
+
+    // shown after its time
+    ASSERT_EQ(zovemu_set(id, "start_shows_ms", "150"), 0);
+    ASSERT_EQ(zovemu_set(id, "print_ms", "60000"), 0);
+    send_page(link, "00000002", pl, pl, pl);
+    EXPECT_EQ(link.query("STATUS", ""), "00000");
+    for (int i = 0; i < 12000 && zovemu_current_status(id) != 1; i++)
+        usleep(5000);
+    EXPECT_EQ(link.query("STATUS", ""), "00001");
+    EXPECT_EQ(link.query("MNT_RD", "COUNTER_LIFE"), "LC00000102");
+    zovemu_finish_printing(id);
+
+    ASSERT_EQ(zovemu_set(id, "own_prints", "3"), 0);
+    EXPECT_EQ(link.query("MNT_RD", "COUNTER_LIFE"), "LC00000105");
+    EXPECT_EQ(zovemu_page_count(id), 2);
+    EXPECT_EQ(zovemu_protocol_errors(id), 0) << zovemu_last_protocol_error(id);
+}
+
 TEST_F(Emulator, PartialMatteSendsPatternPageFirst)
 {
     int id = zovemu_add_model("VT25", "PM1");
