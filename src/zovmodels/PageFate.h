@@ -113,9 +113,10 @@ public:
         bool told = false;
     };
     // A printer whose page was written off while it may still hold its
-    // planes: it gets no new page until its counter moved from `counter`
-    // or it reports more free buffers than `freeBuffers` (it dropped them,
-    // as after it was switched off and on).
+    // planes (it reported fewer free buffers than it has): it gets no new
+    // page until its counter moved from `counter` or it reports
+    // `freeBuffers`, every buffer free (it dropped them, as after it was
+    // switched off and on).
     struct Blocked
     {
         int counter = -1;

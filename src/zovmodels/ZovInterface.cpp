@@ -487,6 +487,8 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
     for (const zov_message_printer_t *p : std::as_const(printers)) {
         const QString serial = text(p->serial_number);
         m_lastSeen.insert(serial, nowMs);
+        if (p->status != ZOV_CORE_STATUS_UNREADABLE)
+            m_mostFree.insert(serial, qMax(m_mostFree.value(serial), p->free_buffers));
         const bool settled =
             !m_lastPrintTime.contains(serial) || m_lastPrintTime.value(serial).msecsTo(now) >= m_pageSpacing;
         if (p->status == ZOV_CORE_STATUS_IDLE && p->counter_life >= 0 && settled)
@@ -503,12 +505,13 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
     };
 
     // A printer whose page was written off while it may hold its planes
-    // gets nothing until its counter moved or it freed its buffers.
+    // gets nothing until its counter moved or it reports every buffer free
+    // again (it dropped the planes, as after it was switched off and on).
     for (auto blocked = input.blockedPrinters.cbegin(); blocked != input.blockedPrinters.cend(); ++blocked) {
         const zov_message_printer_t *printer = snapshotOf(blocked.key());
         if (printer
             && ((printer->counter_life >= 0 && printer->counter_life != blocked->counter)
-                || printer->free_buffers > blocked->freeBuffers)) {
+                || printer->free_buffers >= blocked->freeBuffers)) {
             qDebug().noquote() << "ZovInterface::Print printer" << blocked.key()
                                << "no longer holds the page written off: counter" << printer->counter_life
                                << "free buffers" << printer->free_buffers;
@@ -602,8 +605,13 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
             if (counted > 0)
                 result.countedByFile[it.key()] += counted;
         }
-        if (step.why == PageFate::StartsSpent && printer && input.pageBlocked)
-            input.pageBlocked(serial, PageFate::Blocked{printer->counter_life, printer->free_buffers});
+        // A page of this run written off while its START may not have
+        // arrived may still be in the printer, which then gets nothing new
+        // until it no longer holds it (a printer with every buffer free
+        // holds none).
+        if (step.verdict == PageFate::Unknown && !page.jobIds.isEmpty() && printer
+            && printer->free_buffers < m_mostFree.value(serial) && input.pageBlocked)
+            input.pageBlocked(serial, PageFate::Blocked{printer->counter_life, m_mostFree.value(serial)});
         wait(Wait::PageOpen, serial, QStringLiteral("DECIDED"));
     }
 

@@ -175,6 +175,9 @@ private:
         int added = 0;
     };
     QHash<QString, CountLedger> m_ledger;
+    // The most free buffers each printer has reported: one that reports
+    // fewer holds a page.
+    QHash<QString, int> m_mostFree;
     // When each printer was last seen connected (m_clock).
     QHash<QString, qint64> m_lastSeen;
     QElapsedTimer m_clock;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 // Helpers shared by the printer tests: a capture of log lines and events,
 // image files, a program folder with colour profiles, emulated printers.
 
@@ -30,7 +32,11 @@ public:
         lines().clear();
         s_previous = qInstallMessageHandler(&LogCapture::handler);
     }
-    ~LogCapture() { qInstallMessageHandler(s_previous); }
+    ~LogCapture()
+    {
+        OnLine({});
+        qInstallMessageHandler(s_previous);
+    }
 
     static QStringList Lines()
     {
@@ -59,14 +65,24 @@ public:
         QMutexLocker locker(&mutex());
         lines().clear();
     }
+    // Called with every line as it is logged, on the thread that logs it.
+    static void OnLine(const std::function<void(const QString &line)> &hook)
+    {
+        QMutexLocker locker(&mutex());
+        onLine() = hook;
+    }
 
 private:
     static void handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
     {
+        std::function<void(const QString &)> hook;
         {
             QMutexLocker locker(&mutex());
             lines().append(message);
+            hook = onLine();
         }
+        if (hook)
+            hook(message);
         if (type != QtDebugMsg && s_previous)
             s_previous(type, context, message);
     }
@@ -74,6 +90,11 @@ private:
     {
         static QMutex m;
         return m;
+    }
+    static std::function<void(const QString &)> &onLine()
+    {
+        static std::function<void(const QString &)> f;
+        return f;
     }
     static QStringList &lines()
     {

@@ -152,6 +152,7 @@ public:
         m_queue->ResumePrinting();
     }
     EmulatedPrinting(const EmulatedPrinting &) = delete;
+    ZovInterface &Interface() { return m_printerInterface; }
     EmulatedPrinting &operator=(const EmulatedPrinting &) = delete;
 
 private:
@@ -875,6 +876,264 @@ private slots:
         }
         // Said once.
         QCOMPARE(PrinterTest::LogCapture::Events().filter(QStringLiteral("kept_6x8.jpg")).size(), 1);
+    }
+
+    // Files of 6x8 pages for the emulated printer `serial`, each with its
+    // record; the jobs are handed to the queue by the caller.
+    QList<ZovPrintJob *> pagesFor(const QString &serial, const QString &stem, int count, QStringList *files)
+    {
+        QList<ZovPrintJob *> jobs;
+        for (int i = 0; i < count; ++i) {
+            const QString file = path(QStringLiteral("%1%2_6x8.jpg").arg(stem).arg(i));
+            if (!PrinterTest::WriteImage(file, 60, 40, QColor(40 + 30 * i, 90, 200))
+                || !PreparedFileRecord::Commit(file, file, 1, {}))
+                return {};
+            jobs << vt330Job(QFileInfo(file).fileName(), file, serial);
+            files->append(file);
+        }
+        return jobs;
+    }
+    // Every page the printer took, each started at most once; how many started.
+    static int startedPages(int printer)
+    {
+        int started = 0;
+        for (int i = 0; i < zovemu_page_count(printer); ++i) {
+            zovemu_page page;
+            if (zovemu_page_get(printer, i, &page) != 0 || page.started > 1)
+                return -1;
+            started += page.started;
+        }
+        return started;
+    }
+
+    // A batch whose third START does not reach the printer while the
+    // second page still prints: the page is decided from the last idle
+    // reading plus what the pages since add, once the printer is idle, and
+    // its START alone finishes it. Every page prints once, none is lost,
+    // whether the printer counts a page at its START or at its end.
+    void aStartLostInTheMiddleOfABatchPrintsEveryPage_data()
+    {
+        QTest::addColumn<int>("countAtEnd");
+        QTest::newRow("counted at START") << 0;
+        QTest::newRow("counted at the page's end") << 1;
+    }
+    void aStartLostInTheMiddleOfABatchPrintsEveryPage()
+    {
+        QFETCH(int, countAtEnd);
+        zovemu_reset();
+        const QString serial = QStringLiteral("B%1").arg(countAtEnd);
+        const int printer = PrinterTest::AddPrinter("VT330", serial.toUtf8().constData(), "MT00310");
+        PrinterTest::Set(printer, "count_at_end", countAtEnd);
+        PrinterTest::Set(printer, "print_ms", 1500);
+        const int counterBefore = lifeCounter(printer);
+        QVERIFY(counterBefore >= 0);
+        settings()->SetArchiveImages(false);
+        PrinterTest::LogCapture log;
+        const EmulatedPrinting printing(m_queue, m_interface);
+
+        QStringList files;
+        const QList<ZovPrintJob *> jobs = pagesFor(serial, QStringLiteral("batch%1_").arg(countAtEnd), 4, &files);
+        QCOMPARE(jobs.size(), 4);
+        QCOMPARE(zovemu_fail_command(printer, "CNTRL", "START", 3, ZOVEMU_AT_HEADER, -7 /* time-out */), 0);
+        m_queue->RegisterJobsForPrinter(serial, 4);
+        for (ZovPrintJob *j : jobs)
+            m_queue->AddJob(j);
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), 180000);
+        QVERIFY(m_queue->WaitForRun(10000));
+        QCOMPARE(PrinterTest::LogCapture::Count(QStringLiteral("START of a page to %1 failed").arg(serial)), 1);
+
+        zovemu_finish_printing(printer);
+        QVERIFY2(zovemu_protocol_errors(printer) == 0, zovemu_last_protocol_error(printer));
+        QCOMPARE(startedPages(printer), 4);
+        QCOMPARE(lifeCounter(printer), counterBefore + 4);
+        for (const QString &file : std::as_const(files))
+            QVERIFY(!QFile::exists(file));
+        // Decided by the printer: nothing to tell the operator.
+        const QStringList events = PrinterTest::LogCapture::Events();
+        QVERIFY2(events.filter(QStringLiteral("batch")).isEmpty(), qPrintable(events.join(QLatin1Char('\n'))));
+    }
+
+    // START fails to arrive again and again: the page is finished by START
+    // alone, never by its planes again. Twice lost, the third prints it.
+    // Lost every time, the page is written off with its copy and one event
+    // that asks for the printer to be switched off and on, and the printer
+    // gets no new page until it no longer holds the planes.
+    void lostStartsAreSentAloneAgain_data()
+    {
+        QTest::addColumn<int>("lost");
+        QTest::newRow("two lost") << 2;
+        QTest::newRow("every one lost") << 1 + ZovInterface::s_startAloneTries;
+    }
+    void lostStartsAreSentAloneAgain()
+    {
+        QFETCH(int, lost);
+        zovemu_reset();
+        const QString serial = QStringLiteral("L%1").arg(lost);
+        const int printer = PrinterTest::AddPrinter("VT330", serial.toUtf8().constData(), "MT00310");
+        const int counterBefore = lifeCounter(printer);
+        settings()->SetArchiveImages(false);
+        PrinterTest::LogCapture log;
+        const EmulatedPrinting printing(m_queue, m_interface);
+
+        QStringList files;
+        const QList<ZovPrintJob *> jobs = pagesFor(serial, QStringLiteral("lost%1_").arg(lost), 2, &files);
+        QCOMPARE(jobs.size(), 2);
+        // Each spent failure leaves the next one to the next START.
+        for (int i = 1; i <= lost; ++i)
+            QCOMPARE(zovemu_fail_command(printer, "CNTRL", "START", 1, ZOVEMU_AT_HEADER, -7 /* time-out */), 0);
+        m_queue->RegisterJobsForPrinter(serial, 1);
+        m_queue->AddJob(jobs[0]);
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), 120000);
+        QVERIFY(m_queue->WaitForRun(10000));
+        QVERIFY2(zovemu_protocol_errors(printer) == 0, zovemu_last_protocol_error(printer));
+        QCOMPARE(zovemu_page_count(printer), 1);
+        QVERIFY(!QFile::exists(files[0]));
+        const QStringList said = PrinterTest::LogCapture::Events().filter(QFileInfo(files[0]).fileName());
+        QCOMPARE(PrinterTest::LogCapture::Count(QStringLiteral("START of the page whose START did not arrive sent again")),
+                 qMin(lost, ZovInterface::s_startAloneTries));
+        if (lost == 2) {
+            QCOMPARE(startedPages(printer), 1);
+            QCOMPARE(lifeCounter(printer), counterBefore + 1);
+            QVERIFY2(said.isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
+            return;
+        }
+        QCOMPARE(startedPages(printer), 0);
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().contains(QStringLiteral("Switch printer %1 off and on").arg(serial)), qPrintable(said.first()));
+        QVERIFY(QFile::exists(ZovPrintQueue::PrintedFolderOf(files[0]) + QLatin1Char('/') + QFileInfo(files[0]).fileName()));
+
+        // The next page waits while the printer holds the planes...
+        QSignalSpy handled(m_queue, &ZovPrintQueue::printResultHandled);
+        m_queue->RegisterJobsForPrinter(serial, 1);
+        m_queue->AddJob(jobs[1]);
+        QTRY_VERIFY_WITH_TIMEOUT(handled.size() >= 5, 60000);
+        QCOMPARE(m_queue->Jobs().size(), 1);
+        QCOMPARE(zovemu_page_count(printer), 1);
+        QVERIFY(PrinterTest::LogCapture::Count(QStringLiteral("SWITCH THE PRINTER OFF AND ON")) > 0);
+        // ... and prints once the printer was switched off and on.
+        PrinterTest::Set(printer, "switched_off", 1);
+        PrinterTest::Set(printer, "switched_off", 0);
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), 60000);
+        QVERIFY(m_queue->WaitForRun(10000));
+        QVERIFY2(zovemu_protocol_errors(printer) == 0, zovemu_last_protocol_error(printer));
+        QCOMPARE(startedPages(printer), 1);
+        QCOMPARE(lifeCounter(printer), counterBefore + 1);
+    }
+
+    // The printer's cable is pulled while START goes, and put back after
+    // more than the time after which the operator is told (shortened here):
+    // the page waits for its printer, the operator is told once where it
+    // waits, and back, the printer's counter decides: printed once.
+    void aPageWaitsForItsPrinterAndItsCounterDecides()
+    {
+        zovemu_reset();
+        const QString serial = QStringLiteral("W");
+        const int printer = PrinterTest::AddPrinter("VT330", "W", "MT00310");
+        const int counterBefore = lifeCounter(printer);
+        settings()->SetArchiveImages(false);
+        PrinterTest::LogCapture log;
+        EmulatedPrinting printing(m_queue, m_interface);
+        printing.Interface().SetOpenPageTimes(300, ZovInterface::s_openPageGiveUpMs);
+
+        QStringList files;
+        const QList<ZovPrintJob *> jobs = pagesFor(serial, QStringLiteral("away"), 1, &files);
+        QCOMPARE(jobs.size(), 1);
+        // START reaches the printer, its transfer fails, and the cable is out.
+        QCOMPARE(zovemu_fail_command(printer, "CNTRL", "START", 1, ZOVEMU_AFTER_HEADER, -7 /* time-out */), 0);
+        PrinterTest::LogCapture::OnLine([printer](const QString &line) {
+            if (line.contains(QLatin1String("failed in its transfer")))
+                zovemu_set(printer, "unplugged", "1");
+        });
+        m_queue->RegisterJobsForPrinter(serial, 1);
+        m_queue->AddJob(jobs[0]);
+        const QString name = QFileInfo(files[0]).fileName();
+        QTRY_VERIFY_WITH_TIMEOUT(!PrinterTest::LogCapture::Events().filter(name).isEmpty(), 60000);
+        QSignalSpy handled(m_queue, &ZovPrintQueue::printResultHandled);
+        QTRY_VERIFY_WITH_TIMEOUT(handled.size() >= 5, 60000);
+        QStringList said = PrinterTest::LogCapture::Events().filter(name);
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().contains(QStringLiteral("not connected")), qPrintable(said.first()));
+        QVERIFY2(said.first().contains(QDir::toNativeSeparators(ZovPrintQueue::PrintedFolderOf(files[0]))),
+                 qPrintable(said.first()));
+        QCOMPARE(m_queue->Jobs().size(), 1);
+
+        PrinterTest::Set(printer, "unplugged", 0);
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), 60000);
+        QVERIFY(m_queue->WaitForRun(10000));
+        QVERIFY2(zovemu_protocol_errors(printer) == 0, zovemu_last_protocol_error(printer));
+        QCOMPARE(startedPages(printer), 1);
+        QCOMPARE(lifeCounter(printer), counterBefore + 1);
+        QVERIFY(!QFile::exists(files[0]));
+        // Only the word that it waits.
+        QCOMPARE(PrinterTest::LogCapture::Events().filter(name).size(), 1);
+    }
+
+    // A printer shows a START only a moment after it took it, and the
+    // START's transfer fails: read at once, the printer looks as if it did
+    // not take it. "Still" comes only from a reading the page spacing after
+    // the START: the page prints once, with no second START.
+    void aStartShownLateIsNotSentTwice()
+    {
+        zovemu_reset();
+        const QString serial = QStringLiteral("S");
+        const int printer = PrinterTest::AddPrinter("VT330", "S", "MT00310");
+        PrinterTest::Set(printer, "start_shows_ms", 1000);
+        const int counterBefore = lifeCounter(printer);
+        settings()->SetArchiveImages(false);
+        PrinterTest::LogCapture log;
+        EmulatedPrinting printing(m_queue, m_interface);
+        printing.Interface().SetPageSpacing(2500);
+
+        QStringList files;
+        const QList<ZovPrintJob *> jobs = pagesFor(serial, QStringLiteral("late"), 1, &files);
+        QCOMPARE(jobs.size(), 1);
+        QCOMPARE(zovemu_fail_command(printer, "CNTRL", "START", 1, ZOVEMU_AFTER_HEADER, -7 /* time-out */), 0);
+        m_queue->RegisterJobsForPrinter(serial, 1);
+        m_queue->AddJob(jobs[0]);
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), 60000);
+        QVERIFY(m_queue->WaitForRun(10000));
+        QVERIFY2(zovemu_protocol_errors(printer) == 0, zovemu_last_protocol_error(printer));
+        QCOMPARE(startedPages(printer), 1);
+        QCOMPARE(lifeCounter(printer), counterBefore + 1);
+        QCOMPARE(PrinterTest::LogCapture::Count(QStringLiteral("sent again")), 0);
+        QVERIFY(PrinterTest::LogCapture::Events().filter(QStringLiteral("late0")).isEmpty());
+    }
+
+    // START does not reach the printer, and the printer makes two prints of
+    // its own meanwhile: its counter grew, but not by what the page adds.
+    // That is no proof that the page printed: its file is kept with one
+    // event that says why, not counted as printed in silence.
+    void aCounterRiseThatIsNotThePageIsReported()
+    {
+        zovemu_reset();
+        const QString serial = QStringLiteral("R");
+        const int printer = PrinterTest::AddPrinter("VT330", "R", "MT00310");
+        const int counterBefore = lifeCounter(printer);
+        settings()->SetArchiveImages(false);
+        PrinterTest::LogCapture log;
+        const EmulatedPrinting printing(m_queue, m_interface);
+
+        QStringList files;
+        const QList<ZovPrintJob *> jobs = pagesFor(serial, QStringLiteral("rise"), 1, &files);
+        QCOMPARE(jobs.size(), 1);
+        QCOMPARE(zovemu_fail_command(printer, "CNTRL", "START", 1, ZOVEMU_AT_HEADER, -7 /* time-out */), 0);
+        PrinterTest::LogCapture::OnLine([printer](const QString &line) {
+            if (line.contains(QLatin1String("failed in its transfer")))
+                zovemu_set(printer, "own_prints", "2");
+        });
+        m_queue->RegisterJobsForPrinter(serial, 1);
+        m_queue->AddJob(jobs[0]);
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), 60000);
+        QVERIFY(m_queue->WaitForRun(10000));
+        QVERIFY2(zovemu_protocol_errors(printer) == 0, zovemu_last_protocol_error(printer));
+        QCOMPARE(startedPages(printer), 0);
+        QCOMPARE(lifeCounter(printer), counterBefore + 2);
+        const QString name = QFileInfo(files[0]).fileName();
+        const QStringList said = PrinterTest::LogCapture::Events().filter(name);
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().contains(QStringLiteral("may have printed")) && said.first().contains(QStringLiteral("another amount")),
+                 qPrintable(said.first()));
+        QVERIFY(QFile::exists(ZovPrintQueue::PrintedFolderOf(files[0]) + QLatin1Char('/') + name));
     }
 
     void archivePath_data()
