@@ -469,7 +469,7 @@ QString ZovPrintQueue::whyMayHavePrinted(int why, qint64 giveUpMs)
         return tr("the printer was not connected again within %1 hours").arg(giveUpMs / 3600000);
     case PageFate::StartsSpent:
         return tr("its command to print did not reach the printer after %1 tries, and the printer may still hold "
-                  "the page. Switch printer %2 off and on: it gets no new page until then")
+                  "the page. Switch printer %2 off and on: it gets no new page while it may still hold it")
             .arg(PageFate::Timing().startAloneTries + 1);
     default:
         return tr("the printer's counter could not be read");
