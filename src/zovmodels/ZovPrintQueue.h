@@ -135,6 +135,9 @@ public:
     static constexpr int s_composeAttempts = 3;
     // The state of the pages of a file (tests).
     PageFate::State PageStateOf(const QString &file) const { return m_fate->StateOf(file); }
+    // What the printer's row says while the printer may hold the planes of
+    // a page written off (empty otherwise).
+    QString PrinterNote(const QString &printerSerial) const;
 
 signals:
     // After a run's result has been handled.

@@ -50,6 +50,16 @@ public:
     void SetInstalledMedia(const ZovEnums::ZovMediaSize &value) { m_installedMedia = value; }
     ZovEnums::ZovPrinterState State() const { return m_state; }
     void SetState(const ZovEnums::ZovPrinterState &value) { m_state = value; }
+    // What the operator must do for the station's sake, shown beside the
+    // state (empty: nothing); a change is announced with updated().
+    QString Note() const { return m_note; }
+    void SetNote(const QString &value)
+    {
+        if (value == m_note)
+            return;
+        m_note = value;
+        emit updated();
+    }
     int HDpi() const { return m_hDpi; }
     void SetHDpi(int value) { m_hDpi = value; }
     int VDpi() const { return m_vDpi; }
@@ -177,6 +187,7 @@ private:
     int m_id = 0;
     ZovEnums::ZovDeviceIDs m_model = ZovEnums::MERIDA;
     QString m_serialNumber;
+    QString m_note;
     QString m_firmware;
     double m_firmwareVersion = 0.0;
     QString m_iccVersion;

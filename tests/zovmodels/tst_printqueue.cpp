@@ -1010,6 +1010,8 @@ private slots:
         QCOMPARE(m_queue->Jobs().size(), 1);
         QCOMPARE(zovemu_page_count(printer), 1);
         QVERIFY(PrinterTest::LogCapture::Count(QStringLiteral("SWITCH THE PRINTER OFF AND ON")) > 0);
+        // The printer's row says so.
+        QVERIFY(m_queue->PrinterNote(serial).contains(QStringLiteral("switch it off and on")));
         // ... and prints once the printer was switched off and on.
         PrinterTest::Set(printer, "switched_off", 1);
         PrinterTest::Set(printer, "switched_off", 0);
@@ -1018,6 +1020,7 @@ private slots:
         QVERIFY2(zovemu_protocol_errors(printer) == 0, zovemu_last_protocol_error(printer));
         QCOMPARE(startedPages(printer), 1);
         QCOMPARE(lifeCounter(printer), counterBefore + 1);
+        QVERIFY(m_queue->PrinterNote(serial).isEmpty());
     }
 
     // The printer's cable is pulled while START goes, and put back after

@@ -35,6 +35,10 @@
             <source>the printer's counter went back</source>
             <translation>licznik drukarki cofnął się</translation>
         </message>
+        <message>
+            <source>switch it off and on: it may still hold a page that did not print, and gets no new page until then</source>
+            <translation>wyłącz ją i włącz: może nadal trzymać niewydrukowaną stronę i do tego czasu nie dostanie nowej strony</translation>
+        </message>
     </context>
     <context>
         <name>LMApplication</name>

@@ -35,6 +35,10 @@
             <source>the printer's counter went back</source>
             <translation>počítadlo tlačiarne kleslo</translation>
         </message>
+        <message>
+            <source>switch it off and on: it may still hold a page that did not print, and gets no new page until then</source>
+            <translation>vypnite ju a zapnite: možno stále drží nevytlačenú stránku a dovtedy nedostane novú stránku</translation>
+        </message>
     </context>
     <context>
         <name>LMApplication</name>

@@ -23,9 +23,10 @@ void LMApplication::onPrintersQueried()
     const QList<ZovPrinter *> printers = m_zovManager->GetPrinters();
     QSet<QString> known;
     bool someoneReady = false;
-    for (const ZovPrinter *printer : printers) {
+    for (ZovPrinter *printer : printers) {
         const QString serial = printer->SerialNumber();
         known.insert(serial);
+        printer->SetNote(m_printQueue->PrinterNote(serial));
         if (cannotPrintNow(printer)) {
             if (!m_troubleSince.contains(serial))
                 m_troubleSince.insert(serial, now);

@@ -70,7 +70,8 @@ void PrinterDashboardLineWidget::onPrinterUpdated()
 {
     qDebug() << "PrinterDashboardLineWidget::onPrinterUpdated";
     m_model->setText(m_printer->GetReadableDeviceName());
-    m_state->setText(ZovEnums::ZovPrinterStateToString(m_printer->State()));
+    const QString state = ZovEnums::ZovPrinterStateToString(m_printer->State());
+    m_state->setText(m_printer->Note().isEmpty() ? state : state + QStringLiteral(": ") + m_printer->Note());
     m_media->setText(m_printer->GetReadableInstalledMediaSize());
     m_remaining->setText(QString::number(m_printer->RemainingPrints()));
     if (const char *style = StyleFor(m_printer->State(), m_printer->RemainingPrints(), warningThreshold()))
