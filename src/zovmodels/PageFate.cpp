@@ -332,7 +332,8 @@ PageFate::Step PageFate::NextStep(const OpenPage &page, const Snapshot &printer,
     // START may show it only a moment later.
     if (!printer.idle && printer.counter >= 0)
         return step;
-    if (page.sinceStartMs >= 0 && page.sinceStartMs < timing.spacingMs)
+    // A page a start found may have had its START right before the stop.
+    if ((page.sinceStartMs >= 0 ? page.sinceStartMs : page.openMs) < timing.spacingMs)
         return step;
     step = Judge(page.count, printer.counter);
     if (step.verdict != Still || page.sinceStartMs < 0 || page.jobIds.isEmpty())

@@ -214,8 +214,9 @@ private slots:
         QTest::newRow("still: START alone") << false << 1200 << 1 << 0 << 2000 << 2000 << false << true << true << 1200 << 0 << int(F::StartAgain) << int(F::Still) << int(F::ByCounter) << false;
         QTest::newRow("still after two STARTs alone") << false << 1200 << 1 << 2 << 2000 << 9000 << false << true << true << 1200 << 0 << int(F::StartAgain) << int(F::Still) << int(F::ByCounter) << false;
         QTest::newRow("still after every START alone") << false << 1200 << 1 << 3 << 2000 << 9000 << false << true << true << 1200 << 0 << int(F::Settle) << int(F::Unknown) << int(F::StartsSpent) << false;
-        QTest::newRow("found at a start, still: owed") << false << 1200 << 1 << 0 << -1 << 10 << false << true << true << 1200 << 0 << int(F::Settle) << int(F::Still) << int(F::ByCounter) << false;
-        QTest::newRow("found at a start, grew") << false << 1200 << 1 << 0 << -1 << 10 << false << true << true << 1201 << 0 << int(F::Settle) << int(F::Grew) << int(F::ByCounter) << false;
+        QTest::newRow("found at a start, read too soon") << false << 1200 << 1 << 0 << -1 << 1999 << false << true << true << 1200 << 0 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false;
+        QTest::newRow("found at a start, still: owed") << false << 1200 << 1 << 0 << -1 << 2000 << false << true << true << 1200 << 0 << int(F::Settle) << int(F::Still) << int(F::ByCounter) << false;
+        QTest::newRow("found at a start, grew") << false << 1200 << 1 << 0 << -1 << 2000 << false << true << true << 1201 << 0 << int(F::Settle) << int(F::Grew) << int(F::ByCounter) << false;
         QTest::newRow("away a moment") << false << 1200 << 1 << 0 << 5000 << 59999 << false << false << false << -1 << 59999 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false;
         QTest::newRow("away a minute: told") << false << 1200 << 1 << 0 << 5000 << 70000 << false << false << false << -1 << 60000 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << true;
         QTest::newRow("away long, told before") << false << 1200 << 1 << 0 << 5000 << 2 * h << true << false << false << -1 << 2 * h << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false;
