@@ -65,7 +65,8 @@ public:
         int counter = -1;        // life counter (-1: not read)
         qint64 absentMs = 0;     // how long it has not been connected
     };
-    // The times the decision rests on (settable for tests).
+    // The times the decision rests on, with the station's values (the page
+    // spacing and the two absences are settable on ZovInterface for tests).
     struct Timing
     {
         qint64 spacingMs = 2000;  // least time between a START and a reading that may say "still"

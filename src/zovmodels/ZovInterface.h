@@ -103,9 +103,9 @@ public:
     // START, is owed again, and an uncertain one is written off (its copy
     // kept, one event). An uncertain page of this run whose START did not
     // arrive gets START alone up to s_startAloneTries times.
-    static constexpr qint64 s_openPageTellMs = 60000;
-    static constexpr qint64 s_openPageGiveUpMs = 12LL * 3600 * 1000;
-    static constexpr int s_startAloneTries = 3;
+    static constexpr qint64 s_openPageTellMs = PageFate::Timing{}.tellMs;
+    static constexpr qint64 s_openPageGiveUpMs = PageFate::Timing{}.giveUpMs;
+    static constexpr int s_startAloneTries = PageFate::Timing{}.startAloneTries;
     // For tests: other times for the open pages (the page spacing is
     // SetPageSpacing).
     void SetOpenPageTimes(qint64 tellMs, qint64 giveUpMs)
