@@ -166,8 +166,9 @@ int LMApplication::PrintsOwed(ZovEnums::ZovMediaSize size) const
 
 void LMApplication::keepSource(const QString &source, const FileIdentity &identity)
 {
+    // Already kept as the photo is (also where its folder was mounted again).
     auto kept = m_keptSources.constFind(source);
-    if (kept != m_keptSources.constEnd() && *kept == identity)
+    if (kept != m_keptSources.constEnd() && kept->Compare(source) != FileIdentity::Other)
         return;
     m_keptSources.insert(source, identity);
     saveKeptSources();
@@ -996,8 +997,9 @@ QStringList LMApplication::waitingSourcesOf(const QString &prepared)
             // In place, as it is, since before the print file was written (a
             // file dropped later under the name, or changed since, is
             // another photo); one already prepared and kept is not waiting.
-            const FileIdentity identity = FileIdentity::Of(path);
-            if (QFileInfo(path).metadataChangeTime() > written || m_keptSources.value(path) == identity)
+            const auto kept = m_keptSources.constFind(path);
+            if (QFileInfo(path).metadataChangeTime() > written
+                || (kept != m_keptSources.constEnd() && kept->Compare(path) != FileIdentity::Other))
                 continue;
             found.append(path);
         }

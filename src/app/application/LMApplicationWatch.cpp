@@ -142,16 +142,17 @@ void LMApplication::forwardOtherUnitFolder(const QString &path, const QString &n
         if (m_imageCropper && m_imageCropper->IsSourceAccepted(from))
             continue;
         const FileIdentity identity = FileIdentity::Of(from);
-        // Printed already; it could not be deleted.
+        // Printed already; it could not be deleted. Still that photo also
+        // where its folder was mounted again, and while that cannot be told.
         auto kept = m_keptSources.constFind(from);
-        if (kept != m_keptSources.constEnd() && *kept == identity)
+        if (kept != m_keptSources.constEnd() && kept->Compare(from) != FileIdentity::Other)
             continue;
         const QString to = FileSystemHelper::PathCombine(target, entry);
         const bool taken = QFileInfo::exists(to) || QFileInfo(to).isSymLink();
         if (taken || !FileSystemHelper::CreateDirectory(target) || !moveEntry(from, to)) {
             // Said once for the file as it is.
             auto said = m_unmovedFiles.find(from);
-            if (said != m_unmovedFiles.end() && *said == identity)
+            if (said != m_unmovedFiles.end() && said->Compare(from) != FileIdentity::Other)
                 continue;
             m_unmovedFiles.insert(from, identity);
             qWarning().noquote() << QStringLiteral("EVTREG_ ")
@@ -304,11 +305,23 @@ void LMApplication::onDirectoryChanged(QString path)
             qDebug() << "LMApplication::onDirectoryChanged file still changing: " << entry;
             continue;
         }
-        const FileIdentity identity = FileIdentity::Of(source);
-        // Prepared already, but it could not be deleted.
+        // Prepared already, but it could not be deleted. The photo is told
+        // by what it is, not by the numbers of one mount: its folder may
+        // have been mounted again since. One that cannot be told now (its
+        // content cannot be read) stays kept: preparing it again could
+        // print it twice.
         auto kept = m_keptSources.find(source);
         if (kept != m_keptSources.end()) {
-            if (*kept == identity)
+            const FileIdentity::Match match = kept->Compare(source);
+            if (match == FileIdentity::Same) {
+                // Remembered with the numbers it has now, so that the next
+                // look on this mount need not read it.
+                FileIdentity now = FileIdentity::Of(source);
+                now.digest = kept->digest;
+                if (now.IsValid())
+                    *kept = now;
+            }
+            if (match != FileIdentity::Other)
                 continue;
             m_keptSources.erase(kept);
             saveKeptSources();
@@ -317,15 +330,15 @@ void LMApplication::onDirectoryChanged(QString path)
         // changed (a file that failed as it is would fail again).
         auto refused = m_refusedFiles.constFind(source);
         if (refused != m_refusedFiles.constEnd()) {
-            if (*refused == identity)
+            if (refused->Compare(source) != FileIdentity::Other)
                 continue;
             m_refusedFiles.remove(source);
         }
         // One that failed for a passing reason waits for its next try
         // unless it has changed since.
         auto retry = m_retries.constFind(source);
-        if (retry != m_retries.constEnd() && retry->identity == identity
-            && retry->due > QDateTime::currentMSecsSinceEpoch())
+        if (retry != m_retries.constEnd() && retry->due > QDateTime::currentMSecsSinceEpoch()
+            && retry->identity.Compare(source) != FileIdentity::Other)
             continue;
         qDebug() << "LMApplication::onDirectoryChanged file: " << entry;
 
