@@ -1174,6 +1174,64 @@ private slots:
                  qPrintable(said));
     }
 
+    // A printed photo that can be neither moved aside nor removed stays in
+    // its folder, kept; the first write of the list of kept photos fails
+    // too. The list is written again in the same run until it holds, so
+    // that after a kill the next start does not print the photo again.
+    void aKeptPhotoWhoseListFailsOnceIsNotPrintedAgain()
+    {
+        Station station;
+        QVERIFY(stagePrinting(station, QStringLiteral("keptlist"), true, 1));
+        const QString folder = station.prints(QStringLiteral("4x6"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString list = station.program + QStringLiteral("/txt/keptSources.txt");
+        const Photo kept{"kept", s_early[0].colour};
+        const Photo later{"later", s_late[0].colour};
+        const auto listed = [&list] {
+            QFile file(list);
+            return file.open(QIODevice::ReadOnly) && file.readAll().contains("/kept.jpg\t");
+        };
+
+        // 1: the photo moved aside; then the list's temporary renamed over it.
+        station.environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(ZOV_TEST_STOP_SHIM));
+        station.environment.insert(QStringLiteral("ZOV_STOP_UNDER"), folder);
+        station.environment.insert(QStringLiteral("ZOV_FAIL_AT"), QStringLiteral("1"));
+        station.environment.insert(QStringLiteral("ZOV_FAIL_RENAME_TO"), list);
+        start(station, false);
+        QVERIFY(drop(station, {kept}, s_early[0].name));
+        QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() == 1 && station.printFiles().isEmpty(), 90000);
+        QVERIFY(QFile::exists(folder + QStringLiteral("/kept.jpg")));
+        QTRY_VERIFY2_WITH_TIMEOUT(listed(), "the list of kept photos was not written in the run", 60000);
+        ::kill(pid_t(station.process.processId()), SIGKILL);
+        QVERIFY(station.process.waitForFinished(30000));
+        {
+            QFile events(station.program + QStringLiteral("/txt/eventRegistry.txt"));
+            QVERIFY(events.open(QIODevice::ReadOnly));
+            const QString said = QString::fromUtf8(events.readAll());
+            QCOMPARE(said.count(QStringLiteral("The file kept.jpg cannot be deleted")), 1);
+            // The operator learns what to do should the list never be
+            // written, and then that it was.
+            QVERIFY2(said.contains(QStringLiteral("remove the file from the watch folder first, or it prints again")),
+                     qPrintable(said));
+            QVERIFY2(said.contains(QStringLiteral("could be written now")), qPrintable(said));
+        }
+
+        // Started again: the kept photo waits where it is; a photo dropped
+        // after it prints.
+        station.environment.clear();
+        start(station, false);
+        QVERIFY(drop(station, {later}, s_late[0].name));
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(folder + QStringLiteral("/later.jpg")) && station.pageFiles().size() >= 2
+                                     && station.printFiles().isEmpty(),
+                                 90000);
+        station.process.terminate();
+        QVERIFY(station.process.waitForFinished(30000));
+        const QString wrong = printedOnceEach(station, {kept, later});
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QCOMPARE(station.pageFiles().size(), 2);
+        QVERIFY(QFile::exists(folder + QStringLiteral("/kept.jpg")));
+    }
+
     // A print file whose page was marked with its printer's life counter
     // when a stop came before the page's START: the counter has not moved,
     // so the page did not print; it prints once after the start.

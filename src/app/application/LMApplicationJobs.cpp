@@ -171,12 +171,26 @@ void LMApplication::keepSource(const QString &source, const FileIdentity &identi
     if (kept != m_keptSources.constEnd() && kept->Compare(source) != FileIdentity::Other)
         return;
     m_keptSources.insert(source, identity);
-    saveKeptSources();
+    const QString name = FileSystemHelper::GetFileNameFromPath(source);
+    const QString folder = QDir::toNativeSeparators(QFileInfo(source).absolutePath());
+    QString error;
+    if (saveKeptSources(&error)) {
+        qWarning().noquote() << QStringLiteral("EVTREG_ ")
+                                    + tr("The file %1 cannot be deleted from the watch folder %2 (read-only?); it has "
+                                         "been prepared for printing and is not printed again while it is unchanged")
+                                          .arg(name, folder);
+        return;
+    }
+    // Not printed again in this run; a start before the list is written
+    // would not know it.
+    m_keptSourcesSaid = true;
     qWarning().noquote() << QStringLiteral("EVTREG_ ")
                                 + tr("The file %1 cannot be deleted from the watch folder %2 (read-only?); it has "
-                                     "been prepared for printing and is not printed again while it is unchanged")
-                                      .arg(FileSystemHelper::GetFileNameFromPath(source),
-                                           QDir::toNativeSeparators(QFileInfo(source).absolutePath()));
+                                     "been prepared for printing. The list of photos not to print again, %3, "
+                                     "could not be written (%4); it is tried again while the station runs. Should "
+                                     "the station stop before it is written, remove the file from the watch folder "
+                                     "first, or it prints again")
+                                      .arg(name, folder, QDir::toNativeSeparators(keptSourcesPath()), error);
 }
 
 void LMApplication::reportHiddenSource(const QString &source, const PreparedFileRecord::Source &read)

@@ -289,13 +289,15 @@ void LMApplication::onDirectoryChanged(QString path)
         if (!link.isEmpty()) {
             if (m_linksSaid.value(source) != link) {
                 m_linksSaid.insert(source, link);
+                saveLinksSaid();
                 qWarning().noquote() << QStringLiteral("EVTREG_ ")
                                             + tr("%1 in %2 is not printed: it is a symbolic link")
                                                   .arg(entry, QDir::toNativeSeparators(path));
             }
             continue;
         }
-        m_linksSaid.remove(source);
+        if (m_linksSaid.remove(source) > 0)
+            saveLinksSaid();
         // A folder, even one named like an image, is no photo.
         if (!QFileInfo(source).isFile())
             continue;
@@ -508,13 +510,77 @@ void LMApplication::loadKeptSources()
     }
 }
 
-void LMApplication::saveKeptSources() const
+bool LMApplication::saveKeptSources(QString *error)
 {
     QByteArray text;
     for (auto it = m_keptSources.constBegin(); it != m_keptSources.constEnd(); ++it)
         text += it.key().toUtf8() + '\t' + it->ToString().toUtf8() + '\n';
-    if (!DurableFile::WriteAtomically(keptSourcesPath(), text))
-        qWarning() << "LMApplication::saveKeptSources cannot write" << keptSourcesPath();
+    QString why;
+    if (DurableFile::WriteAtomically(keptSourcesPath(), text, &why)) {
+        if (m_keptSourcesOwed)
+            qDebug() << "LMApplication::saveKeptSources written again:" << keptSourcesPath();
+        m_keptSourcesOwed = false;
+        if (m_keptSourcesSaid) {
+            m_keptSourcesSaid = false;
+            qWarning().noquote() << QStringLiteral("EVTREG_ ")
+                                        + tr("The list of photos kept in their watch folders, %1, could be written "
+                                             "now: they are not printed again while they are unchanged")
+                                              .arg(QDir::toNativeSeparators(keptSourcesPath()));
+        }
+        return true;
+    }
+    qWarning() << "LMApplication::saveKeptSources cannot write" << keptSourcesPath() << why;
+    if (error)
+        *error = why;
+    // A start after this run would know nothing of a photo kept since the
+    // last write, and print it again: the write is tried until it holds.
+    m_keptSourcesOwed = true;
+    if (!m_keptSourcesRetrying) {
+        m_keptSourcesRetrying = true;
+        QTimer::singleShot(s_keptSourcesRetryMs, this, [this] {
+            m_keptSourcesRetrying = false;
+            if (m_keptSourcesOwed)
+                saveKeptSources();
+        });
+    }
+    return false;
+}
+
+namespace {
+QString linksSaidPath(const QString &txtFolder)
+{
+    return FileSystemHelper::PathCombine(txtFolder, QStringLiteral("linksSaid.txt"));
+}
+} // namespace
+
+void LMApplication::loadLinksSaid()
+{
+    // A link said in an earlier run is not said again while it is the same
+    // link; one made anew under its name is.
+    m_linksSaid.clear();
+    const QStringList lines =
+        FileSystemHelper::ReadTextFile(linksSaidPath(GetTxtFolderPath())).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        const int tab = line.lastIndexOf(QLatin1Char('\t'));
+        if (tab <= 0)
+            continue;
+        // Names are stored percent-encoded: a name may hold a line break.
+        const QString path = QFile::decodeName(QByteArray::fromPercentEncoding(line.left(tab).toLatin1()));
+        const QByteArray link = linkIdentity(path);
+        if (!link.isEmpty() && link == line.mid(tab + 1).toLatin1())
+            m_linksSaid.insert(path, link);
+    }
+}
+
+void LMApplication::saveLinksSaid() const
+{
+    // Only spares the operator a repeated event: a failed write is logged.
+    QByteArray text;
+    for (auto it = m_linksSaid.constBegin(); it != m_linksSaid.constEnd(); ++it)
+        text += QFile::encodeName(it.key()).toPercentEncoding() + '\t' + it.value() + '\n';
+    QString why;
+    if (!DurableFile::WriteAtomically(linksSaidPath(GetTxtFolderPath()), text, &why))
+        qWarning() << "LMApplication::saveLinksSaid cannot write the links said:" << why;
 }
 
 QString LMApplication::ReserveQueueTarget(const QString &sourceFileName, const QString &sizeName)
