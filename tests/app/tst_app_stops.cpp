@@ -1232,6 +1232,44 @@ private slots:
         QVERIFY(QFile::exists(folder + QStringLiteral("/kept.jpg")));
     }
 
+    // A symbolic link in a watch folder is said once: not again at the next
+    // start while it is the same link; a link made anew under its name is.
+    void aLinkIsSaidOnceAcrossRestarts()
+    {
+        Station station;
+        QVERIFY(stagePrinting(station, QStringLiteral("links"), true, 1));
+        const QString folder = station.prints(QStringLiteral("4x6"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString link = folder + QStringLiteral("/linked.jpg");
+        QVERIFY(QFile::link(QDir(m_photos).filePath(QStringLiteral("a1.jpg")), link));
+        const QString event = QStringLiteral("linked.jpg in %1 is not printed: it is a symbolic link").arg(folder);
+        const auto said = [&station, &event] {
+            QFile events(station.program + QStringLiteral("/txt/eventRegistry.txt"));
+            return events.open(QIODevice::ReadOnly) ? int(QString::fromUtf8(events.readAll()).count(event)) : 0;
+        };
+        // Each run ends once a photo dropped after the start has printed
+        // (the folder has been looked at by then).
+        const QList<Photo> photos{s_late[0], s_late[1], s_late[2]};
+        for (int run = 0; run < 3; ++run) {
+            if (run == 2) {
+                // Made anew under the same name.
+                QVERIFY(QFile::remove(link));
+                QVERIFY(QFile::link(QDir(m_photos).filePath(QStringLiteral("a2.jpg")), link));
+            }
+            start(station, false);
+            QVERIFY(drop(station, {photos[run]}));
+            QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() == run + 1 && station.printFiles().isEmpty()
+                                         && !QFile::exists(folder + QLatin1Char('/') + QLatin1String(photos[run].name)
+                                                           + QStringLiteral(".jpg")),
+                                     90000);
+            QTRY_COMPARE_WITH_TIMEOUT(said(), run < 2 ? 1 : 2, 30000);
+            station.process.terminate();
+            QVERIFY(station.process.waitForFinished(30000));
+            QCOMPARE(said(), run < 2 ? 1 : 2);
+        }
+        QVERIFY(QFileInfo(link).isSymLink());
+    }
+
     // A print file whose page was marked with its printer's life counter
     // when a stop came before the page's START: the counter has not moved,
     // so the page did not print; it prints once after the start.
