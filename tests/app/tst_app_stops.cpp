@@ -1232,6 +1232,61 @@ private slots:
         QVERIFY(QFile::exists(folder + QStringLiteral("/kept.jpg")));
     }
 
+    // A printed file the archive refuses is set aside in "printed", and the
+    // first write of its mark to be archived fails too. The mark is written
+    // again in the same run, so that after a kill the next start archives
+    // the file (it is not printed again).
+    void aPrintedFileWhoseArchiveMarkFailsOnceIsArchivedAtTheNextStart()
+    {
+        Station station;
+        QVERIFY(stagePrinting(station, QStringLiteral("archivemark"), true, 1));
+        const QString queue = station.prints(QStringLiteral("queue"));
+        const QString archive = station.prints(QStringLiteral("archive"));
+        QVERIFY(QDir().mkpath(station.prints(QStringLiteral("4x6"))));
+        QVERIFY(QDir().mkpath(queue));
+        QVERIFY(QDir().mkpath(archive));
+        // The archive cannot make today's folder.
+        const QStringList days{QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd")),
+                               QDate::currentDate().addDays(1).toString(QStringLiteral("yyyy.MM.dd"))};
+        for (const QString &day : days)
+            QVERIFY(writeFile(archive + QLatin1Char('/') + day, "in the way"));
+        const Photo photo{"setaside", s_early[1].colour};
+        const QString printed = queue + QStringLiteral("/printed/setaside_4x6.jpg");
+        const QString mark = queue + QStringLiteral("/printed/.setaside_4x6.jpg.archive");
+        station.environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(ZOV_TEST_STOP_SHIM));
+        station.environment.insert(QStringLiteral("ZOV_FAIL_RENAME_TO"), mark);
+        start(station, false);
+        QVERIFY(drop(station, {photo}, s_early[1].name));
+        QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() == 1 && QFile::exists(printed), 90000);
+        QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(mark), "the archive mark was not written in the run", 60000);
+        ::kill(pid_t(station.process.processId()), SIGKILL);
+        QVERIFY(station.process.waitForFinished(30000));
+        {
+            QFile events(station.program + QStringLiteral("/txt/eventRegistry.txt"));
+            QVERIFY(events.open(QIODevice::ReadOnly));
+            const QString said = QString::fromUtf8(events.readAll());
+            QVERIFY2(said.contains(QStringLiteral("archive the file from there by hand")), qPrintable(said));
+            QVERIFY2(said.contains(QStringLiteral("setaside_4x6.jpg in %1 could be marked now")
+                                       .arg(queue + QStringLiteral("/printed"))),
+                     qPrintable(said));
+        }
+
+        // The archive works again: the start archives the file.
+        for (const QString &day : days)
+            QVERIFY(QFile::remove(archive + QLatin1Char('/') + day));
+        station.environment.clear();
+        start(station, false);
+        const auto archived = [&archive] {
+            QDirIterator it(archive, {QStringLiteral("*setaside_4x6.jpg")}, QDir::Files, QDirIterator::Subdirectories);
+            return it.hasNext();
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(archived() && !QFile::exists(printed) && !QFile::exists(mark),
+                                  "the start did not archive the file set aside", 90000);
+        station.process.terminate();
+        QVERIFY(station.process.waitForFinished(30000));
+        QCOMPARE(station.pageFiles().size(), 1);
+    }
+
     // A symbolic link in a watch folder is said once: not again at the next
     // start while it is the same link; a link made anew under its name is.
     void aLinkIsSaidOnceAcrossRestarts()
