@@ -1202,6 +1202,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() == 1 && station.printFiles().isEmpty(), 90000);
         QVERIFY(QFile::exists(folder + QStringLiteral("/kept.jpg")));
         QTRY_VERIFY2_WITH_TIMEOUT(listed(), "the list of kept photos was not written in the run", 60000);
+        // Its event follows the write.
+        const auto events = [&station] {
+            QFile file(station.program + QStringLiteral("/txt/eventRegistry.txt"));
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(events().contains(QStringLiteral("could be written now")), qPrintable(events()), 30000);
         ::kill(pid_t(station.process.processId()), SIGKILL);
         QVERIFY(station.process.waitForFinished(30000));
         {
@@ -1259,6 +1265,12 @@ private slots:
         QVERIFY(drop(station, {photo}, s_early[1].name));
         QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() == 1 && QFile::exists(printed), 90000);
         QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(mark), "the archive mark was not written in the run", 60000);
+        // Its event follows the write.
+        const auto events = [&station] {
+            QFile file(station.program + QStringLiteral("/txt/eventRegistry.txt"));
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(events().contains(QStringLiteral("could be marked now")), qPrintable(events()), 30000);
         ::kill(pid_t(station.process.processId()), SIGKILL);
         QVERIFY(station.process.waitForFinished(30000));
         {
