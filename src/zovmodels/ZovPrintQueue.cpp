@@ -470,7 +470,8 @@ QString ZovPrintQueue::SetAsidePrinted(const QString &imagePath, bool archiving)
     const bool moved = !target.isEmpty();
     // A start archives it once the archive works again.
     QString markError;
-    const bool marked = !moved || !archiving || DurableFile::WriteAtomically(ArchiveMarkOf(target), QByteArray(), &markError);
+    const bool marked =
+        !moved || !archiving || DurableFile::WriteAtomically(ArchiveMarkOf(target), QByteArray(), &markError);
     const QString why = archiving ? tr("it could not be archived") : tr("it could not be deleted");
     const QString where = QDir::toNativeSeparators(info.absolutePath());
     QString text;

@@ -346,8 +346,8 @@ private:
     // holds, the photos staying kept meanwhile in this run.
     bool saveKeptSources(QString *error = nullptr);
     QString keptSourcesPath() const;
-    // Where the list of kept photos holds what it must, and whether an
-    // event told the operator that it did not.
+    // Whether the list of kept photos still waits to be written, whether a
+    // try is due, and whether an event told the operator it could not be.
     bool m_keptSourcesOwed = false;
     bool m_keptSourcesRetrying = false;
     bool m_keptSourcesSaid = false;
