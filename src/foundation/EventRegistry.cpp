@@ -5,6 +5,7 @@
 
 #include "LogManager.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -137,8 +138,43 @@ bool EventRegistry::writeWaiting(const QString &path, int fresh)
     return true;
 }
 
+void EventRegistry::Flush()
+{
+    QMutexLocker locker(&m_mutex);
+    if (m_waiting.isEmpty() && m_dropped == 0)
+        return;
+    const QString path = GetFilePath();
+    if (!path.isEmpty() && writeWaiting(path, 0))
+        return;
+    const int count = int(m_waiting.size());
+    std::fprintf(stderr, "The event registry %s cannot be written; the %d events that waited for it follow.\n",
+                 QFile::encodeName(path).constData(), count);
+    for (const QByteArray &line : std::as_const(m_waiting))
+        std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+    std::fflush(stderr);
+    debugLogManager().LogToFileOnly(
+        QStringLiteral("EventRegistry: %1 events could not be written at the exit and went to the standard error%2")
+            .arg(count)
+            .arg(m_dropped > 0 ? QStringLiteral("; %1 more did not fit in the wait and are lost").arg(m_dropped)
+                               : QString()));
+    m_waiting.clear();
+    m_dropped = 0;
+}
+
+namespace {
+void flushEventRegistryAtExit()
+{
+    eventRegistry().Flush();
+}
+} // namespace
+
 void EventRegistry::startRetries()
 {
+    // Whatever still waits when the program ends gets a last try.
+    if (!m_flushAtExit) {
+        m_flushAtExit = true;
+        qAddPostRoutine(flushEventRegistryAtExit);
+    }
     if (m_retrying)
         return;
     m_retrying = true;

@@ -39,6 +39,13 @@ public:
     // retry; the debug log says how many waited.
     void Log(const QString &message);
 
+    // At a normal exit (run as the application object goes, once an event
+    // had to wait): the waiting events are tried once more; what still
+    // cannot be written goes to the standard error (the desktop's journal)
+    // as the registry's lines, with the times the events happened, and the
+    // debug log says how many.
+    void Flush();
+
 private:
     // Appends the waiting events, the last `fresh` of them just come; true
     // when none wait any more.
@@ -50,6 +57,7 @@ private:
     int m_dropped = 0;
     bool m_failed = false;
     bool m_retrying = false;
+    bool m_flushAtExit = false;
 };
 
 // The program's event-registry writer; created on first use and never

@@ -20,15 +20,22 @@ PageFate::State PageFate::StateOf(const QString &file) const
     return m_entries.value(file).state;
 }
 
-void PageFate::reportOnce(const QString &file, const QString &error)
+void PageFate::reportOnce(const QString &file, const QString &error, bool printed)
 {
     if (m_reported.value(file))
         return;
     m_reported.insert(file, true);
     qWarning().noquote() << "ZovPrintQueue record not written:" << file << error;
-    const QString text = tr("The print file %1 is not printed for now: its record could not be "
-                            "written (%2). It waits and prints once the record can be written")
-                             .arg(QFileInfo(file).fileName(), error);
+    // A page that came out is said as such: the operator waits for no print
+    // that came already.
+    const QString text = printed
+                             ? tr("A page of the print file %1 printed, but its count could not be written (%2). "
+                                  "That print is not made again; the file's other prints wait until the count "
+                                  "can be written")
+                                   .arg(QFileInfo(file).fileName(), error)
+                             : tr("The print file %1 is not printed for now: its record could not be "
+                                  "written (%2). It waits and prints once the record can be written")
+                                   .arg(QFileInfo(file).fileName(), error);
     if (report)
         report(text);
     else
@@ -51,7 +58,7 @@ bool PageFate::Prove(const QString &file)
                                                   ? PreparedFileRecord::SetCounted(file, entry.countedTo)
                                                   : PreparedFileRecord::ClearSending(file);
     if (change.Failed()) {
-        reportOnce(file, change.error);
+        reportOnce(file, change.error, entry.state == CountOwed);
         return false;
     }
     entry.state = Proven;
@@ -120,7 +127,7 @@ void PageFate::Sent(const QHash<QString, int> &prints)
         // across a stop; the file's next page waits until they are counted.
         entry.state = CountOwed;
         entry.countedTo = change.left;
-        reportOnce(it.key(), change.error);
+        reportOnce(it.key(), change.error, true);
     }
 }
 
@@ -261,7 +268,7 @@ int PageFate::Decide(const QString &file, Verdict verdict)
     if (change.Failed()) {
         entry.state = CountOwed;
         entry.countedTo = change.left;
-        reportOnce(file, change.error);
+        reportOnce(file, change.error, true);
     } else {
         entry.state = Owed;
         written(file);

@@ -194,7 +194,8 @@ private:
         // may have reached the disk all the same.
         int countedTo = -1;
     };
-    void reportOnce(const QString &file, const QString &error);
+    // `printed`: the page came out and only its count waits.
+    void reportOnce(const QString &file, const QString &error, bool printed = false);
     void written(const QString &file);
     void closeOpen(const QString &file);
     // A page open on the printer from now on (the caller holds the mutex).

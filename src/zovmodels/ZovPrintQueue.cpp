@@ -522,12 +522,25 @@ QString ZovPrintQueue::SetAsidePrinted(const QString &imagePath, bool archiving)
     const QString target = PutInPrintedFolder(imagePath);
     const bool moved = !target.isEmpty();
     // A start archives it once the archive works again.
-    if (moved && archiving && !DurableFile::WriteAtomically(ArchiveMarkOf(target), QByteArray()))
-        qWarning() << "ZovPrintQueue: a printed file set aside will not be archived at the next start:" << target;
+    QString markError;
+    const bool marked =
+        !moved || !archiving || DurableFile::WriteAtomically(ArchiveMarkOf(target), QByteArray(), &markError);
     const QString why = archiving ? tr("it could not be archived") : tr("it could not be deleted");
     const QString where = QDir::toNativeSeparators(info.absolutePath());
     QString text;
-    if (moved) {
+    if (moved && !marked) {
+        // Without its mark no start archives it: written again until it
+        // holds; the operator learns what to do should it never hold.
+        qWarning() << "ZovPrintQueue: the archive mark of a printed file set aside cannot be written:" << target
+                   << markError;
+        if (!m_archiveMarksOwed.contains(target))
+            m_archiveMarksOwed.append(target);
+        writeOwedArchiveMarks();
+        text = tr("The printed file %1 was moved to %2 because it could not be archived; it is not printed again. "
+                  "Its mark to be archived at the next start could not be written (%3) and is tried again while "
+                  "the station runs; should the station stop before, archive the file from there by hand")
+                   .arg(info.fileName(), QDir::toNativeSeparators(folder), markError);
+    } else if (moved) {
         text = tr("The printed file %1 was moved to %2 because %3; it is not printed again")
                    .arg(info.fileName(), QDir::toNativeSeparators(folder), why);
     } else if (const PreparedFileRecord::Change marked = PreparedFileRecord::SetPrintsLeft(imagePath, 0);
@@ -543,6 +556,36 @@ QString ZovPrintQueue::SetAsidePrinted(const QString &imagePath, bool archiving)
     }
     qWarning().noquote() << "EVTREG_" << text;
     return moved ? target : imagePath;
+}
+
+void ZovPrintQueue::writeOwedArchiveMarks()
+{
+    if (m_archiveMarksRetrying)
+        return;
+    m_archiveMarksRetrying = true;
+    QTimer::singleShot(s_archiveMarkRetryMs, this, [this] {
+        m_archiveMarksRetrying = false;
+        for (auto it = m_archiveMarksOwed.begin(); it != m_archiveMarksOwed.end();) {
+            const QString printed = *it;
+            // Taken away by hand meanwhile: nothing left to mark.
+            if (!QFileInfo(printed).isFile()) {
+                it = m_archiveMarksOwed.erase(it);
+                continue;
+            }
+            if (!DurableFile::WriteAtomically(ArchiveMarkOf(printed), QByteArray())) {
+                ++it;
+                continue;
+            }
+            it = m_archiveMarksOwed.erase(it);
+            qWarning().noquote() << "EVTREG_"
+                                 << tr("The printed file %1 in %2 could be marked now: it is archived at the next "
+                                       "start")
+                                        .arg(QFileInfo(printed).fileName(),
+                                             QDir::toNativeSeparators(QFileInfo(printed).absolutePath()));
+        }
+        if (!m_archiveMarksOwed.isEmpty())
+            writeOwedArchiveMarks();
+    });
 }
 
 void ZovPrintQueue::reportNotice(const ZovJobNotice &notice, const ZovPrintJob *job)

@@ -162,6 +162,13 @@ protected:
     // Counts a failed composition of the job; true when it has failed
     // s_composeAttempts times in a row (the event has then been written).
     bool countComposeFailure(const ZovPrintJob *job);
+    // Printed files set aside whose archive mark could not be written: the
+    // mark is written again every few seconds until it holds (a start
+    // would not archive them without it).
+    void writeOwedArchiveMarks();
+    QStringList m_archiveMarksOwed;
+    bool m_archiveMarksRetrying = false;
+    static constexpr int s_archiveMarkRetryMs = 2000;
 
     // What became of the pages of the files: shared with the runs' threads.
     std::shared_ptr<PageFate> m_fate = std::make_shared<PageFate>();

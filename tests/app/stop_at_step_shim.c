@@ -6,6 +6,9 @@
  *       process is killed with SIGKILL just before the n-th;
  *   ZOV_FAIL_AT=n (with ZOV_STOP_UNDER): the n-th such step fails with EIO
  *       instead, and the process goes on ("n,m,..." fails each of them);
+ *   ZOV_FAIL_RENAME_TO=path, ZOV_FAIL_RENAME_TO_COUNT=n: the first n
+ *       renames onto that path fail with EIO (the first one without a
+ *       count): a file written by a temporary renamed over it;
  *   ZOV_FAIL_SYNC_FOLDER, ZOV_FAIL_SYNC_AT=n: the n-th flush (fsync) of that
  *       folder fails with EIO (every one without ZOV_FAIL_SYNC_AT);
  *   ZOV_FAIL_SYNC_IN: every flush of a file directly inside that folder
@@ -72,6 +75,22 @@ static int step(const char *path)
         return -1;
     }
     return 0;
+}
+
+static int s_renamesTo;
+
+/* 0 to go on, -1 (errno EIO) to fail a rename onto `to`. */
+static int renameTo(const char *to)
+{
+    const char *path = getenv("ZOV_FAIL_RENAME_TO");
+    if (!path || !to || strcmp(path, to) != 0)
+        return 0;
+    const char *count = getenv("ZOV_FAIL_RENAME_TO_COUNT");
+    if (s_renamesTo++ >= (count ? atoi(count) : 1))
+        return 0;
+    note("rename to", to);
+    errno = EIO;
+    return -1;
 }
 
 static int pathOf(int fd, char *path, size_t size)
@@ -151,7 +170,7 @@ int rename(const char *from, const char *to)
     static int (*real)(const char *, const char *);
     if (!real)
         real = (int (*)(const char *, const char *))dlsym(RTLD_NEXT, "rename");
-    if (step(from) != 0)
+    if (step(from) != 0 || renameTo(to) != 0)
         return -1;
     return real(from, to);
 }
@@ -161,7 +180,7 @@ int renameat(int fromDir, const char *from, int toDir, const char *to)
     static int (*real)(int, const char *, int, const char *);
     if (!real)
         real = (int (*)(int, const char *, int, const char *))dlsym(RTLD_NEXT, "renameat");
-    if (fromDir == AT_FDCWD && step(from) != 0)
+    if ((fromDir == AT_FDCWD && step(from) != 0) || (toDir == AT_FDCWD && renameTo(to) != 0))
         return -1;
     return real(fromDir, from, toDir, to);
 }
@@ -171,7 +190,7 @@ int renameat2(int fromDir, const char *from, int toDir, const char *to, unsigned
     static int (*real)(int, const char *, int, const char *, unsigned int);
     if (!real)
         real = (int (*)(int, const char *, int, const char *, unsigned int))dlsym(RTLD_NEXT, "renameat2");
-    if (fromDir == AT_FDCWD && step(from) != 0)
+    if ((fromDir == AT_FDCWD && step(from) != 0) || (toDir == AT_FDCWD && renameTo(to) != 0))
         return -1;
     return real(fromDir, from, toDir, to, flags);
 }

@@ -13,6 +13,7 @@ set_tests_properties(tst_app_watcher PROPERTIES LABELS app TIMEOUT 120 ENVIRONME
 add_executable(tst_app_road ${_road_test_dir}/tst_app_road.cpp)
 set_target_properties(tst_app_road PROPERTIES AUTOMOC ON)
 target_link_libraries(tst_app_road PRIVATE zov_app zov_foundation zov_models Qt6::Test velkfx)
+target_include_directories(tst_app_road PRIVATE ${CMAKE_SOURCE_DIR}/tests/common)
 # Some intake cases start the station itself as a second process.
 target_compile_definitions(tst_app_road PRIVATE ZOV_TEST_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
 add_dependencies(tst_app_road zovlumo-emulated)

@@ -11,6 +11,7 @@
 #include "ProgramFolderSupport.h"
 #include "IZovManager.h"
 #include "LMApplication.h"
+#include "OwnMounts.h"
 #include "LMRepository.h"
 #include "Mapper.h"
 #include "Repository.h"
@@ -40,8 +41,11 @@
 #include <memory>
 
 #include <csignal>
+#include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -883,6 +887,98 @@ private slots:
         QVERIFY(QDir(folder).rmdir(QStringLiteral("look-again")));
     }
 
+    // A photo that could not be removed from a read-only watch folder once
+    // prepared is kept, and is not printed again when that folder is
+    // mounted again while the station runs: with another device number (an
+    // overlay mounted again after a file system took its old number) as
+    // with the same one. The mounts are this test's own (it runs again in a
+    // user and mount namespace).
+    void aKeptPhotoPrintsOnceAcrossARemount_data()
+    {
+        QTest::addColumn<bool>("otherDevice");
+        QTest::newRow("another device number") << true;
+        QTest::newRow("the same device number") << false;
+    }
+
+    void aKeptPhotoPrintsOnceAcrossARemount()
+    {
+        QFETCH(bool, otherDevice);
+        if (!s_ownMounts) {
+            QProcess child;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QLatin1String(s_ownMountsVariable), QStringLiteral("1"));
+            child.setProcessEnvironment(env);
+            child.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+            child.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("aKeptPhotoPrintsOnceAcrossARemount:") + QLatin1String(QTest::currentDataTag())});
+            QVERIFY(child.waitForStarted(10000));
+            QVERIFY2(child.waitForFinished(280000), "the test in its own mounts did not end");
+            const QByteArray said = child.readAllStandardError();
+            std::fputs(said.constData(), stderr);
+            if (said.contains("no mount namespace"))
+                QSKIP("this system gives a process no mount namespace of its own");
+            if (said.contains("no overlay"))
+                QSKIP("this system mounts no overlay in a user namespace");
+            QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(child.exitCode(), 0);
+            return;
+        }
+        const QString folder = sizeFolder(QStringLiteral("4x6"));
+        const QString root = m_scratch.filePath(QStringLiteral("remount"));
+        const QString lower = root + QStringLiteral("/lower");
+        const QString empty = root + QStringLiteral("/empty");
+        const QString other = root + QStringLiteral("/other");
+        for (const QString &made : {lower, empty, other})
+            QVERIFY(QDir().mkpath(made));
+        QVERIFY(writeJpeg(lower + QStringLiteral("/kept.jpg"), quadrants(900, 600)));
+        const QByteArray options = "lowerdir=" + QFile::encodeName(lower) + ':' + QFile::encodeName(empty);
+        const QByteArray target = QFile::encodeName(folder);
+        const auto mountFolder = [&] {
+            return ::mount("overlay", target.constData(), "overlay", MS_RDONLY, options.constData()) == 0;
+        };
+        const auto deviceOf = [](const QString &path) {
+            struct stat st;
+            return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? quint64(st.st_dev) : quint64(0);
+        };
+        if (!mountFolder()) {
+            std::fputs("no overlay\n", stderr);
+            return;
+        }
+        auto unmount = qScopeGuard([&] {
+            ::umount2(target.constData(), MNT_DETACH);
+            ::umount2(QFile::encodeName(other).constData(), MNT_DETACH);
+        });
+        const QString photo = QDir(folder).filePath(QStringLiteral("kept.jpg"));
+        const int from = int(logLines().size());
+        const auto kept = [&] {
+            return eventsSince(from).filter(QStringLiteral("The file kept.jpg cannot be deleted from the watch folder")).size();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(pages(m_vt15), 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(kept(), 1, 30000);
+        QVERIFY(waitIdle(60000));
+        QVERIFY(QFileInfo(photo).isFile());
+        const quint64 before = deviceOf(photo);
+
+        // Mounted again; another file system first takes the freed number
+        // where the new mount is to get another.
+        QCOMPARE(::umount2(target.constData(), MNT_DETACH), 0);
+        if (otherDevice)
+            QCOMPARE(::mount("tmpfs", QFile::encodeName(other).constData(), "tmpfs", 0, "size=64k"), 0);
+        QVERIFY(mountFolder());
+        const quint64 after = deviceOf(photo);
+        if (otherDevice)
+            QVERIFY2(after != before, "the folder was mounted again under the same device number");
+        else
+            QVERIFY2(after == before, "the folder was mounted again under another device number");
+
+        // The folder reports a change.
+        QVERIFY(QMetaObject::invokeMethod(m_app, "onDirectoryChanged", Qt::DirectConnection, Q_ARG(QString, folder)));
+        QVERIFY(waitIdle(60000));
+        QCOMPARE(pages(m_vt15), 1);
+        QCOMPARE(kept(), 1);
+        QVERIFY(QFileInfo(photo).isFile());
+    }
+
     void badFilesAreRefusedAndTheStationGoesOn()
     {
         const QString folder = sizeFolder(QStringLiteral("4x6"));
@@ -1514,6 +1610,13 @@ QList<QPair<QString, TestRoad::IntakeCase>> TestRoad::intakeCases()
 
 int main(int argc, char *argv[])
 {
+    if (qEnvironmentVariableIsSet(s_ownMountsVariable)) {
+        s_ownMounts = enterOwnMounts();
+        if (!s_ownMounts) {
+            std::fputs("no mount namespace\n", stderr);
+            return 0;
+        }
+    }
     QTemporaryDir data;
     qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
     LMApplication app(argc, argv);

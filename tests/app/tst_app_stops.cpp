@@ -1174,6 +1174,169 @@ private slots:
                  qPrintable(said));
     }
 
+    // A printed photo that can be neither moved aside nor removed stays in
+    // its folder, kept; the first write of the list of kept photos fails
+    // too. The list is written again in the same run until it holds, so
+    // that after a kill the next start does not print the photo again.
+    void aKeptPhotoWhoseListFailsOnceIsNotPrintedAgain()
+    {
+        Station station;
+        QVERIFY(stagePrinting(station, QStringLiteral("keptlist"), true, 1));
+        const QString folder = station.prints(QStringLiteral("4x6"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString list = station.program + QStringLiteral("/txt/keptSources.txt");
+        const Photo kept{"kept", s_early[0].colour};
+        const Photo later{"later", s_late[0].colour};
+        const auto listed = [&list] {
+            QFile file(list);
+            return file.open(QIODevice::ReadOnly) && file.readAll().contains("/kept.jpg\t");
+        };
+
+        // 1: the photo moved aside; then the list's temporary renamed over it.
+        station.environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(ZOV_TEST_STOP_SHIM));
+        station.environment.insert(QStringLiteral("ZOV_STOP_UNDER"), folder);
+        station.environment.insert(QStringLiteral("ZOV_FAIL_AT"), QStringLiteral("1"));
+        station.environment.insert(QStringLiteral("ZOV_FAIL_RENAME_TO"), list);
+        start(station, false);
+        QVERIFY(drop(station, {kept}, s_early[0].name));
+        QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() == 1 && station.printFiles().isEmpty(), 90000);
+        QVERIFY(QFile::exists(folder + QStringLiteral("/kept.jpg")));
+        QTRY_VERIFY2_WITH_TIMEOUT(listed(), "the list of kept photos was not written in the run", 60000);
+        // Its event follows the write.
+        const auto events = [&station] {
+            QFile file(station.program + QStringLiteral("/txt/eventRegistry.txt"));
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(events().contains(QStringLiteral("could be written now")), qPrintable(events()), 30000);
+        ::kill(pid_t(station.process.processId()), SIGKILL);
+        QVERIFY(station.process.waitForFinished(30000));
+        {
+            QFile events(station.program + QStringLiteral("/txt/eventRegistry.txt"));
+            QVERIFY(events.open(QIODevice::ReadOnly));
+            const QString said = QString::fromUtf8(events.readAll());
+            QCOMPARE(said.count(QStringLiteral("The file kept.jpg cannot be deleted")), 1);
+            // The operator learns what to do should the list never be
+            // written, and then that it was.
+            QVERIFY2(said.contains(QStringLiteral("remove the file from the watch folder first, or it prints again")),
+                     qPrintable(said));
+            QVERIFY2(said.contains(QStringLiteral("could be written now")), qPrintable(said));
+        }
+
+        // Started again: the kept photo waits where it is; a photo dropped
+        // after it prints.
+        station.environment.clear();
+        start(station, false);
+        QVERIFY(drop(station, {later}, s_late[0].name));
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(folder + QStringLiteral("/later.jpg")) && station.pageFiles().size() >= 2
+                                     && station.printFiles().isEmpty(),
+                                 90000);
+        station.process.terminate();
+        QVERIFY(station.process.waitForFinished(30000));
+        const QString wrong = printedOnceEach(station, {kept, later});
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QCOMPARE(station.pageFiles().size(), 2);
+        QVERIFY(QFile::exists(folder + QStringLiteral("/kept.jpg")));
+    }
+
+    // A printed file the archive refuses is set aside in "printed", and the
+    // first write of its mark to be archived fails too. The mark is written
+    // again in the same run, so that after a kill the next start archives
+    // the file (it is not printed again).
+    void aPrintedFileWhoseArchiveMarkFailsOnceIsArchivedAtTheNextStart()
+    {
+        Station station;
+        QVERIFY(stagePrinting(station, QStringLiteral("archivemark"), true, 1));
+        const QString queue = station.prints(QStringLiteral("queue"));
+        const QString archive = station.prints(QStringLiteral("archive"));
+        QVERIFY(QDir().mkpath(station.prints(QStringLiteral("4x6"))));
+        QVERIFY(QDir().mkpath(queue));
+        QVERIFY(QDir().mkpath(archive));
+        // The archive cannot make today's folder.
+        const QStringList days{QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd")),
+                               QDate::currentDate().addDays(1).toString(QStringLiteral("yyyy.MM.dd"))};
+        for (const QString &day : days)
+            QVERIFY(writeFile(archive + QLatin1Char('/') + day, "in the way"));
+        const Photo photo{"setaside", s_early[1].colour};
+        const QString printed = queue + QStringLiteral("/printed/setaside_4x6.jpg");
+        const QString mark = queue + QStringLiteral("/printed/.setaside_4x6.jpg.archive");
+        station.environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(ZOV_TEST_STOP_SHIM));
+        station.environment.insert(QStringLiteral("ZOV_FAIL_RENAME_TO"), mark);
+        start(station, false);
+        QVERIFY(drop(station, {photo}, s_early[1].name));
+        QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() == 1 && QFile::exists(printed), 90000);
+        QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(mark), "the archive mark was not written in the run", 60000);
+        // Its event follows the write.
+        const auto events = [&station] {
+            QFile file(station.program + QStringLiteral("/txt/eventRegistry.txt"));
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(events().contains(QStringLiteral("could be marked now")), qPrintable(events()), 30000);
+        ::kill(pid_t(station.process.processId()), SIGKILL);
+        QVERIFY(station.process.waitForFinished(30000));
+        {
+            QFile events(station.program + QStringLiteral("/txt/eventRegistry.txt"));
+            QVERIFY(events.open(QIODevice::ReadOnly));
+            const QString said = QString::fromUtf8(events.readAll());
+            QVERIFY2(said.contains(QStringLiteral("archive the file from there by hand")), qPrintable(said));
+            QVERIFY2(said.contains(QStringLiteral("setaside_4x6.jpg in %1 could be marked now")
+                                       .arg(queue + QStringLiteral("/printed"))),
+                     qPrintable(said));
+        }
+
+        // The archive works again: the start archives the file.
+        for (const QString &day : days)
+            QVERIFY(QFile::remove(archive + QLatin1Char('/') + day));
+        station.environment.clear();
+        start(station, false);
+        const auto archived = [&archive] {
+            QDirIterator it(archive, {QStringLiteral("*setaside_4x6.jpg")}, QDir::Files, QDirIterator::Subdirectories);
+            return it.hasNext();
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(archived() && !QFile::exists(printed) && !QFile::exists(mark),
+                                  "the start did not archive the file set aside", 90000);
+        station.process.terminate();
+        QVERIFY(station.process.waitForFinished(30000));
+        QCOMPARE(station.pageFiles().size(), 1);
+    }
+
+    // A symbolic link in a watch folder is said once: not again at the next
+    // start while it is the same link; a link made anew under its name is.
+    void aLinkIsSaidOnceAcrossRestarts()
+    {
+        Station station;
+        QVERIFY(stagePrinting(station, QStringLiteral("links"), true, 1));
+        const QString folder = station.prints(QStringLiteral("4x6"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString link = folder + QStringLiteral("/linked.jpg");
+        QVERIFY(QFile::link(QDir(m_photos).filePath(QStringLiteral("a1.jpg")), link));
+        const QString event = QStringLiteral("linked.jpg in %1 is not printed: it is a symbolic link").arg(folder);
+        const auto said = [&station, &event] {
+            QFile events(station.program + QStringLiteral("/txt/eventRegistry.txt"));
+            return events.open(QIODevice::ReadOnly) ? int(QString::fromUtf8(events.readAll()).count(event)) : 0;
+        };
+        // Each run ends once a photo dropped after the start has printed
+        // (the folder has been looked at by then).
+        const QList<Photo> photos{s_late[0], s_late[1], s_late[2]};
+        for (int run = 0; run < 3; ++run) {
+            if (run == 2) {
+                // Made anew under the same name.
+                QVERIFY(QFile::remove(link));
+                QVERIFY(QFile::link(QDir(m_photos).filePath(QStringLiteral("a2.jpg")), link));
+            }
+            start(station, false);
+            QVERIFY(drop(station, {photos[run]}));
+            QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() == run + 1 && station.printFiles().isEmpty()
+                                         && !QFile::exists(folder + QLatin1Char('/') + QLatin1String(photos[run].name)
+                                                           + QStringLiteral(".jpg")),
+                                     90000);
+            QTRY_COMPARE_WITH_TIMEOUT(said(), run < 2 ? 1 : 2, 30000);
+            station.process.terminate();
+            QVERIFY(station.process.waitForFinished(30000));
+            QCOMPARE(said(), run < 2 ? 1 : 2);
+        }
+        QVERIFY(QFileInfo(link).isSymLink());
+    }
+
     // A print file whose page was marked with its printer's life counter
     // when a stop came before the page's START: the counter has not moved,
     // so the page did not print; it prints once after the start.

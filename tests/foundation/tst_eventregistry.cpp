@@ -113,6 +113,72 @@ private slots:
         QVERIFY(!debugLog.contains(QStringLiteral("while the disk is full")));
         ::umount2(QFile::encodeName(txt).constData(), MNT_DETACH);
     }
+
+    // Events still waiting for a full disk when the program ends normally
+    // are tried once more and, still unwritten, go to the standard error
+    // with the times they happened; the debug log says how many.
+    void eventsThatCannotBeWrittenAtExitGoToStandardError()
+    {
+        const char *logsVariable = "ZOV_TEST_EVENT_LOGS";
+        if (!s_ownMounts) {
+            QTemporaryDir logs;
+            QVERIFY(logs.isValid());
+            QProcess child;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QLatin1String(s_ownMountsVariable), QStringLiteral("1"));
+            env.insert(QLatin1String(logsVariable), logs.path());
+            child.setProcessEnvironment(env);
+            child.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("eventsThatCannotBeWrittenAtExitGoToStandardError")});
+            QVERIFY(child.waitForStarted(10000));
+            QVERIFY2(child.waitForFinished(100000), "the program with the full disk did not end");
+            const QString said = QString::fromUtf8(child.readAllStandardError());
+            std::fputs(child.readAllStandardOutput().constData(), stdout);
+            if (said.contains(QStringLiteral("no mount namespace")))
+                QSKIP("this system gives a process no mount namespace of its own");
+            QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+            QVERIFY2(child.exitCode() == 0, qPrintable(said));
+            const QRegularExpression eventLine(QStringLiteral("^\\[(.+)\\] \"(event \\d while the disk is full)\"$"),
+                                               QRegularExpression::MultilineOption);
+            QStringList events;
+            for (auto it = eventLine.globalMatch(said); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                QVERIFY2(QDateTime::fromString(m.captured(1), Qt::TextDate).isValid(), qPrintable(m.captured(0)));
+                events << m.captured(2);
+            }
+            QCOMPARE(events, (QStringList{QStringLiteral("event 1 while the disk is full"),
+                                          QStringLiteral("event 2 while the disk is full"),
+                                          QStringLiteral("event 3 while the disk is full")}));
+            QString debugLog;
+            for (QDirIterator it(logs.path(), {QStringLiteral("main_*.log")}, QDir::Files, QDirIterator::Subdirectories);
+                 it.hasNext();)
+                debugLog += readAll(it.next());
+            QVERIFY2(debugLog.contains(QStringLiteral("EventRegistry: 3 events could not be written")),
+                     qPrintable(debugLog));
+            return;
+        }
+        // In the child: the disk is full until the end (the folders are the
+        // parent's, removed by it once the child has ended).
+        const QDir dir(qEnvironmentVariable(logsVariable));
+        debugLogManager().SetBaseDirectory(dir.path());
+        debugLogManager().SetStandardErrorEnabled(false);
+        Repository::Create(dir.filePath(QStringLiteral("app")));
+        const QString txt = dir.filePath(QStringLiteral("app/txt"));
+        QVERIFY(QDir().mkpath(txt));
+        QCOMPARE(::mount("tmpfs", QFile::encodeName(txt).constData(), "tmpfs", 0, "size=64k"), 0);
+        {
+            QFile fill(txt + QStringLiteral("/.filler"));
+            QVERIFY(fill.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            const QByteArray block(4096, 'x');
+            while (fill.write(block) == block.size()) {
+            }
+        }
+        qInstallMessageHandler(myMessageHandler);
+        for (int n = 1; n <= 3; ++n)
+            qWarning() << "EVTREG_" << QStringLiteral("event %1 while the disk is full").arg(n);
+        qInstallMessageHandler(nullptr);
+        QVERIFY(!readAll(EventRegistry::GetFilePath()).contains(QStringLiteral("while the disk is full")));
+    }
 };
 
 int main(int argc, char *argv[])

@@ -628,8 +628,14 @@ private slots:
         QCOMPARE(marked, (QList<bool>{true, false, true, true}));
         QVERIFY(!QFile::exists(file));
         QVERIFY(!QFile::exists(PreparedFileRecord::RecordPath(file)));
-        // The failed count was reported once, the failed mark once.
-        QCOMPARE(PrinterTest::LogCapture::Events().filter(QStringLiteral("owed_4x6.jpg is not printed for now")).size(), 2);
+        // The failed count was reported once, as a print that came and whose
+        // count waits; the failed mark once, as a page that waits.
+        const QStringList events = PrinterTest::LogCapture::Events();
+        QCOMPARE(events.filter(QStringLiteral("owed_4x6.jpg is not printed for now")).size(), 1);
+        QCOMPARE(events.filter(QStringLiteral("A page of the print file owed_4x6.jpg printed, but its count could not be "
+                                              "written"))
+                     .size(),
+                 1);
     }
 
     // A printed file that can neither be released nor moved aside is marked

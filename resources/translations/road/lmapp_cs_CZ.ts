@@ -7,6 +7,10 @@
             <source>The print file %1 is not printed for now: its record could not be written (%2). It waits and prints once the record can be written</source>
             <translation>Tiskový soubor %1 se zatím netiskne: jeho záznam nelze zapsat (%2). Čeká a vytiskne se, jakmile bude možné záznam zapsat</translation>
         </message>
+        <message>
+            <source>A page of the print file %1 printed, but its count could not be written (%2). That print is not made again; the file's other prints wait until the count can be written</source>
+            <translation>Stránka tiskového souboru %1 se vytiskla, ale její počet se nepodařilo zapsat (%2). Tento tisk se neopakuje; ostatní tisky souboru čekají, až půjde počet zapsat</translation>
+        </message>
     </context>
     <context>
         <name>LMApplication</name>

@@ -7,6 +7,10 @@
             <source>The print file %1 is not printed for now: its record could not be written (%2). It waits and prints once the record can be written</source>
             <translation>Die Druckdatei %1 wird vorerst nicht gedruckt: ihr Eintrag konnte nicht geschrieben werden (%2). Sie wartet und wird gedruckt, sobald der Eintrag geschrieben werden kann</translation>
         </message>
+        <message>
+            <source>A page of the print file %1 printed, but its count could not be written (%2). That print is not made again; the file's other prints wait until the count can be written</source>
+            <translation>Eine Seite der Druckdatei %1 wurde gedruckt, aber ihre Zählung konnte nicht geschrieben werden (%2). Dieser Druck wird nicht wiederholt; die übrigen Drucke der Datei warten, bis die Zählung geschrieben werden kann</translation>
+        </message>
     </context>
     <context>
         <name>LMApplication</name>

@@ -7,6 +7,10 @@
             <source>The print file %1 is not printed for now: its record could not be written (%2). It waits and prints once the record can be written</source>
             <translation>El archivo de impresión %1 no se imprime por ahora: no se pudo escribir su registro (%2). Espera y se imprimirá cuando el registro se pueda escribir</translation>
         </message>
+        <message>
+            <source>A page of the print file %1 printed, but its count could not be written (%2). That print is not made again; the file's other prints wait until the count can be written</source>
+            <translation>Una página del archivo de impresión %1 se imprimió, pero su recuento no se pudo escribir (%2). Esa impresión no se repite; las demás impresiones del archivo esperan hasta que se pueda escribir el recuento</translation>
+        </message>
     </context>
     <context>
         <name>LMApplication</name>

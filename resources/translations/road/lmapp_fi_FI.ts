@@ -7,6 +7,10 @@
             <source>The print file %1 is not printed for now: its record could not be written (%2). It waits and prints once the record can be written</source>
             <translation>Tulostiedostoa %1 ei tulosteta toistaiseksi: sen tietuetta ei voitu kirjoittaa (%2). Se odottaa ja tulostuu, kun tietue voidaan kirjoittaa</translation>
         </message>
+        <message>
+            <source>A page of the print file %1 printed, but its count could not be written (%2). That print is not made again; the file's other prints wait until the count can be written</source>
+            <translation>Tulostustiedoston %1 sivu tulostui, mutta sen laskentaa ei voitu kirjoittaa (%2). Tulostetta ei tehdä uudelleen; tiedoston muut tulosteet odottavat, kunnes laskenta voidaan kirjoittaa</translation>
+        </message>
     </context>
     <context>
         <name>LMApplication</name>

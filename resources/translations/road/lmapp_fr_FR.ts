@@ -7,6 +7,10 @@
             <source>The print file %1 is not printed for now: its record could not be written (%2). It waits and prints once the record can be written</source>
             <translation>Le fichier d'impression %1 n'est pas imprimé pour l'instant : son enregistrement n'a pas pu être écrit (%2). Il attend et sera imprimé dès que l'enregistrement pourra être écrit</translation>
         </message>
+        <message>
+            <source>A page of the print file %1 printed, but its count could not be written (%2). That print is not made again; the file's other prints wait until the count can be written</source>
+            <translation>Une page du fichier d'impression %1 a été imprimée, mais son décompte n'a pas pu être écrit (%2). Cette impression n'est pas refaite ; les autres impressions du fichier attendent que le décompte puisse être écrit</translation>
+        </message>
     </context>
     <context>
         <name>LMApplication</name>

@@ -7,6 +7,10 @@
             <source>The print file %1 is not printed for now: its record could not be written (%2). It waits and prints once the record can be written</source>
             <translation>Il file di stampa %1 per ora non viene stampato: non è stato possibile scrivere il suo registro (%2). Resta in attesa e verrà stampato appena il registro potrà essere scritto</translation>
         </message>
+        <message>
+            <source>A page of the print file %1 printed, but its count could not be written (%2). That print is not made again; the file's other prints wait until the count can be written</source>
+            <translation>Una pagina del file di stampa %1 è stata stampata, ma il suo conteggio non è stato scritto (%2). Quella stampa non viene ripetuta; le altre stampe del file attendono finché il conteggio può essere scritto</translation>
+        </message>
     </context>
     <context>
         <name>LMApplication</name>

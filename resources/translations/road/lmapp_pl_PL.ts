@@ -7,6 +7,10 @@
             <source>The print file %1 is not printed for now: its record could not be written (%2). It waits and prints once the record can be written</source>
             <translation>Plik wydruku %1 na razie nie jest drukowany: nie udało się zapisać jego rekordu (%2). Czeka i zostanie wydrukowany, gdy rekord będzie można zapisać</translation>
         </message>
+        <message>
+            <source>A page of the print file %1 printed, but its count could not be written (%2). That print is not made again; the file's other prints wait until the count can be written</source>
+            <translation>Strona pliku do druku %1 została wydrukowana, ale nie udało się zapisać jej licznika (%2). Ten wydruk nie jest powtarzany; pozostałe wydruki pliku czekają, aż licznik będzie można zapisać</translation>
+        </message>
     </context>
     <context>
         <name>LMApplication</name>

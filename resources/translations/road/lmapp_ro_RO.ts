@@ -7,6 +7,10 @@
             <source>The print file %1 is not printed for now: its record could not be written (%2). It waits and prints once the record can be written</source>
             <translation>Fișierul de imprimare %1 nu se tipărește deocamdată: înregistrarea sa nu a putut fi scrisă (%2). Așteaptă și se tipărește când înregistrarea poate fi scrisă</translation>
         </message>
+        <message>
+            <source>A page of the print file %1 printed, but its count could not be written (%2). That print is not made again; the file's other prints wait until the count can be written</source>
+            <translation>O pagină a fișierului de tipărire %1 s-a tipărit, dar numărătoarea ei nu a putut fi scrisă (%2). Acea tipărire nu se repetă; celelalte tipăriri ale fișierului așteaptă până când numărătoarea poate fi scrisă</translation>
+        </message>
     </context>
     <context>
         <name>LMApplication</name>

@@ -79,6 +79,14 @@
             <source>the image is too large to be decoded in %1 MB</source>
             <translation>obrázek je příliš velký na dekódování v %1 MB</translation>
         </message>
+        <message>
+            <source>The file %1 cannot be deleted from the watch folder %2 (read-only?); it has been prepared for printing. The list of photos not to print again, %3, could not be written (%4); it is tried again while the station runs. Should the station stop before it is written, remove the file from the watch folder first, or it prints again</source>
+            <translation>Soubor %1 nelze smazat ze sledované složky %2 (jen pro čtení?); byl připraven k tisku. Seznam fotografií, které se nemají znovu tisknout, %3, se nepodařilo zapsat (%4); zkouší se znovu, dokud stanice běží. Pokud se stanice zastaví dříve, než se zapíše, nejprve soubor ze sledované složky odstraňte, jinak se vytiskne znovu</translation>
+        </message>
+        <message>
+            <source>The list of photos kept in their watch folders, %1, could be written now: they are not printed again while they are unchanged</source>
+            <translation>Seznam fotografií ponechaných v jejich sledovaných složkách, %1, se nyní podařilo zapsat: dokud se nezmění, znovu se netisknou</translation>
+        </message>
     </context>
     <context>
         <name>ZovPrintQueue</name>
@@ -97,6 +105,14 @@
         <message>
             <source>it could not be deleted</source>
             <translation>jej nelze odstranit</translation>
+        </message>
+        <message>
+            <source>The printed file %1 in %2 could be marked now: it is archived at the next start</source>
+            <translation>Vytištěný soubor %1 v %2 se nyní podařilo označit: archivuje se při příštím spuštění</translation>
+        </message>
+        <message>
+            <source>The printed file %1 was moved to %2 because it could not be archived; it is not printed again. Its mark to be archived at the next start could not be written (%3) and is tried again while the station runs; should the station stop before, archive the file from there by hand</source>
+            <translation>Vytištěný soubor %1 byl přesunut do %2, protože jej nešlo archivovat; znovu se netiskne. Jeho značku pro archivaci při příštím spuštění se nepodařilo zapsat (%3); zkouší se znovu, dokud stanice běží. Pokud se stanice zastaví dříve, archivujte soubor odtud ručně</translation>
         </message>
     </context>
 </TS>

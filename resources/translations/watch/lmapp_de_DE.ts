@@ -79,6 +79,14 @@
             <source>the image is too large to be decoded in %1 MB</source>
             <translation>das Bild ist zu groß, um in %1 MB decodiert zu werden</translation>
         </message>
+        <message>
+            <source>The file %1 cannot be deleted from the watch folder %2 (read-only?); it has been prepared for printing. The list of photos not to print again, %3, could not be written (%4); it is tried again while the station runs. Should the station stop before it is written, remove the file from the watch folder first, or it prints again</source>
+            <translation>Die Datei %1 kann nicht aus dem Überwachungsordner %2 gelöscht werden (schreibgeschützt?); sie wurde für den Druck vorbereitet. Die Liste der nicht erneut zu druckenden Fotos, %3, konnte nicht geschrieben werden (%4); dies wird versucht, solange die Station läuft. Hält die Station an, bevor sie geschrieben ist, entfernen Sie die Datei vorher aus dem Überwachungsordner, sonst wird sie erneut gedruckt</translation>
+        </message>
+        <message>
+            <source>The list of photos kept in their watch folders, %1, could be written now: they are not printed again while they are unchanged</source>
+            <translation>Die Liste der in ihren Überwachungsordnern behaltenen Fotos, %1, konnte jetzt geschrieben werden: sie werden nicht erneut gedruckt, solange sie unverändert sind</translation>
+        </message>
     </context>
     <context>
         <name>ZovPrintQueue</name>
@@ -97,6 +105,14 @@
         <message>
             <source>it could not be deleted</source>
             <translation>sie nicht gelöscht werden konnte</translation>
+        </message>
+        <message>
+            <source>The printed file %1 in %2 could be marked now: it is archived at the next start</source>
+            <translation>Die gedruckte Datei %1 in %2 konnte jetzt markiert werden: sie wird beim nächsten Start archiviert</translation>
+        </message>
+        <message>
+            <source>The printed file %1 was moved to %2 because it could not be archived; it is not printed again. Its mark to be archived at the next start could not be written (%3) and is tried again while the station runs; should the station stop before, archive the file from there by hand</source>
+            <translation>Die gedruckte Datei %1 wurde nach %2 verschoben, weil sie nicht archiviert werden konnte; sie wird nicht erneut gedruckt. Ihre Markierung zur Archivierung beim nächsten Start konnte nicht geschrieben werden (%3); dies wird versucht, solange die Station läuft. Hält die Station vorher an, archivieren Sie die Datei von dort von Hand</translation>
         </message>
     </context>
 </TS>

@@ -79,6 +79,14 @@
             <source>the image is too large to be decoded in %1 MB</source>
             <translation>the image is too large to be decoded in %1 MB</translation>
         </message>
+        <message>
+            <source>The file %1 cannot be deleted from the watch folder %2 (read-only?); it has been prepared for printing. The list of photos not to print again, %3, could not be written (%4); it is tried again while the station runs. Should the station stop before it is written, remove the file from the watch folder first, or it prints again</source>
+            <translation>The file %1 cannot be deleted from the watch folder %2 (read-only?); it has been prepared for printing. The list of photos not to print again, %3, could not be written (%4); it is tried again while the station runs. Should the station stop before it is written, remove the file from the watch folder first, or it prints again</translation>
+        </message>
+        <message>
+            <source>The list of photos kept in their watch folders, %1, could be written now: they are not printed again while they are unchanged</source>
+            <translation>The list of photos kept in their watch folders, %1, could be written now: they are not printed again while they are unchanged</translation>
+        </message>
     </context>
     <context>
         <name>ZovPrintQueue</name>
@@ -97,6 +105,14 @@
         <message>
             <source>it could not be deleted</source>
             <translation>it could not be deleted</translation>
+        </message>
+        <message>
+            <source>The printed file %1 in %2 could be marked now: it is archived at the next start</source>
+            <translation>The printed file %1 in %2 could be marked now: it is archived at the next start</translation>
+        </message>
+        <message>
+            <source>The printed file %1 was moved to %2 because it could not be archived; it is not printed again. Its mark to be archived at the next start could not be written (%3) and is tried again while the station runs; should the station stop before, archive the file from there by hand</source>
+            <translation>The printed file %1 was moved to %2 because it could not be archived; it is not printed again. Its mark to be archived at the next start could not be written (%3) and is tried again while the station runs; should the station stop before, archive the file from there by hand</translation>
         </message>
     </context>
 </TS>

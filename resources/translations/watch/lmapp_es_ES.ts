@@ -79,6 +79,14 @@
             <source>the image is too large to be decoded in %1 MB</source>
             <translation>la imagen es demasiado grande para descodificarla en %1 MB</translation>
         </message>
+        <message>
+            <source>The file %1 cannot be deleted from the watch folder %2 (read-only?); it has been prepared for printing. The list of photos not to print again, %3, could not be written (%4); it is tried again while the station runs. Should the station stop before it is written, remove the file from the watch folder first, or it prints again</source>
+            <translation>El archivo %1 no se puede eliminar de la carpeta vigilada %2 (¿solo lectura?); se ha preparado para imprimir. La lista de fotos que no deben imprimirse de nuevo, %3, no se pudo escribir (%4); se vuelve a intentar mientras la estación funcione. Si la estación se detiene antes de escribirla, retire primero el archivo de la carpeta vigilada o se imprimirá de nuevo</translation>
+        </message>
+        <message>
+            <source>The list of photos kept in their watch folders, %1, could be written now: they are not printed again while they are unchanged</source>
+            <translation>La lista de fotos conservadas en sus carpetas vigiladas, %1, ya se ha podido escribir: no se vuelven a imprimir mientras no cambien</translation>
+        </message>
     </context>
     <context>
         <name>ZovPrintQueue</name>
@@ -97,6 +105,14 @@
         <message>
             <source>it could not be deleted</source>
             <translation>no se ha podido eliminar</translation>
+        </message>
+        <message>
+            <source>The printed file %1 in %2 could be marked now: it is archived at the next start</source>
+            <translation>El archivo impreso %1 en %2 ya se ha podido marcar: se archiva en el próximo inicio</translation>
+        </message>
+        <message>
+            <source>The printed file %1 was moved to %2 because it could not be archived; it is not printed again. Its mark to be archived at the next start could not be written (%3) and is tried again while the station runs; should the station stop before, archive the file from there by hand</source>
+            <translation>El archivo impreso %1 se movió a %2 porque no se pudo archivar; no se vuelve a imprimir. Su marca para archivarlo en el próximo inicio no se pudo escribir (%3); se vuelve a intentar mientras la estación funcione. Si la estación se detiene antes, archive el archivo a mano desde allí</translation>
         </message>
     </context>
 </TS>

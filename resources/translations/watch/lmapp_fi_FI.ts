@@ -79,6 +79,14 @@
             <source>the image is too large to be decoded in %1 MB</source>
             <translation>kuvan purkaminen vaatisi yli %1 Mt muistia</translation>
         </message>
+        <message>
+            <source>The file %1 cannot be deleted from the watch folder %2 (read-only?); it has been prepared for printing. The list of photos not to print again, %3, could not be written (%4); it is tried again while the station runs. Should the station stop before it is written, remove the file from the watch folder first, or it prints again</source>
+            <translation>Tiedostoa %1 ei voi poistaa valvontakansiosta %2 (vain luku?); se on valmisteltu tulostusta varten. Uudelleen tulostettavaksi kiellettyjen kuvien luetteloa %3 ei voitu kirjoittaa (%4); sitä yritetään uudelleen aseman ollessa käynnissä. Jos asema pysähtyy ennen kuin se on kirjoitettu, poista tiedosto ensin valvontakansiosta, muuten se tulostetaan uudelleen</translation>
+        </message>
+        <message>
+            <source>The list of photos kept in their watch folders, %1, could be written now: they are not printed again while they are unchanged</source>
+            <translation>Valvontakansioihinsa jätettyjen kuvien luettelo %1 voitiin nyt kirjoittaa: niitä ei tulosteta uudelleen, kun ne ovat muuttumattomia</translation>
+        </message>
     </context>
     <context>
         <name>ZovPrintQueue</name>
@@ -97,6 +105,14 @@
         <message>
             <source>it could not be deleted</source>
             <translation>sitä ei voitu poistaa</translation>
+        </message>
+        <message>
+            <source>The printed file %1 in %2 could be marked now: it is archived at the next start</source>
+            <translation>Tulostettu tiedosto %1 kansiossa %2 voitiin nyt merkitä: se arkistoidaan seuraavassa käynnistyksessä</translation>
+        </message>
+        <message>
+            <source>The printed file %1 was moved to %2 because it could not be archived; it is not printed again. Its mark to be archived at the next start could not be written (%3) and is tried again while the station runs; should the station stop before, archive the file from there by hand</source>
+            <translation>Tulostettu tiedosto %1 siirrettiin kansioon %2, koska sitä ei voitu arkistoida; sitä ei tulosteta uudelleen. Sen merkintää arkistointiin seuraavassa käynnistyksessä ei voitu kirjoittaa (%3); sitä yritetään uudelleen aseman ollessa käynnissä. Jos asema pysähtyy sitä ennen, arkistoi tiedosto sieltä käsin</translation>
         </message>
     </context>
 </TS>

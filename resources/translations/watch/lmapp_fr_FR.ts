@@ -79,6 +79,14 @@
             <source>the image is too large to be decoded in %1 MB</source>
             <translation>l’image est trop grande pour être décodée dans %1 Mo</translation>
         </message>
+        <message>
+            <source>The file %1 cannot be deleted from the watch folder %2 (read-only?); it has been prepared for printing. The list of photos not to print again, %3, could not be written (%4); it is tried again while the station runs. Should the station stop before it is written, remove the file from the watch folder first, or it prints again</source>
+            <translation>Le fichier %1 ne peut pas être supprimé du dossier surveillé %2 (lecture seule ?) ; il a été préparé pour l'impression. La liste des photos à ne pas imprimer à nouveau, %3, n'a pas pu être écrite (%4) ; elle est réessayée tant que la station fonctionne. Si la station s'arrête avant qu'elle soit écrite, retirez d'abord le fichier du dossier surveillé, sinon il est imprimé à nouveau</translation>
+        </message>
+        <message>
+            <source>The list of photos kept in their watch folders, %1, could be written now: they are not printed again while they are unchanged</source>
+            <translation>La liste des photos conservées dans leurs dossiers surveillés, %1, a pu être écrite : elles ne sont pas imprimées à nouveau tant qu'elles ne changent pas</translation>
+        </message>
     </context>
     <context>
         <name>ZovPrintQueue</name>
@@ -97,6 +105,14 @@
         <message>
             <source>it could not be deleted</source>
             <translation>il n’a pas pu être supprimé</translation>
+        </message>
+        <message>
+            <source>The printed file %1 in %2 could be marked now: it is archived at the next start</source>
+            <translation>Le fichier imprimé %1 dans %2 a pu être marqué : il est archivé au prochain démarrage</translation>
+        </message>
+        <message>
+            <source>The printed file %1 was moved to %2 because it could not be archived; it is not printed again. Its mark to be archived at the next start could not be written (%3) and is tried again while the station runs; should the station stop before, archive the file from there by hand</source>
+            <translation>Le fichier imprimé %1 a été déplacé vers %2 car il n'a pas pu être archivé ; il n'est pas imprimé à nouveau. Sa marque pour l'archivage au prochain démarrage n'a pas pu être écrite (%3) ; elle est réessayée tant que la station fonctionne. Si la station s'arrête avant, archivez le fichier à la main depuis cet endroit</translation>
         </message>
     </context>
 </TS>

@@ -79,6 +79,14 @@
             <source>the image is too large to be decoded in %1 MB</source>
             <translation>obraz jest zbyt duży, aby go zdekodować w %1 MB</translation>
         </message>
+        <message>
+            <source>The file %1 cannot be deleted from the watch folder %2 (read-only?); it has been prepared for printing. The list of photos not to print again, %3, could not be written (%4); it is tried again while the station runs. Should the station stop before it is written, remove the file from the watch folder first, or it prints again</source>
+            <translation>Nie można usunąć pliku %1 z folderu obserwowanego %2 (tylko do odczytu?); został przygotowany do druku. Nie udało się zapisać listy zdjęć, których nie drukuje się ponownie, %3 (%4); próba jest ponawiana, dopóki stacja działa. Jeśli stacja zatrzyma się przed jej zapisaniem, najpierw usuń plik z folderu obserwowanego, inaczej zostanie wydrukowany ponownie</translation>
+        </message>
+        <message>
+            <source>The list of photos kept in their watch folders, %1, could be written now: they are not printed again while they are unchanged</source>
+            <translation>Lista zdjęć pozostawionych w ich folderach obserwowanych, %1, została teraz zapisana: nie są drukowane ponownie, dopóki się nie zmienią</translation>
+        </message>
     </context>
     <context>
         <name>ZovPrintQueue</name>
@@ -97,6 +105,14 @@
         <message>
             <source>it could not be deleted</source>
             <translation>nie udało się go usunąć</translation>
+        </message>
+        <message>
+            <source>The printed file %1 in %2 could be marked now: it is archived at the next start</source>
+            <translation>Wydrukowany plik %1 w %2 został teraz oznaczony: zostanie zarchiwizowany przy następnym uruchomieniu</translation>
+        </message>
+        <message>
+            <source>The printed file %1 was moved to %2 because it could not be archived; it is not printed again. Its mark to be archived at the next start could not be written (%3) and is tried again while the station runs; should the station stop before, archive the file from there by hand</source>
+            <translation>Wydrukowany plik %1 przeniesiono do %2, ponieważ nie można go było zarchiwizować; nie jest drukowany ponownie. Nie udało się zapisać jego znacznika archiwizacji przy następnym uruchomieniu (%3); próba jest ponawiana, dopóki stacja działa. Jeśli stacja zatrzyma się wcześniej, zarchiwizuj plik stamtąd ręcznie</translation>
         </message>
     </context>
 </TS>

@@ -79,6 +79,14 @@
             <source>the image is too large to be decoded in %1 MB</source>
             <translation>a imagem é demasiado grande para ser descodificada em %1 MB</translation>
         </message>
+        <message>
+            <source>The file %1 cannot be deleted from the watch folder %2 (read-only?); it has been prepared for printing. The list of photos not to print again, %3, could not be written (%4); it is tried again while the station runs. Should the station stop before it is written, remove the file from the watch folder first, or it prints again</source>
+            <translation>O ficheiro %1 não pode ser eliminado da pasta vigiada %2 (só de leitura?); foi preparado para impressão. A lista de fotografias a não imprimir de novo, %3, não pôde ser escrita (%4); volta a ser tentada enquanto a estação funcionar. Se a estação parar antes de ela ser escrita, retire primeiro o ficheiro da pasta vigiada, senão é impresso de novo</translation>
+        </message>
+        <message>
+            <source>The list of photos kept in their watch folders, %1, could be written now: they are not printed again while they are unchanged</source>
+            <translation>A lista de fotografias mantidas nas suas pastas vigiadas, %1, já pôde ser escrita: não são impressas de novo enquanto não mudarem</translation>
+        </message>
     </context>
     <context>
         <name>ZovPrintQueue</name>
@@ -97,6 +105,14 @@
         <message>
             <source>it could not be deleted</source>
             <translation>não foi possível eliminá-lo</translation>
+        </message>
+        <message>
+            <source>The printed file %1 in %2 could be marked now: it is archived at the next start</source>
+            <translation>O ficheiro impresso %1 em %2 já pôde ser marcado: é arquivado no próximo arranque</translation>
+        </message>
+        <message>
+            <source>The printed file %1 was moved to %2 because it could not be archived; it is not printed again. Its mark to be archived at the next start could not be written (%3) and is tried again while the station runs; should the station stop before, archive the file from there by hand</source>
+            <translation>O ficheiro impresso %1 foi movido para %2 porque não pôde ser arquivado; não é impresso de novo. A sua marca para ser arquivado no próximo arranque não pôde ser escrita (%3); volta a ser tentada enquanto a estação funcionar. Se a estação parar antes, arquive o ficheiro à mão a partir daí</translation>
         </message>
     </context>
 </TS>

@@ -79,6 +79,14 @@
             <source>the image is too large to be decoded in %1 MB</source>
             <translation>изображение слишком велико для декодирования в %1 МБ</translation>
         </message>
+        <message>
+            <source>The file %1 cannot be deleted from the watch folder %2 (read-only?); it has been prepared for printing. The list of photos not to print again, %3, could not be written (%4); it is tried again while the station runs. Should the station stop before it is written, remove the file from the watch folder first, or it prints again</source>
+            <translation>Файл %1 нельзя удалить из отслеживаемой папки %2 (только для чтения?); он подготовлен к печати. Список фотографий, которые не печатаются повторно, %3, не удалось записать (%4); попытки повторяются, пока станция работает. Если станция остановится до того, как он будет записан, сначала уберите файл из отслеживаемой папки, иначе он будет напечатан снова</translation>
+        </message>
+        <message>
+            <source>The list of photos kept in their watch folders, %1, could be written now: they are not printed again while they are unchanged</source>
+            <translation>Список фотографий, оставленных в их отслеживаемых папках, %1, теперь удалось записать: они не печатаются повторно, пока не изменятся</translation>
+        </message>
     </context>
     <context>
         <name>ZovPrintQueue</name>
@@ -97,6 +105,14 @@
         <message>
             <source>it could not be deleted</source>
             <translation>его не удалось удалить</translation>
+        </message>
+        <message>
+            <source>The printed file %1 in %2 could be marked now: it is archived at the next start</source>
+            <translation>Напечатанный файл %1 в %2 теперь удалось отметить: он будет архивирован при следующем запуске</translation>
+        </message>
+        <message>
+            <source>The printed file %1 was moved to %2 because it could not be archived; it is not printed again. Its mark to be archived at the next start could not be written (%3) and is tried again while the station runs; should the station stop before, archive the file from there by hand</source>
+            <translation>Напечатанный файл %1 перемещён в %2, так как его не удалось архивировать; он не печатается повторно. Его отметку для архивации при следующем запуске не удалось записать (%3); попытки повторяются, пока станция работает. Если станция остановится раньше, архивируйте файл оттуда вручную</translation>
         </message>
     </context>
 </TS>

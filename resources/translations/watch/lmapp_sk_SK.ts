@@ -79,6 +79,14 @@
             <source>the image is too large to be decoded in %1 MB</source>
             <translation>obrázok je príliš veľký na dekódovanie v %1 MB</translation>
         </message>
+        <message>
+            <source>The file %1 cannot be deleted from the watch folder %2 (read-only?); it has been prepared for printing. The list of photos not to print again, %3, could not be written (%4); it is tried again while the station runs. Should the station stop before it is written, remove the file from the watch folder first, or it prints again</source>
+            <translation>Súbor %1 nemožno odstrániť zo sledovaného priečinka %2 (len na čítanie?); bol pripravený na tlač. Zoznam fotografií, ktoré sa nemajú znova tlačiť, %3, sa nepodarilo zapísať (%4); skúša sa znova, kým stanica beží. Ak sa stanica zastaví skôr, než sa zapíše, najprv súbor zo sledovaného priečinka odstráňte, inak sa vytlačí znova</translation>
+        </message>
+        <message>
+            <source>The list of photos kept in their watch folders, %1, could be written now: they are not printed again while they are unchanged</source>
+            <translation>Zoznam fotografií ponechaných v ich sledovaných priečinkoch, %1, sa teraz podarilo zapísať: kým sa nezmenia, znova sa netlačia</translation>
+        </message>
     </context>
     <context>
         <name>ZovPrintQueue</name>
@@ -97,6 +105,14 @@
         <message>
             <source>it could not be deleted</source>
             <translation>ho nie je možné odstrániť</translation>
+        </message>
+        <message>
+            <source>The printed file %1 in %2 could be marked now: it is archived at the next start</source>
+            <translation>Vytlačený súbor %1 v %2 sa teraz podarilo označiť: archivuje sa pri ďalšom spustení</translation>
+        </message>
+        <message>
+            <source>The printed file %1 was moved to %2 because it could not be archived; it is not printed again. Its mark to be archived at the next start could not be written (%3) and is tried again while the station runs; should the station stop before, archive the file from there by hand</source>
+            <translation>Vytlačený súbor %1 bol presunutý do %2, pretože ho nebolo možné archivovať; znova sa netlačí. Jeho značku na archiváciu pri ďalšom spustení sa nepodarilo zapísať (%3); skúša sa znova, kým stanica beží. Ak sa stanica zastaví skôr, archivujte súbor odtiaľ ručne</translation>
         </message>
     </context>
 </TS>

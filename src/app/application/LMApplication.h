@@ -341,8 +341,21 @@ private:
     // why not).
     void renameUndecodableNames(const QString &folder);
     void loadKeptSources();
-    void saveKeptSources() const;
+    // Writes the list of kept photos; false (with the reason) when it could
+    // not be written: the write is tried again every few seconds until it
+    // holds, the photos staying kept meanwhile in this run.
+    bool saveKeptSources(QString *error = nullptr);
     QString keptSourcesPath() const;
+    // Whether the list of kept photos still waits to be written, whether a
+    // try is due, and whether an event told the operator it could not be.
+    bool m_keptSourcesOwed = false;
+    bool m_keptSourcesRetrying = false;
+    bool m_keptSourcesSaid = false;
+    static constexpr int s_keptSourcesRetryMs = 2000;
+    // The links of the watch folders said not to be printed, as they were
+    // when that was said, across restarts ("txt/linksSaid.txt").
+    void loadLinksSaid();
+    void saveLinksSaid() const;
 
     FileSystemWatcher *m_fileSystemWatcher = nullptr;
     ZovImageCropper *m_imageCropper = nullptr;

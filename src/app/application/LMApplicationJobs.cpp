@@ -166,16 +166,31 @@ int LMApplication::PrintsOwed(ZovEnums::ZovMediaSize size) const
 
 void LMApplication::keepSource(const QString &source, const FileIdentity &identity)
 {
+    // Already kept as the photo is (also where its folder was mounted again).
     auto kept = m_keptSources.constFind(source);
-    if (kept != m_keptSources.constEnd() && *kept == identity)
+    if (kept != m_keptSources.constEnd() && kept->Compare(source) != FileIdentity::Other)
         return;
     m_keptSources.insert(source, identity);
-    saveKeptSources();
+    const QString name = FileSystemHelper::GetFileNameFromPath(source);
+    const QString folder = QDir::toNativeSeparators(QFileInfo(source).absolutePath());
+    QString error;
+    if (saveKeptSources(&error)) {
+        qWarning().noquote() << QStringLiteral("EVTREG_ ")
+                                    + tr("The file %1 cannot be deleted from the watch folder %2 (read-only?); it has "
+                                         "been prepared for printing and is not printed again while it is unchanged")
+                                          .arg(name, folder);
+        return;
+    }
+    // Not printed again in this run; a start before the list is written
+    // would not know it.
+    m_keptSourcesSaid = true;
     qWarning().noquote() << QStringLiteral("EVTREG_ ")
                                 + tr("The file %1 cannot be deleted from the watch folder %2 (read-only?); it has "
-                                     "been prepared for printing and is not printed again while it is unchanged")
-                                      .arg(FileSystemHelper::GetFileNameFromPath(source),
-                                           QDir::toNativeSeparators(QFileInfo(source).absolutePath()));
+                                     "been prepared for printing. The list of photos not to print again, %3, "
+                                     "could not be written (%4); it is tried again while the station runs. Should "
+                                     "the station stop before it is written, remove the file from the watch folder "
+                                     "first, or it prints again")
+                                      .arg(name, folder, QDir::toNativeSeparators(keptSourcesPath()), error);
 }
 
 void LMApplication::reportHiddenSource(const QString &source, const PreparedFileRecord::Source &read)
@@ -996,8 +1011,9 @@ QStringList LMApplication::waitingSourcesOf(const QString &prepared)
             // In place, as it is, since before the print file was written (a
             // file dropped later under the name, or changed since, is
             // another photo); one already prepared and kept is not waiting.
-            const FileIdentity identity = FileIdentity::Of(path);
-            if (QFileInfo(path).metadataChangeTime() > written || m_keptSources.value(path) == identity)
+            const auto kept = m_keptSources.constFind(path);
+            if (QFileInfo(path).metadataChangeTime() > written
+                || (kept != m_keptSources.constEnd() && kept->Compare(path) != FileIdentity::Other))
                 continue;
             found.append(path);
         }

@@ -55,6 +55,7 @@ bool LMApplication::StartBaseServices()
     FileSystemHelper::CreateDirectory(GetQueueFolderPath());
     FileSystemHelper::CreateDirectory(GetTxtFolderPath());
     loadKeptSources();
+    loadLinksSaid();
     collectLeftoverFiles();
 
     // 4-6. Printer manager, printer interface, print queue.

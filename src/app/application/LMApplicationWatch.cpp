@@ -142,16 +142,17 @@ void LMApplication::forwardOtherUnitFolder(const QString &path, const QString &n
         if (m_imageCropper && m_imageCropper->IsSourceAccepted(from))
             continue;
         const FileIdentity identity = FileIdentity::Of(from);
-        // Printed already; it could not be deleted.
+        // Printed already; it could not be deleted. Still that photo also
+        // where its folder was mounted again, and while that cannot be told.
         auto kept = m_keptSources.constFind(from);
-        if (kept != m_keptSources.constEnd() && *kept == identity)
+        if (kept != m_keptSources.constEnd() && kept->Compare(from) != FileIdentity::Other)
             continue;
         const QString to = FileSystemHelper::PathCombine(target, entry);
         const bool taken = QFileInfo::exists(to) || QFileInfo(to).isSymLink();
         if (taken || !FileSystemHelper::CreateDirectory(target) || !moveEntry(from, to)) {
             // Said once for the file as it is.
             auto said = m_unmovedFiles.find(from);
-            if (said != m_unmovedFiles.end() && *said == identity)
+            if (said != m_unmovedFiles.end() && said->Compare(from) != FileIdentity::Other)
                 continue;
             m_unmovedFiles.insert(from, identity);
             qWarning().noquote() << QStringLiteral("EVTREG_ ")
@@ -288,13 +289,15 @@ void LMApplication::onDirectoryChanged(QString path)
         if (!link.isEmpty()) {
             if (m_linksSaid.value(source) != link) {
                 m_linksSaid.insert(source, link);
+                saveLinksSaid();
                 qWarning().noquote() << QStringLiteral("EVTREG_ ")
                                             + tr("%1 in %2 is not printed: it is a symbolic link")
                                                   .arg(entry, QDir::toNativeSeparators(path));
             }
             continue;
         }
-        m_linksSaid.remove(source);
+        if (m_linksSaid.remove(source) > 0)
+            saveLinksSaid();
         // A folder, even one named like an image, is no photo.
         if (!QFileInfo(source).isFile())
             continue;
@@ -304,11 +307,23 @@ void LMApplication::onDirectoryChanged(QString path)
             qDebug() << "LMApplication::onDirectoryChanged file still changing: " << entry;
             continue;
         }
-        const FileIdentity identity = FileIdentity::Of(source);
-        // Prepared already, but it could not be deleted.
+        // Prepared already, but it could not be deleted. The photo is told
+        // by what it is, not by the numbers of one mount: its folder may
+        // have been mounted again since. One that cannot be told now (its
+        // content cannot be read) stays kept: preparing it again could
+        // print it twice.
         auto kept = m_keptSources.find(source);
         if (kept != m_keptSources.end()) {
-            if (*kept == identity)
+            const FileIdentity::Match match = kept->Compare(source);
+            if (match == FileIdentity::Same) {
+                // Remembered with the numbers it has now, so that the next
+                // look on this mount need not read it.
+                FileIdentity now = FileIdentity::Of(source);
+                now.digest = kept->digest;
+                if (now.IsValid())
+                    *kept = now;
+            }
+            if (match != FileIdentity::Other)
                 continue;
             m_keptSources.erase(kept);
             saveKeptSources();
@@ -317,15 +332,15 @@ void LMApplication::onDirectoryChanged(QString path)
         // changed (a file that failed as it is would fail again).
         auto refused = m_refusedFiles.constFind(source);
         if (refused != m_refusedFiles.constEnd()) {
-            if (*refused == identity)
+            if (refused->Compare(source) != FileIdentity::Other)
                 continue;
             m_refusedFiles.remove(source);
         }
         // One that failed for a passing reason waits for its next try
         // unless it has changed since.
         auto retry = m_retries.constFind(source);
-        if (retry != m_retries.constEnd() && retry->identity == identity
-            && retry->due > QDateTime::currentMSecsSinceEpoch())
+        if (retry != m_retries.constEnd() && retry->due > QDateTime::currentMSecsSinceEpoch()
+            && retry->identity.Compare(source) != FileIdentity::Other)
             continue;
         qDebug() << "LMApplication::onDirectoryChanged file: " << entry;
 
@@ -495,13 +510,77 @@ void LMApplication::loadKeptSources()
     }
 }
 
-void LMApplication::saveKeptSources() const
+bool LMApplication::saveKeptSources(QString *error)
 {
     QByteArray text;
     for (auto it = m_keptSources.constBegin(); it != m_keptSources.constEnd(); ++it)
         text += it.key().toUtf8() + '\t' + it->ToString().toUtf8() + '\n';
-    if (!DurableFile::WriteAtomically(keptSourcesPath(), text))
-        qWarning() << "LMApplication::saveKeptSources cannot write" << keptSourcesPath();
+    QString why;
+    if (DurableFile::WriteAtomically(keptSourcesPath(), text, &why)) {
+        if (m_keptSourcesOwed)
+            qDebug() << "LMApplication::saveKeptSources written again:" << keptSourcesPath();
+        m_keptSourcesOwed = false;
+        if (m_keptSourcesSaid) {
+            m_keptSourcesSaid = false;
+            qWarning().noquote() << QStringLiteral("EVTREG_ ")
+                                        + tr("The list of photos kept in their watch folders, %1, could be written "
+                                             "now: they are not printed again while they are unchanged")
+                                              .arg(QDir::toNativeSeparators(keptSourcesPath()));
+        }
+        return true;
+    }
+    qWarning() << "LMApplication::saveKeptSources cannot write" << keptSourcesPath() << why;
+    if (error)
+        *error = why;
+    // A start after this run would know nothing of a photo kept since the
+    // last write, and print it again: the write is tried until it holds.
+    m_keptSourcesOwed = true;
+    if (!m_keptSourcesRetrying) {
+        m_keptSourcesRetrying = true;
+        QTimer::singleShot(s_keptSourcesRetryMs, this, [this] {
+            m_keptSourcesRetrying = false;
+            if (m_keptSourcesOwed)
+                saveKeptSources();
+        });
+    }
+    return false;
+}
+
+namespace {
+QString linksSaidPath(const QString &txtFolder)
+{
+    return FileSystemHelper::PathCombine(txtFolder, QStringLiteral("linksSaid.txt"));
+}
+} // namespace
+
+void LMApplication::loadLinksSaid()
+{
+    // A link said in an earlier run is not said again while it is the same
+    // link; one made anew under its name is.
+    m_linksSaid.clear();
+    const QStringList lines =
+        FileSystemHelper::ReadTextFile(linksSaidPath(GetTxtFolderPath())).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        const int tab = line.lastIndexOf(QLatin1Char('\t'));
+        if (tab <= 0)
+            continue;
+        // Names are stored percent-encoded: a name may hold a line break.
+        const QString path = QFile::decodeName(QByteArray::fromPercentEncoding(line.left(tab).toLatin1()));
+        const QByteArray link = linkIdentity(path);
+        if (!link.isEmpty() && link == line.mid(tab + 1).toLatin1())
+            m_linksSaid.insert(path, link);
+    }
+}
+
+void LMApplication::saveLinksSaid() const
+{
+    // Only spares the operator a repeated event: a failed write is logged.
+    QByteArray text;
+    for (auto it = m_linksSaid.constBegin(); it != m_linksSaid.constEnd(); ++it)
+        text += QFile::encodeName(it.key()).toPercentEncoding() + '\t' + it.value() + '\n';
+    QString why;
+    if (!DurableFile::WriteAtomically(linksSaidPath(GetTxtFolderPath()), text, &why))
+        qWarning() << "LMApplication::saveLinksSaid cannot write the links said:" << why;
 }
 
 QString LMApplication::ReserveQueueTarget(const QString &sourceFileName, const QString &sizeName)
