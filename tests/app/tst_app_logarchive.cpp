@@ -12,6 +12,8 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 class TestLogArchive : public QObject
 {
@@ -152,6 +154,13 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             QVERIFY(file.write("odd") > 0);
         }
+        // A name that is not valid UTF-8 cannot be named to zip either: it
+        // stays out, counted with them.
+        const QByteArray undecodable = QFile::encodeName(root) + "/2026_01_02/x_11\xff\xfe.log";
+        const int fd = ::open(undecodable.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, "odd", 3), ssize_t(3));
+        ::close(fd);
         // Read as "Logs/2026_01_03" and "/secret.txt" were its name taken
         // for a day.
         QVERIFY(QDir().mkpath(root + QStringLiteral("/2026_01_03\n")));
@@ -169,7 +178,9 @@ private slots:
                                        QStringLiteral("Logs/2026_01_02/core_00.log"),
                                        QStringLiteral("Logs/2026_01_02/main_00.log")}));
         QCOMPARE(LogManager::DayFolders(root).size(), 2);
-        QVERIFY2(result.reason.contains(QStringLiteral("2 files whose names hold control characters were left out")),
+        QCOMPARE(result.oddNamesLeftOut, 3);
+        QVERIFY2(result.reason.contains(QStringLiteral("3 files whose names hold control characters or are not valid "
+                                                       "UTF-8 were left out")),
                  qPrintable(result.reason));
     }
 
