@@ -209,8 +209,24 @@ private slots:
             sawOld = sawOld || oldSettings;
             sawNew = sawNew || newSettings;
             QCOMPARE(start.values.value(QStringLiteral("settingsMode")), QStringLiteral("600"));
-            QVERIFY2(start.values.value(QStringLiteral("repository")) == QLatin1String("borders,icc,settings"),
-                     qPrintable(where));
+            // A folder of the import that an earlier one displaced at the
+            // start is kept aside (the start cannot prove the import made
+            // it), only then, and only once.
+            QStringList entries = start.values.value(QStringLiteral("repository")).split(u',');
+            QStringList kept;
+            for (const QString &entry : std::as_const(entries)) {
+                if (entry.contains(QStringLiteral(".kept-")))
+                    kept << entry.section(u'.', 0, 0);
+            }
+            entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                         [](const QString &entry) { return entry.contains(QStringLiteral(".kept-")); }),
+                          entries.end());
+            QVERIFY2(entries.join(u',') == QLatin1String("borders,icc,settings"), qPrintable(where));
+            for (const QString &name : std::as_const(kept)) {
+                QVERIFY2(kept.count(name) == 1, qPrintable(where));
+                QVERIFY2(name == QLatin1String("borders") ? borders == QLatin1String("old borders") : oldSettings,
+                         qPrintable(where));
+            }
             QVERIFY2(start.values.value(QStringLiteral("temp")).isEmpty(), qPrintable(where));
             if (completed)
                 QVERIFY(newSettings && borders == QLatin1String("new borders"));
