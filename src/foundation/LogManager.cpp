@@ -10,6 +10,10 @@
 
 #include <algorithm>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cstdio>
 
 namespace {
@@ -47,6 +51,31 @@ LogManager::~LogManager()
     m_pruner.waitForDone();
 }
 
+namespace {
+
+// The plain files of a folder whose names are not valid UTF-8: a listing
+// hands such a name over changed, naming no file, so they would go
+// unseen. Their names as shown (changed) and their sizes.
+void undecodableFiles(const QString &folder, QStringList *names, qint64 *bytes)
+{
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray raw(entry->d_name);
+        if (QFile::encodeName(QFile::decodeName(raw)) == raw)
+            continue;
+        struct stat info;
+        if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
+            continue;
+        names->append(QFile::decodeName(raw));
+        *bytes += info.st_size;
+    }
+    ::closedir(dir);
+}
+
+} // namespace
+
 QList<LogManager::DayFolder> LogManager::DayFolders(const QString &root)
 {
     // Anchored at the very end: "$" would also take a name that ends with
@@ -68,6 +97,7 @@ QList<LogManager::DayFolder> LogManager::DayFolders(const QString &root)
         if (!day.date.isValid())
             continue;
         const QDir folder(entry.filePath());
+        undecodableFiles(entry.filePath(), &day.oddNames, &day.bytes);
         for (const QFileInfo &file :
              folder.entryInfoList(QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name)) {
             if (file.isSymLink() || !file.isFile())

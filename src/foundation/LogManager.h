@@ -39,9 +39,11 @@ public:
         // Their times of last change (seconds since the epoch).
         QList<qint64> modified;
         // Plain files whose names hold control characters (a line feed, a
-        // tab): no log of the station's is named so, and a tool that reads
-        // names by line would take them for other names. Not in `files`;
-        // their sizes count in `bytes` all the same.
+        // tab) or are not valid UTF-8 (shown with replacement characters):
+        // no log of the station's is named so, a tool that reads names by
+        // line would take the first for other names, and the second cannot
+        // be named to it. Not in `files`; their sizes count in `bytes` all
+        // the same.
         QStringList oddNames;
         qint64 bytes = 0;
     };

@@ -94,7 +94,9 @@ LogArchive::Result LogArchive::Export(const QString &logRoot, const QString &zip
     for (const LogManager::DayFolder &day : days) {
         result.oddNamesLeftOut += day.oddNames.size();
         for (const QString &name : day.oddNames)
-            qWarning() << "LogArchive::Export left out a file with control characters in its name in" << day.name
+            qWarning() << "LogArchive::Export left out a file with control characters or bytes that are not UTF-8 "
+                          "in its name in"
+                       << day.name
                        << name.toUtf8().toPercentEncoding();
     }
     for (auto day = days.crbegin(); day != days.crend(); ++day) {
@@ -158,7 +160,8 @@ LogArchive::Result LogArchive::Export(const QString &logRoot, const QString &zip
                             .arg(limits.maxFiles);
     }
     if (result.oddNamesLeftOut > 0) {
-        const QString note = tr("%1 files whose names hold control characters were left out: no log is named so")
+        const QString note = tr("%1 files whose names hold control characters or are not valid UTF-8 were left "
+                                "out: no log is named so")
                                  .arg(result.oddNamesLeftOut);
         result.reason = result.reason.isEmpty() ? note : result.reason + QLatin1Char('\n') + note;
     }
