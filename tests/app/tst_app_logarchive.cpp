@@ -136,6 +136,35 @@ private slots:
                  QStringList{QStringLiteral("logs.zip")});
     }
 
+    // A log cut within its hour ("main_10.log", "main_10-2.log", ...,
+    // "main_10-10.log") is newest in its latest part: an export that holds
+    // only some of them takes the latest parts, never an older one over a
+    // newer.
+    void theLatestPartsOfACutHourGoFirst()
+    {
+        QTemporaryDir dir;
+        const QString day = dir.filePath(QStringLiteral("Logs/2026_01_01"));
+        QVERIFY(QDir().mkpath(day));
+        for (const QString &name : {QStringLiteral("main_09.log"), QStringLiteral("main_10.log"),
+                                    QStringLiteral("main_10-2.log"), QStringLiteral("main_10-10.log")}) {
+            QFile file(day + QLatin1Char('/') + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write(name.toUtf8()) > 0);
+        }
+        LogArchive::Limits limits;
+        limits.maxBytes = 1024 * 1024;
+        limits.maxFiles = 2;
+        const QString archive = dir.filePath(QStringLiteral("logs.zip"));
+        const LogArchive::Result result = LogArchive::Export(dir.filePath(QStringLiteral("Logs")), archive, limits);
+        QVERIFY2(result.ok, qPrintable(result.reason));
+        bool listed = false;
+        QStringList entries = ZipHelper::ListEntries(archive, &listed);
+        QVERIFY(listed);
+        entries.sort();
+        QCOMPARE(entries, (QStringList{QStringLiteral("Logs/2026_01_01/main_10-10.log"),
+                                       QStringLiteral("Logs/2026_01_01/main_10-2.log")}));
+    }
+
     // zip reads the names it packs one a line: a log name with a line feed
     // must not name a file beside the log root (nor anywhere else), and a
     // folder whose name ends with a line feed is no day folder.

@@ -54,6 +54,19 @@ private:
     QString m_path;
 };
 
+// Everything one hour's main log holds, all its parts in order.
+QString hourText(const QString &folder, int hour)
+{
+    QString text;
+    for (int part = 1; part < 1000; ++part) {
+        const QString path = folder + QLatin1Char('/') + LogManager::PartName(QStringLiteral("main"), hour, part);
+        if (!QFileInfo::exists(path))
+            break;
+        text += readAll(path);
+    }
+    return text;
+}
+
 const QRegularExpression kLineStamp(QStringLiteral("^\\[\\d\\d/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d\\] "));
 
 } // namespace
@@ -216,7 +229,9 @@ private slots:
         QVERIFY(QFileInfo::exists(dir.path() + "/elsewhere/keep.txt"));
 
         // Each removal is noted in the log of the day.
-        const QString todays = readAll(root + "/2026_03_07/main_10.log");
+        // (A log bounded in size is cut within its hour: the notes may
+        // fill several parts of it.)
+        const QString todays = hourText(root + "/2026_03_07", 10);
         QCOMPARE(todays.count("LogManager: removed the log folder"), days - kept);
         if (kept < days)
             QVERIFY2(todays.contains("removed the log folder " + today.addDays(-days).toString("yyyy_MM_dd")),
@@ -230,7 +245,7 @@ private slots:
         QVERIFY(log.WaitForHistoryPruned(60000));
         if (maxAgeDays > 0 && kept == maxAgeDays) {
             QCOMPARE(LogManager::DayFolders(root).first().date, today.addDays(1 - kept));
-            QVERIFY(readAll(root + "/2026_03_08/main_00.log").contains("removed the log folder"));
+            QVERIFY(hourText(root + "/2026_03_08", 0).contains("removed the log folder"));
         }
     }
 
