@@ -46,8 +46,10 @@ const int LMRepository::s_maxBordersPerSize = 500;
 // all in some tens of milliseconds, where 500 in each of the 30 sizes took
 // seconds.
 const int LMRepository::s_maxBordersInAll = 3000;
-const qint64 LMRepository::s_maxBordersBytesInAll =
-    LMRepository::s_maxBordersFileBytes * (LMRepository::s_maxBordersInAll / LMRepository::s_maxBordersPerSize);
+// 3,000 borders of the longest names a folder takes fit (some 13 MB); the
+// worst a file of this bound can cost, padded with comments, is well under
+// a second for all of them.
+const qint64 LMRepository::s_maxBordersBytesInAll = 16 * 1024 * 1024;
 const qint64 LMRepository::s_maxSettingsTextBytes = 1024 * 1024;
 
 LMRepository::LMRepository(QObject *parent)
@@ -365,7 +367,9 @@ bool LMRepository::ReadBordersFile(const QString &path, QList<BorderModel *> *li
     // that no file can make the station spend long on it.
     bool read = false;
     QString error;
-    const QByteArray bytes = FileSystemHelper::ReadFileNoFollow(path, s_maxBordersFileBytes, &read, &error);
+    // Never more than the room left: a file past it is not read at all.
+    const qint64 bound = room ? qBound<qint64>(0, room->bytes, s_maxBordersFileBytes) : s_maxBordersFileBytes;
+    const QByteArray bytes = FileSystemHelper::ReadFileNoFollow(path, bound, &read, &error);
     if (!read) {
         const QFileInfo info(path);
         if (info.isFile() && !info.isSymLink() && info.size() > s_maxBordersFileBytes) {
@@ -373,13 +377,12 @@ bool LMRepository::ReadBordersFile(const QString &path, QList<BorderModel *> *li
                 *tooLarge = true;
             return fail(tr("it holds more than %1 KiB").arg(s_maxBordersFileBytes / 1024));
         }
+        if (info.isFile() && !info.isSymLink() && info.size() > bound)
+            return fail(tr("with it the borders files of the formats would hold more than %1 MiB together, the most "
+                           "the station reads")
+                            .arg(s_maxBordersBytesInAll / (1024 * 1024)));
         return fail(tr("it is not a plain file that can be read: %1").arg(error));
     }
-
-    if (room && bytes.size() > room->bytes)
-        return fail(tr("with it the borders files of the formats would hold more than %1 MiB together, the most "
-                       "the station reads")
-                        .arg(s_maxBordersBytesInAll / (1024 * 1024)));
 
     QList<BorderModel *> records;
     const auto refuse = [&records, &fail](const QString &why) {
@@ -505,6 +508,16 @@ bool LMRepository::SaveBorders(const QList<BorderModel *> &list, ZovEnums::ZovMe
     const QByteArray bytes = text.toUtf8();
     if (bytes.size() > s_maxBordersFileBytes) {
         qWarning() << "LMRepository::SaveBorders refused:" << bytes.size() << "bytes, at most" << s_maxBordersFileBytes;
+        return false;
+    }
+    qint64 allBytes = bytes.size();
+    for (const ZovEnums::ZovMediaSize other : std::as_const(m_borderMediaSizes)) {
+        if (other != size)
+            allBytes += QFileInfo(bordersFilePath(other)).size();
+    }
+    if (allBytes > s_maxBordersBytesInAll) {
+        qWarning() << "LMRepository::SaveBorders refused:" << allBytes << "bytes of borders files, at most"
+                   << s_maxBordersBytesInAll;
         return false;
     }
 

@@ -54,7 +54,8 @@ public:
     // bordersChanged() on success. Refuses a list with an unusable name and
     // one that would not be read back (more than s_maxBordersPerSize
     // borders, more than s_maxBordersInAll with the other sizes' borders,
-    // or a file over s_maxBordersFileBytes).
+    // a file over s_maxBordersFileBytes, or files of all sizes together
+    // over s_maxBordersBytesInAll).
     bool SaveBorders(const QList<BorderModel *> &list, ZovEnums::ZovMediaSize size);
     bool ReloadBorders();
     // The borders and patterns of every size but `except`, added up.
@@ -177,8 +178,8 @@ public:
     // Most borders and patterns of all print sizes together, so that a
     // start's reading of them all stays short.
     static const int s_maxBordersInAll;
-    // Most bytes of all sizes' borders files together: as many as the
-    // sizes s_maxBordersInAll fills at s_maxBordersPerSize each.
+    // Most bytes of all sizes' borders files together (16 MiB: the most
+    // borders of all sizes with the longest names fit).
     static const qint64 s_maxBordersBytesInAll;
     // Largest settings text once unscrambled and unpacked: a settings file
     // of a few kilobytes holds some tens of kilobytes of XML.

@@ -791,22 +791,25 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<int>("perFile");
+        QTest::addColumn<int>("readSizes");
         QTest::addColumn<QString>("why");
         QByteArray full = "<?xml version=\"1.0\"?>\n<Borders>\n";
         for (int i = 0; i < LMRepository::s_maxBordersPerSize; ++i)
             full += "<Border><name>Frame " + QByteArray::number(i) + "</name></Border>\n";
         full += "</Borders>\n";
         QTest::newRow("every size full") << full << LMRepository::s_maxBordersPerSize
+                                         << LMRepository::s_maxBordersInAll / LMRepository::s_maxBordersPerSize
                                          << QString::number(LMRepository::s_maxBordersInAll);
         const QByteArray one = "<Borders><Border><name>Frame</name></Border><!--";
         QTest::newRow("every file at its size bound")
             << one + QByteArray(LMRepository::s_maxBordersFileBytes - one.size() - 16, 'x') + "--></Borders>" << 1
-            << QString::number(LMRepository::s_maxBordersBytesInAll / (1024 * 1024)) + " MiB";
+            << int(LMRepository::s_maxBordersBytesInAll / LMRepository::s_maxBordersFileBytes) << QString::number(LMRepository::s_maxBordersBytesInAll / (1024 * 1024)) + " MiB";
     }
     void theBordersOfAllSizesTogetherAreBounded()
     {
         QFETCH(QByteArray, content);
         QFETCH(int, perFile);
+        QFETCH(int, readSizes);
         QFETCH(QString, why);
         {
             LMRepository repo;
@@ -818,8 +821,8 @@ private slots:
             QVERIFY(QDir().mkpath(folder));
             writeAll(folder + "/borders.xml", content);
         }
-        // Six full sizes of either kind fit, the seventh does not.
-        const int fullSizes = LMRepository::s_maxBordersInAll / LMRepository::s_maxBordersPerSize;
+        // The first sizes fit, the next does not.
+        const int fullSizes = readSizes;
         QVERIFY(fullSizes < LMRepository::BorderMediaSizes().size());
 
         LMRepository::BordersMap checked;
