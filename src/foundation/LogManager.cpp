@@ -151,7 +151,6 @@ LogManager::HistoryLimits LogManager::DefaultHistoryLimits()
 
 namespace {
 
-
 // The day a folder's logs belong to: its name's date, unless that is after
 // today (a clock set wrong, a folder copied from elsewhere); such a folder
 // is as old as its newest file (or, empty, as itself), and never newer
@@ -297,6 +296,8 @@ void LogManager::SetBaseDirectory(const QString &baseDirectory)
 {
     QMutexLocker locker(&m_mutex);
     m_baseDirectory = baseDirectory;
+    // The part being written is looked for again in the new folder.
+    m_partHour = QDateTime();
 }
 
 void LogManager::SetStandardErrorEnabled(bool enabled)
