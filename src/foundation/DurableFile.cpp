@@ -285,3 +285,29 @@ int DurableFile::CheckThenRename(const QByteArray &from, const QByteArray &to)
         s_noReplaceSeams.beforeNewName(to);
     return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
 }
+
+QString DurableFile::RenameAside(const QString &from, const QString &folder, const QString &stem,
+                                 const QString &extension, QString *error)
+{
+    const QByteArray source = QFile::encodeName(from);
+    // Numbered names first, for a person to read; then names no one can
+    // have taken in advance. Only a taken name moves on to the next.
+    for (int n = 1;; ++n) {
+        QString name = stem;
+        if (n > 1 && n <= 100)
+            name += QLatin1Char('-') + QString::number(n);
+        else if (n > 100)
+            name += QLatin1Char('-') + QUuid::createUuid().toString(QUuid::WithoutBraces);
+        const QString target = QDir(folder).filePath(name + extension);
+        const int code = RenameNoReplace(source, QFile::encodeName(target));
+        if (code == 0) {
+            SyncFolder(folder);
+            return target;
+        }
+        if (code != EEXIST && code != ENOTEMPTY) {
+            if (error)
+                *error = qt_error_string(code);
+            return QString();
+        }
+    }
+}

@@ -38,6 +38,16 @@ public:
         std::function<void(const QByteArray &to)> beforeNewName;
     };
     static NoReplaceSeams s_noReplaceSeams;
+    // Moves a file or folder aside, in its folder `folder`, under a name
+    // no other file has: "<stem><extension>", else "<stem>-2<extension>"
+    // and so on, and past a hundred taken names "<stem>-<uuid><extension>",
+    // each taken with RenameNoReplace (a link is moved as itself, nothing
+    // is ever replaced), until one is free. The folder is flushed. The new
+    // path, or empty (with the system's reason in `error`) when the move
+    // fails for anything but a taken name. Every name set aside for a
+    // person is made here.
+    static QString RenameAside(const QString &from, const QString &folder, const QString &stem,
+                               const QString &extension = QString(), QString *error = nullptr);
     enum Existing { KeepExisting, ReplaceExisting };
     // Renames `from` to `to` in the same folder after flushing `from`, then
     // flushes the folder. A file at `to` is kept (the rename fails) or

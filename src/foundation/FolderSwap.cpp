@@ -2,6 +2,7 @@
 
 #include "DurableFile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -236,6 +237,45 @@ qint64 bornAt(const QString &path)
     return qint64(info.stx_btime.tv_sec) * 1000000000 + info.stx_btime.tv_nsec;
 }
 
+// Puts `old` back at the target `name` of a journal found at start. The
+// folder in its place is the new one by the journal's word alone, which
+// no run of this process made and nothing can prove an import made: it is
+// never deleted but kept aside, under a name of its own that no start
+// removes, for a person to look at, with an event.
+bool putBackKeepingAside(const QString &parent, const QString &name, const QString &old, QStringList *done)
+{
+    const QString target = QDir(parent).filePath(name);
+    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString error;
+    const QString kept = DurableFile::RenameAside(target, parent, QStringLiteral("%1.kept-%2").arg(name, stamp),
+                                                  QString(), &error);
+    if (kept.isEmpty()) {
+        if (done)
+            done->append(QStringLiteral("\"%1\" could not be kept aside (%2): it stays as it is").arg(name, error));
+        return false;
+    }
+    if (!plainRename(old, target)) {
+        const QString why = qt_error_string(errno);
+        plainRename(kept, target);
+        if (done)
+            done->append(QStringLiteral("the earlier \"%1\" could not be put back (%2): \"%1\" stays as it is")
+                             .arg(name, why));
+        return false;
+    }
+    const QString keptName = QFileInfo(kept).fileName();
+    if (done)
+        done->append(QStringLiteral("kept the folder that stood as \"%1\" as %2").arg(name, keptName));
+    qWarning().noquote() << QStringLiteral("EVTREG_ ")
+                                + QCoreApplication::translate(
+                                      "FolderSwap",
+                                      "A settings import cut short was undone at the start: the earlier folder "
+                                      "\"%1\" is back in the repository, and the folder that stood in its place "
+                                      "was kept as %2, since the station cannot tell whether the import made it. "
+                                      "Look at it and remove it when it is not needed.")
+                                      .arg(name, keptName);
+    return true;
+}
+
 // Puts the old folder of one member back at its target. The new folder
 // (the one with the journal's inode) ends beside it, as rejected. Only what
 // the journal says is found where a swap leaves it: the old folder by its
@@ -289,8 +329,10 @@ bool rollBackMember(const QString &parent, const QString &id, const Member &memb
                              .arg(QFileInfo(old).fileName(), member.name));
         return false;
     }
-    if (present && current == member.inode)
+    if (present && current == member.inode && own)
         ok = replace(target, old, rejected);
+    else if (present && current == member.inode)
+        ok = putBackKeepingAside(parent, member.name, old, done);
     else if (!exists(target))
         ok = plainRename(old, target);
     else if (done)

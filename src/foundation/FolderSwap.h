@@ -26,7 +26,10 @@
 // folder comes back only when its inode is found at its side name, and a
 // target is put aside only for the old folder the journal names: a folder
 // that did not exist before an unfinished swap is kept, since nothing
-// found in the folder can prove the swap made it.
+// found in the folder can prove the swap made it. For the same reason the
+// folder an old one displaces at start is never deleted: it is kept aside
+// as "<name>.kept-<UTC time>" (DurableFile::RenameAside), which no start
+// removes, with an event for a person to look at it.
 //
 // Every member runs on any thread, but only one party may change the parent
 // folder at a time (the station holding its lock).

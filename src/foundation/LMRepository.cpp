@@ -42,6 +42,14 @@ const qint64 LMRepository::s_maxSettingsFileBytes = 1024 * 1024;
 // up to five times over) for 500 borders, and room to spare.
 const qint64 LMRepository::s_maxBordersFileBytes = 4 * 1024 * 1024;
 const int LMRepository::s_maxBordersPerSize = 500;
+// Six sizes full, or a few dozen borders in every size: a start reads them
+// all in some tens of milliseconds, where 500 in each of the 30 sizes took
+// seconds.
+const int LMRepository::s_maxBordersInAll = 3000;
+// 3,000 borders of the longest names a folder takes fit (some 13 MB); the
+// worst a file of this bound can cost, padded with comments, is well under
+// a second for all of them.
+const qint64 LMRepository::s_maxBordersBytesInAll = 16 * 1024 * 1024;
 const qint64 LMRepository::s_maxSettingsTextBytes = 1024 * 1024;
 
 LMRepository::LMRepository(QObject *parent)
@@ -258,12 +266,15 @@ bool LMRepository::loadBorders()
 {
     if (!m_borders)
         return false;
+    Room room = AllSizesRoom();
     for (const ZovEnums::ZovMediaSize size : std::as_const(m_borderMediaSizes)) {
         const QString path = bordersFilePath(size);
         QList<BorderModel *> list;
         QString why;
         if (FileSystemHelper::FileExists(path) || QFileInfo(path).isSymLink()) {
-            if (!ReadBordersFile(path, &list, &why)) {
+            // The sizes read before take their share of the bound of all
+            // sizes together; a file that would pass it is not read.
+            if (!ReadBordersFile(path, &list, &why, nullptr, &room)) {
                 // The size starts without borders; the file is kept where
                 // the next save of this size cannot overwrite it.
                 const QString aside = putBordersFileAside(path);
@@ -288,20 +299,15 @@ QString LMRepository::putBordersFileAside(const QString &path)
 {
     const QFileInfo file(path);
     const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    for (int n = 0; n < 100; ++n) {
-        const QString name = QStringLiteral("borders.unreadable-%1%2.xml")
-                                 .arg(stamp, n == 0 ? QString() : QStringLiteral("-%1").arg(n));
-        const QString aside = file.dir().filePath(name);
-        if (QFileInfo::exists(aside) || QFileInfo(aside).isSymLink())
-            continue;
-        // A rename: a link is moved as a link, never followed, and nothing
-        // is read or copied.
-        if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0)
-            return QString();
-        DurableFile::SyncFolder(file.absolutePath());
-        return aside;
-    }
-    return QString();
+    // A rename: a link is moved as a link, never followed, nothing is read
+    // or copied, and a name already taken is never replaced.
+    QString error;
+    const QString aside = DurableFile::RenameAside(path, file.absolutePath(),
+                                                   QStringLiteral("borders.unreadable-%1").arg(stamp),
+                                                   QStringLiteral(".xml"), &error);
+    if (aside.isEmpty())
+        qWarning() << "LMRepository: the borders file" << path << "could not be moved aside:" << error;
+    return aside;
 }
 
 const QList<ZovEnums::ZovMediaSize> &LMRepository::BorderMediaSizes()
@@ -319,6 +325,7 @@ const QList<ZovEnums::ZovMediaSize> &LMRepository::BorderMediaSizes()
 
 bool LMRepository::ReadBorders(const QString &bordersPath, BordersMap *map, QString *oversized, QString *unreadable)
 {
+    Room room = AllSizesRoom();
     for (const ZovEnums::ZovMediaSize size : BorderMediaSizes()) {
         const QString path = FileSystemHelper::PathCombine(
             bordersPath, ZovEnums::ZovMediaSizeToString(size, ZovEnums::Inches), s_bordersXmlFileName);
@@ -326,7 +333,7 @@ bool LMRepository::ReadBorders(const QString &bordersPath, BordersMap *map, QStr
         if (FileSystemHelper::FileExists(path) || QFileInfo(path).isSymLink()) {
             QString why;
             bool tooLarge = false;
-            if (!ReadBordersFile(path, &list, &why, &tooLarge)) {
+            if (!ReadBordersFile(path, &list, &why, &tooLarge, &room)) {
                 const QString relative = QDir(bordersPath).relativeFilePath(path);
                 if (tooLarge && oversized && oversized->isEmpty())
                     *oversized = relative;
@@ -339,7 +346,13 @@ bool LMRepository::ReadBorders(const QString &bordersPath, BordersMap *map, QStr
     return true;
 }
 
-bool LMRepository::ReadBordersFile(const QString &path, QList<BorderModel *> *list, QString *reason, bool *tooLarge)
+LMRepository::Room LMRepository::AllSizesRoom()
+{
+    return Room{s_maxBordersInAll, s_maxBordersBytesInAll};
+}
+
+bool LMRepository::ReadBordersFile(const QString &path, QList<BorderModel *> *list, QString *reason, bool *tooLarge,
+                                   Room *room)
 {
     if (tooLarge)
         *tooLarge = false;
@@ -354,7 +367,9 @@ bool LMRepository::ReadBordersFile(const QString &path, QList<BorderModel *> *li
     // that no file can make the station spend long on it.
     bool read = false;
     QString error;
-    const QByteArray bytes = FileSystemHelper::ReadFileNoFollow(path, s_maxBordersFileBytes, &read, &error);
+    // Never more than the room left: a file past it is not read at all.
+    const qint64 bound = room ? qBound<qint64>(0, room->bytes, s_maxBordersFileBytes) : s_maxBordersFileBytes;
+    const QByteArray bytes = FileSystemHelper::ReadFileNoFollow(path, bound, &read, &error);
     if (!read) {
         const QFileInfo info(path);
         if (info.isFile() && !info.isSymLink() && info.size() > s_maxBordersFileBytes) {
@@ -362,6 +377,10 @@ bool LMRepository::ReadBordersFile(const QString &path, QList<BorderModel *> *li
                 *tooLarge = true;
             return fail(tr("it holds more than %1 KiB").arg(s_maxBordersFileBytes / 1024));
         }
+        if (info.isFile() && !info.isSymLink() && info.size() > bound)
+            return fail(tr("with it the borders files of the formats would hold more than %1 MiB together, the most "
+                           "the station reads")
+                            .arg(s_maxBordersBytesInAll / (1024 * 1024)));
         return fail(tr("it is not a plain file that can be read: %1").arg(error));
     }
 
@@ -397,9 +416,15 @@ bool LMRepository::ReadBordersFile(const QString &path, QList<BorderModel *> *li
                     tr("\"%1\" stands where \"Border\" belongs").arg(reader.qualifiedName().toString()));
             if (records.size() >= s_maxBordersPerSize)
                 return refuse(tr("it holds more than %1 borders").arg(s_maxBordersPerSize));
+            if (room && records.size() >= room->borders)
+                return refuse(tr("with it the formats would have more than %1 borders and patterns together, the "
+                                 "most the station reads")
+                                  .arg(s_maxBordersInAll));
             auto *border = new BorderModel(QString());
             QString why;
-            if (!XmlConverter::ReadObjectElement(reader, border, &why)) {
+            // Only what SaveBorders writes: an element or attribute of any
+            // other name, or a value given twice, refuses the file.
+            if (!XmlConverter::ReadObjectElement(reader, border, &why, true)) {
                 delete border;
                 return refuse(why);
             }
@@ -433,6 +458,10 @@ bool LMRepository::ReadBordersFile(const QString &path, QList<BorderModel *> *li
         }
         list->append(border);
     }
+    if (room) {
+        room->borders -= int(records.size());
+        room->bytes -= bytes.size();
+    }
     return true;
 }
 
@@ -460,9 +489,15 @@ bool LMRepository::SaveBorders(const QList<BorderModel *> &list, ZovEnums::ZovMe
     if (inchName.isEmpty())
         return false;
 
-    // Never more than a start reads back.
+    // Never more than a start reads back, for this size and for all sizes
+    // together.
     if (list.size() > s_maxBordersPerSize) {
         qWarning() << "LMRepository::SaveBorders refused:" << list.size() << "borders, at most" << s_maxBordersPerSize;
+        return false;
+    }
+    if (const int all = BordersInAll(size) + int(list.size()); all > s_maxBordersInAll) {
+        qWarning() << "LMRepository::SaveBorders refused:" << all << "borders of all formats, at most"
+                   << s_maxBordersInAll;
         return false;
     }
 
@@ -475,11 +510,33 @@ bool LMRepository::SaveBorders(const QList<BorderModel *> &list, ZovEnums::ZovMe
         qWarning() << "LMRepository::SaveBorders refused:" << bytes.size() << "bytes, at most" << s_maxBordersFileBytes;
         return false;
     }
+    qint64 allBytes = bytes.size();
+    for (const ZovEnums::ZovMediaSize other : std::as_const(m_borderMediaSizes)) {
+        if (other != size)
+            allBytes += QFileInfo(bordersFilePath(other)).size();
+    }
+    if (allBytes > s_maxBordersBytesInAll) {
+        qWarning() << "LMRepository::SaveBorders refused:" << allBytes << "bytes of borders files, at most"
+                   << s_maxBordersBytesInAll;
+        return false;
+    }
 
     const bool written = writeFileAtomically(bordersFilePath(size), text, false);
     if (written)
         emit bordersChanged();
     return written;
+}
+
+int LMRepository::BordersInAll(ZovEnums::ZovMediaSize except) const
+{
+    int total = 0;
+    if (!m_borders)
+        return total;
+    for (auto it = m_borders->cbegin(); it != m_borders->cend(); ++it) {
+        if (it.key() != except)
+            total += int(it.value().size());
+    }
+    return total;
 }
 
 bool LMRepository::ReloadBorders()

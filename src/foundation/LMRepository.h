@@ -53,25 +53,42 @@ public:
     // Writes the borders file of one size from the list; emits
     // bordersChanged() on success. Refuses a list with an unusable name and
     // one that would not be read back (more than s_maxBordersPerSize
-    // borders, or a file over s_maxBordersFileBytes).
+    // borders, more than s_maxBordersInAll with the other sizes' borders,
+    // a file over s_maxBordersFileBytes, or files of all sizes together
+    // over s_maxBordersBytesInAll).
     bool SaveBorders(const QList<BorderModel *> &list, ZovEnums::ZovMediaSize size);
     bool ReloadBorders();
+    // The borders and patterns of every size but `except`, added up.
+    int BordersInAll(ZovEnums::ZovMediaSize except = ZovEnums::Null) const;
     // Reads every size's borders file of a borders folder into new records
     // (no parent, living in the calling thread), as ReloadBorders does: on
     // a worker, for a folder about to be swapped in. A size whose file
-    // cannot be read (ReadBordersFile) gets no borders; *oversized names the
-    // first file over s_maxBordersFileBytes, *unreadable the first file
-    // refused for any reason, with the reason.
+    // cannot be read (ReadBordersFile) gets no borders, and so does one whose
+    // file would bring the sizes read before it past s_maxBordersInAll or
+    // s_maxBordersBytesInAll;
+    // *oversized names the first file over s_maxBordersFileBytes,
+    // *unreadable the first file refused for any reason, with the reason.
     static bool ReadBorders(const QString &bordersPath, BordersMap *map, QString *oversized = nullptr,
                             QString *unreadable = nullptr);
     // Reads one borders file into new records appended to *list. False,
     // nothing appended, with the reason, for anything but a plain file of at
     // most s_maxBordersFileBytes holding a "Borders" element of at most
-    // s_maxBordersPerSize "Border" elements as SaveBorders writes them;
-    // *tooLarge tells the size case apart. Borders whose name or images
-    // would lead out of their folder are left out, with a log line.
+    // s_maxBordersPerSize "Border" elements as SaveBorders writes them
+    // (each holding only the elements and attributes the writer makes, each
+    // once); with a room, also for a file of more borders or bytes than the
+    // room has left, which a file read takes from it. *tooLarge tells the
+    // size case apart. Borders whose name or images would lead out of their
+    // folder are left out, with a log line.
+    struct Room
+    {
+        int borders = 0;
+        qint64 bytes = 0;
+    };
+    // What all sizes together may hold (s_maxBordersInAll,
+    // s_maxBordersBytesInAll): the room of a folder read size after size.
+    static Room AllSizesRoom();
     static bool ReadBordersFile(const QString &path, QList<BorderModel *> *list, QString *reason,
-                                bool *tooLarge = nullptr);
+                                bool *tooLarge = nullptr, Room *room = nullptr);
     // Takes records read by ReadBorders (moved to this object's thread) in
     // place of the current ones, which are deleted later. Quick: for the
     // GUI thread.
@@ -158,6 +175,12 @@ public:
     // Most borders and patterns of one print size: the setting tabs refuse
     // to add more.
     static const int s_maxBordersPerSize;
+    // Most borders and patterns of all print sizes together, so that a
+    // start's reading of them all stays short.
+    static const int s_maxBordersInAll;
+    // Most bytes of all sizes' borders files together (16 MiB: the most
+    // borders of all sizes with the longest names fit).
+    static const qint64 s_maxBordersBytesInAll;
     // Largest settings text once unscrambled and unpacked: a settings file
     // of a few kilobytes holds some tens of kilobytes of XML.
     static const qint64 s_maxSettingsTextBytes;

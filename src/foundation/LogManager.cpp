@@ -5,10 +5,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QTextStream>
 
 #include <algorithm>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 
@@ -47,6 +52,31 @@ LogManager::~LogManager()
     m_pruner.waitForDone();
 }
 
+namespace {
+
+// The plain files of a folder whose names are not valid UTF-8: a listing
+// hands such a name over changed, naming no file, so they would go
+// unseen. Their names as shown (changed) and their sizes.
+void undecodableFiles(const QString &folder, QStringList *names, qint64 *bytes)
+{
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray raw(entry->d_name);
+        if (QFile::encodeName(QFile::decodeName(raw)) == raw)
+            continue;
+        struct stat info;
+        if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
+            continue;
+        names->append(QFile::decodeName(raw));
+        *bytes += info.st_size;
+    }
+    ::closedir(dir);
+}
+
+} // namespace
+
 QList<LogManager::DayFolder> LogManager::DayFolders(const QString &root)
 {
     // Anchored at the very end: "$" would also take a name that ends with
@@ -68,6 +98,7 @@ QList<LogManager::DayFolder> LogManager::DayFolders(const QString &root)
         if (!day.date.isValid())
             continue;
         const QDir folder(entry.filePath());
+        undecodableFiles(entry.filePath(), &day.oddNames, &day.bytes);
         for (const QFileInfo &file :
              folder.entryInfoList(QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name)) {
             if (file.isSymLink() || !file.isFile())
@@ -93,6 +124,23 @@ bool LogManager::HasControlCharacters(const QString &name)
                        [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
+int LogManager::HourOf(const QString &name, int *part, QString *kind)
+{
+    static const QRegularExpression hourly(QStringLiteral("\\A(.*)_(\\d{2})(?:-([2-9]|[1-9]\\d{1,5}))?\\.log\\z"));
+    const QRegularExpressionMatch match = hourly.match(name);
+    if (part)
+        *part = match.hasMatch() && match.hasCaptured(3) ? match.captured(3).toInt() : 1;
+    if (kind)
+        *kind = match.captured(1);
+    return match.hasMatch() ? match.captured(2).toInt() : -1;
+}
+
+QString LogManager::PartName(const QString &kind, int hour, int part)
+{
+    return kind + QLatin1Char('_') + twoDigits(hour)
+           + (part > 1 ? QLatin1Char('-') + QString::number(part) : QString()) + QStringLiteral(".log");
+}
+
 LogManager::HistoryLimits LogManager::DefaultHistoryLimits()
 {
     HistoryLimits limits;
@@ -102,14 +150,6 @@ LogManager::HistoryLimits LogManager::DefaultHistoryLimits()
 }
 
 namespace {
-
-// The hour of a log "<kind>_<hh>.log"; -1 for another name.
-int hourOf(const QString &name)
-{
-    static const QRegularExpression hourly(QStringLiteral("_(\\d{2})\\.log\\z"));
-    const QRegularExpressionMatch match = hourly.match(name);
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
 
 // The day a folder's logs belong to: its name's date, unless that is after
 // today (a clock set wrong, a folder copied from elsewhere); such a folder
@@ -177,19 +217,34 @@ QStringList LogManager::PruneHistory(const QString &root, const HistoryLimits &l
         older.removeFirst();
     }
 
-    // Still too much: today's oldest hours go, never the hour being
-    // written.
+    // Still too much: today's oldest hours go, and the older parts of the
+    // hour being written, never the part being written (the newest of
+    // each log of the hour).
     if (limits.maxBytes <= 0 || total <= limits.maxBytes || todays.name.isEmpty())
         return notes;
+    const int thisHour = now.time().hour();
+    QHash<QString, int> writing; // kind: newest part of this hour
+    for (const QString &name : std::as_const(todays.files)) {
+        int part = 1;
+        QString kind;
+        if (HourOf(name, &part, &kind) == thisHour)
+            writing[kind] = qMax(writing.value(kind), part);
+    }
     QList<int> order;
     for (int i = 0; i < todays.files.size(); ++i) {
-        if (hourOf(todays.files.at(i)) != now.time().hour())
+        int part = 1;
+        QString kind;
+        if (HourOf(todays.files.at(i), &part, &kind) != thisHour || part < writing.value(kind))
             order.append(i);
     }
     std::stable_sort(order.begin(), order.end(), [&todays](int a, int b) {
-        const int hourA = hourOf(todays.files.at(a));
-        const int hourB = hourOf(todays.files.at(b));
-        return hourA != hourB ? hourA < hourB : todays.modified.at(a) < todays.modified.at(b);
+        int partA = 1;
+        int partB = 1;
+        const int hourA = HourOf(todays.files.at(a), &partA);
+        const int hourB = HourOf(todays.files.at(b), &partB);
+        if (hourA != hourB)
+            return hourA < hourB;
+        return partA != partB ? partA < partB : todays.modified.at(a) < todays.modified.at(b);
     });
     for (const int i : std::as_const(order)) {
         if (total <= limits.maxBytes)
@@ -241,6 +296,8 @@ void LogManager::SetBaseDirectory(const QString &baseDirectory)
 {
     QMutexLocker locker(&m_mutex);
     m_baseDirectory = baseDirectory;
+    // The part being written is looked for again in the new folder.
+    m_partHour = QDateTime();
 }
 
 void LogManager::SetStandardErrorEnabled(bool enabled)
@@ -273,8 +330,23 @@ QString LogManager::GetCurrentFolder(const QDateTime &dateTime) const
 QString LogManager::GetCurrentFile(const QDateTime &dateTime) const
 {
     QMutexLocker locker(&m_mutex);
-    return folderFor(dateTime) + QStringLiteral("/main_") + twoDigits(dateTime.time().hour())
-        + QStringLiteral(".log");
+    const QDateTime hour(dateTime.date(), QTime(dateTime.time().hour(), 0));
+    return folderFor(dateTime) + QLatin1Char('/')
+           + PartName(QStringLiteral("main"), dateTime.time().hour(), hour == m_partHour ? m_part : 1);
+}
+
+int LogManager::newestPart(const QString &folder, int hour)
+{
+    int newest = 1;
+    const QStringList names =
+        QDir(folder).entryList({QStringLiteral("main_%1*.log").arg(twoDigits(hour))}, QDir::Files | QDir::Hidden);
+    for (const QString &name : names) {
+        int part = 1;
+        QString kind;
+        if (HourOf(name, &part, &kind) == hour && kind == QLatin1String("main"))
+            newest = qMax(newest, part);
+    }
+    return newest;
 }
 
 QString LogManager::FormatLine(const QString &message, const QDateTime &now)
@@ -316,7 +388,21 @@ void LogManager::write(const QString &message, const QDateTime &now, bool echo, 
     }
 
     if (haveFolder) {
-        QFile file(folder + QStringLiteral("/main_") + twoDigits(now.time().hour()) + QStringLiteral(".log"));
+        // A log bounded in size is cut within its hour once a part holds a
+        // sixteenth of the bound: the older parts can then go like older
+        // hours, and the bound holds however much one hour writes.
+        const int hourNumber = now.time().hour();
+        const QDateTime hourStart(now.date(), QTime(hourNumber, 0));
+        if (m_partHour != hourStart) {
+            m_partHour = hourStart;
+            m_part = newestPart(folder, hourNumber);
+        }
+        const qint64 partBytes = m_historyLimits.maxBytes > 0 ? m_historyLimits.maxBytes / 16 : 0;
+        if (partBytes > 0
+            && QFileInfo(folder + QLatin1Char('/') + PartName(QStringLiteral("main"), hourNumber, m_part)).size()
+                   >= partBytes)
+            ++m_part;
+        QFile file(folder + QLatin1Char('/') + PartName(QStringLiteral("main"), hourNumber, m_part));
         if (file.open(QIODevice::WriteOnly | QIODevice::Append)) {
             QTextStream stream(&file);
             stream.setEncoding(QStringConverter::Utf8);

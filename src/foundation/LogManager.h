@@ -22,8 +22,11 @@
 // the size limit written), once they are older than the age limit or while
 // all of them together are larger than the size limit; then, while still
 // larger, the oldest hours of the current day. Each removal is noted in the
-// log. The folder of the current day and the file of the current hour are
-// never removed.
+// log. With a size limit, the file of an hour is cut into parts of a
+// sixteenth of the limit ("main_<hh>-2.log", "-3", ...), so that a log that
+// runs away within its hour keeps the bound too: the older parts of the
+// current hour go like older hours. The folder of the current day and the
+// part being written are never removed.
 class LogManager
 {
 public:
@@ -39,9 +42,11 @@ public:
         // Their times of last change (seconds since the epoch).
         QList<qint64> modified;
         // Plain files whose names hold control characters (a line feed, a
-        // tab): no log of the station's is named so, and a tool that reads
-        // names by line would take them for other names. Not in `files`;
-        // their sizes count in `bytes` all the same.
+        // tab) or are not valid UTF-8 (shown with replacement characters):
+        // no log of the station's is named so, a tool that reads names by
+        // line would take the first for other names, and the second cannot
+        // be named to it. Not in `files`; their sizes count in `bytes` all
+        // the same.
         QStringList oddNames;
         qint64 bytes = 0;
     };
@@ -50,6 +55,12 @@ public:
     static QList<DayFolder> DayFolders(const QString &root);
     // Whether a file name holds a control character.
     static bool HasControlCharacters(const QString &name);
+    // The hour of a log named "<kind>_<hh>.log" or, cut within its hour,
+    // "<kind>_<hh>-<n>.log" (*part: n, 1 for the first part; *kind: the
+    // name before "_<hh>"); -1 for another name.
+    static int HourOf(const QString &name, int *part = nullptr, QString *kind = nullptr);
+    // "<kind>_<hh>.log", or "<kind>_<hh>-<part>.log" for a later part.
+    static QString PartName(const QString &kind, int hour, int part);
 
     struct HistoryLimits
     {
@@ -111,7 +122,8 @@ public:
 
     // The day folder for a date: <root>/<yyyy>_<MM>_<dd>.
     QString GetCurrentFolder(const QDateTime &dateTime) const;
-    // The hourly file for a time: <day folder>/main_<hh>.log.
+    // The hourly file for a time: <day folder>/main_<hh>.log, or the part
+    // of that hour being written.
     QString GetCurrentFile(const QDateTime &dateTime) const;
 
     // "[dd/MM/yy hh:mm:ss.zzz] message"
@@ -133,6 +145,11 @@ private:
     // The hour whose first line started the last pruning, and what was
     // written since.
     QDateTime m_prunedFor;
+    // The hour being written and its part (PartName), found in the folder
+    // at the first line of the hour.
+    QDateTime m_partHour;
+    int m_part = 1;
+    static int newestPart(const QString &folder, int hour);
     qint64 m_writtenSincePruned = 0;
     QThreadPool m_pruner;
 };

@@ -7,6 +7,7 @@
 #include <QMetaObject>
 #include <QMetaProperty>
 #include <QRect>
+#include <QSet>
 #include <QStringList>
 #include <QTime>
 #include <QXmlStreamReader>
@@ -140,14 +141,54 @@ bool tooManyAttributes(QXmlStreamReader &reader)
                                .arg(XmlConverter::s_maxAttributes));
 }
 
+// The attributes the writer gives a property's element: a colour's three,
+// a rectangle's four, none for a value written as text.
+QStringList attributesWritten(const QMetaProperty &property)
+{
+    if (isColorProperty(property))
+        return {QStringLiteral("r"), QStringLiteral("g"), QStringLiteral("b")};
+    if (property.metaType().id() == QMetaType::QRect)
+        return {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("width"), QStringLiteral("height")};
+    return {};
+}
+
+// Strict reading: an element the writer would never make for the class (a
+// name that is none of its properties, a property given twice, an
+// attribute the property's element never has).
+bool notWritten(QXmlStreamReader &reader, const QMetaObject *meta, const QString &root, const QSet<QString> &seen)
+{
+    const QString name = reader.qualifiedName().toString();
+    const int index = meta->indexOfProperty(name.toLatin1().constData());
+    if (index < meta->propertyOffset())
+        return !refuse(reader, XmlConverter::tr("The element \"%1\" holds \"%2\", which the station never writes "
+                                                "there.")
+                                   .arg(root, name.left(64)));
+    if (seen.contains(name))
+        return !refuse(reader, XmlConverter::tr("The element \"%1\" holds \"%2\" more than once.").arg(root, name));
+    const QStringList allowed = attributesWritten(meta->property(index));
+    for (const QXmlStreamAttribute &attribute : reader.attributes()) {
+        if (!allowed.contains(attribute.qualifiedName()))
+            return !refuse(reader, XmlConverter::tr("The element \"%1\" has the attribute \"%2\", which the station "
+                                                    "never writes.")
+                                       .arg(name, attribute.qualifiedName().toString().left(64)));
+    }
+    return false;
+}
+
 // From the start of an object's element to its end: the first child of each
 // property's name, by name. Refuses (reader stopped with the reason) what the
-// writer never makes.
-bool collectObject(QXmlStreamReader &reader, const QMetaObject *meta, CapturedMap *found)
+// writer never makes; strict (with a class), also any element or attribute
+// the writer would not make for that class.
+bool collectObject(QXmlStreamReader &reader, const QMetaObject *meta, CapturedMap *found, bool strict = false)
 {
     if (tooManyAttributes(reader))
         return false;
     const QString root = reader.qualifiedName().toString();
+    if (strict && meta && !reader.attributes().isEmpty())
+        return refuse(reader, XmlConverter::tr("The element \"%1\" has the attribute \"%2\", which the station never "
+                                               "writes.")
+                                  .arg(root, reader.attributes().first().qualifiedName().toString().left(64)));
+    QSet<QString> seen;
     int children = 0;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
@@ -158,7 +199,10 @@ bool collectObject(QXmlStreamReader &reader, const QMetaObject *meta, CapturedMa
                                           .arg(XmlConverter::s_maxChildElements));
             if (tooManyAttributes(reader))
                 return false;
+            if (strict && meta && notWritten(reader, meta, root, seen))
+                return false;
             const QString name = reader.qualifiedName().toString();
+            seen.insert(name);
             Captured value;
             value.attributes = reader.attributes();
             bool open = true;
@@ -376,12 +420,12 @@ XmlConverter::Values capturedValues(const QMetaObject *meta, const CapturedMap &
 
 } // namespace
 
-bool XmlConverter::ReadObjectElement(QXmlStreamReader &reader, QObject *object, QString *reason)
+bool XmlConverter::ReadObjectElement(QXmlStreamReader &reader, QObject *object, QString *reason, bool strict)
 {
     CapturedMap found;
     if (!reader.isStartElement())
         refuse(reader, tr("An element was expected."));
-    else if (collectObject(reader, object ? object->metaObject() : nullptr, &found) && !reader.hasError()) {
+    else if (collectObject(reader, object ? object->metaObject() : nullptr, &found, strict) && !reader.hasError()) {
         if (object)
             ApplyValues(object, capturedValues(object->metaObject(), found));
         return true;

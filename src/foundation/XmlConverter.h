@@ -61,7 +61,12 @@ public:
     // element, into the object (null: checked only). On a refusal the
     // reader is stopped with an error and false comes back with the reason;
     // the object is then unchanged. For files that hold several objects.
-    static bool ReadObjectElement(QXmlStreamReader &reader, QObject *object, QString *reason = nullptr);
+    // Strict (with an object): only what the writer makes for the object's
+    // class is taken, each of its properties at most once, with the
+    // attributes of its type alone; any other element or attribute refuses
+    // the element (a file of another version is not read this way).
+    static bool ReadObjectElement(QXmlStreamReader &reader, QObject *object, QString *reason = nullptr,
+                                  bool strict = false);
 
     // Before a reader made on the text reads it: stops it with the reason
     // when a tag has more attributes than an element may have or the text

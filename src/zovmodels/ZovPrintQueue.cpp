@@ -413,15 +413,20 @@ QString ZovPrintQueue::PutInPrintedFolder(const QString &imagePath, bool copy)
 {
     const QFileInfo info(imagePath);
     const QString folder = PrintedFolderOf(imagePath);
-    QString target = folder + QLatin1Char('/') + info.fileName();
-    for (int n = 2; QFileInfo::exists(target); ++n)
-        target = folder + QLatin1Char('/') + info.completeBaseName() + QLatin1Char('-') + QString::number(n)
-                 + QLatin1Char('.') + info.suffix();
     if (!FileSystemHelper::CreateDirectory(folder))
         return QString();
-    if (copy)
+    if (copy) {
+        QString target = folder + QLatin1Char('/') + info.fileName();
+        for (int n = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n)
+            target = folder + QLatin1Char('/') + info.completeBaseName() + QLatin1Char('-') + QString::number(n)
+                     + QLatin1Char('.') + info.suffix();
         return FileSystemHelper::CopyFolder(imagePath, target) ? target : QString();
-    if (!FileSystemHelper::MoveFile(imagePath, target))
+    }
+    // Moved under a name of its own, never over another file.
+    const QString target = DurableFile::RenameAside(
+        imagePath, folder, info.suffix().isEmpty() ? info.fileName() : info.completeBaseName(),
+        info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix());
+    if (target.isEmpty())
         return QString();
     PhotoRelease::Retire(imagePath);
     DurableFile::SyncFolder(info.absolutePath());

@@ -87,6 +87,13 @@ class TestImportStops : public QObject
     Q_OBJECT
 
 private:
+    static inline QStringList s_events;
+    static void captureEvents(QtMsgType type, const QMessageLogContext &, const QString &message)
+    {
+        if (type == QtWarningMsg && message.startsWith(QLatin1String("EVTREG_")))
+            s_events.append(message);
+    }
+
     QTemporaryDir m_scratch;
     QString m_template;
     QString m_archive;
@@ -202,8 +209,24 @@ private slots:
             sawOld = sawOld || oldSettings;
             sawNew = sawNew || newSettings;
             QCOMPARE(start.values.value(QStringLiteral("settingsMode")), QStringLiteral("600"));
-            QVERIFY2(start.values.value(QStringLiteral("repository")) == QLatin1String("borders,icc,settings"),
-                     qPrintable(where));
+            // A folder of the import that an earlier one displaced at the
+            // start is kept aside (the start cannot prove the import made
+            // it), only then, and only once.
+            QStringList entries = start.values.value(QStringLiteral("repository")).split(u',');
+            QStringList kept;
+            for (const QString &entry : std::as_const(entries)) {
+                if (entry.contains(QStringLiteral(".kept-")))
+                    kept << entry.section(u'.', 0, 0);
+            }
+            entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                         [](const QString &entry) { return entry.contains(QStringLiteral(".kept-")); }),
+                          entries.end());
+            QVERIFY2(entries.join(u',') == QLatin1String("borders,icc,settings"), qPrintable(where));
+            for (const QString &name : std::as_const(kept)) {
+                QVERIFY2(kept.count(name) == 1, qPrintable(where));
+                QVERIFY2(name == QLatin1String("borders") ? borders == QLatin1String("old borders") : oldSettings,
+                         qPrintable(where));
+            }
             QVERIFY2(start.values.value(QStringLiteral("temp")).isEmpty(), qPrintable(where));
             if (completed)
                 QVERIFY(newSettings && borders == QLatin1String("new borders"));
@@ -411,6 +434,17 @@ private slots:
         QTest::newRow("another folder named") << QStringLiteral("keep <keep>\n") << QStringLiteral("keep") << false;
         QTest::newRow("through a link") << QStringLiteral("borders <borders>\nsettings <settings>\n") << QString()
                                         << true;
+        // An "earlier" folder made before the folder in place (or any, on a
+        // file system that keeps no birth times) cannot be told from the
+        // one an unfinished import left: it is put back, but the folder it
+        // displaces, which no run of this start's made, is kept aside for
+        // a person, with an event; nothing is deleted.
+        QTest::newRow("borders named, with an earlier one made before it")
+            << QStringLiteral("zovlumo-folder-swap 2\nborders <borders> 1 <planted>\n")
+            << QStringLiteral("borders first") << false;
+        QTest::newRow("settings named, with an earlier one made before it")
+            << QStringLiteral("zovlumo-folder-swap 2\nsettings <settings> 1 <planted>\n")
+            << QStringLiteral("settings first") << false;
     }
     void plantedJournalsChangeNothing()
     {
@@ -427,10 +461,24 @@ private slots:
             return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? QString::number(info.st_ino)
                                                                              : QStringLiteral("0");
         };
+        // "<name> first": planted before the folder it would replace,
+        // which is made again (with what it held) after it.
+        const bool plantedFirst = planted.endsWith(QStringLiteral(" first"));
+        planted.remove(QStringLiteral(" first"));
         if (!planted.isEmpty()) {
-            QTest::qWait(20); // made after the folder it would replace
+            if (!plantedFirst)
+                QTest::qWait(20); // made after the folder it would replace
             QVERIFY(writeFile(repository.filePath(QStringLiteral(".%1.previous-%2/marker.txt").arg(planted, id)),
                               "planted"));
+            if (plantedFirst) {
+                const QString real = repository.filePath(planted);
+                const QString moved = repository.filePath(planted + QStringLiteral(".moving"));
+                QVERIFY(QDir().rename(real, moved));
+                QVERIFY(QDir().mkdir(real));
+                for (const QString &file : QDir(moved).entryList(QDir::Files | QDir::Hidden))
+                    QVERIFY(QDir().rename(moved + QLatin1Char('/') + file, real + QLatin1Char('/') + file));
+                QVERIFY(QDir().rmdir(moved));
+            }
             journal.replace(QStringLiteral("<planted>"),
                             inodeOf(repository.filePath(QStringLiteral(".%1.previous-%2").arg(planted, id))));
         }
@@ -446,15 +494,39 @@ private slots:
             readFileBytes(repository.filePath(QStringLiteral("settings/settings.xml")));
         QVERIFY(!settingsBefore.isEmpty());
 
+        s_events.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(&TestImportStops::captureEvents);
         const QStringList done = LMRepository::RecoverLeftovers(station);
+        qInstallMessageHandler(previous);
 
         const QString log = done.join(QStringLiteral("; "));
-        QCOMPARE(readFileBytes(repository.filePath(QStringLiteral("borders/marker.txt"))), QByteArray("old borders"));
-        QCOMPARE(readFileBytes(repository.filePath(QStringLiteral("icc/VT15/p.icc"))), QByteArray("old profile"));
-        QCOMPARE(readFileBytes(repository.filePath(QStringLiteral("settings/settings.xml"))), settingsBefore);
-        QCOMPARE(readFileBytes(repository.filePath(QStringLiteral("keep/notes.txt"))), QByteArray("keep"));
-        QVERIFY2(!log.contains(QStringLiteral("put the earlier")), qPrintable(log));
         QStringList left = repository.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        // A folder displaced on a journal's word is kept aside whole, the
+        // event naming where.
+        const QString keptPrefix = plantedFirst ? planted + QStringLiteral(".kept-") : QString();
+        QString kept;
+        for (const QString &entry : std::as_const(left)) {
+            if (plantedFirst && entry.startsWith(keptPrefix))
+                kept = entry;
+        }
+        const auto realFolder = [&](const QString &name) { return kept.isEmpty() || name != planted ? name : kept; };
+        if (plantedFirst) {
+            QVERIFY2(!kept.isEmpty(), qPrintable(left.join(u',') + QStringLiteral(" / ") + log));
+            QCOMPARE(readFileBytes(repository.filePath(planted + QStringLiteral("/marker.txt"))), QByteArray("planted"));
+            QCOMPARE(s_events.size(), 1);
+            QVERIFY2(s_events.constFirst().contains(kept), qPrintable(s_events.constFirst()));
+            left.removeOne(kept);
+        } else {
+            QCOMPARE(s_events, QStringList());
+            QVERIFY2(!log.contains(QStringLiteral("put the earlier")), qPrintable(log));
+        }
+        QCOMPARE(readFileBytes(repository.filePath(realFolder(QStringLiteral("borders")) + QStringLiteral("/marker.txt"))),
+                 QByteArray("old borders"));
+        QCOMPARE(readFileBytes(repository.filePath(QStringLiteral("icc/VT15/p.icc"))), QByteArray("old profile"));
+        QCOMPARE(readFileBytes(repository.filePath(realFolder(QStringLiteral("settings"))
+                                                   + QStringLiteral("/settings.xml"))),
+                 settingsBefore);
+        QCOMPARE(readFileBytes(repository.filePath(QStringLiteral("keep/notes.txt"))), QByteArray("keep"));
         // A journal whose folders do not match may stay, with what it
         // names, for the operator to look at.
         left.erase(std::remove_if(left.begin(), left.end(), [&id](const QString &entry) { return entry.contains(id); }),

@@ -12,6 +12,8 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 class TestLogArchive : public QObject
 {
@@ -134,6 +136,35 @@ private slots:
                  QStringList{QStringLiteral("logs.zip")});
     }
 
+    // A log cut within its hour ("main_10.log", "main_10-2.log", ...,
+    // "main_10-10.log") is newest in its latest part: an export that holds
+    // only some of them takes the latest parts, never an older one over a
+    // newer.
+    void theLatestPartsOfACutHourGoFirst()
+    {
+        QTemporaryDir dir;
+        const QString day = dir.filePath(QStringLiteral("Logs/2026_01_01"));
+        QVERIFY(QDir().mkpath(day));
+        for (const QString &name : {QStringLiteral("main_09.log"), QStringLiteral("main_10.log"),
+                                    QStringLiteral("main_10-2.log"), QStringLiteral("main_10-10.log")}) {
+            QFile file(day + QLatin1Char('/') + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write(name.toUtf8()) > 0);
+        }
+        LogArchive::Limits limits;
+        limits.maxBytes = 1024 * 1024;
+        limits.maxFiles = 2;
+        const QString archive = dir.filePath(QStringLiteral("logs.zip"));
+        const LogArchive::Result result = LogArchive::Export(dir.filePath(QStringLiteral("Logs")), archive, limits);
+        QVERIFY2(result.ok, qPrintable(result.reason));
+        bool listed = false;
+        QStringList entries = ZipHelper::ListEntries(archive, &listed);
+        QVERIFY(listed);
+        entries.sort();
+        QCOMPARE(entries, (QStringList{QStringLiteral("Logs/2026_01_01/main_10-10.log"),
+                                       QStringLiteral("Logs/2026_01_01/main_10-2.log")}));
+    }
+
     // zip reads the names it packs one a line: a log name with a line feed
     // must not name a file beside the log root (nor anywhere else), and a
     // folder whose name ends with a line feed is no day folder.
@@ -152,6 +183,13 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             QVERIFY(file.write("odd") > 0);
         }
+        // A name that is not valid UTF-8 cannot be named to zip either: it
+        // stays out, counted with them.
+        const QByteArray undecodable = QFile::encodeName(root) + "/2026_01_02/x_11\xff\xfe.log";
+        const int fd = ::open(undecodable.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, "odd", 3), ssize_t(3));
+        ::close(fd);
         // Read as "Logs/2026_01_03" and "/secret.txt" were its name taken
         // for a day.
         QVERIFY(QDir().mkpath(root + QStringLiteral("/2026_01_03\n")));
@@ -169,7 +207,9 @@ private slots:
                                        QStringLiteral("Logs/2026_01_02/core_00.log"),
                                        QStringLiteral("Logs/2026_01_02/main_00.log")}));
         QCOMPARE(LogManager::DayFolders(root).size(), 2);
-        QVERIFY2(result.reason.contains(QStringLiteral("2 files whose names hold control characters were left out")),
+        QCOMPARE(result.oddNamesLeftOut, 3);
+        QVERIFY2(result.reason.contains(QStringLiteral("3 files whose names hold control characters or are not valid "
+                                                       "UTF-8 were left out")),
                  qPrintable(result.reason));
     }
 

@@ -677,13 +677,21 @@ private slots:
         QTest::newRow("not well-formed") << QByteArray("<Borders><Border><name>x</name>") << "line";
         QTest::newRow("nested a megabyte deep")
             << "<Borders><Border><name>x</name>" + QByteArray("<a>").repeated(349000) + "</Border></Borders>"
-            << "holds the element";
+            << "\"a\"";
         QTest::newRow("more borders than a size holds")
             << "<Borders>" + QByteArray("<Border><name>x</name></Border>").repeated(LMRepository::s_maxBordersPerSize + 1)
                    + "</Borders>"
             << "more than";
         QTest::newRow("another root") << QByteArray("<Settings><Border><name>x</name></Border></Settings>")
                                       << "Settings";
+        // Padding the writer never makes: an element of another name, a
+        // value given twice, an attribute on a plain value.
+        QTest::newRow("an element the writer never makes")
+            << QByteArray("<Borders><Border><name>x</name><padding>y</padding></Border></Borders>") << "padding";
+        QTest::newRow("a value twice")
+            << QByteArray("<Borders><Border><name>x</name><name>y</name></Border></Borders>") << "more than once";
+        QTest::newRow("an attribute on a plain value")
+            << QByteArray("<Borders><Border><name pad=\"1\">x</name></Border></Borders>") << "pad";
     }
     void anUnreadableBordersFileIsKeptAsideWithAnEvent()
     {
@@ -725,6 +733,147 @@ private slots:
         LMRepository next;
         QVERIFY(next.Initialize());
         QCOMPARE(next.GetBorders()->value(ZovEnums::CSP_8x8).size(), 1);
+    }
+
+    // Every name an unreadable borders file could be kept under is taken
+    // (the hundred names of every second of the next two minutes): the
+    // file is still moved aside, under a name of its own, and the next
+    // save never overwrites it.
+    void anUnreadableBordersFileIsKeptAsideWhenEveryNameIsTaken()
+    {
+        {
+            LMRepository repo;
+            QVERIFY(repo.Initialize());
+        }
+        const QString folder = appDir() + "/repository/borders/8x8";
+        QVERIFY(QDir().mkpath(folder));
+        const QByteArray content("<Borders><Border><name>x</name>");
+        writeAll(folder + "/borders.xml", content);
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        QStringList planted;
+        for (int second = -2; second <= 120; ++second) {
+            const QString stamp = now.addSecs(second).toString("yyyyMMdd-HHmmss");
+            for (int n = 0; n < 100; ++n)
+                planted << QString("borders.unreadable-%1%2.xml").arg(stamp, n == 0 ? QString() : QString("-%1").arg(n));
+        }
+        for (const QString &name : std::as_const(planted))
+            writeAll(folder + "/" + name, "planted");
+
+        LMRepository repo;
+        s_events.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(&TestLMRepository::captureEvents);
+        const bool started = repo.Initialize();
+        qInstallMessageHandler(previous);
+        QVERIFY(started);
+        QVERIFY(!QFileInfo::exists(folder + "/borders.xml"));
+        QStringList aside = QDir(folder).entryList({"borders.unreadable-*.xml"}, QDir::Files);
+        for (const QString &name : std::as_const(planted))
+            aside.removeOne(name);
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(readAll(folder + "/" + aside.first()), content);
+        QCOMPARE(s_events.size(), 1);
+        QVERIFY2(s_events.first().contains(aside.first()), qPrintable(s_events.first()));
+
+        QList<BorderModel *> list{makeBorder("Frame", true, false)};
+        QVERIFY(repo.SaveBorders(list, ZovEnums::CSP_8x8));
+        qDeleteAll(list);
+        QCOMPARE(readAll(folder + "/" + aside.first()), content);
+        QCOMPARE(readAll(folder + "/" + planted.first()), QByteArray("planted"));
+    }
+
+    // Every print size full (500 borders each, 15,000 in all) once made
+    // each start spend seconds reading borders: the borders of all sizes
+    // together are bounded as well. A start reads the sizes in order up to
+    // the bound; a file that would pass it is kept aside with an event, as
+    // an unreadable one, and its size starts empty. ReadBorders (the
+    // import's check) names the first such file with the reason.
+    void theBordersOfAllSizesTogetherAreBounded_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("perFile");
+        QTest::addColumn<int>("readSizes");
+        QTest::addColumn<QString>("why");
+        QByteArray full = "<?xml version=\"1.0\"?>\n<Borders>\n";
+        for (int i = 0; i < LMRepository::s_maxBordersPerSize; ++i)
+            full += "<Border><name>Frame " + QByteArray::number(i) + "</name></Border>\n";
+        full += "</Borders>\n";
+        QTest::newRow("every size full") << full << LMRepository::s_maxBordersPerSize
+                                         << LMRepository::s_maxBordersInAll / LMRepository::s_maxBordersPerSize
+                                         << QString::number(LMRepository::s_maxBordersInAll);
+        const QByteArray one = "<Borders><Border><name>Frame</name></Border><!--";
+        QTest::newRow("every file at its size bound")
+            << one + QByteArray(LMRepository::s_maxBordersFileBytes - one.size() - 16, 'x') + "--></Borders>" << 1
+            << int(LMRepository::s_maxBordersBytesInAll / LMRepository::s_maxBordersFileBytes) << QString::number(LMRepository::s_maxBordersBytesInAll / (1024 * 1024)) + " MiB";
+    }
+    void theBordersOfAllSizesTogetherAreBounded()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, perFile);
+        QFETCH(int, readSizes);
+        QFETCH(QString, why);
+        {
+            LMRepository repo;
+            QVERIFY(repo.Initialize());
+        }
+        const QString borders = appDir() + "/repository/borders";
+        for (const ZovEnums::ZovMediaSize size : LMRepository::BorderMediaSizes()) {
+            const QString folder = borders + "/" + ZovEnums::ZovMediaSizeToString(size, ZovEnums::Inches);
+            QVERIFY(QDir().mkpath(folder));
+            writeAll(folder + "/borders.xml", content);
+        }
+        // The first sizes fit, the next does not.
+        const int fullSizes = readSizes;
+        QVERIFY(fullSizes < LMRepository::BorderMediaSizes().size());
+
+        LMRepository::BordersMap checked;
+        QString unreadable;
+        QVERIFY(LMRepository::ReadBorders(borders, &checked, nullptr, &unreadable));
+        int total = 0;
+        for (const QList<BorderModel *> &list : std::as_const(checked)) {
+            total += list.size();
+            qDeleteAll(list);
+        }
+        QCOMPARE(total, fullSizes * perFile);
+        const QString firstOver = ZovEnums::ZovMediaSizeToString(LMRepository::BorderMediaSizes().at(fullSizes),
+                                                                 ZovEnums::Inches);
+        QVERIFY2(unreadable.startsWith(firstOver + "/borders.xml: ") && unreadable.contains(why),
+                 qPrintable(unreadable));
+
+        LMRepository repo;
+        s_events.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(&TestLMRepository::captureEvents);
+        const bool started = repo.Initialize();
+        qInstallMessageHandler(previous);
+        QVERIFY(started);
+        total = 0;
+        for (int i = 0; i < LMRepository::BorderMediaSizes().size(); ++i) {
+            const ZovEnums::ZovMediaSize size = LMRepository::BorderMediaSizes().at(i);
+            const int read = repo.GetBorders()->value(size).size();
+            QCOMPARE(read, i < fullSizes ? perFile : 0);
+            total += read;
+            const QString folder = borders + "/" + ZovEnums::ZovMediaSizeToString(size, ZovEnums::Inches);
+            const QStringList aside = QDir(folder).entryList({"borders.unreadable-*.xml"}, QDir::Files);
+            QCOMPARE(aside.size(), i < fullSizes ? 0 : 1);
+        }
+        QCOMPARE(total, fullSizes * perFile);
+        QCOMPARE(s_events.size(), LMRepository::BorderMediaSizes().size() - fullSizes);
+        QVERIFY2(s_events.first().contains(why), qPrintable(s_events.first()));
+        if (perFile < LMRepository::s_maxBordersPerSize)
+            return;
+
+        // Saving never passes the bound either: a size that is empty now
+        // takes no border while the others hold them all, and takes one
+        // once another size has room.
+        const ZovEnums::ZovMediaSize empty = LMRepository::BorderMediaSizes().at(fullSizes);
+        QList<BorderModel *> one{makeBorder("One", true, false)};
+        QVERIFY(!repo.SaveBorders(one, empty));
+        const ZovEnums::ZovMediaSize first = LMRepository::BorderMediaSizes().first();
+        QList<BorderModel *> fewer = repo.GetBorders()->value(first);
+        delete fewer.takeLast();
+        QVERIFY(repo.SaveBorders(fewer, first));
+        repo.GetBorders()->insert(first, fewer);
+        QVERIFY(repo.SaveBorders(one, empty));
+        qDeleteAll(one);
     }
 
     void linkedOrOversizedFilesAreNotRead()

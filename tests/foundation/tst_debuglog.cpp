@@ -54,6 +54,19 @@ private:
     QString m_path;
 };
 
+// Everything one hour's main log holds, all its parts in order.
+QString hourText(const QString &folder, int hour)
+{
+    QString text;
+    for (int part = 1; part < 1000; ++part) {
+        const QString path = folder + QLatin1Char('/') + LogManager::PartName(QStringLiteral("main"), hour, part);
+        if (!QFileInfo::exists(path))
+            break;
+        text += readAll(path);
+    }
+    return text;
+}
+
 const QRegularExpression kLineStamp(QStringLiteral("^\\[\\d\\d/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d\\] "));
 
 } // namespace
@@ -216,7 +229,9 @@ private slots:
         QVERIFY(QFileInfo::exists(dir.path() + "/elsewhere/keep.txt"));
 
         // Each removal is noted in the log of the day.
-        const QString todays = readAll(root + "/2026_03_07/main_10.log");
+        // (A log bounded in size is cut within its hour: the notes may
+        // fill several parts of it.)
+        const QString todays = hourText(root + "/2026_03_07", 10);
         QCOMPARE(todays.count("LogManager: removed the log folder"), days - kept);
         if (kept < days)
             QVERIFY2(todays.contains("removed the log folder " + today.addDays(-days).toString("yyyy_MM_dd")),
@@ -230,7 +245,7 @@ private slots:
         QVERIFY(log.WaitForHistoryPruned(60000));
         if (maxAgeDays > 0 && kept == maxAgeDays) {
             QCOMPARE(LogManager::DayFolders(root).first().date, today.addDays(1 - kept));
-            QVERIFY(readAll(root + "/2026_03_08/main_00.log").contains("removed the log folder"));
+            QVERIFY(hourText(root + "/2026_03_08", 0).contains("removed the log folder"));
         }
     }
 
@@ -300,6 +315,64 @@ private slots:
         QVERIFY(left.first().files.contains("main_11.log"));
         QVERIFY(!left.first().files.contains("core_10.log"));
         QVERIFY(!left.first().files.contains("main_09.log"));
+    }
+
+    // A log that runs away within one hour passes the bound on its own:
+    // the hour being written is cut into parts ("main_10.log",
+    // "main_10-2.log", ...), the older parts of that hour go as any older
+    // hour would (each noted), only the part being written stays whole, and
+    // the bound holds. The parts are logs of their hour for every reader
+    // of the folder.
+    void aLogThatPassesTheBoundWithinItsHourIsCut()
+    {
+        QTemporaryDir dir;
+        const QString root = dir.path() + "/Logs";
+        const QDate today(2026, 3, 7);
+        LogManager log(root);
+        log.SetStandardErrorEnabled(false);
+        const qint64 maxBytes = 4 * 1024 * 1024;
+        log.SetHistoryLimits({0, maxBytes});
+        const QString line = QString(1000, QLatin1Char('x'));
+        qint64 written = 0;
+        QDateTime last;
+        for (int i = 0; written < 2 * maxBytes; ++i) {
+            last = QDateTime(today, QTime(10, 0).addMSecs(i));
+            log.Log(line, last);
+            written += line.size() + 27;
+        }
+        QVERIFY(log.WaitForHistoryPruned(60000));
+        // The pruning the writer starts comes after every sixteenth of the
+        // bound: one more looks at the folder as the next one would.
+        const QStringList notes = LogManager::PruneHistory(root, {0, maxBytes}, QDateTime(today, QTime(10, 59)));
+        QVERIFY2(historyBytes(root) <= maxBytes, qPrintable(QString::number(historyBytes(root))));
+        const QList<LogManager::DayFolder> left = LogManager::DayFolders(root);
+        QCOMPARE(left.size(), 1);
+        QVERIFY2(left.first().files.size() > 1, qPrintable(left.first().files.join(',')));
+        QVERIFY(!left.first().files.contains("main_10.log"));
+        // The newest lines are still there, and the removals are noted.
+        QString newest;
+        QString all;
+        for (const QString &file : left.first().files) {
+            const QString text = readAll(root + "/2026_03_07/" + file);
+            all += text;
+            if (text.endsWith(LogManager::FormatLine(line, last) + "\n"))
+                newest = file;
+        }
+        QVERIFY2(!newest.isEmpty(), qPrintable(left.first().files.join(',')));
+        QVERIFY2((all + notes.join('\n')).contains("LogManager: removed the log file 2026_03_07/main_10.log"),
+                 qPrintable(notes.join('\n')));
+        // The next line of the hour goes on in the newest part, or in a new
+        // one after it.
+        log.Log("one more", QDateTime(today, QTime(10, 59, 30)));
+        QVERIFY(log.WaitForHistoryPruned(60000));
+        const QStringList now = LogManager::DayFolders(root).first().files;
+        QString holder;
+        for (const QString &file : now) {
+            if (readAll(root + "/2026_03_07/" + file).endsWith("] one more\n"))
+                holder = file;
+        }
+        QVERIFY(!holder.isEmpty());
+        QVERIFY2(holder == newest || !left.first().files.contains(holder), qPrintable(holder + " " + newest));
     }
 
     // A day folder dated after today (a clock set wrong, a copied folder) is

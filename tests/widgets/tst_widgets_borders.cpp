@@ -413,15 +413,36 @@ private slots:
     // A size's file holds a bounded number of borders and patterns together:
     // at the bound the tab refuses to open the editor for another and says
     // why, so the station never writes a file it cannot read back.
+    // So do all sizes together: with the other sizes holding the most of
+    // all formats, a size that has room of its own takes no more.
+    void aFullSizeRefusesAnotherBorderWithAMessage_data()
+    {
+        QTest::addColumn<int>("here");
+        QTest::addColumn<int>("bound");
+        QTest::newRow("this size full") << LMRepository::s_maxBordersPerSize << LMRepository::s_maxBordersPerSize;
+        QTest::newRow("all sizes together full") << 10 << LMRepository::s_maxBordersInAll;
+    }
     void aFullSizeRefusesAnotherBorderWithAMessage()
     {
+        QFETCH(int, here);
+        QFETCH(int, bound);
         QList<BorderModel *> l;
-        for (int i = 0; i < LMRepository::s_maxBordersPerSize; ++i) {
+        for (int i = 0; i < here; ++i) {
             auto *b = new BorderModel(QStringLiteral("Frame %1").arg(i));
             b->SetIsPartialMattePattern(i % 2 == 1);
             l << b;
         }
         repo()->GetBorders()->insert(m_size, l);
+        // The other sizes' share, in memory as a start would have read it.
+        int others = bound - here;
+        for (const ZovEnums::ZovMediaSize size : LMRepository::BorderMediaSizes()) {
+            if (size == m_size || others == 0)
+                continue;
+            QList<BorderModel *> more;
+            for (; others > 0 && more.size() < LMRepository::s_maxBordersPerSize; --others)
+                more << new BorderModel(QStringLiteral("Other %1").arg(others));
+            repo()->GetBorders()->insert(size, more);
+        }
         QVERIFY(QDir().mkpath(repo()->GetBordersFolderPath() + QStringLiteral("/4x6")));
         QVERIFY(repo()->SaveBorders(l, m_size));
         const QByteArray before = readAll(bordersFile());
@@ -441,9 +462,9 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(!sawEditor);
         QCOMPARE(m_alerts.size(), 1);
-        QVERIFY2(alertTexts(m_alerts).constFirst().contains(QString::number(LMRepository::s_maxBordersPerSize)),
+        QVERIFY2(alertTexts(m_alerts).constFirst().contains(QString::number(bound)),
                  qPrintable(alertTexts(m_alerts).constFirst()));
-        QCOMPARE(list().size(), LMRepository::s_maxBordersPerSize);
+        QCOMPARE(list().size(), here);
         QCOMPARE(readAll(bordersFile()), before);
     }
 

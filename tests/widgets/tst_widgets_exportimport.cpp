@@ -509,6 +509,31 @@ private slots:
             << "--><Border><name>x</name>" + QByteArray("<a>").repeated(5000) + QByteArray("</a>").repeated(5000)
                    + "</Border><!--"
             << QStringLiteral("cannot be read: borders/4x6/borders.xml");
+        QTest::newRow("borders padded with an element the writer never makes")
+            << head + tail << QByteArray("--><Border><name>x</name><padding>y</padding></Border><!--")
+            << QStringLiteral("\"padding\"");
+    }
+
+    // Borders of every print size, each size within its own bound, but more
+    // than all sizes together may hold (a start would spend seconds reading
+    // them): the archive is refused whole with the reason.
+    void anArchiveWithMoreBordersThanAllSizesHoldIsRefused()
+    {
+        const QString folder = m_scratch.filePath(QStringLiteral("allsizes.parts"));
+        QDir(folder).removeRecursively();
+        QByteArray full = "<?xml version=\"1.0\"?>\n<Borders>\n";
+        for (int i = 0; i < LMRepository::s_maxBordersPerSize; ++i)
+            full += "<Border><name>Frame " + QByteArray::number(i) + "</name></Border>\n";
+        full += "</Borders>\n";
+        for (const ZovEnums::ZovMediaSize size : LMRepository::BorderMediaSizes()) {
+            QVERIFY(writeFile(QDir(folder).filePath(QStringLiteral("borders/%1/borders.xml")
+                                                        .arg(ZovEnums::ZovMediaSizeToString(size, ZovEnums::Inches))),
+                              full));
+        }
+        const QString archive = m_scratch.filePath(QStringLiteral("allsizes.zip"));
+        QFile::remove(archive);
+        QVERIFY(ZipHelper::ZipFolders(archive, folder, {QStringLiteral("borders")}));
+        refusedWhole(archive, 60000, {QString::number(LMRepository::s_maxBordersInAll), QStringLiteral("together")});
     }
     void anArchiveWithXmlOfAnotherShapeIsRefused()
     {

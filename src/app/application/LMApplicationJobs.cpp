@@ -736,12 +736,16 @@ bool LMApplication::setAsideDamaged(const QString &path)
     // Its photo, if a stop left it aside in the middle of its release, is
     // prepared again instead.
     PreparedFileRecord::RestoreSource(path);
-    const QString name = QFileInfo(path).fileName();
+    const QFileInfo info(path);
+    const QString name = info.fileName();
     const QString folder = QDir(GetQueueFolderPath()).filePath(s_damagedFolderName);
-    QString target = QDir(folder).filePath(name);
-    for (int n = 2; QFileInfo::exists(target); ++n)
-        target = QDir(folder).filePath(QString::number(n) + QLatin1Char('-') + name);
-    const bool moved = FileSystemHelper::CreateDirectory(folder) && FileSystemHelper::MoveFile(path, target);
+    // Under a name of its own, never over another file.
+    const bool moved = FileSystemHelper::CreateDirectory(folder)
+                       && !DurableFile::RenameAside(path, folder,
+                                                    info.suffix().isEmpty() ? name : info.completeBaseName(),
+                                                    info.suffix().isEmpty() ? QString()
+                                                                            : QLatin1Char('.') + info.suffix())
+                               .isEmpty();
     if (moved)
         PreparedFileRecord::Remove(path);
     qWarning().noquote() << QStringLiteral("EVTREG_ ")

@@ -38,22 +38,31 @@ int zipTimeFor(qint64 bytes)
     return int(qMin<qint64>(ms, 3 * 60 * 60 * 1000));
 }
 
-// The files of a day, the newest hour first: the logs are named
-// "<kind>_<hh>.log"; a file without an hour goes with the day's start.
+// The files of a day, the newest hour first and within an hour the newest
+// part first (LogManager::HourOf); a file without an hour goes with the
+// day's start.
 QList<int> newestFirst(const LogManager::DayFolder &day)
 {
-    static const QRegularExpression hourly(QStringLiteral("_(\\d{2})\\.log\\z"));
-    QList<QPair<int, int>> order; // hour, index
+    struct Entry
+    {
+        int hour;
+        int part;
+        int index;
+    };
+    QList<Entry> order;
     for (int i = 0; i < day.files.size(); ++i) {
-        const QRegularExpressionMatch match = hourly.match(day.files.at(i));
-        order.append({match.hasMatch() ? match.captured(1).toInt() : -1, i});
+        int part = 1;
+        const int hour = LogManager::HourOf(day.files.at(i), &part);
+        order.append({hour, part, i});
     }
-    std::stable_sort(order.begin(), order.end(), [](const QPair<int, int> &a, const QPair<int, int> &b) {
-        return a.first != b.first ? a.first > b.first : a.second > b.second;
+    std::stable_sort(order.begin(), order.end(), [](const Entry &a, const Entry &b) {
+        if (a.hour != b.hour)
+            return a.hour > b.hour;
+        return a.part != b.part ? a.part > b.part : a.index > b.index;
     });
     QList<int> indexes;
-    for (const QPair<int, int> &entry : std::as_const(order))
-        indexes.append(entry.second);
+    for (const Entry &entry : std::as_const(order))
+        indexes.append(entry.index);
     return indexes;
 }
 
@@ -94,7 +103,9 @@ LogArchive::Result LogArchive::Export(const QString &logRoot, const QString &zip
     for (const LogManager::DayFolder &day : days) {
         result.oddNamesLeftOut += day.oddNames.size();
         for (const QString &name : day.oddNames)
-            qWarning() << "LogArchive::Export left out a file with control characters in its name in" << day.name
+            qWarning() << "LogArchive::Export left out a file with control characters or bytes that are not UTF-8 "
+                          "in its name in"
+                       << day.name
                        << name.toUtf8().toPercentEncoding();
     }
     for (auto day = days.crbegin(); day != days.crend(); ++day) {
@@ -158,7 +169,8 @@ LogArchive::Result LogArchive::Export(const QString &logRoot, const QString &zip
                             .arg(limits.maxFiles);
     }
     if (result.oddNamesLeftOut > 0) {
-        const QString note = tr("%1 files whose names hold control characters were left out: no log is named so")
+        const QString note = tr("%1 files whose names hold control characters or are not valid UTF-8 were left "
+                                "out: no log is named so")
                                  .arg(result.oddNamesLeftOut);
         result.reason = result.reason.isEmpty() ? note : result.reason + QLatin1Char('\n') + note;
     }

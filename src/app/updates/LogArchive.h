@@ -34,9 +34,9 @@ public:
         bool whole = false;
         // Days left out whole because they did not fit.
         int daysLeftOut = 0;
-        // Files left out for names with control characters (said in
-        // reason): a tool that reads names by line would take them for
-        // other names.
+        // Files left out for names with control characters or not valid
+        // UTF-8 (said in reason): a tool that reads names by line would
+        // take the first for other names, the second cannot be named.
         int oddNamesLeftOut = 0;
     };
 

@@ -220,6 +220,13 @@ void BorderListSettingTab::onAddBorderButtonClicked(bool checked)
                                                .arg(LMRepository::s_maxBordersPerSize));
         return;
     }
+    // So do all formats together: a start reads them all.
+    if (m_services.Repository->BordersInAll() >= LMRepository::s_maxBordersInAll) {
+        QMessageBoxHelper::ShowSimpleAlert(tr("The formats already have %1 borders and patterns together, the most "
+                                              "the station holds. Remove one of any format to add another.")
+                                               .arg(LMRepository::s_maxBordersInAll));
+        return;
+    }
     auto record = std::make_unique<BorderModel>(QString(), nullptr);
     record->SetIsPartialMattePattern(m_partialMatte);
     EditBorderDialog dialog(record.get(), ZovEnums::ZovMediaSize(m_mediaSize), m_services.Repository, this);
