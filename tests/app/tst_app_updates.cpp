@@ -4,6 +4,7 @@
 // firmware; plus the pieces on their own: info file, versions, model
 // folders, the last-update cache, "data.xml" and the signature check.
 
+#include "DurableFile.h"
 #include "FirmwarePackage.h"
 #include "FirmwareUpdateCache.h"
 #include "FirmwareUpdateFlow.h"
@@ -41,6 +42,7 @@
 #include <QTextDocumentFragment>
 #include <QTextLayout>
 #include <QtEndian>
+#include <QThread>
 #include <QtTest>
 
 #include <csignal>
@@ -1364,6 +1366,17 @@ private slots:
         before.insert(QStringLiteral("OTHER"), QDate(2022, 5, 5));
         QVERIFY(FirmwareUpdateCache::Write(firmware()->CachePath(), before));
 
+        // The record of the flash is written durably, off the window's thread.
+        QMutex mutex;
+        QList<QThread *> cacheWriters;
+        const QString cachePath = firmware()->CachePath();
+        DurableFile::s_writeSeam = [&mutex, &cacheWriters, cachePath](const QString &path) {
+            if (path == cachePath) {
+                QMutexLocker lock(&mutex);
+                cacheWriters.append(QThread::currentThread());
+            }
+        };
+        auto restoreSeam = qScopeGuard([]() { DurableFile::s_writeSeam = nullptr; });
         QList<FirmwareUpdateFlow::Stage> stages;
         bool pausedWhileFlashing = false;
         auto connection = connect(firmware(), &FirmwareUpdateFlow::stageChanged, this,
@@ -1402,6 +1415,12 @@ private slots:
         const FirmwareUpdateCache::Table after = firmware()->LastUpdates();
         QCOMPARE(after.value(QStringLiteral("FW1")), QDate::currentDate());
         QCOMPARE(after.value(QStringLiteral("OTHER")), QDate(2022, 5, 5));
+        {
+            QMutexLocker lock(&mutex);
+            QVERIFY2(!cacheWriters.isEmpty(), "the record of the flash was not written as a durable write");
+            for (QThread *writer : std::as_const(cacheWriters))
+                QVERIFY2(writer != QThread::currentThread(), "the record of the flash was written on the window's thread");
+        }
         // The refresh runs again and reads the new firmware.
         QTRY_COMPARE_WITH_TIMEOUT(printerObject(QStringLiteral("FW1"))->Firmware(), QStringLiteral("VT450 1.20"),
                                   10000);
