@@ -651,6 +651,15 @@ void TestNotifications::theCacheIsWrittenOffTheWindowsThread()
     QVERIFY2(!writers.isEmpty(), "the cache was not written as a durable write");
     for (QThread *writer : std::as_const(writers))
         QVERIFY2(writer != QThread::currentThread(), "the cache was written on the window's thread");
+    lock.unlock();
+
+    // What was handed over when the manager goes (the station ends) is
+    // written before it is gone.
+    settings()->SetAlertSendEnabled(true);
+    QVERIFY(save());
+    m_printers->deliver({record(QStringLiteral("P9"), 50)});
+    startStation();
+    QCOMPARE(cacheContent(), cacheBytes({{QStringLiteral("P1"), {}}, {QStringLiteral("P9"), {}}}));
 }
 
 // A kill between the rewrite of the cache and its rename leaves what the
