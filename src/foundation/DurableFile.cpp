@@ -99,8 +99,12 @@ bool DurableFile::CommitRename(const QString &from, const QString &to, Existing 
     return true;
 }
 
+std::function<void(const QString &path)> DurableFile::s_writeSeam;
+
 bool DurableFile::WriteAtomically(const QString &path, const QByteArray &bytes, QString *error)
 {
+    if (s_writeSeam)
+        s_writeSeam(path);
     const QString folder = QFileInfo(path).absolutePath();
     // A short name of its own: one made from the file's name could pass the
     // file system's limit where the file's own name does not.

@@ -61,6 +61,9 @@ public:
     // bytes, the file or the folder could not be flushed: the old content
     // may then still be in place, or the new one not yet lasting.
     static bool WriteAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+    // For tests: run on the writing thread at the start of each
+    // WriteAtomically, with the file's path.
+    static std::function<void(const QString &path)> s_writeSeam;
     // Moves a finished file into a folder that may be on another file
     // system (an operator's folder, a stick) so that the folder never holds
     // a part of it: renamed where both are on one file system; else written

@@ -8,4 +8,6 @@ list(APPEND ZOV_FOUNDATION_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ImageFileCheck.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DurableFile.h
   ${CMAKE_CURRENT_LIST_DIR}/DurableFile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LatestFileWriter.h
+  ${CMAKE_CURRENT_LIST_DIR}/LatestFileWriter.cpp
 )

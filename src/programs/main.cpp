@@ -14,6 +14,7 @@
 #include "Mapper.h"
 #include "MessageHandler.h"
 #include "PrintersColorProfile.h"
+#include "ProgramArguments.h"
 #include "QMessageBoxHelper.h"
 #include "QuitOnSignals.h"
 #include "Repository.h"
@@ -30,7 +31,6 @@
 #include <QSysInfo>
 
 #include <cstdio>
-#include <cstring>
 #include <exception>
 
 namespace {
@@ -162,10 +162,24 @@ int run(int &argc, char **argv)
 
 int main(int argc, char *argv[])
 {
-    // The version alone: no display, no settings, no window.
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-        std::printf("zovlumo %s\n", ZOVLUMO_VERSION);
-        return 0;
+    // The command line first: --help and --version need no display, no
+    // settings, no window. The station takes no names; what the toolkit
+    // takes (-platform, -display, ...) is left to it.
+    {
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        QCommandLineParser parser;
+        parser.setApplicationDescription(QStringLiteral("The print station for dye-sublimation photo printers."));
+        ProgramArguments::AddToolkitOptions(parser);
+        // Given by the station itself when it restarts.
+        QCommandLineOption waitForStation(LMApplication::s_waitForLockArgument.mid(2));
+        waitForStation.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(waitForStation);
+        const ProgramArguments::Outcome outcome =
+            ProgramArguments::Parse(parser, arguments, QStringLiteral("zovlumo " ZOVLUMO_VERSION), 0, 0);
+        if (outcome != ProgramArguments::Run)
+            return ProgramArguments::ExitCode(outcome);
     }
     try {
         return run(argc, argv);

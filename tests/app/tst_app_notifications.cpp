@@ -2,6 +2,7 @@
 // paper alerts, the daily mail and the test mail over implicit TLS, STARTTLS
 // and plain TCP, the sent-alerts cache across restarts, and the failures
 // that switch a service off.
+#include "DurableFile.h"
 #include "EventRegistry.h"
 #include "IZovManager.h"
 #include "LMApplication.h"
@@ -28,9 +29,13 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QThread>
 #include <QtTest>
 
 #include <memory>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -90,6 +95,12 @@ QStringList events()
             result << line.mid(8);
     }
     return result;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
 ZovPrinterRecord record(const QString &serial, int remaining, ZovEnums::ZovPrinterState state = ZovEnums::IDLE)
@@ -167,6 +178,8 @@ private slots:
     void alertsReachTheServerOnceEach();
     void clearedAlertIsMailedAgainWhenItReturns();
     void cacheFile();
+    void theCacheIsWrittenOffTheWindowsThread();
+    void aCutRewriteOfTheCacheIsRemovedAtTheNextStart();
     void dailyMailAtTheConfiguredTime_data();
     void dailyMailAtTheConfiguredTime();
     void dailyMailWaitsOnceForBusyPrinters();
@@ -209,6 +222,8 @@ private:
     {
         m_printers->deliver(printers);
         QTRY_VERIFY_WITH_TIMEOUT(!m_notifications->IsSending(), 30000);
+        // The cache is written on a thread of its own.
+        QVERIFY2(m_notifications->FlushAlertsCache(120000), "the cache's write did not end");
     }
     // The daily timer fires, and the mail it sends is handed over.
     void fireDaily()
@@ -611,6 +626,84 @@ void TestNotifications::cacheFile()
     QVERIFY(countLines(QStringLiteral("NotificationManager::writeAlertsCache Could not write to file:")) > 0);
     QVERIFY(settings()->IsAlertSendEnabled());
     QVERIFY(events().isEmpty());
+}
+
+// The window's thread only hands the cache's content over: its durable
+// write, which waits for the disk (behind a package being flushed, say),
+// runs on another thread.
+void TestNotifications::theCacheIsWrittenOffTheWindowsThread()
+{
+    QMutex mutex;
+    QList<QThread *> writers;
+    DurableFile::s_writeSeam = [&mutex, &writers](const QString &path) {
+        if (QFileInfo(path).fileName() == QLatin1String("sentAlertsCache.txt")) {
+            QMutexLocker lock(&mutex);
+            writers.append(QThread::currentThread());
+        }
+    };
+    auto restore = qScopeGuard([]() { DurableFile::s_writeSeam = nullptr; });
+    settings()->SetAlertSendEnabled(false);
+    QVERIFY(save());
+    deliver({record(QStringLiteral("P1"), 0)});
+    QTRY_VERIFY2_WITH_TIMEOUT(QFileInfo::exists(cachePath()), "the cache was never written", 120000);
+    QCOMPARE(cacheContent(), QByteArray(4, '\0'));
+    QMutexLocker lock(&mutex);
+    QVERIFY2(!writers.isEmpty(), "the cache was not written as a durable write");
+    for (QThread *writer : std::as_const(writers))
+        QVERIFY2(writer != QThread::currentThread(), "the cache was written on the window's thread");
+    lock.unlock();
+
+    // What was handed over when the manager goes (the station ends) is
+    // written before it is gone.
+    settings()->SetAlertSendEnabled(true);
+    QVERIFY(save());
+    m_printers->deliver({record(QStringLiteral("P9"), 50)});
+    startStation();
+    QCOMPARE(cacheContent(), cacheBytes({{QStringLiteral("P1"), {}}, {QStringLiteral("P9"), {}}}));
+}
+
+// A kill between the rewrite of the cache and its rename leaves what the
+// rewrite made beside the file: the next start removes it, and nothing else
+// in the folder.
+void TestNotifications::aCutRewriteOfTheCacheIsRemovedAtTheNextStart()
+{
+    const QString txt = QFileInfo(cachePath()).absolutePath();
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(watch >= 0);
+    auto closeWatch = qScopeGuard([watch]() { ::close(watch); });
+    QVERIFY(::inotify_add_watch(watch, QFile::encodeName(txt).constData(), IN_CREATE | IN_MOVED_TO) >= 0);
+    deliver({record(QStringLiteral("P1"), 0)});
+    QTRY_VERIFY2_WITH_TIMEOUT(QFileInfo::exists(cachePath()), "the cache was never written", 120000);
+
+    // The names the rewrite made and no longer uses.
+    QStringList made;
+    alignas(struct inotify_event) char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(watch, buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        for (ssize_t at = 0; at < got;) {
+            const auto *event = reinterpret_cast<const struct inotify_event *>(buffer + at);
+            const QString name = event->len ? QFile::decodeName(event->name) : QString();
+            if (!name.isEmpty() && !QFileInfo::exists(QDir(txt).filePath(name)) && !made.contains(name))
+                made.append(name);
+            at += ssize_t(sizeof(struct inotify_event)) + event->len;
+        }
+    }
+    QVERIFY2(!made.isEmpty(), "the rewrite made no file beside the cache");
+    for (const QString &name : std::as_const(made))
+        QVERIFY(writeFile(QDir(txt).filePath(name), "cut short"));
+    // A file of the operator's beside it stays.
+    const QString others = QDir(txt).filePath(QStringLiteral("sentAlertsCache.txt.notes"));
+    QVERIFY(writeFile(others, "mine"));
+    auto removeOthers = qScopeGuard([others]() { QFile::remove(others); });
+    const QByteArray cache = cacheContent();
+
+    m_app->RemoveUnfinishedWrites();
+    for (const QString &name : std::as_const(made))
+        QVERIFY2(!QFileInfo::exists(QDir(txt).filePath(name)), qPrintable(name + QStringLiteral(" was left")));
+    QVERIFY(QFileInfo::exists(others));
+    QCOMPARE(cacheContent(), cache);
 }
 
 // ---------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // firmware; plus the pieces on their own: info file, versions, model
 // folders, the last-update cache, "data.xml" and the signature check.
 
+#include "DurableFile.h"
 #include "FirmwarePackage.h"
 #include "FirmwareUpdateCache.h"
 #include "FirmwareUpdateFlow.h"
@@ -41,6 +42,7 @@
 #include <QTextDocumentFragment>
 #include <QTextLayout>
 #include <QtEndian>
+#include <QThread>
 #include <QtTest>
 
 #include <csignal>
@@ -163,6 +165,25 @@ private:
     {
         QFile::remove(software()->PackagePath());
         delete software();
+    }
+
+    // What the installer was given for the kept package: a read-only copy
+    // of its verified bytes under the same name, in a hand-over folder of
+    // the run in the temporary location (removed here once checked).
+    void checkHandedCopy(const QString &handed, const QString &kept, const QByteArray &verified)
+    {
+        const QFileInfo copy(handed);
+        QVERIFY2(handed != kept, qPrintable(handed));
+        QCOMPARE(copy.fileName(), QFileInfo(kept).fileName());
+        QVERIFY2(copy.absoluteDir().dirName().startsWith(LMApplication::s_updateHandOverPrefix),
+                 qPrintable(copy.absolutePath()));
+        QCOMPARE(copy.absoluteDir().absolutePath().section(QLatin1Char('/'), 0, -2),
+                 QDir(QDir::tempPath()).absolutePath());
+        QCOMPARE(ReadFile(handed), verified);
+        QCOMPARE(copy.permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther
+                                       | QFileDevice::ReadGroup | QFileDevice::ReadOther),
+                 QFileDevice::Permissions());
+        QVERIFY(QDir(copy.absolutePath()).removeRecursively());
     }
 
     // The installer of the tests: it records the package it is given and
@@ -769,9 +790,12 @@ private slots:
         QCOMPARE(texts(m_messages),
                  QStringList{QStringLiteral("Download completed. Would you like to update the software now?")});
         QCOMPARE(m_installed.size(), 1);
-        // Kept in the station's folder under the signed version.
-        QCOMPARE(m_installed.first().toLocalFile(), kept);
+        // Kept in the station's folder under the signed version, and handed
+        // over as a copy of it.
         QCOMPARE(ReadFile(kept), QByteArray("debian package"));
+        checkHandedCopy(m_installed.first().toLocalFile(), kept, QByteArray("debian package"));
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(!QFileInfo::exists(earlier));
         // A private folder: no one else may read or replace the package.
         QCOMPARE(QFile::permissions(QFileInfo(kept).absolutePath())
@@ -985,8 +1009,11 @@ private slots:
         QCOMPARE(m_quits, 0);
         QCOMPARE(software()->CurrentStage(), SoftwareUpdateFlow::Ready);
         QCOMPARE(m_messages.last().text, QStringLiteral("The update could not be handed to the package installer"));
-        const QString kept = m_installed.first().toLocalFile();
+        const QString kept = software()->PackagePath();
         QCOMPARE(kept, station + QStringLiteral("/updates/zovlumo_1.5.deb"));
+        // A copy was offered; nothing took it, so it went.
+        QCOMPARE(QFileInfo(m_installed.first().toLocalFile()).fileName(), QFileInfo(kept).fileName());
+        QVERIFY(!QFileInfo::exists(m_installed.first().toLocalFile()));
         // The command as the operator copies it, the path one quoted word,
         // on a line of its own.
         QCOMPARE(QTextDocumentFragment::fromHtml(m_messages.last().informativeText).toPlainText(),
@@ -1227,7 +1254,7 @@ private slots:
             QCOMPARE(software()->CurrentStage(), SoftwareUpdateFlow::HandedOver);
             QCOMPARE(m_quits, 1);
             QVERIFY(m_messages.isEmpty());
-            QCOMPARE(opened, kept);
+            checkHandedCopy(opened, kept, QByteArray("debian package"));
             return;
         }
         // The station runs on with the package ready and kept, and the
@@ -1251,6 +1278,78 @@ private slots:
         }
     }
 
+    // The kept package may be changed by the station's own user after its
+    // digest was checked, while the desktop is asked for its installer or
+    // while the opener starts: the installer gets the verified bytes (a
+    // private copy, read-only, in a hand-over folder of this run), or
+    // nothing at all.
+    void softwareSwappedDuringTheHandOver_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::newRow("during the installer query") << "query";
+        QTest::newRow("as the opener starts") << "opener";
+    }
+    void softwareSwappedDuringTheHandOver()
+    {
+        QFETCH(QString, when);
+        auto dropFlow = qScopeGuard([this]() { dropSoftware(); });
+        softwareReady(QStringLiteral("1.9"));
+        if (QTest::currentTestFailed())
+            return;
+        const QString kept = software()->PackagePath();
+        const QByteArray verified = ReadFile(kept);
+        QCOMPARE(verified, QByteArray("debian package"));
+
+        QTemporaryDir bin;
+        QVERIFY(bin.isValid());
+        // The package is rewritten in place (the same file, the same
+        // owner), then the program answers.
+        const QByteArray swap = "printf 'debian packagX' >'" + QFile::encodeName(kept) + "'\n";
+        auto program = [&bin](const QString &name, const QByteArray &body) {
+            const QString path = bin.filePath(name);
+            QVERIFY(WriteFile(path, "#!/bin/sh\n" + body));
+            QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                    | QFileDevice::ExeOwner));
+        };
+        program(QStringLiteral("xdg-mime"), (when == QLatin1String("query") ? swap : QByteArray())
+                                                 + "echo gdebi.desktop\n");
+        // The opener keeps what it was given, as the installer reads it.
+        program(QStringLiteral("xdg-open"), (when == QLatin1String("opener") ? swap : QByteArray())
+                                                 + "printf '%s' \"$1\" >\"$0.path\"\ncat \"$1\" >\"$0.got\"\n");
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+        SoftwareUpdateFlow::SetInstaller(nullptr);
+        SoftwareUpdateFlow::SetOpenerTimeout(120000);
+        auto restore = qScopeGuard([this, path]() {
+            qputenv("PATH", path);
+            SoftwareUpdateFlow::SetOpenerTimeout(0);
+            recordInstalls();
+        });
+
+        m_messages.clear();
+        QVERIFY(software()->Install());
+        QTRY_VERIFY_WITH_TIMEOUT(software()->CurrentStage() != SoftwareUpdateFlow::HandingOver, 120000);
+        const QString got = bin.filePath(QStringLiteral("xdg-open.got"));
+        if (when == QLatin1String("query")) {
+            // Changed before it could be handed over: refused, not opened.
+            QVERIFY2(!QFileInfo::exists(got), ReadFile(got).constData());
+            QCOMPARE(software()->CurrentStage(), SoftwareUpdateFlow::Idle);
+            QCOMPARE(m_quits, 0);
+            QCOMPARE(texts(m_messages),
+                     QStringList{QStringLiteral("The update package was refused; nothing was installed")});
+            QVERIFY2(m_messages.first().informativeText.contains(QStringLiteral("was changed after it was verified")),
+                     qPrintable(m_messages.first().informativeText));
+            return;
+        }
+        // Handed over before the change: the installer reads the verified
+        // bytes, from a read-only copy of its own in this run's hand-over
+        // folder, which a later start removes.
+        QCOMPARE(software()->CurrentStage(), SoftwareUpdateFlow::HandedOver);
+        QCOMPARE(m_quits, 1);
+        QCOMPARE(ReadFile(got), verified);
+        checkHandedCopy(QString::fromLocal8Bit(ReadFile(bin.filePath(QStringLiteral("xdg-open.path")))), kept, verified);
+    }
+
     // ---- Firmware update -------------------------------------------------------
 
     void firmwareUpdateFlashesAndResumes()
@@ -1267,6 +1366,17 @@ private slots:
         before.insert(QStringLiteral("OTHER"), QDate(2022, 5, 5));
         QVERIFY(FirmwareUpdateCache::Write(firmware()->CachePath(), before));
 
+        // The record of the flash is written durably, off the window's thread.
+        QMutex mutex;
+        QList<QThread *> cacheWriters;
+        const QString cachePath = firmware()->CachePath();
+        DurableFile::s_writeSeam = [&mutex, &cacheWriters, cachePath](const QString &path) {
+            if (path == cachePath) {
+                QMutexLocker lock(&mutex);
+                cacheWriters.append(QThread::currentThread());
+            }
+        };
+        auto restoreSeam = qScopeGuard([]() { DurableFile::s_writeSeam = nullptr; });
         QList<FirmwareUpdateFlow::Stage> stages;
         bool pausedWhileFlashing = false;
         auto connection = connect(firmware(), &FirmwareUpdateFlow::stageChanged, this,
@@ -1305,6 +1415,12 @@ private slots:
         const FirmwareUpdateCache::Table after = firmware()->LastUpdates();
         QCOMPARE(after.value(QStringLiteral("FW1")), QDate::currentDate());
         QCOMPARE(after.value(QStringLiteral("OTHER")), QDate(2022, 5, 5));
+        {
+            QMutexLocker lock(&mutex);
+            QVERIFY2(!cacheWriters.isEmpty(), "the record of the flash was not written as a durable write");
+            for (QThread *writer : std::as_const(cacheWriters))
+                QVERIFY2(writer != QThread::currentThread(), "the record of the flash was written on the window's thread");
+        }
         // The refresh runs again and reads the new firmware.
         QTRY_COMPARE_WITH_TIMEOUT(printerObject(QStringLiteral("FW1"))->Firmware(), QStringLiteral("VT450 1.20"),
                                   10000);

@@ -9,6 +9,7 @@
 // package kept and the command that installs it; the same archive altered
 // after signing is refused.
 
+#include "LMApplication.h"
 #include "QMessageBoxHelper.h"
 #include "Repository.h"
 #include "SoftwareUpdateFlow.h"
@@ -46,6 +47,16 @@ private:
     int m_quits = 0;
 
     QString scratch(const QString &name) const { return m_scratch.filePath(name); }
+    // A copy of the kept package made for the installer: its name, in a
+    // hand-over folder in the temporary location.
+    bool isHandOverCopy(const QString &path) const
+    {
+        const QFileInfo copy(path);
+        return copy.fileName() == QFileInfo(keptPackage()).fileName()
+            && copy.absoluteDir().dirName().startsWith(LMApplication::s_updateHandOverPrefix)
+            && copy.absoluteDir().absolutePath().section(QLatin1Char('/'), 0, -2)
+            == QDir(QDir::tempPath()).absolutePath();
+    }
     QString keptPackage() const
     {
         return scratch(QStringLiteral("station/updates/zovlumo_%1.deb").arg(s_version));
@@ -194,10 +205,11 @@ private slots:
             QCOMPARE(m_quits, 1);
         }
 
-        // The opener got the kept package itself, a file named *.deb in the
-        // station's folder that dpkg reads as the station's version.
+        // The opener got a copy of the kept package, a file of the same name
+        // in a hand-over folder of the run, that dpkg reads as the
+        // station's version.
         const QString handed = QString::fromUtf8(ReadFile(scratch(QStringLiteral("taken/handed.txt"))));
-        QCOMPARE(handed, keptPackage());
+        QVERIFY2(isHandOverCopy(handed), qPrintable(handed));
         QVERIFY(ReadFile(scratch(QStringLiteral("taken/handed.deb"))) == package);
         QVERIFY(ReadFile(keptPackage()) == package);
         QString fields;
@@ -300,7 +312,7 @@ private slots:
         QVERIFY(flow->Check());
         QVERIFY(settled(flow.get()));
         QCOMPARE(m_quits, 1);
-        QCOMPARE(QString::fromUtf8(ReadFile(scratch(QStringLiteral("taken/handed.txt")))), keptPackage());
+        QVERIFY(isHandOverCopy(QString::fromUtf8(ReadFile(scratch(QStringLiteral("taken/handed.txt"))))));
         QVERIFY(ReadFile(keptPackage()) == package);
     }
 

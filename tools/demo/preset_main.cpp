@@ -2,6 +2,7 @@
 // dialog, so a station started where nobody answers (a demo, a test) goes
 // straight to work:
 //     zovlumo-preset <program folder> <language code> <region code>
+//     zovlumo-preset --help | --version
 // The program folder is the one that holds the program and its lists; the
 // station's folder is decided from it as the program decides it (beside the
 // program, or ~/ZovLumo for an installed one). Its repository is made when
@@ -15,7 +16,9 @@
 #include "LMRepository.h"
 #include "LanguageChooserDialog.h"
 #include "LanguageHelper.h"
+#include "ProgramArguments.h"
 #include "Repository.h"
+#include "ZovVersion.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -44,13 +47,25 @@ int fail(const QString &text)
 int main(int argc, char *argv[])
 {
     qInstallMessageHandler(warningsOnly);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Makes the first-start choice of language and region of a station without its dialog, "
+                       "and prints the station's folder."));
+    parser.addPositionalArgument(QStringLiteral("program"),
+                                 QStringLiteral("The folder that holds the program and its lists."));
+    parser.addPositionalArgument(QStringLiteral("language"), QStringLiteral("A language code of languages.txt."));
+    parser.addPositionalArgument(QStringLiteral("region"), QStringLiteral("A region code of regions.txt."));
+    const ProgramArguments::Outcome outcome =
+        ProgramArguments::Parse(parser, arguments, QStringLiteral("zovlumo-preset " ZOVLUMO_VERSION), 3, 3);
+    if (outcome != ProgramArguments::Run)
+        return ProgramArguments::ExitCode(outcome);
     QCoreApplication app(argc, argv);
-    const QStringList arguments = app.arguments();
-    if (arguments.size() != 4)
-        return fail(QStringLiteral("usage: zovlumo-preset <program folder> <language code> <region code>"));
-    const QString program = arguments.at(1);
-    const QString language = arguments.at(2);
-    const QString region = arguments.at(3);
+    const QString program = parser.positionalArguments().at(0);
+    const QString language = parser.positionalArguments().at(1);
+    const QString region = parser.positionalArguments().at(2);
     if (!QFileInfo(program).isDir())
         return fail(QStringLiteral("%1 is not a folder").arg(program));
     Repository::Create(program, Repository::ChooseDataDirectory(program, QDir::homePath()));

@@ -1,4 +1,4 @@
-// zovlumo-render [output folder] [name filter]
+// zovlumo-render [output folder] [name filter]   (--help, --version)
 // Renders every window and dialog of the station offscreen into PNG files.
 // The windows run inside a real application object whose program folder is
 // a private temporary one (settings, borders and the event registry are
@@ -8,7 +8,9 @@
 
 #include "LMApplication.h"
 #include "Mapper.h"
+#include "ProgramArguments.h"
 #include "Repository.h"
+#include "ZovVersion.h"
 
 #include <QTemporaryDir>
 
@@ -16,10 +18,30 @@
 
 int main(int argc, char **argv)
 {
+    // The command line first: --help, --version and a refused one make
+    // nothing.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Renders every window and dialog of the station offscreen into PNG files."));
+    parser.addPositionalArgument(QStringLiteral("folder"),
+                                 QStringLiteral("The folder the pictures go to (made when missing; \"renders\" "
+                                                "when not given)."),
+                                 QStringLiteral("[folder]"));
+    parser.addPositionalArgument(QStringLiteral("filter"),
+                                 QStringLiteral("Only the renders whose name contains this text."),
+                                 QStringLiteral("[filter]"));
+    const ProgramArguments::Outcome outcome =
+        ProgramArguments::Parse(parser, arguments, QStringLiteral("zovlumo-render " ZOVLUMO_VERSION), 0, 2);
+    if (outcome != ProgramArguments::Run)
+        return ProgramArguments::ExitCode(outcome);
+    const QStringList args = parser.positionalArguments();
+
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     LMApplication app(argc, argv);
-    const QStringList args = app.arguments();
     QTemporaryDir programFolder;
     if (!programFolder.isValid()) {
         std::fprintf(stderr, "no temporary folder: %s\n", qPrintable(programFolder.errorString()));
@@ -33,8 +55,8 @@ int main(int argc, char **argv)
     }
     if (!render::PrepareProgramFolder(app))
         std::fprintf(stderr, "the station's settings could not be saved in %s\n", qPrintable(programFolder.path()));
-    render::SetOutputFolder(args.size() > 1 ? args.at(1) : QStringLiteral("renders"));
-    const QString filter = args.size() > 2 ? args.at(2) : QString();
+    render::SetOutputFolder(args.size() > 0 ? args.at(0) : QStringLiteral("renders"));
+    const QString filter = args.size() > 1 ? args.at(1) : QString();
     // Every window in each language, as the operator of that language sees
     // it; the renders that start the services come last, once, in English.
     const QStringList languages = render::Languages();

@@ -234,6 +234,11 @@ public:
     // ended and a day has passed.
     static const QString s_updateHandOverPrefix;
     static constexpr qint64 s_updateHandOverKeepSeconds = 24 * 3600;
+    // Writes a stop cut short, removed by every start before anything is
+    // read: unfinished print files, temporaries of the rewrites of the
+    // records and of the station's files in "txt" (DurableFile's), records
+    // whose file is gone.
+    void RemoveUnfinishedWrites();
 
 private slots:
     void onPrintersAdded();
@@ -270,10 +275,6 @@ private:
     // photo it was made from so that one of them prints, never both. One
     // job after the other, each on what the one before left:
     void collectLeftoverFiles();
-    // Writes a stop cut short: unfinished print files, temporaries of the
-    // records' rewrites (in "queue" and the records' folder "txt"), records
-    // whose file is gone.
-    void removeUnfinishedWrites();
     // A prepared file whose page was on its way to a printer when an earlier
     // run stopped: that page counts as printed, with an event. The file is
     // kept where printed files go (and its event written) before its count

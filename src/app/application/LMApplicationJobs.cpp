@@ -673,7 +673,7 @@ ZovEnums::ZovMediaSize LMApplication::MediaSizeFromPreparedName(const QString &f
 
 void LMApplication::collectLeftoverFiles()
 {
-    removeUnfinishedWrites();
+    RemoveUnfinishedWrites();
     const QDir queue(GetQueueFolderPath());
     const QStringList files = queue.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QString &name : files) {
@@ -693,7 +693,7 @@ void LMApplication::collectLeftoverFiles()
     pairDuplexLeftovers();
 }
 
-void LMApplication::removeUnfinishedWrites()
+void LMApplication::RemoveUnfinishedWrites()
 {
     const QDir queue(GetQueueFolderPath());
     // Print files a stop interrupted while they were written never became

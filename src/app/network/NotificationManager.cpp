@@ -3,6 +3,7 @@
 #include "EmailAddress.h"
 #include "FileSystemHelper.h"
 #include "IZovManager.h"
+#include "LatestFileWriter.h"
 #include "LMRepository.h"
 #include "MimeHtml.h"
 #include "MimeMessage.h"
@@ -15,7 +16,6 @@
 #include <QDebug>
 #include <QFile>
 #include <QLocale>
-#include <QSaveFile>
 #include <QStringConverter>
 #include <QTextStream>
 #include <QTimer>
@@ -186,17 +186,8 @@ bool NotificationManager::readAlertsCache()
 
 bool NotificationManager::writeAlertsCache()
 {
-    const QString path = alertsCacheFilePath();
-    // Written beside the old file and swapped in when complete, so a crash
-    // midway never leaves half a cache behind.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qDebug() << "NotificationManager::writeAlertsCache Could not write to file:" << path
-                 << "Error string:" << file.errorString();
-        return false;
-    }
-
-    QDataStream out(&file);
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setVersion(s_alertsCacheStreamVersion);
     QStringList serials = m_sentAlerts.keys();
     serials.sort();
@@ -207,13 +198,27 @@ bool NotificationManager::writeAlertsCache()
         for (int code : codes)
             out << qint32(code);
     }
-
-    if (out.status() != QDataStream::Ok || !file.commit()) {
-        qDebug() << "NotificationManager::writeAlertsCache Could not write to file:" << path
-                 << "Error string:" << file.errorString();
+    if (out.status() != QDataStream::Ok)
         return false;
+
+    // Written beside the old file and swapped in when complete (a stop
+    // midway leaves the old file and a temporary the next start removes),
+    // on the writer's thread: the window never waits for the disk.
+    if (!m_cacheWriter) {
+        const QString path = alertsCacheFilePath();
+        m_cacheWriter = std::make_unique<LatestFileWriter>(path, [path](bool ok, const QString &error) {
+            if (!ok)
+                qDebug() << "NotificationManager::writeAlertsCache Could not write to file:" << path
+                         << "Error string:" << error;
+        });
     }
+    m_cacheWriter->Write(bytes);
     return true;
+}
+
+bool NotificationManager::FlushAlertsCache(int timeoutMs)
+{
+    return !m_cacheWriter || m_cacheWriter->Flush(timeoutMs);
 }
 
 // ---------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include <memory>
 
 class IZovManager;
+class LatestFileWriter;
 class LMRepository;
 class QTimer;
 class SettingsModel;
@@ -86,6 +87,10 @@ public:
     // second once connected) and starts no other. What is cut short
     // switches no service off.
     void StopSending();
+    // Waits until the cache's content handed over so far is written (at
+    // most `timeoutMs`); for tests. The cache is written on a thread of its
+    // own; at the manager's end what is pending is written.
+    bool FlushAlertsCache(int timeoutMs);
     // Whether alerts or the daily mail are being handed to the server.
     bool IsSending() const { return m_alertsSending || m_scheduledSending; }
     // Milliseconds from now to the next daily send.
@@ -204,6 +209,9 @@ private:
     QTimer *m_dailyTimer = nullptr;
     SettingsModel *m_settings = nullptr;
     QHash<QString, QList<int>> m_sentAlerts;
+    // Writes the cache off the window's thread, which never waits for a
+    // durable write (made on the first write).
+    std::unique_ptr<LatestFileWriter> m_cacheWriter;
 
     // The delayed daily send while a printer was busy.
     QTimer *m_retryTimer = nullptr;

@@ -1,12 +1,12 @@
 #include "FirmwareUpdateCache.h"
 
+#include "DurableFile.h"
 #include "FileSystemHelper.h"
 #include "LMApplication.h"
 
 #include <QDataStream>
 #include <QDebug>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <algorithm>
@@ -77,14 +77,12 @@ bool FirmwareUpdateCache::Read(const QString &path, Table *table)
 
 bool FirmwareUpdateCache::Write(const QString &path, const Table &table)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qDebug() << "FirmwareUpdateCache::Write cannot open" << path << file.errorString();
-        return false;
-    }
-    const QByteArray bytes = Serialize(table);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        qDebug() << "FirmwareUpdateCache::Write cannot write" << path << file.errorString();
+    // Through a temporary beside it that the next start removes when a stop
+    // cuts the write short (DurableFile's), flushed before it replaces the
+    // old file.
+    QString error;
+    if (!DurableFile::WriteAtomically(path, Serialize(table), &error)) {
+        qDebug() << "FirmwareUpdateCache::Write cannot write" << path << error;
         return false;
     }
     return true;

@@ -22,7 +22,8 @@ public:
     // cannot be opened or is damaged.
     static bool Read(const QString &path, Table *table);
     // Writes the whole table; the old file is replaced only by a complete
-    // new one. The folder is not made here.
+    // new one, flushed to the disk (a durable write: never on the window's
+    // thread). The folder is not made here.
     static bool Write(const QString &path, const Table &table);
 
     static QByteArray Serialize(const Table &table);

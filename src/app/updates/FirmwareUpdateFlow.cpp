@@ -254,8 +254,18 @@ void FirmwareUpdateFlow::onUnpacked()
     const QString serial = m_serial;
     const QString firmware = m_package.firmwarePath;
     const QStringList colours = m_package.colorDataPaths;
-    m_flashWatcher.setFuture(QtConcurrent::run([zovInterface, serial, firmware, colours]() {
-        return zovInterface->UpdateFirmware(serial, firmware, colours);
+    const QString cachePath = m_cachePath;
+    m_flashWatcher.setFuture(QtConcurrent::run([zovInterface, serial, firmware, colours, cachePath]() {
+        const bool flashed = zovInterface->UpdateFirmware(serial, firmware, colours);
+        // The record of the flash is written here, on the worker: the
+        // window never waits for a durable write.
+        if (flashed) {
+            FirmwareUpdateCache::Table table;
+            FirmwareUpdateCache::Read(cachePath, &table);
+            table.insert(serial, QDate::currentDate());
+            FirmwareUpdateCache::Write(cachePath, table);
+        }
+        return flashed;
     }));
 }
 
@@ -263,11 +273,6 @@ void FirmwareUpdateFlow::onFlashed()
 {
     const bool ok = m_flashWatcher.result();
     qDebug() << "FirmwareUpdateFlow::onFlashed" << m_serial << ok;
-    if (ok) {
-        FirmwareUpdateCache::Table table = LastUpdates();
-        table.insert(m_serial, QDate::currentDate());
-        FirmwareUpdateCache::Write(m_cachePath, table);
-    }
     m_work.reset();
     if (ok)
         QMessageBoxHelper::ShowSimpleAlert(tr("Firmware updated successfully"));

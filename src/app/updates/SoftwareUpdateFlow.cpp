@@ -2,6 +2,8 @@
 
 #include "ChildProgram.h"
 #include "DurableFile.h"
+#include "FolderSwap.h"
+#include "LMApplication.h"
 #include "PackageSignature.h"
 #include "QMessageBoxHelper.h"
 #include "Repository.h"
@@ -11,6 +13,7 @@
 #include "UpdateSettings.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -22,6 +25,7 @@
 #include <QtConcurrent>
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -390,6 +394,13 @@ void SoftwareUpdateFlow::dropPackage()
 
 namespace {
 
+// The default application the query named: several may be named, the first
+// is the one that opens the package.
+QString firstEntry(const QString &output)
+{
+    return output.section(QLatin1Char(';'), 0, 0).trimmed();
+}
+
 // The kept package as it may be handed over: a file of its own (no link, one
 // name) of the station's user; empty when it is, else why not.
 QString packageFileRefusal(const QString &path)
@@ -507,10 +518,12 @@ SoftwareUpdateFlow::HandOverCheck SoftwareUpdateFlow::checkHandOver(const QStrin
     if (!CheckPackageFolder(false, &check.refused))
         return check;
     check.refused = packageFileRefusal(package);
-    if (check.refused.isEmpty() && (sha256.isEmpty() || PackageSignature::FileSha256(package) != sha256))
-        check.refused = tr("The kept package %1 was changed after it was verified").arg(package);
-    if (!check.refused.isEmpty() || query.isEmpty())
+    if (!check.refused.isEmpty())
         return check;
+    if (query.isEmpty()) {
+        check.copy = copyForHandOver(package, sha256, stop, &check.refused);
+        return check;
+    }
 
     check.queried = true;
     const QString program = query.first();
@@ -542,7 +555,100 @@ SoftwareUpdateFlow::HandOverCheck SoftwareUpdateFlow::checkHandOver(const QStrin
     const QString errors = QString::fromLocal8Bit(run.standardError.left(2000)).trimmed();
     if (!errors.isEmpty())
         answer.how += QStringLiteral(": ") + errors;
+    // The package is copied for the opener only once the query named an
+    // installer: the copy is checked after the query, right before the
+    // opener starts.
+    if (answer.exited && answer.exitCode == 0 && IsPackageInstaller(firstEntry(answer.output)))
+        check.copy = copyForHandOver(package, sha256, stop, &check.refused);
     return check;
+}
+
+QString SoftwareUpdateFlow::copyForHandOver(const QString &package, const QByteArray &sha256,
+                                            const std::shared_ptr<std::atomic<bool>> &stop, QString *refused)
+{
+    const QString changed = tr("The kept package %1 was changed after it was verified").arg(package);
+    const QString uncopied = tr("The package could not be kept in %1");
+    // Read through one descriptor: a file of its own of the station's user,
+    // never followed through a link.
+    const int in = ::open(QFile::encodeName(package).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat info;
+    if (in < 0 || ::fstat(in, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1
+        || info.st_uid != ::geteuid() || sha256.isEmpty()) {
+        if (in >= 0)
+            ::close(in);
+        *refused = changed;
+        return QString();
+    }
+    QByteArray folderName = QFile::encodeName(QDir(QDir::tempPath()).filePath(
+        LMApplication::s_updateHandOverPrefix + QStringLiteral("XXXXXX")));
+    if (!::mkdtemp(folderName.data())) {
+        *refused = uncopied.arg(QDir::tempPath()) + QStringLiteral(": ") + qt_error_string(errno);
+        ::close(in);
+        return QString();
+    }
+    const QString folder = QFile::decodeName(folderName);
+    // Its run's lock: no start removes it while this station runs.
+    TempFolder::HoldWhileRunning(folder);
+    const QString copy = QDir(folder).filePath(QFileInfo(package).fileName());
+    const int out = ::open(QFile::encodeName(copy).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                           0600);
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    bool ok = out >= 0;
+    int code = ok ? 0 : errno;
+    QByteArray chunk(256 * 1024, Qt::Uninitialized);
+    while (ok && !*stop) {
+        const ssize_t got = ::read(in, chunk.data(), size_t(chunk.size()));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            ok = false;
+            code = errno;
+            break;
+        }
+        if (got == 0)
+            break;
+        digest.addData(QByteArrayView(chunk.constData(), got));
+        for (ssize_t at = 0; ok && at < got;) {
+            const ssize_t put = ::write(out, chunk.constData() + at, size_t(got - at));
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put <= 0) {
+                ok = false;
+                code = put < 0 ? errno : EIO;
+            }
+            at += qMax<ssize_t>(put, 0);
+        }
+    }
+    ::close(in);
+    if (out >= 0) {
+        if (ok && ::fchmod(out, 0400) != 0) {
+            ok = false;
+            code = errno;
+        }
+        if (::close(out) != 0 && ok) {
+            ok = false;
+            code = errno;
+        }
+    }
+    if (ok && !*stop && digest.result() == sha256)
+        return copy;
+    FolderSwap::RemoveTree(folder);
+    if (*stop)
+        *refused = tr("The package could not be kept in %1").arg(folder);
+    else if (!ok)
+        *refused = uncopied.arg(folder) + QStringLiteral(": ") + qt_error_string(code);
+    else
+        *refused = changed;
+    qWarning().noquote() << "SoftwareUpdateFlow: no copy of" << package << "handed over:" << *refused;
+    return QString();
+}
+
+void SoftwareUpdateFlow::dropHandOverCopy()
+{
+    if (m_handOverCopy.isEmpty())
+        return;
+    FolderSwap::RemoveTree(QFileInfo(m_handOverCopy).absolutePath());
+    m_handOverCopy.clear();
 }
 
 void SoftwareUpdateFlow::onHandOverChecked()
@@ -558,14 +664,15 @@ void SoftwareUpdateFlow::onHandOverChecked()
                                            check.refused);
         return;
     }
+    m_handOverCopy = check.copy;
     if (!check.queried) {
-        const bool taken = installer() && installer()(QUrl::fromLocalFile(m_packagePath));
+        const bool taken = installer() && installer()(QUrl::fromLocalFile(m_handOverCopy));
         onOpenerAnswered(taken ? Taken : NotTaken, taken ? QStringLiteral("taken") : QStringLiteral("refused"));
         return;
     }
     const ChildAnswer &answer = check.query;
     // Several entries may be named; the first is the one that opens it.
-    const QString entry = answer.output.section(QLatin1Char(';'), 0, 0).trimmed();
+    const QString entry = firstEntry(answer.output);
     if (!answer.exited || answer.exitCode != 0) {
         onOpenerAnswered(NotTaken, QStringLiteral("the default application for %1 is not known (%2)")
                                        .arg(s_debianPackageType, answer.how));
@@ -641,7 +748,7 @@ void SoftwareUpdateFlow::runChild(const QString &program, const QStringList &arg
 
 void SoftwareUpdateFlow::startOpener()
 {
-    runChild(openerProgram(), opener().arguments + QStringList{m_packagePath}, opener().timeoutMs,
+    runChild(openerProgram(), opener().arguments + QStringList{m_handOverCopy}, opener().timeoutMs,
              [this](const ChildAnswer &answer) {
                  if (answer.timedOut)
                      onOpenerAnswered(NoAnswer, answer.how);
@@ -698,6 +805,8 @@ void SoftwareUpdateFlow::onOpenerAnswered(HandOver result, const QString &how)
         return;
     }
     if (result == NotTaken) {
+        // Nothing reads the copy: it goes (the kept package stays).
+        dropHandOverCopy();
         qWarning().noquote() << "SoftwareUpdateFlow::Install not handed to the installer (" + how
                                     + "); the station keeps running, the package stays in" << m_packagePath;
         setStage(Ready);

@@ -31,7 +31,15 @@ class QTimer;
 // packages (xdg-mime, whose answer is read up to a few KiB); only when that
 // is a known package installer is the package handed to it (xdg-open). Both
 // run as child programs with a time-out, never waited for on the GUI
-// thread. The station quits only once
+// thread. What the opener is given is not the kept package but a copy of
+// it, made after the query through one descriptor into a hand-over folder
+// of this run in the temporary location ("zovlumo-update-" and six
+// letters), its digest taken from the bytes as they are copied and
+// compared with the verified one, and made read-only: a change of the kept
+// package at any time after its check never reaches the installer. The
+// folder outlives the station (the installer reads it after the station
+// quit); a later start removes it a day after its run ended. The station
+// quits only once
 // the opener answered that the installer took the package: xdg-open ends
 // with 0 whenever it started any program, and an archive manager or a
 // browser that opens the package installs nothing. When no installer took
@@ -184,7 +192,14 @@ private:
         QString refused;        // why the kept package is not handed over
         bool queried = false;
         ChildAnswer query;
+        QString copy;           // the verified copy the opener is given
     };
+    // The verified copy of the package in a new hand-over folder, or empty
+    // with why not in `refused`.
+    static QString copyForHandOver(const QString &package, const QByteArray &sha256,
+                                   const std::shared_ptr<std::atomic<bool>> &stop, QString *refused);
+    // Removes the copy's folder (when nothing took it).
+    void dropHandOverCopy();
     // query: the program and its arguments; empty: none is run.
     static HandOverCheck checkHandOver(const QString &package, const QByteArray &sha256, const QStringList &query,
                                        int queryTimeoutMs, std::shared_ptr<std::atomic<bool>> stop);
@@ -205,6 +220,8 @@ private:
     // the package moves out of it in one rename.
     std::unique_ptr<QTemporaryDir> m_unpacked;
     QByteArray m_packageSha256;
+    // The copy handed to the opener, in its hand-over folder.
+    QString m_handOverCopy;
     QFutureWatcher<Kept> m_unpackWatcher;
     QFutureWatcher<HandOverCheck> m_handOverWatcher;
     // Set when the flow goes: a query still running is ended.

@@ -1,0 +1,84 @@
+#include "ProgramArguments.h"
+
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace {
+
+void print(FILE *to, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), to);
+    std::fflush(to);
+}
+
+} // namespace
+
+void ProgramArguments::AddToolkitOptions(QCommandLineParser &parser)
+{
+    // Those that take a value, then those that do not.
+    for (const char *name : {"platform", "platformpluginpath", "platformtheme", "plugin", "display", "style",
+                             "stylesheet", "qwindowgeometry", "geometry", "qwindowtitle", "title", "qwindowicon",
+                             "session", "name", "widgetcount"}) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        if (qstrcmp(name, "widgetcount") == 0)
+            option = QCommandLineOption(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char *name : {"reverse", "nograb", "dograb", "sync"}) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+ProgramArguments::Outcome ProgramArguments::Parse(QCommandLineParser &parser, const QStringList &arguments,
+                                                  const QString &versionLine, int minimum, int maximum)
+{
+    const QString program = arguments.isEmpty() ? QString() : QFileInfo(arguments.first()).fileName();
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Shows this help and ends."));
+    const QCommandLineOption showVersion({QStringLiteral("v"), QStringLiteral("version")},
+                                         QStringLiteral("Shows the version and ends."));
+    parser.addOption(help);
+    parser.addOption(showVersion);
+    // The usage names the program as it was started (the parser would ask
+    // an application object, and there is none yet).
+    auto usage = [&parser, &program]() {
+        QString text = parser.helpText();
+        text.replace(QStringLiteral("<executable_name>"), program);
+        return text;
+    };
+    if (!parser.parse(arguments)) {
+        print(stderr, QStringLiteral("%1: %2\n\n%3").arg(program, parser.errorText(), usage()));
+        return Refused;
+    }
+    if (parser.isSet(help)) {
+        print(stdout, usage());
+        return Answered;
+    }
+    if (parser.isSet(showVersion)) {
+        print(stdout, versionLine + QLatin1Char('\n'));
+        return Answered;
+    }
+    const QStringList positional = parser.positionalArguments();
+    for (const QString &argument : positional) {
+        // Only after "--" can one get here: still not a name.
+        if (argument.startsWith(QLatin1Char('-'))) {
+            print(stderr, QStringLiteral("%1: %2 is an option, not a name (write ./%2 for a folder of that name)\n\n%3")
+                              .arg(program, argument, usage()));
+            return Refused;
+        }
+    }
+    if (positional.size() < minimum || positional.size() > maximum) {
+        print(stderr, QStringLiteral("%1: %2 arguments given, %3 taken\n\n%4")
+                          .arg(program, QString::number(positional.size()),
+                               minimum == maximum ? QString::number(minimum)
+                                                  : QStringLiteral("%1 to %2").arg(minimum).arg(maximum),
+                               usage()));
+        return Refused;
+    }
+    return Run;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+
+// The command line of the station's programs, read one way everywhere: a
+// QCommandLineParser with --help and --version, the program's named
+// options, and its positional arguments (names, folders). An argument that
+// starts with '-' is always an option, never a folder or a name: an unknown
+// one is refused. Used before any application object exists, so that
+// --help and --version need no display and make no folder.
+class ProgramArguments
+{
+public:
+    enum Outcome {
+        Run,      // go on with the parser's values
+        Answered, // the help or the version was printed: end with 0
+        Refused,  // the reason and the usage went to standard error
+    };
+    // `arguments`: the program's name first, as in argv. The parser holds
+    // the program's own options and positional arguments (with its
+    // description); --help and --version are added here. Single-dash words
+    // are long options ("-platform xcb", as the toolkit takes them).
+    // `versionLine`: what --version prints ("zovlumo 1.2.22").
+    // `minimum`/`maximum`: how many positional arguments it takes.
+    static Outcome Parse(QCommandLineParser &parser, const QStringList &arguments, const QString &versionLine,
+                         int minimum, int maximum);
+    // The exit code of an outcome other than Run.
+    static int ExitCode(Outcome outcome) { return outcome == Refused ? 2 : 0; }
+    // The toolkit's own options a program with windows is started with
+    // (-platform, -display, -style, ...), taken and left to the toolkit.
+    static void AddToolkitOptions(QCommandLineParser &parser);
+};

@@ -1,0 +1,71 @@
+#!/bin/bash
+# The command line of the project's programs:
+#   test_program_arguments.sh <zovlumo> <zovlumo-render> <zovlumo-preset>
+# --help prints the usage and ends with 0, --version prints the version and
+# ends with 0, an unknown option or a word that starts with '-' is refused
+# (non-zero, the reason on standard error): none of them makes a file or a
+# folder, nor needs a display.
+set -u
+station="$1"
+render="$2"
+preset="$3"
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# program | arguments | expected exit (0 or "nonzero") | text expected on
+# stdout (0) or stderr (nonzero)
+check() {
+  local program="$1" expected="$2" text="$3"
+  shift 3
+  local here="$work/run"
+  rm -rf "$here"
+  mkdir "$here"
+  (cd "$here" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$work/home" \
+     timeout 120 "$program" "$@" >"$work/out" 2>"$work/err")
+  local code=$?
+  local name
+  name="$(basename "$program") $*"
+  if [ "$expected" = 0 ]; then
+    [ "$code" = 0 ] || fail "$name ended with $code: $(cat "$work/err")"
+    grep -qF -- "$text" "$work/out" || fail "$name printed no \"$text\": $(cat "$work/out")"
+  else
+    { [ "$code" != 0 ] && [ "$code" != 124 ]; } || fail "$name ended with $code, not as refused"
+    grep -qF -- "$text" "$work/err" || fail "$name said no \"$text\" on standard error: $(cat "$work/err")"
+  fi
+  local left
+  left="$(cd "$here" && find . -mindepth 1)"
+  [ -z "$left" ] || fail "$name made $left"
+  [ ! -e "$work/home" ] || fail "$name made files in the home folder"
+  rm -rf "$work/home"
+}
+
+version_line() { "$1" --version 2>/dev/null; }
+
+for program in "$render" "$preset" "$station"; do
+  base="$(basename "$program")"
+  check "$program" 0 "Usage: $base" --help
+  check "$program" 0 "Usage: $base" -h
+  check "$program" 0 "$base " --version
+  check "$program" nonzero "Unknown option 'x'" -x
+  check "$program" nonzero "Unknown option 'help-me'" --help-me
+  check "$program" nonzero "-x is an option, not a name" -- -x
+done
+# The renderer's output folder is never an option, wherever it stands.
+check "$render" nonzero "Unexpected value after '--help'" out --help=yes
+check "$render" nonzero "arguments given" a b c
+check "$preset" nonzero "arguments given" a b
+check "$station" nonzero "arguments given" folder
+[ "$(version_line "$station")" = "zovlumo $(version_line "$station" | cut -d' ' -f2)" ] \
+  || fail "zovlumo --version does not print \"zovlumo <version>\""
+
+if [ "$failures" != 0 ]; then
+  echo "$failures check(s) failed" >&2
+  exit 1
+fi
+echo "every program reads its command line as documented"
