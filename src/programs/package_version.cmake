@@ -6,7 +6,7 @@
 #   the release                        <number>                           1.2.22
 #   a commit before the release        <number>~git<UTC time>.<hash>      1.2.22~git20261215184100.4f0c2a9e1b
 #   a commit after the release         <number>+git<UTC time>.<hash>      1.2.22+git20261217090000.77ab01c3d2
-#   uncommitted changes                <commit's version>.dirty<UTC time> 1.2.22~git20261215184100.4f0c2a9e1b.dirty20261216101500
+#   uncommitted changes                <commit's version>.dirty<seconds>  1.2.22~git20261215184100.4f0c2a9e1b.dirty1797416100
 #   sources without git                <number>~git<UTC time>.src         1.2.22~git20261216101500.src
 # The time is the commit's own (its committer time, in UTC), which every
 # clone has, shallow or full, so the builds of a branch are ordered by when
@@ -17,8 +17,9 @@
 # (made later than the commit the tag v<number> names) lies between the
 # release and the next number. A build of the tagged commit itself stays
 # below its release. A tree with uncommitted changes extends its commit's
-# version by the time of its newest changed file: above the commit, below
-# the next one. Without git (a copied source tree) the time of the build
+# version by the time of its newest changed file (in seconds since 1970,
+# which keeps the package's file name within the length Debian's checker
+# allows): above the commit, below the next one. Without git (a copied source tree) the time of the build
 # folder's first build (SOURCE_DATE_EPOCH where set) stands in for the
 # commit's.
 #
@@ -86,8 +87,8 @@ function(_zov_format_time variable seconds format)
   set(${variable} "${_text}" PARENT_SCOPE)
 endfunction()
 
-# _zov_newest_change(<variable> <source folder> <status lines>): the UTC
-# time (YYYYMMDDhhmmss) of the newest changed file; a file that is gone
+# _zov_newest_change(<variable> <source folder> <status lines>): the time
+# (seconds since 1970) of the newest changed file; a file that is gone
 # counts with its folder, which changed when it went.
 function(_zov_newest_change variable source lines)
   set(_newest "")
@@ -106,13 +107,13 @@ function(_zov_newest_change variable source lines)
       endif()
       get_filename_component(_file "${_file}" DIRECTORY)
     endforeach()
-    file(TIMESTAMP "${_file}" _time "%Y%m%d%H%M%S" UTC)
-    if(_time MATCHES "^[0-9]+$" AND (_newest STREQUAL "" OR _time STRGREATER _newest))
+    file(TIMESTAMP "${_file}" _time "%s" UTC)
+    if(_time MATCHES "^[0-9]+$" AND (_newest STREQUAL "" OR _time GREATER _newest))
       set(_newest "${_time}")
     endif()
   endforeach()
   if(_newest STREQUAL "")
-    string(TIMESTAMP _newest "%Y%m%d%H%M%S" UTC)
+    string(TIMESTAMP _newest "%s" UTC)
   endif()
   set(${variable} "${_newest}" PARENT_SCOPE)
 endfunction()
@@ -188,7 +189,7 @@ function(zov_package_version variable number source release)
       _zov_newest_change(_dirty "${source}" "${_changes}")
       list(SUBLIST _changes 0 5 _some)
       list(JOIN _some "\n  " _some)
-      set(_what "${source} has uncommitted changes (${_changed} file(s), among them\n  ${_some}\n)")
+      set(_what "${source} has uncommitted changes in ${_changed} file(s), among them:\n  ${_some}")
       if(release)
         message(FATAL_ERROR "${_what}\nA release is made only of a commit: commit the changes, or "
                             "put them aside (git stash), and build again.")
