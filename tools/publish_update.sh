@@ -18,6 +18,11 @@
 #              firmware version with more than one dot is refused
 #   --out      the web root of the update server (the folder that holds
 #              "files/")
+#   --no-package-check
+#              for a test or staging server only: signs a software update
+#              whatever its update.deb is (a development build, or an
+#              archive a test needs the station to refuse), without the
+#              checks below
 #
 # Writes into WEB_ROOT/files/ZOVLM/FOLDER/, in this order:
 #   <archive name>       a copy of the archive
@@ -49,7 +54,7 @@
 # (zovlumo) of the version announced: a release's package, never a
 # development build (a version with "~" or "+", such as 1.2.23~git...). The
 # package's fields are read with dpkg-deb. Firmware archives are not asked
-# for one.
+# for one, nor is an archive published with --no-package-check.
 #
 # The signature statement is five text lines, each ending in a line feed:
 #   format=zovlumo-update-1
@@ -71,9 +76,10 @@ usage() {
   exit 2
 }
 
-key="" archive="" folder="" version="" out=""
+key="" archive="" folder="" version="" out="" package_check=1
 while (($#)); do
   case "$1" in
+    --no-package-check) package_check=0; shift ;;
     --key) key="${2-}"; shift 2 || usage ;;
     --archive) archive="${2-}"; shift 2 || usage ;;
     --folder) folder="${2-}"; shift 2 || usage ;;
@@ -148,7 +154,7 @@ name="$(basename -- "$archive")"
 [[ "$name" =~ ^[A-Za-z0-9][A-Za-z0-9._+-]{0,127}$ && "$name" != *..* && "$name" != latestInfo.txt ]] \
   || fail "the archive's file name must be plain letters, digits and . _ + -: $name"
 command -v openssl >/dev/null || fail "the openssl tool is missing"
-if [[ "$folder" == Updates ]]; then
+if [[ "$folder" == Updates && "$package_check" == 1 ]]; then
   command -v dpkg-deb >/dev/null || fail "dpkg-deb is missing (Debian's dpkg)"
 fi
 
@@ -169,7 +175,7 @@ cp -- "$archive" "$work/archive" || fail "the archive could not be copied: $arch
 
 # A software update: the package inside is the station's, of the version
 # announced, a release's.
-if [[ "$folder" == Updates ]]; then
+if [[ "$folder" == Updates && "$package_check" == 1 ]]; then
   python3 - "$work/archive" "$work/update.deb" <<'PYTHON' || fail "$name holds no update.deb: a software update is the station's package as update.deb in a ZIP archive"
 import shutil, sys, zipfile
 try:

@@ -165,6 +165,13 @@ done
 check "a software update without update.deb is refused" \
   refused Updates 1.2.23 "holds no update.deb" "$tmp/nodeb.zip"
 check "a firmware update needs no update.deb" publish Firmwares/VT450 1.20 "$tmp/firmware" "$tmp/nodeb.zip"
+# A test or staging server takes what the publisher says, when said.
+unchecked() {
+  (umask 077 && bash "$script" --no-package-check --key "$tmp/key.pem" --archive "$tmp/development.zip" \
+    --folder Updates --version 1.2.23 --out "$tmp/staging") >"$tmp/out" 2>&1 \
+    && test "$(cat "$tmp/staging/files/ZOVLM/Updates/latestInfo.txt")" = "1.2.23;development.zip"
+}
+check "with --no-package-check a development build is published" unchecked
 
 # ---- Links among the web root's folders -----------------------------------
 # Each folder below the web root, made by someone else as a link to a
