@@ -11,7 +11,8 @@
 # Each build is a clone of this repository checked out at the commit, built
 # in a folder beside it (RelWithDebInfo, as tools/bootstrap.sh builds, with
 # debug information, which names paths too), without tests; both lie in a
-# private temporary folder that goes at the end. CMAKE_BUILD_PARALLEL_LEVEL
+# private temporary folder that goes at the end (and stays when they
+# differ, to see why). CMAKE_BUILD_PARALLEL_LEVEL
 # sets the jobs (default: one per core). Exit code 0 when every file is the
 # same, 1 when one differs (the script names it), 2 for wrong arguments.
 set -euo pipefail
@@ -22,7 +23,8 @@ hash="$(git -c safe.directory="$root" -C "$root" rev-parse --verify "$commit^{co
   || { echo "not a commit: $commit" >&2; exit 2; }
 jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc 2>/dev/null || echo 2)}"
 work="$(mktemp -d)"
-trap 'rm -rf -- "$work"' EXIT
+keep=0
+trap '((keep)) || rm -rf -- "$work"' EXIT
 
 built=()
 for folder in "$work/one" "$work/a-second-folder/deeper"; do
@@ -48,7 +50,8 @@ for file in bin/zovlumo bin/libvelkfx.so bin/libtarnfx.so src/programs/doc/zovlu
   fi
 done
 if ((different)); then
-  echo "two builds of $hash differ" >&2
+  keep=1
+  echo "two builds of $hash differ; both are kept in $work for a look (cmp -l, readelf -S)" >&2
   exit 1
 fi
 echo "two builds of $hash in two folders are the same"
