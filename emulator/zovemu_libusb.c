@@ -3,6 +3,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "zovemu_internal.h"
@@ -854,8 +855,10 @@ int LIBUSB_CALL libusb_bulk_transfer(libusb_device_handle *handle, unsigned char
     p->hold_due = 0;
     emu_unlock();
     /* A transfer held for hold_page: nothing else of the emulator waits. */
-    for (int i = 0; hold && i < 600; i++)
-        usleep(100000);
+    for (int i = 0; hold && i < 600; i++) {
+        const struct timespec tenth = {0, 100000000L};
+        nanosleep(&tenth, NULL);
+    }
     return error;
 }
 

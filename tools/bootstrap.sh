@@ -42,9 +42,34 @@ if ((${#missing[@]})); then
     fi
     sudo="sudo"
   fi
+  # Another package manager may hold the package lock (on a fresh desktop
+  # the automatic updates often do): wait for it, up to half an hour, and
+  # say so. apt-get install waits itself (DPkg::Lock::Timeout); apt-get
+  # update does not wait for the lists' lock, so it is run again while apt
+  # says that the lock is held.
+  lock_wait=1800
+  apt_get() { # apt_get <argument>...: apt-get, once the package lock is free
+    local started=$SECONDS err rc
+    err="$(mktemp)"
+    while :; do
+      rc=0
+      $sudo apt-get -o DPkg::Lock::Timeout="$lock_wait" "$@" 2>"$err" || rc=$?
+      if ((rc != 0)) && grep -qE 'Could not get lock|Unable to lock|Unable to acquire' "$err" \
+        && ((SECONDS - started < lock_wait)); then
+        echo "Another package manager holds the package lock (e.g. the desktop's automatic updates):" \
+          "waiting for it ($((SECONDS - started)) s of at most $lock_wait s so far)..."
+        sleep 5
+        continue
+      fi
+      cat "$err" >&2
+      rm -f "$err"
+      return "$rc"
+    done
+  }
   echo "Installing: ${missing[*]}"
-  $sudo apt-get update -q
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+  echo "(If another package manager holds the package lock, this waits for it up to $((lock_wait / 60)) minutes.)"
+  apt_get update -q
+  DEBIAN_FRONTEND=noninteractive apt_get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
 # The release file, named from where this command was started.

@@ -18,6 +18,11 @@
 #              firmware version with more than one dot is refused
 #   --out      the web root of the update server (the folder that holds
 #              "files/")
+#   --no-package-check
+#              for a test or staging server only: signs a software update
+#              whatever its update.deb is (a development build, or an
+#              archive a test needs the station to refuse), without the
+#              checks below
 #
 # Writes into WEB_ROOT/files/ZOVLM/FOLDER/, in this order:
 #   <archive name>       a copy of the archive
@@ -32,8 +37,24 @@
 # into place, so a station never fetches a half-written file and a link
 # planted in the web root is never written through or published; the folder
 # is flushed before the announcement and after it. A flush that fails stops
-# the script with the reason. A private key that others can read or change
-# (any permission for the group or others) is refused.
+# the script with the reason. Every folder below the web root (files, ZOVLM,
+# Updates or Firmwares and the model folder) is entered without following
+# links, and a link among them is refused: what is published lands in the
+# web root, nowhere else.
+#
+# A private key that others can read or change (any permission for the
+# group or others), one that belongs to another user, or one that lies in a
+# folder others can write or own (any folder on its path up to /, which
+# must be the publisher's or root's and writable by no one else; a folder
+# with the sticky bit such as /tmp, where no one can rename what is not
+# theirs, may be writable by all) is refused. A link to the key is judged by
+# the file it names and that file's folders.
+#
+# A software update ("Updates") must hold update.deb, the station's package
+# (zovlumo) of the version announced: a release's package, never a
+# development build (a version with "~" or "+", such as 1.2.23~git...). The
+# package's fields are read with dpkg-deb. Firmware archives are not asked
+# for one, nor is an archive published with --no-package-check.
 #
 # The signature statement is five text lines, each ending in a line feed:
 #   format=zovlumo-update-1
@@ -46,7 +67,7 @@
 # it downloaded from, and the version is the one latestInfo.txt announced and
 # newer than what is installed.
 #
-# Needs bash, coreutils, python3 and the openssl tool. Exit code 0 on success, 2 for
+# Needs bash, coreutils, python3, dpkg-deb and the openssl tool. Exit code 0 on success, 2 for
 # wrong arguments, 1 when a step failed (a message says which).
 set -euo pipefail
 
@@ -55,9 +76,10 @@ usage() {
   exit 2
 }
 
-key="" archive="" folder="" version="" out=""
+key="" archive="" folder="" version="" out="" package_check=1
 while (($#)); do
   case "$1" in
+    --no-package-check) package_check=0; shift ;;
     --key) key="${2-}"; shift 2 || usage ;;
     --archive) archive="${2-}"; shift 2 || usage ;;
     --folder) folder="${2-}"; shift 2 || usage ;;
@@ -76,6 +98,46 @@ fail() { echo "publish_update.sh: $*" >&2; exit 1; }
 key_mode="$(stat -L -c %a -- "$key")" || fail "the permissions of $key could not be read"
 (( (8#$key_mode & 8#077) == 0 )) \
   || fail "the private key $key can be read or changed by others (mode $key_mode); make it the publisher's alone (chmod 600 $key) and make a new key pair if others may have read it"
+command -v python3 >/dev/null || fail "python3 is missing"
+# Nor is a key of another user, or one in a folder that someone else can
+# write or owns: they could swap it for theirs, or read it once swapped.
+python3 - "$key" <<'PYTHON' || exit 1
+import os, stat, sys
+
+def fail(why):
+    print("publish_update.sh: " + why, file=sys.stderr)
+    sys.exit(1)
+
+given = sys.argv[1]
+key = os.path.realpath(given)
+me = os.geteuid()
+try:
+    info = os.stat(key, follow_symlinks=False)
+except OSError as e:
+    fail("the private key %s could not be read: %s" % (given, e.strerror))
+if not stat.S_ISREG(info.st_mode):
+    fail("the private key %s is not a file" % given)
+if info.st_uid != me:
+    fail("the private key %s belongs to another user (uid %d), not to you (uid %d): sign with a key of your own"
+         % (given, info.st_uid, me))
+folder = os.path.dirname(key)
+while True:
+    try:
+        info = os.stat(folder, follow_symlinks=False)
+    except OSError as e:
+        fail("the folder %s of the private key could not be read: %s" % (folder, e.strerror))
+    mode = stat.S_IMODE(info.st_mode)
+    if info.st_uid not in (me, 0):
+        fail("the private key %s lies in %s, which belongs to another user (uid %d): keep the key in a folder "
+             "of your own" % (given, folder, info.st_uid))
+    if mode & 0o022 and not mode & stat.S_ISVTX:
+        fail("the private key %s lies in %s, which others can write (mode %o): keep the key in a folder "
+             "only you can write, and make a new key pair if others may have swapped or read it"
+             % (given, folder, mode))
+    if folder == "/":
+        break
+    folder = os.path.dirname(folder)
+PYTHON
 [[ -f "$archive" && ! -L "$archive" ]] || fail "no archive file: $archive"
 [[ "$folder" =~ ^(Updates|Firmwares/[A-Za-z0-9][A-Za-z0-9_-]{0,31})$ ]] \
   || fail "the folder must be Updates or Firmwares/<model folder>: $folder"
@@ -92,11 +154,16 @@ name="$(basename -- "$archive")"
 [[ "$name" =~ ^[A-Za-z0-9][A-Za-z0-9._+-]{0,127}$ && "$name" != *..* && "$name" != latestInfo.txt ]] \
   || fail "the archive's file name must be plain letters, digits and . _ + -: $name"
 command -v openssl >/dev/null || fail "the openssl tool is missing"
-command -v python3 >/dev/null || fail "python3 is missing"
+if [[ "$folder" == Updates && "$package_check" == 1 ]]; then
+  command -v dpkg-deb >/dev/null || fail "dpkg-deb is missing (Debian's dpkg)"
+fi
 
 target="$out/files/ZOVLM/$folder"
-# Folders the web server can enter, whatever the publisher's umask.
-(umask 022 && mkdir -p -- "$target") || fail "the folder $target could not be made"
+# The web root itself, where it is not there yet; the folders below it are
+# made (or entered) by place_files without following links.
+if [[ ! -d "$out" ]]; then
+  (umask 022 && mkdir -p -- "$out") || fail "the web root $out could not be made"
+fi
 # Everything of the publisher's own is private until it is published.
 umask 077
 work="$(mktemp -d)"
@@ -105,6 +172,33 @@ trap 'rm -rf -- "$work"' EXIT
 # What is signed is the private copy of the archive given, never the web
 # root's file, which others may be able to write.
 cp -- "$archive" "$work/archive" || fail "the archive could not be copied: $archive"
+
+# A software update: the package inside is the station's, of the version
+# announced, a release's.
+if [[ "$folder" == Updates && "$package_check" == 1 ]]; then
+  python3 - "$work/archive" "$work/update.deb" <<'PYTHON' || fail "$name holds no update.deb: a software update is the station's package as update.deb in a ZIP archive"
+import shutil, sys, zipfile
+try:
+    with zipfile.ZipFile(sys.argv[1]) as archive:
+        entry = archive.getinfo("update.deb")
+        with archive.open(entry) as packed, open(sys.argv[2], "wb") as out:
+            shutil.copyfileobj(packed, out, 1 << 20)
+except (KeyError, OSError, zipfile.BadZipFile, EOFError) as e:
+    print("publish_update.sh: %s" % e, file=sys.stderr)
+    sys.exit(1)
+PYTHON
+  package="$(dpkg-deb -f "$work/update.deb" Package)" \
+    || fail "update.deb in $name is no Debian package dpkg-deb can read"
+  package_version="$(dpkg-deb -f "$work/update.deb" Version)" \
+    || fail "update.deb in $name is no Debian package dpkg-deb can read"
+  [[ "$package" == zovlumo ]] \
+    || fail "update.deb in $name is the package $package, not the station's package zovlumo"
+  [[ "$package_version" != *[~+]* ]] \
+    || fail "update.deb in $name is a development build ($package_version): publish the release's package, built with ZOVLUMO_RELEASE=ON (README, \"Making a release\")"
+  [[ "$package_version" == "$version" ]] \
+    || fail "update.deb in $name is version $package_version, not the announced $version"
+  rm -f -- "$work/update.deb"
+fi
 digest="$(sha256sum -b -- "$work/archive" | cut -c1-64)"
 [[ "$digest" =~ ^[0-9a-f]{64}$ ]] || fail "the archive's digest could not be computed"
 
@@ -130,9 +224,9 @@ printf '%s;%s' "$version" "$name" >"$work/latestInfo.txt"
 # leaves an announcement of a file that is not there. A flush runs the
 # system's sync on the open file (its standard input), so a failure stops
 # the script with the system's reason.
-place_files() { # place_files <folder> <private file> <final name> ...
+place_files() { # place_files <web root> <folder> <private file> <final name> ...
   python3 - "$@" <<'PYTHON'
-import os, secrets, stat, subprocess, sys
+import errno, os, secrets, stat, subprocess, sys
 
 def fail(why):
     print("publish_update.sh: " + why, file=sys.stderr)
@@ -145,11 +239,37 @@ def flush(what, fd):
         why = run.stderr.decode(errors="replace").strip() or "sync failed"
         fail(what + " could not be flushed to the disk: " + why)
 
-target, pairs = sys.argv[1], sys.argv[2:]
+root, relative, pairs = sys.argv[1], sys.argv[2], sys.argv[3:]
+target = os.path.join(root, relative)
+# The web root's folders, each entered from the one above without following
+# a link; a folder made here can be entered by the web server (0755).
 try:
-    folder = os.open(target, os.O_RDONLY | os.O_DIRECTORY | os.O_NOFOLLOW | os.O_CLOEXEC)
+    folder = os.open(root, os.O_RDONLY | os.O_DIRECTORY | os.O_CLOEXEC)
 except OSError as e:
-    fail("the folder %s could not be opened: %s" % (target, e.strerror))
+    fail("the web root %s could not be opened: %s" % (root, e.strerror))
+path = root
+for name in relative.split("/"):
+    path = os.path.join(path, name)
+    made = False
+    try:
+        os.mkdir(name, 0o700, dir_fd=folder)
+        made = True
+    except FileExistsError:
+        pass
+    except OSError as e:
+        fail("the folder %s could not be made: %s" % (path, e.strerror))
+    try:
+        inner = os.open(name, os.O_RDONLY | os.O_DIRECTORY | os.O_NOFOLLOW | os.O_CLOEXEC, dir_fd=folder)
+    except OSError as e:
+        if e.errno in (errno.ELOOP, errno.ENOTDIR) and stat.S_ISLNK(
+                os.stat(name, dir_fd=folder, follow_symlinks=False).st_mode):
+            fail("%s is a link: the update server's folders must be folders of their own in the web root, "
+                 "never links" % path)
+        fail("the folder %s could not be opened: %s" % (path, e.strerror))
+    if made:
+        os.fchmod(inner, 0o755)
+    os.close(folder)
+    folder = inner
 stage_name = None
 stage = None
 staged = []
@@ -222,5 +342,5 @@ finally:
 PYTHON
 }
 
-place_files "$target" "$work/archive" "$name" "$work/sig" "$name.sig" "$work/latestInfo.txt" latestInfo.txt
+place_files "$out" "files/ZOVLM/$folder" "$work/archive" "$name" "$work/sig" "$name.sig" "$work/latestInfo.txt" latestInfo.txt
 echo "Published $folder $version: $target/$name"

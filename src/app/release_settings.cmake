@@ -15,15 +15,22 @@
 #  - from environment variables of the same names, which win over the file;
 #  - a -DNAME=value (a variable already set) counts only where neither
 #    names the setting.
-# It sets the four ZOVLUMO_* settings, ZOVLUMO_RELEASE_SETTINGS_FILE (the
-# file read, or empty) and ZOVLUMO_UPDATE_SUMMARY (lines for the operator
-# building the package) in the caller's scope.
+# The release file (or the environment) also says whether the build is the
+# release: ZOVLUMO_RELEASE=ON (else OFF, a development build, whatever its
+# servers and keys: a staging build with another server is no release; see
+# src/programs/package_version.cmake). Only the file and the environment
+# name it, never a variable of the build folder's cache, so a folder once
+# configured for the release does not make releases of later commits.
+# It sets the four ZOVLUMO_* update settings, ZOVLUMO_RELEASE (ON or OFF),
+# ZOVLUMO_RELEASE_SETTINGS_FILE (the file read, or empty) and
+# ZOVLUMO_UPDATE_SUMMARY (lines for the operator building the package) in
+# the caller's scope.
 set(ZOVLUMO_RELEASE_SETTING_NAMES
   ZOVLUMO_SOFTWARE_UPDATE_SERVER ZOVLUMO_FIRMWARE_UPDATE_SERVER
   ZOVLUMO_SOFTWARE_PUBLIC_KEY ZOVLUMO_FIRMWARE_PUBLIC_KEY)
 
 function(zov_read_release_settings)
-  set(_names ${ZOVLUMO_RELEASE_SETTING_NAMES})
+  set(_names ${ZOVLUMO_RELEASE_SETTING_NAMES} ZOVLUMO_RELEASE)
   if(DEFINED ENV{ZOVLUMO_RELEASE_CONFIG})
     set(_file "$ENV{ZOVLUMO_RELEASE_CONFIG}")
   elseif(DEFINED ZOVLUMO_RELEASE_CONFIG)
@@ -59,7 +66,7 @@ function(zov_read_release_settings)
       set(_in_file_${_name} ON)
     endforeach()
   endif()
-  foreach(_name IN LISTS _names)
+  foreach(_name IN LISTS ZOVLUMO_RELEASE_SETTING_NAMES)
     if(DEFINED ENV{${_name}})
       set(_value "$ENV{${_name}}")
     elseif(_in_file_${_name})
@@ -74,6 +81,28 @@ function(zov_read_release_settings)
     set(${_name} "${_value}" PARENT_SCOPE)
     set(_${_name} "${_value}")
   endforeach()
+  if(DEFINED ENV{ZOVLUMO_RELEASE})
+    set(_release "$ENV{ZOVLUMO_RELEASE}")
+  elseif(_in_file_ZOVLUMO_RELEASE)
+    set(_release "${_from_file_ZOVLUMO_RELEASE}")
+  else()
+    set(_release "")
+    if(DEFINED CACHE{ZOVLUMO_RELEASE})
+      message(WARNING "ZOVLUMO_RELEASE of the build folder's cache (-DZOVLUMO_RELEASE) is not read: "
+                      "a release is named in the release file (or the environment), so this build is a "
+                      "development build")
+    endif()
+  endif()
+  string(STRIP "${_release}" _release)
+  string(TOUPPER "${_release}" _release)
+  if(_release MATCHES "^(ON|YES|TRUE|1)$")
+    set(ZOVLUMO_RELEASE ON PARENT_SCOPE)
+  elseif(_release MATCHES "^(OFF|NO|FALSE|0|)$")
+    set(ZOVLUMO_RELEASE OFF PARENT_SCOPE)
+  else()
+    message(FATAL_ERROR "ZOVLUMO_RELEASE must be ON (the release) or OFF (a development build), "
+                        "not '${_release}'")
+  endif()
   set(_summary "")
   set(_not_set_up OFF)
   foreach(_kind SOFTWARE FIRMWARE)

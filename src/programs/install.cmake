@@ -78,16 +78,18 @@ add_custom_command(OUTPUT ${_doc}/changelog.gz
   DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/package/changelog
   COMMENT "changelog.gz of the package"
   VERBATIM)
-# The manual page names the package's version of this build (version.cmake
-# writes it at every build, touching the file only when it changed).
+# The manual page names the package's version of this build and is dated
+# with its commit's date (version.cmake writes both at every build, touching
+# a file only when it changed), so one commit gives one page.
 add_custom_command(OUTPUT ${_doc}/zovlumo.1.gz
   COMMAND ${CMAKE_COMMAND} -E make_directory ${_doc}
   COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_CURRENT_SOURCE_DIR}/package/zovlumo.1.in
-          -DVERSION_FILE=${ZOVLUMO_PACKAGE_VERSION_FILE} -DPROJECT_VERSION=${PROJECT_VERSION}
+          -DVERSION_FILE=${ZOVLUMO_PACKAGE_VERSION_FILE} -DDATE_FILE=${ZOVLUMO_PACKAGE_DATE_FILE}
+          -DPROJECT_VERSION=${PROJECT_VERSION}
           -DOUTPUT=${_doc}/zovlumo.1 -P ${CMAKE_CURRENT_SOURCE_DIR}/package/make_manpage.cmake
   COMMAND gzip -9nf ${_doc}/zovlumo.1
   DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/package/zovlumo.1.in ${CMAKE_CURRENT_SOURCE_DIR}/package/make_manpage.cmake
-          ${ZOVLUMO_PACKAGE_VERSION_FILE} zov_package_version
+          ${ZOVLUMO_PACKAGE_VERSION_FILE} ${ZOVLUMO_PACKAGE_DATE_FILE} zov_package_version
   COMMENT "zovlumo.1.gz of the package"
   VERBATIM)
 add_custom_target(zov_package_doc ALL DEPENDS ${_doc}/changelog.gz ${_doc}/zovlumo.1.gz)

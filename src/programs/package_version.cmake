@@ -1,87 +1,296 @@
 # The Debian package's version of a build. The program's own version is the
 # project's dotted number (project(... VERSION), ZovVersion.h): the software
 # update compares it. The package's version tells every build apart and is
-# ordered as apt orders versions:
-#   a release build             <number>                     1.2.22
-#   a build of a git commit     <number>~git<count>.<hash>   1.2.22~git1510.4f0c2a9e1b
-#   a build without git         <number>~src<UTC time>       1.2.22~src20261215184100
-# "~" sorts below the end of a version, so every build that is not a release
-# lies between the release before (1.2.21) and the release of its number,
-# which installs over it; the number of commits orders the builds of one
-# branch, the hash keeps two commits apart. Without git (a copied source
-# tree) the time of the build (SOURCE_DATE_EPOCH where set) stands in.
+# ordered as apt orders versions, the same from every clone and every
+# builder:
+#   the release                        <number>                           1.2.22
+#   a commit before the release        <number>~git<UTC time>.<hash>      1.2.22~git20261215184100.4f0c2a9e1b
+#   a commit after the release         <number>+git<UTC time>.<hash>      1.2.22+git20261217090000.77ab01c3d2
+#   uncommitted changes                <commit's version>.dirty<seconds>  1.2.22~git20261215184100.4f0c2a9e1b.dirty1797416100
+#   sources without git                <number>~git<UTC time>.src         1.2.22~git20261216101500.src
+# The time is the commit's own (its committer time, in UTC), which every
+# clone has, shallow or full, so the builds of a branch are ordered by when
+# their commits were made; the hash keeps two commits of one second apart.
+# "~" sorts below the end of a version and "+" above it, so a commit before
+# the release of its number lies between the release before (1.2.21) and
+# that release, which installs over it, and a commit after the release
+# (made later than the commit the tag v<number> names) lies between the
+# release and the next number. A build of the tagged commit itself stays
+# below its release. A tree with uncommitted changes extends its commit's
+# version by the time of its newest changed file (in seconds since 1970,
+# which keeps the package's file name within the length Debian's checker
+# allows): above the commit, below the next one. Without git (a copied source tree) the time of the build
+# folder's first build (SOURCE_DATE_EPOCH where set) stands in for the
+# commit's.
 #
-# zov_package_version(<variable> <number> <source folder> <release: ON|OFF>)
-# sets <variable> in the caller's scope.
-# zov_package_is_release(<variable>) sets <variable> ON for a release build:
-# one built with the release's software update server and public key
-# (release_settings.cmake, read before), the build that is published and
-# installs over every development build of its number.
+# git runs with safe.directory naming the source folder: root building a
+# user's clone (su -) reads it as the user would. (The build runs the tree's
+# own CMake code anyway, so its repository is trusted as far as its
+# sources.) A .git that is there but cannot be read is said in a warning;
+# so are uncommitted changes, and a shallow clone that cannot tell whether
+# the release of its number is out (its tag is not there).
 #
-# Run as a script it writes the version into a file, touched only when the
-# version changed (the build runs it every time, so that a new commit gives a
-# new version without configuring again, and what depends on the file, the
-# manual page and the package, is made again only then):
-#   cmake -DNUMBER=<number> -DSOURCE=<folder> -DRELEASE=<ON|OFF> -DOUTPUT=<file>
-#         -P package_version.cmake
-function(zov_package_version variable number source release)
-  if(release)
-    set(${variable} "${number}" PARENT_SCOPE)
-    return()
+# A release is made only when the release file says so (ZOVLUMO_RELEASE=ON,
+# release_settings.cmake); a build with another server and key is a
+# development build. A release of a tree with uncommitted changes, of a tree
+# whose .git cannot be read, or of another commit than the one its tag
+# v<number> names is refused: the same number would name two programs.
+#
+# zov_package_version(<variable> <number> <source folder> <release: ON|OFF>
+#                     [<build folder>])
+# sets <variable> and <variable>_DATE (YYYY-MM-DD: the commit's date, or
+# SOURCE_DATE_EPOCH's, for the manual page) in the caller's scope. Files in
+# the build folder, when it lies in the source tree, are no changes.
+# zov_package_is_release(<variable>) sets <variable> ON for a release build
+# (release_settings.cmake, read before).
+#
+# Run as a script it writes the version into a file and the date into
+# another, each touched only when it changed (the build runs it every time,
+# so that a new commit gives a new version without configuring again, and
+# what depends on the files, the manual page and the package, is made again
+# only then):
+#   cmake -DNUMBER=<number> -DSOURCE=<folder> -DBUILD=<folder> -DRELEASE=<ON|OFF>
+#         -DOUTPUT=<file> [-DDATE_OUTPUT=<file>] -P package_version.cmake
+
+# _zov_git(<variable> <source folder> <argument>...): git's output in
+# <variable>, its exit code in <variable>_RESULT and its error output in
+# <variable>_ERROR. Times in UTC; nothing of the repository is written
+# (no optional locks: root never leaves files of its own in a user's clone).
+function(_zov_git variable source)
+  get_filename_component(_real "${source}" REALPATH)
+  execute_process(
+    COMMAND "${CMAKE_COMMAND}" -E env --unset=GIT_DIR --unset=GIT_WORK_TREE --unset=GIT_INDEX_FILE
+            --unset=GIT_OBJECT_DIRECTORY --unset=GIT_CEILING_DIRECTORIES TZ=UTC GIT_OPTIONAL_LOCKS=0
+            "${ZOV_GIT_EXECUTABLE}" -c "safe.directory=${source}" -c "safe.directory=${_real}"
+            -C "${source}" ${ARGN}
+    RESULT_VARIABLE _result OUTPUT_VARIABLE _out ERROR_VARIABLE _error
+    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_STRIP_TRAILING_WHITESPACE)
+  set(${variable} "${_out}" PARENT_SCOPE)
+  set(${variable}_RESULT "${_result}" PARENT_SCOPE)
+  set(${variable}_ERROR "${_error}" PARENT_SCOPE)
+endfunction()
+
+# _zov_format_time(<variable> <unix time> <format>): the time in UTC.
+function(_zov_format_time variable seconds format)
+  set(_saved "$ENV{SOURCE_DATE_EPOCH}")
+  set(_had OFF)
+  if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(_had ON)
   endif()
-  set(_git_version "")
+  set(ENV{SOURCE_DATE_EPOCH} "${seconds}")
+  string(TIMESTAMP _text "${format}" UTC)
+  if(_had)
+    set(ENV{SOURCE_DATE_EPOCH} "${_saved}")
+  else()
+    unset(ENV{SOURCE_DATE_EPOCH})
+  endif()
+  set(${variable} "${_text}" PARENT_SCOPE)
+endfunction()
+
+# _zov_newest_change(<variable> <source folder> <status lines>): the time
+# (seconds since 1970) of the newest changed file; a file that is gone
+# counts with its folder, which changed when it went.
+function(_zov_newest_change variable source lines)
+  set(_newest "")
+  foreach(_line IN LISTS lines)
+    string(SUBSTRING "${_line}" 3 -1 _path)
+    if(_path MATCHES " -> (.*)$")
+      set(_path "${CMAKE_MATCH_1}")
+    endif()
+    if(_path MATCHES "^\"(.*)\"$")
+      set(_path "${CMAKE_MATCH_1}")
+    endif()
+    set(_file "${source}/${_path}")
+    foreach(_up RANGE 64)
+      if(EXISTS "${_file}" OR IS_SYMLINK "${_file}")
+        break()
+      endif()
+      get_filename_component(_file "${_file}" DIRECTORY)
+    endforeach()
+    file(TIMESTAMP "${_file}" _time "%s" UTC)
+    if(_time MATCHES "^[0-9]+$" AND (_newest STREQUAL "" OR _time GREATER _newest))
+      set(_newest "${_time}")
+    endif()
+  endforeach()
+  if(_newest STREQUAL "")
+    string(TIMESTAMP _newest "%s" UTC)
+  endif()
+  set(${variable} "${_newest}" PARENT_SCOPE)
+endfunction()
+
+function(zov_package_version variable number source release)
+  set(_build "${ARGV4}")
+  get_filename_component(_source_real "${source}" REALPATH)
   find_program(ZOV_GIT_EXECUTABLE git)
+  set(_unreadable "")
+  set(_repository OFF)
   if(ZOV_GIT_EXECUTABLE)
     # Only the source folder's own repository counts, not one that happens
     # to hold a copied source tree.
-    execute_process(COMMAND "${ZOV_GIT_EXECUTABLE}" -C "${source}" rev-parse --show-toplevel
-                    RESULT_VARIABLE _top_result OUTPUT_VARIABLE _top ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
-    get_filename_component(_source_real "${source}" REALPATH)
-    if(_top_result EQUAL 0 AND NOT _top STREQUAL "")
+    _zov_git(_top "${source}" rev-parse --show-toplevel)
+    set(_top_real "")
+    if(_top_RESULT EQUAL 0 AND NOT _top STREQUAL "")
       get_filename_component(_top_real "${_top}" REALPATH)
-    else()
-      set(_top_real "")
     endif()
     if(_top_real STREQUAL _source_real)
-      execute_process(COMMAND "${ZOV_GIT_EXECUTABLE}" -C "${source}" rev-list --count HEAD
-                      RESULT_VARIABLE _count_result OUTPUT_VARIABLE _count ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
-      execute_process(COMMAND "${ZOV_GIT_EXECUTABLE}" -C "${source}" rev-parse --short=10 HEAD
-                      RESULT_VARIABLE _hash_result OUTPUT_VARIABLE _hash ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
-      if(_count_result EQUAL 0 AND _hash_result EQUAL 0 AND _count MATCHES "^[0-9]+$" AND _hash MATCHES "^[0-9a-f]+$")
-        set(_git_version "${number}~git${_count}.${_hash}")
+      _zov_git(_head "${source}" log -1 "--format=%H %ct %cd" "--date=format-local:%Y%m%d%H%M%S" HEAD)
+      if(_head_RESULT EQUAL 0 AND _head MATCHES "^([0-9a-f]+) ([0-9]+) ([0-9]+)$")
+        set(_repository ON)
+        set(_hash "${CMAKE_MATCH_1}")
+        set(_head_seconds "${CMAKE_MATCH_2}")
+        set(_head_time "${CMAKE_MATCH_3}")
+        string(SUBSTRING "${_hash}" 0 10 _short)
+      else()
+        set(_unreadable "${_head_ERROR}")
+      endif()
+    elseif(EXISTS "${source}/.git")
+      set(_unreadable "${_top_ERROR}")
+    endif()
+  elseif(EXISTS "${source}/.git")
+    set(_unreadable "git is not installed")
+  endif()
+  if(NOT _repository AND EXISTS "${source}/.git")
+    if(_unreadable STREQUAL "")
+      set(_unreadable "git names no commit there")
+    endif()
+    set(_what "the git repository of ${source} cannot be read (${_unreadable})")
+    if(release)
+      message(FATAL_ERROR "${_what}: a release is made only of a commit the build can check")
+    endif()
+    message(WARNING "${_what}: this build's package is versioned as sources without git, by the time of "
+                    "its build folder's first build, not by its commit, and may sort wrong against the "
+                    "packages of commits")
+  endif()
+
+  if(_repository)
+    # Uncommitted changes: tracked files changed, untracked ones (not
+    # ignored), outside a build folder in the tree.
+    set(_pathspec "")
+    if(NOT _build STREQUAL "")
+      get_filename_component(_build_real "${_build}" REALPATH)
+      file(RELATIVE_PATH _inside "${_source_real}" "${_build_real}")
+      if(NOT _inside STREQUAL "" AND NOT _inside MATCHES "^\\.\\./" AND NOT _inside STREQUAL "..")
+        set(_pathspec -- . ":(exclude)${_inside}")
       endif()
     endif()
-  endif()
-  if(NOT _git_version STREQUAL "")
-    set(${variable} "${_git_version}" PARENT_SCOPE)
+    _zov_git(_status "${source}" status --porcelain --untracked-files=all ${_pathspec})
+    if(NOT _status_RESULT EQUAL 0)
+      set(_what "the changes in ${source} cannot be read (${_status_ERROR})")
+      if(release)
+        message(FATAL_ERROR "${_what}: a release is made only of a commit the build can check")
+      endif()
+      message(WARNING "${_what}: this build's package is versioned as its commit")
+      set(_status "")
+    endif()
+    string(REPLACE "\n" ";" _changes "${_status}")
+    list(LENGTH _changes _changed)
+    set(_dirty "")
+    if(_changed GREATER 0)
+      _zov_newest_change(_dirty "${source}" "${_changes}")
+      list(SUBLIST _changes 0 5 _some)
+      list(JOIN _some "\n  " _some)
+      set(_what "${source} has uncommitted changes in ${_changed} file(s), among them:\n  ${_some}")
+      if(release)
+        message(FATAL_ERROR "${_what}\nA release is made only of a commit: commit the changes, or "
+                            "put them aside (git stash), and build again.")
+      endif()
+      message(WARNING "${_what}\nThis build's package gets a version of its own, above its commit's; "
+                      "no one else can build it again.")
+    endif()
+
+    # The release's tag: v<number>, the commit it was made of.
+    set(_tag_hash "")
+    _zov_git(_tag "${source}" log -1 "--format=%H %ct" "refs/tags/v${number}^{commit}" --)
+    if(_tag_RESULT EQUAL 0 AND _tag MATCHES "^([0-9a-f]+) ([0-9]+)$")
+      set(_tag_hash "${CMAKE_MATCH_1}")
+      set(_tag_seconds "${CMAKE_MATCH_2}")
+    endif()
+    if(release)
+      if(NOT _tag_hash STREQUAL "" AND NOT _tag_hash STREQUAL _hash)
+        message(FATAL_ERROR "release ${number} was made of commit ${_tag_hash} (tag v${number}); this is "
+                            "commit ${_hash}. A later commit is released under a new number: raise the "
+                            "version in CMakeLists.txt (project(zovlumo VERSION ...)).")
+      endif()
+      set(_version "${number}")
+    else()
+      set(_side "~")
+      if(NOT _tag_hash STREQUAL "")
+        if(NOT _tag_hash STREQUAL _hash AND _head_seconds GREATER_EQUAL _tag_seconds)
+          set(_side "+")
+        endif()
+      else()
+        _zov_git(_shallow "${source}" rev-parse --is-shallow-repository)
+        if(_shallow STREQUAL "true")
+          message(WARNING "${source} is a shallow clone without the tag v${number}: if release ${number} "
+                          "is out, this build's package sorts below it. Fetch the tag "
+                          "(git fetch --depth 1 origin tag v${number}) and build again.")
+        endif()
+      endif()
+      set(_version "${number}${_side}git${_head_time}.${_short}")
+      if(NOT _dirty STREQUAL "")
+        string(APPEND _version ".dirty${_dirty}")
+      endif()
+    endif()
+    string(REGEX REPLACE "^([0-9][0-9][0-9][0-9])([0-9][0-9])([0-9][0-9]).*" "\\1-\\2-\\3" _date "${_head_time}")
   else()
     string(TIMESTAMP _now "%Y%m%d%H%M%S" UTC)
-    set(${variable} "${number}~src${_now}" PARENT_SCOPE)
+    if(release)
+      message(WARNING "release ${number} is made of sources without git: the build cannot check that they "
+                      "are the commit of the tag v${number}")
+      set(_version "${number}")
+    else()
+      set(_version "${number}~git${_now}.src")
+    endif()
+    string(REGEX REPLACE "^([0-9][0-9][0-9][0-9])([0-9][0-9])([0-9][0-9]).*" "\\1-\\2-\\3" _date "${_now}")
   endif()
+  if(DEFINED ENV{SOURCE_DATE_EPOCH} AND "$ENV{SOURCE_DATE_EPOCH}" MATCHES "^[0-9]+$")
+    _zov_format_time(_date "$ENV{SOURCE_DATE_EPOCH}" "%Y-%m-%d")
+  endif()
+  set(${variable} "${_version}" PARENT_SCOPE)
+  set(${variable}_DATE "${_date}" PARENT_SCOPE)
 endfunction()
 
 function(zov_package_is_release variable)
-  if(NOT "${ZOVLUMO_SOFTWARE_UPDATE_SERVER}" STREQUAL "" AND NOT "${ZOVLUMO_SOFTWARE_PUBLIC_KEY}" STREQUAL "")
+  if(ZOVLUMO_RELEASE)
+    if("${ZOVLUMO_SOFTWARE_UPDATE_SERVER}" STREQUAL "" OR "${ZOVLUMO_SOFTWARE_PUBLIC_KEY}" STREQUAL "")
+      message(FATAL_ERROR "ZOVLUMO_RELEASE=ON, but ZOVLUMO_SOFTWARE_UPDATE_SERVER and "
+                          "ZOVLUMO_SOFTWARE_PUBLIC_KEY are not both set: a release takes software updates "
+                          "(README, \"Making a release\")")
+    endif()
     set(${variable} ON PARENT_SCOPE)
   else()
     set(${variable} OFF PARENT_SCOPE)
   endif()
 endfunction()
 
+# _zov_write_if_changed(<file> <text>)
+function(_zov_write_if_changed file text)
+  set(_old "")
+  if(EXISTS "${file}")
+    file(READ "${file}" _old)
+  endif()
+  if(NOT _old STREQUAL "${text}")
+    file(WRITE "${file}" "${text}")
+  endif()
+endfunction()
+
 if(CMAKE_SCRIPT_MODE_FILE AND CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE AND DEFINED OUTPUT)
-  zov_package_version(_version "${NUMBER}" "${SOURCE}" "${RELEASE}")
+  zov_package_version(_version "${NUMBER}" "${SOURCE}" "${RELEASE}" "${BUILD}")
+  # Without git the build folder keeps the time of its first build: the
+  # same sources give the same version until the folder is made anew
+  # (unless SOURCE_DATE_EPOCH names the time).
   set(_old "")
   if(EXISTS "${OUTPUT}")
     file(READ "${OUTPUT}" _old)
   endif()
-  # Without git the build folder keeps the time of its first build: the
-  # same sources give the same version until the folder is made anew.
   string(REPLACE "." "\\." _number_pattern "${NUMBER}")
-  if(_version MATCHES "~src[0-9]+$" AND _old MATCHES "^${_number_pattern}~src[0-9]+\n$")
-    set(_version "${_old}")
-    string(STRIP "${_version}" _version)
+  if(_version MATCHES "~git[0-9]+\\.src$" AND NOT DEFINED ENV{SOURCE_DATE_EPOCH}
+     AND _old MATCHES "^${_number_pattern}~git([0-9][0-9][0-9][0-9])([0-9][0-9])([0-9][0-9])[0-9]+\\.src\n$")
+    set(_version_DATE "${CMAKE_MATCH_1}-${CMAKE_MATCH_2}-${CMAKE_MATCH_3}")
+    string(STRIP "${_old}" _version)
   endif()
-  if(NOT _old STREQUAL "${_version}\n")
-    file(WRITE "${OUTPUT}" "${_version}\n")
+  _zov_write_if_changed("${OUTPUT}" "${_version}\n")
+  if(DEFINED DATE_OUTPUT AND NOT DATE_OUTPUT STREQUAL "")
+    _zov_write_if_changed("${DATE_OUTPUT}" "${_version_DATE}\n")
   endif()
 endif()

@@ -1,6 +1,6 @@
 # The colour corrections tab, its coloured sliders and the preview of the
 # sample picture (compiled in with the tab).
-qt_add_resources(_zov_colors_resources ${CMAKE_CURRENT_LIST_DIR}/colors/colors.qrc)
+qt_add_resources(_zov_colors_resources ${CMAKE_CURRENT_LIST_DIR}/colors/colors.qrc OPTIONS ${CMAKE_AUTORCC_OPTIONS})
 list(APPEND ZOV_WIDGETS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/colors/ColoredSlider.h
   ${CMAKE_CURRENT_LIST_DIR}/colors/ColoredSlider.cpp

@@ -74,12 +74,15 @@ public:
     QString PublicKey() const { return m_public; }
     QString PrivateKeyFile() const { return m_key; }
     // Publishes the archive as the folder's ("Updates", "Firmwares/VT450")
-    // update of that version below the web root, with the release script.
+    // update of that version below the web root, with the release script,
+    // as a test server's: whatever update.deb the test puts in (the
+    // station's own checks are what is tested).
     bool Publish(const QString &archive, const QString &folder, const QString &version, const QString &webRoot,
                  QString *output = nullptr) const
     {
         return Run(QStringLiteral("bash"),
-                   {QStringLiteral(ZOV_PUBLISH_SCRIPT), QStringLiteral("--key"), m_key, QStringLiteral("--archive"),
+                   {QStringLiteral(ZOV_PUBLISH_SCRIPT), QStringLiteral("--no-package-check"), QStringLiteral("--key"),
+                    m_key, QStringLiteral("--archive"),
                     archive, QStringLiteral("--folder"), folder, QStringLiteral("--version"), version,
                     QStringLiteral("--out"), webRoot},
                    QString(), output);

@@ -6,7 +6,8 @@
 # the one the build wrote into <build dir>/package_version.txt.
 # 1. cpack makes zovlumo_<package version>_<arch>.deb (nothing is built again);
 # 2. its fields: name, version (the build's: the number of a release, else
-#    one that sorts below it), architecture, and Depends naming the package
+#    a development build's, below the release or, after it, above it and
+#    below the next number), architecture, and Depends naming the package
 #    of every library the shipped programs load, of the Qt plugins it loads
 #    (the X11 platform plugin, the TIFF reader), the programs the station
 #    starts, and nothing it does not use;
@@ -17,7 +18,11 @@
 #    terms, the ICC profiles' licence as Debian ships it), the changelog of
 #    this version (gzip -9n), the program and its libraries with the
 #    RUNPATH $ORIGIN alone and hardened as the build was configured
-#    (test_binaries.sh);
+#    (test_binaries.sh), and neither they nor the build's own copies name
+#    the source or build folder (the build maps them to ".", so that two
+#    builds of one commit in two folders are the same;
+#    tools/check_reproducible.sh builds twice and compares); the manual page
+#    dated with the commit's date, not the day of the build;
 # 4. unpacked (dpkg-deb -x), the program runs from /opt/zovlumo with its
 #    libraries, reads its lists, translations and ICC packages there, and
 #    keeps its work in ~/ZovLumo of a temporary home, never in its own
@@ -60,11 +65,22 @@ step "fields"
 [ "$(dpkg-deb -f "$deb" Package)" = zovlumo ] || fail "package name"
 [ "$(dpkg-deb -f "$deb" Version)" = "$package_version" ] || fail "version $(dpkg-deb -f "$deb" Version), not $package_version"
 # A development build's package sorts below the release of its number, so
-# that the release installs over it; a release's is the number itself.
+# that the release installs over it, or, built of a commit after the
+# release, above it and below the next number; a release's is the number
+# itself.
 if [ "$package_version" != "$version" ]; then
-  dpkg --compare-versions "$package_version" lt "$version" \
-    || fail "the development package $package_version does not sort below the release $version"
-  case "$package_version" in "$version~"*) ;; *) fail "the package version $package_version is not $version~<build>" ;; esac
+  case "$package_version" in
+    "$version~git"*)
+      dpkg --compare-versions "$package_version" lt "$version" \
+        || fail "the development package $package_version does not sort below the release $version" ;;
+    "$version+git"*)
+      dpkg --compare-versions "$package_version" gt "$version" \
+        || fail "the package $package_version of a commit after the release does not sort above $version"
+      next="${version%.*}.$((${version##*.} + 1))"
+      dpkg --compare-versions "$package_version" lt "$next~" \
+        || fail "the package $package_version does not sort below the next number $next" ;;
+    *) fail "the package version $package_version is not $version~git<time>.<hash> or $version+git<time>.<hash>" ;;
+  esac
 fi
 [ "$(dpkg-deb -f "$deb" Architecture)" = "$arch" ] || fail "architecture"
 depends="$(dpkg-deb -f "$deb" Depends)"
@@ -163,6 +179,16 @@ reported="$(timeout 60 "$opt/zovlumo" --version)" || fail "zovlumo --version fai
 [ "$reported" = "zovlumo $version" ] || fail "the program reports '$reported', not zovlumo $version (package $package_version)"
 readelf -d "$opt/zovlumo" | grep -q 'R.*PATH.*\[\$ORIGIN\]' || fail "the program's RUNPATH is not \$ORIGIN"
 bash "$here/test_binaries.sh" "$opt" "$hardening" || fail "the installed program and libraries are not built as they should be"
+# No path of the folders the build ran in: not in the packed programs, nor
+# in the build's own copies with their debug information.
+for elf in "$opt/zovlumo" "$opt/libvelkfx.so" "$opt/libtarnfx.so" \
+           "$build/bin/zovlumo" "$build/bin/libvelkfx.so" "$build/bin/libtarnfx.so"; do
+  for folder in "$source_root" "$build"; do
+    if strings -a "$elf" | grep -qF -- "$folder"; then
+      fail "$elf names the folder $folder: $(strings -a "$elf" | grep -F -- "$folder" | head -n 3)"
+    fi
+  done
+done
 
 step "copyright and changelog"
 doc="$root/usr/share/doc/zovlumo"
@@ -230,6 +256,20 @@ head -n 1 "$work/zovlumo.1" | grep -qF "\"zovlumo $package_version\"" \
 grep -qF '.B \-\-version' "$work/zovlumo.1" || fail "the manual page does not list --version"
 grep -q '@[A-Z_]*@' "$work/zovlumo.1" && fail "the manual page keeps a placeholder: $(grep '@[A-Z_]*@' "$work/zovlumo.1")"
 grep -qi 'no options' "$work/zovlumo.1" && fail "the manual page says the program takes no options"
+# Its date is the commit's (the build wrote it beside the version), in UTC;
+# checked against git where the build is of the commit checked out now.
+[ -f "$build/package_date.txt" ] || fail "the build wrote no date for the manual page"
+page_date="$(head -n 1 "$work/zovlumo.1" | awk -F'"' '{ print $2 }')"
+[ "$page_date" = "$(head -n 1 "$build/package_date.txt")" ] \
+  || fail "the manual page is dated '$page_date', not $(head -n 1 "$build/package_date.txt")"
+if [ -z "${SOURCE_DATE_EPOCH:-}" ] && head_line="$(TZ=UTC git -c safe.directory="$source_root" -C "$source_root" \
+     log -1 --format='%H %cd' --date=format-local:%Y-%m-%d HEAD 2>/dev/null)"; then
+  case "$package_version" in
+    *git*".${head_line:0:10}"*)
+      [ "$page_date" = "${head_line#* }" ] \
+        || fail "the manual page is dated $page_date, not with its commit's date ${head_line#* }" ;;
+  esac
+fi
 [ "$(dpkg-parsechangelog -l "$work/changelog" -S Source)" = zovlumo ] || fail "the changelog is not zovlumo's"
 [ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version" ] \
   || fail "the changelog's newest entry is $(dpkg-parsechangelog -l "$work/changelog" -S Version), not $version"

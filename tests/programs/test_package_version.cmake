@@ -2,10 +2,13 @@
 # apt orders it, run with
 #   cmake -DVERSIONS=<package_version.cmake> -DSETTINGS=<release_settings.cmake>
 #         -DWORK=<folder> -P test_package_version.cmake
-# (WORK is made afresh): a repository with two commits is built as a
-# development build at each commit and as a release (with the release's
-# update settings) at the second; a copied source tree without git is built
-# too. dpkg --compare-versions decides the order.
+# (WORK is made afresh). A repository with commits at known times is cloned
+# in full and shallow (--depth 1), built by another owner, with uncommitted
+# changes, with a staging release file (server and key, no release), as the
+# release, and after the release's tag; a source tree without git and a
+# .git that cannot be read are built too. Each version is made as the build
+# makes it (the script, in a process of its own, whose messages are read);
+# dpkg --compare-versions decides the order.
 cmake_minimum_required(VERSION 3.25)
 include(${SETTINGS})
 include(${VERSIONS})
@@ -17,17 +20,46 @@ set(NUMBER 1.2.22)
 set(PREVIOUS 1.2.21)
 set(NEXT 1.2.23)
 
-foreach(_name ZOVLUMO_RELEASE_CONFIG ${ZOVLUMO_RELEASE_SETTING_NAMES})
+foreach(_name ZOVLUMO_RELEASE_CONFIG ZOVLUMO_RELEASE ${ZOVLUMO_RELEASE_SETTING_NAMES} SOURCE_DATE_EPOCH
+              GIT_DIR GIT_WORK_TREE GIT_TEST_ASSUME_DIFFERENT_OWNER)
   unset(ENV{${_name}})
 endforeach()
+# Commits are made with fixed times and names, whatever the machine's
+# configuration says.
+set(ENV{GIT_CONFIG_NOSYSTEM} 1)
+set(ENV{HOME} ${WORK}/home)
+file(MAKE_DIRECTORY ${WORK}/home)
+set(_identity -c user.name=Builder -c user.email=builder@example.com -c init.defaultBranch=main
+              -c protocol.file.allow=always -c advice.detachedHead=false)
 
-function(run)
-  execute_process(COMMAND ${ARGN} WORKING_DIRECTORY ${WORK}/source RESULT_VARIABLE _result
+# run(<folder> <command...>): stops the test when the command fails.
+function(run folder)
+  execute_process(COMMAND ${ARGN} WORKING_DIRECTORY ${folder} RESULT_VARIABLE _result
                   OUTPUT_VARIABLE _out ERROR_VARIABLE _out)
   if(NOT _result EQUAL 0)
     message(FATAL_ERROR "${ARGN}: ${_out}")
   endif()
 endfunction()
+function(git folder)
+  run(${folder} ${GIT} ${_identity} ${ARGN})
+endfunction()
+# commit(<folder> <unix time> <text>): a commit whose author and committer
+# time is <unix time>, given in a zone five hours east of UTC.
+function(commit folder time text)
+  file(APPEND ${folder}/main.c "/* ${text} */\n")
+  set(ENV{GIT_COMMITTER_DATE} "${time} +0500")
+  set(ENV{GIT_AUTHOR_DATE} "${time} +0500")
+  git(${folder} add main.c)
+  git(${folder} commit -q -m "${text}")
+  unset(ENV{GIT_COMMITTER_DATE})
+  unset(ENV{GIT_AUTHOR_DATE})
+endfunction()
+function(head_hash variable folder)
+  execute_process(COMMAND ${GIT} -C ${folder} rev-parse HEAD OUTPUT_VARIABLE _hash OUTPUT_STRIP_TRAILING_WHITESPACE)
+  string(SUBSTRING "${_hash}" 0 10 _hash)
+  set(${variable} "${_hash}" PARENT_SCOPE)
+endfunction()
+
 # "a <op> b" as dpkg orders versions.
 function(expect_order a op b)
   execute_process(COMMAND ${DPKG} --compare-versions "${a}" ${op} "${b}" RESULT_VARIABLE _result)
@@ -35,89 +67,307 @@ function(expect_order a op b)
     message(SEND_ERROR "expected ${a} ${op} ${b}")
   endif()
 endfunction()
-# The version a build of the source tree takes, with the release's update
-# settings of the file given (or none), as the build decides it.
-function(build_version variable release_file)
-  if(release_file)
-    set(ENV{ZOVLUMO_RELEASE_CONFIG} ${release_file})
-  else()
-    unset(ENV{ZOVLUMO_RELEASE_CONFIG})
+function(expect what actual expected)
+  if(NOT "${actual}" STREQUAL "${expected}")
+    message(SEND_ERROR "${what}: got '${actual}', expected '${expected}'")
+  endif()
+endfunction()
+function(expect_contains what text part)
+  string(REGEX REPLACE "[ \n]+" " " _text "${text}")
+  string(FIND "${_text}" "${part}" _at)
+  if(_at LESS 0)
+    message(SEND_ERROR "${what}: '${text}' lacks '${part}'")
+  endif()
+endfunction()
+function(expect_quiet what text)
+  if(text MATCHES "CMake (Warning|Error)")
+    message(SEND_ERROR "${what}: a warning where none belongs: ${text}")
+  endif()
+endfunction()
+
+# version_of(<variable> <source folder> [RELEASE ON] [BUILD <folder>]
+#            [OUTPUT <file>] [ENV <NAME=value>...]): the version the build
+# writes for the source folder, as the build runs the script (in a process
+# of its own, the environment given added). Sets <variable>, <variable>_LOG
+# (what it printed), <variable>_RESULT (its exit code) and <variable>_DATE
+# (the date it wrote for the manual page).
+set(_runs 0)
+function(version_of variable source)
+  cmake_parse_arguments(PARSE_ARGV 2 _arg "" "RELEASE;BUILD;OUTPUT" "ENV")
+  if(NOT _arg_RELEASE)
+    set(_arg_RELEASE OFF)
+  endif()
+  if(NOT _arg_BUILD)
+    set(_arg_BUILD ${WORK}/builds/${variable})
+  endif()
+  math(EXPR _n "${_runs} + 1")
+  set(_runs ${_n} PARENT_SCOPE)
+  if(NOT _arg_OUTPUT)
+    set(_arg_OUTPUT ${WORK}/versions/${_n}.txt)
+  endif()
+  set(_date ${WORK}/versions/${_n}.date)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env ${_arg_ENV}
+                          ${CMAKE_COMMAND} -DNUMBER=${NUMBER} -DSOURCE=${source} -DBUILD=${_arg_BUILD}
+                          -DRELEASE=${_arg_RELEASE} -DOUTPUT=${_arg_OUTPUT} -DDATE_OUTPUT=${_date}
+                          -P ${VERSIONS}
+                  RESULT_VARIABLE _result OUTPUT_VARIABLE _log ERROR_VARIABLE _log)
+  set(_version "")
+  if(EXISTS ${_arg_OUTPUT})
+    file(READ ${_arg_OUTPUT} _version)
+    string(STRIP "${_version}" _version)
+  endif()
+  set(_written_date "")
+  if(EXISTS ${_date})
+    file(READ ${_date} _written_date)
+    string(STRIP "${_written_date}" _written_date)
+  endif()
+  set(${variable} "${_version}" PARENT_SCOPE)
+  set(${variable}_LOG "${_log}" PARENT_SCOPE)
+  set(${variable}_RESULT "${_result}" PARENT_SCOPE)
+  set(${variable}_DATE "${_written_date}" PARENT_SCOPE)
+endfunction()
+# release_of(<variable> <release file or "">): whether the build makes a
+# release with the release file given, as the configuration decides it.
+function(release_of variable file)
+  if(file)
+    set(ENV{ZOVLUMO_RELEASE_CONFIG} ${file})
   endif()
   zov_read_release_settings()
   zov_package_is_release(_release)
-  zov_package_version(_version ${NUMBER} ${WORK}/source ${_release})
   unset(ENV{ZOVLUMO_RELEASE_CONFIG})
-  set(${variable} "${_version}" PARENT_SCOPE)
+  if(_release)
+    set(${variable} ON PARENT_SCOPE)
+  else()
+    set(${variable} OFF PARENT_SCOPE)
+  endif()
 endfunction()
 
-# The source tree: two commits.
-file(MAKE_DIRECTORY ${WORK}/source)
-file(WRITE ${WORK}/source/main.c "int main(void) { return 0; }\n")
-set(_identity -c user.name=Builder -c user.email=builder@example.com)
-run(${GIT} init -q)
-run(${GIT} add main.c)
-run(${GIT} ${_identity} commit -q -m first)
-build_version(first "")
-file(APPEND ${WORK}/source/main.c "/* second */\n")
-run(${GIT} ${_identity} commit -q -a -m second)
-build_version(second "")
-file(WRITE ${WORK}/release.conf "ZOVLUMO_SOFTWARE_UPDATE_SERVER=https://sw.example.com\nZOVLUMO_SOFTWARE_PUBLIC_KEY=QUJD\n")
-build_version(release ${WORK}/release.conf)
-message(STATUS "first commit: ${first}, second: ${second}, release of the second: ${release}")
+# ---- The repository: commits on 2, 3, 4 and 5 December 2026, 12:00 UTC ----
+set(T1 1796212800)
+set(T2 1796299200)
+set(T3 1796385600)
+set(T4 1796472000)
+set(T5 1796475600)
+set(origin ${WORK}/origin)
+file(MAKE_DIRECTORY ${origin})
+git(${origin} init -q)
+commit(${origin} ${T1} first)
+commit(${origin} ${T2} second)
 
-# Three versions, each a valid Debian version, ordered
-# previous release < first < second < release < next release.
-if(first STREQUAL second)
-  message(SEND_ERROR "two commits share the version ${first}")
-endif()
-expect_order("${PREVIOUS}" lt "${first}")
-expect_order("${first}" lt "${second}")
-expect_order("${second}" lt "${release}")
-expect_order("${release}" lt "${NEXT}")
-if(NOT release STREQUAL NUMBER)
-  message(SEND_ERROR "the release's package version is ${release}, not ${NUMBER}")
-endif()
-# Release settings without the software server and key make no release.
-file(WRITE ${WORK}/firmware.conf "ZOVLUMO_FIRMWARE_UPDATE_SERVER=https://fw.example.com\nZOVLUMO_FIRMWARE_PUBLIC_KEY=REVG\n")
-build_version(firmware_only ${WORK}/firmware.conf)
-if(NOT firmware_only STREQUAL second)
-  message(SEND_ERROR "a build without software updates took ${firmware_only}, not ${second}")
+# ---- 1. Full and shallow clones order by the commit's time --------------
+# A full clone made at the second commit; the third commit then comes, and
+# a shallow clone (--depth 1) is made of it, and another full one.
+git(${WORK} clone -q file://${origin} full2)
+commit(${origin} ${T3} third)
+git(${WORK} clone -q --depth 1 file://${origin} shallow3)
+git(${WORK} clone -q file://${origin} full3)
+version_of(full2 ${WORK}/full2)
+version_of(shallow3 ${WORK}/shallow3 ENV TZ=Asia/Tokyo)
+version_of(full3 ${WORK}/full3)
+message(STATUS "full clone at the second commit: ${full2}; at the third: shallow ${shallow3}, full ${full3}")
+head_hash(hash2 ${WORK}/full2)
+head_hash(hash3 ${WORK}/full3)
+expect("the second commit's version" "${full2}" "${NUMBER}~git20261203120000.${hash2}")
+expect("the third commit's version in a shallow clone, built in another time zone" "${shallow3}"
+       "${NUMBER}~git20261204120000.${hash3}")
+expect("the third commit's version in a full clone" "${full3}" "${shallow3}")
+expect_order("${PREVIOUS}" lt "${full2}")
+expect_order("${full2}" lt "${shallow3}")
+expect_order("${shallow3}" lt "${NUMBER}")
+expect_quiet("a full clone" "${full2_LOG}")
+# The manual page's date is the commit's (UTC), not the day of the build.
+expect("the date of the third commit" "${shallow3_DATE}" "2026-12-04")
+expect("the date of the second commit" "${full2_DATE}" "2026-12-03")
+
+# ---- 2. Another owner ----------------------------------------------------
+# git refuses a repository another user owns ("dubious ownership") unless
+# the folder is named safe: root building a user's clone (su -). git's own
+# switch for its tests stands in for the other owner; as root the clone is
+# given to another user as well.
+version_of(other ${WORK}/full3 ENV GIT_TEST_ASSUME_DIFFERENT_OWNER=1)
+expect("a clone of another owner" "${other}" "${full3}")
+expect_quiet("a clone of another owner" "${other_LOG}")
+execute_process(COMMAND id -u OUTPUT_VARIABLE _uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(_uid STREQUAL "0")
+  git(${WORK} clone -q file://${origin} owned)
+  run(${WORK} chown -R 4242:4242 ${WORK}/owned)
+  version_of(owned ${WORK}/owned)
+  expect("a clone owned by another user, built as root" "${owned}" "${full3}")
+  # Nothing in the owner's repository now belongs to root.
+  execute_process(COMMAND find ${WORK}/owned -not -uid 4242 OUTPUT_VARIABLE _foreign)
+  expect("files of root in the owner's clone" "${_foreign}" "")
+else()
+  message(STATUS "not root: a clone of another owner is tested with git's switch alone")
 endif()
 
-# A copy of the sources without git, also one inside another repository:
-# below the release, above the previous one; the build folder keeps it.
-foreach(_copy ${WORK}/copy ${WORK}/source/sub/copy)
-  file(MAKE_DIRECTORY ${_copy})
-  zov_package_version(_plain ${NUMBER} ${_copy} OFF)
-  if(NOT _plain MATCHES "^1\\.2\\.22~src[0-9]+$")
-    message(SEND_ERROR "${_copy}: ${_plain}")
+# ---- 3. A .git that cannot be read says so -------------------------------
+foreach(_case "gitdir-gone;gitdir: ${WORK}/nowhere\n" "head-broken;")
+  list(GET _case 0 _name)
+  list(GET _case 1 _gitfile)
+  set(_tree ${WORK}/${_name})
+  file(MAKE_DIRECTORY ${_tree})
+  file(WRITE ${_tree}/main.c "int main(void) { return 0; }\n")
+  if(_name STREQUAL "gitdir-gone")
+    file(WRITE ${_tree}/.git "${_gitfile}")
+  else()
+    git(${WORK} clone -q file://${origin} ${_name}-clone)
+    file(RENAME ${WORK}/${_name}-clone/.git ${_tree}/.git)
+    file(WRITE ${_tree}/.git/HEAD "not a reference\n")
   endif()
-  expect_order("${PREVIOUS}" lt "${_plain}")
-  expect_order("${_plain}" lt "${NUMBER}")
+  version_of(unreadable ${_tree})
+  message(STATUS "${_name}: ${unreadable}")
+  expect_contains("${_name}: the build" "${unreadable_LOG}" "CMake Warning")
+  expect_contains("${_name}: the build" "${unreadable_LOG}" "cannot be read")
+  expect_order("${PREVIOUS}" lt "${unreadable}")
+  expect_order("${unreadable}" lt "${NUMBER}")
+  # A release cannot be checked against its tag there: refused.
+  version_of(unreadable_release ${_tree} RELEASE ON)
+  if(unreadable_release_RESULT EQUAL 0)
+    message(SEND_ERROR "${_name}: a release was made of a tree whose .git cannot be read: ${unreadable_release}")
+  endif()
 endforeach()
 
-# As the build runs it: the file holds the version, the same sources give
-# the same file, a new commit a new version.
-set(_script ${CMAKE_COMMAND} -DNUMBER=${NUMBER} -DSOURCE=${WORK}/source -DRELEASE=OFF
-            -DOUTPUT=${WORK}/package_version.txt -P ${VERSIONS})
-run(${_script})
-file(READ ${WORK}/package_version.txt _written)
-if(NOT _written STREQUAL "${second}\n")
-  message(SEND_ERROR "the build wrote '${_written}', not '${second}'")
+# ---- 4. Uncommitted changes ----------------------------------------------
+# A changed tree has a version of its own, above its commit's and below the
+# next commit's, newer with a newer change; the build says so. A build
+# folder inside the tree does not count as a change.
+set(dirty ${WORK}/full3)
+file(MAKE_DIRECTORY ${dirty}/build-here/CMakeFiles)
+file(WRITE ${dirty}/build-here/CMakeFiles/out.o "object")
+version_of(clean_again ${dirty} BUILD ${dirty}/build-here)
+expect("a build folder in the tree" "${clean_again}" "${full3}")
+expect_quiet("a build folder in the tree" "${clean_again_LOG}")
+file(APPEND ${dirty}/main.c "/* not committed */\n")
+run(${dirty} touch -d "2026-12-04 13:00:00 UTC" main.c)
+version_of(changed ${dirty} BUILD ${dirty}/build-here)
+file(WRITE ${dirty}/new.c "/* new */\n")
+run(${dirty} touch -d "2026-12-04 14:00:00 UTC" new.c)
+version_of(changed_more ${dirty} BUILD ${dirty}/build-here)
+message(STATUS "changed: ${changed}, then ${changed_more}")
+expect_order("${full3}" lt "${changed}")
+expect_order("${changed}" lt "${changed_more}")
+expect_order("${changed_more}" lt "${NUMBER}")
+expect_contains("a changed tree" "${changed_LOG}" "CMake Warning")
+expect_contains("a changed tree" "${changed_LOG}" "uncommitted changes")
+# Built again without a new change, the version stays.
+version_of(changed_same ${dirty} BUILD ${dirty}/build-here)
+expect("a changed tree built again" "${changed_same}" "${changed_more}")
+# A release of a changed tree is refused.
+version_of(changed_release ${dirty} RELEASE ON BUILD ${dirty}/build-here)
+if(changed_release_RESULT EQUAL 0)
+  message(SEND_ERROR "a release was made of a tree with uncommitted changes: ${changed_release}")
 endif()
-file(APPEND ${WORK}/source/main.c "/* third */\n")
-run(${GIT} ${_identity} commit -q -a -m third)
-run(${_script})
-file(READ ${WORK}/package_version.txt _third)
-string(STRIP "${_third}" _third)
-expect_order("${second}" lt "${_third}")
-set(_script ${CMAKE_COMMAND} -DNUMBER=${NUMBER} -DSOURCE=${WORK}/copy -DRELEASE=OFF
-            -DOUTPUT=${WORK}/copy_version.txt -P ${VERSIONS})
-run(${_script})
-file(READ ${WORK}/copy_version.txt _copy_first)
+expect_contains("a release of a changed tree" "${changed_release_LOG}" "uncommitted changes")
+run(${dirty} ${GIT} checkout -q -- main.c)
+file(REMOVE ${dirty}/new.c)
+version_of(reverted ${dirty} BUILD ${dirty}/build-here)
+expect("the tree changed back" "${reverted}" "${full3}")
+expect_quiet("the tree changed back" "${reverted_LOG}")
+file(REMOVE_RECURSE ${dirty}/build-here)
+
+# ---- 5. Staging and release ----------------------------------------------
+# A release file with a server and key is a staging build unless it says
+# ZOVLUMO_RELEASE=ON: it stays a development version below the release.
+file(WRITE ${WORK}/staging.conf "ZOVLUMO_SOFTWARE_UPDATE_SERVER=https://staging.example.com\nZOVLUMO_SOFTWARE_PUBLIC_KEY=QUJD\n")
+file(WRITE ${WORK}/release.conf "ZOVLUMO_RELEASE=ON\nZOVLUMO_SOFTWARE_UPDATE_SERVER=https://sw.example.com\nZOVLUMO_SOFTWARE_PUBLIC_KEY=QUJD\n")
+release_of(staging_release ${WORK}/staging.conf)
+release_of(real_release ${WORK}/release.conf)
+release_of(plain_release "")
+expect("a staging build is a release" "${staging_release}" OFF)
+expect("the release file's ZOVLUMO_RELEASE=ON is a release" "${real_release}" ON)
+expect("a build without a release file is a release" "${plain_release}" OFF)
+version_of(staging ${WORK}/full3 RELEASE ${staging_release})
+version_of(release ${WORK}/full3 RELEASE ${real_release})
+message(STATUS "staging build: ${staging}, release: ${release}")
+expect("the staging build's version" "${staging}" "${full3}")
+expect("the release's version" "${release}" "${NUMBER}")
+expect_order("${staging}" lt "${release}")
+expect_order("${release}" lt "${NEXT}")
+# The environment names the release too; a release without the software
+# update server and key stops the configuration.
+set(ENV{ZOVLUMO_RELEASE} ON)
+release_of(env_release ${WORK}/staging.conf)
+unset(ENV{ZOVLUMO_RELEASE})
+expect("ZOVLUMO_RELEASE=ON in the environment" "${env_release}" ON)
+file(WRITE ${WORK}/keyless.conf "ZOVLUMO_RELEASE=ON\nZOVLUMO_FIRMWARE_UPDATE_SERVER=https://fw.example.com\nZOVLUMO_FIRMWARE_PUBLIC_KEY=REVG\n")
+file(WRITE ${WORK}/decide.cmake "cmake_minimum_required(VERSION 3.25)\ninclude(${SETTINGS})\ninclude(${VERSIONS})\n"
+           "zov_read_release_settings()\nzov_package_is_release(_release)\n")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ZOVLUMO_RELEASE_CONFIG=${WORK}/keyless.conf
+                        ${CMAKE_COMMAND} -P ${WORK}/decide.cmake
+                RESULT_VARIABLE _result OUTPUT_VARIABLE _log ERROR_VARIABLE _log)
+if(_result EQUAL 0)
+  message(SEND_ERROR "a release without the software update server and key was configured")
+endif()
+expect_contains("a release without software updates" "${_log}" "ZOVLUMO_SOFTWARE_UPDATE_SERVER")
+
+# ---- 6. After the release ------------------------------------------------
+# The release is tagged v1.2.22 at the third commit; the fourth commit's
+# builds sort above the release and below the next one, in a full clone and
+# in a shallow one once it has the tag; a shallow clone without the tag
+# says that it cannot tell. A build of the tagged commit itself stays below
+# the release it became.
+git(${origin} tag -a v${NUMBER} -m "Release ${NUMBER}")
+commit(${origin} ${T4} fourth)
+git(${WORK} clone -q file://${origin} full4)
+git(${WORK} clone -q --depth 1 file://${origin} shallow4)
+git(${WORK}/full3 fetch -q --tags)
+version_of(tagged ${WORK}/full3)
+version_of(after ${WORK}/full4)
+version_of(shallow_untagged ${WORK}/shallow4)
+git(${WORK}/shallow4 fetch -q --depth 1 origin tag v${NUMBER})
+version_of(shallow_tagged ${WORK}/shallow4)
+head_hash(hash4 ${WORK}/full4)
+message(STATUS "tagged commit: ${tagged}; after the release: ${after}, shallow ${shallow_untagged}, "
+               "shallow with the tag ${shallow_tagged}")
+expect("a build of the tagged commit" "${tagged}" "${full3}")
+expect("the commit after the release" "${after}" "${NUMBER}+git20261205120000.${hash4}")
+expect_order("${tagged}" lt "${NUMBER}")
+expect_order("${NUMBER}" lt "${after}")
+expect_order("${after}" lt "${NEXT}~git20261206120000.0000000000")
+expect_order("${after}" lt "${NEXT}")
+expect_quiet("the commit after the release" "${after_LOG}")
+expect("the commit after the release, shallow with the tag" "${shallow_tagged}" "${after}")
+expect_contains("a shallow clone without the tag" "${shallow_untagged_LOG}" "CMake Warning")
+expect_contains("a shallow clone without the tag" "${shallow_untagged_LOG}" "v${NUMBER}")
+# The same number released again from a later commit is refused; the
+# release of the tagged commit is made again.
+version_of(again ${WORK}/full4 RELEASE ON)
+if(again_RESULT EQUAL 0)
+  message(SEND_ERROR "release ${NUMBER} was made again from a later commit: ${again}")
+endif()
+expect_contains("the same number released again" "${again_LOG}" "v${NUMBER}")
+version_of(rebuilt ${WORK}/full3 RELEASE ON)
+expect("the tagged commit's release built again" "${rebuilt}" "${NUMBER}")
+
+# ---- 7. Without git --------------------------------------------------------
+# A copy of the sources without git, also one inside another repository:
+# below the release, above the previous one, ordered among the commits by
+# its time (SOURCE_DATE_EPOCH where set); the build folder keeps it.
+foreach(_copy ${WORK}/copy ${WORK}/origin/sub/copy)
+  file(MAKE_DIRECTORY ${_copy})
+  version_of(plain ${_copy})
+  if(NOT plain MATCHES "^1\\.2\\.22~git[0-9]+\\.src$")
+    message(SEND_ERROR "${_copy}: ${plain}")
+  endif()
+  expect_order("${PREVIOUS}" lt "${plain}")
+  expect_order("${plain}" lt "${NUMBER}")
+  expect_quiet("${_copy}" "${plain_LOG}")
+endforeach()
+version_of(dated ${WORK}/copy ENV SOURCE_DATE_EPOCH=${T2})
+expect("a copy with SOURCE_DATE_EPOCH" "${dated}" "${NUMBER}~git20261203120000.src")
+expect_order("${full2}" lt "${dated}")
+expect_order("${dated}" lt "${full3}")
+expect("a copy's date with SOURCE_DATE_EPOCH" "${dated_DATE}" "2026-12-03")
+
+# ---- 8. As the build runs it ---------------------------------------------
+# The file holds the version, the same sources give the same file, a new
+# commit a new version; a build folder without git keeps its version.
+version_of(written ${WORK}/full4 OUTPUT ${WORK}/package_version.txt)
+expect("the file written" "${written}" "${after}")
+commit(${WORK}/full4 ${T5} fifth)
+version_of(written_again ${WORK}/full4 OUTPUT ${WORK}/package_version.txt)
+expect_order("${written}" lt "${written_again}")
+version_of(copy_first ${WORK}/copy OUTPUT ${WORK}/copy_version.txt)
 execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 1.1)
-run(${_script})
-file(READ ${WORK}/copy_version.txt _copy_again)
-if(NOT _copy_first STREQUAL _copy_again)
-  message(SEND_ERROR "a build folder without git changed its version: ${_copy_first} then ${_copy_again}")
-endif()
+version_of(copy_again ${WORK}/copy OUTPUT ${WORK}/copy_version.txt)
+expect("a build folder without git built again" "${copy_again}" "${copy_first}")

@@ -12,7 +12,15 @@
 #    stops it with the reason, before anything is announced;
 #  - links to the signing key planted over its temporaries and final names
 #    while it runs leave the key untouched and are never published;
-#  - a key that others can read is refused with the reason.
+#  - a key that others can read is refused with the reason, and so is one
+#    of another user, or one in a folder others can write or own;
+#  - a software update whose update.deb is not the station's package of the
+#    announced version (another package, another version, a development
+#    build), or that holds none, is refused; firmware is not asked for one;
+#  - a link anywhere among the web root's folders (files, ZOVLM, Updates,
+#    Firmwares, the model folder) is refused, and nothing is written through
+#    it.
+# The packages inside the archives are small ones made with dpkg-deb.
 #
 #   test_publish_update.sh <publish_update.sh>
 set -euo pipefail
@@ -38,8 +46,28 @@ sha_tool="$(command -v sha256sum)"
 openssl genpkey -algorithm ed25519 -out "$tmp/key.pem" 2>/dev/null
 openssl pkey -in "$tmp/key.pem" -pubout -out "$tmp/public.pem"
 
+# make_update <archive> <package> <version>: a ZIP archive holding
+# update.deb, a package of that name and version (and some filler); with
+# the package "-" the archive holds no update.deb.
+make_update() {
+  local archive="$1" package="$2" version="$3" dir
+  dir="$(mktemp -d "$tmp/deb.XXXXXX")"
+  head -c 200000 /dev/urandom >"$dir/filler.bin"
+  if [[ "$package" != - ]]; then
+    mkdir -p "$dir/root/DEBIAN" "$dir/root/opt/$package"
+    printf 'Package: %s\nVersion: %s\nArchitecture: all\nMaintainer: Test <test@example.com>\nDescription: test package\n' \
+      "$package" "$version" >"$dir/root/DEBIAN/control"
+    echo "$version" >"$dir/root/opt/$package/version.txt"
+    dpkg-deb --root-owner-group -Zgzip --build "$dir/root" "$dir/update.deb" >/dev/null
+    (cd "$dir" && zip -q -X "$archive" update.deb filler.bin)
+  else
+    (cd "$dir" && zip -q -X "$archive" filler.bin)
+  fi
+  rm -rf -- "$dir"
+}
+
 archive="$tmp/update_1.2.23.zip"
-head -c 200000 /dev/urandom >"$archive"
+make_update "$archive" zovlumo 1.2.23
 head -c 200000 /dev/urandom >"$tmp/forged.zip"
 given_digest="$(sha256sum -b -- "$archive" | cut -c1-64)"
 
@@ -64,8 +92,8 @@ done
 mkdir -p "$web/files/ZOVLM/Updates"
 cp -- "$tmp/forged.zip" "$web/files/ZOVLM/Updates/update_1.2.23.zip"
 
-publish() { # publish <folder> <version> <web root>; output in $tmp/out
-  (umask 077 && PATH="$tmp/bin:$PATH" bash "$script" --key "$tmp/key.pem" --archive "$archive" \
+publish() { # publish <folder> <version> <web root> [<archive>]; output in $tmp/out
+  (umask 077 && PATH="$tmp/bin:$PATH" bash "$script" --key "$tmp/key.pem" --archive "${4:-$archive}" \
     --folder "$1" --version "$2" --out "$3") >"$tmp/out" 2>&1
 }
 
@@ -103,9 +131,9 @@ leftovers="$(find "$web" "$fresh" -name '*.publish-*' | wc -l)"
 check "no temporary file is left in the web root" test "$leftovers" -eq 0
 
 # ---- Versions the station cannot compare --------------------------------
-refused() { # refused <folder> <version> <reason>
+refused() { # refused <folder> <version> <reason> [<archive>]
   local root="$tmp/refused-$RANDOM"
-  ! publish "$1" "$2" "$root" && grep -q -- "$3" "$tmp/out" \
+  ! publish "$1" "$2" "$root" "${4:-}" && grep -q -- "$3" "$tmp/out" \
     && ! [[ -e "$root/files/ZOVLM/$1/latestInfo.txt" ]]
 }
 check "firmware version 1.2.3 is refused as not a decimal number" \
@@ -114,7 +142,63 @@ check "firmware version 1.20.0 is refused as not a decimal number" \
   refused Firmwares/LX7HS 1.20.0 "firmware version must be one decimal number"
 check "software version 1.2.x is refused as not dotted numbers" \
   refused Updates 1.2.x "software version must be dotted numbers"
-check "software version 1.2.3.4 is published" publish Updates 1.2.3.4 "$tmp/software"
+make_update "$tmp/update_1.2.3.4.zip" zovlumo 1.2.3.4
+check "software version 1.2.3.4 is published" publish Updates 1.2.3.4 "$tmp/software" "$tmp/update_1.2.3.4.zip"
+
+# ---- The package inside a software update --------------------------------
+# update.deb must be the station's package of the version announced, a
+# release's: the station would install whatever it is.
+make_update "$tmp/other.zip" notzovlumo 1.2.23
+make_update "$tmp/older.zip" zovlumo 1.2.22
+make_update "$tmp/development.zip" zovlumo 1.2.23~git20261216093000.4f0c2a9e1b
+make_update "$tmp/after-release.zip" zovlumo 1.2.23+git20261216093000.4f0c2a9e1b
+make_update "$tmp/dirty.zip" zovlumo 1.2.23~git20261216093000.4f0c2a9e1b.dirty20261216094500
+make_update "$tmp/nodeb.zip" - -
+check "update.deb of another package is refused" \
+  refused Updates 1.2.23 "is the package notzovlumo, not the station's package zovlumo" "$tmp/other.zip"
+check "update.deb of another version is refused" \
+  refused Updates 1.2.23 "is version 1.2.22, not the announced 1.2.23" "$tmp/older.zip"
+for build in development after-release dirty; do
+  check "update.deb of a development build ($build) is refused" \
+    refused Updates 1.2.23 "is a development build" "$tmp/$build.zip"
+done
+check "a software update without update.deb is refused" \
+  refused Updates 1.2.23 "holds no update.deb" "$tmp/nodeb.zip"
+check "a firmware update needs no update.deb" publish Firmwares/VT450 1.20 "$tmp/firmware" "$tmp/nodeb.zip"
+# A test or staging server takes what the publisher says, when said.
+unchecked() {
+  (umask 077 && bash "$script" --no-package-check --key "$tmp/key.pem" --archive "$tmp/development.zip" \
+    --folder Updates --version 1.2.23 --out "$tmp/staging") >"$tmp/out" 2>&1 \
+    && test "$(cat "$tmp/staging/files/ZOVLM/Updates/latestInfo.txt")" = "1.2.23;development.zip"
+}
+check "with --no-package-check a development build is published" unchecked
+
+# ---- Links among the web root's folders -----------------------------------
+# Each folder below the web root, made by someone else as a link to a
+# folder elsewhere: refused, and nothing lands there.
+for linked in files files/ZOVLM files/ZOVLM/Updates; do
+  root="$tmp/linked-$RANDOM"
+  elsewhere="$tmp/elsewhere-$RANDOM"
+  mkdir -p "$root/$(dirname -- "$linked")" "$elsewhere/files/ZOVLM/Updates" "$elsewhere/ZOVLM/Updates" \
+    "$elsewhere/Updates"
+  ln -s -- "$elsewhere" "$root/$linked"
+  linked_refused() {
+    ! publish Updates 1.2.23 "$root" && grep -q -- "is a link" "$tmp/out" \
+      && [[ -z "$(find "$elsewhere" -type f)" ]] && [[ -z "$(find -L "$root" -name latestInfo.txt 2>/dev/null)" ]]
+  }
+  check "a linked $linked under the web root is refused" linked_refused
+done
+for linked in files/ZOVLM/Firmwares files/ZOVLM/Firmwares/VT450; do
+  root="$tmp/linked-$RANDOM"
+  elsewhere="$tmp/elsewhere-$RANDOM"
+  mkdir -p "$root/$(dirname -- "$linked")" "$elsewhere/VT450"
+  ln -s -- "$elsewhere" "$root/$linked"
+  linked_refused() {
+    ! publish Firmwares/VT450 1.20 "$root" && grep -q -- "is a link" "$tmp/out" \
+      && [[ -z "$(find "$elsewhere" -type f)" ]]
+  }
+  check "a linked $linked under the web root is refused" linked_refused
+done
 
 # ---- A flush that fails stops it ----------------------------------------
 # A sync on the search path that fails, with the system's reason, for the
@@ -215,6 +299,47 @@ shared_refused() {
     && ! [[ -e "$tmp/shared/files/ZOVLM/Updates/latestInfo.txt" ]]
 }
 check "a key readable by others is refused with the reason" shared_refused
+
+# ---- A key that is not the publisher's own, or lies open -----------------
+# key_refused <key> <reason>: refused with the reason, nothing published.
+key_refused() {
+  local root="$tmp/key-refused-$RANDOM"
+  ! (umask 077 && bash "$script" --key "$1" --archive "$archive" --folder Updates --version 1.2.23 \
+    --out "$root") >"$tmp/out" 2>&1 \
+    && grep -q -- "$2" "$tmp/out" && ! [[ -e "$root/files/ZOVLM/Updates/latestInfo.txt" ]]
+}
+for mode in 0777 0770 0707; do
+  open_folder="$tmp/open-$mode"
+  mkdir -p "$open_folder"
+  chmod "$mode" "$open_folder"
+  install -m 0600 -- "$tmp/key.pem" "$open_folder/key.pem"
+  check "a key in a folder others can write (mode $mode) is refused" \
+    key_refused "$open_folder/key.pem" "which others can write"
+  mkdir -p "$open_folder/inner"
+  chmod 0700 "$open_folder/inner"
+  install -m 0600 -- "$tmp/key.pem" "$open_folder/inner/key.pem"
+  check "a key below a folder others can write (mode $mode) is refused" \
+    key_refused "$open_folder/inner/key.pem" "which others can write"
+done
+# A link to such a key, from a folder of the publisher's own.
+mkdir -p "$tmp/own"
+chmod 0700 "$tmp/own"
+ln -s -- "$tmp/open-0777/key.pem" "$tmp/own/linked-key.pem"
+check "a link to a key in a folder others can write is refused" \
+  key_refused "$tmp/own/linked-key.pem" "which others can write"
+if [[ "$(id -u)" -eq 0 ]]; then
+  # Root can give files away: a key of another user, a folder of another user.
+  install -m 0600 -o 4242 -g 4242 -- "$tmp/key.pem" "$tmp/foreign-key.pem"
+  check "a key of another user is refused" key_refused "$tmp/foreign-key.pem" "belongs to another user"
+  mkdir -p "$tmp/foreign-folder"
+  chmod 0755 "$tmp/foreign-folder"
+  install -m 0600 -- "$tmp/key.pem" "$tmp/foreign-folder/key.pem"
+  chown 4242:4242 "$tmp/foreign-folder"
+  check "a key in a folder of another user is refused" \
+    key_refused "$tmp/foreign-folder/key.pem" "belongs to another user"
+else
+  echo "not root: keys and folders of another user are not tested"
+fi
 
 if ((failures)); then
   echo "$failures check(s) failed" >&2

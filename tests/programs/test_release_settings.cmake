@@ -26,7 +26,7 @@ function(expect_lacks what text part)
 endfunction()
 
 # Nothing inherited from the shell that runs the test.
-foreach(_name ZOVLUMO_RELEASE_CONFIG ${ZOVLUMO_RELEASE_SETTING_NAMES})
+foreach(_name ZOVLUMO_RELEASE_CONFIG ZOVLUMO_RELEASE ${ZOVLUMO_RELEASE_SETTING_NAMES})
   unset(ENV{${_name}})
 endforeach()
 
@@ -38,6 +38,7 @@ block()
   expect("no settings: file" "${ZOVLUMO_RELEASE_SETTINGS_FILE}" "")
   expect_contains("no settings: summary" "${ZOVLUMO_UPDATE_SUMMARY}" "Software updates: not set up")
   expect_contains("no settings: summary" "${ZOVLUMO_UPDATE_SUMMARY}" "Updates are not set up in this build")
+  expect("no settings: release" "${ZOVLUMO_RELEASE}" OFF)
 endblock()
 
 # 2. The release file: comments, blank lines, spaces and quotes.
@@ -60,6 +61,7 @@ block()
   expect_contains("file: summary" "${ZOVLUMO_UPDATE_SUMMARY}" "Software updates: https://sw.example.com, key set")
   expect_contains("file: summary" "${ZOVLUMO_UPDATE_SUMMARY}" "Firmware updates: https://fw.example.com, key set")
   expect_lacks("file: summary" "${ZOVLUMO_UPDATE_SUMMARY}" "not set up")
+  expect("file: servers and keys alone make no release" "${ZOVLUMO_RELEASE}" OFF)
 endblock()
 
 # 3. The environment wins over the file; a variable of an older build
@@ -105,4 +107,40 @@ foreach(_case "${WORK}/missing.conf;which is no file" "${WORK}/typo.conf;unknown
   string(REGEX REPLACE "[ \n]+" " " _error "${_error}")
   expect_contains("${_file}" "${_error}" "${_why}")
 endforeach()
+unset(ENV{ZOVLUMO_RELEASE_CONFIG})
+
+# 6. The release is named only by the release file or the environment:
+#    ZOVLUMO_RELEASE=ON (or yes, true, 1), OFF (or no, false, 0, empty); the
+#    environment wins; a variable of the build folder's cache makes no
+#    release; any other value stops the configuration.
+foreach(_case "ON;;ON" "yes;;ON" "1;;ON" "OFF;;OFF" ";;OFF" "ON;OFF;OFF" "OFF;on;ON" "ON;;ON")
+  list(GET _case 0 _in_file)
+  list(GET _case 1 _in_environment)
+  list(GET _case 2 _expected)
+  file(WRITE ${WORK}/named.conf "ZOVLUMO_RELEASE=${_in_file}\nZOVLUMO_SOFTWARE_UPDATE_SERVER=https://sw.example.com\n")
+  set(ENV{ZOVLUMO_RELEASE_CONFIG} ${WORK}/named.conf)
+  if(NOT _in_environment STREQUAL "")
+    set(ENV{ZOVLUMO_RELEASE} "${_in_environment}")
+  endif()
+  block()
+    zov_read_release_settings()
+    expect("release: file '${_in_file}', environment '${_in_environment}'" "${ZOVLUMO_RELEASE}" "${_expected}")
+  endblock()
+  unset(ENV{ZOVLUMO_RELEASE})
+endforeach()
+unset(ENV{ZOVLUMO_RELEASE_CONFIG})
+file(WRITE ${WORK}/cached.cmake "cmake_minimum_required(VERSION 3.25)\ninclude(${SETTINGS})\n"
+     "set(ZOVLUMO_RELEASE ON CACHE BOOL \"\")\nzov_read_release_settings()\nmessage(STATUS \"release=\${ZOVLUMO_RELEASE}\")\n")
+execute_process(COMMAND ${CMAKE_COMMAND} -P ${WORK}/cached.cmake RESULT_VARIABLE _result OUTPUT_VARIABLE _out ERROR_VARIABLE _out)
+expect_contains("a cached ZOVLUMO_RELEASE" "${_out}" "release=OFF")
+string(REGEX REPLACE "[ \n]+" " " _out "${_out}")
+expect_contains("a cached ZOVLUMO_RELEASE" "${_out}" "is not read")
+file(WRITE ${WORK}/maybe.conf "ZOVLUMO_RELEASE=maybe\n")
+set(ENV{ZOVLUMO_RELEASE_CONFIG} ${WORK}/maybe.conf)
+execute_process(COMMAND ${CMAKE_COMMAND} -P ${WORK}/read.cmake RESULT_VARIABLE _result ERROR_VARIABLE _error)
+if(_result EQUAL 0)
+  message(SEND_ERROR "ZOVLUMO_RELEASE=maybe: the configuration went on")
+endif()
+string(REGEX REPLACE "[ \n]+" " " _error "${_error}")
+expect_contains("ZOVLUMO_RELEASE=maybe" "${_error}" "ZOVLUMO_RELEASE must be ON")
 unset(ENV{ZOVLUMO_RELEASE_CONFIG})

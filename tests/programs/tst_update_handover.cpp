@@ -85,13 +85,15 @@ private:
     }
 
     // Signs and announces the archive for the update folder as the release
-    // does.
+    // does (as a test server's: the build's package is a development build
+    // unless the build is the release).
     void publish(const QString &archive)
     {
         QString output;
 #ifdef ZOV_PUBLISH_SCRIPT
         QVERIFY2(Run(QStringLiteral("bash"),
-                     {QStringLiteral(ZOV_PUBLISH_SCRIPT), QStringLiteral("--key"), m_key, QStringLiteral("--archive"),
+                     {QStringLiteral(ZOV_PUBLISH_SCRIPT), QStringLiteral("--no-package-check"), QStringLiteral("--key"),
+                      m_key, QStringLiteral("--archive"),
                       archive, QStringLiteral("--folder"), QStringLiteral("Updates"), QStringLiteral("--version"),
                       s_version, QStringLiteral("--out"), m_server.LocalPath(QString())},
                      QString(), &output),
@@ -217,9 +219,12 @@ private slots:
                                                  QStringLiteral("Version")},
                     QString(), &fields));
         // (The package's version is the build's: the program's number, with
-        // the commit where the build is no release.)
+        // the commit where the build is no release: "~git" before the
+        // release's tag, "+git" after it.)
         const QString packageVersion = QString::fromUtf8(ReadFile(QStringLiteral(ZOV_PACKAGE_VERSION_FILE))).trimmed();
-        QVERIFY(packageVersion == s_version || packageVersion.startsWith(s_version + QLatin1Char('~')));
+        QVERIFY2(packageVersion == s_version || packageVersion.startsWith(s_version + QLatin1String("~git"))
+                     || packageVersion.startsWith(s_version + QLatin1String("+git")),
+                 qPrintable(packageVersion));
         QCOMPARE(fields, QStringLiteral("Package: zovlumo\nVersion: %1\n").arg(packageVersion));
         QString contents;
         QVERIFY(Run(QStringLiteral("dpkg-deb"), {QStringLiteral("-c"), handed}, QString(), &contents));
