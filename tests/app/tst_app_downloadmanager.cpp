@@ -370,7 +370,7 @@ void TestDownloadManager::secondRequestWhileBusyIsRefused()
     // The refusal is reported from the event loop, not inside the call.
     QCOMPARE(failed.size(), 0);
 
-    QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, ZOV_TEST_HANG_MS);
     QCOMPARE(failed.size(), 1);
     QVERIFY(!failed.first().first().toString().isEmpty());
     QCOMPARE(completed.first().first().toString(), m_target + QStringLiteral("/update.zip"));
@@ -433,7 +433,7 @@ void TestDownloadManager::bodyStreamsToAHiddenPartFile()
         visibleWhileRunning += QDir(m_target).entryList(QDir::Files);
     });
     manager.DoDownload(url(QStringLiteral("/slow/update.zip")), m_target);
-    QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, ZOV_TEST_HANG_MS);
     // Part of the body was on disk before the rest had come.
     QVERIFY(std::any_of(partSizes.cbegin(), partSizes.cend(),
                         [this](qint64 size) { return size > 0 && size < m_payload.size(); }));

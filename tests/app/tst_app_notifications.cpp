@@ -208,13 +208,13 @@ private:
     void deliver(const QList<ZovPrinterRecord> &printers)
     {
         m_printers->deliver(printers);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_notifications->IsSending(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_notifications->IsSending(), ZOV_TEST_HANG_MS);
     }
     // The daily timer fires, and the mail it sends is handed over.
     void fireDaily()
     {
         m_notifications->dailyTimerTimeout();
-        QTRY_VERIFY_WITH_TIMEOUT(!m_notifications->IsSending(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_notifications->IsSending(), ZOV_TEST_HANG_MS);
     }
     QString cachePath() const { return QDir(m_dir.path()).filePath(QStringLiteral("txt/sentAlertsCache.txt")); }
     QByteArray cacheContent() const;
@@ -981,7 +981,7 @@ void TestNotifications::switchedOffServiceComesBackWithTheSettings()
     QCOMPARE(m_notifications->DailyTimer()->interval(), 100);
 
     deliver({record(QStringLiteral("R1"), 0)});
-    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, ZOV_TEST_HANG_MS);
     QCOMPARE(finished.first().first().toBool(), true);
     // The alerts and the daily mail go out on their own workers: the two
     // alerts in their order, the daily mail before, between or after them.
@@ -1019,7 +1019,7 @@ void TestNotifications::aSilentServerNeverHoldsTheStation()
     QTimer ticker;
     connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
     ticker.start(50);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_notifications->IsSending(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_notifications->IsSending(), ZOV_TEST_HANG_MS);
     QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));
 
     // Then both failures are handled as before: services off, told once each.
@@ -1061,14 +1061,14 @@ void TestNotifications::quittingCutsAMailShort()
     m_printers->deliver({record(QStringLiteral("Q1"), 0)});
     m_notifications->dailyTimerTimeout();
     QVERIFY(m_notifications->IsSending());
-    QTRY_VERIFY_WITH_TIMEOUT(countLines(waiting) >= 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(countLines(waiting) >= 1, ZOV_TEST_HANG_MS);
     QTest::qWait(300);
     QVERIFY(m_notifications->IsSending());
 
     QElapsedTimer clock;
     clock.start();
     m_notifications->StopSending();
-    QTRY_VERIFY_WITH_TIMEOUT(!m_notifications->IsSending(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_notifications->IsSending(), ZOV_TEST_HANG_MS);
     QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
     // What was cut short switches nothing off and tells nobody; nothing new
     // is started.

@@ -134,8 +134,7 @@ private slots:
         QVERIFY(process.waitForStarted(5000));
         // The repository is made, then the chooser holds the start: no
         // service runs, so no watch-folder base exists.
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(program() + QStringLiteral("/repository/settings/settings.xml")),
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(program() + QStringLiteral("/repository/settings/settings.xml")), ZOV_TEST_HANG_MS);
         QTest::qWait(1500);
         QCOMPARE(process.state(), QProcess::Running);
         QVERIFY(!QFileInfo::exists(program() + QStringLiteral("/prints")));
@@ -185,16 +184,16 @@ private slots:
         start(process, scenario);
         QVERIFY(process.waitForStarted(5000));
         const QString folder = program() + QStringLiteral("/prints/4x6");
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(folder).isDir(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(folder).isDir(), ZOV_TEST_HANG_MS);
         QImage photo(1200, 800, QImage::Format_RGB32);
         photo.fill(QColor(30, 90, 200));
         QVERIFY(photo.save(folder + QStringLiteral("/.partial.jpg"), "JPEG"));
         QVERIFY(QFile::rename(folder + QStringLiteral("/.partial.jpg"), folder + QStringLiteral("/photo.jpg")));
         const QString page = m_dir.filePath(QStringLiteral("pages/151001-1.ppm"));
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(page), 40000);
-        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(folder + QStringLiteral("/photo.jpg")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(page), ZOV_TEST_HANG_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(folder + QStringLiteral("/photo.jpg")), ZOV_TEST_HANG_MS);
         // The page shows the photo's colour in its middle.
-        QTRY_VERIFY_WITH_TIMEOUT(!QImage(page).isNull(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!QImage(page).isNull(), ZOV_TEST_HANG_MS);
         const QImage image(page);
         const QColor middle = image.pixelColor(image.width() / 2, image.height() / 2);
         QVERIFY2(qAbs(middle.blue() - 200) < 40 && qAbs(middle.red() - 30) < 40, qPrintable(middle.name()));
@@ -256,7 +255,7 @@ private slots:
             ::sigaction(signalNumber, &before, nullptr);
         QVERIFY(started);
         // Running with its services: the printer's watch folder is there.
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(program() + QStringLiteral("/prints/4x6")).isDir(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(program() + QStringLiteral("/prints/4x6")).isDir(), ZOV_TEST_HANG_MS);
 
         ::kill(pid_t(process.processId()), signalNumber);
         if (ignored) {

@@ -474,7 +474,7 @@ private:
     // printed once.
     static void stopOncePrinted(Station &station, const QList<Photo> &photos)
     {
-        QTRY_VERIFY_WITH_TIMEOUT(station.printFiles().isEmpty() && !station.pageFiles().isEmpty(), 90000);
+        QTRY_VERIFY_WITH_TIMEOUT(station.printFiles().isEmpty() && !station.pageFiles().isEmpty(), ZOV_TEST_HANG_MS);
         QTest::qWait(3000);
         station.process.terminate();
         QVERIFY(station.process.waitForFinished(30000));
@@ -515,20 +515,19 @@ private slots:
         QVERIFY(stage(station, stop));
         QVERIFY(writeScenario(station, false));
         start(station, stop == QLatin1String("close"));
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(station.prints(QStringLiteral("4x6"))).isDir(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(station.prints(QStringLiteral("4x6"))).isDir(), ZOV_TEST_HANG_MS);
 
         // Three photos prepared and queued for printers that hold them.
         QVERIFY(drop(station, QList<Photo>(std::begin(s_early), std::end(s_early))));
         QTRY_VERIFY_WITH_TIMEOUT(station.waitingPhotos().isEmpty()
-                                     && hasPrintFiles(station, QList<Photo>(std::begin(s_early), std::end(s_early))),
-                                 30000);
+                                     && hasPrintFiles(station, QList<Photo>(std::begin(s_early), std::end(s_early))), ZOV_TEST_HANG_MS);
         // A crop held in its colour correction ...
         QVERIFY(writeFile(station.tools() + QStringLiteral("/token"), QByteArray()));
         QVERIFY(drop(station, {s_held}));
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(station.tools() + QStringLiteral("/taken")), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(station.tools() + QStringLiteral("/taken")), ZOV_TEST_HANG_MS);
         // ... and later photos whose crops end while it runs.
         QVERIFY(drop(station, QList<Photo>(std::begin(s_late), std::end(s_late))));
-        QTRY_VERIFY_WITH_TIMEOUT(hasPrintFiles(station, QList<Photo>(std::begin(s_late), std::end(s_late))), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(hasPrintFiles(station, QList<Photo>(std::begin(s_late), std::end(s_late))), ZOV_TEST_HANG_MS);
         QCOMPARE(station.process.state(), QProcess::Running);
         QVERIFY(station.pageFiles().isEmpty());
 
@@ -557,8 +556,7 @@ private slots:
         start(station, false);
         const QList<Photo> photos = allPhotos();
         QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() >= photos.size() && station.printFiles().isEmpty()
-                                     && station.waitingPhotos().isEmpty(),
-                                 120000);
+                                     && station.waitingPhotos().isEmpty(), ZOV_TEST_HANG_MS);
         station.process.terminate();
         QVERIFY(station.process.waitForFinished(30000) || (station.process.kill(), station.process.waitForFinished(5000)));
 
@@ -588,17 +586,16 @@ private slots:
         QVERIFY(stage(station, QStringLiteral("again")));
         QVERIFY(writeScenario(station, true));
         start(station, false);
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(station.prints(QStringLiteral("4x6"))).isDir(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(station.prints(QStringLiteral("4x6"))).isDir(), ZOV_TEST_HANG_MS);
         // The held crop is of another size, so that its end changes no
         // folder the later photos are in.
         QVERIFY(writeFile(station.tools() + QStringLiteral("/token"), QByteArray()));
         QVERIFY(drop(station, {s_held}, nullptr, QStringLiteral("4x4")));
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(station.tools() + QStringLiteral("/taken")), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(station.tools() + QStringLiteral("/taken")), ZOV_TEST_HANG_MS);
         const Photo first = s_late[0];
         QVERIFY(drop(station, {first}));
         QTRY_VERIFY_WITH_TIMEOUT(hasPrintFiles(station, {first})
-                                     && QDir(station.prints(QStringLiteral("4x6"))).isEmpty(QDir::Files),
-                                 30000);
+                                     && QDir(station.prints(QStringLiteral("4x6"))).isEmpty(QDir::Files), ZOV_TEST_HANG_MS);
 
         // Another picture under the same name, looked at while the queue
         // still waits for the held crop.
@@ -615,13 +612,12 @@ private slots:
         };
         const int before = lookedAt();
         QVERIFY(drop(station, {Photo{first.name, s_late[1].colour}}, s_late[1].name));
-        QTRY_VERIFY_WITH_TIMEOUT(lookedAt() > before, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(lookedAt() > before, ZOV_TEST_HANG_MS);
         QVERIFY(writeFile(station.tools() + QStringLiteral("/release"), QByteArray()));
 
         const QList<Photo> photos{s_held, first, Photo{"z1 again", s_late[1].colour}};
         QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() >= photos.size() && station.printFiles().isEmpty()
-                                     && station.waitingPhotos().isEmpty(),
-                                 60000);
+                                     && station.waitingPhotos().isEmpty(), ZOV_TEST_HANG_MS);
         station.process.terminate();
         QVERIFY(station.process.waitForFinished(30000));
         const QString wrong = printedOnceEach(station, photos);
@@ -674,7 +670,7 @@ private slots:
         }
 
         start(station, false);
-        QTRY_VERIFY_WITH_TIMEOUT(station.printFiles().isEmpty() && station.pageFiles().size() >= copies, 90000);
+        QTRY_VERIFY_WITH_TIMEOUT(station.printFiles().isEmpty() && station.pageFiles().size() >= copies, ZOV_TEST_HANG_MS);
         station.process.terminate();
         QVERIFY(station.process.waitForFinished(30000));
         const QString wrong = printedOnceEach(station, {photo}, copies);
@@ -733,7 +729,7 @@ private slots:
         QCOMPARE(station.printFiles().size(), 1);
 
         start(station, false);
-        QTRY_VERIFY_WITH_TIMEOUT(station.printFiles().isEmpty(), 90000);
+        QTRY_VERIFY_WITH_TIMEOUT(station.printFiles().isEmpty(), ZOV_TEST_HANG_MS);
         station.process.terminate();
         QVERIFY(station.process.waitForFinished(30000));
         const QString wrong = printedOnceEach(station, {photo}, copies);
@@ -817,7 +813,7 @@ private slots:
 
         start(station, false);
         // The pair printed: both sides released.
-        QTRY_VERIFY_WITH_TIMEOUT(station.printFiles() == QStringList{olderFile}, 90000);
+        QTRY_VERIFY_WITH_TIMEOUT(station.printFiles() == QStringList{olderFile}, ZOV_TEST_HANG_MS);
         station.process.terminate();
         QVERIFY(station.process.waitForFinished(30000));
 
@@ -879,10 +875,10 @@ private slots:
         const FileIdentity photoBefore = FileIdentity::Of(photoPath);
 
         start(station, true, s_byHandInOptionsArgument);
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(station.tools() + QStringLiteral("/taken")), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(station.tools() + QStringLiteral("/taken")), ZOV_TEST_HANG_MS);
         ::kill(pid_t(station.process.processId()), signalNumber);
         // The dialog said no to the stop while the crop was held ...
-        QTRY_VERIFY_WITH_TIMEOUT(stationLog(station).contains(QStringLiteral("printsTabAllowsClose false")), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(stationLog(station).contains(QStringLiteral("printsTabAllowsClose false")), ZOV_TEST_HANG_MS);
         QCOMPARE(station.process.state(), QProcess::Running);
         // ... and the station ends once the run is over.
         QVERIFY(writeFile(station.tools() + QStringLiteral("/release"), QByteArray()));
@@ -894,7 +890,7 @@ private slots:
         // What the run queued prints after a start, once.
         QVERIFY(QDir(station.program + QStringLiteral("/imagemagick")).removeRecursively());
         start(station, false);
-        QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() >= 1 && station.printFiles().isEmpty(), 90000);
+        QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() >= 1 && station.printFiles().isEmpty(), ZOV_TEST_HANG_MS);
         station.process.terminate();
         QVERIFY(station.process.waitForFinished(30000));
         const QString wrong = printedOnceEach(station, {photo});
@@ -956,7 +952,7 @@ private slots:
             QFile file(commands);
             return file.open(QIODevice::ReadOnly) && file.readAll().contains("held in its transfer");
         };
-        QTRY_VERIFY_WITH_TIMEOUT(held(), 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(held(), ZOV_TEST_HANG_MS);
         const int before = int(station.pageFiles().size());
         ::kill(pid_t(station.process.processId()), SIGKILL);
         QVERIFY(station.process.waitForFinished(30000));
@@ -965,8 +961,7 @@ private slots:
         QVERIFY(scenario(false));
         start(station, false);
         QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() >= photoCount * copies && station.printFiles().isEmpty()
-                                     && station.waitingPhotos().isEmpty(),
-                                 180000);
+                                     && station.waitingPhotos().isEmpty(), ZOV_TEST_HANG_MS);
         station.process.terminate();
         QVERIFY(station.process.waitForFinished(30000));
         const QString wrong = printedOnceEach(station, photos, copies);
@@ -1015,8 +1010,7 @@ private slots:
         QVERIFY(drop(station, {photo}));
         start(station, false);
         const QString printFile = QLatin1String(photo.name) + QStringLiteral("_4x6.jpg");
-        QTRY_VERIFY_WITH_TIMEOUT(station.printFiles() == QStringList{printFile} && station.waitingPhotos().isEmpty(),
-                                 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(station.printFiles() == QStringList{printFile} && station.waitingPhotos().isEmpty(), ZOV_TEST_HANG_MS);
         QCOMPARE(PreparedFileRecord::PrintsLeft(queue + QLatin1Char('/') + printFile), copies);
         station.process.kill();
         QVERIFY(station.process.waitForFinished(30000));
@@ -1044,7 +1038,7 @@ private slots:
             QFile file(registry);
             return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
         };
-        QTRY_VERIFY_WITH_TIMEOUT(said().contains(event), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(said().contains(event), ZOV_TEST_HANG_MS);
         // Several runs try the page meanwhile (the station's log says why
         // each waited).
         const auto waits = [&station] {
@@ -1057,13 +1051,13 @@ private slots:
             }
             return count;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(waits() >= 3, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(waits() >= 3, ZOV_TEST_HANG_MS);
         QCOMPARE(station.pageFiles(), QStringList());
         QCOMPARE(said().count(event), 1);
 
         // Space again: each copy prints once.
         QVERIFY(QFile::remove(filler));
-        QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() >= copies && station.printFiles().isEmpty(), 90000);
+        QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() >= copies && station.printFiles().isEmpty(), ZOV_TEST_HANG_MS);
         station.process.terminate();
         QVERIFY(station.process.waitForFinished(30000));
         const QString wrong = printedOnceEach(station, {photo}, copies);
@@ -1107,7 +1101,7 @@ private slots:
         start(station, false);
         QVERIFY(drop(station, {failed}, "a1"));
         const QString printed = queue + QStringLiteral("/printed/p3_4x6.jpg");
-        QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() == 1 && QFile::exists(printed), 90000);
+        QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() == 1 && QFile::exists(printed), ZOV_TEST_HANG_MS);
         station.process.terminate();
         QVERIFY(station.process.waitForFinished(30000));
         const QStringList hidden = QDir(folder).entryList({QStringLiteral(".release-*")}, QDir::Files | QDir::Hidden);
@@ -1145,8 +1139,7 @@ private slots:
         station.environment.clear();
         start(station, false);
         QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() >= 3 && station.printFiles().isEmpty()
-                                     && station.waitingPhotos().isEmpty(),
-                                 90000);
+                                     && station.waitingPhotos().isEmpty(), ZOV_TEST_HANG_MS);
         // Whatever else might print has had the time to.
         QTest::qWait(3000);
         station.process.terminate();
@@ -1226,7 +1219,7 @@ private slots:
             QFile events(station.program + QStringLiteral("/txt/eventRegistry.txt"));
             return events.open(QIODevice::ReadOnly) ? QString::fromUtf8(events.readAll()) : QString();
         };
-        QTRY_VERIFY_WITH_TIMEOUT(said().contains(QStringLiteral("owed_4x6.jpg waits")), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(said().contains(QStringLiteral("owed_4x6.jpg waits")), ZOV_TEST_HANG_MS);
         QTest::qWait(3000);
         QVERIFY(station.pageFiles().isEmpty());
         QVERIFY(readOnly(false));
@@ -1297,8 +1290,7 @@ private slots:
 
         start(station, false);
         QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() >= photos.size() && station.printFiles() == QStringList{ambiguous}
-                                     && station.waitingPhotos().isEmpty(),
-                                 90000);
+                                     && station.waitingPhotos().isEmpty(), ZOV_TEST_HANG_MS);
         station.process.terminate();
         QVERIFY(station.process.waitForFinished(30000));
         const QString wrong = printedOnceEach(station, photos);

@@ -225,7 +225,7 @@ private slots:
         m_app->GetRepository()->GetSettings()->SetLanguage(QStringLiteral("en_US"));
         QVERIFY(m_app->StartBaseServices());
         m_app->GetZovManager()->SetRefreshInterval(200);
-        QTRY_VERIFY_WITH_TIMEOUT(printerObject(QStringLiteral("FW1")) != nullptr, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(printerObject(QStringLiteral("FW1")) != nullptr, ZOV_TEST_HANG_MS);
         firmware()->SetCachePath(m_scratch.filePath(QStringLiteral("lastFirmwareUpdateCache.txt")));
     }
 
@@ -981,7 +981,7 @@ private slots:
         // The installer does not take it: the station keeps running.
         m_installerTakes = false;
         QVERIFY(software()->Install());
-        QTRY_COMPARE(m_installed.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_installed.size(), 1, ZOV_TEST_HANG_MS);
         QCOMPARE(m_quits, 0);
         QCOMPARE(software()->CurrentStage(), SoftwareUpdateFlow::Ready);
         QCOMPARE(m_messages.last().text, QStringLiteral("The update could not be handed to the package installer"));
@@ -997,7 +997,7 @@ private slots:
 
         m_installerTakes = true;
         QVERIFY(software()->Install());
-        QTRY_COMPARE(m_installed.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(m_installed.size(), 2, ZOV_TEST_HANG_MS);
         QCOMPARE(m_quits, 1);
     }
 
@@ -1066,7 +1066,7 @@ private slots:
             }
             m_messages.clear();
             QVERIFY(software()->Install());
-            QTRY_VERIFY_WITH_TIMEOUT(software()->CurrentStage() != SoftwareUpdateFlow::HandingOver, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(software()->CurrentStage() != SoftwareUpdateFlow::HandingOver, ZOV_TEST_HANG_MS);
             QCOMPARE(software()->CurrentStage(), SoftwareUpdateFlow::Idle);
             QCOMPARE(texts(m_messages),
                      QStringList{QStringLiteral("The update package was refused; nothing was installed")});
@@ -1141,7 +1141,7 @@ private slots:
         bool pidOk = false;
         const qint64 pid = ReadFile(bin.filePath(QStringLiteral("xdg-mime.pid"))).trimmed().toLongLong(&pidOk);
         QVERIFY(pidOk && pid > 0);
-        QTRY_VERIFY(::kill(pid_t(pid), 0) != 0);
+        QTRY_VERIFY_WITH_TIMEOUT(::kill(pid_t(pid), 0) != 0, ZOV_TEST_HANG_MS);
         QVERIFY(!QFileInfo::exists(bin.filePath(QStringLiteral("xdg-open.pid"))));
         QCOMPARE(m_quits, 0);
         QCOMPARE(texts(m_messages),
@@ -1217,7 +1217,7 @@ private slots:
 
         m_messages.clear();
         QVERIFY(software()->Install());
-        QTRY_VERIFY_WITH_TIMEOUT(software()->CurrentStage() != SoftwareUpdateFlow::HandingOver, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(software()->CurrentStage() != SoftwareUpdateFlow::HandingOver, ZOV_TEST_HANG_MS);
         const QString opened = QString::fromLocal8Bit(ReadFile(bin.filePath(QStringLiteral("xdg-open.args")))).trimmed();
         if (!query.isEmpty()) {
             QCOMPARE(QString::fromLocal8Bit(ReadFile(bin.filePath(QStringLiteral("xdg-mime.args")))).trimmed(),
@@ -1306,8 +1306,7 @@ private slots:
         QCOMPARE(after.value(QStringLiteral("FW1")), QDate::currentDate());
         QCOMPARE(after.value(QStringLiteral("OTHER")), QDate(2022, 5, 5));
         // The refresh runs again and reads the new firmware.
-        QTRY_COMPARE_WITH_TIMEOUT(printerObject(QStringLiteral("FW1"))->Firmware(), QStringLiteral("VT450 1.20"),
-                                  10000);
+        QTRY_COMPARE_WITH_TIMEOUT(printerObject(QStringLiteral("FW1"))->Firmware(), QStringLiteral("VT450 1.20"), ZOV_TEST_HANG_MS);
 
         // Now up to date.
         m_messages.clear();
@@ -1378,7 +1377,7 @@ private slots:
         });
         if (kind == QLatin1String("busy")) {
             QCOMPARE(zovemu_set(m_printer, "status", "1000"), 0);
-            QTRY_VERIFY_WITH_TIMEOUT(printerObject(QStringLiteral("FW1"))->State() != ZovEnums::IDLE, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(printerObject(QStringLiteral("FW1"))->State() != ZovEnums::IDLE, ZOV_TEST_HANG_MS);
         }
         const int flashesBefore = zovemu_flash_count(m_printer);
         const QStringList tempBefore = QDir(m_app->DefaultTempPath()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
@@ -1393,7 +1392,7 @@ private slots:
         // Nothing of the flow is left in the temporary folder.
         QCOMPARE(QDir(m_app->DefaultTempPath()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), tempBefore);
         QCOMPARE(zovemu_set(m_printer, "status", "0"), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(printerObject(QStringLiteral("FW1"))->State() == ZovEnums::IDLE, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(printerObject(QStringLiteral("FW1"))->State() == ZovEnums::IDLE, ZOV_TEST_HANG_MS);
     }
 
     // A server that sends one byte at a time, each within the stall

@@ -239,7 +239,7 @@ private slots:
             settledAtReport = watcher.IsFileSettled(file);
         });
         QVERIFY(writeFile(file, QByteArray(1000, 'a')));
-        QTRY_COMPARE_WITH_TIMEOUT(reported.size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(reported.size(), 1, ZOV_TEST_HANG_MS);
         QCOMPARE(QDir(reported.first()).absolutePath(), QDir(folder).absolutePath());
         QVERIFY(settledAtReport);
         QTest::qWait(s_poll * 5);
@@ -249,7 +249,7 @@ private slots:
         // reported again once it is quiet.
         QVERIFY(writeFile(file, QByteArray(10, 'b'), QIODevice::Append));
         QVERIFY(!watcher.IsFileSettled(file));
-        QTRY_COMPARE_WITH_TIMEOUT(reported.size(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(reported.size(), 2, ZOV_TEST_HANG_MS);
         QVERIFY(settledAtReport);
     }
 
@@ -296,7 +296,7 @@ private slots:
                                         QFileDevice::FileModificationTime));
         }
         sinceWritten.start();
-        QTRY_VERIFY_WITH_TIMEOUT(reportedAfter >= 0, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(reportedAfter >= 0, ZOV_TEST_HANG_MS);
         QVERIFY2(reportedAfter >= settle, qPrintable(QString::number(reportedAfter)));
         QVERIFY2(reportedAfter <= settle + margin, qPrintable(QString::number(reportedAfter)));
     }
@@ -318,7 +318,7 @@ private slots:
             QTest::qWait(20);
             QCOMPARE(spy.count(), 0);
         }
-        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, ZOV_TEST_HANG_MS);
         QVERIFY(watcher.IsFileSettled(file));
         QCOMPARE(QFileInfo(file).size(), qint64(blocks * 4096));
     }
@@ -331,7 +331,7 @@ private slots:
         watcher.AddToWatchDirectory(QStringLiteral("5x7"));
         QSignalSpy spy(&watcher, &FileSystemWatcher::directoryChanged);
         QVERIFY(QDir(dir.filePath("5x7")).removeRecursively());
-        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, ZOV_TEST_HANG_MS);
         QVERIFY(!watcher.IsWatched(dir.filePath("5x7")));
         // Made again by hand: not watched until added again.
         QVERIFY(QDir().mkpath(dir.filePath("5x7")));
@@ -370,7 +370,7 @@ private slots:
         QVERIFY(own.open(QIODevice::ReadOnly));
         QCOMPARE(own.readAll(), QByteArray("mine"));
 
-        QTRY_VERIFY_WITH_TIMEOUT(reported.contains(QDir(extra.filePath("4x6")).absolutePath()), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(reported.contains(QDir(extra.filePath("4x6")).absolutePath()), ZOV_TEST_HANG_MS);
         QVERIFY(watcher.IsFileSettled(extra.filePath("4x6/waiting.jpg")));
         QTest::qWait(s_poll * 5);
         // The base folders got no probe and hold nothing: never reported.

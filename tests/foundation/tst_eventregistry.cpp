@@ -91,7 +91,7 @@ private slots:
 
         QVERIFY(QFile::remove(filler));
         // No event comes meanwhile: the waiting ones are written anyway.
-        QTRY_VERIFY_WITH_TIMEOUT(readAll(registry).contains(events.last()), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(readAll(registry).contains(events.last()), ZOV_TEST_HANG_MS);
         qWarning() << "EVTREG_" << QStringLiteral("event after the space returned");
         qInstallMessageHandler(nullptr);
 

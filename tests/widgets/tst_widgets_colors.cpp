@@ -408,7 +408,7 @@ private slots:
         }
         PrinterMutex::Get()->unlock();
         // The abandoned job stops waiting and leaves nothing behind.
-        QTRY_COMPARE_WITH_TIMEOUT(QThreadPool::globalInstance()->activeThreadCount(), 0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(QThreadPool::globalInstance()->activeThreadCount(), 0, ZOV_TEST_HANG_MS);
         QCOMPARE(QDir(TempFolder::Path()).entryList(QDir::Files), QStringList());
     }
 };

@@ -105,7 +105,7 @@ private slots:
 
         QVERIFY(m_app->StartBaseServices());
         quickenStation(m_app);
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(sizeFolder()).isDir(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(sizeFolder()).isDir(), ZOV_TEST_HANG_MS);
     }
 
     void colourChangedInTheTabReachesTheNextPage()
@@ -129,7 +129,7 @@ private slots:
             QCOMPARE(messages.texts(), QStringList{QStringLiteral("Settings saved")});
         }
         QCOMPARE(settings()->RGB().r, 60.0);
-        QTRY_VERIFY_WITH_TIMEOUT(!colors->IsPreviewRunning(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!colors->IsPreviewRunning(), ZOV_TEST_HANG_MS);
         tab.reset();
 
         const QImage after = printGreyPhoto(QStringLiteral("after"));

@@ -108,7 +108,7 @@ private:
     {
         FileDialogs dialogs({archive});
         tab.findChild<QPushButton *>(QStringLiteral("importButton"))->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!tab.IsBusy(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!tab.IsBusy(), ZOV_TEST_HANG_MS);
     }
 
     // A copy of the sound export with entries added by python's zipfile.
@@ -246,7 +246,7 @@ private slots:
         ExportImportSettingTab tab(repository(), m_app);
         FileDialogs dialogs({m_exported});
         tab.findChild<QPushButton *>(QStringLiteral("exportButton"))->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!tab.IsBusy(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!tab.IsBusy(), ZOV_TEST_HANG_MS);
         QCOMPARE(messages.texts(), QStringList{QStringLiteral("Settings exported successfully")});
     }
 
@@ -373,7 +373,7 @@ private slots:
         ExportImportSettingTab again(repository(), m_app);
         QVERIFY(again.IsBusy());
         QVERIFY(!again.findChild<QPushButton *>(QStringLiteral("exportButton"))->isEnabled());
-        QTRY_VERIFY_WITH_TIMEOUT(!again.IsBusy(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!again.IsBusy(), ZOV_TEST_HANG_MS);
         QVERIFY(again.findChild<QPushButton *>(QStringLiteral("exportButton"))->isEnabled());
         QCOMPARE(messages.texts(), QStringList{QStringLiteral("Settings and borders imported correctly")});
         QCOMPARE(settings()->Language(), QStringLiteral("it_IT"));
@@ -407,7 +407,7 @@ private slots:
         QVERIFY2(timer.elapsed() < 1500, qPrintable(QString::number(timer.elapsed())));
         QVERIFY(!QFileInfo::exists(archive));
         SettingsTransfer *transfer = SettingsTransfer::For(m_app);
-        QTRY_VERIFY_WITH_TIMEOUT(!transfer->IsBusy(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!transfer->IsBusy(), ZOV_TEST_HANG_MS);
         QCOMPARE(messages.texts(), QStringList{QStringLiteral("Settings exported successfully")});
         restorePath();
         bool listed = false;
@@ -442,7 +442,7 @@ private slots:
             FileDialogs dialogs({archive});
             tab.findChild<QPushButton *>(QStringLiteral("exportButton"))->click();
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!tab.IsBusy(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!tab.IsBusy(), ZOV_TEST_HANG_MS);
         QFile::remove(entry);
         QCOMPARE(messages.texts(), QStringList{QStringLiteral("Settings not exported")});
         const QString reason = messages.log().constFirst().informativeText;

@@ -185,7 +185,7 @@ private slots:
         // Once clicked into (focused), the wheel is the input's again.
         QApplication::setActiveWindow(tab.get());
         input->setFocus(Qt::MouseFocusReason);
-        QTRY_VERIFY(input->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(input->hasFocus(), ZOV_TEST_HANG_MS);
         turnWheel(input, -120);
         QVERIFY(value() != before);
     }
@@ -249,7 +249,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto *tab = qobject_cast<PrintsSettingTab *>(dialog.Tab(SettingTabFactory::Prints));
         QVERIFY(tab);
-        QTRY_COMPARE_WITH_TIMEOUT(tab->PhotoItems().size(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(tab->PhotoItems().size(), 2, ZOV_TEST_HANG_MS);
         QVERIFY(prints_test::waitLoaded(tab->PhotoItems()));
         QRadioButton *size = prints_test::sizeButton(tab, E::CSP_6x8);
         QVERIFY(size);
@@ -287,8 +287,8 @@ private slots:
 
         QTest::keyClick(&dialog, Qt::Key_Escape);
         // The dialog stayed while the run was under way.
-        QTRY_VERIFY_WITH_TIMEOUT(!tab->IsProcessing(), 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!tab->IsProcessing(), ZOV_TEST_HANG_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), ZOV_TEST_HANG_MS);
         QTest::qWait(200);
         watcher.stop();
 

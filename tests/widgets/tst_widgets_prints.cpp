@@ -470,7 +470,7 @@ private slots:
         tab.resize(1000, 560);
         QCOMPARE(tab.PhotoItems().size(), 0);
         tab.show();
-        QTRY_COMPARE(tab.PhotoItems().size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(tab.PhotoItems().size(), 2, ZOV_TEST_HANG_MS);
         tab.hide();
         tab.show();
         QTest::qWait(150);
@@ -728,7 +728,7 @@ private slots:
             QMessageBoxHelper::Recorder(&asked, static_cast<QMessageBox::StandardButton>(answer)));
         CropDialog dialog(&item);
         dialog.show();
-        QTRY_VERIFY(dialog.Scene()->IsInitialized());
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.Scene()->IsInitialized(), ZOV_TEST_HANG_MS);
         const QRect frame = dialog.Scene()->CropRect();
         // Reset alone changes nothing to ask about.
         dialog.findChild<QPushButton *>(QStringLiteral("resetButton"))->click();

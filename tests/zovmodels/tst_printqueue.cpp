@@ -327,9 +327,9 @@ private slots:
         QTest::qWait(150);
         QCOMPARE(m_interface->runs(), 0);
         m_queue->Run();
-        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() > 0, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() > 0, ZOV_TEST_HANG_MS);
         // Nothing printed: the job stays and is offered again.
-        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() > 2, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() > 2, ZOV_TEST_HANG_MS);
         QCOMPARE(m_queue->Jobs().size(), 1);
     }
 
@@ -370,7 +370,7 @@ private slots:
         QTest::qWait(50);
         m_queue->ResumePrinting();
         QCOMPARE(m_interface->runs(), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() == 1, 4000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() == 1, ZOV_TEST_HANG_MS);
         QVERIFY(m_interface->runTimes.first() - added >= 250);
     }
 
@@ -385,14 +385,14 @@ private slots:
         m_interface->script(spacing);
         m_queue->AddJob(job(QStringLiteral("n"), path(QStringLiteral("n.jpg"))));
         // (well within the 5 s tick)
-        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() == 1, 3000);
-        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() == 2, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() == 1, ZOV_TEST_HANG_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() == 2, ZOV_TEST_HANG_MS);
         QVERIFY2(m_interface->runTimes.at(1) - m_interface->runTimes.at(0) >= 180,
                  qPrintable(QString::number(m_interface->runTimes.at(1) - m_interface->runTimes.at(0))));
         QTest::qWait(300);
         QCOMPARE(m_interface->runs(), 2); // nothing more until the tick
         m_queue->PrinterReady();
-        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() == 3, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() == 3, ZOV_TEST_HANG_MS);
     }
 
     // A job replaced in its place: the counts follow it; refused during a run.
@@ -410,7 +410,7 @@ private slots:
         QCOMPARE(m_queue->Jobs(), (QList<ZovPrintJob *>{moved, b}));
         QCOMPARE(m_queue->GetNumberOfJobsForPrinter(QStringLiteral("P1"), E::Null, E::Null), 1);
         QCOMPARE(m_queue->GetNumberOfJobsForPrinter(QStringLiteral("P2"), E::Null, E::Null), 1);
-        QTRY_VERIFY(old.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(old.isNull(), ZOV_TEST_HANG_MS);
         auto *stranger = job(QStringLiteral("s"), path(QStringLiteral("s.jpg")), QStringLiteral("P3"));
         QVERIFY(!m_queue->ReplaceJob(stranger, moved));
         delete stranger;
@@ -418,7 +418,7 @@ private slots:
         m_interface->blockRuns = true;
         m_queue->ResumePrinting();
         m_queue->PrinterReady();
-        QTRY_VERIFY_WITH_TIMEOUT(m_queue->IsPrintRunning(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue->IsPrintRunning(), ZOV_TEST_HANG_MS);
         auto *late = job(QStringLiteral("b2"), path(QStringLiteral("b.jpg")), QStringLiteral("P2"));
         QVERIFY(!m_queue->ReplaceJob(b, late));
         QCOMPARE(m_queue->Jobs().last(), b);
@@ -429,15 +429,15 @@ private slots:
     {
         m_interface->blockRuns = true;
         m_queue->AddJob(job(QStringLiteral("r"), path(QStringLiteral("r.jpg"))));
-        QTRY_VERIFY_WITH_TIMEOUT(m_queue->IsPrintRunning(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue->IsPrintRunning(), ZOV_TEST_HANG_MS);
         QTest::qWait(200); // several ticks while the run is blocked
         QCOMPARE(m_interface->entered.loadAcquire(), 1);
         // A job added during the run joins the next run only.
         m_queue->AddJob(job(QStringLiteral("s"), path(QStringLiteral("s.jpg"))));
         m_interface->gate.release(1);
-        QTRY_VERIFY_WITH_TIMEOUT(m_interface->entered.loadAcquire() == 2, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_interface->entered.loadAcquire() == 2, ZOV_TEST_HANG_MS);
         m_interface->gate.release(1);
-        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() == 2, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() == 2, ZOV_TEST_HANG_MS);
         QCOMPARE(m_interface->inputs.at(0).jobs.size(), 1);
         QCOMPARE(m_interface->inputs.at(1).jobs.size(), 2);
     }
@@ -544,7 +544,7 @@ private slots:
             disconnect(counting);
             m_queue->SetInterface(m_interface);
         });
-        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), ZOV_TEST_HANG_MS);
         QVERIFY(m_queue->WaitForRun(5000));
 
         QCOMPARE(composeFailures, ZovPrintQueue::s_composeAttempts);
@@ -617,7 +617,7 @@ private slots:
         m_interface->pages = {page(ids[0], QStringLiteral("count")), page(ids[1], QStringLiteral("mark")),
                               page(ids[1], QString()), page(ids[2], QString())};
         m_queue->AddJobs({first, second, third});
-        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), ZOV_TEST_HANG_MS);
         QVERIFY(m_queue->WaitForRun(10000));
 
         // Before and after each page: the first count reached the disk
@@ -691,7 +691,7 @@ private slots:
         s_failFolderFlushIn = 2;
         m_queue->RegisterJobsForPrinter(QStringLiteral("H"), 1);
         m_queue->AddJob(one);
-        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), ZOV_TEST_HANG_MS);
         QVERIFY(m_queue->WaitForRun(10000));
         QCOMPARE(s_failFolderFlushIn.load(), 0);
 
@@ -732,7 +732,7 @@ private slots:
         QCOMPARE(zovemu_fail_command(printer, "CNTRL", "START", 1, phase, -7 /* time-out */), 0);
         m_queue->RegisterJobsForPrinter(QStringLiteral("U"), 1);
         m_queue->AddJob(one);
-        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), ZOV_TEST_HANG_MS);
         QVERIFY(m_queue->WaitForRun(10000));
 
         QVERIFY2(zovemu_protocol_errors(printer) == 0, zovemu_last_protocol_error(printer));
@@ -785,7 +785,7 @@ private slots:
         m_queue->RegisterJobsForPrinter(QStringLiteral("E"), 2);
         m_queue->AddJob(jobs[0]);
         m_queue->AddJob(jobs[1]);
-        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), ZOV_TEST_HANG_MS);
         QVERIFY(m_queue->WaitForRun(10000));
         QCOMPARE(PrinterTest::LogCapture::Count(QStringLiteral("START of a page to E failed")), 1);
 
@@ -843,10 +843,9 @@ private slots:
         s_folderFlushesBeforeFailing = 1;
         m_queue->RegisterJobsForPrinter(QStringLiteral("K"), 1);
         m_queue->AddJob(jobs[0]);
-        QTRY_VERIFY_WITH_TIMEOUT(!PrinterTest::LogCapture::Events().filter(QStringLiteral("kept_6x8.jpg")).isEmpty(),
-                                 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!PrinterTest::LogCapture::Events().filter(QStringLiteral("kept_6x8.jpg")).isEmpty(), ZOV_TEST_HANG_MS);
         QSignalSpy handled(m_queue, &ZovPrintQueue::printResultHandled);
-        QTRY_VERIFY_WITH_TIMEOUT(handled.size() >= 2, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(handled.size() >= 2, ZOV_TEST_HANG_MS);
         QVERIFY(m_queue->WaitForRun(10000));
         // The planes went, START did not; the page still waits.
         QCOMPARE(m_queue->Jobs().size(), 1);
@@ -856,10 +855,10 @@ private slots:
         QVERIFY(!page.started);
 
         s_folderFlushesBeforeFailing = -1;
-        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), ZOV_TEST_HANG_MS);
         m_queue->RegisterJobsForPrinter(QStringLiteral("K"), 1);
         m_queue->AddJob(jobs[1]);
-        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), ZOV_TEST_HANG_MS);
         QVERIFY(m_queue->WaitForRun(10000));
 
         QVERIFY2(zovemu_protocol_errors(printer) == 0, zovemu_last_protocol_error(printer));

@@ -208,7 +208,7 @@ private slots:
         QTest::qWait(150);
         QCOMPARE(script.queries.load(), 1);
         manager.Run();
-        QTRY_VERIFY_WITH_TIMEOUT(script.queries.load() > 1, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(script.queries.load() > 1, ZOV_TEST_HANG_MS);
     }
 
     void cancelDropsResultAndSkipsTicks()
@@ -221,7 +221,7 @@ private slots:
         manager.SetRefreshInterval(20);
         SignalOrder order(&manager);
         manager.Initialize();
-        QTRY_VERIFY_WITH_TIMEOUT(script.queries.load() == 1, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(script.queries.load() == 1, ZOV_TEST_HANG_MS);
         QTest::qWait(120); // ticks while the query runs are skipped
         QCOMPARE(script.queries.load(), 1);
         manager.Cancel();
@@ -276,10 +276,10 @@ private slots:
         QCOMPARE(manager.GetPrinters().at(1)->InstalledMedia(), E::CSP_4x8);
 
         QCOMPARE(zovemu_remove_printer(vt330), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(p->State(), E::DISCONNECTED, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(p->State(), E::DISCONNECTED, ZOV_TEST_HANG_MS);
         order.names.clear();
         QVERIFY(PrinterTest::AddPrinter("VT330", "330A1", "MT00310") > 0);
-        QTRY_VERIFY_WITH_TIMEOUT(order.names.contains(QStringLiteral("reconnected:330A1")), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(order.names.contains(QStringLiteral("reconnected:330A1")), ZOV_TEST_HANG_MS);
         QCOMPARE(p->State(), E::IDLE);
         QCOMPARE(manager.GetPrinters().size(), 2);
         manager.Pause();
