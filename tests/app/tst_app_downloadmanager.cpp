@@ -51,7 +51,7 @@ private slots:
 private:
     QUrl url(const QString& path) const;
     // Runs one download and waits for its end; true when it completed.
-    bool download(DownloadManager& manager, const QUrl& url, QString* result, int timeoutMs = 15000);
+    bool download(DownloadManager& manager, const QUrl& url, QString* result, int timeoutMs = ZOV_TEST_HANG_MS);
     static QByteArray readFile(const QString& path);
 
     QTemporaryDir m_tmp;

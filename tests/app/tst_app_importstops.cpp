@@ -116,7 +116,7 @@ private:
         child.setProcessEnvironment(env);
         child.start(QStringLiteral(ZOV_TEST_CHILD), arguments);
         Run run;
-        if (!child.waitForFinished(120000)) {
+        if (!child.waitForFinished(ZOV_TEST_HANG_MS)) {
             child.kill();
             child.waitForFinished();
             run.output = QStringLiteral("did not end");
@@ -141,7 +141,7 @@ private:
         QDir(station).removeRecursively();
         QProcess copy;
         copy.start(QStringLiteral("cp"), {QStringLiteral("-a"), m_template, station});
-        return copy.waitForFinished(60000) && copy.exitCode() == 0 ? station : QString();
+        return copy.waitForFinished(ZOV_TEST_HANG_MS) && copy.exitCode() == 0 ? station : QString();
     }
 
 private slots:
@@ -325,7 +325,7 @@ private slots:
             env.insert(QStringLiteral("ZOV_FAIL_FLOCK_COUNT"), failedLocks);
         holder.setProcessEnvironment(env);
         holder.start(QStringLiteral(ZOV_TEST_CHILD), {QStringLiteral("hold"), station});
-        QVERIFY(holder.waitForStarted(60000));
+        QVERIFY(holder.waitForStarted(ZOV_TEST_HANG_MS));
         QDeadlineTimer deadline(120000);
         while (!holder.canReadLine() && holder.state() == QProcess::Running && !deadline.hasExpired())
             holder.waitForReadyRead(1000);
@@ -346,7 +346,7 @@ private slots:
             QVERIFY2(folder.isEmpty(), qPrintable(folder));
         }
         holder.closeWriteChannel();
-        QVERIFY(holder.waitForFinished(120000));
+        QVERIFY(holder.waitForFinished(ZOV_TEST_HANG_MS));
         const QString rest = QString::fromUtf8(holder.readAllStandardOutput());
         const QString errors = QString::fromUtf8(holder.readAllStandardError());
         QCOMPARE(holder.exitCode(), 0);

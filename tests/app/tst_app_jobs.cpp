@@ -142,7 +142,7 @@ private:
         }
         QSignalSpy spy(m_app->GetZovManager(), &IZovManager::printersQueried);
         // Two whole queries after the change: the second one surely saw it.
-        return spy.wait(5000) && spy.wait(5000);
+        return spy.wait(ZOV_TEST_HANG_MS) && spy.wait(ZOV_TEST_HANG_MS);
     }
 
     ZovPrinter *printer(const QString &serial) const

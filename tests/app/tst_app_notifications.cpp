@@ -642,7 +642,7 @@ void TestNotifications::dailyMailAtTheConfiguredTime()
     QVERIFY(save());
     QVERIFY(m_notifications->DailyTimer()->isActive());
     QCOMPARE(m_notifications->DailyTimer()->interval(), 150);
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(ZOV_TEST_HANG_MS));
     QCOMPARE(finished.first().first().toBool(), true);
 
     const QList<QJsonObject> mails = newMails(srv);
@@ -694,7 +694,7 @@ void TestNotifications::dailyMailWaitsOnceForBusyPrinters()
     // second delay.
     QElapsedTimer clock;
     clock.start();
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(ZOV_TEST_HANG_MS));
     QVERIFY(clock.elapsed() >= 250);
     QCOMPARE(finished.first().first().toBool(), true);
     const QList<QJsonObject> mails = newMails(srv);

@@ -403,12 +403,12 @@ private:
     }
 
     // Waits until the print road is quiet: nothing cropping, held or queued.
-    bool waitIdle(int timeoutMs)
+    bool waitIdle()
     {
         QElapsedTimer clock;
         clock.start();
         int quiet = 0;
-        while (clock.elapsed() < timeoutMs) {
+        while (clock.elapsed() < ZOV_TEST_HANG_MS) {
             QTest::qWait(50);
             const bool idle = m_app->GetImageCropper()->IsIdle() && m_app->GetPrintQueue()->Jobs().isEmpty()
                               && !m_app->GetPrintQueue()->IsPrintRunning();
@@ -494,7 +494,7 @@ private:
             child.folder + QStringLiteral("/xdg"), child.folder + QStringLiteral("/scenario.txt"), child.pagesFolder));
         child.process.setWorkingDirectory(child.folder);
         child.process.start(programFolder + QStringLiteral("/zovlumo-emulated"), QStringList());
-        QVERIFY(child.process.waitForStarted(5000));
+        QVERIFY(child.process.waitForStarted(ZOV_TEST_HANG_MS));
     }
 
     static void stopChild(ChildStation &child)
@@ -502,9 +502,9 @@ private:
         if (child.process.state() == QProcess::NotRunning)
             return;
         child.process.terminate();
-        if (!child.process.waitForFinished(10000)) {
+        if (!child.process.waitForFinished(ZOV_TEST_HANG_MS)) {
             child.process.kill();
-            child.process.waitForFinished(5000);
+            child.process.waitForFinished(ZOV_TEST_HANG_MS);
         }
     }
 
@@ -577,7 +577,7 @@ private slots:
         // The page an earlier start left is the first test's; a test run on
         // its own lets it go out before it counts its own pages.
         if (qstrcmp(QTest::currentTestFunction(), "aPreparedFileLeftInTheQueueIsPrintedOnce") != 0)
-            QVERIFY(waitIdle(30000));
+            QVERIFY(waitIdle());
         zovemu_pages_clear(0);
         m_clock.start();
     }
@@ -591,7 +591,7 @@ private slots:
     void aPreparedFileLeftInTheQueueIsPrintedOnce()
     {
         QTRY_COMPARE_WITH_TIMEOUT(pages(m_vt15), 1, ZOV_TEST_HANG_MS);
-        QVERIFY(waitIdle(10000));
+        QVERIFY(waitIdle());
         QCOMPARE(countLines(QStringLiteral("queued again")), 1);
         QVERIFY(!QFile::exists(QDir(queueFolder()).filePath(QStringLiteral("leftover_4x6.jpg"))));
         QVERIFY(filesUnder(archiveFolder(QStringLiteral("4x6"))).join(' ').contains(QStringLiteral("leftover_4x6.jpg")));
@@ -649,7 +649,7 @@ private slots:
         QVERIFY(!lost);
         QVERIFY(!unrecorded);
         QVERIFY(!QFile::exists(source));
-        QVERIFY(waitIdle(10000));
+        QVERIFY(waitIdle());
 
         zovemu_page page;
         QCOMPARE(zovemu_page_get(m_vt15, 0, &page), 0);
@@ -689,7 +689,7 @@ private slots:
         const QString name = QStringLiteral("exif%1.jpg").arg(orientation);
         QVERIFY(writeJpeg(QDir(folder).filePath(name), storedFor(upright, orientation), orientation));
         QTRY_COMPARE_WITH_TIMEOUT(pages(m_vt15), 1, ZOV_TEST_HANG_MS);
-        QVERIFY(waitIdle(10000));
+        QVERIFY(waitIdle());
         const double ratio = 1844.0 / 1216.0;
         const int keptHeight = int(upright.width() / ratio);
         const QImage expected = upright.copy(0, (upright.height() - keptHeight) / 2, upright.width(), keptHeight);
@@ -719,7 +719,7 @@ private slots:
             QVERIFY(writeJpeg(files.last(), quadrants(900, 600)));
         }
         QTRY_COMPARE_WITH_TIMEOUT(pages(m_vt15), names.size(), ZOV_TEST_HANG_MS);
-        QVERIFY(waitIdle(10000));
+        QVERIFY(waitIdle());
         for (const QString &file : files)
             QVERIFY2(!QFile::exists(file), qPrintable(file));
         QVERIFY(!QFile::exists(m_scratch.filePath(QStringLiteral("INJECTED"))));
@@ -771,7 +771,7 @@ private slots:
 
         const int photos = int(names.size()) + 1;
         QTRY_COMPARE_WITH_TIMEOUT(pages(m_vt15), photos, ZOV_TEST_HANG_MS);
-        QVERIFY(waitIdle(10000));
+        QVERIFY(waitIdle());
         QTest::qWait(500);
         QCOMPARE(pages(m_vt15), photos);
         QList<QByteArray> left = namesOnDisk(folder);
@@ -866,7 +866,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(pages(m_vt15), 1, ZOV_TEST_HANG_MS);
         QTRY_COMPARE_WITH_TIMEOUT(said(QStringLiteral("linked.jpg")), 1, ZOV_TEST_HANG_MS);
         QTRY_COMPARE_WITH_TIMEOUT(said(QStringLiteral("nowhere.jpg")), 1, ZOV_TEST_HANG_MS);
-        QVERIFY(waitIdle(10000));
+        QVERIFY(waitIdle());
         // Looked at again: not said again, not printed.
         QVERIFY(QDir(folder).mkdir(QStringLiteral("look-again")));
         QTest::qWait(800);
@@ -904,7 +904,7 @@ private slots:
 
         QTRY_COMPARE_WITH_TIMEOUT(pages(m_vt15), 1, ZOV_TEST_HANG_MS);
         QTRY_COMPARE_WITH_TIMEOUT(countLines(QStringLiteral("LMApplication::onCropFinished Cropping Error: ")), 3, ZOV_TEST_HANG_MS);
-        QVERIFY(waitIdle(10000));
+        QVERIFY(waitIdle());
         // The folder changed since (the good file left it): the refused
         // files, unchanged, are not tried again.
         QTest::qWait(500);
@@ -933,7 +933,7 @@ private slots:
         settings()->SetPrintsQuantity(0);
         QVERIFY(writeJpeg(QDir(sizeFolder(QStringLiteral("4x6"))).filePath(QStringLiteral("once.jpg")), quadrants(900, 600)));
         QTRY_COMPARE_WITH_TIMEOUT(pages(m_vt15), 1, ZOV_TEST_HANG_MS);
-        QVERIFY(waitIdle(10000));
+        QVERIFY(waitIdle());
         QTest::qWait(300);
         QCOMPARE(pages(m_vt15), 1);
         settings()->SetPrintsQuantity(1);
@@ -962,7 +962,7 @@ private slots:
         // Out of the error state: the folder is scanned again and printed.
         QCOMPARE(zovemu_set(vt15b, "status", "0"), 0);
         QTRY_COMPARE_WITH_TIMEOUT(pages(vt15b), 1, ZOV_TEST_HANG_MS);
-        QVERIFY(waitIdle(10000));
+        QVERIFY(waitIdle());
         QVERIFY(!QFile::exists(file));
         QVERIFY(!m_app->DiscardedFiles().value(ZovEnums::CSP_6x8).contains(file));
         QCOMPARE(zovemu_remove_printer(vt15b), 0);
@@ -986,7 +986,7 @@ private slots:
         QVERIFY(writeJpeg(QDir(folder).filePath(QStringLiteral("right.jpg")),
                           quadrants(900, 600, Qt::blue, Qt::blue, Qt::blue, Qt::blue)));
         QTRY_COMPARE_WITH_TIMEOUT(pages(roll), 1, ZOV_TEST_HANG_MS);
-        QVERIFY(waitIdle(10000));
+        QVERIFY(waitIdle());
         QTest::qWait(300);
         QCOMPARE(pages(roll), 1);
         zovemu_page page;
@@ -1027,7 +1027,7 @@ private slots:
         QCOMPARE(m_app->GetPrintQueue()->GetNumberOfJobsForPrinter(QStringLiteral("151005"), ZovEnums::CSP_6x4, ZovEnums::CSP_6x4), 2);
         m_app->ResumePrinting();
         QTRY_COMPARE_WITH_TIMEOUT(pages(a) + pages(b), 4, ZOV_TEST_HANG_MS);
-        QVERIFY(waitIdle(10000));
+        QVERIFY(waitIdle());
         QCOMPARE(pages(a), 2);
         QCOMPARE(pages(b), 2);
     }
@@ -1052,7 +1052,7 @@ private slots:
         }
         QVERIFY(c.act);
         m_app->SetIntakeTimeouts(10000, 300);
-        QVERIFY(waitIdle(15000));
+        QVERIFY(waitIdle());
         zovemu_pages_clear(0);
         const int from = int(logLines().size());
         struct Cleanup
@@ -1075,7 +1075,7 @@ private slots:
         for (const QString &event : std::as_const(c.events))
             QTRY_VERIFY2_WITH_TIMEOUT(eventsSince(from).join(QLatin1Char('\n')).contains(event), qPrintable(event), ZOV_TEST_HANG_MS);
         QTRY_COMPARE_WITH_TIMEOUT(totalPages(), c.pages, ZOV_TEST_HANG_MS);
-        QVERIFY(waitIdle(15000));
+        QVERIFY(waitIdle());
         QTest::qWait(400);
         QCOMPARE(totalPages(), c.pages);
         for (const QString &file : std::as_const(c.left))
@@ -1390,7 +1390,7 @@ QList<QPair<QString, TestRoad::IntakeCase>> TestRoad::intakeCases()
             ChildStation second;
             QVERIFY(stageChild(second, QStringLiteral("second"), m_program.path()));
             startChild(second, m_program.path());
-            QVERIFY(second.process.waitForFinished(30000));
+            QVERIFY(second.process.waitForFinished(ZOV_TEST_HANG_MS));
             QCOMPARE(second.process.exitCode(), 1);
             // The reason goes to the terminal and, through the start-up
             // report, to the log (and to a message box on a real screen).
@@ -1450,7 +1450,7 @@ QList<QPair<QString, TestRoad::IntakeCase>> TestRoad::intakeCases()
                     return sleeper > 0;
                 }(), ZOV_TEST_HANG_MS);
             ::kill(pid_t(child.process.processId()), SIGKILL);
-            QVERIFY(child.process.waitForFinished(5000));
+            QVERIFY(child.process.waitForFinished(ZOV_TEST_HANG_MS));
             // The tool ended with the station.
             QTRY_VERIFY_WITH_TIMEOUT(processGone(sleeper), ZOV_TEST_HANG_MS);
             QVERIFY(QFile::exists(photo));

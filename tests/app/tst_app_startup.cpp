@@ -92,9 +92,9 @@ private:
         if (process.state() == QProcess::NotRunning)
             return;
         process.terminate();
-        if (!process.waitForFinished(5000)) {
+        if (!process.waitForFinished(ZOV_TEST_HANG_MS)) {
             process.kill();
-            process.waitForFinished(5000);
+            process.waitForFinished(ZOV_TEST_HANG_MS);
         }
     }
 
@@ -115,7 +115,7 @@ private slots:
         settings.close();
         QProcess process;
         start(process);
-        QVERIFY(process.waitForFinished(20000));
+        QVERIFY(process.waitForFinished(ZOV_TEST_HANG_MS));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 1);
         const QByteArray errors = process.readAllStandardError();
@@ -131,7 +131,7 @@ private slots:
         QVERIFY(stageProgram());
         QProcess process;
         start(process);
-        QVERIFY(process.waitForStarted(5000));
+        QVERIFY(process.waitForStarted(ZOV_TEST_HANG_MS));
         // The repository is made, then the chooser holds the start: no
         // service runs, so no watch-folder base exists.
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(program() + QStringLiteral("/repository/settings/settings.xml")), ZOV_TEST_HANG_MS);
@@ -182,7 +182,7 @@ private slots:
 
         QProcess process;
         start(process, scenario);
-        QVERIFY(process.waitForStarted(5000));
+        QVERIFY(process.waitForStarted(ZOV_TEST_HANG_MS));
         const QString folder = program() + QStringLiteral("/prints/4x6");
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(folder).isDir(), ZOV_TEST_HANG_MS);
         QImage photo(1200, 800, QImage::Format_RGB32);
@@ -250,7 +250,7 @@ private slots:
             ::signal(signalNumber, SIG_IGN);
         QProcess process;
         start(process, scenario);
-        const bool started = process.waitForStarted(5000);
+        const bool started = process.waitForStarted(ZOV_TEST_HANG_MS);
         if (ignored)
             ::sigaction(signalNumber, &before, nullptr);
         QVERIFY(started);
@@ -264,7 +264,7 @@ private slots:
             stop(process);
             return;
         }
-        QVERIFY(process.waitForFinished(30000));
+        QVERIFY(process.waitForFinished(ZOV_TEST_HANG_MS));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 0);
         const QString log = readAll(m_dir.filePath(QStringLiteral("xdg")), QStringLiteral("main_*.log"));
@@ -339,7 +339,7 @@ private slots:
         process.setProcessEnvironment(env);
         process.setWorkingDirectory(m_dir.path());
         process.start(program() + QStringLiteral("/zovlumo-emulated"), QStringList());
-        QVERIFY(process.waitForFinished(60000));
+        QVERIFY(process.waitForFinished(ZOV_TEST_HANG_MS));
         const QByteArray errors = process.readAllStandardError();
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QVERIFY2(process.exitCode() == 1, errors.constData());

@@ -385,7 +385,7 @@ private:
             station.process.start(QCoreApplication::applicationFilePath(), {mode, station.program});
         else
             station.process.start(station.program + QStringLiteral("/zovlumo-emulated"), QStringList());
-        QVERIFY(station.process.waitForStarted(10000));
+        QVERIFY(station.process.waitForStarted(ZOV_TEST_HANG_MS));
     }
 
     // Moves prepared photos into the watch folder (a photo's picture may be
@@ -477,7 +477,7 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(station.printFiles().isEmpty() && !station.pageFiles().isEmpty(), ZOV_TEST_HANG_MS);
         QTest::qWait(3000);
         station.process.terminate();
-        QVERIFY(station.process.waitForFinished(30000));
+        QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS));
         const QString wrong = printedOnceEach(station, photos);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
@@ -537,7 +537,7 @@ private slots:
             ::kill(pid_t(station.process.processId()), SIGTERM);
         else
             QVERIFY(writeFile(station.program + QLatin1Char('/') + s_closeFileName, QByteArray()));
-        QVERIFY(station.process.waitForFinished(60000));
+        QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS));
         const QProcess::ExitStatus exitStatus = station.process.exitStatus();
         const int exitCode = station.process.exitCode();
 
@@ -558,7 +558,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() >= photos.size() && station.printFiles().isEmpty()
                                      && station.waitingPhotos().isEmpty(), ZOV_TEST_HANG_MS);
         station.process.terminate();
-        QVERIFY(station.process.waitForFinished(30000) || (station.process.kill(), station.process.waitForFinished(5000)));
+        QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS) || (station.process.kill(), station.process.waitForFinished(ZOV_TEST_HANG_MS)));
 
         const QString wrong = printedOnceEach(station, photos);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
@@ -619,7 +619,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() >= photos.size() && station.printFiles().isEmpty()
                                      && station.waitingPhotos().isEmpty(), ZOV_TEST_HANG_MS);
         station.process.terminate();
-        QVERIFY(station.process.waitForFinished(30000));
+        QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS));
         const QString wrong = printedOnceEach(station, photos);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         QCOMPARE(station.pageFiles().size(), photos.size());
@@ -658,7 +658,7 @@ private slots:
         QVERIFY(drop(station, {photo}));
 
         start(station, true, s_killAfterPageArgument);
-        QVERIFY(station.process.waitForFinished(90000));
+        QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS));
         QCOMPARE(station.process.exitStatus(), QProcess::CrashExit);
         QCOMPARE(station.pageFiles().size(), 1);
         const QString printFile = QLatin1String(photo.name) + QStringLiteral("_4x6.jpg");
@@ -672,7 +672,7 @@ private slots:
         start(station, false);
         QTRY_VERIFY_WITH_TIMEOUT(station.printFiles().isEmpty() && station.pageFiles().size() >= copies, ZOV_TEST_HANG_MS);
         station.process.terminate();
-        QVERIFY(station.process.waitForFinished(30000));
+        QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS));
         const QString wrong = printedOnceEach(station, {photo}, copies);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         if (counterKnown) {
@@ -723,7 +723,7 @@ private slots:
         const FileIdentity photoBefore = FileIdentity::Of(photoPath);
 
         start(station, true, s_byHandKilledAfterPageArgument);
-        QVERIFY(station.process.waitForFinished(90000));
+        QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS));
         QCOMPARE(station.process.exitStatus(), QProcess::CrashExit);
         QCOMPARE(station.pageFiles().size(), 1);
         QCOMPARE(station.printFiles().size(), 1);
@@ -731,7 +731,7 @@ private slots:
         start(station, false);
         QTRY_VERIFY_WITH_TIMEOUT(station.printFiles().isEmpty(), ZOV_TEST_HANG_MS);
         station.process.terminate();
-        QVERIFY(station.process.waitForFinished(30000));
+        QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS));
         const QString wrong = printedOnceEach(station, {photo}, copies);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         QCOMPARE(station.pageFiles().size(), copies);
@@ -792,7 +792,7 @@ private slots:
         };
 
         start(station, true, s_duplexByHandKilledAfterPageArgument);
-        QVERIFY(station.process.waitForFinished(90000));
+        QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS));
         QCOMPARE(station.process.exitStatus(), QProcess::CrashExit);
         const QList<QStringList> before = pagePrints();
         QCOMPARE(before.size(), 1);
@@ -815,7 +815,7 @@ private slots:
         // The pair printed: both sides released.
         QTRY_VERIFY_WITH_TIMEOUT(station.printFiles() == QStringList{olderFile}, ZOV_TEST_HANG_MS);
         station.process.terminate();
-        QVERIFY(station.process.waitForFinished(30000));
+        QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS));
 
         // After the start: pages of fronts and of backs in turn, front
         // first, as many backs as fronts, the fronts the stop left owed.
@@ -882,7 +882,7 @@ private slots:
         QCOMPARE(station.process.state(), QProcess::Running);
         // ... and the station ends once the run is over.
         QVERIFY(writeFile(station.tools() + QStringLiteral("/release"), QByteArray()));
-        QVERIFY2(station.process.waitForFinished(60000), "the station went on after the run");
+        QVERIFY2(station.process.waitForFinished(ZOV_TEST_HANG_MS), "the station went on after the run");
         QCOMPARE(station.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(station.process.exitCode(), 0);
         QVERIFY(stationLog(station).contains(QStringLiteral("Images sent to print queue")));
@@ -892,7 +892,7 @@ private slots:
         start(station, false);
         QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() >= 1 && station.printFiles().isEmpty(), ZOV_TEST_HANG_MS);
         station.process.terminate();
-        QVERIFY(station.process.waitForFinished(30000));
+        QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS));
         const QString wrong = printedOnceEach(station, {photo});
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         QCOMPARE(station.pageFiles().size(), 1);
@@ -955,7 +955,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(held(), ZOV_TEST_HANG_MS);
         const int before = int(station.pageFiles().size());
         ::kill(pid_t(station.process.processId()), SIGKILL);
-        QVERIFY(station.process.waitForFinished(30000));
+        QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS));
         QVERIFY(before < photoCount * copies);
 
         QVERIFY(scenario(false));
@@ -963,7 +963,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() >= photoCount * copies && station.printFiles().isEmpty()
                                      && station.waitingPhotos().isEmpty(), ZOV_TEST_HANG_MS);
         station.process.terminate();
-        QVERIFY(station.process.waitForFinished(30000));
+        QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS));
         const QString wrong = printedOnceEach(station, photos, copies);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         QCOMPARE(station.pageFiles().size(), photoCount * copies);
@@ -988,7 +988,7 @@ private slots:
             child.setProcessEnvironment(env);
             child.setProcessChannelMode(QProcess::ForwardedOutputChannel);
             child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("aFullDiskAtTheMarkSendsNothing")});
-            QVERIFY(child.waitForStarted(10000));
+            QVERIFY(child.waitForStarted(ZOV_TEST_HANG_MS));
             QVERIFY(child.waitForFinished(280000));
             const QByteArray said = child.readAllStandardError();
             std::fputs(said.constData(), stderr);
@@ -1013,7 +1013,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(station.printFiles() == QStringList{printFile} && station.waitingPhotos().isEmpty(), ZOV_TEST_HANG_MS);
         QCOMPARE(PreparedFileRecord::PrintsLeft(queue + QLatin1Char('/') + printFile), copies);
         station.process.kill();
-        QVERIFY(station.process.waitForFinished(30000));
+        QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS));
 
         // The disk is full; the printers print.
         const QString filler = queue + QStringLiteral("/.filler");
@@ -1059,7 +1059,7 @@ private slots:
         QVERIFY(QFile::remove(filler));
         QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() >= copies && station.printFiles().isEmpty(), ZOV_TEST_HANG_MS);
         station.process.terminate();
-        QVERIFY(station.process.waitForFinished(30000));
+        QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS));
         const QString wrong = printedOnceEach(station, {photo}, copies);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         QCOMPARE(station.pageFiles().size(), copies);
@@ -1103,7 +1103,7 @@ private slots:
         const QString printed = queue + QStringLiteral("/printed/p3_4x6.jpg");
         QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() == 1 && QFile::exists(printed), ZOV_TEST_HANG_MS);
         station.process.terminate();
-        QVERIFY(station.process.waitForFinished(30000));
+        QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS));
         const QStringList hidden = QDir(folder).entryList({QStringLiteral(".release-*")}, QDir::Files | QDir::Hidden);
         QCOMPARE(hidden.size(), 1);
         QVERIFY(!QFile::exists(folder + QStringLiteral("/p3.jpg")));
@@ -1143,7 +1143,7 @@ private slots:
         // Whatever else might print has had the time to.
         QTest::qWait(3000);
         station.process.terminate();
-        QVERIFY(station.process.waitForFinished(30000));
+        QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS));
         const QString wrong = printedOnceEach(station, {failed, orphan, mounted});
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         QCOMPARE(station.pageFiles().size(), 3);
@@ -1292,7 +1292,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() >= photos.size() && station.printFiles() == QStringList{ambiguous}
                                      && station.waitingPhotos().isEmpty(), ZOV_TEST_HANG_MS);
         station.process.terminate();
-        QVERIFY(station.process.waitForFinished(30000));
+        QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS));
         const QString wrong = printedOnceEach(station, photos);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         QCOMPARE(station.pageFiles().size(), photos.size());

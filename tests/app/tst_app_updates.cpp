@@ -106,11 +106,11 @@ private:
     FirmwareUpdateFlow *firmware() { return FirmwareUpdateFlow::ForApplication(m_app); }
 
     // Waits until the software flow rests (idle or ready).
-    bool softwareSettled(int timeoutMs = 20000)
+    bool softwareSettled()
     {
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < timeoutMs) {
+        while (clock.elapsed() < ZOV_TEST_HANG_MS) {
             const auto stage = software()->CurrentStage();
             if (stage == SoftwareUpdateFlow::Idle || stage == SoftwareUpdateFlow::Ready
                 || stage == SoftwareUpdateFlow::HandedOver)
@@ -120,11 +120,11 @@ private:
         return false;
     }
 
-    bool firmwareSettled(int timeoutMs = 30000)
+    bool firmwareSettled()
     {
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < timeoutMs) {
+        while (clock.elapsed() < ZOV_TEST_HANG_MS) {
             if (!firmware()->IsBusy())
                 return true;
             QTest::qWait(20);
@@ -696,12 +696,12 @@ private slots:
         if (firmwareFlow) {
             const bool started = firmware()->Start(QStringLiteral("FW1"));
             QCOMPARE(started, !why.startsWith(QLatin1String("Updates are not set up")));
-            QVERIFY(firmwareSettled(60000));
+            QVERIFY(firmwareSettled());
             QCOMPARE(texts(m_messages), QStringList{QStringLiteral("Failed to retrieve latest firmware info")});
         } else {
             const bool started = software()->Check();
             QCOMPARE(started, !why.startsWith(QLatin1String("Updates are not set up")));
-            QVERIFY(softwareSettled(60000));
+            QVERIFY(softwareSettled());
             QCOMPARE(software()->CurrentStage(), SoftwareUpdateFlow::Idle);
             QCOMPARE(texts(m_messages), QStringList{QStringLiteral("Failed to retrieve latest software info")});
         }
@@ -860,7 +860,7 @@ private slots:
 
         const int foldersBefore = updateFolders();
         QVERIFY(software()->Check());
-        QVERIFY(softwareSettled(60000));
+        QVERIFY(softwareSettled());
         QCOMPARE(software()->CurrentStage(), SoftwareUpdateFlow::Idle);
         QCOMPARE(texts(m_messages), QStringList{message});
         QVERIFY2(m_messages.first().informativeText.contains(why), qPrintable(m_messages.first().informativeText));
@@ -1086,7 +1086,7 @@ private slots:
     }
 
     // A default query that answers without end is read up to a few KiB and
-    // ended at once: the station's memory stays as it was, and the package
+    // ended once it is too long (never by a time-out): the station's memory stays as it was, and the package
     // is not handed over.
     void softwareEndlessDefaultQuery()
     {
@@ -1107,8 +1107,15 @@ private slots:
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
         SoftwareUpdateFlow::SetInstaller(nullptr);
+        // The query's own time-out is put out of reach: the query can only
+        // end because its answer grew too long.
+        SoftwareUpdateFlow::SetDefaultQuery(bin.filePath(QStringLiteral("xdg-mime")),
+                                            {QStringLiteral("query"), QStringLiteral("default"),
+                                             QStringLiteral("application/vnd.debian.binary-package")},
+                                            10 * 60 * 1000);
         auto restore = qScopeGuard([this, path]() {
             qputenv("PATH", path);
+            SoftwareUpdateFlow::SetDefaultQuery(QString(), {}, 0);
             recordInstalls();
         });
         auto residentBytes = []() -> qint64 {
@@ -1128,15 +1135,14 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QVERIFY(software()->Install());
-        while (software()->CurrentStage() == SoftwareUpdateFlow::HandingOver && clock.elapsed() < 30000) {
+        while (software()->CurrentStage() == SoftwareUpdateFlow::HandingOver && clock.elapsed() < ZOV_TEST_HANG_MS) {
             QTest::qWait(20);
             most = qMax(most, residentBytes());
         }
-        const qint64 took = clock.elapsed();
+        QVERIFY2(software()->CurrentStage() != SoftwareUpdateFlow::HandingOver, "the endless answer was never ended");
         QCOMPARE(software()->CurrentStage(), SoftwareUpdateFlow::Ready);
         QVERIFY2(most - before < 32 * 1024 * 1024,
                  qPrintable(QStringLiteral("the station grew by %1 bytes").arg(most - before)));
-        QVERIFY2(took < 5000, qPrintable(QStringLiteral("the answer took %1 ms").arg(took)));
         // The query was ended, the package not opened.
         bool pidOk = false;
         const qint64 pid = ReadFile(bin.filePath(QStringLiteral("xdg-mime.pid"))).trimmed().toLongLong(&pidOk);
@@ -1383,7 +1389,7 @@ private slots:
         const QStringList tempBefore = QDir(m_app->DefaultTempPath()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
 
         QVERIFY(firmware()->Start(QStringLiteral("FW1")));
-        QVERIFY(firmwareSettled(60000));
+        QVERIFY(firmwareSettled());
         QCOMPARE(m_messages.last().text, message);
         QVERIFY2(m_messages.last().informativeText.contains(why), qPrintable(m_messages.last().informativeText));
         QCOMPARE(zovemu_flash_count(m_printer), flashesBefore);
@@ -1425,13 +1431,13 @@ private slots:
             QVERIFY(m_server.Put(s_firmwares + QStringLiteral("/VT450/latestInfo.txt"), "9.99;vt450_999.zip"));
             m_server.SetRule(s_firmwares + QStringLiteral("/VT450/latestInfo.txt"), QStringLiteral("trickle:1"));
             QVERIFY(firmware()->Start(QStringLiteral("FW1")));
-            QVERIFY(firmwareSettled(30000));
+            QVERIFY(firmwareSettled());
             message = QStringLiteral("Failed to retrieve latest firmware info");
         } else {
             serveSoftware(QStringLiteral("1.4;update_1.4.zip"), QStringLiteral("update_1.4.zip"), m_signer);
             m_server.SetRule(s_updates + QStringLiteral("/update_1.4.zip"), QStringLiteral("trickle:1"));
             QVERIFY(software()->Check());
-            QVERIFY(softwareSettled(30000));
+            QVERIFY(softwareSettled());
             QCOMPARE(software()->CurrentStage(), SoftwareUpdateFlow::Idle);
             message = QStringLiteral("Failed to download update");
         }

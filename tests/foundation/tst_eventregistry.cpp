@@ -27,7 +27,7 @@ bool ranInOwnMounts(const char *function)
     env.insert(QLatin1String(s_ownMountsVariable), QStringLiteral("1"));
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), {QLatin1String(function)});
-    if (!child.waitForStarted(10000) || !child.waitForFinished(100000))
+    if (!child.waitForStarted(ZOV_TEST_HANG_MS) || !child.waitForFinished(ZOV_TEST_HANG_MS))
         return true;
     const QByteArray output = child.readAllStandardOutput();
     const QByteArray said = child.readAllStandardError();

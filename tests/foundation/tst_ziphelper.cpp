@@ -80,7 +80,7 @@ bool runPython(const QString &script, const QStringList &arguments)
 {
     QProcess python;
     python.start(QStringLiteral(ZOV_TEST_PYTHON), QStringList{QStringLiteral("-c"), script} + arguments);
-    if (!python.waitForFinished(60000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
+    if (!python.waitForFinished(ZOV_TEST_HANG_MS) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
         qWarning() << python.readAllStandardError();
         return false;
     }

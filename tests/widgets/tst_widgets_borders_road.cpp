@@ -134,7 +134,7 @@ private slots:
 
         QVERIFY(writePhoto(QDir(m_app->DefaultLMDirectory()).filePath(QStringLiteral("4x6/photo.jpg"))));
         QTRY_COMPARE_WITH_TIMEOUT(zovemu_page_count(m_printer), 1, ZOV_TEST_HANG_MS);
-        QVERIFY(waitRoadQuiet(m_app, 10000));
+        QVERIFY(waitRoadQuiet(m_app));
 
         zovemu_page info;
         QCOMPARE(zovemu_page_get(m_printer, 0, &info), 0);

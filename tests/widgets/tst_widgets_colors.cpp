@@ -69,7 +69,7 @@ private:
         auto *combo = tab->findChild<QComboBox *>(QStringLiteral("correctionTypeComboBox"));
         combo->setCurrentIndex(combo->findData(int(type)));
     }
-    static bool waitPreview(ColorSettingTab *tab, int timeoutMs = 30000)
+    static bool waitPreview(ColorSettingTab *tab, int timeoutMs = ZOV_TEST_HANG_MS)
     {
         QElapsedTimer clock;
         clock.start();
@@ -387,7 +387,7 @@ private slots:
         QCOMPARE(tab->PreviewImage(), first);
         PrinterMutex::Get()->unlock();
 
-        QVERIFY(finished.wait(30000));
+        QVERIFY(finished.wait(ZOV_TEST_HANG_MS));
         QCOMPARE(finished.first().first().toBool(), true);
         const QImage redder = tab->PreviewImage();
         QVERIFY2(meanChannel(redder, 0) > redBefore + 20,

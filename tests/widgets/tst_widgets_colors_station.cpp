@@ -75,10 +75,10 @@ private:
             return QImage();
         QElapsedTimer clock;
         clock.start();
-        while (zovemu_page_count(m_vt15) < 1 && clock.elapsed() < 30000)
+        while (zovemu_page_count(m_vt15) < 1 && clock.elapsed() < ZOV_TEST_HANG_MS)
             QTest::qWait(50);
         // The page is complete once the road is quiet again.
-        waitRoadQuiet(m_app, 40000 - clock.elapsed());
+        waitRoadQuiet(m_app);
         if (zovemu_page_count(m_vt15) != 1)
             return QImage();
         return readPage(m_vt15, 0, QDir(m_scratch.path()).filePath(name + QStringLiteral(".ppm")));

@@ -77,7 +77,7 @@ bool python(const QString &script, const QStringList &arguments)
 {
     QProcess process;
     process.start(QStringLiteral(ZOV_TEST_PYTHON), QStringList{QStringLiteral("-c"), script} + arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+    if (!process.waitForFinished(ZOV_TEST_HANG_MS) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         qWarning() << process.readAllStandardError();
         return false;
     }
@@ -680,7 +680,7 @@ private slots:
         QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
         // The abandoned worker stops within a moment (its tool is stopped,
         // its copy stops between two megabytes).
-        QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(ZOV_TEST_HANG_MS));
         QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(settings()->Language(), QStringLiteral("de_DE"));
         QVERIFY(messages.texts().isEmpty());

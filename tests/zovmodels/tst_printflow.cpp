@@ -77,7 +77,7 @@ private slots:
         QVERIFY(QDir(LMApplication::GetTxtFolderPath()).exists());
         QVERIFY(app()->GetZovInterface() && app()->GetPrintQueue() && app()->GetImageArchiver());
         QCOMPARE(app()->GetZovManager(), manager);
-        QVERIFY(changed.count() > 0 || changed.wait(3000));
+        QVERIFY(changed.count() > 0 || changed.wait(ZOV_TEST_HANG_MS));
         QCOMPARE(manager->GetPrinters().size(), 1);
         QCOMPARE(manager->GetPrinters().first()->SerialNumber(), QStringLiteral("FLOW1"));
         app()->GetPrintQueue()->SetSendInterval(100);
@@ -154,7 +154,7 @@ private slots:
         releaser->start();
         QElapsedTimer clock;
         clock.start();
-        QVERIFY(app()->WaitForPrinterWork(5000));
+        QVERIFY(app()->WaitForPrinterWork(ZOV_TEST_HANG_MS));
         QVERIFY(clock.elapsed() >= 250);
         QVERIFY(queue->WaitForRun(0));
         releaser->wait();

@@ -147,7 +147,7 @@ public:
     ~EmulatedPrinting()
     {
         m_queue->PausePrinting();
-        m_queue->WaitForRun(10000);
+        m_queue->WaitForRun(ZOV_TEST_HANG_MS);
         m_queue->SetInterface(m_scripted);
         m_queue->ResumePrinting();
     }
@@ -199,11 +199,11 @@ private:
         zovemu_printer_config config;
         return zovemu_get_config(printer, &config) == 0 ? config.counter_life : -1;
     }
-    bool waitForResults(QSignalSpy &spy, int count, int timeout = 5000)
+    bool waitForResults(QSignalSpy &spy, int count)
     {
         QElapsedTimer t;
         t.start();
-        while (spy.count() < count && t.elapsed() < timeout)
+        while (spy.count() < count && t.elapsed() < ZOV_TEST_HANG_MS)
             spy.wait(50);
         return spy.count() >= count;
     }
@@ -234,7 +234,7 @@ private slots:
     {
         m_interface->blockRuns = false;
         m_interface->gate.release(100);
-        m_queue->WaitForRun(5000);
+        m_queue->WaitForRun(ZOV_TEST_HANG_MS);
         delete m_queue;
         delete m_archiver;
         delete m_interface;
@@ -540,12 +540,12 @@ private slots:
         // Even when a check fails, no run may outlive the local interface.
         auto restore = qScopeGuard([&] {
             m_queue->PausePrinting();
-            m_queue->WaitForRun(10000);
+            m_queue->WaitForRun(ZOV_TEST_HANG_MS);
             disconnect(counting);
             m_queue->SetInterface(m_interface);
         });
         QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), ZOV_TEST_HANG_MS);
-        QVERIFY(m_queue->WaitForRun(5000));
+        QVERIFY(m_queue->WaitForRun(ZOV_TEST_HANG_MS));
 
         QCOMPARE(composeFailures, ZovPrintQueue::s_composeAttempts);
         const QStringList events = PrinterTest::LogCapture::Events().filter(QStringLiteral("could not be composed"));
@@ -618,7 +618,7 @@ private slots:
                               page(ids[1], QString()), page(ids[2], QString())};
         m_queue->AddJobs({first, second, third});
         QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), ZOV_TEST_HANG_MS);
-        QVERIFY(m_queue->WaitForRun(10000));
+        QVERIFY(m_queue->WaitForRun(ZOV_TEST_HANG_MS));
 
         // Before and after each page: the first count reached the disk
         // although its write failed, and was not lowered again.
@@ -692,7 +692,7 @@ private slots:
         m_queue->RegisterJobsForPrinter(QStringLiteral("H"), 1);
         m_queue->AddJob(one);
         QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), ZOV_TEST_HANG_MS);
-        QVERIFY(m_queue->WaitForRun(10000));
+        QVERIFY(m_queue->WaitForRun(ZOV_TEST_HANG_MS));
         QCOMPARE(s_failFolderFlushIn.load(), 0);
 
         QCOMPARE(zovemu_protocol_errors(printer), 0);
@@ -733,7 +733,7 @@ private slots:
         m_queue->RegisterJobsForPrinter(QStringLiteral("U"), 1);
         m_queue->AddJob(one);
         QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), ZOV_TEST_HANG_MS);
-        QVERIFY(m_queue->WaitForRun(10000));
+        QVERIFY(m_queue->WaitForRun(ZOV_TEST_HANG_MS));
 
         QVERIFY2(zovemu_protocol_errors(printer) == 0, zovemu_last_protocol_error(printer));
         QCOMPARE(lifeCounter(printer), counterBefore + 1);
@@ -786,7 +786,7 @@ private slots:
         m_queue->AddJob(jobs[0]);
         m_queue->AddJob(jobs[1]);
         QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), ZOV_TEST_HANG_MS);
-        QVERIFY(m_queue->WaitForRun(10000));
+        QVERIFY(m_queue->WaitForRun(ZOV_TEST_HANG_MS));
         QCOMPARE(PrinterTest::LogCapture::Count(QStringLiteral("START of a page to E failed")), 1);
 
         zovemu_finish_printing(printer);
@@ -846,7 +846,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!PrinterTest::LogCapture::Events().filter(QStringLiteral("kept_6x8.jpg")).isEmpty(), ZOV_TEST_HANG_MS);
         QSignalSpy handled(m_queue, &ZovPrintQueue::printResultHandled);
         QTRY_VERIFY_WITH_TIMEOUT(handled.size() >= 2, ZOV_TEST_HANG_MS);
-        QVERIFY(m_queue->WaitForRun(10000));
+        QVERIFY(m_queue->WaitForRun(ZOV_TEST_HANG_MS));
         // The planes went, START did not; the page still waits.
         QCOMPARE(m_queue->Jobs().size(), 1);
         QCOMPARE(zovemu_page_count(printer), 1);
@@ -859,7 +859,7 @@ private slots:
         m_queue->RegisterJobsForPrinter(QStringLiteral("K"), 1);
         m_queue->AddJob(jobs[1]);
         QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), ZOV_TEST_HANG_MS);
-        QVERIFY(m_queue->WaitForRun(10000));
+        QVERIFY(m_queue->WaitForRun(ZOV_TEST_HANG_MS));
 
         QVERIFY2(zovemu_protocol_errors(printer) == 0, zovemu_last_protocol_error(printer));
         QCOMPARE(zovemu_page_count(printer), 2);

@@ -75,11 +75,11 @@ public:
         connect(manager, &IZovManager::printersQueried, this, [this] { names << QStringLiteral("queried"); });
     }
     // Waits for the next printersQueried and returns the signals up to it.
-    QStringList nextRefresh(int timeout = 3000)
+    QStringList nextRefresh()
     {
         QElapsedTimer t;
         t.start();
-        while (!names.contains(QStringLiteral("queried")) && t.elapsed() < timeout)
+        while (!names.contains(QStringLiteral("queried")) && t.elapsed() < ZOV_TEST_HANG_MS)
             QTest::qWait(5);
         const int end = names.indexOf(QStringLiteral("queried"));
         if (end < 0)
@@ -227,7 +227,7 @@ private slots:
         manager.Cancel();
         script.block = false;
         script.gate.release(1);
-        QVERIFY(manager.WaitForQuery(2000));
+        QVERIFY(manager.WaitForQuery(ZOV_TEST_HANG_MS));
         manager.Pause();
         QTest::qWait(50);
         QVERIFY(order.names.isEmpty());
@@ -283,7 +283,7 @@ private slots:
         QCOMPARE(p->State(), E::IDLE);
         QCOMPARE(manager.GetPrinters().size(), 2);
         manager.Pause();
-        QVERIFY(manager.WaitForQuery(5000));
+        QVERIFY(manager.WaitForQuery(ZOV_TEST_HANG_MS));
         Q_UNUSED(pz)
     }
 
@@ -381,7 +381,7 @@ private slots:
                                     .arg(clock.elapsed())));
         }
         manager.Pause();
-        QVERIFY(manager.WaitForQuery(5000));
+        QVERIFY(manager.WaitForQuery(ZOV_TEST_HANG_MS));
     }
 
     void queryMapping()
