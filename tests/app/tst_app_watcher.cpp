@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -268,14 +269,14 @@ private slots:
     void aSettledFileIsReportedWhenItsPeriodEnds()
     {
         QFETCH(bool, timeSetBack);
-        constexpr int poll = 500;
-        constexpr int settle = 600;
-        // A report at a later poll comes 1000 ms or more after the write;
-        // the margin leaves a busy machine all the room below that.
-        constexpr int margin = 380;
+        // The polls are put out of reach: the test makes the first look
+        // itself, so that only the look at the end of the settle period can
+        // report the file.
+        constexpr int never = 60 * 60 * 1000;
+        constexpr int settle = 1500;
         QTemporaryDir dir;
         FileSystemWatcher watcher(dir.path(), QString());
-        watcher.SetPollInterval(poll);
+        watcher.SetPollInterval(never);
         watcher.SetSettlePeriod(settle);
         watcher.AddToWatchDirectory(QStringLiteral("4x6"));
         const QString file = dir.filePath("4x6/photo.jpg");
@@ -296,9 +297,23 @@ private slots:
                                         QFileDevice::FileModificationTime));
         }
         sinceWritten.start();
-        QTRY_VERIFY_WITH_TIMEOUT(reportedAfter >= 0, ZOV_TEST_HANG_MS);
+        // The first look comes half a period after the write. The look at
+        // the period's end is then due half a period later (counted from
+        // the change), not a whole period (counted from this look); on a
+        // machine so busy that the period is over by now, this first look
+        // reports the file itself.
+        QTest::qWait(settle / 2);
+        QVERIFY(QMetaObject::invokeMethod(&watcher, "timeout"));
+        if (reportedAfter < 0) {
+            const auto *settleLook = watcher.findChild<QTimer *>(QStringLiteral("FileSystemWatcherSettle"));
+            QVERIFY(settleLook && settleLook->isActive());
+            // (The file's own time is taken with the watcher's slack for
+            // coarse file clocks.)
+            QVERIFY2(settleLook->interval() <= settle - settle / 2 + FileSystemWatcher::s_fileClockSlack + 1,
+                     qPrintable(QString::number(settleLook->interval())));
+        }
+        QTRY_VERIFY2_WITH_TIMEOUT(reportedAfter >= 0, "the settled file was never reported", ZOV_TEST_HANG_MS);
         QVERIFY2(reportedAfter >= settle, qPrintable(QString::number(reportedAfter)));
-        QVERIFY2(reportedAfter <= settle + margin, qPrintable(QString::number(reportedAfter)));
     }
 
     void aFileStillGrowingIsNotReported()

@@ -335,21 +335,21 @@ private slots:
 
     // The first job waiting starts the send timer; further jobs do not
     // restart it, and each queued job asks for a run: under a steady stream
-    // of jobs printing goes on.
+    // of jobs printing goes on. The send interval is put out of reach, so
+    // that every run seen was asked for by a job.
     void streamDoesNotHoldPrintingBack()
     {
-        m_queue->SetSendInterval(400);
-        const qint64 firstAddition = m_interface->clock.elapsed();
-        int runsDuringStream = 0;
-        for (int i = 0; i < 8; ++i) {
-            m_queue->AddJob(job(QString::number(i), path(QStringLiteral("x.jpg"))));
-            QTest::qWait(100);
-            runsDuringStream = m_interface->runs();
-        }
-        QVERIFY(runsDuringStream >= 2);
-        QVERIFY2(m_interface->runTimes.first() - firstAddition < 400,
-                 qPrintable(QString::number(m_interface->runTimes.first() - firstAddition)));
+        const int never = 60 * 60 * 1000;
+        m_queue->SetSendInterval(never);
+        // The first job is sent on its own, without waiting for the timer.
+        m_queue->AddJob(job(QStringLiteral("0"), path(QStringLiteral("x.jpg"))));
+        QTRY_COMPARE_WITH_TIMEOUT(m_interface->runs(), 1, ZOV_TEST_HANG_MS);
         QCOMPARE(m_interface->inputs.first().jobs.size(), 1);
+        for (int i = 1; i < 8; ++i) {
+            m_queue->AddJob(job(QString::number(i), path(QStringLiteral("x.jpg"))));
+            QTest::qWait(100); // a steady stream
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() >= 2, ZOV_TEST_HANG_MS);
         // The send timer is not restarted by the jobs of the stream.
         const QTimer *sendTimer = nullptr;
         for (const QTimer *timer : m_queue->findChildren<QTimer *>()) {
@@ -357,7 +357,7 @@ private slots:
                 sendTimer = timer;
         }
         QVERIFY(sendTimer && sendTimer->isActive());
-        QCOMPARE(sendTimer->interval(), 400);
+        QCOMPARE(sendTimer->interval(), never);
     }
 
     // The timer alone still sends: nothing asks for a run, the tick does.

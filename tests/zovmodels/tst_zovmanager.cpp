@@ -199,10 +199,10 @@ private slots:
         script.push({record("A")});
         ZovManager manager;
         manager.SetQueryFunction([&script] { return script.next(); });
-        manager.SetRefreshInterval(10000);
+        manager.SetRefreshInterval(60 * 60 * 1000);
         SignalOrder order(&manager);
-        manager.Initialize(); // the first query at once, not after the interval
-        QCOMPARE(order.nextRefresh(1000), (QStringList{"changed", "queried"}));
+        manager.Initialize(); // the first query at once, not after the interval (an hour)
+        QCOMPARE(order.nextRefresh(), (QStringList{"changed", "queried"}));
         manager.Pause();
         manager.SetRefreshInterval(20);
         QTest::qWait(150);
@@ -342,23 +342,26 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QFuture<ZovPrintRunResult> run = QtConcurrent::run([&zovInterface, input] { return zovInterface.Print(input); });
-        QList<qint64> sentAt(count, -1);
-        QList<qint64> seenAt(count, -1);
+        // Times are counted in the manager's queries, not in milliseconds.
+        int queries = 0;
+        connect(&manager, &IZovManager::printersQueried, this, [&queries] { ++queries; });
+        QList<int> sentAt(count, -1);
+        QList<int> seenAt(count, -1);
         auto allSeen = [&seenAt] { return !seenAt.contains(-1); };
         // Pages take their time on a busy machine: watched until the run has
-        // ended and a few refreshes have passed (bounded).
-        QElapsedTimer sinceRun;
-        while (!allSeen() && clock.elapsed() < 180000) {
-            if (run.isFinished() && !sinceRun.isValid())
-                sinceRun.start();
-            if (sinceRun.isValid() && sinceRun.elapsed() > 3 * refresh)
+        // ended and a few queries have passed (bounded by the hang ceiling).
+        int queriesAtRunEnd = -1;
+        while (!allSeen() && clock.elapsed() < ZOV_TEST_HANG_MS) {
+            if (run.isFinished() && queriesAtRunEnd < 0)
+                queriesAtRunEnd = queries;
+            if (queriesAtRunEnd >= 0 && queries > queriesAtRunEnd + 3)
                 break;
             for (int i = 0; i < count; ++i) {
                 if (sentAt[i] < 0 && zovemu_page_count(ids.at(i)) > 0)
-                    sentAt[i] = clock.elapsed();
+                    sentAt[i] = queries;
                 const ZovPrinter *p = bySerial.value(serials.at(i));
                 if (seenAt[i] < 0 && p->RemainingPrints() != 300)
-                    seenAt[i] = clock.elapsed();
+                    seenAt[i] = queries;
             }
             QTest::qWait(10);
         }
@@ -371,14 +374,12 @@ private slots:
             // The printer shows what it does: printing its page, one print fewer.
             QCOMPARE(p->State(), E::PRINTING);
             QCOMPARE(p->RemainingPrints(), 299);
-            // One refresh, plus the rest of the page the run was making when
-            // the refresh came, plus the query itself.
-            const qint64 late = seenAt[i] - sentAt[i];
-            QVERIFY2(late <= refresh + pageTime + 500,
-                     qPrintable(QStringLiteral("%1 showed its first page after %2 ms (the batch took %3 ms)")
-                                    .arg(serials.at(i))
-                                    .arg(late)
-                                    .arg(clock.elapsed())));
+            // Shown by the query under way when the page went out or, at
+            // the latest, by the next one.
+            const int late = seenAt[i] - sentAt[i];
+            QVERIFY2(late <= 2, qPrintable(QStringLiteral("%1 showed its first page %2 queries after it was sent")
+                                               .arg(serials.at(i))
+                                               .arg(late)));
         }
         manager.Pause();
         QVERIFY(manager.WaitForQuery(ZOV_TEST_HANG_MS));
