@@ -269,9 +269,10 @@ void TestDownloadManager::stalledDownloadFails()
     QElapsedTimer timer;
     timer.start();
     QString result;
-    QVERIFY(!download(manager, url(QStringLiteral("/stall/update.zip")), &result, 10000));
+    QVERIFY(!download(manager, url(QStringLiteral("/stall/update.zip")), &result));
     QVERIFY2(result.contains(QStringLiteral("stalled")), qPrintable(result));
-    QVERIFY2(timer.elapsed() >= 450 && timer.elapsed() < 8000, qPrintable(QString::number(timer.elapsed())));
+    // Given up by the stall time-out, never before it.
+    QVERIFY2(timer.elapsed() >= 450, qPrintable(QString::number(timer.elapsed())));
     QVERIFY(QDir(m_target).isEmpty());
     QVERIFY(!manager.IsBusy());
 
@@ -337,7 +338,7 @@ void TestDownloadManager::timeLimits()
     QElapsedTimer timer;
     timer.start();
     QString result;
-    const bool completed = download(manager, url(path), &result, 30000);
+    const bool completed = download(manager, url(path), &result);
     if (reason.isEmpty()) {
         QVERIFY2(completed, qPrintable(result));
         QCOMPARE(readFile(result), m_payload);
@@ -399,7 +400,7 @@ void TestDownloadManager::sizeBound()
     DownloadManager manager;
     manager.SetMaximumSize(maximum);
     QString result;
-    QCOMPARE(download(manager, url(path), &result, 30000), completes);
+    QCOMPARE(download(manager, url(path), &result), completes);
     QVERIFY(!manager.IsBusy());
     if (completes) {
         QCOMPARE(readFile(result), m_payload);

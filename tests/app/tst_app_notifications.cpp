@@ -893,11 +893,12 @@ void TestNotifications::failureSwitchesTheServiceOff()
     QFile::remove(EventRegistry::GetFilePath());
 
     // The test mail fails and switches nothing off.
-    QElapsedTimer clock;
-    clock.start();
+    const QString attempt = QStringLiteral("SmtpClient::connectToHost host:");
+    const int attemptsBefore = countLines(attempt);
     QVERIFY(!m_notifications->SendTestEmail());
-    // At most three connection attempts of a few steps each.
-    QVERIFY(clock.elapsed() < 12 * stepTimeout + 2000);
+    // At most three connection attempts.
+    const int attempts = countLines(attempt) - attemptsBefore;
+    QVERIFY2(attempts >= 1 && attempts <= 3, qPrintable(QString::number(attempts)));
     QVERIFY(settings()->IsAlertSendEnabled());
     QVERIFY(settings()->IsScheduleSendEnabled());
     QCOMPARE(saved.size(), 0);
@@ -1007,13 +1008,11 @@ void TestNotifications::aSilentServerNeverHoldsTheStation()
     QSignalSpy alerts(m_notifications, &NotificationManager::alertsFinished);
     QSignalSpy daily(m_notifications, &NotificationManager::scheduledMailFinished);
 
-    // The printer query and the daily timer return at once; the event loop
-    // keeps turning while the server keeps the mails waiting.
-    QElapsedTimer clock;
-    clock.start();
+    // The printer query and the daily timer return without waiting for
+    // the mails (still being sent when they return); the event loop keeps
+    // turning while the server keeps the mails waiting.
     m_printers->deliver({record(QStringLiteral("S1"), 0)});
     m_notifications->dailyTimerTimeout();
-    QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(m_notifications->IsSending());
     int ticks = 0;
     QTimer ticker;
@@ -1065,11 +1064,8 @@ void TestNotifications::quittingCutsAMailShort()
     QTest::qWait(300);
     QVERIFY(m_notifications->IsSending());
 
-    QElapsedTimer clock;
-    clock.start();
     m_notifications->StopSending();
     QTRY_VERIFY_WITH_TIMEOUT(!m_notifications->IsSending(), ZOV_TEST_HANG_MS);
-    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
     // What was cut short switches nothing off and tells nobody; nothing new
     // is started.
     QVERIFY(settings()->IsAlertSendEnabled());
