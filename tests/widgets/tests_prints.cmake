@@ -12,3 +12,5 @@ foreach(_t tst_widgets_prints tst_widgets_prints_road)
   add_test(NAME ${_t} COMMAND ${_t})
   set_tests_properties(${_t} PROPERTIES LABELS widgets ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endforeach()
+# The window's longest stall while big photos load, measured (a benchmark).
+zov_add_bench(bench_widgets_prints tst_widgets_prints)

@@ -23,8 +23,11 @@
 #include "ZovPrintJob.h"
 #include "ZovPrintQueue.h"
 #include "ZovPrinter.h"
+#ifdef ZOV_BENCH
+#include "BenchFigure.h"
+#endif
 
-#include <algorithm>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneMouseEvent>
@@ -41,6 +44,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using E = ZovEnums;
@@ -532,6 +536,36 @@ private slots:
         auto *button = tab->Previews().first()->findChild<QToolButton *>(QStringLiteral("imageButton"));
         QVERIFY(button->icon().availableSizes().first().width() <= button->width());
     }
+
+#ifdef ZOV_BENCH
+    // Benchmark: the longest the window's event loop stood still (a timer
+    // asks every 5 ms) while twelve photos of 24 megapixels load, against
+    // a second.
+    void benchBigPhotoLoadStall()
+    {
+        QImage big(6000, 4000, QImage::Format_RGB32);
+        big.fill(QColor(90, 120, 200));
+        const QString file = writePicture(m_pictures.path(), QStringLiteral("big24.jpg"), big);
+        QVERIFY(!file.isEmpty());
+        auto tab = makeTab({});
+        QElapsedTimer clock;
+        qint64 last = 0;
+        qint64 longest = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, this, [&] {
+            longest = qMax(longest, clock.nsecsElapsed() - last);
+            last = clock.nsecsElapsed();
+        });
+        clock.start();
+        ticker.start(5);
+        QMetaObject::invokeMethod(tab.get(), "loadImportedFiles", Qt::DirectConnection,
+                                  Q_ARG(QStringList, QStringList(QList<QString>(12, file))));
+        QVERIFY(waitLoaded(tab->PhotoItems()));
+        ticker.stop();
+        longest = qMax(longest, clock.nsecsElapsed() - last);
+        printBenchFigure("longest window stall while twelve 24 MP photos load", double(longest) / 1e6, 1000);
+    }
+#endif
 
     // ---- Tiles --------------------------------------------------------------------------
 
