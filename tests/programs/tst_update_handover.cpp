@@ -104,7 +104,7 @@ private:
     {
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < 60000) {
+        while (clock.elapsed() < ZOV_TEST_HANG_MS) {
             const auto stage = flow->CurrentStage();
             if (stage == SoftwareUpdateFlow::Idle || stage == SoftwareUpdateFlow::Ready
                 || stage == SoftwareUpdateFlow::HandedOver)

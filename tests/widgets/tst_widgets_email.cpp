@@ -269,7 +269,8 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         tab->findChild<QPushButton *>(QStringLiteral("testEmailButton"))->click();
-        QVERIFY(clock.elapsed() < 500);
+        // The click returned while the mail still waits for the server.
+        QCOMPARE(finished.count(), 0);
         // A second click while it runs starts nothing more.
         tab->findChild<QPushButton *>(QStringLiteral("testEmailButton"))->click();
         QVERIFY(finished.wait(ZOV_TEST_HANG_MS));

@@ -33,6 +33,8 @@
 #include <QWheelEvent>
 #include <QtTest>
 
+#include <algorithm>
+
 #include <memory>
 
 using E = ZovEnums;
@@ -307,15 +309,16 @@ private slots:
         QTest::addColumn<QStringList>("serverArgs");
         QTest::addColumn<QString>("recipient");
         QTest::addColumn<QStringList>("reasonParts");
-        QTest::addColumn<int>("withinMs");
+        // The most connections the test mail may open.
+        QTest::addColumn<int>("connectionsAtMost");
         // The recipient is refused: the step and the server's own answer.
         QTest::newRow("refused recipient") << QStringList() << "refused@example.com"
-                                           << QStringList{"RCPT TO", "550", "No such user"} << 15000;
+                                           << QStringList{"RCPT TO", "550", "No such user"} << 3;
         // A server that takes the connection and never says a word is given
-        // up after one step time, not after one per connection type.
+        // up after one step time (one connection), not after one per
+        // connection type.
         QTest::newRow("silent server") << QStringList{"--stall", "greeting"} << "lab@example.com"
-                                       << QStringList{"no answer within"}
-                                       << 25000;
+                                       << QStringList{"no answer within"} << 1;
     }
 
     void aFailedTestMailSaysWhere()
@@ -323,7 +326,7 @@ private slots:
         QFETCH(QStringList, serverArgs);
         QFETCH(QString, recipient);
         QFETCH(QStringList, reasonParts);
-        QFETCH(int, withinMs);
+        QFETCH(int, connectionsAtMost);
 
         QTemporaryDir maildir;
         TestServerProcess server;
@@ -337,13 +340,18 @@ private slots:
         EmailAlertSettingTab tab(repository(), &notifications);
         Messages messages;
         QSignalSpy finished(&tab, &EmailAlertSettingTab::testMailFinished);
-        QElapsedTimer clock;
-        clock.start();
+        const auto connections = [] {
+            const QStringList lines = LogCapture::Lines();
+            return std::count_if(lines.cbegin(), lines.cend(), [](const QString &line) {
+                return line.contains(QLatin1String("SmtpClient::connectToHost host:"));
+            });
+        };
+        const auto connectionsBefore = connections();
         QVERIFY(click(&tab, QStringLiteral("testEmailButton")));
-        QVERIFY(finished.wait(withinMs + 10000));
-        const qint64 elapsed = clock.elapsed();
+        QVERIFY(finished.wait(ZOV_TEST_HANG_MS));
         QCOMPARE(finished.first().first().toBool(), false);
-        QVERIFY2(elapsed < withinMs, qPrintable(QString::number(elapsed)));
+        const auto opened = connections() - connectionsBefore;
+        QVERIFY2(opened >= 1 && opened <= connectionsAtMost, qPrintable(QString::number(opened)));
 
         QCOMPARE(messages.texts().size(), 1);
         const QStringList lines = messages.texts().first().split(QLatin1Char('\n'));
