@@ -7,6 +7,9 @@ target_link_libraries(tst_app_updates PRIVATE zov_app zov_foundation zov_models 
 add_test(NAME tst_app_updates COMMAND tst_app_updates)
 set_tests_properties(tst_app_updates PROPERTIES LABELS app
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;no_proxy=127.0.0.1,localhost;NO_PROXY=127.0.0.1,localhost")
+# The window's longest stall while a 200 MiB update is kept, measured (a
+# benchmark).
+zov_add_bench(bench_app_updates tst_app_updates)
 
 # The logs export with the real zip.
 add_executable(tst_app_logarchive ${CMAKE_CURRENT_LIST_DIR}/tst_app_logarchive.cpp)

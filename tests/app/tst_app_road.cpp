@@ -1139,21 +1139,24 @@ QList<QPair<QString, TestRoad::IntakeCase>> TestRoad::intakeCases()
     {
         IntakeCase c;
         auto grower = std::make_shared<QTimer>();
-        const QByteArray big = jpegBytes(noise(1200, 800), 95);
+        const QByteArray big = jpegBytes(noise(2400, 1600), 95);
         c.act = [this, grower, big] {
             const QString growing = inFolder(QStringLiteral("growing.jpg"));
             auto written = std::make_shared<qsizetype>(0);
-            QObject::connect(grower.get(), &QTimer::timeout, [growing, big, written] {
+            // 4 KiB a tenth of a second, for minutes; its last byte only
+            // when the test writes it.
+            const qsizetype most = big.size() - 1;
+            QObject::connect(grower.get(), &QTimer::timeout, [growing, big, written, most] {
                 QFile file(growing);
-                if (file.open(QIODevice::Append)) {
-                    *written += file.write(big.mid(*written, 4096));
+                if (*written < most && file.open(QIODevice::Append)) {
+                    *written += file.write(big.mid(*written, qMin<qsizetype>(4096, most - *written)));
                 }
             });
             grower->start(100);
             QTest::qWait(300);
             QVERIFY(writeJpeg(inFolder(QStringLiteral("finished.jpg")), quadrants(900, 600)));
             QTRY_COMPARE_WITH_TIMEOUT(totalPages(), 1, ZOV_TEST_HANG_MS);
-            QVERIFY2(*written < big.size(), "the neighbour was complete before the finished file printed");
+            QVERIFY2(*written < most, "the neighbour stopped growing before the finished file printed");
             grower->stop();
             QFile file(growing);
             QVERIFY(file.open(QIODevice::Append));

@@ -27,9 +27,13 @@
 
 #include "utilx.h"
 #include "zovemu.h"
+#ifdef ZOV_BENCH
+#include "BenchFigure.h"
+#endif
 
 #include <QCryptographicHash>
 #include <memory>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -254,6 +258,43 @@ private slots:
         SoftwareUpdateFlow::SetQuitHandler(nullptr);
         utilx_set_sleep_hook(nullptr);
     }
+
+#ifdef ZOV_BENCH
+    // Benchmark: the longest the event loop stood still (a timer asks every
+    // 5 ms) while an update of 200 MiB is fetched, checked and kept ready,
+    // against a tenth of a second.
+    void benchKeepingA200MiBUpdate()
+    {
+        QByteArray package(200 * 1024 * 1024, Qt::Uninitialized);
+        QRandomGenerator random(37);
+        random.fillRange(reinterpret_cast<quint32 *>(package.data()), package.size() / 4);
+        UpdateSettings::SetMaximumArchiveSize(qint64(256) * 1024 * 1024);
+        serveSoftware(QStringLiteral("1.9;update_1.9.zip"), QStringLiteral("update_1.9.zip"), m_signer,
+                      {{QStringLiteral("update.deb"), package}});
+        package.clear();
+        auto dropFlow = qScopeGuard([this]() { dropSoftware(); });
+        m_answer = QMessageBox::No;
+        QElapsedTimer clock;
+        qint64 last = 0;
+        qint64 longest = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, this, [&] {
+            longest = qMax(longest, clock.nsecsElapsed() - last);
+            last = clock.nsecsElapsed();
+        });
+        clock.start();
+        ticker.start(5);
+        QVERIFY(software()->Check());
+        QVERIFY(softwareSettled());
+        ticker.stop();
+        longest = qMax(longest, clock.nsecsElapsed() - last);
+        QCOMPARE(software()->CurrentStage(), SoftwareUpdateFlow::Ready);
+        QCOMPARE(QFileInfo(software()->PackagePath()).size(), qint64(200) * 1024 * 1024);
+        printBenchFigure("longest window stall while a 200 MiB update is fetched, checked and kept", double(longest) / 1e6,
+                         100);
+        std::printf("BENCH (the whole keep took %.1f s)\n", double(clock.nsecsElapsed()) / 1e9);
+    }
+#endif
 
     // ---- The pieces ---------------------------------------------------------
 
