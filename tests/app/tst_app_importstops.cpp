@@ -326,7 +326,7 @@ private slots:
         holder.setProcessEnvironment(env);
         holder.start(QStringLiteral(ZOV_TEST_CHILD), {QStringLiteral("hold"), station});
         QVERIFY(holder.waitForStarted(ZOV_TEST_HANG_MS));
-        QDeadlineTimer deadline(120000);
+        QDeadlineTimer deadline(ZOV_TEST_HANG_MS);
         while (!holder.canReadLine() && holder.state() == QProcess::Running && !deadline.hasExpired())
             holder.waitForReadyRead(1000);
         const QByteArray line = holder.readLine().trimmed();

@@ -593,16 +593,33 @@ private slots:
         QSignalSpy doubled(&tile, &PhotoItemPreview::doubleClicked);
         auto *button = tile.findChild<QToolButton *>(QStringLiteral("imageButton"));
         auto *label = tile.findChild<QLabel *>(QStringLiteral("fileNameLabel"));
+        // The tile's own wait for a second click is taken in hand: it runs
+        // out when a pause is longer than it, never by itself (a busy
+        // machine would make any short pause long).
+        auto *secondClick = tile.findChild<QTimer *>();
+        QVERIFY(secondClick && secondClick->isSingleShot());
+        QCOMPARE(secondClick->interval(), PhotoItemPreview::s_doubleClickInterval);
+        const int never = 60 * 60 * 1000;
+        secondClick->setInterval(never);
+        const auto runOut = [secondClick, never] {
+            if (secondClick->isActive()) {
+                secondClick->start(0);
+                QTRY_VERIFY2_WITH_TIMEOUT(!secondClick->isActive(), "the wait for a second click never ended",
+                                          ZOV_TEST_HANG_MS);
+            }
+            secondClick->setInterval(never);
+        };
         // Picture and file name count alike.
         QTest::mouseClick(button, Qt::LeftButton);
         for (int i = 0; i < pauses.size(); ++i) {
-            QTest::qWait(pauses.at(i));
+            if (pauses.at(i) >= PhotoItemPreview::s_doubleClickInterval)
+                runOut();
             if (i % 2 == 0)
                 QTest::mousePress(label, Qt::LeftButton);
             else
                 QTest::mouseClick(button, Qt::LeftButton);
         }
-        QTest::qWait(400);
+        runOut();
         QCOMPARE(clicked.count(), clicks);
         QCOMPARE(doubled.count(), doubleClicks);
         QVERIFY(waitLoaded({&item}));
