@@ -19,7 +19,6 @@
 #include "TabTestSupport.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QImageReader>
 #include <QMessageBox>
 #include <QMutex>
