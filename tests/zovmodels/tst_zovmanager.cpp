@@ -302,7 +302,8 @@ private slots:
         for (int i = 0; i < count; ++i) {
             const QByteArray serial = "ROW" + QByteArray::number(i);
             ids << PrinterTest::AddPrinter("VT330", serial.constData(), "MT00310");
-            PrinterTest::Set(ids.last(), "print_ms", 60000);
+            // Printing for an hour: still printing when the test looks, however busy the machine.
+            PrinterTest::Set(ids.last(), "print_ms", 60 * 60 * 1000);
             serials << QString::fromLatin1(serial);
         }
         ZovInterface zovInterface;
