@@ -71,6 +71,9 @@ private:
         QDir(scratch(QStringLiteral("taken"))).removeRecursively();
         QVERIFY(QDir().mkpath(scratch(QStringLiteral("taken"))));
         SoftwareUpdateFlow::SetOpener(taker, {scratch(QStringLiteral("taken"))});
+        // It answers: the flow waits for that answer, however busy the
+        // machine (an earlier case may have left a short time-out).
+        SoftwareUpdateFlow::SetOpenerTimeout(ZOV_TEST_HANG_MS);
     }
 
     // Signs and announces the archive for the update folder as the release

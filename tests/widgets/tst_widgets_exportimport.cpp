@@ -700,11 +700,15 @@ private slots:
             // while it runs.
             QDeadlineTimer deadline(ZOV_TEST_HANG_MS);
             while (repositoryFolder.entryList({QStringLiteral(".icc.import-*")}, QDir::Dirs | QDir::Hidden).isEmpty()
-                   && !deadline.hasExpired()) {
+                   && transfer->IsBusy() && !deadline.hasExpired()) {
                 QCoreApplication::processEvents();
                 QThread::usleep(500);
             }
-            QVERIFY(!deadline.hasExpired());
+            QVERIFY2(!deadline.hasExpired(), "the import neither copied nor ended");
+            // A machine so busy that this thread did not look while the
+            // copy ran cannot show the quit during it.
+            if (!transfer->IsBusy())
+                QSKIP("the staging copy ended before this thread looked");
         }
         QVERIFY(transfer->IsBusy());
         owner.reset();
