@@ -764,7 +764,7 @@ private slots:
         zovemu_reset();
         const int printer = PrinterTest::AddPrinter("VT330", "E", "MT00310");
         PrinterTest::Set(printer, "count_at_end", 1);
-        PrinterTest::Set(printer, "print_ms", 60 * 60 * 1000); // ended below by the test
+        PrinterTest::Set(printer, "print_ms", 4000);
         const int counterBefore = lifeCounter(printer);
         QVERIFY(counterBefore >= 0);
         settings()->SetArchiveImages(false);
