@@ -52,3 +52,8 @@ target_include_directories(tst_app_stops PRIVATE ${CMAKE_SOURCE_DIR}/tests/widge
 add_dependencies(tst_app_stops zovlumo-emulated zov_stop_at_step_shim)
 add_test(NAME tst_app_stops COMMAND tst_app_stops)
 set_tests_properties(tst_app_stops PROPERTIES LABELS app ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+# Measured beside three busy loops per core, other builds and test runs
+# (load 40-60 on 8 cores): tst_app_road 695 s, tst_app_stops more than
+# 900 s; three times that, beyond the test command's 900 s.
+set_tests_properties(tst_app_road PROPERTIES TIMEOUT 2100)
+set_tests_properties(tst_app_stops PROPERTIES TIMEOUT 2700)

@@ -17,3 +17,5 @@ set_target_properties(tst_app_logarchive PROPERTIES AUTOMOC ON)
 target_link_libraries(tst_app_logarchive PRIVATE zov_app zov_foundation Qt6::Test)
 add_test(NAME tst_app_logarchive COMMAND tst_app_logarchive)
 set_tests_properties(tst_app_logarchive PROPERTIES LABELS app)
+# Measured under load (see tests_road.cmake): 578-682 s; three times that.
+set_tests_properties(tst_app_updates PROPERTIES TIMEOUT 2100)
