@@ -126,7 +126,9 @@ done
 echo
 printf '%-34s %s\n' "pages per printer, models-8s" "$(field models-8s pages)"
 printf '%-34s %s s\n' "first page after the first drop" "vt15-8s $(field vt15-8s first_page_s), stream $(field stream first_page_s)"
-printf '%-34s %s s\n' "one 2 MP photo, drop to page" "$(field one first_page_s)"
+# The bound: the watch folder's settle period (2 s) and as much again for the
+# photo's work and the page.
+printf '%-34s %s s (bound 4 s)\n' "one 2 MP photo, drop to page" "$(field one first_page_s)"
 printf '%-34s %s\n' "printed and archived / left" "$(for n in vt15-fast vt15-8s models-8s stream one; do printf '%s %s/%s ' $n "$(field $n archived)" "$(field $n left)"; done)"
 echo
 printf '%-34s %s s\n' "ImageMagick, one command per photo" "$(awk "BEGIN { printf \"%.1f\", $im1 / 1000 }") (one at a time), $(awk "BEGIN { printf \"%.1f\", $im8 / 1000 }") (8 at a time)"

@@ -36,7 +36,7 @@ inline bool runIm(const QString &tool, const QStringList &arguments, QByteArray 
 {
     QProcess p;
     p.start(imTool(tool), arguments);
-    if (!p.waitForStarted(5000) || !p.waitForFinished(30000))
+    if (!p.waitForStarted(ZOV_TEST_HANG_MS) || !p.waitForFinished(ZOV_TEST_HANG_MS))
         return false;
     if (out)
         *out = p.readAllStandardOutput();

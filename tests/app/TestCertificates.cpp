@@ -40,7 +40,7 @@ bool TestCertificates::run(const QStringList& arguments)
     QProcess p;
     p.setWorkingDirectory(m_folder);
     p.start(QStringLiteral(ZOV_TEST_OPENSSL), arguments);
-    if (!p.waitForStarted(5000) || !p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit
+    if (!p.waitForStarted(ZOV_TEST_HANG_MS) || !p.waitForFinished(ZOV_TEST_HANG_MS) || p.exitStatus() != QProcess::NormalExit
         || p.exitCode() != 0) {
         m_error = QStringLiteral("openssl %1 failed: %2 %3")
                       .arg(arguments.join(QLatin1Char(' ')), p.errorString(),

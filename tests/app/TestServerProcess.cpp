@@ -19,7 +19,7 @@ bool TestServerProcess::start(const QString& script, const QStringList& argument
     m_process.setProgram(QStringLiteral(ZOV_TEST_PYTHON));
     m_process.setArguments(args);
     m_process.start();
-    if (!m_process.waitForStarted(5000)) {
+    if (!m_process.waitForStarted(ZOV_TEST_HANG_MS)) {
         m_error = QStringLiteral("could not start %1: %2").arg(ZOV_TEST_PYTHON, m_process.errorString());
         return false;
     }
@@ -51,6 +51,6 @@ void TestServerProcess::stop()
 {
     if (m_process.state() != QProcess::NotRunning) {
         m_process.kill();
-        m_process.waitForFinished(5000);
+        m_process.waitForFinished(ZOV_TEST_HANG_MS);
     }
 }

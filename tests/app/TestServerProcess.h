@@ -15,7 +15,7 @@ public:
     TestServerProcess& operator=(const TestServerProcess&) = delete;
 
     // script: file name inside the test folder.
-    bool start(const QString& script, const QStringList& arguments, int timeoutMs = 15000);
+    bool start(const QString& script, const QStringList& arguments, int timeoutMs = ZOV_TEST_HANG_MS);
     void stop();
 
     quint16 port() const { return m_port; }

@@ -29,9 +29,9 @@ inline bool Run(const QString &program, const QStringList &arguments, const QStr
     if (!workingDir.isEmpty())
         process.setWorkingDirectory(workingDir);
     process.start();
-    if (!process.waitForStarted(5000) || !process.waitForFinished(30000)) {
+    if (!process.waitForStarted(ZOV_TEST_HANG_MS) || !process.waitForFinished(ZOV_TEST_HANG_MS)) {
         process.kill();
-        process.waitForFinished(1000);
+        process.waitForFinished(ZOV_TEST_HANG_MS);
         return false;
     }
     if (output)

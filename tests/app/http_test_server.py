@@ -2,7 +2,7 @@
 """HTTP server for the download tests, on 127.0.0.1 and a free port.
 
 Prints "PORT <n>" on stdout once it listens, then serves until killed,
-until its standard input closes, or for --max-seconds (600) at most.
+until its standard input closes, or for --max-seconds (3600: longer than any test may run) at most.
 
   /files/<name>        the file <root>/<name>, or 404 when it is missing
   /files/              a directory URL: a small body
@@ -88,7 +88,7 @@ class Handler(QuietHandler):
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("--root", required=True)
-    p.add_argument("--max-seconds", type=float, default=600)
+    p.add_argument("--max-seconds", type=float, default=3600)
     args = p.parse_args()
     Handler.root = args.root
     serve(Handler, args.max_seconds)

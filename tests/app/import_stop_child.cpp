@@ -100,7 +100,7 @@ int main(int argc, char *argv[])
         }
         if (!transfer->StartImport(repository, &app, args.at(3)))
             return 4;
-        QDeadlineTimer deadline(120000);
+        QDeadlineTimer deadline(ZOV_TEST_HANG_MS);
         while ((!ended || transfer->IsBusy()) && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         out << "shown=" << shown.join(QStringLiteral(" / ")) << Qt::endl;
@@ -117,7 +117,7 @@ int main(int argc, char *argv[])
         if (!transfer->StartExport(SettingsTransfer::Action::ExportSettings, repository->GetRepositoryPath(),
                                    SettingsArchive::ExportFolders(true, true), args.at(3)))
             return 4;
-        QDeadlineTimer deadline(120000);
+        QDeadlineTimer deadline(ZOV_TEST_HANG_MS);
         while ((!ended || transfer->IsBusy()) && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         return ended ? 0 : 5;

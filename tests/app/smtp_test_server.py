@@ -2,7 +2,7 @@
 """SMTP server for the mail tests, on 127.0.0.1 and a free port.
 
 Prints "PORT <n>" on stdout once it listens, then serves until killed,
-until its standard input closes, or for --max-seconds (600) at most.
+until its standard input closes, or for --max-seconds (3600: longer than any test may run) at most.
 Recipients whose address begins with "refused" are refused with 550.
 Every accepted message is written to <maildir>/mail-<n>.json with the
 envelope and the parsed content; every AUTH attempt is appended to
@@ -39,7 +39,7 @@ def parse_args():
     p.add_argument("--auth-required", action="store_true")
     p.add_argument("--maildir", required=True)
     p.add_argument("--stall", choices=["none", "greeting", "data"], default="none")
-    p.add_argument("--max-seconds", type=float, default=600)
+    p.add_argument("--max-seconds", type=float, default=3600)
     return p.parse_args()
 
 

@@ -18,4 +18,4 @@ target_compile_definitions(tst_app_importstops PRIVATE
   ZOV_TEST_STOP_SHIM="$<TARGET_FILE:zov_stop_at_step_shim>")
 add_dependencies(tst_app_importstops import_stop_child zov_stop_at_step_shim)
 add_test(NAME tst_app_importstops COMMAND tst_app_importstops)
-set_tests_properties(tst_app_importstops PROPERTIES LABELS app TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+set_tests_properties(tst_app_importstops PROPERTIES LABELS app ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

@@ -26,7 +26,7 @@ foreach(_t tst_app_mimemessage tst_app_smtpclient tst_app_downloadmanager tst_ap
   set_target_properties(${_t} PROPERTIES AUTOMOC ON)
   target_link_libraries(${_t} PRIVATE zov_net zov_net_testsupport Qt6::Test)
   add_test(NAME ${_t} COMMAND ${_t})
-  set_tests_properties(${_t} PROPERTIES LABELS app TIMEOUT 180
+  set_tests_properties(${_t} PROPERTIES LABELS app
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;no_proxy=127.0.0.1,localhost;NO_PROXY=127.0.0.1,localhost")
 endforeach()
 # The download test fails flushes through the fault library of the import

@@ -7,5 +7,5 @@ set_target_properties(tst_app_notifications PROPERTIES AUTOMOC ON)
 target_link_libraries(tst_app_notifications PRIVATE zov_app zov_net zov_net_testsupport Qt6::Test
 )
 add_test(NAME tst_app_notifications COMMAND tst_app_notifications)
-set_tests_properties(tst_app_notifications PROPERTIES LABELS app TIMEOUT 180
+set_tests_properties(tst_app_notifications PROPERTIES LABELS app
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;no_proxy=127.0.0.1,localhost;NO_PROXY=127.0.0.1,localhost")

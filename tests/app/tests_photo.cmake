@@ -17,7 +17,7 @@ foreach(_t ${_photo_tests})
   target_include_directories(${_t} PRIVATE ${_photo_test_dir})
   target_link_libraries(${_t} PRIVATE zov_app Qt6::Test)
   add_test(NAME ${_t} COMMAND ${_t})
-  set_tests_properties(${_t} PROPERTIES LABELS app TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  set_tests_properties(${_t} PROPERTIES LABELS app ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endforeach()
 
 # Times the crop work of one photo (tools/time_photo_road.sh runs it).

@@ -98,7 +98,7 @@ private:
         QSignalSpy cropped(&item, &PhotoItem::imageCropped);
         item.CropImage(output, borderFolder);
         PhotoItemCropResult result;
-        if (!cropped.wait(20000))
+        if (!cropped.wait(ZOV_TEST_HANG_MS))
             return result;
         result.Success = cropped.at(0).at(0).toBool();
         result.Size = cropped.at(0).at(2).toSize();
@@ -297,7 +297,7 @@ private slots:
         // The record goes while the crop runs.
         delete border;
         QVERIFY(item.GetBorder() == nullptr);
-        QVERIFY(cropped.wait(20000));
+        QVERIFY(cropped.wait(ZOV_TEST_HANG_MS));
         QVERIFY(cropped.at(0).at(0).toBool());
         QCOMPARE(QImage(path("copies_out.png")).size(), QSize(180, 120));
     }
@@ -319,7 +319,7 @@ private slots:
         QSignalSpy cropped(&item, &PhotoItem::imageCropped);
         item.CropImage(path("gray_out.png"), QString());
         item.SetColorCorrections(blue);
-        QVERIFY(cropped.wait(20000));
+        QVERIFY(cropped.wait(ZOV_TEST_HANG_MS));
         QVERIFY(cropped.at(0).at(0).toBool());
         const QColor mean = meanColor(QImage(path("gray_out.png")));
         QVERIFY2(mean.red() > 150 && std::abs(mean.blue() - 128) <= 3, qPrintable(mean.name()));

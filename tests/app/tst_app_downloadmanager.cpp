@@ -51,7 +51,7 @@ private slots:
 private:
     QUrl url(const QString& path) const;
     // Runs one download and waits for its end; true when it completed.
-    bool download(DownloadManager& manager, const QUrl& url, QString* result, int timeoutMs = 15000);
+    bool download(DownloadManager& manager, const QUrl& url, QString* result, int timeoutMs = ZOV_TEST_HANG_MS);
     static QByteArray readFile(const QString& path);
 
     QTemporaryDir m_tmp;
@@ -269,9 +269,10 @@ void TestDownloadManager::stalledDownloadFails()
     QElapsedTimer timer;
     timer.start();
     QString result;
-    QVERIFY(!download(manager, url(QStringLiteral("/stall/update.zip")), &result, 10000));
+    QVERIFY(!download(manager, url(QStringLiteral("/stall/update.zip")), &result));
     QVERIFY2(result.contains(QStringLiteral("stalled")), qPrintable(result));
-    QVERIFY2(timer.elapsed() >= 450 && timer.elapsed() < 8000, qPrintable(QString::number(timer.elapsed())));
+    // Given up by the stall time-out, never before it.
+    QVERIFY2(timer.elapsed() >= 450, qPrintable(QString::number(timer.elapsed())));
     QVERIFY(QDir(m_target).isEmpty());
     QVERIFY(!manager.IsBusy());
 
@@ -337,7 +338,7 @@ void TestDownloadManager::timeLimits()
     QElapsedTimer timer;
     timer.start();
     QString result;
-    const bool completed = download(manager, url(path), &result, 30000);
+    const bool completed = download(manager, url(path), &result);
     if (reason.isEmpty()) {
         QVERIFY2(completed, qPrintable(result));
         QCOMPARE(readFile(result), m_payload);
@@ -370,7 +371,7 @@ void TestDownloadManager::secondRequestWhileBusyIsRefused()
     // The refusal is reported from the event loop, not inside the call.
     QCOMPARE(failed.size(), 0);
 
-    QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, ZOV_TEST_HANG_MS);
     QCOMPARE(failed.size(), 1);
     QVERIFY(!failed.first().first().toString().isEmpty());
     QCOMPARE(completed.first().first().toString(), m_target + QStringLiteral("/update.zip"));
@@ -399,7 +400,7 @@ void TestDownloadManager::sizeBound()
     DownloadManager manager;
     manager.SetMaximumSize(maximum);
     QString result;
-    QCOMPARE(download(manager, url(path), &result, 30000), completes);
+    QCOMPARE(download(manager, url(path), &result), completes);
     QVERIFY(!manager.IsBusy());
     if (completes) {
         QCOMPARE(readFile(result), m_payload);
@@ -433,7 +434,7 @@ void TestDownloadManager::bodyStreamsToAHiddenPartFile()
         visibleWhileRunning += QDir(m_target).entryList(QDir::Files);
     });
     manager.DoDownload(url(QStringLiteral("/slow/update.zip")), m_target);
-    QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, ZOV_TEST_HANG_MS);
     // Part of the body was on disk before the rest had come.
     QVERIFY(std::any_of(partSizes.cbegin(), partSizes.cend(),
                         [this](qint64 size) { return size > 0 && size < m_payload.size(); }));

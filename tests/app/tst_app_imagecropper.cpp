@@ -87,7 +87,7 @@ private slots:
         QVERIFY(cropper.AddImage(good, path("good_4x2.jpg"), ZovEnums::CSP_4x2, m_dir.path()));
         QVERIFY(cropper.AddImage(path("text.jpg"), path("text_4x2.jpg"), ZovEnums::CSP_4x2, m_dir.path()));
         QVERIFY(cropper.IsTargetPending(path("good_4x2.jpg")));
-        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, ZOV_TEST_HANG_MS);
 
         QMap<QString, ZovCropResult> results;
         for (const QList<QVariant> &args : finished)
@@ -134,7 +134,7 @@ private slots:
         settings->SetBrightness(ColorRGBSetting(50, 0, 0));
         cropper.SetMaxParallelCrops(1);
         settings->SetBrightness(ColorRGBSetting(0, 0, -50));
-        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, ZOV_TEST_HANG_MS);
         settings->ResetColors();
         QVERIFY(finished.first().first().value<ZovCropResult>().Success);
         const QColor mean = meanColor(QImage(path("gray_a.png")));
@@ -145,7 +145,7 @@ private slots:
         QSignalSpy plainFinished(&plain, &ZovImageCropper::cropFinished);
         settings->SetBrightness(ColorRGBSetting(50, 0, 0));
         QVERIFY(plain.AddImage(path("gray.png"), path("gray_b.png"), ZovEnums::CSP_4x2, m_dir.path()));
-        QTRY_COMPARE_WITH_TIMEOUT(plainFinished.count(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(plainFinished.count(), 1, ZOV_TEST_HANG_MS);
         settings->ResetColors();
         QVERIFY(plainFinished.first().first().value<ZovCropResult>().Success);
         const QColor plainMean = meanColor(QImage(path("gray_b.png")));
@@ -175,12 +175,12 @@ private slots:
         QVERIFY(timerActive(cropper));
 
         // b ends long before a: c starts at once, well before any tick.
-        QTRY_COMPARE_WITH_TIMEOUT(cropper.WaitingCount(), 0, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(path("free_c.jpg")), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(cropper.WaitingCount(), 0, ZOV_TEST_HANG_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(path("free_c.jpg")), ZOV_TEST_HANG_MS);
         QCOMPARE(finished.count(), 0); // a, the first, is still cropping
         QVERIFY(writeFile(gate, "go"));
 
-        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 3, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 3, ZOV_TEST_HANG_MS);
         QStringList order;
         for (const QList<QVariant> &args : finished)
             order << QFileInfo(args.at(0).value<ZovCropResult>().CroppedFilePath).fileName();
@@ -190,7 +190,7 @@ private slots:
         // Idle again: the same paths are taken once more.
         QVERIFY(!cropper.IsSourceAccepted(photo("a.jpg")));
         QVERIFY(cropper.AddImage(photo("a.jpg"), path("free_a2.jpg"), ZovEnums::CSP_4x2));
-        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 4, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 4, ZOV_TEST_HANG_MS);
     }
 
     void pathRefusedUntilTheQueueIsIdle()
@@ -204,17 +204,17 @@ private slots:
         QVERIFY(cropper.AddImage(a, path("fast_4x2.jpg"), ZovEnums::CSP_4x2));
         QVERIFY(QDir().mkpath(path("slow")));
         QVERIFY(cropper.AddImage(b, path("slow/slow_4x2.jpg"), ZovEnums::CSP_4x2));
-        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, ZOV_TEST_HANG_MS);
         QCOMPARE(finished.at(0).at(0).value<ZovCropResult>().SourceFilePath, a);
         // a has reported, b still crops: a is still refused.
         QCOMPARE(cropper.RunningCount(), 1);
         QVERIFY(!cropper.AddImage(a, path("fast_again.jpg"), ZovEnums::CSP_4x2));
         QVERIFY(cropper.IsTargetPending(path("slow/slow_4x2.jpg")));
-        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, ZOV_TEST_HANG_MS);
         QVERIFY(finished.at(1).at(0).value<ZovCropResult>().Success);
         // Now idle: accepted again.
         QVERIFY(cropper.AddImage(a, path("fast_again.jpg"), ZovEnums::CSP_4x2));
-        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 3, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 3, ZOV_TEST_HANG_MS);
         QVERIFY(QFileInfo::exists(path("fast_again.jpg")));
     }
 
@@ -251,7 +251,7 @@ private slots:
         cropper.SetTickInterval(50);
         QSignalSpy finished(&cropper, &ZovImageCropper::cropFinished);
         QVERIFY(cropper.AddImage(photo("framed.jpg"), path("framed_4x2.jpg"), size));
-        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, ZOV_TEST_HANG_MS);
         ZovCropResult result = finished.at(0).at(0).value<ZovCropResult>();
         QVERIFY(result.Success);
         QCOMPARE(result.Size, QSize(160, 80));
@@ -262,7 +262,7 @@ private slots:
         // Without the border: the pattern's size.
         border->SetEnabled(false);
         QVERIFY(cropper.AddImage(photo("matte.jpg"), path("matte_4x2.jpg"), size));
-        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, ZOV_TEST_HANG_MS);
         result = finished.at(1).at(0).value<ZovCropResult>();
         QVERIFY(result.Success);
         QCOMPARE(result.Size, QSize(120, 60));
@@ -279,10 +279,10 @@ private slots:
         cropper->SetTickInterval(20);
         QVERIFY(cropper->AddImage(photo("early.jpg"), path("early_4x2.jpg"), ZovEnums::CSP_4x2));
         QVERIFY(cropper->AddImage(photo("late.jpg"), path("late_4x2.jpg"), ZovEnums::CSP_4x2));
-        QTRY_VERIFY_WITH_TIMEOUT(cropper->RunningCount() >= 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(cropper->RunningCount() >= 1, ZOV_TEST_HANG_MS);
         delete cropper;
         // The running crop ends on its own; nothing reports to the dead queue.
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(path("early_4x2.jpg")), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(path("early_4x2.jpg")), ZOV_TEST_HANG_MS);
         QTest::qWait(100);
     }
 };

@@ -6,7 +6,9 @@
 #include "TempFolder.h"
 
 #include <QDir>
-#include <QElapsedTimer>
+#include <QTest>
+
+#include <signal.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -60,6 +62,22 @@ private:
         if (executable)
             perms |= QFile::ExeOwner;
         QVERIFY(QFile::setPermissions(file, perms));
+    }
+
+    // A stand-in that notes its process id and then never ends by itself
+    // (an hour): a call that returns has given it up.
+    QByteArray hangingTool(const QString &tool) const
+    {
+        return "echo $$ > '" + QFile::encodeName(bundledBin() + QLatin1Char('/') + tool) + ".pid'\nexec sleep 3600\n";
+    }
+    // The stand-in given up was ended, not left running.
+    void verifyEnded(const QString &tool)
+    {
+        bool read = false;
+        QFile noted(bundledBin() + QLatin1Char('/') + tool + QStringLiteral(".pid"));
+        const qint64 pid = noted.open(QIODevice::ReadOnly) ? noted.readAll().trimmed().toLongLong(&read) : -1;
+        QVERIFY2(read && pid > 0, "the stand-in did not run");
+        QTRY_VERIFY2_WITH_TIMEOUT(::kill(pid_t(pid), 0) != 0, "the stand-in given up is still running", ZOV_TEST_HANG_MS);
     }
 
     // Nothing ran a command: no file made by "touch" anywhere we look.
@@ -206,16 +224,14 @@ private slots:
     void toolFailuresAreBounded()
     {
         // A tool that never ends is given up after the wait.
-        installStandIn("identify", "exec sleep 20\n");
+        installStandIn("identify", hangingTool("identify"));
         ImageMagickHelper::Timeouts t;
         t.exifMs = 300;
         ImageMagickHelper::SetTimeouts(t);
-        QElapsedTimer timer;
-        timer.start();
         bool ok = true;
         QCOMPARE(ImageMagickHelper::GetExifOrientation("/x/y.jpg", ok), 0);
         QVERIFY(!ok);
-        QVERIFY(timer.elapsed() < 5000);
+        verifyEnded("identify");
 
         // A tool that cannot start.
         installStandIn("identify", "echo 6\n", false);
@@ -380,16 +396,14 @@ private slots:
         QVERIFY(!QFileInfo::exists(path("out.jpg")));
 
         // A tool that hangs is given up after the wait.
-        installStandIn("convert", "exec sleep 20\n");
+        installStandIn("convert", hangingTool("convert"));
         ImageMagickHelper::Timeouts t;
         t.colorCorrectionMs = 300;
         ImageMagickHelper::SetTimeouts(t);
-        QElapsedTimer timer;
-        timer.start();
         ok = true;
         ImageMagickHelper::ApplyColorCorrection(quadrants(8, 8), path("out.jpg"), tinted, ok);
         QVERIFY(!ok);
-        QVERIFY(timer.elapsed() < 5000);
+        verifyEnded("convert");
     }
 
     void unsafeNamesAreTakenLiterally_data()

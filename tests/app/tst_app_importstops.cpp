@@ -123,7 +123,7 @@ private:
         child.setProcessEnvironment(env);
         child.start(QStringLiteral(ZOV_TEST_CHILD), arguments);
         Run run;
-        if (!child.waitForFinished(120000)) {
+        if (!child.waitForFinished(ZOV_TEST_HANG_MS)) {
             child.kill();
             child.waitForFinished();
             run.output = QStringLiteral("did not end");
@@ -148,7 +148,7 @@ private:
         QDir(station).removeRecursively();
         QProcess copy;
         copy.start(QStringLiteral("cp"), {QStringLiteral("-a"), m_template, station});
-        return copy.waitForFinished(60000) && copy.exitCode() == 0 ? station : QString();
+        return copy.waitForFinished(ZOV_TEST_HANG_MS) && copy.exitCode() == 0 ? station : QString();
     }
 
 private slots:
@@ -348,8 +348,8 @@ private slots:
             env.insert(QStringLiteral("ZOV_FAIL_FLOCK_COUNT"), failedLocks);
         holder.setProcessEnvironment(env);
         holder.start(QStringLiteral(ZOV_TEST_CHILD), {QStringLiteral("hold"), station});
-        QVERIFY(holder.waitForStarted(60000));
-        QDeadlineTimer deadline(120000);
+        QVERIFY(holder.waitForStarted(ZOV_TEST_HANG_MS));
+        QDeadlineTimer deadline(ZOV_TEST_HANG_MS);
         while (!holder.canReadLine() && holder.state() == QProcess::Running && !deadline.hasExpired())
             holder.waitForReadyRead(1000);
         const QByteArray line = holder.readLine().trimmed();
@@ -369,7 +369,7 @@ private slots:
             QVERIFY2(folder.isEmpty(), qPrintable(folder));
         }
         holder.closeWriteChannel();
-        QVERIFY(holder.waitForFinished(120000));
+        QVERIFY(holder.waitForFinished(ZOV_TEST_HANG_MS));
         const QString rest = QString::fromUtf8(holder.readAllStandardOutput());
         const QString errors = QString::fromUtf8(holder.readAllStandardError());
         QCOMPARE(holder.exitCode(), 0);

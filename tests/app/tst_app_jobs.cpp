@@ -142,7 +142,7 @@ private:
         }
         QSignalSpy spy(m_app->GetZovManager(), &IZovManager::printersQueried);
         // Two whole queries after the change: the second one surely saw it.
-        return spy.wait(5000) && spy.wait(5000);
+        return spy.wait(ZOV_TEST_HANG_MS) && spy.wait(ZOV_TEST_HANG_MS);
     }
 
     ZovPrinter *printer(const QString &serial) const
@@ -649,7 +649,7 @@ private slots:
 
         // Paper loaded, the error gone: the printer takes it, once.
         QVERIFY(setPrinters({record(s, E::KCB, E::CSP_8x12, 40)}));
-        QTRY_COMPARE_WITH_TIMEOUT(queue()->Jobs().size(), before + 1, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(queue()->Jobs().size(), before + 1, ZOV_TEST_HANG_MS);
         QCOMPARE(queue()->Jobs().last()->ImagePath(), result.CroppedFilePath);
         QVERIFY(setPrinters({record(s, E::KCB, E::CSP_8x12, 40, static_cast<E::ZovPrinterState>(1100))}));
         QVERIFY(setPrinters({record(s, E::KCB, E::CSP_8x12, 40)}));
@@ -686,7 +686,7 @@ private slots:
             if (i == 0)
                 QTest::qWait(500);
         }
-        QTRY_COMPARE_WITH_TIMEOUT(queue()->Jobs().size(), before + 2, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(queue()->Jobs().size(), before + 2, ZOV_TEST_HANG_MS);
         // Both arrived together, a full time-out after the last one.
         QVERIFY2(clock.elapsed() >= 900, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(!timer->IsActive());
@@ -730,7 +730,7 @@ private slots:
         crop(QStringLiteral("held"));
         QCOMPARE(queue()->Jobs().size(), before);
         QVERIFY(timer->IsActive());
-        QTRY_COMPARE_WITH_TIMEOUT(queue()->Jobs().size(), before + 1, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(queue()->Jobs().size(), before + 1, ZOV_TEST_HANG_MS);
         settings()->SetMultiCutSecsTimeout(0);
     }
 
@@ -796,7 +796,7 @@ private slots:
         // Out of paper for longer: the job moves to the PZ270.
         QVERIFY(setPrinters({record(stuck, E::KC, E::CSP_6x4, 100, E::PAPER_END),
                              record(other, E::PZ270, E::CSP_4x6)}));
-        QTRY_VERIFY_WITH_TIMEOUT(queue()->Jobs().at(before)->Id() != oldId, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(queue()->Jobs().at(before)->Id() != oldId, ZOV_TEST_HANG_MS);
         m_app->SetJobMoveDelay(LMApplication::s_defaultJobMoveDelay);
         const ZovPrintJob *moved = queue()->Jobs().at(before);
         QCOMPARE(moved->PrinterSerialNumber(), other);
@@ -859,7 +859,7 @@ private slots:
             QVERIFY(file.open(QIODevice::ReadWrite) && file.setFileTime(dropped, QFileDevice::FileModificationTime));
         }
         ZovImageCropper *cropper = m_app->GetImageCropper();
-        QTRY_COMPARE_WITH_TIMEOUT(cropper->WaitingCount(), 4, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(cropper->WaitingCount(), 4, ZOV_TEST_HANG_MS);
         const QStringList targets = cropper->GetPendingTargets();
         QStringList names;
         for (const QString &t : targets)
@@ -877,7 +877,7 @@ private slots:
         const QString folder = FileSystemHelper::PathCombine(m_app->DefaultLMDirectory(), QStringLiteral("5x7"));
         const QString file = folder + QStringLiteral("/p.jpg");
         QVERIFY(QImage(10, 10, QImage::Format_RGB32).save(file, "JPEG"));
-        QTRY_VERIFY_WITH_TIMEOUT(m_app->DiscardedFiles().value(E::CSP_5x7).contains(file), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->DiscardedFiles().value(E::CSP_5x7).contains(file), ZOV_TEST_HANG_MS);
         QMetaObject::invokeMethod(m_app, "onDirectoryChanged", Qt::DirectConnection, Q_ARG(QString, folder));
         QCOMPARE(m_app->DiscardedFiles().value(E::CSP_5x7).count(file), 1);
         QVERIFY(QFile::exists(file));
@@ -1048,7 +1048,7 @@ private slots:
         QCOMPARE(watcher->AdditionalBasePath(), extra.path());
         QVERIFY(watcher->IsWatched(extra.filePath(QStringLiteral("5x7"))));
         QVERIFY(QFileInfo(extra.filePath(QStringLiteral("3.5x5"))).isDir());
-        QTRY_VERIFY_WITH_TIMEOUT(m_app->GetImageCropper()->IsSourceAccepted(waiting), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->GetImageCropper()->IsSourceAccepted(waiting), ZOV_TEST_HANG_MS);
 
         // Cleared again: empty folders there go, the rest stays unwatched.
         settings()->SetAdditionalLMPath(QString());

@@ -240,7 +240,7 @@ private slots:
         child.setProcessEnvironment(environment);
         child.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("export-child"), root, chosen + QStringLiteral("/logs.zip")});
-        QVERIFY(child.waitForFinished(60000));
+        QVERIFY(child.waitForFinished(ZOV_TEST_HANG_MS));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit); // killed while zip ran
         QCOMPARE(QDir(chosen).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
                  QStringList());

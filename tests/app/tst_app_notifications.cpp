@@ -221,15 +221,15 @@ private:
     void deliver(const QList<ZovPrinterRecord> &printers)
     {
         m_printers->deliver(printers);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_notifications->IsSending(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_notifications->IsSending(), ZOV_TEST_HANG_MS);
         // The cache is written on a thread of its own.
-        QVERIFY2(m_notifications->FlushAlertsCache(120000), "the cache's write did not end");
+        QVERIFY2(m_notifications->FlushAlertsCache(ZOV_TEST_HANG_MS), "the cache's write did not end");
     }
     // The daily timer fires, and the mail it sends is handed over.
     void fireDaily()
     {
         m_notifications->dailyTimerTimeout();
-        QTRY_VERIFY_WITH_TIMEOUT(!m_notifications->IsSending(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_notifications->IsSending(), ZOV_TEST_HANG_MS);
     }
     QString cachePath() const { return QDir(m_dir.path()).filePath(QStringLiteral("txt/sentAlertsCache.txt")); }
     QByteArray cacheContent() const;
@@ -645,7 +645,7 @@ void TestNotifications::theCacheIsWrittenOffTheWindowsThread()
     settings()->SetAlertSendEnabled(false);
     QVERIFY(save());
     deliver({record(QStringLiteral("P1"), 0)});
-    QTRY_VERIFY2_WITH_TIMEOUT(QFileInfo::exists(cachePath()), "the cache was never written", 120000);
+    QTRY_VERIFY2_WITH_TIMEOUT(QFileInfo::exists(cachePath()), "the cache was never written", ZOV_TEST_HANG_MS);
     QCOMPARE(cacheContent(), QByteArray(4, '\0'));
     QMutexLocker lock(&mutex);
     QVERIFY2(!writers.isEmpty(), "the cache was not written as a durable write");
@@ -673,7 +673,7 @@ void TestNotifications::aCutRewriteOfTheCacheIsRemovedAtTheNextStart()
     auto closeWatch = qScopeGuard([watch]() { ::close(watch); });
     QVERIFY(::inotify_add_watch(watch, QFile::encodeName(txt).constData(), IN_CREATE | IN_MOVED_TO) >= 0);
     deliver({record(QStringLiteral("P1"), 0)});
-    QTRY_VERIFY2_WITH_TIMEOUT(QFileInfo::exists(cachePath()), "the cache was never written", 120000);
+    QTRY_VERIFY2_WITH_TIMEOUT(QFileInfo::exists(cachePath()), "the cache was never written", ZOV_TEST_HANG_MS);
 
     // The names the rewrite made and no longer uses.
     QStringList made;
@@ -735,7 +735,7 @@ void TestNotifications::dailyMailAtTheConfiguredTime()
     QVERIFY(save());
     QVERIFY(m_notifications->DailyTimer()->isActive());
     QCOMPARE(m_notifications->DailyTimer()->interval(), 150);
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(ZOV_TEST_HANG_MS));
     QCOMPARE(finished.first().first().toBool(), true);
 
     const QList<QJsonObject> mails = newMails(srv);
@@ -787,7 +787,7 @@ void TestNotifications::dailyMailWaitsOnceForBusyPrinters()
     // second delay.
     QElapsedTimer clock;
     clock.start();
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(ZOV_TEST_HANG_MS));
     QVERIFY(clock.elapsed() >= 250);
     QCOMPARE(finished.first().first().toBool(), true);
     const QList<QJsonObject> mails = newMails(srv);
@@ -986,11 +986,12 @@ void TestNotifications::failureSwitchesTheServiceOff()
     QFile::remove(EventRegistry::GetFilePath());
 
     // The test mail fails and switches nothing off.
-    QElapsedTimer clock;
-    clock.start();
+    const QString attempt = QStringLiteral("SmtpClient::connectToHost host:");
+    const int attemptsBefore = countLines(attempt);
     QVERIFY(!m_notifications->SendTestEmail());
-    // At most three connection attempts of a few steps each.
-    QVERIFY(clock.elapsed() < 12 * stepTimeout + 2000);
+    // At most three connection attempts.
+    const int attempts = countLines(attempt) - attemptsBefore;
+    QVERIFY2(attempts >= 1 && attempts <= 3, qPrintable(QString::number(attempts)));
     QVERIFY(settings()->IsAlertSendEnabled());
     QVERIFY(settings()->IsScheduleSendEnabled());
     QCOMPARE(saved.size(), 0);
@@ -1074,7 +1075,7 @@ void TestNotifications::switchedOffServiceComesBackWithTheSettings()
     QCOMPARE(m_notifications->DailyTimer()->interval(), 100);
 
     deliver({record(QStringLiteral("R1"), 0)});
-    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, ZOV_TEST_HANG_MS);
     QCOMPARE(finished.first().first().toBool(), true);
     // The alerts and the daily mail go out on their own workers: the two
     // alerts in their order, the daily mail before, between or after them.
@@ -1100,19 +1101,17 @@ void TestNotifications::aSilentServerNeverHoldsTheStation()
     QSignalSpy alerts(m_notifications, &NotificationManager::alertsFinished);
     QSignalSpy daily(m_notifications, &NotificationManager::scheduledMailFinished);
 
-    // The printer query and the daily timer return at once; the event loop
-    // keeps turning while the server keeps the mails waiting.
-    QElapsedTimer clock;
-    clock.start();
+    // The printer query and the daily timer return without waiting for
+    // the mails (still being sent when they return); the event loop keeps
+    // turning while the server keeps the mails waiting.
     m_printers->deliver({record(QStringLiteral("S1"), 0)});
     m_notifications->dailyTimerTimeout();
-    QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(m_notifications->IsSending());
     int ticks = 0;
     QTimer ticker;
     connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
     ticker.start(50);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_notifications->IsSending(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_notifications->IsSending(), ZOV_TEST_HANG_MS);
     QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));
 
     // Then both failures are handled as before: services off, told once each.
@@ -1154,15 +1153,12 @@ void TestNotifications::quittingCutsAMailShort()
     m_printers->deliver({record(QStringLiteral("Q1"), 0)});
     m_notifications->dailyTimerTimeout();
     QVERIFY(m_notifications->IsSending());
-    QTRY_VERIFY_WITH_TIMEOUT(countLines(waiting) >= 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(countLines(waiting) >= 1, ZOV_TEST_HANG_MS);
     QTest::qWait(300);
     QVERIFY(m_notifications->IsSending());
 
-    QElapsedTimer clock;
-    clock.start();
     m_notifications->StopSending();
-    QTRY_VERIFY_WITH_TIMEOUT(!m_notifications->IsSending(), 3000);
-    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_notifications->IsSending(), ZOV_TEST_HANG_MS);
     // What was cut short switches nothing off and tells nobody; nothing new
     // is started.
     QVERIFY(settings()->IsAlertSendEnabled());

@@ -35,7 +35,7 @@ private:
             return nullptr;
         auto *item = new PhotoItem(file, this);
         QSignalSpy loaded(item, &PhotoItem::thumbnailLoaded);
-        if (!loaded.wait(15000)) {
+        if (!loaded.wait(ZOV_TEST_HANG_MS)) {
             delete item;
             return nullptr;
         }
@@ -91,7 +91,7 @@ private slots:
         QVERIFY(writeOrientedJpeg(file, quadrants(400, 200), 6, m_dir.path()));
         auto *item = new PhotoItem(file, this);
         QSignalSpy loaded(item, &PhotoItem::thumbnailLoaded);
-        QVERIFY(loaded.wait(15000));
+        QVERIFY(loaded.wait(ZOV_TEST_HANG_MS));
         QCOMPARE(item->GetThumbnail().size(), QSize(800, 400));
         QString why;
         QVERIFY2(isUprightQuadrants(item->GetThumbnail(), &why), qPrintable(why));
@@ -103,7 +103,7 @@ private slots:
         QVERIFY(writeFile(path("text.jpg"), "not an image"));
         auto *item = new PhotoItem(path("text.jpg"), this);
         QSignalSpy loaded(item, &PhotoItem::thumbnailLoaded);
-        QVERIFY(loaded.wait(15000));
+        QVERIFY(loaded.wait(ZOV_TEST_HANG_MS));
         QVERIFY(item->IsLoaded());
         QVERIFY(item->GetThumbnail().isNull());
         QVERIFY(!item->GetOriginalSize().isValid());
@@ -153,7 +153,7 @@ private slots:
         QSignalSpy cropped(&item, &PhotoItem::imageCropped);
         const QString out = path(QString("p_%1x%2_%3_out.jpg").arg(image.width()).arg(image.height()).arg(orientation));
         item.CropImage(out, QString());
-        QVERIFY(cropped.wait(20000));
+        QVERIFY(cropped.wait(ZOV_TEST_HANG_MS));
         QVERIFY(cropped.at(0).at(0).toBool());
         QTEST(cropped.at(0).at(2).toSize(), "cropped");
         QTEST(QImage(out).size(), "cropped");
@@ -182,7 +182,7 @@ private slots:
         connect(item, &PhotoItem::cropRectChanged, this, [&order] { order << "rect"; });
         connect(item, &PhotoItem::thumbnailLoaded, this, [&order] { order << "thumbnail"; });
         QSignalSpy loaded(item, &PhotoItem::thumbnailLoaded);
-        QVERIFY(loaded.wait(15000));
+        QVERIFY(loaded.wait(ZOV_TEST_HANG_MS));
         QCOMPARE(order, (QStringList{ "rect", "thumbnail" }));
         QTEST(item->GetCropRect(), "rect");
 
@@ -214,7 +214,7 @@ private slots:
         // A second crop started while the first runs replaces it.
         item.CropImage(path("first.jpg"), QString());
         item.CropImage(path("second.jpg"), QString());
-        QVERIFY(cropped.wait(15000));
+        QVERIFY(cropped.wait(ZOV_TEST_HANG_MS));
         QTest::qWait(300);
         QCOMPARE(cropped.count(), 1);
         QCOMPARE(cropped.at(0).at(0).toBool(), true);
@@ -224,7 +224,7 @@ private slots:
 
         // Cropped again later: one more report, not two.
         item.CropImage(path("third.jpg"), QString());
-        QVERIFY(cropped.wait(15000));
+        QVERIFY(cropped.wait(ZOV_TEST_HANG_MS));
         QTest::qWait(200);
         QCOMPARE(cropped.count(), 2);
     }

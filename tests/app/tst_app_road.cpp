@@ -407,12 +407,12 @@ private:
     }
 
     // Waits until the print road is quiet: nothing cropping, held or queued.
-    bool waitIdle(int timeoutMs)
+    bool waitIdle()
     {
         QElapsedTimer clock;
         clock.start();
         int quiet = 0;
-        while (clock.elapsed() < timeoutMs) {
+        while (clock.elapsed() < ZOV_TEST_HANG_MS) {
             QTest::qWait(50);
             const bool idle = m_app->GetImageCropper()->IsIdle() && m_app->GetPrintQueue()->Jobs().isEmpty()
                               && !m_app->GetPrintQueue()->IsPrintRunning();
@@ -498,7 +498,7 @@ private:
             child.folder + QStringLiteral("/xdg"), child.folder + QStringLiteral("/scenario.txt"), child.pagesFolder));
         child.process.setWorkingDirectory(child.folder);
         child.process.start(programFolder + QStringLiteral("/zovlumo-emulated"), QStringList());
-        QVERIFY(child.process.waitForStarted(5000));
+        QVERIFY(child.process.waitForStarted(ZOV_TEST_HANG_MS));
     }
 
     static void stopChild(ChildStation &child)
@@ -506,9 +506,9 @@ private:
         if (child.process.state() == QProcess::NotRunning)
             return;
         child.process.terminate();
-        if (!child.process.waitForFinished(10000)) {
+        if (!child.process.waitForFinished(ZOV_TEST_HANG_MS)) {
             child.process.kill();
-            child.process.waitForFinished(5000);
+            child.process.waitForFinished(ZOV_TEST_HANG_MS);
         }
     }
 
@@ -571,7 +571,7 @@ private slots:
         m_app->GetZovManager()->SetRefreshInterval(250);
 
         // The first printer query makes the watch folders of its sizes.
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(sizeFolder(QStringLiteral("4x6"))).isDir(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(sizeFolder(QStringLiteral("4x6"))).isDir(), ZOV_TEST_HANG_MS);
         QVERIFY(m_app->GetFileSystemWatcher()->IsWatched(sizeFolder(QStringLiteral("4x6"))));
         QVERIFY(!m_app->MediaSizeTimers().isEmpty());
     }
@@ -581,7 +581,7 @@ private slots:
         // The page an earlier start left is the first test's; a test run on
         // its own lets it go out before it counts its own pages.
         if (qstrcmp(QTest::currentTestFunction(), "aPreparedFileLeftInTheQueueIsPrintedOnce") != 0)
-            QVERIFY(waitIdle(30000));
+            QVERIFY(waitIdle());
         zovemu_pages_clear(0);
         m_clock.start();
     }
@@ -594,8 +594,8 @@ private slots:
 
     void aPreparedFileLeftInTheQueueIsPrintedOnce()
     {
-        QTRY_COMPARE_WITH_TIMEOUT(pages(m_vt15), 1, 20000);
-        QVERIFY(waitIdle(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(pages(m_vt15), 1, ZOV_TEST_HANG_MS);
+        QVERIFY(waitIdle());
         QCOMPARE(countLines(QStringLiteral("queued again")), 1);
         QVERIFY(!QFile::exists(QDir(queueFolder()).filePath(QStringLiteral("leftover_4x6.jpg"))));
         QVERIFY(filesUnder(archiveFolder(QStringLiteral("4x6"))).join(' ').contains(QStringLiteral("leftover_4x6.jpg")));
@@ -644,7 +644,7 @@ private slots:
         });
         watchdog.start(5);
 
-        QTRY_COMPARE_WITH_TIMEOUT(pages(m_vt15), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(pages(m_vt15), 1, ZOV_TEST_HANG_MS);
         watchdog.stop();
         disconnect(spy);
         QVERIFY(!sourceAtResult);
@@ -653,7 +653,7 @@ private slots:
         QVERIFY(!lost);
         QVERIFY(!unrecorded);
         QVERIFY(!QFile::exists(source));
-        QVERIFY(waitIdle(10000));
+        QVERIFY(waitIdle());
 
         zovemu_page page;
         QCOMPARE(zovemu_page_get(m_vt15, 0, &page), 0);
@@ -675,7 +675,7 @@ private slots:
         // The prepared file went to the archive of the day and size.
         QVERIFY(!QFile::exists(prepared));
         QTRY_VERIFY_WITH_TIMEOUT(
-            filesUnder(archiveFolder(QStringLiteral("4x6"))).join(' ').contains(QStringLiteral("holiday_4x6.jpg")), 5000);
+            filesUnder(archiveFolder(QStringLiteral("4x6"))).join(' ').contains(QStringLiteral("holiday_4x6.jpg")), ZOV_TEST_HANG_MS);
     }
 
     void everyExifOrientationPrintsUpright_data()
@@ -692,8 +692,8 @@ private slots:
         const QImage upright = quadrants(600, 400);
         const QString name = QStringLiteral("exif%1.jpg").arg(orientation);
         QVERIFY(writeJpeg(QDir(folder).filePath(name), storedFor(upright, orientation), orientation));
-        QTRY_COMPARE_WITH_TIMEOUT(pages(m_vt15), 1, 20000);
-        QVERIFY(waitIdle(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(pages(m_vt15), 1, ZOV_TEST_HANG_MS);
+        QVERIFY(waitIdle());
         const double ratio = 1844.0 / 1216.0;
         const int keptHeight = int(upright.width() / ratio);
         const QImage expected = upright.copy(0, (upright.height() - keptHeight) / 2, upright.width(), keptHeight);
@@ -722,8 +722,8 @@ private slots:
             files << QDir(folder).filePath(name);
             QVERIFY(writeJpeg(files.last(), quadrants(900, 600)));
         }
-        QTRY_COMPARE_WITH_TIMEOUT(pages(m_vt15), names.size(), 40000);
-        QVERIFY(waitIdle(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(pages(m_vt15), names.size(), ZOV_TEST_HANG_MS);
+        QVERIFY(waitIdle());
         for (const QString &file : files)
             QVERIFY2(!QFile::exists(file), qPrintable(file));
         QVERIFY(!QFile::exists(m_scratch.filePath(QStringLiteral("INJECTED"))));
@@ -764,18 +764,18 @@ private slots:
         // The printer in an error meanwhile, so that the photos wait (and
         // the twin stays) until every name has been dealt with.
         QCOMPARE(zovemu_set(m_vt15, "status", "1100"), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(printer(QStringLiteral("151001"))->IsInError(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(printer(QStringLiteral("151001"))->IsInError(), ZOV_TEST_HANG_MS);
         QVERIFY(writeJpeg(twin, quadrants(900, 600)));
         for (const Name &name : names)
             QVERIFY(writeUnderByteName(folder, name.onDisk, jpegBytes(quadrants(900, 600))));
         QTRY_COMPARE_WITH_TIMEOUT(eventsSince(from).filter(QStringLiteral("is not valid UTF-8")).size(),
-                                  names.size(), 20000);
+                                  names.size(), ZOV_TEST_HANG_MS);
         QCOMPARE(pages(m_vt15), 0);
         QCOMPARE(zovemu_set(m_vt15, "status", "0"), 0);
 
         const int photos = int(names.size()) + 1;
-        QTRY_COMPARE_WITH_TIMEOUT(pages(m_vt15), photos, 60000);
-        QVERIFY(waitIdle(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(pages(m_vt15), photos, ZOV_TEST_HANG_MS);
+        QVERIFY(waitIdle());
         QTest::qWait(500);
         QCOMPARE(pages(m_vt15), photos);
         QList<QByteArray> left = namesOnDisk(folder);
@@ -806,7 +806,7 @@ private slots:
         const int from = int(logLines().size());
         // The printer in an error meanwhile: nothing here is to print.
         QCOMPARE(zovemu_set(m_vt15, "status", "1100"), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(printer(QStringLiteral("151001"))->IsInError(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(printer(QStringLiteral("151001"))->IsInError(), ZOV_TEST_HANG_MS);
         QStringList taken;
         for (int n = 1; n <= 99; ++n) {
             taken << QDir(folder).filePath(QStringLiteral("jam\u00e9%1.jpg").arg(n > 1 ? QStringLiteral("-%1").arg(n) : QString()));
@@ -825,11 +825,11 @@ private slots:
             QStringLiteral("link\\xE9.jpg in %1 is not printed: it is a symbolic link").arg(QDir::toNativeSeparators(folder));
         const auto said = [&] { return eventsSince(from).filter(expected).size(); };
         const auto saidOfLink = [&] { return eventsSince(from).filter(linkExpected).size(); };
-        QTRY_COMPARE_WITH_TIMEOUT(said(), 1, 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(saidOfLink(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(said(), 1, ZOV_TEST_HANG_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(saidOfLink(), 1, ZOV_TEST_HANG_MS);
         // Looked at again: not said again.
         QVERIFY(writeBytes(QDir(folder).filePath(QStringLiteral("another-look.jpg")), "another"));
-        QTRY_VERIFY_WITH_TIMEOUT(countLines(QStringLiteral("file:  \"another-look.jpg\"")) > 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(countLines(QStringLiteral("file:  \"another-look.jpg\"")) > 0, ZOV_TEST_HANG_MS);
         QCOMPARE(said(), 1);
         QCOMPARE(saidOfLink(), 1);
         QVERIFY(namesOnDisk(folder).contains(odd));
@@ -842,7 +842,7 @@ private slots:
         for (const QString &file : std::as_const(taken))
             QVERIFY(QFile::remove(file));
         QCOMPARE(zovemu_set(m_vt15, "status", "0"), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!printer(QStringLiteral("151001"))->IsInError(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!printer(QStringLiteral("151001"))->IsInError(), ZOV_TEST_HANG_MS);
     }
 
     // A link dropped into a watch folder is not followed, whatever it leads
@@ -867,10 +867,10 @@ private slots:
                             .arg(name, QDir::toNativeSeparators(folder)))
                 .size();
         };
-        QTRY_COMPARE_WITH_TIMEOUT(pages(m_vt15), 1, 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(said(QStringLiteral("linked.jpg")), 1, 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(said(QStringLiteral("nowhere.jpg")), 1, 20000);
-        QVERIFY(waitIdle(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(pages(m_vt15), 1, ZOV_TEST_HANG_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(said(QStringLiteral("linked.jpg")), 1, ZOV_TEST_HANG_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(said(QStringLiteral("nowhere.jpg")), 1, ZOV_TEST_HANG_MS);
+        QVERIFY(waitIdle());
         // Looked at again: not said again, not printed.
         QVERIFY(QDir(folder).mkdir(QStringLiteral("look-again")));
         QTest::qWait(800);
@@ -911,8 +911,8 @@ private slots:
             child.setProcessChannelMode(QProcess::ForwardedOutputChannel);
             child.start(QCoreApplication::applicationFilePath(),
                         {QStringLiteral("aKeptPhotoPrintsOnceAcrossARemount:") + QLatin1String(QTest::currentDataTag())});
-            QVERIFY(child.waitForStarted(10000));
-            QVERIFY2(child.waitForFinished(280000), "the test in its own mounts did not end");
+            QVERIFY(child.waitForStarted(ZOV_TEST_HANG_MS));
+            QVERIFY2(child.waitForFinished(4 * ZOV_TEST_HANG_MS), "the test in its own mounts did not end");
             const QByteArray said = child.readAllStandardError();
             std::fputs(said.constData(), stderr);
             if (said.contains("no mount namespace"))
@@ -953,8 +953,8 @@ private slots:
         const auto kept = [&] {
             return eventsSince(from).filter(QStringLiteral("The file kept.jpg cannot be deleted from the watch folder")).size();
         };
-        QTRY_COMPARE_WITH_TIMEOUT(pages(m_vt15), 1, 60000);
-        QTRY_COMPARE_WITH_TIMEOUT(kept(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(pages(m_vt15), 1, ZOV_TEST_HANG_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(kept(), 1, ZOV_TEST_HANG_MS);
         QVERIFY(waitIdle(60000));
         QVERIFY(QFileInfo(photo).isFile());
         const quint64 before = deviceOf(photo);
@@ -998,9 +998,9 @@ private slots:
         QVERIFY(writeBytes(textFile, "These are not the pixels you are looking for.\n"));
         QVERIFY(writeJpeg(good, quadrants(900, 600)));
 
-        QTRY_COMPARE_WITH_TIMEOUT(pages(m_vt15), 1, 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(countLines(QStringLiteral("LMApplication::onCropFinished Cropping Error: ")), 3, 20000);
-        QVERIFY(waitIdle(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(pages(m_vt15), 1, ZOV_TEST_HANG_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(countLines(QStringLiteral("LMApplication::onCropFinished Cropping Error: ")), 3, ZOV_TEST_HANG_MS);
+        QVERIFY(waitIdle());
         // The folder changed since (the good file left it): the refused
         // files, unchanged, are not tried again.
         QTest::qWait(500);
@@ -1028,8 +1028,8 @@ private slots:
     {
         settings()->SetPrintsQuantity(0);
         QVERIFY(writeJpeg(QDir(sizeFolder(QStringLiteral("4x6"))).filePath(QStringLiteral("once.jpg")), quadrants(900, 600)));
-        QTRY_COMPARE_WITH_TIMEOUT(pages(m_vt15), 1, 20000);
-        QVERIFY(waitIdle(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(pages(m_vt15), 1, ZOV_TEST_HANG_MS);
+        QVERIFY(waitIdle());
         QTest::qWait(300);
         QCOMPARE(pages(m_vt15), 1);
         settings()->SetPrintsQuantity(1);
@@ -1044,12 +1044,12 @@ private slots:
         QCOMPARE(zovemu_set(vt15b, "media", "MT00310"), 0);
         QCOMPARE(zovemu_set(vt15b, "status", "1100"), 0);
         const QString folder = sizeFolder(QStringLiteral("6x8"));
-        QTRY_VERIFY_WITH_TIMEOUT(m_app->GetFileSystemWatcher()->IsWatched(folder), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(printer(QStringLiteral("151002")) && printer(QStringLiteral("151002"))->IsInError(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->GetFileSystemWatcher()->IsWatched(folder), ZOV_TEST_HANG_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(printer(QStringLiteral("151002")) && printer(QStringLiteral("151002"))->IsInError(), ZOV_TEST_HANG_MS);
 
         const QString file = QDir(folder).filePath(QStringLiteral("tall.jpg"));
         QVERIFY(writeJpeg(file, quadrants(600, 900)));
-        QTRY_VERIFY_WITH_TIMEOUT(m_app->DiscardedFiles().value(ZovEnums::CSP_6x8).contains(file), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->DiscardedFiles().value(ZovEnums::CSP_6x8).contains(file), ZOV_TEST_HANG_MS);
         QVERIFY(countLines(QStringLiteral("DISCARDED FILES")) >= 1);
         QTest::qWait(500);
         QVERIFY(QFile::exists(file));
@@ -1057,12 +1057,12 @@ private slots:
 
         // Out of the error state: the folder is scanned again and printed.
         QCOMPARE(zovemu_set(vt15b, "status", "0"), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(pages(vt15b), 1, 20000);
-        QVERIFY(waitIdle(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(pages(vt15b), 1, ZOV_TEST_HANG_MS);
+        QVERIFY(waitIdle());
         QVERIFY(!QFile::exists(file));
         QVERIFY(!m_app->DiscardedFiles().value(ZovEnums::CSP_6x8).contains(file));
         QCOMPARE(zovemu_remove_printer(vt15b), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(printer(QStringLiteral("151002"))->State(), ZovEnums::DISCONNECTED, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(printer(QStringLiteral("151002"))->State(), ZovEnums::DISCONNECTED, ZOV_TEST_HANG_MS);
     }
 
     void twoFilesOfAMulticutSizeShareOnePage()
@@ -1071,8 +1071,8 @@ private slots:
         QCOMPARE(zovemu_remove_printer(m_vt15), 0);
         const int roll = zovemu_add_model("VT15", "151003");
         QCOMPARE(zovemu_set(roll, "media", "MT00310"), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(printer(QStringLiteral("151003")) && !printer(QStringLiteral("151003"))->IsInError(), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(printer(QStringLiteral("151001"))->State(), ZovEnums::DISCONNECTED, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(printer(QStringLiteral("151003")) && !printer(QStringLiteral("151003"))->IsInError(), ZOV_TEST_HANG_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(printer(QStringLiteral("151001"))->State(), ZovEnums::DISCONNECTED, ZOV_TEST_HANG_MS);
         settings()->SetMultiCutSecsTimeout(2);
 
         const QString folder = sizeFolder(QStringLiteral("4x6"));
@@ -1081,8 +1081,8 @@ private slots:
         QTest::qWait(300);
         QVERIFY(writeJpeg(QDir(folder).filePath(QStringLiteral("right.jpg")),
                           quadrants(900, 600, Qt::blue, Qt::blue, Qt::blue, Qt::blue)));
-        QTRY_COMPARE_WITH_TIMEOUT(pages(roll), 1, 30000);
-        QVERIFY(waitIdle(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(pages(roll), 1, ZOV_TEST_HANG_MS);
+        QVERIFY(waitIdle());
         QTest::qWait(300);
         QCOMPARE(pages(roll), 1);
         zovemu_page page;
@@ -1102,7 +1102,7 @@ private slots:
         QVERIFY2(reds > cells / 5 && blues > cells / 5, qPrintable(QStringLiteral("%1 %2 of %3").arg(reds).arg(blues).arg(cells)));
         settings()->SetMultiCutSecsTimeout(0);
         QCOMPARE(zovemu_remove_printer(roll), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(printer(QStringLiteral("151003"))->State(), ZovEnums::DISCONNECTED, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(printer(QStringLiteral("151003"))->State(), ZovEnums::DISCONNECTED, ZOV_TEST_HANG_MS);
     }
 
     void twoPrintersOfTheSameModelAndMediaShareTheWork()
@@ -1111,19 +1111,19 @@ private slots:
         const int b = m_shareB = zovemu_add_model("VT15", "151005");
         QCOMPARE(zovemu_set(a, "media", "MT00301"), 0);
         QCOMPARE(zovemu_set(b, "media", "MT00301"), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(printer(QStringLiteral("151004")) && printer(QStringLiteral("151005")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(printer(QStringLiteral("151004")) && printer(QStringLiteral("151005")), ZOV_TEST_HANG_MS);
         const QString folder = sizeFolder(QStringLiteral("4x6"));
         // Held back until every job is queued, so each choice sees the load
         // the earlier ones left.
         m_app->PausePrinting();
         for (int i = 0; i < 4; ++i)
             QVERIFY(writeJpeg(QDir(folder).filePath(QStringLiteral("share%1.jpg").arg(i)), quadrants(900, 600)));
-        QTRY_COMPARE_WITH_TIMEOUT(m_app->GetPrintQueue()->Jobs().size(), 4, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_app->GetPrintQueue()->Jobs().size(), 4, ZOV_TEST_HANG_MS);
         QCOMPARE(m_app->GetPrintQueue()->GetNumberOfJobsForPrinter(QStringLiteral("151004"), ZovEnums::CSP_6x4, ZovEnums::CSP_6x4), 2);
         QCOMPARE(m_app->GetPrintQueue()->GetNumberOfJobsForPrinter(QStringLiteral("151005"), ZovEnums::CSP_6x4, ZovEnums::CSP_6x4), 2);
         m_app->ResumePrinting();
-        QTRY_COMPARE_WITH_TIMEOUT(pages(a) + pages(b), 4, 40000);
-        QVERIFY(waitIdle(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(pages(a) + pages(b), 4, ZOV_TEST_HANG_MS);
+        QVERIFY(waitIdle());
         QCOMPARE(pages(a), 2);
         QCOMPARE(pages(b), 2);
     }
@@ -1148,7 +1148,7 @@ private slots:
         }
         QVERIFY(c.act);
         m_app->SetIntakeTimeouts(10000, 300);
-        QVERIFY(waitIdle(15000));
+        QVERIFY(waitIdle());
         zovemu_pages_clear(0);
         const int from = int(logLines().size());
         struct Cleanup
@@ -1169,9 +1169,9 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         for (const QString &event : std::as_const(c.events))
-            QTRY_VERIFY2_WITH_TIMEOUT(eventsSince(from).join(QLatin1Char('\n')).contains(event), qPrintable(event), 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(totalPages(), c.pages, 30000);
-        QVERIFY(waitIdle(15000));
+            QTRY_VERIFY2_WITH_TIMEOUT(eventsSince(from).join(QLatin1Char('\n')).contains(event), qPrintable(event), ZOV_TEST_HANG_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(totalPages(), c.pages, ZOV_TEST_HANG_MS);
+        QVERIFY(waitIdle());
         QTest::qWait(400);
         QCOMPARE(totalPages(), c.pages);
         for (const QString &file : std::as_const(c.left))
@@ -1225,7 +1225,7 @@ QList<QPair<QString, TestRoad::IntakeCase>> TestRoad::intakeCases()
                 };
             }
             QVERIFY(writeJpeg(path, quadrants(900, 600)));
-            QTRY_COMPARE_WITH_TIMEOUT(fired->loadRelaxed(), 1, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(fired->loadRelaxed(), 1, ZOV_TEST_HANG_MS);
         };
         c.pages = 2;
         c.gone = {QStringLiteral("4x6/replaced.jpg")};
@@ -1235,21 +1235,24 @@ QList<QPair<QString, TestRoad::IntakeCase>> TestRoad::intakeCases()
     {
         IntakeCase c;
         auto grower = std::make_shared<QTimer>();
-        const QByteArray big = jpegBytes(noise(1200, 800), 95);
+        const QByteArray big = jpegBytes(noise(2400, 1600), 95);
         c.act = [this, grower, big] {
             const QString growing = inFolder(QStringLiteral("growing.jpg"));
             auto written = std::make_shared<qsizetype>(0);
-            QObject::connect(grower.get(), &QTimer::timeout, [growing, big, written] {
+            // 4 KiB a tenth of a second, for minutes; its last byte only
+            // when the test writes it.
+            const qsizetype most = big.size() - 1;
+            QObject::connect(grower.get(), &QTimer::timeout, [growing, big, written, most] {
                 QFile file(growing);
-                if (file.open(QIODevice::Append)) {
-                    *written += file.write(big.mid(*written, 4096));
+                if (*written < most && file.open(QIODevice::Append)) {
+                    *written += file.write(big.mid(*written, qMin<qsizetype>(4096, most - *written)));
                 }
             });
             grower->start(100);
             QTest::qWait(300);
             QVERIFY(writeJpeg(inFolder(QStringLiteral("finished.jpg")), quadrants(900, 600)));
-            QTRY_COMPARE_WITH_TIMEOUT(totalPages(), 1, 5000);
-            QVERIFY2(*written < big.size(), "the neighbour was complete before the finished file printed");
+            QTRY_COMPARE_WITH_TIMEOUT(totalPages(), 1, ZOV_TEST_HANG_MS);
+            QVERIFY2(*written < most, "the neighbour stopped growing before the finished file printed");
             grower->stop();
             QFile file(growing);
             QVERIFY(file.open(QIODevice::Append));
@@ -1292,9 +1295,9 @@ QList<QPair<QString, TestRoad::IntakeCase>> TestRoad::intakeCases()
             QImageReader::setAllocationLimit(48);
             const QImage upright = quadrants(8944, 6708);
             QVERIFY(writeJpeg(inFolder(QStringLiteral("large.jpg")), upright));
-            QTRY_COMPARE_WITH_TIMEOUT(totalPages(), 1, 30000);
+            QTRY_COMPARE_WITH_TIMEOUT(totalPages(), 1, ZOV_TEST_HANG_MS);
             const int printer = pages(m_shareA) == 1 ? m_shareA : m_shareB;
-            QTRY_VERIFY_WITH_TIMEOUT(!pageImage(printer, 0, m_scratch.path()).isNull(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(!pageImage(printer, 0, m_scratch.path()).isNull(), ZOV_TEST_HANG_MS);
             const QImage image = pageImage(printer, 0, m_scratch.path());
             const int keptHeight = int(upright.width() / (1844.0 / 1216.0));
             const QImage expected = upright.copy(0, (upright.height() - keptHeight) / 2, upright.width(), keptHeight);
@@ -1390,8 +1393,8 @@ QList<QPair<QString, TestRoad::IntakeCase>> TestRoad::intakeCases()
             settings()->SetMetrics(ZovEnums::Cm);
             m_app->ReinitializeFileSystemWatcher();
             QVERIFY(m_app->GetFileSystemWatcher()->IsWatched(cm));
-            QTRY_COMPARE_WITH_TIMEOUT(totalPages(), 1, 20000);
-            QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(inch), 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(totalPages(), 1, ZOV_TEST_HANG_MS);
+            QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(inch), ZOV_TEST_HANG_MS);
             QVERIFY(QDir().mkpath(inch));
             QVERIFY(writeJpeg(inFolder(QStringLiteral("after.jpg")), quadrants(900, 600)));
         };
@@ -1440,12 +1443,10 @@ QList<QPair<QString, TestRoad::IntakeCase>> TestRoad::intakeCases()
             for (int id : {m_shareA, m_shareB})
                 QCOMPARE(zovemu_set(id, "media_quantity", "50"), 0);
             QTRY_VERIFY_WITH_TIMEOUT(printer(QStringLiteral("151004"))->RemainingPrints() == 0
-                                         && printer(QStringLiteral("151005"))->RemainingPrints() == 0,
-                                     10000);
+                                         && printer(QStringLiteral("151005"))->RemainingPrints() == 0, ZOV_TEST_HANG_MS);
             const QString prepared = inQueue(QStringLiteral("three_4x6.jpg"));
             QVERIFY(writeJpeg(inFolder(QStringLiteral("three.jpg")), quadrants(900, 600)));
-            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(prepared) && !QFile::exists(inFolder(QStringLiteral("three.jpg"))),
-                                     10000);
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(prepared) && !QFile::exists(inFolder(QStringLiteral("three.jpg"))), ZOV_TEST_HANG_MS);
             QTest::qWait(1000);
             QCOMPARE(totalPages(), 0);
             QCOMPARE(PreparedFileRecord::PrintsLeft(prepared), 3);
@@ -1488,7 +1489,7 @@ QList<QPair<QString, TestRoad::IntakeCase>> TestRoad::intakeCases()
             ChildStation second;
             QVERIFY(stageChild(second, QStringLiteral("second"), m_program.path()));
             startChild(second, m_program.path());
-            QVERIFY(second.process.waitForFinished(30000));
+            QVERIFY(second.process.waitForFinished(ZOV_TEST_HANG_MS));
             QCOMPARE(second.process.exitCode(), 1);
             // The reason goes to the terminal and, through the start-up
             // report, to the log (and to a message box on a real screen).
@@ -1506,7 +1507,7 @@ QList<QPair<QString, TestRoad::IntakeCase>> TestRoad::intakeCases()
         c.act = [this, folder] {
             QVERIFY(QDir(queueFolder()).removeRecursively());
             QVERIFY(QDir(folder).removeRecursively());
-            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(folder).isDir(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(folder).isDir(), ZOV_TEST_HANG_MS);
             QVERIFY(writeJpeg(inFolder(QStringLiteral("again.jpg")), quadrants(900, 600)));
         };
         c.pages = 1;
@@ -1534,7 +1535,7 @@ QList<QPair<QString, TestRoad::IntakeCase>> TestRoad::intakeCases()
             QVERIFY(writeBytes(tool, "#!/bin/sh\nexec sleep 60\n"));
             QVERIFY(QFile::setPermissions(tool, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
             startChild(child, child.folder);
-            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(child.prints(QStringLiteral("4x6"))).isDir(), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(child.prints(QStringLiteral("4x6"))).isDir(), ZOV_TEST_HANG_MS);
             const QString photo = child.prints(QStringLiteral("4x6/photo.jpg"));
             QVERIFY(writeJpeg(photo, quadrants(900, 600)));
             qint64 sleeper = 0;
@@ -1546,12 +1547,11 @@ QList<QPair<QString, TestRoad::IntakeCase>> TestRoad::intakeCases()
                             sleeper = c.first;
                     }
                     return sleeper > 0;
-                }(),
-                20000);
+                }(), ZOV_TEST_HANG_MS);
             ::kill(pid_t(child.process.processId()), SIGKILL);
-            QVERIFY(child.process.waitForFinished(5000));
+            QVERIFY(child.process.waitForFinished(ZOV_TEST_HANG_MS));
             // The tool ended with the station.
-            QTRY_VERIFY_WITH_TIMEOUT(processGone(sleeper), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(processGone(sleeper), ZOV_TEST_HANG_MS);
             QVERIFY(QFile::exists(photo));
             QVERIFY(QDir(child.prints(QStringLiteral("queue"))).entryList(QDir::Files).isEmpty());
 
@@ -1565,8 +1565,8 @@ QList<QPair<QString, TestRoad::IntakeCase>> TestRoad::intakeCases()
                 child.prints(QStringLiteral("queue/.tmp-5b0f1c2e-8a41-4d6e-9c3b-2f7d1e0a9b64"));
             QVERIFY(writeBytes(staleRewrite, "1\n"));
             startChild(child, child.folder);
-            QTRY_COMPARE_WITH_TIMEOUT(child.pages(), 1, 40000);
-            QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(photo), 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(child.pages(), 1, ZOV_TEST_HANG_MS);
+            QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(photo), ZOV_TEST_HANG_MS);
             QTest::qWait(2000);
             QCOMPARE(child.pages(), 1);
             QVERIFY(!QFile::exists(child.prints(QStringLiteral("queue/.partial-stale.jpg"))));
@@ -1592,8 +1592,8 @@ QList<QPair<QString, TestRoad::IntakeCase>> TestRoad::intakeCases()
             QVERIFY(PreparedFileRecord::SetPrintsLeft(done, 0));
 
             startChild(child, child.folder);
-            QTRY_COMPARE_WITH_TIMEOUT(child.pages(), 1, 40000);
-            QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(waiting), 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(child.pages(), 1, ZOV_TEST_HANG_MS);
+            QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(waiting), ZOV_TEST_HANG_MS);
             QTest::qWait(3000);
             QCOMPARE(child.pages(), 1);
             QVERIFY(QFile::exists(child.prints(QStringLiteral("queue/damaged/damaged_4x6.jpg"))));

@@ -92,9 +92,9 @@ private:
         if (process.state() == QProcess::NotRunning)
             return;
         process.terminate();
-        if (!process.waitForFinished(5000)) {
+        if (!process.waitForFinished(ZOV_TEST_HANG_MS)) {
             process.kill();
-            process.waitForFinished(5000);
+            process.waitForFinished(ZOV_TEST_HANG_MS);
         }
     }
 
@@ -115,7 +115,7 @@ private slots:
         settings.close();
         QProcess process;
         start(process);
-        QVERIFY(process.waitForFinished(20000));
+        QVERIFY(process.waitForFinished(ZOV_TEST_HANG_MS));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 1);
         const QByteArray errors = process.readAllStandardError();
@@ -131,11 +131,10 @@ private slots:
         QVERIFY(stageProgram());
         QProcess process;
         start(process);
-        QVERIFY(process.waitForStarted(5000));
+        QVERIFY(process.waitForStarted(ZOV_TEST_HANG_MS));
         // The repository is made, then the chooser holds the start: no
         // service runs, so no watch-folder base exists.
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(program() + QStringLiteral("/repository/settings/settings.xml")),
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(program() + QStringLiteral("/repository/settings/settings.xml")), ZOV_TEST_HANG_MS);
         QTest::qWait(1500);
         QCOMPARE(process.state(), QProcess::Running);
         QVERIFY(!QFileInfo::exists(program() + QStringLiteral("/prints")));
@@ -183,18 +182,18 @@ private slots:
 
         QProcess process;
         start(process, scenario);
-        QVERIFY(process.waitForStarted(5000));
+        QVERIFY(process.waitForStarted(ZOV_TEST_HANG_MS));
         const QString folder = program() + QStringLiteral("/prints/4x6");
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(folder).isDir(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(folder).isDir(), ZOV_TEST_HANG_MS);
         QImage photo(1200, 800, QImage::Format_RGB32);
         photo.fill(QColor(30, 90, 200));
         QVERIFY(photo.save(folder + QStringLiteral("/.partial.jpg"), "JPEG"));
         QVERIFY(QFile::rename(folder + QStringLiteral("/.partial.jpg"), folder + QStringLiteral("/photo.jpg")));
         const QString page = m_dir.filePath(QStringLiteral("pages/151001-1.ppm"));
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(page), 40000);
-        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(folder + QStringLiteral("/photo.jpg")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(page), ZOV_TEST_HANG_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(folder + QStringLiteral("/photo.jpg")), ZOV_TEST_HANG_MS);
         // The page shows the photo's colour in its middle.
-        QTRY_VERIFY_WITH_TIMEOUT(!QImage(page).isNull(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!QImage(page).isNull(), ZOV_TEST_HANG_MS);
         const QImage image(page);
         const QColor middle = image.pixelColor(image.width() / 2, image.height() / 2);
         QVERIFY2(qAbs(middle.blue() - 200) < 40 && qAbs(middle.red() - 30) < 40, qPrintable(middle.name()));
@@ -251,12 +250,12 @@ private slots:
             ::signal(signalNumber, SIG_IGN);
         QProcess process;
         start(process, scenario);
-        const bool started = process.waitForStarted(5000);
+        const bool started = process.waitForStarted(ZOV_TEST_HANG_MS);
         if (ignored)
             ::sigaction(signalNumber, &before, nullptr);
         QVERIFY(started);
         // Running with its services: the printer's watch folder is there.
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(program() + QStringLiteral("/prints/4x6")).isDir(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(program() + QStringLiteral("/prints/4x6")).isDir(), ZOV_TEST_HANG_MS);
 
         ::kill(pid_t(process.processId()), signalNumber);
         if (ignored) {
@@ -265,7 +264,7 @@ private slots:
             stop(process);
             return;
         }
-        QVERIFY(process.waitForFinished(30000));
+        QVERIFY(process.waitForFinished(ZOV_TEST_HANG_MS));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 0);
         const QString log = readAll(m_dir.filePath(QStringLiteral("xdg")), QStringLiteral("main_*.log"));
@@ -340,7 +339,7 @@ private slots:
         process.setProcessEnvironment(env);
         process.setWorkingDirectory(m_dir.path());
         process.start(program() + QStringLiteral("/zovlumo-emulated"), QStringList());
-        QVERIFY(process.waitForFinished(60000));
+        QVERIFY(process.waitForFinished(ZOV_TEST_HANG_MS));
         const QByteArray errors = process.readAllStandardError();
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QVERIFY2(process.exitCode() == 1, errors.constData());

@@ -385,7 +385,7 @@ private:
             station.process.start(QCoreApplication::applicationFilePath(), {mode, station.program});
         else
             station.process.start(station.program + QStringLiteral("/zovlumo-emulated"), QStringList());
-        QVERIFY(station.process.waitForStarted(10000));
+        QVERIFY(station.process.waitForStarted(ZOV_TEST_HANG_MS));
     }
 
     // Moves prepared photos into the watch folder (a photo's picture may be
@@ -474,10 +474,10 @@ private:
     // printed once.
     static void stopOncePrinted(Station &station, const QList<Photo> &photos)
     {
-        QTRY_VERIFY_WITH_TIMEOUT(station.printFiles().isEmpty() && !station.pageFiles().isEmpty(), 90000);
+        QTRY_VERIFY_WITH_TIMEOUT(station.printFiles().isEmpty() && !station.pageFiles().isEmpty(), ZOV_TEST_HANG_MS);
         QTest::qWait(3000);
         station.process.terminate();
-        QVERIFY(station.process.waitForFinished(30000));
+        QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS));
         const QString wrong = printedOnceEach(station, photos);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
@@ -515,20 +515,19 @@ private slots:
         QVERIFY(stage(station, stop));
         QVERIFY(writeScenario(station, false));
         start(station, stop == QLatin1String("close"));
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(station.prints(QStringLiteral("4x6"))).isDir(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(station.prints(QStringLiteral("4x6"))).isDir(), ZOV_TEST_HANG_MS);
 
         // Three photos prepared and queued for printers that hold them.
         QVERIFY(drop(station, QList<Photo>(std::begin(s_early), std::end(s_early))));
         QTRY_VERIFY_WITH_TIMEOUT(station.waitingPhotos().isEmpty()
-                                     && hasPrintFiles(station, QList<Photo>(std::begin(s_early), std::end(s_early))),
-                                 30000);
+                                     && hasPrintFiles(station, QList<Photo>(std::begin(s_early), std::end(s_early))), ZOV_TEST_HANG_MS);
         // A crop held in its colour correction ...
         QVERIFY(writeFile(station.tools() + QStringLiteral("/token"), QByteArray()));
         QVERIFY(drop(station, {s_held}));
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(station.tools() + QStringLiteral("/taken")), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(station.tools() + QStringLiteral("/taken")), ZOV_TEST_HANG_MS);
         // ... and later photos whose crops end while it runs.
         QVERIFY(drop(station, QList<Photo>(std::begin(s_late), std::end(s_late))));
-        QTRY_VERIFY_WITH_TIMEOUT(hasPrintFiles(station, QList<Photo>(std::begin(s_late), std::end(s_late))), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(hasPrintFiles(station, QList<Photo>(std::begin(s_late), std::end(s_late))), ZOV_TEST_HANG_MS);
         QCOMPARE(station.process.state(), QProcess::Running);
         QVERIFY(station.pageFiles().isEmpty());
 
@@ -538,7 +537,7 @@ private slots:
             ::kill(pid_t(station.process.processId()), SIGTERM);
         else
             QVERIFY(writeFile(station.program + QLatin1Char('/') + s_closeFileName, QByteArray()));
-        QVERIFY(station.process.waitForFinished(60000));
+        QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS));
         const QProcess::ExitStatus exitStatus = station.process.exitStatus();
         const int exitCode = station.process.exitCode();
 
@@ -557,10 +556,9 @@ private slots:
         start(station, false);
         const QList<Photo> photos = allPhotos();
         QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() >= photos.size() && station.printFiles().isEmpty()
-                                     && station.waitingPhotos().isEmpty(),
-                                 120000);
+                                     && station.waitingPhotos().isEmpty(), ZOV_TEST_HANG_MS);
         station.process.terminate();
-        QVERIFY(station.process.waitForFinished(30000) || (station.process.kill(), station.process.waitForFinished(5000)));
+        QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS) || (station.process.kill(), station.process.waitForFinished(ZOV_TEST_HANG_MS)));
 
         const QString wrong = printedOnceEach(station, photos);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
@@ -588,17 +586,16 @@ private slots:
         QVERIFY(stage(station, QStringLiteral("again")));
         QVERIFY(writeScenario(station, true));
         start(station, false);
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(station.prints(QStringLiteral("4x6"))).isDir(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(station.prints(QStringLiteral("4x6"))).isDir(), ZOV_TEST_HANG_MS);
         // The held crop is of another size, so that its end changes no
         // folder the later photos are in.
         QVERIFY(writeFile(station.tools() + QStringLiteral("/token"), QByteArray()));
         QVERIFY(drop(station, {s_held}, nullptr, QStringLiteral("4x4")));
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(station.tools() + QStringLiteral("/taken")), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(station.tools() + QStringLiteral("/taken")), ZOV_TEST_HANG_MS);
         const Photo first = s_late[0];
         QVERIFY(drop(station, {first}));
         QTRY_VERIFY_WITH_TIMEOUT(hasPrintFiles(station, {first})
-                                     && QDir(station.prints(QStringLiteral("4x6"))).isEmpty(QDir::Files),
-                                 30000);
+                                     && QDir(station.prints(QStringLiteral("4x6"))).isEmpty(QDir::Files), ZOV_TEST_HANG_MS);
 
         // Another picture under the same name, looked at while the queue
         // still waits for the held crop.
@@ -615,15 +612,14 @@ private slots:
         };
         const int before = lookedAt();
         QVERIFY(drop(station, {Photo{first.name, s_late[1].colour}}, s_late[1].name));
-        QTRY_VERIFY_WITH_TIMEOUT(lookedAt() > before, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(lookedAt() > before, ZOV_TEST_HANG_MS);
         QVERIFY(writeFile(station.tools() + QStringLiteral("/release"), QByteArray()));
 
         const QList<Photo> photos{s_held, first, Photo{"z1 again", s_late[1].colour}};
         QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() >= photos.size() && station.printFiles().isEmpty()
-                                     && station.waitingPhotos().isEmpty(),
-                                 60000);
+                                     && station.waitingPhotos().isEmpty(), ZOV_TEST_HANG_MS);
         station.process.terminate();
-        QVERIFY(station.process.waitForFinished(30000));
+        QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS));
         const QString wrong = printedOnceEach(station, photos);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         QCOMPARE(station.pageFiles().size(), photos.size());
@@ -662,7 +658,7 @@ private slots:
         QVERIFY(drop(station, {photo}));
 
         start(station, true, s_killAfterPageArgument);
-        QVERIFY(station.process.waitForFinished(90000));
+        QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS));
         QCOMPARE(station.process.exitStatus(), QProcess::CrashExit);
         QCOMPARE(station.pageFiles().size(), 1);
         const QString printFile = QLatin1String(photo.name) + QStringLiteral("_4x6.jpg");
@@ -674,9 +670,9 @@ private slots:
         }
 
         start(station, false);
-        QTRY_VERIFY_WITH_TIMEOUT(station.printFiles().isEmpty() && station.pageFiles().size() >= copies, 90000);
+        QTRY_VERIFY_WITH_TIMEOUT(station.printFiles().isEmpty() && station.pageFiles().size() >= copies, ZOV_TEST_HANG_MS);
         station.process.terminate();
-        QVERIFY(station.process.waitForFinished(30000));
+        QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS));
         const QString wrong = printedOnceEach(station, {photo}, copies);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         if (counterKnown) {
@@ -727,15 +723,15 @@ private slots:
         const FileIdentity photoBefore = FileIdentity::Of(photoPath);
 
         start(station, true, s_byHandKilledAfterPageArgument);
-        QVERIFY(station.process.waitForFinished(90000));
+        QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS));
         QCOMPARE(station.process.exitStatus(), QProcess::CrashExit);
         QCOMPARE(station.pageFiles().size(), 1);
         QCOMPARE(station.printFiles().size(), 1);
 
         start(station, false);
-        QTRY_VERIFY_WITH_TIMEOUT(station.printFiles().isEmpty(), 90000);
+        QTRY_VERIFY_WITH_TIMEOUT(station.printFiles().isEmpty(), ZOV_TEST_HANG_MS);
         station.process.terminate();
-        QVERIFY(station.process.waitForFinished(30000));
+        QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS));
         const QString wrong = printedOnceEach(station, {photo}, copies);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         QCOMPARE(station.pageFiles().size(), copies);
@@ -796,7 +792,7 @@ private slots:
         };
 
         start(station, true, s_duplexByHandKilledAfterPageArgument);
-        QVERIFY(station.process.waitForFinished(90000));
+        QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS));
         QCOMPARE(station.process.exitStatus(), QProcess::CrashExit);
         const QList<QStringList> before = pagePrints();
         QCOMPARE(before.size(), 1);
@@ -817,9 +813,9 @@ private slots:
 
         start(station, false);
         // The pair printed: both sides released.
-        QTRY_VERIFY_WITH_TIMEOUT(station.printFiles() == QStringList{olderFile}, 90000);
+        QTRY_VERIFY_WITH_TIMEOUT(station.printFiles() == QStringList{olderFile}, ZOV_TEST_HANG_MS);
         station.process.terminate();
-        QVERIFY(station.process.waitForFinished(30000));
+        QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS));
 
         // After the start: pages of fronts and of backs in turn, front
         // first, as many backs as fronts, the fronts the stop left owed.
@@ -879,14 +875,14 @@ private slots:
         const FileIdentity photoBefore = FileIdentity::Of(photoPath);
 
         start(station, true, s_byHandInOptionsArgument);
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(station.tools() + QStringLiteral("/taken")), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(station.tools() + QStringLiteral("/taken")), ZOV_TEST_HANG_MS);
         ::kill(pid_t(station.process.processId()), signalNumber);
         // The dialog said no to the stop while the crop was held ...
-        QTRY_VERIFY_WITH_TIMEOUT(stationLog(station).contains(QStringLiteral("printsTabAllowsClose false")), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(stationLog(station).contains(QStringLiteral("printsTabAllowsClose false")), ZOV_TEST_HANG_MS);
         QCOMPARE(station.process.state(), QProcess::Running);
         // ... and the station ends once the run is over.
         QVERIFY(writeFile(station.tools() + QStringLiteral("/release"), QByteArray()));
-        QVERIFY2(station.process.waitForFinished(60000), "the station went on after the run");
+        QVERIFY2(station.process.waitForFinished(ZOV_TEST_HANG_MS), "the station went on after the run");
         QCOMPARE(station.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(station.process.exitCode(), 0);
         QVERIFY(stationLog(station).contains(QStringLiteral("Images sent to print queue")));
@@ -894,9 +890,9 @@ private slots:
         // What the run queued prints after a start, once.
         QVERIFY(QDir(station.program + QStringLiteral("/imagemagick")).removeRecursively());
         start(station, false);
-        QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() >= 1 && station.printFiles().isEmpty(), 90000);
+        QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() >= 1 && station.printFiles().isEmpty(), ZOV_TEST_HANG_MS);
         station.process.terminate();
-        QVERIFY(station.process.waitForFinished(30000));
+        QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS));
         const QString wrong = printedOnceEach(station, {photo});
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         QCOMPARE(station.pageFiles().size(), 1);
@@ -956,19 +952,18 @@ private slots:
             QFile file(commands);
             return file.open(QIODevice::ReadOnly) && file.readAll().contains("held in its transfer");
         };
-        QTRY_VERIFY_WITH_TIMEOUT(held(), 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(held(), ZOV_TEST_HANG_MS);
         const int before = int(station.pageFiles().size());
         ::kill(pid_t(station.process.processId()), SIGKILL);
-        QVERIFY(station.process.waitForFinished(30000));
+        QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS));
         QVERIFY(before < photoCount * copies);
 
         QVERIFY(scenario(false));
         start(station, false);
         QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() >= photoCount * copies && station.printFiles().isEmpty()
-                                     && station.waitingPhotos().isEmpty(),
-                                 180000);
+                                     && station.waitingPhotos().isEmpty(), ZOV_TEST_HANG_MS);
         station.process.terminate();
-        QVERIFY(station.process.waitForFinished(30000));
+        QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS));
         const QString wrong = printedOnceEach(station, photos, copies);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         QCOMPARE(station.pageFiles().size(), photoCount * copies);
@@ -993,8 +988,8 @@ private slots:
             child.setProcessEnvironment(env);
             child.setProcessChannelMode(QProcess::ForwardedOutputChannel);
             child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("aFullDiskAtTheMarkSendsNothing")});
-            QVERIFY(child.waitForStarted(10000));
-            QVERIFY(child.waitForFinished(280000));
+            QVERIFY(child.waitForStarted(ZOV_TEST_HANG_MS));
+            QVERIFY(child.waitForFinished(4 * ZOV_TEST_HANG_MS));
             const QByteArray said = child.readAllStandardError();
             std::fputs(said.constData(), stderr);
             if (said.contains("no mount namespace"))
@@ -1015,11 +1010,10 @@ private slots:
         QVERIFY(drop(station, {photo}));
         start(station, false);
         const QString printFile = QLatin1String(photo.name) + QStringLiteral("_4x6.jpg");
-        QTRY_VERIFY_WITH_TIMEOUT(station.printFiles() == QStringList{printFile} && station.waitingPhotos().isEmpty(),
-                                 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(station.printFiles() == QStringList{printFile} && station.waitingPhotos().isEmpty(), ZOV_TEST_HANG_MS);
         QCOMPARE(PreparedFileRecord::PrintsLeft(queue + QLatin1Char('/') + printFile), copies);
         station.process.kill();
-        QVERIFY(station.process.waitForFinished(30000));
+        QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS));
 
         // The disk is full; the printers print.
         const QString filler = queue + QStringLiteral("/.filler");
@@ -1044,7 +1038,7 @@ private slots:
             QFile file(registry);
             return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
         };
-        QTRY_VERIFY_WITH_TIMEOUT(said().contains(event), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(said().contains(event), ZOV_TEST_HANG_MS);
         // Several runs try the page meanwhile (the station's log says why
         // each waited).
         const auto waits = [&station] {
@@ -1057,15 +1051,15 @@ private slots:
             }
             return count;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(waits() >= 3, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(waits() >= 3, ZOV_TEST_HANG_MS);
         QCOMPARE(station.pageFiles(), QStringList());
         QCOMPARE(said().count(event), 1);
 
         // Space again: each copy prints once.
         QVERIFY(QFile::remove(filler));
-        QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() >= copies && station.printFiles().isEmpty(), 90000);
+        QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() >= copies && station.printFiles().isEmpty(), ZOV_TEST_HANG_MS);
         station.process.terminate();
-        QVERIFY(station.process.waitForFinished(30000));
+        QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS));
         const QString wrong = printedOnceEach(station, {photo}, copies);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         QCOMPARE(station.pageFiles().size(), copies);
@@ -1107,9 +1101,9 @@ private slots:
         start(station, false);
         QVERIFY(drop(station, {failed}, "a1"));
         const QString printed = queue + QStringLiteral("/printed/p3_4x6.jpg");
-        QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() == 1 && QFile::exists(printed), 90000);
+        QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() == 1 && QFile::exists(printed), ZOV_TEST_HANG_MS);
         station.process.terminate();
-        QVERIFY(station.process.waitForFinished(30000));
+        QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS));
         const QStringList hidden = QDir(folder).entryList({QStringLiteral(".release-*")}, QDir::Files | QDir::Hidden);
         QCOMPARE(hidden.size(), 1);
         QVERIFY(!QFile::exists(folder + QStringLiteral("/p3.jpg")));
@@ -1145,12 +1139,11 @@ private slots:
         station.environment.clear();
         start(station, false);
         QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() >= 3 && station.printFiles().isEmpty()
-                                     && station.waitingPhotos().isEmpty(),
-                                 90000);
+                                     && station.waitingPhotos().isEmpty(), ZOV_TEST_HANG_MS);
         // Whatever else might print has had the time to.
         QTest::qWait(3000);
         station.process.terminate();
-        QVERIFY(station.process.waitForFinished(30000));
+        QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS));
         const QString wrong = printedOnceEach(station, {failed, orphan, mounted});
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         QCOMPARE(station.pageFiles().size(), 3);
@@ -1199,17 +1192,17 @@ private slots:
         station.environment.insert(QStringLiteral("ZOV_FAIL_RENAME_TO"), list);
         start(station, false);
         QVERIFY(drop(station, {kept}, s_early[0].name));
-        QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() == 1 && station.printFiles().isEmpty(), 90000);
+        QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() == 1 && station.printFiles().isEmpty(), ZOV_TEST_HANG_MS);
         QVERIFY(QFile::exists(folder + QStringLiteral("/kept.jpg")));
-        QTRY_VERIFY2_WITH_TIMEOUT(listed(), "the list of kept photos was not written in the run", 60000);
+        QTRY_VERIFY2_WITH_TIMEOUT(listed(), "the list of kept photos was not written in the run", ZOV_TEST_HANG_MS);
         // Its event follows the write.
         const auto events = [&station] {
             QFile file(station.program + QStringLiteral("/txt/eventRegistry.txt"));
             return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
         };
-        QTRY_VERIFY2_WITH_TIMEOUT(events().contains(QStringLiteral("could be written now")), qPrintable(events()), 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(events().contains(QStringLiteral("could be written now")), qPrintable(events()), ZOV_TEST_HANG_MS);
         ::kill(pid_t(station.process.processId()), SIGKILL);
-        QVERIFY(station.process.waitForFinished(30000));
+        QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS));
         {
             QFile events(station.program + QStringLiteral("/txt/eventRegistry.txt"));
             QVERIFY(events.open(QIODevice::ReadOnly));
@@ -1231,7 +1224,7 @@ private slots:
                                      && station.printFiles().isEmpty(),
                                  90000);
         station.process.terminate();
-        QVERIFY(station.process.waitForFinished(30000));
+        QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS));
         const QString wrong = printedOnceEach(station, {kept, later});
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         QCOMPARE(station.pageFiles().size(), 2);
@@ -1263,16 +1256,16 @@ private slots:
         station.environment.insert(QStringLiteral("ZOV_FAIL_RENAME_TO"), mark);
         start(station, false);
         QVERIFY(drop(station, {photo}, s_early[1].name));
-        QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() == 1 && QFile::exists(printed), 90000);
-        QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(mark), "the archive mark was not written in the run", 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() == 1 && QFile::exists(printed), ZOV_TEST_HANG_MS);
+        QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(mark), "the archive mark was not written in the run", ZOV_TEST_HANG_MS);
         // Its event follows the write.
         const auto events = [&station] {
             QFile file(station.program + QStringLiteral("/txt/eventRegistry.txt"));
             return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
         };
-        QTRY_VERIFY2_WITH_TIMEOUT(events().contains(QStringLiteral("could be marked now")), qPrintable(events()), 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(events().contains(QStringLiteral("could be marked now")), qPrintable(events()), ZOV_TEST_HANG_MS);
         ::kill(pid_t(station.process.processId()), SIGKILL);
-        QVERIFY(station.process.waitForFinished(30000));
+        QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS));
         {
             QFile events(station.program + QStringLiteral("/txt/eventRegistry.txt"));
             QVERIFY(events.open(QIODevice::ReadOnly));
@@ -1295,7 +1288,7 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(archived() && !QFile::exists(printed) && !QFile::exists(mark),
                                   "the start did not archive the file set aside", 90000);
         station.process.terminate();
-        QVERIFY(station.process.waitForFinished(30000));
+        QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS));
         QCOMPARE(station.pageFiles().size(), 1);
     }
 
@@ -1329,9 +1322,9 @@ private slots:
                                          && !QFile::exists(folder + QLatin1Char('/') + QLatin1String(photos[run].name)
                                                            + QStringLiteral(".jpg")),
                                      90000);
-            QTRY_COMPARE_WITH_TIMEOUT(said(), run < 2 ? 1 : 2, 30000);
+            QTRY_COMPARE_WITH_TIMEOUT(said(), run < 2 ? 1 : 2, ZOV_TEST_HANG_MS);
             station.process.terminate();
-            QVERIFY(station.process.waitForFinished(30000));
+            QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS));
             QCOMPARE(said(), run < 2 ? 1 : 2);
         }
         QVERIFY(QFileInfo(link).isSymLink());
@@ -1389,7 +1382,7 @@ private slots:
             QFile events(station.program + QStringLiteral("/txt/eventRegistry.txt"));
             return events.open(QIODevice::ReadOnly) ? QString::fromUtf8(events.readAll()) : QString();
         };
-        QTRY_VERIFY_WITH_TIMEOUT(said().contains(QStringLiteral("owed_4x6.jpg waits")), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(said().contains(QStringLiteral("owed_4x6.jpg waits")), ZOV_TEST_HANG_MS);
         QTest::qWait(3000);
         QVERIFY(station.pageFiles().isEmpty());
         QVERIFY(readOnly(false));
@@ -1460,10 +1453,9 @@ private slots:
 
         start(station, false);
         QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() >= photos.size() && station.printFiles() == QStringList{ambiguous}
-                                     && station.waitingPhotos().isEmpty(),
-                                 90000);
+                                     && station.waitingPhotos().isEmpty(), ZOV_TEST_HANG_MS);
         station.process.terminate();
-        QVERIFY(station.process.waitForFinished(30000));
+        QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS));
         const QString wrong = printedOnceEach(station, photos);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         QCOMPARE(station.pageFiles().size(), photos.size());

@@ -28,9 +28,13 @@
 
 #include "utilx.h"
 #include "zovemu.h"
+#ifdef ZOV_BENCH
+#include "BenchFigure.h"
+#endif
 
 #include <QCryptographicHash>
 #include <memory>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -108,11 +112,11 @@ private:
     FirmwareUpdateFlow *firmware() { return FirmwareUpdateFlow::ForApplication(m_app); }
 
     // Waits until the software flow rests (idle or ready).
-    bool softwareSettled(int timeoutMs = 20000)
+    bool softwareSettled()
     {
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < timeoutMs) {
+        while (clock.elapsed() < ZOV_TEST_HANG_MS) {
             const auto stage = software()->CurrentStage();
             if (stage == SoftwareUpdateFlow::Idle || stage == SoftwareUpdateFlow::Ready
                 || stage == SoftwareUpdateFlow::HandedOver)
@@ -122,11 +126,11 @@ private:
         return false;
     }
 
-    bool firmwareSettled(int timeoutMs = 30000)
+    bool firmwareSettled()
     {
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < timeoutMs) {
+        while (clock.elapsed() < ZOV_TEST_HANG_MS) {
             if (!firmware()->IsBusy())
                 return true;
             QTest::qWait(20);
@@ -246,7 +250,7 @@ private slots:
         m_app->GetRepository()->GetSettings()->SetLanguage(QStringLiteral("en_US"));
         QVERIFY(m_app->StartBaseServices());
         m_app->GetZovManager()->SetRefreshInterval(200);
-        QTRY_VERIFY_WITH_TIMEOUT(printerObject(QStringLiteral("FW1")) != nullptr, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(printerObject(QStringLiteral("FW1")) != nullptr, ZOV_TEST_HANG_MS);
         firmware()->SetCachePath(m_scratch.filePath(QStringLiteral("lastFirmwareUpdateCache.txt")));
     }
 
@@ -275,6 +279,43 @@ private slots:
         SoftwareUpdateFlow::SetQuitHandler(nullptr);
         utilx_set_sleep_hook(nullptr);
     }
+
+#ifdef ZOV_BENCH
+    // Benchmark: the longest the event loop stood still (a timer asks every
+    // 5 ms) while an update of 200 MiB is fetched, checked and kept ready,
+    // against a tenth of a second.
+    void benchKeepingA200MiBUpdate()
+    {
+        QByteArray package(200 * 1024 * 1024, Qt::Uninitialized);
+        QRandomGenerator random(37);
+        random.fillRange(reinterpret_cast<quint32 *>(package.data()), package.size() / 4);
+        UpdateSettings::SetMaximumArchiveSize(qint64(256) * 1024 * 1024);
+        serveSoftware(QStringLiteral("1.9;update_1.9.zip"), QStringLiteral("update_1.9.zip"), m_signer,
+                      {{QStringLiteral("update.deb"), package}});
+        package.clear();
+        auto dropFlow = qScopeGuard([this]() { dropSoftware(); });
+        m_answer = QMessageBox::No;
+        QElapsedTimer clock;
+        qint64 last = 0;
+        qint64 longest = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, this, [&] {
+            longest = qMax(longest, clock.nsecsElapsed() - last);
+            last = clock.nsecsElapsed();
+        });
+        clock.start();
+        ticker.start(5);
+        QVERIFY(software()->Check());
+        QVERIFY(softwareSettled());
+        ticker.stop();
+        longest = qMax(longest, clock.nsecsElapsed() - last);
+        QCOMPARE(software()->CurrentStage(), SoftwareUpdateFlow::Ready);
+        QCOMPARE(QFileInfo(software()->PackagePath()).size(), qint64(200) * 1024 * 1024);
+        printBenchFigure("longest window stall while a 200 MiB update is fetched, checked and kept", double(longest) / 1e6,
+                         100);
+        std::printf("BENCH (the whole keep took %.1f s)\n", double(clock.nsecsElapsed()) / 1e9);
+    }
+#endif
 
     // ---- The pieces ---------------------------------------------------------
 
@@ -717,12 +758,12 @@ private slots:
         if (firmwareFlow) {
             const bool started = firmware()->Start(QStringLiteral("FW1"));
             QCOMPARE(started, !why.startsWith(QLatin1String("Updates are not set up")));
-            QVERIFY(firmwareSettled(60000));
+            QVERIFY(firmwareSettled());
             QCOMPARE(texts(m_messages), QStringList{QStringLiteral("Failed to retrieve latest firmware info")});
         } else {
             const bool started = software()->Check();
             QCOMPARE(started, !why.startsWith(QLatin1String("Updates are not set up")));
-            QVERIFY(softwareSettled(60000));
+            QVERIFY(softwareSettled());
             QCOMPARE(software()->CurrentStage(), SoftwareUpdateFlow::Idle);
             QCOMPARE(texts(m_messages), QStringList{QStringLiteral("Failed to retrieve latest software info")});
         }
@@ -884,7 +925,7 @@ private slots:
 
         const int foldersBefore = updateFolders();
         QVERIFY(software()->Check());
-        QVERIFY(softwareSettled(60000));
+        QVERIFY(softwareSettled());
         QCOMPARE(software()->CurrentStage(), SoftwareUpdateFlow::Idle);
         QCOMPARE(texts(m_messages), QStringList{message});
         QVERIFY2(m_messages.first().informativeText.contains(why), qPrintable(m_messages.first().informativeText));
@@ -1005,7 +1046,7 @@ private slots:
         // The installer does not take it: the station keeps running.
         m_installerTakes = false;
         QVERIFY(software()->Install());
-        QTRY_COMPARE(m_installed.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_installed.size(), 1, ZOV_TEST_HANG_MS);
         QCOMPARE(m_quits, 0);
         QCOMPARE(software()->CurrentStage(), SoftwareUpdateFlow::Ready);
         QCOMPARE(m_messages.last().text, QStringLiteral("The update could not be handed to the package installer"));
@@ -1024,7 +1065,7 @@ private slots:
 
         m_installerTakes = true;
         QVERIFY(software()->Install());
-        QTRY_COMPARE(m_installed.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(m_installed.size(), 2, ZOV_TEST_HANG_MS);
         QCOMPARE(m_quits, 1);
     }
 
@@ -1093,7 +1134,7 @@ private slots:
             }
             m_messages.clear();
             QVERIFY(software()->Install());
-            QTRY_VERIFY_WITH_TIMEOUT(software()->CurrentStage() != SoftwareUpdateFlow::HandingOver, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(software()->CurrentStage() != SoftwareUpdateFlow::HandingOver, ZOV_TEST_HANG_MS);
             QCOMPARE(software()->CurrentStage(), SoftwareUpdateFlow::Idle);
             QCOMPARE(texts(m_messages),
                      QStringList{QStringLiteral("The update package was refused; nothing was installed")});
@@ -1113,7 +1154,7 @@ private slots:
     }
 
     // A default query that answers without end is read up to a few KiB and
-    // ended at once: the station's memory stays as it was, and the package
+    // ended once it is too long (never by a time-out): the station's memory stays as it was, and the package
     // is not handed over.
     void softwareEndlessDefaultQuery()
     {
@@ -1134,8 +1175,15 @@ private slots:
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
         SoftwareUpdateFlow::SetInstaller(nullptr);
+        // The query's own time-out is put out of reach: the query can only
+        // end because its answer grew too long.
+        SoftwareUpdateFlow::SetDefaultQuery(bin.filePath(QStringLiteral("xdg-mime")),
+                                            {QStringLiteral("query"), QStringLiteral("default"),
+                                             QStringLiteral("application/vnd.debian.binary-package")},
+                                            10 * 60 * 1000);
         auto restore = qScopeGuard([this, path]() {
             qputenv("PATH", path);
+            SoftwareUpdateFlow::SetDefaultQuery(QString(), {}, 0);
             recordInstalls();
         });
         auto residentBytes = []() -> qint64 {
@@ -1155,20 +1203,19 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QVERIFY(software()->Install());
-        while (software()->CurrentStage() == SoftwareUpdateFlow::HandingOver && clock.elapsed() < 30000) {
+        while (software()->CurrentStage() == SoftwareUpdateFlow::HandingOver && clock.elapsed() < ZOV_TEST_HANG_MS) {
             QTest::qWait(20);
             most = qMax(most, residentBytes());
         }
-        const qint64 took = clock.elapsed();
+        QVERIFY2(software()->CurrentStage() != SoftwareUpdateFlow::HandingOver, "the endless answer was never ended");
         QCOMPARE(software()->CurrentStage(), SoftwareUpdateFlow::Ready);
         QVERIFY2(most - before < 32 * 1024 * 1024,
                  qPrintable(QStringLiteral("the station grew by %1 bytes").arg(most - before)));
-        QVERIFY2(took < 5000, qPrintable(QStringLiteral("the answer took %1 ms").arg(took)));
         // The query was ended, the package not opened.
         bool pidOk = false;
         const qint64 pid = ReadFile(bin.filePath(QStringLiteral("xdg-mime.pid"))).trimmed().toLongLong(&pidOk);
         QVERIFY(pidOk && pid > 0);
-        QTRY_VERIFY(::kill(pid_t(pid), 0) != 0);
+        QTRY_VERIFY_WITH_TIMEOUT(::kill(pid_t(pid), 0) != 0, ZOV_TEST_HANG_MS);
         QVERIFY(!QFileInfo::exists(bin.filePath(QStringLiteral("xdg-open.pid"))));
         QCOMPARE(m_quits, 0);
         QCOMPARE(texts(m_messages),
@@ -1244,7 +1291,7 @@ private slots:
 
         m_messages.clear();
         QVERIFY(software()->Install());
-        QTRY_VERIFY_WITH_TIMEOUT(software()->CurrentStage() != SoftwareUpdateFlow::HandingOver, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(software()->CurrentStage() != SoftwareUpdateFlow::HandingOver, ZOV_TEST_HANG_MS);
         const QString opened = QString::fromLocal8Bit(ReadFile(bin.filePath(QStringLiteral("xdg-open.args")))).trimmed();
         if (!query.isEmpty()) {
             QCOMPARE(QString::fromLocal8Bit(ReadFile(bin.filePath(QStringLiteral("xdg-mime.args")))).trimmed(),
@@ -1328,7 +1375,7 @@ private slots:
 
         m_messages.clear();
         QVERIFY(software()->Install());
-        QTRY_VERIFY_WITH_TIMEOUT(software()->CurrentStage() != SoftwareUpdateFlow::HandingOver, 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(software()->CurrentStage() != SoftwareUpdateFlow::HandingOver, ZOV_TEST_HANG_MS);
         const QString got = bin.filePath(QStringLiteral("xdg-open.got"));
         if (when == QLatin1String("query")) {
             // Changed before it could be handed over: refused, not opened.
@@ -1422,8 +1469,7 @@ private slots:
                 QVERIFY2(writer != QThread::currentThread(), "the record of the flash was written on the window's thread");
         }
         // The refresh runs again and reads the new firmware.
-        QTRY_COMPARE_WITH_TIMEOUT(printerObject(QStringLiteral("FW1"))->Firmware(), QStringLiteral("VT450 1.20"),
-                                  10000);
+        QTRY_COMPARE_WITH_TIMEOUT(printerObject(QStringLiteral("FW1"))->Firmware(), QStringLiteral("VT450 1.20"), ZOV_TEST_HANG_MS);
 
         // Now up to date.
         m_messages.clear();
@@ -1494,13 +1540,13 @@ private slots:
         });
         if (kind == QLatin1String("busy")) {
             QCOMPARE(zovemu_set(m_printer, "status", "1000"), 0);
-            QTRY_VERIFY_WITH_TIMEOUT(printerObject(QStringLiteral("FW1"))->State() != ZovEnums::IDLE, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(printerObject(QStringLiteral("FW1"))->State() != ZovEnums::IDLE, ZOV_TEST_HANG_MS);
         }
         const int flashesBefore = zovemu_flash_count(m_printer);
         const QStringList tempBefore = QDir(m_app->DefaultTempPath()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
 
         QVERIFY(firmware()->Start(QStringLiteral("FW1")));
-        QVERIFY(firmwareSettled(60000));
+        QVERIFY(firmwareSettled());
         QCOMPARE(m_messages.last().text, message);
         QVERIFY2(m_messages.last().informativeText.contains(why), qPrintable(m_messages.last().informativeText));
         QCOMPARE(zovemu_flash_count(m_printer), flashesBefore);
@@ -1509,7 +1555,7 @@ private slots:
         // Nothing of the flow is left in the temporary folder.
         QCOMPARE(QDir(m_app->DefaultTempPath()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), tempBefore);
         QCOMPARE(zovemu_set(m_printer, "status", "0"), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(printerObject(QStringLiteral("FW1"))->State() == ZovEnums::IDLE, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(printerObject(QStringLiteral("FW1"))->State() == ZovEnums::IDLE, ZOV_TEST_HANG_MS);
     }
 
     // A server that sends one byte at a time, each within the stall
@@ -1542,13 +1588,13 @@ private slots:
             QVERIFY(m_server.Put(s_firmwares + QStringLiteral("/VT450/latestInfo.txt"), "9.99;vt450_999.zip"));
             m_server.SetRule(s_firmwares + QStringLiteral("/VT450/latestInfo.txt"), QStringLiteral("trickle:1"));
             QVERIFY(firmware()->Start(QStringLiteral("FW1")));
-            QVERIFY(firmwareSettled(30000));
+            QVERIFY(firmwareSettled());
             message = QStringLiteral("Failed to retrieve latest firmware info");
         } else {
             serveSoftware(QStringLiteral("1.4;update_1.4.zip"), QStringLiteral("update_1.4.zip"), m_signer);
             m_server.SetRule(s_updates + QStringLiteral("/update_1.4.zip"), QStringLiteral("trickle:1"));
             QVERIFY(software()->Check());
-            QVERIFY(softwareSettled(30000));
+            QVERIFY(softwareSettled());
             QCOMPARE(software()->CurrentStage(), SoftwareUpdateFlow::Idle);
             message = QStringLiteral("Failed to download update");
         }

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -239,7 +240,7 @@ private slots:
             settledAtReport = watcher.IsFileSettled(file);
         });
         QVERIFY(writeFile(file, QByteArray(1000, 'a')));
-        QTRY_COMPARE_WITH_TIMEOUT(reported.size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(reported.size(), 1, ZOV_TEST_HANG_MS);
         QCOMPARE(QDir(reported.first()).absolutePath(), QDir(folder).absolutePath());
         QVERIFY(settledAtReport);
         QTest::qWait(s_poll * 5);
@@ -249,7 +250,7 @@ private slots:
         // reported again once it is quiet.
         QVERIFY(writeFile(file, QByteArray(10, 'b'), QIODevice::Append));
         QVERIFY(!watcher.IsFileSettled(file));
-        QTRY_COMPARE_WITH_TIMEOUT(reported.size(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(reported.size(), 2, ZOV_TEST_HANG_MS);
         QVERIFY(settledAtReport);
     }
 
@@ -268,14 +269,14 @@ private slots:
     void aSettledFileIsReportedWhenItsPeriodEnds()
     {
         QFETCH(bool, timeSetBack);
-        constexpr int poll = 500;
-        constexpr int settle = 600;
-        // A report at a later poll comes 1000 ms or more after the write;
-        // the margin leaves a busy machine all the room below that.
-        constexpr int margin = 380;
+        // The polls are put out of reach: the test makes the first look
+        // itself, so that only the look at the end of the settle period can
+        // report the file.
+        constexpr int never = 60 * 60 * 1000;
+        constexpr int settle = 1500;
         QTemporaryDir dir;
         FileSystemWatcher watcher(dir.path(), QString());
-        watcher.SetPollInterval(poll);
+        watcher.SetPollInterval(never);
         watcher.SetSettlePeriod(settle);
         watcher.AddToWatchDirectory(QStringLiteral("4x6"));
         const QString file = dir.filePath("4x6/photo.jpg");
@@ -296,9 +297,23 @@ private slots:
                                         QFileDevice::FileModificationTime));
         }
         sinceWritten.start();
-        QTRY_VERIFY_WITH_TIMEOUT(reportedAfter >= 0, 5000);
+        // The first look comes half a period after the write. The look at
+        // the period's end is then due half a period later (counted from
+        // the change), not a whole period (counted from this look); on a
+        // machine so busy that the period is over by now, this first look
+        // reports the file itself.
+        QTest::qWait(settle / 2);
+        QVERIFY(QMetaObject::invokeMethod(&watcher, "timeout"));
+        if (reportedAfter < 0) {
+            const auto *settleLook = watcher.findChild<QTimer *>(QStringLiteral("FileSystemWatcherSettle"));
+            QVERIFY(settleLook && settleLook->isActive());
+            // (The file's own time is taken with the watcher's slack for
+            // coarse file clocks.)
+            QVERIFY2(settleLook->interval() <= settle - settle / 2 + FileSystemWatcher::s_fileClockSlack + 1,
+                     qPrintable(QString::number(settleLook->interval())));
+        }
+        QTRY_VERIFY2_WITH_TIMEOUT(reportedAfter >= 0, "the settled file was never reported", ZOV_TEST_HANG_MS);
         QVERIFY2(reportedAfter >= settle, qPrintable(QString::number(reportedAfter)));
-        QVERIFY2(reportedAfter <= settle + margin, qPrintable(QString::number(reportedAfter)));
     }
 
     void aFileStillGrowingIsNotReported()
@@ -318,7 +333,7 @@ private slots:
             QTest::qWait(20);
             QCOMPARE(spy.count(), 0);
         }
-        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, ZOV_TEST_HANG_MS);
         QVERIFY(watcher.IsFileSettled(file));
         QCOMPARE(QFileInfo(file).size(), qint64(blocks * 4096));
     }
@@ -331,7 +346,7 @@ private slots:
         watcher.AddToWatchDirectory(QStringLiteral("5x7"));
         QSignalSpy spy(&watcher, &FileSystemWatcher::directoryChanged);
         QVERIFY(QDir(dir.filePath("5x7")).removeRecursively());
-        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, ZOV_TEST_HANG_MS);
         QVERIFY(!watcher.IsWatched(dir.filePath("5x7")));
         // Made again by hand: not watched until added again.
         QVERIFY(QDir().mkpath(dir.filePath("5x7")));
@@ -370,7 +385,7 @@ private slots:
         QVERIFY(own.open(QIODevice::ReadOnly));
         QCOMPARE(own.readAll(), QByteArray("mine"));
 
-        QTRY_VERIFY_WITH_TIMEOUT(reported.contains(QDir(extra.filePath("4x6")).absolutePath()), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(reported.contains(QDir(extra.filePath("4x6")).absolutePath()), ZOV_TEST_HANG_MS);
         QVERIFY(watcher.IsFileSettled(extra.filePath("4x6/waiting.jpg")));
         QTest::qWait(s_poll * 5);
         // The base folders got no probe and hold nothing: never reported.

@@ -2,7 +2,7 @@
 """Update server for the update tests, on 127.0.0.1 and a free port.
 
 Prints "PORT <n>" on stdout once it listens, then serves until killed,
-until its standard input closes, or for --max-seconds (600) at most.
+until its standard input closes, or for --max-seconds (3600: longer than any test may run) at most.
 
 Every GET path is a file below --root ("/files/ZOVLM/Updates/latestInfo.txt"
 is <root>/files/ZOVLM/Updates/latestInfo.txt); a missing file is a 404.
@@ -91,7 +91,7 @@ def main():
     p = argparse.ArgumentParser()
     p.add_argument("--root", required=True)
     p.add_argument("--rules", default="")
-    p.add_argument("--max-seconds", type=float, default=600)
+    p.add_argument("--max-seconds", type=float, default=3600)
     p.add_argument("--cert", default="")
     p.add_argument("--key", default="")
     args = p.parse_args()

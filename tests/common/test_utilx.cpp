@@ -139,10 +139,9 @@ TEST(UtilxProcess, FailuresAndTimeOut)
     utilx_set_process_timeout_ms(300);
     const auto start = std::chrono::steady_clock::now();
     const char *slow[] = {"sleep", "30", nullptr};
-    EXPECT_EQ(-1009, utilx_execute_process(slow));
+    EXPECT_EQ(-1009, utilx_execute_process(slow)); // left to run, it would end well
     const auto took = std::chrono::steady_clock::now() - start;
     utilx_set_process_timeout_ms(0);
-    EXPECT_LT(took, std::chrono::seconds(5));
     EXPECT_GE(took, std::chrono::milliseconds(300));
 }
 
@@ -188,7 +187,8 @@ TEST(UtilxProcess, AStationThatIsKilledLeavesNoToolRunning)
         _exit(utilx_execute_process(slow) == 0 ? 0 : 1);
     }
     pid_t tool = -1;
-    for (int i = 0; i < 500 && tool < 0; ++i) {
+    const auto starting = std::chrono::steady_clock::now();
+    while (tool < 0 && std::chrono::steady_clock::now() - starting < std::chrono::milliseconds(ZOV_TEST_HANG_MS)) {
         // Before its exec the child is still a copy of the runner, and one
         // that finds its parent gone leaves by itself rather than by signal.
         const std::vector<pid_t> children = childrenOf(runner, "sleep");
@@ -202,10 +202,11 @@ TEST(UtilxProcess, AStationThatIsKilledLeavesNoToolRunning)
     int status = 0;
     ASSERT_EQ(runner, waitpid(runner, &status, 0));
 
-    // The tool goes with it, long before its 30 s.
+    // The tool goes with it, killed (left alone, it would end by itself
+    // after its 30 s).
     pid_t ended = 0;
     const auto start = std::chrono::steady_clock::now();
-    while (ended == 0 && std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+    while (ended == 0 && std::chrono::steady_clock::now() - start < std::chrono::milliseconds(ZOV_TEST_HANG_MS)) {
         ended = waitpid(tool, &status, WNOHANG);
         if (ended == 0)
             usleep(10000);
@@ -243,12 +244,11 @@ TEST(UtilxSleep, HookReplacesRealSleeping)
 {
     s_sleeps.clear();
     utilx_set_sleep_hook(recordSleep);
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(0, utilx_sleep(10000));
+    // An hour: really slept, it would hold the test up until its time-out.
+    EXPECT_EQ(0, utilx_sleep(3600000));
     EXPECT_EQ(0, utilx_sleep(2000));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     utilx_set_sleep_hook(nullptr);
-    EXPECT_EQ((std::vector<unsigned>{10000, 2000}), s_sleeps);
+    EXPECT_EQ((std::vector<unsigned>{3600000, 2000}), s_sleeps);
 
     const auto real = std::chrono::steady_clock::now();
     EXPECT_EQ(0, utilx_sleep(30));

@@ -298,10 +298,12 @@ TEST_F(Compose, BadToolRunsAndPageFilesFail)
         {"not a page", "echo hello > \"$out\"", -1007},
         {"tool hangs", "sleep 30", -1001},
     };
-    // Room for a real convert on a loaded machine; the hanging tool still
-    // ends at the time-out.
-    utilx_set_process_timeout_ms(4000);
     for (const auto &c : cases) {
+        // The hanging tool ends at a short time-out (left to run, it would
+        // end well after it); the others have all the room a real convert
+        // needs on a busy machine.
+        const bool hangs = std::string(c.tool).rfind("sleep", 0) == 0;
+        utilx_set_process_timeout_ms(hangs ? 300 : ZOV_TEST_HANG_MS);
         writeTool(m_app.path(), c.tool);
         ASSERT_EQ(0, bitmapx_create(2, 2, 3, 8, 0, &m_page));  // an earlier page goes first
         EXPECT_EQ(c.expected, zov_bitmap_compose2(m_app.path().c_str(), rules.list(), 1, 60, 40, 300, &m_page, 0, 0))

@@ -4,6 +4,7 @@
 #include <libusb-1.0/libusb.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +20,15 @@
 #include "zovemu.h"
 
 namespace {
+
+// Waits until printer `id` has ended its page (bounded by the hang ceiling).
+void waitNotPrinting(int id)
+{
+    const auto start = std::chrono::steady_clock::now();
+    while (zovemu_current_status(id) == 1
+           && std::chrono::steady_clock::now() - start < std::chrono::milliseconds(ZOV_TEST_HANG_MS))
+        usleep(5000);
+}
 
 std::string header(const std::string &command, const std::string &parameter, long length)
 {
@@ -648,12 +658,12 @@ TEST_F(Emulator, SimulatesPrintingAfterStart)
     EXPECT_EQ(link.query("STATUS", ""), "00000");
     EXPECT_EQ(link.query("INFO", "FREE_PBUFFER"), "FB:2");
 
-    // a short print time ends by itself
-    ASSERT_EQ(zovemu_set(id, "print_ms", "30"), 0);
+    // a short print time ends by itself (long enough to be seen printing
+    // first, also on a busy machine)
+    ASSERT_EQ(zovemu_set(id, "print_ms", "2000"), 0);
     send_page(link, "00000002", pl, pl, pl);
     EXPECT_EQ(zovemu_current_status(id), 1);
-    for (int i = 0; i < 200 && zovemu_current_status(id) == 1; i++)
-        usleep(5000);
+    waitNotPrinting(id);
     EXPECT_EQ(zovemu_current_status(id), 0);
 }
 
@@ -680,11 +690,10 @@ TEST_F(Emulator, TheLifeCounterMayGrowWhenThePageEnds)
     EXPECT_EQ(link.query("MNT_RD", "COUNTER_LIFE"), "LC00000103");
 
     // a page whose print time runs out is counted then
-    ASSERT_EQ(zovemu_set(id, "print_ms", "200"), 0);
+    ASSERT_EQ(zovemu_set(id, "print_ms", "2000"), 0);
     send_page(link, "00000002", pl, pl, pl);
     EXPECT_EQ(link.query("MNT_RD", "COUNTER_LIFE"), "LC00000103");
-    for (int i = 0; i < 400 && zovemu_current_status(id) == 1; i++)
-        usleep(5000);
+    waitNotPrinting(id);
     EXPECT_EQ(zovemu_current_status(id), 0);
     EXPECT_EQ(link.query("MNT_RD", "COUNTER_LIFE"), "LC00000104");
 

@@ -25,5 +25,7 @@ foreach(_t ${_zov_settings_tests})
       add_dependencies(zov_sanitize_tests ${_t})
     endif()
   endif()
-  set_tests_properties(${_t} PROPERTIES LABELS "${_labels}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+  set_tests_properties(${_t} PROPERTIES LABELS "${_labels}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endforeach()
+# The read of the largest accepted settings text, timed (a benchmark).
+zov_add_bench(bench_XmlConverter tst_XmlConverter)

@@ -247,14 +247,12 @@ private slots:
     void slowToolTimesOut()
     {
         installBundledIdentify("echo 'icc:description: late'\nexec sleep 20\n");
+        // Left to run, it would end well after twenty seconds.
         ColorProfileInfo::SetTimeouts(1000, 300);
-        QElapsedTimer timer;
-        timer.start();
         bool ran = true;
         const ColorProfileInfo info = ColorProfileInfo::Read("p.icc", ran);
         QVERIFY(!ran);
         QCOMPARE(info.IccDescription, QString());
-        QVERIFY(timer.elapsed() < 5000);
     }
 
     void waitsForThePrinterMutex()

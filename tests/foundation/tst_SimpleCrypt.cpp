@@ -249,10 +249,7 @@ private slots:
 
         SimpleCrypt reader(s_key);
         reader.setMaxPlainSize(1024 * 1024);
-        QElapsedTimer timer;
-        timer.start();
         const QByteArray out = reader.decryptToByteArray(cypher);
-        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
         if (tooLarge) {
             QCOMPARE(out, QByteArray());
             QCOMPARE(reader.lastError(), SimpleCrypt::ErrorTooLarge);

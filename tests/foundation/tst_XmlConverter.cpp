@@ -6,13 +6,8 @@
 #include <QTime>
 #include <QtTest>
 
-// The time bounds hold for the station's own, optimised build; under the
-// sanitizers or without optimisation every read is many times slower, and
-// only what is read or refused is checked there.
-#if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
-static constexpr bool s_timed = false;
-#else
-static constexpr bool s_timed = true;
+#ifdef ZOV_BENCH
+#include "BenchFigure.h"
 #endif
 
 // An object with one property of every type the converter knows.
@@ -82,6 +77,17 @@ class TestXmlConverter : public QObject
 
 private:
     static QString wrap(const QString &inner) { return "<Sample>\n" + inner + "\n</Sample>\n"; }
+
+    // The largest settings text that is read: 1 MiB, every element of the
+    // shape the writer makes.
+    static QString largestAcceptedText()
+    {
+        Sample written;
+        written.m_text = QString(850 * 1024, QLatin1Char('x'));
+        QString xml = XmlConverter::ObjectToXml(written, true);
+        xml.insert(xml.indexOf("<count>"), QString(" <other a=\"1\" b=\"2\">%1</other>\n").arg(QString(300, 'y')).repeated(480));
+        return xml;
+    }
 
 private slots:
     void writesEveryTypeInDeclarationOrder()
@@ -290,42 +296,44 @@ private slots:
         Sample s;
         QString reason;
         bool refused = false;
-        QElapsedTimer timer;
-        timer.start();
         const bool read = XmlConverter::XmlToObject(xml, &s, &reason, &refused);
-        const qint64 elapsed = timer.elapsed();
         QVERIFY(!read);
         QVERIFY(refused);
         QVERIFY2(reason.contains(why), qPrintable(reason));
-        if (s_timed)
-            QVERIFY2(elapsed < 500, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
         QCOMPARE(s.m_count, 7);
         QCOMPARE(s.m_text, QString("start"));
     }
 
     // The largest settings text that is read (1 MiB, every element of the
-    // shape the writer makes) is read in less than a frame's time: the
-    // window reloads the settings after an import.
-    void theLargestAcceptedTextIsReadWithinAFrame()
+    // shape the writer makes) is read whole. (How long it takes, against a
+    // frame's time, is measured by the benchmark below: the window reloads
+    // the settings after an import.)
+    void theLargestAcceptedTextIsRead()
     {
-        Sample written;
-        written.m_text = QString(850 * 1024, QLatin1Char('x'));
-        QString xml = XmlConverter::ObjectToXml(written, true);
-        xml.insert(xml.indexOf("<count>"), QString(" <other a=\"1\" b=\"2\">%1</other>\n").arg(QString(300, 'y')).repeated(480));
+        const QString xml = largestAcceptedText();
         QVERIFY(xml.size() > 1000 * 1024 && xml.size() < 1024 * 1024);
+        Sample s;
+        QVERIFY(XmlConverter::XmlToObject(xml, &s));
+        QCOMPARE(s.m_text, QString(850 * 1024, QLatin1Char('x')));
+    }
+
+#ifdef ZOV_BENCH
+    // Benchmark: the fastest of ten reads of the largest accepted text,
+    // against a frame (16 ms).
+    void benchLargestAcceptedTextRead()
+    {
+        const QString xml = largestAcceptedText();
         qint64 fastest = std::numeric_limits<qint64>::max();
-        // The fastest of several reads: a busy machine may stall any one.
         for (int i = 0; i < 10; ++i) {
             Sample s;
             QElapsedTimer timer;
             timer.start();
             QVERIFY(XmlConverter::XmlToObject(xml, &s));
-            fastest = qMin(fastest, timer.nsecsElapsed() / 1000000);
-            QCOMPARE(s.m_text, written.m_text);
+            fastest = qMin(fastest, timer.nsecsElapsed());
         }
-        if (s_timed)
-            QVERIFY2(fastest < 16, qPrintable(QStringLiteral("%1 ms").arg(fastest)));
+        printBenchFigure("XML read of the largest accepted settings text (1 MiB)", double(fastest) / 1e6, 16);
     }
+#endif
 
     void rootFallsBackToClassNameAndSkipsBaseProperties()
     {

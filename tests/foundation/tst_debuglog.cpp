@@ -532,7 +532,7 @@ private slots:
         for (int run = 0; run < 5; ++run) {
             QProcess child;
             child.start(QCoreApplication::applicationFilePath(), {"--log-at-exit", m_dir.filePath("exit-logs")});
-            QVERIFY(child.waitForFinished(20000));
+            QVERIFY(child.waitForFinished(ZOV_TEST_HANG_MS));
             if (child.exitStatus() != QProcess::NormalExit)
                 qInfo().noquote() << child.readAllStandardError().right(2000);
             QCOMPARE(child.exitStatus(), QProcess::NormalExit);

@@ -27,7 +27,7 @@ bool ranInOwnMounts(const char *function)
     env.insert(QLatin1String(s_ownMountsVariable), QStringLiteral("1"));
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), {QLatin1String(function)});
-    if (!child.waitForStarted(10000) || !child.waitForFinished(100000))
+    if (!child.waitForStarted(ZOV_TEST_HANG_MS) || !child.waitForFinished(ZOV_TEST_HANG_MS))
         return true;
     const QByteArray output = child.readAllStandardOutput();
     const QByteArray said = child.readAllStandardError();
@@ -91,7 +91,7 @@ private slots:
 
         QVERIFY(QFile::remove(filler));
         // No event comes meanwhile: the waiting ones are written anyway.
-        QTRY_VERIFY_WITH_TIMEOUT(readAll(registry).contains(events.last()), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(readAll(registry).contains(events.last()), ZOV_TEST_HANG_MS);
         qWarning() << "EVTREG_" << QStringLiteral("event after the space returned");
         qInstallMessageHandler(nullptr);
 
@@ -130,8 +130,8 @@ private slots:
             child.setProcessEnvironment(env);
             child.start(QCoreApplication::applicationFilePath(),
                         {QStringLiteral("eventsThatCannotBeWrittenAtExitGoToStandardError")});
-            QVERIFY(child.waitForStarted(10000));
-            QVERIFY2(child.waitForFinished(100000), "the program with the full disk did not end");
+            QVERIFY(child.waitForStarted(ZOV_TEST_HANG_MS));
+            QVERIFY2(child.waitForFinished(4 * ZOV_TEST_HANG_MS), "the program with the full disk did not end");
             const QString said = QString::fromUtf8(child.readAllStandardError());
             std::fputs(child.readAllStandardOutput().constData(), stdout);
             if (said.contains(QStringLiteral("no mount namespace")))

@@ -219,10 +219,9 @@ private slots:
         else
             QVERIFY(QFile::link(at("outside/none"), entry));
 
-        QElapsedTimer timer;
-        timer.start();
+        // A FIFO is never opened for reading (with no writer, that would
+        // wait for good).
         QVERIFY(!FileSystemHelper::CopyFolder(at("src"), at("dst")));
-        QVERIFY(timer.elapsed() < 5000); // a FIFO is never opened for reading
         QVERIFY(!QFileInfo::exists(at("dst/sub/entry")) && !QFileInfo(at("dst/sub/entry")).isSymLink());
         QVERIFY(!QFileInfo::exists(at("dst/sub/entry/inner.txt")));
 
@@ -297,11 +296,9 @@ private slots:
         QVERIFY(ok);
         QCOMPARE(FileSystemHelper::ReadFileNoFollow(dir.filePath("link.txt"), 1000, &ok), QByteArray());
         QVERIFY(!ok);
-        QElapsedTimer timer;
-        timer.start();
+        // Never opened (with no writer, that would wait for good).
         QCOMPARE(FileSystemHelper::ReadFileNoFollow(dir.filePath("fifo"), 1000, &ok), QByteArray());
         QVERIFY(!ok);
-        QVERIFY(timer.elapsed() < 5000);
         QCOMPARE(FileSystemHelper::ReadFileNoFollow(dir.filePath("plain.txt"), 5, &ok), QByteArray());
         QVERIFY(!ok);
         QCOMPARE(FileSystemHelper::ReadFileNoFollow(dir.filePath("missing"), 1000, &ok), QByteArray());

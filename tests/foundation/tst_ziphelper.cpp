@@ -80,7 +80,7 @@ bool runPython(const QString &script, const QStringList &arguments)
 {
     QProcess python;
     python.start(QStringLiteral(ZOV_TEST_PYTHON), QStringList{QStringLiteral("-c"), script} + arguments);
-    if (!python.waitForFinished(60000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
+    if (!python.waitForFinished(ZOV_TEST_HANG_MS) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
         qWarning() << python.readAllStandardError();
         return false;
     }
@@ -189,10 +189,7 @@ private slots:
         QVERIFY(writeStoredZip(archive, {{"data/file.txt", "from archive"}}));
         writeFile(path("over/data/file.txt"), "local");
 
-        QElapsedTimer timer;
-        timer.start();
         QVERIFY(ZipHelper::Unzip(archive, path("over"), false)); // keeps, never asks
-        QVERIFY(timer.elapsed() < 10000);
         QCOMPARE(readFile(path("over/data/file.txt")), QByteArray("local"));
 
         QVERIFY(ZipHelper::Unzip(archive, path("over"), true));
@@ -338,13 +335,11 @@ private slots:
 
     void systemReportToolThatHangsGivesEmptyText()
     {
+        // Left to run, it would answer "partial" after five seconds.
         CommandLineTools::SetTimeouts(1000, 200);
-        QElapsedTimer timer;
-        timer.start();
         const QString out = CommandLineTools::RunTool("sh", {"-c", "echo partial; sleep 5"});
         CommandLineTools::ResetTimeouts();
         QCOMPARE(out, QString());
-        QVERIFY(timer.elapsed() < 3000);
     }
 
     void zipToolThatHangsIsKilled()
@@ -355,13 +350,11 @@ private slots:
         QTemporaryDir dir;
         const QString fifo = dir.filePath("pipe.zip");
         QCOMPARE(QProcess::execute("mkfifo", {fifo}), 0);
+        // Left to run, unzip would wait for a writer for good.
         ZipHelper::SetTimeouts(1000, 300);
-        QElapsedTimer timer;
-        timer.start();
         const bool ok = ZipHelper::Unzip(fifo, dir.filePath("out"), true);
         ZipHelper::ResetTimeouts();
         QVERIFY(!ok);
-        QVERIFY(timer.elapsed() < 5000);
     }
 
     // A child asked for a short answer: no more than the bound is read from
@@ -383,11 +376,9 @@ private slots:
         QFETCH(bool, cut);
         ChildProgram::Options options;
         options.outputLimit = 4096;
+        // Ended by the bound (outputCut), not by the time-out.
         options.finishTimeoutMs = 20000;
-        QElapsedTimer timer;
-        timer.start();
         const ChildProgram::Result run = ChildProgram::Run("sh", {"-c", script}, options);
-        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
         QVERIFY(run.started);
         QVERIFY(run.standardOutput.size() <= 4096 && run.standardError.size() <= 4096);
         QCOMPARE(run.outputCut, cut);

@@ -22,7 +22,7 @@ target_compile_definitions(imaging_tarn_tests PRIVATE VELKFX_PATH="$<TARGET_FILE
                                                    TARNFX_PATH="$<TARGET_FILE:tarnfx>")
 add_dependencies(imaging_tarn_tests velkfx)
 add_test(NAME imaging_tarn_tests COMMAND imaging_tarn_tests)
-set_tests_properties(imaging_tarn_tests PROPERTIES LABELS "imaging;sanitize" TIMEOUT 120)
+set_tests_properties(imaging_tarn_tests PROPERTIES LABELS "imaging;sanitize")
 if(TARGET zov_sanitize_tests)
   add_dependencies(zov_sanitize_tests imaging_tarn_tests)
 endif()

@@ -175,7 +175,7 @@ if command -v desktop-file-validate >/dev/null; then
 fi
 # The program reports its own number, the one the update check compares and
 # the package's version begins with.
-reported="$(timeout 60 "$opt/zovlumo" --version)" || fail "zovlumo --version failed"
+reported="$(timeout 180 "$opt/zovlumo" --version)" || fail "zovlumo --version failed"
 [ "$reported" = "zovlumo $version" ] || fail "the program reports '$reported', not zovlumo $version (package $package_version)"
 readelf -d "$opt/zovlumo" | grep -q 'R.*PATH.*\[\$ORIGIN\]' || fail "the program's RUNPATH is not \$ORIGIN"
 bash "$here/test_binaries.sh" "$opt" "$hardening" || fail "the installed program and libraries are not built as they should be"
@@ -301,18 +301,19 @@ export HOME="$home" XDG_DATA_HOME="$home/.local/share" XDG_CONFIG_HOME="$home/.c
        QT_LOGGING_RULES="default.debug=true"
 station="$home/ZovLumo"
 
-# Waits until the command "$2..." succeeds (60 s at most); $1 is the
-# station's output, shown when it does not.
+# Waits until the command "$2..." succeeds (three minutes at most: only a
+# hang reaches that, never a busy machine); $1 is the station's output,
+# shown when it does not.
 wait_until() {
   local log="$1" i
   shift
-  for ((i = 0; i < 600; i++)); do
+  for ((i = 0; i < 1800; i++)); do
     "$@" && return 0
     kill -0 "$station_pid" 2>/dev/null || { cat "$log" >&2; fail "the station ended while waiting for: $*"; }
     sleep 0.1
   done
   cat "$log" >&2
-  fail "not within 60 s: $*"
+  fail "not within three minutes: $*"
 }
 has_line() { grep -qE "$2" "$1"; }
 stop_station() {

@@ -82,6 +82,9 @@ private:
         QDir(scratch(QStringLiteral("taken"))).removeRecursively();
         QVERIFY(QDir().mkpath(scratch(QStringLiteral("taken"))));
         SoftwareUpdateFlow::SetOpener(taker, {scratch(QStringLiteral("taken"))});
+        // It answers: the flow waits for that answer, however busy the
+        // machine (an earlier case may have left a short time-out).
+        SoftwareUpdateFlow::SetOpenerTimeout(ZOV_TEST_HANG_MS);
     }
 
     // Signs and announces the archive for the update folder as the release
@@ -117,7 +120,7 @@ private:
     {
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < 60000) {
+        while (clock.elapsed() < ZOV_TEST_HANG_MS) {
             const auto stage = flow->CurrentStage();
             if (stage == SoftwareUpdateFlow::Idle || stage == SoftwareUpdateFlow::Ready
                 || stage == SoftwareUpdateFlow::HandedOver)

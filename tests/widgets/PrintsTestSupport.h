@@ -76,7 +76,7 @@ public:
             m_records = records;
         }
         QSignalSpy spy(m_app->GetZovManager(), &IZovManager::printersQueried);
-        return spy.wait(5000) && spy.wait(5000);
+        return spy.wait(ZOV_TEST_HANG_MS) && spy.wait(ZOV_TEST_HANG_MS);
     }
 
 private:
@@ -103,7 +103,7 @@ inline QString writePicture(const QString &folder, const QString &name, const QI
     return image.save(path) ? path : QString();
 }
 
-inline bool waitLoaded(const QList<PhotoItem *> &items, int timeoutMs = 20000)
+inline bool waitLoaded(const QList<PhotoItem *> &items, int timeoutMs = ZOV_TEST_HANG_MS)
 {
     QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
@@ -127,7 +127,7 @@ inline QRadioButton *sizeButton(PrintsSettingTab *tab, ZovEnums::ZovMediaSize si
     return nullptr;
 }
 
-inline bool waitRunEnd(PrintsSettingTab *tab, int timeoutMs = 60000)
+inline bool waitRunEnd(PrintsSettingTab *tab, int timeoutMs = ZOV_TEST_HANG_MS)
 {
     QDeadlineTimer deadline(timeoutMs);
     while (tab->IsProcessing() && !deadline.hasExpired())

@@ -67,8 +67,8 @@ inline void quickenStation(LMApplication *app)
 }
 
 // Waits until cropper and print queue have had nothing to do for a while;
-// false when they were still busy after timeoutMs.
-inline bool waitRoadQuiet(LMApplication *app, qint64 timeoutMs)
+// false when they were still busy after timeoutMs (a hang).
+inline bool waitRoadQuiet(LMApplication *app, qint64 timeoutMs = ZOV_TEST_HANG_MS)
 {
     QElapsedTimer clock;
     clock.start();

@@ -4,11 +4,11 @@ add_executable(tst_widgets_borders ${CMAKE_CURRENT_LIST_DIR}/tst_widgets_borders
 set_target_properties(tst_widgets_borders PROPERTIES AUTOMOC ON)
 target_link_libraries(tst_widgets_borders PRIVATE zov_widgets Qt6::Test)
 add_test(NAME tst_widgets_borders COMMAND tst_widgets_borders)
-set_tests_properties(tst_widgets_borders PROPERTIES LABELS widgets TIMEOUT 60 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+set_tests_properties(tst_widgets_borders PROPERTIES LABELS widgets ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 
 add_executable(tst_widgets_borders_road ${CMAKE_CURRENT_LIST_DIR}/tst_widgets_borders_road.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StationTestSupport.h)
 set_target_properties(tst_widgets_borders_road PROPERTIES AUTOMOC ON)
 target_link_libraries(tst_widgets_borders_road PRIVATE zov_widgets zov_app zov_foundation zov_models Qt6::Test velkfx)
 add_test(NAME tst_widgets_borders_road COMMAND tst_widgets_borders_road)
-set_tests_properties(tst_widgets_borders_road PROPERTIES LABELS widgets TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+set_tests_properties(tst_widgets_borders_road PROPERTIES LABELS widgets ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

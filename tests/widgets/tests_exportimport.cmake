@@ -11,4 +11,7 @@ target_link_libraries(tst_widgets_exportimport PRIVATE zov_widgets Qt6::Test)
 target_compile_definitions(tst_widgets_exportimport PRIVATE ZOV_TEST_BIN_DIR="${CMAKE_BINARY_DIR}/bin"
   ZOV_TEST_PYTHON="${ZOV_TEST_PYTHON}")
 add_test(NAME tst_widgets_exportimport COMMAND tst_widgets_exportimport)
-set_tests_properties(tst_widgets_exportimport PROPERTIES LABELS widgets TIMEOUT 180 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+set_tests_properties(tst_widgets_exportimport PROPERTIES LABELS widgets ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+# The window's longest stall while the largest settings file is imported,
+# measured (a benchmark).
+zov_add_bench(bench_widgets_exportimport tst_widgets_exportimport)

@@ -10,5 +10,5 @@ target_link_libraries(tst_widgets_operator PRIVATE zov_widgets zov_app zov_found
   zov_net_testsupport Qt6::Test velkfx)
 target_compile_definitions(tst_widgets_operator PRIVATE ZOV_TEST_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
 add_test(NAME tst_widgets_operator COMMAND tst_widgets_operator)
-set_tests_properties(tst_widgets_operator PROPERTIES LABELS widgets TIMEOUT 180
+set_tests_properties(tst_widgets_operator PROPERTIES LABELS widgets
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;no_proxy=127.0.0.1,localhost;NO_PROXY=127.0.0.1,localhost")

@@ -10,5 +10,7 @@ foreach(_t tst_widgets_prints tst_widgets_prints_road)
   target_include_directories(${_t} PRIVATE ${_prints_test_dir})
   target_link_libraries(${_t} PRIVATE zov_widgets zov_app zov_foundation zov_models zov_resources Qt6::Test velkfx)
   add_test(NAME ${_t} COMMAND ${_t})
-  set_tests_properties(${_t} PROPERTIES LABELS widgets TIMEOUT 180 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  set_tests_properties(${_t} PROPERTIES LABELS widgets ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endforeach()
+# The window's longest stall while big photos load, measured (a benchmark).
+zov_add_bench(bench_widgets_prints tst_widgets_prints)

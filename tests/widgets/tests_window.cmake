@@ -4,7 +4,7 @@ add_executable(tst_widgets_window ${CMAKE_CURRENT_LIST_DIR}/tst_widgets_window.c
 set_target_properties(tst_widgets_window PROPERTIES AUTOMOC ON)
 target_link_libraries(tst_widgets_window PRIVATE zov_widgets zov_resources Qt6::Test)
 add_test(NAME tst_widgets_window COMMAND tst_widgets_window)
-set_tests_properties(tst_widgets_window PROPERTIES LABELS widgets TIMEOUT 60 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+set_tests_properties(tst_widgets_window PROPERTIES LABELS widgets ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 
 # The operator's windows at their real sizes: every tab title in every
 # shipped language, readable printer rows, many printers, long photo names,
@@ -16,7 +16,7 @@ target_include_directories(tst_widgets_fit PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(tst_widgets_fit PRIVATE zov_widgets zov_app zov_foundation zov_models zov_resources Qt6::Test velkfx)
 add_dependencies(tst_widgets_fit zov_translations)
 add_test(NAME tst_widgets_fit COMMAND tst_widgets_fit)
-set_tests_properties(tst_widgets_fit PROPERTIES LABELS widgets TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+set_tests_properties(tst_widgets_fit PROPERTIES LABELS widgets ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 
 # What the operator reads, in every shipped language: printer states in the
 # rows and details, the file dialogs' filters and headers, the first-start
@@ -27,7 +27,7 @@ target_include_directories(tst_widgets_words PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(tst_widgets_words PRIVATE zov_widgets zov_app zov_foundation zov_models zov_resources Qt6::Test velkfx)
 add_dependencies(tst_widgets_words zov_translations)
 add_test(NAME tst_widgets_words COMMAND tst_widgets_words)
-set_tests_properties(tst_widgets_words PROPERTIES LABELS widgets TIMEOUT 240 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+set_tests_properties(tst_widgets_words PROPERTIES LABELS widgets ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 
 # Everything the renderer draws, checked as it is drawn: every text whole
 # (or shortened with its tooltip), nothing pushed out or squeezed, windows of
@@ -47,7 +47,7 @@ foreach(_line ${_fit_languages})
   string(REGEX MATCH "^[a-z][a-z]_[A-Z][A-Z]" _fit_language "${_line}")
   if(_fit_language)
     add_test(NAME tst_widgets_fit_windows_${_fit_language} COMMAND tst_widgets_fit_windows)
-    set_tests_properties(tst_widgets_fit_windows_${_fit_language} PROPERTIES LABELS widgets TIMEOUT 300
+    set_tests_properties(tst_widgets_fit_windows_${_fit_language} PROPERTIES LABELS widgets
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZOVLUMO_FIT_LANGUAGE=${_fit_language}")
   endif()
 endforeach()

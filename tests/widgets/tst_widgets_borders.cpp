@@ -651,7 +651,7 @@ private slots:
 
         EditBorderDialog dialog(gold, m_size, repo());
         dialog.show();
-        QTRY_VERIFY(dialog.HorizontalScene()->IsInitialized() && dialog.VerticalScene()->IsInitialized());
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.HorizontalScene()->IsInitialized() && dialog.VerticalScene()->IsInitialized(), ZOV_TEST_HANG_MS);
         dialog.findChild<QLineEdit *>(QStringLiteral("nameEdit"))->setText(QStringLiteral("Silver"));
         button(&dialog, "confirmButton")->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));

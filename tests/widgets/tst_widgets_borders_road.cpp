@@ -88,8 +88,7 @@ private slots:
         QVERIFY(m_app->GetRepository()->SaveSettings(s));
         QVERIFY(m_app->StartBaseServices());
         quickenStation(m_app);
-        QTRY_VERIFY_WITH_TIMEOUT(m_app->GetFileSystemWatcher()->IsWatched(QDir(m_app->DefaultLMDirectory()).filePath(QStringLiteral("4x6"))),
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->GetFileSystemWatcher()->IsWatched(QDir(m_app->DefaultLMDirectory()).filePath(QStringLiteral("4x6"))), ZOV_TEST_HANG_MS);
         QMessageBoxHelper::SetResponder(QMessageBoxHelper::Recorder(&m_alerts));
     }
 
@@ -134,8 +133,8 @@ private slots:
         QCOMPARE(m_app->GetRepository()->GetEnabledStandardBorder(ZovEnums::CSP_6x4)->Name(), QStringLiteral("Gold"));
 
         QVERIFY(writePhoto(QDir(m_app->DefaultLMDirectory()).filePath(QStringLiteral("4x6/photo.jpg"))));
-        QTRY_COMPARE_WITH_TIMEOUT(zovemu_page_count(m_printer), 1, 30000);
-        QVERIFY(waitRoadQuiet(m_app, 10000));
+        QTRY_COMPARE_WITH_TIMEOUT(zovemu_page_count(m_printer), 1, ZOV_TEST_HANG_MS);
+        QVERIFY(waitRoadQuiet(m_app));
 
         zovemu_page info;
         QCOMPARE(zovemu_page_get(m_printer, 0, &info), 0);

@@ -69,7 +69,7 @@ private:
         auto *combo = tab->findChild<QComboBox *>(QStringLiteral("correctionTypeComboBox"));
         combo->setCurrentIndex(combo->findData(int(type)));
     }
-    static bool waitPreview(ColorSettingTab *tab, int timeoutMs = 30000)
+    static bool waitPreview(ColorSettingTab *tab, int timeoutMs = ZOV_TEST_HANG_MS)
     {
         QElapsedTimer clock;
         clock.start();
@@ -377,17 +377,15 @@ private slots:
         // the old preview stays until the run lets go.
         QSignalSpy finished(tab.get(), &ColorSettingTab::previewFinished);
         PrinterMutex::Get()->lock();
-        QElapsedTimer clock;
-        clock.start();
+        // (Waiting here for the printer, held by this thread, would never end.)
         dragAndRelease(slider(tab.get(), "redSlider")->Slider(), 80);
-        QVERIFY(clock.elapsed() < 1000);
-        QTest::qWait(600);
+        QTest::qWait(600); // nothing comes while the run holds the printer
         QVERIFY(tab->IsPreviewRunning());
         QCOMPARE(finished.count(), 0);
         QCOMPARE(tab->PreviewImage(), first);
         PrinterMutex::Get()->unlock();
 
-        QVERIFY(finished.wait(30000));
+        QVERIFY(finished.wait(ZOV_TEST_HANG_MS));
         QCOMPARE(finished.first().first().toBool(), true);
         const QImage redder = tab->PreviewImage();
         QVERIFY2(meanChannel(redder, 0) > redBefore + 20,
@@ -408,7 +406,7 @@ private slots:
         }
         PrinterMutex::Get()->unlock();
         // The abandoned job stops waiting and leaves nothing behind.
-        QTRY_COMPARE_WITH_TIMEOUT(QThreadPool::globalInstance()->activeThreadCount(), 0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(QThreadPool::globalInstance()->activeThreadCount(), 0, ZOV_TEST_HANG_MS);
         QCOMPARE(QDir(TempFolder::Path()).entryList(QDir::Files), QStringList());
     }
 };

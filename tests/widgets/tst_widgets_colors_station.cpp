@@ -75,10 +75,10 @@ private:
             return QImage();
         QElapsedTimer clock;
         clock.start();
-        while (zovemu_page_count(m_vt15) < 1 && clock.elapsed() < 30000)
+        while (zovemu_page_count(m_vt15) < 1 && clock.elapsed() < ZOV_TEST_HANG_MS)
             QTest::qWait(50);
         // The page is complete once the road is quiet again.
-        waitRoadQuiet(m_app, 40000 - clock.elapsed());
+        waitRoadQuiet(m_app);
         if (zovemu_page_count(m_vt15) != 1)
             return QImage();
         return readPage(m_vt15, 0, QDir(m_scratch.path()).filePath(name + QStringLiteral(".ppm")));
@@ -105,7 +105,7 @@ private slots:
 
         QVERIFY(m_app->StartBaseServices());
         quickenStation(m_app);
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(sizeFolder()).isDir(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(sizeFolder()).isDir(), ZOV_TEST_HANG_MS);
     }
 
     void colourChangedInTheTabReachesTheNextPage()
@@ -129,7 +129,7 @@ private slots:
             QCOMPARE(messages.texts(), QStringList{QStringLiteral("Settings saved")});
         }
         QCOMPARE(settings()->RGB().r, 60.0);
-        QTRY_VERIFY_WITH_TIMEOUT(!colors->IsPreviewRunning(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!colors->IsPreviewRunning(), ZOV_TEST_HANG_MS);
         tab.reset();
 
         const QImage after = printGreyPhoto(QStringLiteral("after"));

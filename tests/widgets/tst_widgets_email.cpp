@@ -238,7 +238,7 @@ private slots:
         button->click();
         QVERIFY(tab->IsTestMailRunning());
         QVERIFY(!button->isEnabled());
-        QVERIFY(finished.wait(20000));
+        QVERIFY(finished.wait(ZOV_TEST_HANG_MS));
         QCOMPARE(finished.first().first().toBool(), true);
         QVERIFY(button->isEnabled());
         QCOMPARE(messages.texts(), QStringList{QStringLiteral("Test email sent successfully")});
@@ -269,10 +269,11 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         tab->findChild<QPushButton *>(QStringLiteral("testEmailButton"))->click();
-        QVERIFY(clock.elapsed() < 500);
+        // The click returned while the mail still waits for the server.
+        QCOMPARE(finished.count(), 0);
         // A second click while it runs starts nothing more.
         tab->findChild<QPushButton *>(QStringLiteral("testEmailButton"))->click();
-        QVERIFY(finished.wait(30000));
+        QVERIFY(finished.wait(ZOV_TEST_HANG_MS));
         QCOMPARE(finished.count(), 1);
         QCOMPARE(finished.first().first().toBool(), false);
         // The silent server made every step wait its time-out, while the

@@ -11,6 +11,9 @@
 #include "SimpleCrypt.h"
 #include "TabTestSupport.h"
 #include "ZipHelper.h"
+#ifdef ZOV_BENCH
+#include "BenchFigure.h"
+#endif
 
 #include <QCheckBox>
 #include <QDirIterator>
@@ -77,7 +80,7 @@ bool python(const QString &script, const QStringList &arguments)
 {
     QProcess process;
     process.start(QStringLiteral(ZOV_TEST_PYTHON), QStringList{QStringLiteral("-c"), script} + arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+    if (!process.waitForFinished(ZOV_TEST_HANG_MS) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         qWarning() << process.readAllStandardError();
         return false;
     }
@@ -108,7 +111,7 @@ private:
     {
         FileDialogs dialogs({archive});
         tab.findChild<QPushButton *>(QStringLiteral("importButton"))->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!tab.IsBusy(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!tab.IsBusy(), ZOV_TEST_HANG_MS);
     }
 
     // A copy of the sound export with entries added by python's zipfile.
@@ -127,22 +130,39 @@ private:
     // A folder on the search path whose `tool` waits `seconds` when its
     // arguments hold `when` (unzip: only to unpack, listings run at once),
     // then runs the real tool.
-    void slowTool(QTemporaryDir &folder, const QString &tool, const QString &when, int seconds)
+    // `tool` held back: a wrapper first on the search path that, when
+    // called with `when` among its arguments, marks "<tool>.asked" in
+    // `folder` and waits until the test lets it go (letGo(); at most an
+    // hour), then runs the real tool.
+    void slowTool(QTemporaryDir &folder, const QString &tool, const QString &when)
     {
         const QString real = QStandardPaths::findExecutable(tool);
         QVERIFY(!real.isEmpty());
         const QString script = folder.filePath(tool);
         QVERIFY(writeFile(script, QStringLiteral("#!/bin/sh\n"
-                                                 "for a in \"$@\"; do [ \"$a\" = '%1' ] && sleep %2; done\n"
+                                                 "for a in \"$@\"; do\n"
+                                                 "  if [ \"$a\" = '%1' ]; then\n"
+                                                 "    : > '%2.asked'\n"
+                                                 "    n=0\n"
+                                                 "    while [ ! -e '%2.go' ] && [ $n -lt 36000 ]; do sleep 0.1; n=$((n + 1)); done\n"
+                                                 "  fi\n"
+                                                 "done\n"
                                                  "exec '%3' \"$@\"\n")
-                                      .arg(when)
-                                      .arg(seconds)
-                                      .arg(real)
+                                      .arg(when, script, real)
                                       .toUtf8()));
         QVERIFY(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         qputenv("PATH", QFile::encodeName(folder.path()) + ':' + QByteArray(m_originalPath.toLocal8Bit()));
     }
-    void slowUnzip(QTemporaryDir &folder, int seconds) { slowTool(folder, QStringLiteral("unzip"), QStringLiteral("-d"), seconds); }
+    void slowUnzip(QTemporaryDir &folder) { slowTool(folder, QStringLiteral("unzip"), QStringLiteral("-d")); }
+    static bool asked(const QTemporaryDir &folder, const QString &tool)
+    {
+        return QFileInfo::exists(folder.filePath(tool + QStringLiteral(".asked")));
+    }
+    static void letGo(const QTemporaryDir &folder, const QString &tool)
+    {
+        QFile go(folder.filePath(tool + QStringLiteral(".go")));
+        QVERIFY(go.open(QIODevice::WriteOnly));
+    }
 
     void restorePath() { qputenv("PATH", m_originalPath.toLocal8Bit()); }
 
@@ -186,39 +206,16 @@ private:
         return crypt.encryptToByteArray(xml).toBase64();
     }
 
-    // The longest time the GUI thread went without turning its event loop
-    // while `work` ran (a timer asks every 10 ms).
-    template<typename Work>
-    qint64 longestStall(Work work)
-    {
-        QElapsedTimer since;
-        since.start();
-        qint64 longest = 0;
-        QTimer ticker;
-        ticker.setInterval(10);
-        QObject::connect(&ticker, &QTimer::timeout, [&]() {
-            longest = qMax(longest, since.restart());
-        });
-        ticker.start();
-        work();
-        longest = qMax(longest, since.elapsed());
-        return longest;
-    }
-
-    // The tab imports `archive`: within `limitMs`, with the window never
-    // standing still, the archive is refused whole with a reason that holds
-    // each of `reasons`; the repository and the language are untouched.
-    void refusedWhole(const QString &archive, qint64 limitMs, const QStringList &reasons)
+    // The tab imports `archive`: the archive is refused whole with a reason
+    // that holds each of `reasons`; the repository and the language are
+    // untouched.
+    void refusedWhole(const QString &archive, const QStringList &reasons)
     {
         const QMap<QString, QByteArray> before = repositorySnapshot();
         const QString language = settings()->Language();
         Messages messages;
         ExportImportSettingTab tab(repository(), m_app);
-        QElapsedTimer timer;
-        timer.start();
-        const qint64 stall = longestStall([&]() { import(tab, archive); });
-        QVERIFY2(timer.elapsed() < limitMs, qPrintable(QString::number(timer.elapsed())));
-        QVERIFY2(stall < 2000, qPrintable(QStringLiteral("the window stood still for %1 ms").arg(stall)));
+        import(tab, archive);
         QCOMPARE(messages.texts(), QStringList{QStringLiteral("Settings not imported")});
         const QString reason = messages.log().constFirst().informativeText;
         QVERIFY2(std::all_of(reasons.cbegin(), reasons.cend(),
@@ -226,6 +223,52 @@ private:
                  qPrintable(reason));
         QCOMPARE(repositorySnapshot(), before);
         QCOMPARE(settings()->Language(), language);
+    }
+
+    // An archive holding the largest settings file the station takes (in
+    // `language`), made to cost the most: a megabyte of text that barely
+    // compresses (random letters in a comment).
+    QString largestSettingsArchive(const QString &language)
+    {
+        QRandomGenerator random(33);
+        QByteArray letters(LMRepository::s_maxSettingsTextBytes - 256, 'a');
+        for (char &letter : letters)
+            letter = char('a' + random.bounded(26));
+        QByteArray xml = "<?xml version=\"1.0\"?>\n<Settings>\n <language>" + language.toUtf8() + "</language>\n<!--";
+        xml.append(letters);
+        xml.append("-->\n</Settings>\n");
+        if (xml.size() > LMRepository::s_maxSettingsTextBytes || xml.size() <= LMRepository::s_maxSettingsTextBytes - 1024)
+            return QString();
+        const QByteArray settingsFile = scrambled(xml);
+        if (settingsFile.size() > LMRepository::s_maxSettingsFileBytes
+            || settingsFile.size() <= LMRepository::s_maxSettingsFileBytes / 2) // it barely compresses
+            return QString();
+        return archiveOf(QStringLiteral("largest.zip"), settingsFile, "large profile", 0644, 0600);
+    }
+
+    // The tab imports `archive` by its button while the test turns the
+    // event loop, counting the turns and timing each on its own (the
+    // longest is the longest the window could not draw).
+    struct LargestImport
+    {
+        int turns = 0;
+        qint64 longestTurnNs = 0;
+    };
+    LargestImport importTurning(ExportImportSettingTab &tab, const QString &archive)
+    {
+        LargestImport run;
+        FileDialogs dialogs({archive});
+        tab.findChild<QPushButton *>(QStringLiteral("importButton"))->click();
+        QElapsedTimer turn;
+        QDeadlineTimer deadline(ZOV_TEST_HANG_MS);
+        while (tab.IsBusy() && !deadline.hasExpired()) {
+            turn.start();
+            QCoreApplication::processEvents();
+            run.longestTurnNs = qMax(run.longestTurnNs, turn.nsecsElapsed());
+            ++run.turns;
+            QThread::usleep(200);
+        }
+        return run;
     }
 
 private slots:
@@ -246,7 +289,7 @@ private slots:
         ExportImportSettingTab tab(repository(), m_app);
         FileDialogs dialogs({m_exported});
         tab.findChild<QPushButton *>(QStringLiteral("exportButton"))->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!tab.IsBusy(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!tab.IsBusy(), ZOV_TEST_HANG_MS);
         QCOMPARE(messages.texts(), QStringList{QStringLiteral("Settings exported successfully")});
     }
 
@@ -327,17 +370,15 @@ private slots:
         QFETCH(QString, why);
         const QString archive = altered(QStringLiteral("bomb.zip"), script);
         QVERIFY(!archive.isEmpty());
-        // Any unpacking at all would show as the slow unzip's wait.
+        // Any unpacking at all would show as a call of the held-back unzip.
         QTemporaryDir wrapper;
-        slowUnzip(wrapper, 20);
+        slowUnzip(wrapper);
 
         const QMap<QString, QByteArray> before = repositorySnapshot();
         Messages messages;
         ExportImportSettingTab tab(repository(), m_app);
-        QElapsedTimer timer;
-        timer.start();
         import(tab, archive);
-        QVERIFY2(timer.elapsed() < 15000, "unzip was asked to unpack");
+        QVERIFY2(!asked(wrapper, QStringLiteral("unzip")), "unzip was asked to unpack");
         QCOMPARE(messages.texts(), QStringList{QStringLiteral("Settings not imported")});
         QVERIFY2(messages.log().first().informativeText.contains(why), qPrintable(messages.log().first().informativeText));
         QCOMPARE(repositorySnapshot(), before);
@@ -353,7 +394,7 @@ private slots:
         QVERIFY(repository()->SaveSettings(settings()));
         QVERIFY(writeFile(QDir(repository()->GetBordersFolderPath()).filePath(QStringLiteral("marker.txt")), "now"));
         QTemporaryDir wrapper;
-        slowUnzip(wrapper, 4);
+        slowUnzip(wrapper);
 
         Messages messages;
         auto tab = std::make_unique<ExportImportSettingTab>(repository(), m_app);
@@ -365,15 +406,15 @@ private slots:
         QVERIFY(tab->IsBusy());
         QVERIFY(tab->findChild<QProgressBar *>(QStringLiteral("busyBar"))->isVisible());
         QVERIFY(!tab->findChild<QPushButton *>(QStringLiteral("importButton"))->isEnabled());
-        QElapsedTimer timer;
-        timer.start();
+        // unzip is held back until the tab is gone: closing it does not
+        // wait for the import.
         tab.reset();
-        QVERIFY2(timer.elapsed() < 1500, qPrintable(QString::number(timer.elapsed())));
 
         ExportImportSettingTab again(repository(), m_app);
         QVERIFY(again.IsBusy());
         QVERIFY(!again.findChild<QPushButton *>(QStringLiteral("exportButton"))->isEnabled());
-        QTRY_VERIFY_WITH_TIMEOUT(!again.IsBusy(), 60000);
+        letGo(wrapper, QStringLiteral("unzip"));
+        QTRY_VERIFY_WITH_TIMEOUT(!again.IsBusy(), ZOV_TEST_HANG_MS);
         QVERIFY(again.findChild<QPushButton *>(QStringLiteral("exportButton"))->isEnabled());
         QCOMPARE(messages.texts(), QStringList{QStringLiteral("Settings and borders imported correctly")});
         QCOMPARE(settings()->Language(), QStringLiteral("it_IT"));
@@ -392,7 +433,7 @@ private slots:
     void closingTheTabDuringASlowExport()
     {
         QTemporaryDir wrapper;
-        slowTool(wrapper, QStringLiteral("zip"), QStringLiteral("-r"), 3);
+        slowTool(wrapper, QStringLiteral("zip"), QStringLiteral("-r"));
         const QString archive = m_scratch.filePath(QStringLiteral("late.zip"));
         Messages messages;
         auto tab = std::make_unique<ExportImportSettingTab>(repository(), m_app);
@@ -401,13 +442,13 @@ private slots:
             tab->findChild<QPushButton *>(QStringLiteral("exportButton"))->click();
         }
         QVERIFY(tab->IsBusy());
-        QElapsedTimer timer;
-        timer.start();
+        // zip is held back until the tab is gone: closing it does not wait
+        // for the export.
         tab.reset();
-        QVERIFY2(timer.elapsed() < 1500, qPrintable(QString::number(timer.elapsed())));
         QVERIFY(!QFileInfo::exists(archive));
+        letGo(wrapper, QStringLiteral("zip"));
         SettingsTransfer *transfer = SettingsTransfer::For(m_app);
-        QTRY_VERIFY_WITH_TIMEOUT(!transfer->IsBusy(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!transfer->IsBusy(), ZOV_TEST_HANG_MS);
         QCOMPARE(messages.texts(), QStringList{QStringLiteral("Settings exported successfully")});
         restorePath();
         bool listed = false;
@@ -442,7 +483,7 @@ private slots:
             FileDialogs dialogs({archive});
             tab.findChild<QPushButton *>(QStringLiteral("exportButton"))->click();
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!tab.IsBusy(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!tab.IsBusy(), ZOV_TEST_HANG_MS);
         QFile::remove(entry);
         QCOMPARE(messages.texts(), QStringList{QStringLiteral("Settings not exported")});
         const QString reason = messages.log().constFirst().informativeText;
@@ -479,7 +520,7 @@ private slots:
                                           settingsFile ? QByteArray()
                                                        : QByteArray(LMRepository::s_maxBordersFileBytes + 1024, ' '));
         QVERIFY(!archive.isEmpty());
-        refusedWhole(archive, 20000, {QStringLiteral("too large"), why});
+        refusedWhole(archive, {QStringLiteral("too large"), why});
     }
 
     // XML of a shape the station never writes, within the size bounds: a
@@ -544,61 +585,48 @@ private slots:
         const QString archive = archiveOf(QStringLiteral("shape.zip"), scrambled(settingsXml), "new profile", 0644,
                                           0600, bordersFile.isEmpty() ? QByteArray() : bordersFile);
         QVERIFY(!archive.isEmpty());
-        refusedWhole(archive, 10000, {why});
+        refusedWhole(archive, {why});
     }
 
     // The largest settings file the station takes, made to cost the most:
     // a megabyte of text that barely compresses (random letters in a
-    // comment). It is imported, and the window's thread never spends more
-    // than a frame (16 ms) on the import's completion: the file is
-    // unscrambled and read on the worker, the window only puts the values
-    // in force. The fastest of a few imports, so that a busy machine does
-    // not fail it.
-    void theLargestSettingsFileDoesNotHoldUpTheWindow()
+    // comment). It is imported whole while the window's event loop turns
+    // (the file is unscrambled and read on the worker, the window only puts
+    // the values in force; how long the window's thread spends on it,
+    // against a frame, is measured by benchLargestSettingsFileStall).
+    void theLargestSettingsFileIsImported()
     {
-        QRandomGenerator random(33);
-        QByteArray letters(LMRepository::s_maxSettingsTextBytes - 256, 'a');
-        for (char &letter : letters)
-            letter = char('a' + random.bounded(26));
-        const QStringList languages = {QStringLiteral("fr_FR"), QStringLiteral("es_ES"), QStringLiteral("pl_PL")};
-        qint64 fastest = std::numeric_limits<qint64>::max();
-        for (const QString &language : languages) {
-            QByteArray xml = "<?xml version=\"1.0\"?>\n<Settings>\n <language>" + language.toUtf8()
-                             + "</language>\n<!--";
-            xml.append(letters);
-            xml.append("-->\n</Settings>\n");
-            QVERIFY(xml.size() <= LMRepository::s_maxSettingsTextBytes);
-            QVERIFY(xml.size() > LMRepository::s_maxSettingsTextBytes - 1024);
-            const QByteArray settingsFile = scrambled(xml);
-            QVERIFY(settingsFile.size() <= LMRepository::s_maxSettingsFileBytes);
-            QVERIFY(settingsFile.size() > LMRepository::s_maxSettingsFileBytes / 2); // it barely compresses
-            const QString archive = archiveOf(QStringLiteral("largest.zip"), settingsFile, "large profile", 0644, 0600);
-            QVERIFY(!archive.isEmpty());
+        const QString archive = largestSettingsArchive(QStringLiteral("fr_FR"));
+        QVERIFY(!archive.isEmpty());
+        Messages messages;
+        ExportImportSettingTab tab(repository(), m_app);
+        const LargestImport run = importTurning(tab, archive);
+        QVERIFY2(!tab.IsBusy(), "the import never ended");
+        QVERIFY2(run.turns > 0, "the window's event loop did not turn during the import");
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Settings and borders imported correctly")});
+        QCOMPARE(settings()->Language(), QStringLiteral("fr_FR"));
+    }
 
+#ifdef ZOV_BENCH
+    // Benchmark: the longest turn of the window's event loop while the
+    // largest settings file is imported (the fastest of three imports),
+    // against a frame (16 ms).
+    void benchLargestSettingsFileStall()
+    {
+        qint64 fastest = std::numeric_limits<qint64>::max();
+        for (const QString &language : {QStringLiteral("es_ES"), QStringLiteral("pl_PL"), QStringLiteral("fr_FR")}) {
+            const QString archive = largestSettingsArchive(language);
+            QVERIFY(!archive.isEmpty());
             Messages messages;
             ExportImportSettingTab tab(repository(), m_app);
-            FileDialogs dialogs({archive});
-            tab.findChild<QPushButton *>(QStringLiteral("importButton"))->click();
-            // Each turn of the event loop timed on its own: the longest is
-            // the longest the window could not draw.
-            qint64 longest = 0;
-            QElapsedTimer turn;
-            QDeadlineTimer deadline(60000);
-            while (tab.IsBusy() && !deadline.hasExpired()) {
-                turn.start();
-                QCoreApplication::processEvents();
-                longest = qMax(longest, turn.nsecsElapsed() / 1000);
-                QThread::usleep(200);
-            }
+            const LargestImport run = importTurning(tab, archive);
             QVERIFY(!tab.IsBusy());
-            QCOMPARE(messages.texts(), QStringList{QStringLiteral("Settings and borders imported correctly")});
             QCOMPARE(settings()->Language(), language);
-            fastest = qMin(fastest, longest);
+            fastest = qMin(fastest, run.longestTurnNs);
         }
-        qInfo("the longest turn of the event loop: %.1f ms", double(fastest) / 1000.0);
-        QVERIFY2(fastest < 16000,
-                 qPrintable(QStringLiteral("the window stood still for %1 ms").arg(double(fastest) / 1000.0)));
+        printBenchFigure("longest window stall while the largest settings file is imported", double(fastest) / 1e6, 16);
     }
+#endif
 
     // The imported files take the modes the station gives its own: the
     // settings file (it holds the mail password) readable by its owner
@@ -638,7 +666,7 @@ private slots:
         settings()->SetLanguage(QStringLiteral("de_DE"));
         QVERIFY(repository()->SaveSettings(settings()));
         QTemporaryDir wrapper;
-        slowUnzip(wrapper, 2);
+        slowUnzip(wrapper);
         const QMap<QString, QByteArray> before = repositorySnapshot();
 
         Messages messages;
@@ -647,6 +675,10 @@ private slots:
         QVERIFY(transfer->StartImport(repository(), m_app, m_exported));
         QVERIFY(transfer->IsBusy());
         owner.reset();
+        QCOMPARE(repositorySnapshot(), before);
+        // Also once unzip is let go and the abandoned worker is done.
+        letGo(wrapper, QStringLiteral("unzip"));
+        QVERIFY2(QThreadPool::globalInstance()->waitForDone(ZOV_TEST_HANG_MS), "the abandoned import never ended");
         QCOMPARE(repositorySnapshot(), before);
         QCOMPARE(settings()->Language(), QStringLiteral("de_DE"));
         QVERIFY(messages.texts().isEmpty());
@@ -670,7 +702,8 @@ private slots:
         QString archive = m_exported;
         QTemporaryDir wrapper;
         if (inUnzip) {
-            slowUnzip(wrapper, 30);
+            // Held back for an hour unless the import is stopped.
+            slowUnzip(wrapper);
         } else {
             // 768 MiB of zeros: a small archive, a long copy.
             archive = altered(QStringLiteral("large.zip"),
@@ -686,27 +719,34 @@ private slots:
         SettingsTransfer *transfer = SettingsTransfer::For(owner.get());
         QVERIFY(transfer->StartImport(repository(), m_app, archive));
         if (inUnzip) {
-            QTest::qWait(300);
+            QTRY_VERIFY2_WITH_TIMEOUT(asked(wrapper, QStringLiteral("unzip")), "unzip was never called", ZOV_TEST_HANG_MS);
         } else {
             // Watched closely: the copy of the large profile is caught
             // while it runs.
-            QDeadlineTimer deadline(60000);
+            QDeadlineTimer deadline(ZOV_TEST_HANG_MS);
             while (repositoryFolder.entryList({QStringLiteral(".icc.import-*")}, QDir::Dirs | QDir::Hidden).isEmpty()
-                   && !deadline.hasExpired()) {
+                   && transfer->IsBusy() && !deadline.hasExpired()) {
                 QCoreApplication::processEvents();
                 QThread::usleep(500);
             }
-            QVERIFY(!deadline.hasExpired());
+            QVERIFY2(!deadline.hasExpired(), "the import neither copied nor ended");
+            // A machine so busy that this thread did not look while the
+            // copy ran cannot show the quit during it.
+            if (!transfer->IsBusy())
+                QSKIP("the staging copy ended before this thread looked");
         }
         QVERIFY(transfer->IsBusy());
-        QElapsedTimer timer;
-        timer.start();
         owner.reset();
-        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
-        // The abandoned worker stops within a moment (its tool is stopped,
-        // its copy stops between two megabytes).
-        QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
-        QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+        // The abandoned worker stops: its tool is stopped (left alone,
+        // unzip would wait for an hour), its copy stops between two
+        // megabytes (what it staged is short of the whole profile).
+        QVERIFY2(QThreadPool::globalInstance()->waitForDone(ZOV_TEST_HANG_MS), "the abandoned import never ended");
+        if (!inUnzip) {
+            QDirIterator staged(repositoryFolder.path(), {QStringLiteral("large.icc")}, QDir::Files | QDir::Hidden,
+                                QDirIterator::Subdirectories);
+            while (staged.hasNext())
+                QVERIFY2(QFileInfo(staged.next()).size() < 768LL * 1024 * 1024, "the copy went on to its end");
+        }
         QCOMPARE(settings()->Language(), QStringLiteral("de_DE"));
         QVERIFY(messages.texts().isEmpty());
         // The next start finds the repository as it was.

@@ -555,7 +555,7 @@ private slots:
         dialog.show();
         auto *tab = qobject_cast<PrintsSettingTab *>(dialog.Tab(SettingTabFactory::Prints));
         QVERIFY(tab);
-        QTRY_COMPARE_WITH_TIMEOUT(tab->Previews().size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(tab->Previews().size(), 1, ZOV_TEST_HANG_MS);
         QVERIFY(prints_test::waitLoaded(tab->PhotoItems()));
         settle();
         PhotoItemPreview *tile = tab->Previews().constFirst();

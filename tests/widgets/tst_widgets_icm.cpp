@@ -88,7 +88,7 @@ private:
         auto tab = std::make_unique<IcmSettingTab>(repository());
         QSignalSpy loaded(tab.get(), &IcmSettingTab::profileInfoLoaded);
         if (tab->IsBusy())
-            loaded.wait(30000);
+            loaded.wait(ZOV_TEST_HANG_MS);
         return tab;
     }
 
@@ -251,7 +251,7 @@ private slots:
         r.addButton->click();
         QVERIFY(tab->IsBusy());
         QVERIFY(!r.addButton->isEnabled());
-        QVERIFY(finished.wait(30000));
+        QVERIFY(finished.wait(ZOV_TEST_HANG_MS));
         QCOMPARE(finished.first().first().toBool(), added);
         QVERIFY(r.addButton->isEnabled());
 

@@ -19,7 +19,6 @@
 #include "TabTestSupport.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QImageReader>
 #include <QMessageBox>
 #include <QMutex>
@@ -32,6 +31,8 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <QtTest>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -185,7 +186,7 @@ private slots:
         // Once clicked into (focused), the wheel is the input's again.
         QApplication::setActiveWindow(tab.get());
         input->setFocus(Qt::MouseFocusReason);
-        QTRY_VERIFY(input->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(input->hasFocus(), ZOV_TEST_HANG_MS);
         turnWheel(input, -120);
         QVERIFY(value() != before);
     }
@@ -249,7 +250,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto *tab = qobject_cast<PrintsSettingTab *>(dialog.Tab(SettingTabFactory::Prints));
         QVERIFY(tab);
-        QTRY_COMPARE_WITH_TIMEOUT(tab->PhotoItems().size(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(tab->PhotoItems().size(), 2, ZOV_TEST_HANG_MS);
         QVERIFY(prints_test::waitLoaded(tab->PhotoItems()));
         QRadioButton *size = prints_test::sizeButton(tab, E::CSP_6x8);
         QVERIFY(size);
@@ -287,8 +288,8 @@ private slots:
 
         QTest::keyClick(&dialog, Qt::Key_Escape);
         // The dialog stayed while the run was under way.
-        QTRY_VERIFY_WITH_TIMEOUT(!tab->IsProcessing(), 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!tab->IsProcessing(), ZOV_TEST_HANG_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), ZOV_TEST_HANG_MS);
         QTest::qWait(200);
         watcher.stop();
 
@@ -307,15 +308,16 @@ private slots:
         QTest::addColumn<QStringList>("serverArgs");
         QTest::addColumn<QString>("recipient");
         QTest::addColumn<QStringList>("reasonParts");
-        QTest::addColumn<int>("withinMs");
+        // The most connections the test mail may open.
+        QTest::addColumn<int>("connectionsAtMost");
         // The recipient is refused: the step and the server's own answer.
         QTest::newRow("refused recipient") << QStringList() << "refused@example.com"
-                                           << QStringList{"RCPT TO", "550", "No such user"} << 15000;
+                                           << QStringList{"RCPT TO", "550", "No such user"} << 3;
         // A server that takes the connection and never says a word is given
-        // up after one step time, not after one per connection type.
+        // up after one step time (one connection), not after one per
+        // connection type.
         QTest::newRow("silent server") << QStringList{"--stall", "greeting"} << "lab@example.com"
-                                       << QStringList{"no answer within"}
-                                       << 25000;
+                                       << QStringList{"no answer within"} << 1;
     }
 
     void aFailedTestMailSaysWhere()
@@ -323,7 +325,7 @@ private slots:
         QFETCH(QStringList, serverArgs);
         QFETCH(QString, recipient);
         QFETCH(QStringList, reasonParts);
-        QFETCH(int, withinMs);
+        QFETCH(int, connectionsAtMost);
 
         QTemporaryDir maildir;
         TestServerProcess server;
@@ -337,13 +339,18 @@ private slots:
         EmailAlertSettingTab tab(repository(), &notifications);
         Messages messages;
         QSignalSpy finished(&tab, &EmailAlertSettingTab::testMailFinished);
-        QElapsedTimer clock;
-        clock.start();
+        const auto connections = [] {
+            const QStringList lines = LogCapture::Lines();
+            return std::count_if(lines.cbegin(), lines.cend(), [](const QString &line) {
+                return line.contains(QLatin1String("SmtpClient::connectToHost host:"));
+            });
+        };
+        const auto connectionsBefore = connections();
         QVERIFY(click(&tab, QStringLiteral("testEmailButton")));
-        QVERIFY(finished.wait(withinMs + 10000));
-        const qint64 elapsed = clock.elapsed();
+        QVERIFY(finished.wait(ZOV_TEST_HANG_MS));
         QCOMPARE(finished.first().first().toBool(), false);
-        QVERIFY2(elapsed < withinMs, qPrintable(QString::number(elapsed)));
+        const auto opened = connections() - connectionsBefore;
+        QVERIFY2(opened >= 1 && opened <= connectionsAtMost, qPrintable(QString::number(opened)));
 
         QCOMPARE(messages.texts().size(), 1);
         const QStringList lines = messages.texts().first().split(QLatin1Char('\n'));

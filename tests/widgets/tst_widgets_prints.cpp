@@ -23,6 +23,9 @@
 #include "ZovPrintJob.h"
 #include "ZovPrintQueue.h"
 #include "ZovPrinter.h"
+#ifdef ZOV_BENCH
+#include "BenchFigure.h"
+#endif
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -41,6 +44,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using E = ZovEnums;
@@ -470,7 +474,7 @@ private slots:
         tab.resize(1000, 560);
         QCOMPARE(tab.PhotoItems().size(), 0);
         tab.show();
-        QTRY_COMPARE(tab.PhotoItems().size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(tab.PhotoItems().size(), 2, ZOV_TEST_HANG_MS);
         tab.hide();
         tab.show();
         QTest::qWait(150);
@@ -501,32 +505,29 @@ private slots:
         QVERIFY(!file.isEmpty());
         auto tab = makeTab({});
         // Nothing is decoded on the window's thread: with every worker busy,
-        // taking the twelve photos in is quick and none is loaded yet.
+        // the twelve photos are taken in and none is loaded yet.
         {
             PoolBlocker blocker;
-            QElapsedTimer taking;
-            taking.start();
             QMetaObject::invokeMethod(tab.get(), "loadImportedFiles", Qt::DirectConnection,
                                       Q_ARG(QStringList, QStringList(QList<QString>(12, file))));
-            QVERIFY2(taking.elapsed() < 1500, qPrintable(QStringLiteral("%1 ms").arg(taking.elapsed())));
             QCOMPARE(tab->PhotoItems().size(), 12);
             for (const PhotoItem *item : tab->PhotoItems())
                 QVERIFY(!item->IsLoaded());
         }
-        // The window's event loop keeps turning while they load.
-        QElapsedTimer clock;
-        qint64 last = 0;
-        qint64 longest = 0;
+        // The window's event loop keeps turning while they load: a zero
+        // timer counts its turns (how long a turn takes is measured by the
+        // benchmark, tools/bench_window_stalls.sh).
+        int turnsWhileLoading = 0;
         QTimer ticker;
         connect(&ticker, &QTimer::timeout, this, [&] {
-            longest = qMax(longest, clock.elapsed() - last);
-            last = clock.elapsed();
+            const QList<PhotoItem *> items = tab->PhotoItems();
+            if (!std::all_of(items.cbegin(), items.cend(), [](const PhotoItem *item) { return item->IsLoaded(); }))
+                ++turnsWhileLoading;
         });
-        clock.start();
-        ticker.start(5);
-        QVERIFY(waitLoaded(tab->PhotoItems(), 60000));
+        ticker.start(0);
+        QVERIFY(waitLoaded(tab->PhotoItems()));
         ticker.stop();
-        QVERIFY2(longest < 1000, qPrintable(QStringLiteral("the window stood still for %1 ms").arg(longest)));
+        QVERIFY2(turnsWhileLoading > 0, "the window's event loop did not turn while the photos loaded");
         for (const PhotoItem *item : tab->PhotoItems()) {
             QCOMPARE(item->GetOriginalSize(), QSize(6000, 4000));
             QCOMPARE(item->GetThumbnail().size(), QSize(800, 533));
@@ -535,6 +536,36 @@ private slots:
         auto *button = tab->Previews().first()->findChild<QToolButton *>(QStringLiteral("imageButton"));
         QVERIFY(button->icon().availableSizes().first().width() <= button->width());
     }
+
+#ifdef ZOV_BENCH
+    // Benchmark: the longest the window's event loop stood still (a timer
+    // asks every 5 ms) while twelve photos of 24 megapixels load, against
+    // a second.
+    void benchBigPhotoLoadStall()
+    {
+        QImage big(6000, 4000, QImage::Format_RGB32);
+        big.fill(QColor(90, 120, 200));
+        const QString file = writePicture(m_pictures.path(), QStringLiteral("big24.jpg"), big);
+        QVERIFY(!file.isEmpty());
+        auto tab = makeTab({});
+        QElapsedTimer clock;
+        qint64 last = 0;
+        qint64 longest = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, this, [&] {
+            longest = qMax(longest, clock.nsecsElapsed() - last);
+            last = clock.nsecsElapsed();
+        });
+        clock.start();
+        ticker.start(5);
+        QMetaObject::invokeMethod(tab.get(), "loadImportedFiles", Qt::DirectConnection,
+                                  Q_ARG(QStringList, QStringList(QList<QString>(12, file))));
+        QVERIFY(waitLoaded(tab->PhotoItems()));
+        ticker.stop();
+        longest = qMax(longest, clock.nsecsElapsed() - last);
+        printBenchFigure("longest window stall while twelve 24 MP photos load", double(longest) / 1e6, 1000);
+    }
+#endif
 
     // ---- Tiles --------------------------------------------------------------------------
 
@@ -562,16 +593,33 @@ private slots:
         QSignalSpy doubled(&tile, &PhotoItemPreview::doubleClicked);
         auto *button = tile.findChild<QToolButton *>(QStringLiteral("imageButton"));
         auto *label = tile.findChild<QLabel *>(QStringLiteral("fileNameLabel"));
+        // The tile's own wait for a second click is taken in hand: it runs
+        // out when a pause is longer than it, never by itself (a busy
+        // machine would make any short pause long).
+        auto *secondClick = tile.findChild<QTimer *>();
+        QVERIFY(secondClick && secondClick->isSingleShot());
+        QCOMPARE(secondClick->interval(), PhotoItemPreview::s_doubleClickInterval);
+        const int never = 60 * 60 * 1000;
+        secondClick->setInterval(never);
+        const auto runOut = [secondClick, never] {
+            if (secondClick->isActive()) {
+                secondClick->start(0);
+                QTRY_VERIFY2_WITH_TIMEOUT(!secondClick->isActive(), "the wait for a second click never ended",
+                                          ZOV_TEST_HANG_MS);
+            }
+            secondClick->setInterval(never);
+        };
         // Picture and file name count alike.
         QTest::mouseClick(button, Qt::LeftButton);
         for (int i = 0; i < pauses.size(); ++i) {
-            QTest::qWait(pauses.at(i));
+            if (pauses.at(i) >= PhotoItemPreview::s_doubleClickInterval)
+                runOut();
             if (i % 2 == 0)
                 QTest::mousePress(label, Qt::LeftButton);
             else
                 QTest::mouseClick(button, Qt::LeftButton);
         }
-        QTest::qWait(400);
+        runOut();
         QCOMPARE(clicked.count(), clicks);
         QCOMPARE(doubled.count(), doubleClicks);
         QVERIFY(waitLoaded({&item}));
@@ -728,7 +776,7 @@ private slots:
             QMessageBoxHelper::Recorder(&asked, static_cast<QMessageBox::StandardButton>(answer)));
         CropDialog dialog(&item);
         dialog.show();
-        QTRY_VERIFY(dialog.Scene()->IsInitialized());
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.Scene()->IsInitialized(), ZOV_TEST_HANG_MS);
         const QRect frame = dialog.Scene()->CropRect();
         // Reset alone changes nothing to ask about.
         dialog.findChild<QPushButton *>(QStringLiteral("resetButton"))->click();

@@ -104,8 +104,7 @@ private slots:
         QVERIFY(m_app->GetRepository()->SaveSettings(s));
         QVERIFY(m_app->StartBaseServices());
         quickenStation(m_app);
-        QTRY_VERIFY_WITH_TIMEOUT(printer(QStringLiteral("151001")) && !printer(QStringLiteral("151001"))->IsInError(),
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(printer(QStringLiteral("151001")) && !printer(QStringLiteral("151001"))->IsInError(), ZOV_TEST_HANG_MS);
         QMessageBoxHelper::SetResponder(QMessageBoxHelper::Recorder(&m_alerts));
     }
 
@@ -141,7 +140,7 @@ private slots:
         {
             CropDialog dialog(manual, &tab);
             dialog.show();
-            QTRY_VERIFY(dialog.Scene()->IsInitialized());
+            QTRY_VERIFY_WITH_TIMEOUT(dialog.Scene()->IsInitialized(), ZOV_TEST_HANG_MS);
             const QRect frame = dialog.Scene()->CropRect();
             sendSceneMouse(dialog.Scene(), QEvent::GraphicsSceneMousePress, frame.topLeft() + QPointF(5, 5));
             sendSceneMouse(dialog.Scene(), QEvent::GraphicsSceneMouseMove, frame.topLeft() + QPointF(305, 205));
@@ -160,7 +159,7 @@ private slots:
         QVERIFY(waitRunEnd(&tab));
         QCOMPARE(m_alerts.size(), 1);
         QCOMPARE(m_alerts.first().text, QStringLiteral("Images sent to print queue"));
-        QTRY_COMPARE_WITH_TIMEOUT(zovemu_page_count(m_vt15), 2, 40000);
+        QTRY_COMPARE_WITH_TIMEOUT(zovemu_page_count(m_vt15), 2, ZOV_TEST_HANG_MS);
 
         // Each page shows one of the two crops; both crops are printed.
         QList<QImage> expected{upright.copy(autoCrop), upright.copy(handCrop)};

@@ -125,7 +125,7 @@ private:
         QSignalSpy busy(&tab, &ExportImportSettingTab::busyChanged);
         tab.findChild<QPushButton *>(QLatin1String(button))->click();
         if (!busy.isEmpty())
-            QTRY_VERIFY_WITH_TIMEOUT(!tab.IsBusy(), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(!tab.IsBusy(), ZOV_TEST_HANG_MS);
     }
 
     // The repository's folders as a fresh repository of its own has them, with
@@ -198,9 +198,9 @@ private slots:
         repository()->GetSettings()->SetLanguage(QStringLiteral("it_IT"));
         QVERIFY(m_app->StartBaseServices());
         m_app->GetZovManager()->SetRefreshInterval(200);
-        QTRY_VERIFY_WITH_TIMEOUT(printerObject(QStringLiteral("GONE")) != nullptr, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(printerObject(QStringLiteral("GONE")) != nullptr, ZOV_TEST_HANG_MS);
         QCOMPARE(zovemu_remove_printer(gone), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(printerObject(QStringLiteral("GONE"))->State(), ZovEnums::DISCONNECTED, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(printerObject(QStringLiteral("GONE"))->State(), ZovEnums::DISCONNECTED, ZOV_TEST_HANG_MS);
         FirmwareUpdateFlow::ForApplication(m_app)->SetCachePath(m_scratch.filePath(QStringLiteral("fwcache.txt")));
     }
 
@@ -480,7 +480,7 @@ private slots:
 
         m_answer = QMessageBox::No;
         check->click();
-        QTRY_VERIFY_WITH_TIMEOUT(flow->IsPackageReady(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(flow->IsPackageReady(), ZOV_TEST_HANG_MS);
         QVERIFY(install->isVisible() && !check->isVisible() && !bar->isVisible());
 
         // Opened again: the package is still ready.
@@ -491,8 +491,8 @@ private slots:
         // The installer double refuses: the message, and the station runs on.
         m_messages.clear();
         tab->findChild<QPushButton *>(QStringLiteral("installButton"))->click();
-        QTRY_COMPARE(texts(m_messages),
-                     QStringList{QStringLiteral("The update could not be handed to the package installer")});
+        QTRY_COMPARE_WITH_TIMEOUT(texts(m_messages),
+                     QStringList{QStringLiteral("The update could not be handed to the package installer")}, ZOV_TEST_HANG_MS);
         QVERIFY(flow->IsPackageReady());
 
         // A real opener that answers when the test lets it: meanwhile the
@@ -531,7 +531,7 @@ private slots:
         QVERIFY(!flow->Install());
         QVERIFY(m_messages.isEmpty());
         QVERIFY(QFile(flag).open(QIODevice::WriteOnly));
-        QTRY_COMPARE_WITH_TIMEOUT(flow->CurrentStage(), SoftwareUpdateFlow::Ready, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(flow->CurrentStage(), SoftwareUpdateFlow::Ready, ZOV_TEST_HANG_MS);
         QVERIFY(installNow->isVisible() && installNow->isEnabled() && !busyBar->isVisible());
         QCOMPARE(texts(m_messages),
                  QStringList{QStringLiteral("The update could not be handed to the package installer")});
@@ -562,9 +562,9 @@ private slots:
         // The row follows the printer's firmware.
         QCOMPARE(zovemu_set(m_printer1, "firmware", "VT450 1.06"), 0);
         QTRY_COMPARE_WITH_TIMEOUT(first->findChild<QLabel *>(QStringLiteral("firmwareLabel"))->text(),
-                                  QStringLiteral("VT450 1.06"), 5000);
+                                  QStringLiteral("VT450 1.06"), ZOV_TEST_HANG_MS);
         QCOMPARE(zovemu_set(m_printer1, "firmware", "VT450 1.05"), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(printerObject(QStringLiteral("FW1"))->Firmware(), QStringLiteral("VT450 1.05"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(printerObject(QStringLiteral("FW1"))->Firmware(), QStringLiteral("VT450 1.05"), ZOV_TEST_HANG_MS);
 
         // Progress in the row of the flow's printer.
         tab.show();
@@ -629,7 +629,7 @@ private slots:
         auto tab = std::make_unique<FirmwareUpdateSettingTab>(FirmwareUpdateFlow::ForApplication(m_app), m_app->GetZovManager(), FirmwareUpdateSettingTab::DateFormatOf(m_app));
         tab->show();
         tab->Rows().first()->findChild<QPushButton *>(QStringLiteral("checkButton"))->click();
-        QTRY_COMPARE_WITH_TIMEOUT(flow->CurrentStage(), FirmwareUpdateFlow::Flashing, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(flow->CurrentStage(), FirmwareUpdateFlow::Flashing, ZOV_TEST_HANG_MS);
         QVERIFY(tab->Rows().first()->findChild<QProgressBar *>(QStringLiteral("updateBar"))->isVisible());
         QVERIFY(!m_app->GetZovManager()->IsRunning());
 
@@ -640,7 +640,7 @@ private slots:
 
         // The dialog goes away; flashing goes on and printing resumes.
         tab.reset();
-        QTRY_VERIFY_WITH_TIMEOUT(!flow->IsBusy(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!flow->IsBusy(), ZOV_TEST_HANG_MS);
         QCOMPARE(zovemu_flash_count(m_printer1), flashes + 1);
         QCOMPARE(m_messages.last().text, QStringLiteral("Firmware updated successfully"));
         QVERIFY(m_app->GetZovManager()->IsRunning());

@@ -284,7 +284,7 @@ private slots:
         QApplication::sendEvent(&window, &drop);
         // The dialog opens from a timer, not inside the drop handler.
         QVERIFY(!QApplication::activeModalWidget());
-        QTRY_VERIFY_WITH_TIMEOUT(opened, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(opened, ZOV_TEST_HANG_MS);
         QCOMPARE(tab, int(SettingTabFactory::Prints));
         QCOMPARE(files, (QStringList{QStringLiteral("/photos/a.jpg"), QStringLiteral("/photos/b b.jpg"),
                                      QStringLiteral("/photos/c.png"), QString()}));
@@ -343,8 +343,8 @@ private slots:
         QTest::mousePress(second, Qt::LeftButton);
         // Nothing opens inside the row's own handler.
         QVERIFY(shown.isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(shown, QStringLiteral("B"), 5000);
-        QTRY_COMPARE(rows->count(), 4);
+        QTRY_COMPARE_WITH_TIMEOUT(shown, QStringLiteral("B"), ZOV_TEST_HANG_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(rows->count(), 4, ZOV_TEST_HANG_MS);
     }
 
     void closingCleansTheQueueThenCancelsQueryThenRun()
@@ -812,17 +812,17 @@ private slots:
         QCOMPARE(label.sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
         label.resize(400, 200);
         label.show();
-        QTRY_VERIFY(label.font().pointSize() > 12);
+        QTRY_VERIFY_WITH_TIMEOUT(label.font().pointSize() > 12, ZOV_TEST_HANG_MS);
         const int big = label.font().pointSize();
         QVERIFY(big <= StretchedLabel::s_maximumPointSize);
         label.resize(60, 12);
-        QTRY_VERIFY(label.font().pointSize() < big);
+        QTRY_VERIFY_WITH_TIMEOUT(label.font().pointSize() < big, ZOV_TEST_HANG_MS);
 
         // A text that always fits stops at the upper bound.
         StretchedLabel empty;
         empty.resize(2000, 2000);
         empty.show();
-        QTRY_COMPARE(empty.font().pointSize(), int(StretchedLabel::s_maximumPointSize));
+        QTRY_COMPARE_WITH_TIMEOUT(empty.font().pointSize(), int(StretchedLabel::s_maximumPointSize), ZOV_TEST_HANG_MS);
     }
 
     void startupFailureTellsTheOperatorWhy()

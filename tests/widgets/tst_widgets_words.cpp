@@ -163,7 +163,7 @@ void withFileDialog(const std::function<void()> &open, const std::function<void(
             settle();
             look(dialog);
             dialog->reject();
-        } else if (waited.elapsed() > 60000) {
+        } else if (waited.elapsed() > ZOV_TEST_HANG_MS) {
             // Never left open, whatever went wrong.
             if (QWidget *modal = QApplication::activeModalWidget())
                 modal->close();

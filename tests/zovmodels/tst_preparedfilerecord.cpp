@@ -433,8 +433,8 @@ private slots:
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::ForwardedChannels);
         child.start(QCoreApplication::applicationFilePath(), {QLatin1String(s_releaseChild), photo, prepared, mode});
-        QVERIFY(child.waitForStarted(30000));
-        QVERIFY(child.waitForFinished(60000));
+        QVERIFY(child.waitForStarted(ZOV_TEST_HANG_MS));
+        QVERIFY(child.waitForFinished(ZOV_TEST_HANG_MS));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
         // What the stop left: the print file and its record in place, the
         // photo's name empty, a hidden file beside it.
@@ -630,8 +630,8 @@ private slots:
         child.setProcessChannelMode(QProcess::ForwardedChannels);
         child.start(QCoreApplication::applicationFilePath(),
                     {QLatin1String(s_releaseChild), photo, prepared, QStringLiteral("printed")});
-        QVERIFY(child.waitForStarted(30000));
-        QVERIFY(child.waitForFinished(60000));
+        QVERIFY(child.waitForStarted(ZOV_TEST_HANG_MS));
+        QVERIFY(child.waitForFinished(ZOV_TEST_HANG_MS));
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), int(PreparedFileRecord::SourceHidden));
 

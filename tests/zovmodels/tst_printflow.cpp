@@ -77,7 +77,7 @@ private slots:
         QVERIFY(QDir(LMApplication::GetTxtFolderPath()).exists());
         QVERIFY(app()->GetZovInterface() && app()->GetPrintQueue() && app()->GetImageArchiver());
         QCOMPARE(app()->GetZovManager(), manager);
-        QVERIFY(changed.count() > 0 || changed.wait(3000));
+        QVERIFY(changed.count() > 0 || changed.wait(ZOV_TEST_HANG_MS));
         QCOMPARE(manager->GetPrinters().size(), 1);
         QCOMPARE(manager->GetPrinters().first()->SerialNumber(), QStringLiteral("FLOW1"));
         app()->GetPrintQueue()->SetSendInterval(100);
@@ -111,7 +111,7 @@ private slots:
         queue->RegisterJobsForPrinter(printer->SerialNumber(), 1);
         QCOMPARE(queue->GetNumberOfJobsForPrinter(printer->SerialNumber(), E::CSP_6x4, E::CSP_6x8), 1);
 
-        QTRY_VERIFY_WITH_TIMEOUT(queue->Jobs().isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(queue->Jobs().isEmpty(), ZOV_TEST_HANG_MS);
         QCOMPARE(queue->GetNumberOfJobsForPrinter(printer->SerialNumber(), E::CSP_6x4, E::CSP_6x8), 0);
         QCOMPARE(zovemu_page_count(m_printer), 1);
         zovemu_page page;
@@ -143,7 +143,7 @@ private slots:
         queue->SetInterface(blocking);
         app()->GetZovManager()->Pause();
         queue->AddJob(new ZovPrintJob(QStringLiteral("slow")));
-        QTRY_VERIFY_WITH_TIMEOUT(blocking->entered.available() > 0, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(blocking->entered.available() > 0, ZOV_TEST_HANG_MS);
 
         // Bounded: a run that does not end within the time is reported.
         QVERIFY(!app()->WaitForPrinterWork(100));
@@ -154,7 +154,7 @@ private slots:
         releaser->start();
         QElapsedTimer clock;
         clock.start();
-        QVERIFY(app()->WaitForPrinterWork(5000));
+        QVERIFY(app()->WaitForPrinterWork(ZOV_TEST_HANG_MS));
         QVERIFY(clock.elapsed() >= 250);
         QVERIFY(queue->WaitForRun(0));
         releaser->wait();

@@ -147,7 +147,7 @@ public:
     ~EmulatedPrinting()
     {
         m_queue->PausePrinting();
-        m_queue->WaitForRun(10000);
+        m_queue->WaitForRun(ZOV_TEST_HANG_MS);
         m_queue->SetInterface(m_scripted);
         m_queue->ResumePrinting();
     }
@@ -200,11 +200,11 @@ private:
         zovemu_printer_config config;
         return zovemu_get_config(printer, &config) == 0 ? config.counter_life : -1;
     }
-    bool waitForResults(QSignalSpy &spy, int count, int timeout = 5000)
+    bool waitForResults(QSignalSpy &spy, int count)
     {
         QElapsedTimer t;
         t.start();
-        while (spy.count() < count && t.elapsed() < timeout)
+        while (spy.count() < count && t.elapsed() < ZOV_TEST_HANG_MS)
             spy.wait(50);
         return spy.count() >= count;
     }
@@ -235,7 +235,7 @@ private slots:
     {
         m_interface->blockRuns = false;
         m_interface->gate.release(100);
-        m_queue->WaitForRun(5000);
+        m_queue->WaitForRun(ZOV_TEST_HANG_MS);
         delete m_queue;
         delete m_archiver;
         delete m_interface;
@@ -328,29 +328,29 @@ private slots:
         QTest::qWait(150);
         QCOMPARE(m_interface->runs(), 0);
         m_queue->Run();
-        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() > 0, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() > 0, ZOV_TEST_HANG_MS);
         // Nothing printed: the job stays and is offered again.
-        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() > 2, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() > 2, ZOV_TEST_HANG_MS);
         QCOMPARE(m_queue->Jobs().size(), 1);
     }
 
     // The first job waiting starts the send timer; further jobs do not
     // restart it, and each queued job asks for a run: under a steady stream
-    // of jobs printing goes on.
+    // of jobs printing goes on. The send interval is put out of reach, so
+    // that every run seen was asked for by a job.
     void streamDoesNotHoldPrintingBack()
     {
-        m_queue->SetSendInterval(400);
-        const qint64 firstAddition = m_interface->clock.elapsed();
-        int runsDuringStream = 0;
-        for (int i = 0; i < 8; ++i) {
-            m_queue->AddJob(job(QString::number(i), path(QStringLiteral("x.jpg"))));
-            QTest::qWait(100);
-            runsDuringStream = m_interface->runs();
-        }
-        QVERIFY(runsDuringStream >= 2);
-        QVERIFY2(m_interface->runTimes.first() - firstAddition < 400,
-                 qPrintable(QString::number(m_interface->runTimes.first() - firstAddition)));
+        const int never = 60 * 60 * 1000;
+        m_queue->SetSendInterval(never);
+        // The first job is sent on its own, without waiting for the timer.
+        m_queue->AddJob(job(QStringLiteral("0"), path(QStringLiteral("x.jpg"))));
+        QTRY_COMPARE_WITH_TIMEOUT(m_interface->runs(), 1, ZOV_TEST_HANG_MS);
         QCOMPARE(m_interface->inputs.first().jobs.size(), 1);
+        for (int i = 1; i < 8; ++i) {
+            m_queue->AddJob(job(QString::number(i), path(QStringLiteral("x.jpg"))));
+            QTest::qWait(100); // a steady stream
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() >= 2, ZOV_TEST_HANG_MS);
         // The send timer is not restarted by the jobs of the stream.
         const QTimer *sendTimer = nullptr;
         for (const QTimer *timer : m_queue->findChildren<QTimer *>()) {
@@ -358,7 +358,7 @@ private slots:
                 sendTimer = timer;
         }
         QVERIFY(sendTimer && sendTimer->isActive());
-        QCOMPARE(sendTimer->interval(), 400);
+        QCOMPARE(sendTimer->interval(), never);
     }
 
     // The timer alone still sends: nothing asks for a run, the tick does.
@@ -371,7 +371,7 @@ private slots:
         QTest::qWait(50);
         m_queue->ResumePrinting();
         QCOMPARE(m_interface->runs(), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() == 1, 4000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() == 1, ZOV_TEST_HANG_MS);
         QVERIFY(m_interface->runTimes.first() - added >= 250);
     }
 
@@ -386,14 +386,14 @@ private slots:
         m_interface->script(spacing);
         m_queue->AddJob(job(QStringLiteral("n"), path(QStringLiteral("n.jpg"))));
         // (well within the 5 s tick)
-        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() == 1, 3000);
-        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() == 2, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() == 1, ZOV_TEST_HANG_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() == 2, ZOV_TEST_HANG_MS);
         QVERIFY2(m_interface->runTimes.at(1) - m_interface->runTimes.at(0) >= 180,
                  qPrintable(QString::number(m_interface->runTimes.at(1) - m_interface->runTimes.at(0))));
         QTest::qWait(300);
         QCOMPARE(m_interface->runs(), 2); // nothing more until the tick
         m_queue->PrinterReady();
-        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() == 3, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() == 3, ZOV_TEST_HANG_MS);
     }
 
     // A job replaced in its place: the counts follow it; refused during a run.
@@ -411,7 +411,7 @@ private slots:
         QCOMPARE(m_queue->Jobs(), (QList<ZovPrintJob *>{moved, b}));
         QCOMPARE(m_queue->GetNumberOfJobsForPrinter(QStringLiteral("P1"), E::Null, E::Null), 1);
         QCOMPARE(m_queue->GetNumberOfJobsForPrinter(QStringLiteral("P2"), E::Null, E::Null), 1);
-        QTRY_VERIFY(old.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(old.isNull(), ZOV_TEST_HANG_MS);
         auto *stranger = job(QStringLiteral("s"), path(QStringLiteral("s.jpg")), QStringLiteral("P3"));
         QVERIFY(!m_queue->ReplaceJob(stranger, moved));
         delete stranger;
@@ -419,7 +419,7 @@ private slots:
         m_interface->blockRuns = true;
         m_queue->ResumePrinting();
         m_queue->PrinterReady();
-        QTRY_VERIFY_WITH_TIMEOUT(m_queue->IsPrintRunning(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue->IsPrintRunning(), ZOV_TEST_HANG_MS);
         auto *late = job(QStringLiteral("b2"), path(QStringLiteral("b.jpg")), QStringLiteral("P2"));
         QVERIFY(!m_queue->ReplaceJob(b, late));
         QCOMPARE(m_queue->Jobs().last(), b);
@@ -430,15 +430,15 @@ private slots:
     {
         m_interface->blockRuns = true;
         m_queue->AddJob(job(QStringLiteral("r"), path(QStringLiteral("r.jpg"))));
-        QTRY_VERIFY_WITH_TIMEOUT(m_queue->IsPrintRunning(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue->IsPrintRunning(), ZOV_TEST_HANG_MS);
         QTest::qWait(200); // several ticks while the run is blocked
         QCOMPARE(m_interface->entered.loadAcquire(), 1);
         // A job added during the run joins the next run only.
         m_queue->AddJob(job(QStringLiteral("s"), path(QStringLiteral("s.jpg"))));
         m_interface->gate.release(1);
-        QTRY_VERIFY_WITH_TIMEOUT(m_interface->entered.loadAcquire() == 2, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_interface->entered.loadAcquire() == 2, ZOV_TEST_HANG_MS);
         m_interface->gate.release(1);
-        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() == 2, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() == 2, ZOV_TEST_HANG_MS);
         QCOMPARE(m_interface->inputs.at(0).jobs.size(), 1);
         QCOMPARE(m_interface->inputs.at(1).jobs.size(), 2);
     }
@@ -541,12 +541,12 @@ private slots:
         // Even when a check fails, no run may outlive the local interface.
         auto restore = qScopeGuard([&] {
             m_queue->PausePrinting();
-            m_queue->WaitForRun(10000);
+            m_queue->WaitForRun(ZOV_TEST_HANG_MS);
             disconnect(counting);
             m_queue->SetInterface(m_interface);
         });
-        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), 60000);
-        QVERIFY(m_queue->WaitForRun(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), ZOV_TEST_HANG_MS);
+        QVERIFY(m_queue->WaitForRun(ZOV_TEST_HANG_MS));
 
         QCOMPARE(composeFailures, ZovPrintQueue::s_composeAttempts);
         const QStringList events = PrinterTest::LogCapture::Events().filter(QStringLiteral("could not be composed"));
@@ -618,8 +618,8 @@ private slots:
         m_interface->pages = {page(ids[0], QStringLiteral("count")), page(ids[1], QStringLiteral("mark")),
                               page(ids[1], QString()), page(ids[2], QString())};
         m_queue->AddJobs({first, second, third});
-        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), 30000);
-        QVERIFY(m_queue->WaitForRun(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), ZOV_TEST_HANG_MS);
+        QVERIFY(m_queue->WaitForRun(ZOV_TEST_HANG_MS));
 
         // Before and after each page: the first count reached the disk
         // although its write failed, and was not lowered again.
@@ -698,8 +698,8 @@ private slots:
         s_failFolderFlushIn = 2;
         m_queue->RegisterJobsForPrinter(QStringLiteral("H"), 1);
         m_queue->AddJob(one);
-        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), 60000);
-        QVERIFY(m_queue->WaitForRun(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), ZOV_TEST_HANG_MS);
+        QVERIFY(m_queue->WaitForRun(ZOV_TEST_HANG_MS));
         QCOMPARE(s_failFolderFlushIn.load(), 0);
 
         QCOMPARE(zovemu_protocol_errors(printer), 0);
@@ -739,8 +739,8 @@ private slots:
         QCOMPARE(zovemu_fail_command(printer, "CNTRL", "START", 1, phase, -7 /* time-out */), 0);
         m_queue->RegisterJobsForPrinter(QStringLiteral("U"), 1);
         m_queue->AddJob(one);
-        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), 60000);
-        QVERIFY(m_queue->WaitForRun(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), ZOV_TEST_HANG_MS);
+        QVERIFY(m_queue->WaitForRun(ZOV_TEST_HANG_MS));
 
         QVERIFY2(zovemu_protocol_errors(printer) == 0, zovemu_last_protocol_error(printer));
         QCOMPARE(lifeCounter(printer), counterBefore + 1);
@@ -792,8 +792,8 @@ private slots:
         m_queue->RegisterJobsForPrinter(QStringLiteral("E"), 2);
         m_queue->AddJob(jobs[0]);
         m_queue->AddJob(jobs[1]);
-        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), 60000);
-        QVERIFY(m_queue->WaitForRun(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), ZOV_TEST_HANG_MS);
+        QVERIFY(m_queue->WaitForRun(ZOV_TEST_HANG_MS));
         QCOMPARE(PrinterTest::LogCapture::Count(QStringLiteral("START of a page to E failed")), 1);
 
         zovemu_finish_printing(printer);
@@ -850,11 +850,10 @@ private slots:
         s_folderFlushesBeforeFailing = 1;
         m_queue->RegisterJobsForPrinter(QStringLiteral("K"), 1);
         m_queue->AddJob(jobs[0]);
-        QTRY_VERIFY_WITH_TIMEOUT(!PrinterTest::LogCapture::Events().filter(QStringLiteral("kept_6x8.jpg")).isEmpty(),
-                                 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!PrinterTest::LogCapture::Events().filter(QStringLiteral("kept_6x8.jpg")).isEmpty(), ZOV_TEST_HANG_MS);
         QSignalSpy handled(m_queue, &ZovPrintQueue::printResultHandled);
-        QTRY_VERIFY_WITH_TIMEOUT(handled.size() >= 2, 30000);
-        QVERIFY(m_queue->WaitForRun(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(handled.size() >= 2, ZOV_TEST_HANG_MS);
+        QVERIFY(m_queue->WaitForRun(ZOV_TEST_HANG_MS));
         // The planes went, START did not; the page still waits.
         QCOMPARE(m_queue->Jobs().size(), 1);
         QCOMPARE(zovemu_page_count(printer), 1);
@@ -863,11 +862,11 @@ private slots:
         QVERIFY(!page.started);
 
         s_folderFlushesBeforeFailing = -1;
-        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), ZOV_TEST_HANG_MS);
         m_queue->RegisterJobsForPrinter(QStringLiteral("K"), 1);
         m_queue->AddJob(jobs[1]);
-        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), 30000);
-        QVERIFY(m_queue->WaitForRun(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), ZOV_TEST_HANG_MS);
+        QVERIFY(m_queue->WaitForRun(ZOV_TEST_HANG_MS));
 
         QVERIFY2(zovemu_protocol_errors(printer) == 0, zovemu_last_protocol_error(printer));
         QCOMPARE(zovemu_page_count(printer), 2);
@@ -944,7 +943,7 @@ private slots:
         m_queue->RegisterJobsForPrinter(serial, 4);
         for (ZovPrintJob *j : jobs)
             m_queue->AddJob(j);
-        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), 180000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), ZOV_TEST_HANG_MS);
         QVERIFY(m_queue->WaitForRun(10000));
         QCOMPARE(PrinterTest::LogCapture::Count(QStringLiteral("START of a page to %1 failed").arg(serial)), 1);
 
@@ -989,7 +988,7 @@ private slots:
             QCOMPARE(zovemu_fail_command(printer, "CNTRL", "START", 1, ZOVEMU_AT_HEADER, -7 /* time-out */), 0);
         m_queue->RegisterJobsForPrinter(serial, 1);
         m_queue->AddJob(jobs[0]);
-        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), ZOV_TEST_HANG_MS);
         QVERIFY(m_queue->WaitForRun(10000));
         QVERIFY2(zovemu_protocol_errors(printer) == 0, zovemu_last_protocol_error(printer));
         QCOMPARE(zovemu_page_count(printer), 1);
@@ -1012,7 +1011,7 @@ private slots:
         QSignalSpy handled(m_queue, &ZovPrintQueue::printResultHandled);
         m_queue->RegisterJobsForPrinter(serial, 1);
         m_queue->AddJob(jobs[1]);
-        QTRY_VERIFY_WITH_TIMEOUT(handled.size() >= 5, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(handled.size() >= 5, ZOV_TEST_HANG_MS);
         QCOMPARE(m_queue->Jobs().size(), 1);
         QCOMPARE(zovemu_page_count(printer), 1);
         QVERIFY(PrinterTest::LogCapture::Count(QStringLiteral("SWITCH THE PRINTER OFF AND ON")) > 0);
@@ -1021,7 +1020,7 @@ private slots:
         // ... and prints once the printer was switched off and on.
         PrinterTest::Set(printer, "switched_off", 1);
         PrinterTest::Set(printer, "switched_off", 0);
-        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), ZOV_TEST_HANG_MS);
         QVERIFY(m_queue->WaitForRun(10000));
         QVERIFY2(zovemu_protocol_errors(printer) == 0, zovemu_last_protocol_error(printer));
         QCOMPARE(startedPages(printer), 1);
@@ -1056,9 +1055,9 @@ private slots:
         m_queue->RegisterJobsForPrinter(serial, 1);
         m_queue->AddJob(jobs[0]);
         const QString name = QFileInfo(files[0]).fileName();
-        QTRY_VERIFY_WITH_TIMEOUT(!PrinterTest::LogCapture::Events().filter(name).isEmpty(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!PrinterTest::LogCapture::Events().filter(name).isEmpty(), ZOV_TEST_HANG_MS);
         QSignalSpy handled(m_queue, &ZovPrintQueue::printResultHandled);
-        QTRY_VERIFY_WITH_TIMEOUT(handled.size() >= 5, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(handled.size() >= 5, ZOV_TEST_HANG_MS);
         QStringList said = PrinterTest::LogCapture::Events().filter(name);
         QCOMPARE(said.size(), 1);
         QVERIFY2(said.first().contains(QStringLiteral("not connected")), qPrintable(said.first()));
@@ -1067,7 +1066,7 @@ private slots:
         QCOMPARE(m_queue->Jobs().size(), 1);
 
         PrinterTest::Set(printer, "unplugged", 0);
-        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), ZOV_TEST_HANG_MS);
         QVERIFY(m_queue->WaitForRun(10000));
         QVERIFY2(zovemu_protocol_errors(printer) == 0, zovemu_last_protocol_error(printer));
         QCOMPARE(startedPages(printer), 1);
@@ -1099,7 +1098,7 @@ private slots:
         QCOMPARE(zovemu_fail_command(printer, "CNTRL", "START", 1, ZOVEMU_AFTER_HEADER, -7 /* time-out */), 0);
         m_queue->RegisterJobsForPrinter(serial, 1);
         m_queue->AddJob(jobs[0]);
-        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), ZOV_TEST_HANG_MS);
         QVERIFY(m_queue->WaitForRun(10000));
         QVERIFY2(zovemu_protocol_errors(printer) == 0, zovemu_last_protocol_error(printer));
         QCOMPARE(startedPages(printer), 1);
@@ -1132,7 +1131,7 @@ private slots:
         });
         m_queue->RegisterJobsForPrinter(serial, 1);
         m_queue->AddJob(jobs[0]);
-        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), ZOV_TEST_HANG_MS);
         QVERIFY(m_queue->WaitForRun(10000));
         QVERIFY2(zovemu_protocol_errors(printer) == 0, zovemu_last_protocol_error(printer));
         QCOMPARE(startedPages(printer), 0);

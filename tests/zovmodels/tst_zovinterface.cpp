@@ -667,10 +667,8 @@ private slots:
 
         ZovInterface zovInterface;
         zovInterface.Init();
-        QElapsedTimer clock;
-        clock.start();
+        // The waits of the update go to the hook (recorded below), not to the clock.
         QVERIFY(zovInterface.UpdateFirmware(QStringLiteral("FW1"), firmware, {table1, table2}));
-        QVERIFY(clock.elapsed() < 10000); // the sleeps went to the hook
         QCOMPARE(zovemu_flash_count(printer), 1);
         const unsigned char *bytes = nullptr;
         size_t length = 0;

@@ -75,11 +75,11 @@ public:
         connect(manager, &IZovManager::printersQueried, this, [this] { names << QStringLiteral("queried"); });
     }
     // Waits for the next printersQueried and returns the signals up to it.
-    QStringList nextRefresh(int timeout = 3000)
+    QStringList nextRefresh()
     {
         QElapsedTimer t;
         t.start();
-        while (!names.contains(QStringLiteral("queried")) && t.elapsed() < timeout)
+        while (!names.contains(QStringLiteral("queried")) && t.elapsed() < ZOV_TEST_HANG_MS)
             QTest::qWait(5);
         const int end = names.indexOf(QStringLiteral("queried"));
         if (end < 0)
@@ -199,16 +199,16 @@ private slots:
         script.push({record("A")});
         ZovManager manager;
         manager.SetQueryFunction([&script] { return script.next(); });
-        manager.SetRefreshInterval(10000);
+        manager.SetRefreshInterval(60 * 60 * 1000);
         SignalOrder order(&manager);
-        manager.Initialize(); // the first query at once, not after the interval
-        QCOMPARE(order.nextRefresh(1000), (QStringList{"changed", "queried"}));
+        manager.Initialize(); // the first query at once, not after the interval (an hour)
+        QCOMPARE(order.nextRefresh(), (QStringList{"changed", "queried"}));
         manager.Pause();
         manager.SetRefreshInterval(20);
         QTest::qWait(150);
         QCOMPARE(script.queries.load(), 1);
         manager.Run();
-        QTRY_VERIFY_WITH_TIMEOUT(script.queries.load() > 1, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(script.queries.load() > 1, ZOV_TEST_HANG_MS);
     }
 
     void cancelDropsResultAndSkipsTicks()
@@ -221,13 +221,13 @@ private slots:
         manager.SetRefreshInterval(20);
         SignalOrder order(&manager);
         manager.Initialize();
-        QTRY_VERIFY_WITH_TIMEOUT(script.queries.load() == 1, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(script.queries.load() == 1, ZOV_TEST_HANG_MS);
         QTest::qWait(120); // ticks while the query runs are skipped
         QCOMPARE(script.queries.load(), 1);
         manager.Cancel();
         script.block = false;
         script.gate.release(1);
-        QVERIFY(manager.WaitForQuery(2000));
+        QVERIFY(manager.WaitForQuery(ZOV_TEST_HANG_MS));
         manager.Pause();
         QTest::qWait(50);
         QVERIFY(order.names.isEmpty());
@@ -276,14 +276,14 @@ private slots:
         QCOMPARE(manager.GetPrinters().at(1)->InstalledMedia(), E::CSP_4x8);
 
         QCOMPARE(zovemu_remove_printer(vt330), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(p->State(), E::DISCONNECTED, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(p->State(), E::DISCONNECTED, ZOV_TEST_HANG_MS);
         order.names.clear();
         QVERIFY(PrinterTest::AddPrinter("VT330", "330A1", "MT00310") > 0);
-        QTRY_VERIFY_WITH_TIMEOUT(order.names.contains(QStringLiteral("reconnected:330A1")), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(order.names.contains(QStringLiteral("reconnected:330A1")), ZOV_TEST_HANG_MS);
         QCOMPARE(p->State(), E::IDLE);
         QCOMPARE(manager.GetPrinters().size(), 2);
         manager.Pause();
-        QVERIFY(manager.WaitForQuery(5000));
+        QVERIFY(manager.WaitForQuery(ZOV_TEST_HANG_MS));
         Q_UNUSED(pz)
     }
 
@@ -302,7 +302,8 @@ private slots:
         for (int i = 0; i < count; ++i) {
             const QByteArray serial = "ROW" + QByteArray::number(i);
             ids << PrinterTest::AddPrinter("VT330", serial.constData(), "MT00310");
-            PrinterTest::Set(ids.last(), "print_ms", 60000);
+            // Printing for an hour: still printing when the test looks, however busy the machine.
+            PrinterTest::Set(ids.last(), "print_ms", 60 * 60 * 1000);
             serials << QString::fromLatin1(serial);
         }
         ZovInterface zovInterface;
@@ -342,23 +343,26 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QFuture<ZovPrintRunResult> run = QtConcurrent::run([&zovInterface, input] { return zovInterface.Print(input); });
-        QList<qint64> sentAt(count, -1);
-        QList<qint64> seenAt(count, -1);
+        // Times are counted in the manager's queries, not in milliseconds.
+        int queries = 0;
+        connect(&manager, &IZovManager::printersQueried, this, [&queries] { ++queries; });
+        QList<int> sentAt(count, -1);
+        QList<int> seenAt(count, -1);
         auto allSeen = [&seenAt] { return !seenAt.contains(-1); };
         // Pages take their time on a busy machine: watched until the run has
-        // ended and a few refreshes have passed (bounded).
-        QElapsedTimer sinceRun;
-        while (!allSeen() && clock.elapsed() < 180000) {
-            if (run.isFinished() && !sinceRun.isValid())
-                sinceRun.start();
-            if (sinceRun.isValid() && sinceRun.elapsed() > 3 * refresh)
+        // ended and a few queries have passed (bounded by the hang ceiling).
+        int queriesAtRunEnd = -1;
+        while (!allSeen() && clock.elapsed() < ZOV_TEST_HANG_MS) {
+            if (run.isFinished() && queriesAtRunEnd < 0)
+                queriesAtRunEnd = queries;
+            if (queriesAtRunEnd >= 0 && queries > queriesAtRunEnd + 3)
                 break;
             for (int i = 0; i < count; ++i) {
                 if (sentAt[i] < 0 && zovemu_page_count(ids.at(i)) > 0)
-                    sentAt[i] = clock.elapsed();
+                    sentAt[i] = queries;
                 const ZovPrinter *p = bySerial.value(serials.at(i));
                 if (seenAt[i] < 0 && p->RemainingPrints() != 300)
-                    seenAt[i] = clock.elapsed();
+                    seenAt[i] = queries;
             }
             QTest::qWait(10);
         }
@@ -371,17 +375,15 @@ private slots:
             // The printer shows what it does: printing its page, one print fewer.
             QCOMPARE(p->State(), E::PRINTING);
             QCOMPARE(p->RemainingPrints(), 299);
-            // One refresh, plus the rest of the page the run was making when
-            // the refresh came, plus the query itself.
-            const qint64 late = seenAt[i] - sentAt[i];
-            QVERIFY2(late <= refresh + pageTime + 500,
-                     qPrintable(QStringLiteral("%1 showed its first page after %2 ms (the batch took %3 ms)")
-                                    .arg(serials.at(i))
-                                    .arg(late)
-                                    .arg(clock.elapsed())));
+            // Shown by the query under way when the page went out or, at
+            // the latest, by the next one.
+            const int late = seenAt[i] - sentAt[i];
+            QVERIFY2(late <= 2, qPrintable(QStringLiteral("%1 showed its first page %2 queries after it was sent")
+                                               .arg(serials.at(i))
+                                               .arg(late)));
         }
         manager.Pause();
-        QVERIFY(manager.WaitForQuery(5000));
+        QVERIFY(manager.WaitForQuery(ZOV_TEST_HANG_MS));
     }
 
     void queryMapping()
