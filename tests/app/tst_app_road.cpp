@@ -955,7 +955,7 @@ private slots:
         };
         QTRY_COMPARE_WITH_TIMEOUT(pages(m_vt15), 1, ZOV_TEST_HANG_MS);
         QTRY_COMPARE_WITH_TIMEOUT(kept(), 1, ZOV_TEST_HANG_MS);
-        QVERIFY(waitIdle(60000));
+        QVERIFY(waitIdle());
         QVERIFY(QFileInfo(photo).isFile());
         const quint64 before = deviceOf(photo);
 
@@ -973,7 +973,7 @@ private slots:
 
         // The folder reports a change.
         QVERIFY(QMetaObject::invokeMethod(m_app, "onDirectoryChanged", Qt::DirectConnection, Q_ARG(QString, folder)));
-        QVERIFY(waitIdle(60000));
+        QVERIFY(waitIdle());
         QCOMPARE(pages(m_vt15), 1);
         QCOMPARE(kept(), 1);
         QVERIFY(QFileInfo(photo).isFile());

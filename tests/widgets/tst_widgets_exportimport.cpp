@@ -574,7 +574,7 @@ private slots:
         const QString archive = m_scratch.filePath(QStringLiteral("allsizes.zip"));
         QFile::remove(archive);
         QVERIFY(ZipHelper::ZipFolders(archive, folder, {QStringLiteral("borders")}));
-        refusedWhole(archive, 60000, {QString::number(LMRepository::s_maxBordersInAll), QStringLiteral("together")});
+        refusedWhole(archive, {QString::number(LMRepository::s_maxBordersInAll), QStringLiteral("together")});
     }
     void anArchiveWithXmlOfAnotherShapeIsRefused()
     {
