@@ -258,6 +258,12 @@ private:
             return QDir(prints(QStringLiteral("4x6"))).entryList(QDir::Files)
                    + QDir(prints(QStringLiteral("4x4"))).entryList(QDir::Files);
         }
+        // The event registry as it stands on the disk (empty when unreadable).
+        QString events() const
+        {
+            QFile file(program + QStringLiteral("/txt/eventRegistry.txt"));
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        }
     };
 
     // The station's debug log so far.
@@ -1196,17 +1202,12 @@ private slots:
         QVERIFY(QFile::exists(folder + QStringLiteral("/kept.jpg")));
         QTRY_VERIFY2_WITH_TIMEOUT(listed(), "the list of kept photos was not written in the run", ZOV_TEST_HANG_MS);
         // Its event follows the write.
-        const auto events = [&station] {
-            QFile file(station.program + QStringLiteral("/txt/eventRegistry.txt"));
-            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-        };
-        QTRY_VERIFY2_WITH_TIMEOUT(events().contains(QStringLiteral("could be written now")), qPrintable(events()), ZOV_TEST_HANG_MS);
+        QTRY_VERIFY2_WITH_TIMEOUT(station.events().contains(QStringLiteral("could be written now")), qPrintable(station.events()), ZOV_TEST_HANG_MS);
         ::kill(pid_t(station.process.processId()), SIGKILL);
         QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS));
         {
-            QFile events(station.program + QStringLiteral("/txt/eventRegistry.txt"));
-            QVERIFY(events.open(QIODevice::ReadOnly));
-            const QString said = QString::fromUtf8(events.readAll());
+            const QString said = station.events();
+            QVERIFY(!said.isEmpty());
             QCOMPARE(said.count(QStringLiteral("The file kept.jpg cannot be deleted")), 1);
             // The operator learns what to do should the list never be
             // written, and then that it was.
@@ -1259,17 +1260,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() == 1 && QFile::exists(printed), ZOV_TEST_HANG_MS);
         QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(mark), "the archive mark was not written in the run", ZOV_TEST_HANG_MS);
         // Its event follows the write.
-        const auto events = [&station] {
-            QFile file(station.program + QStringLiteral("/txt/eventRegistry.txt"));
-            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-        };
-        QTRY_VERIFY2_WITH_TIMEOUT(events().contains(QStringLiteral("could be marked now")), qPrintable(events()), ZOV_TEST_HANG_MS);
+        QTRY_VERIFY2_WITH_TIMEOUT(station.events().contains(QStringLiteral("could be marked now")), qPrintable(station.events()), ZOV_TEST_HANG_MS);
         ::kill(pid_t(station.process.processId()), SIGKILL);
         QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS));
         {
-            QFile events(station.program + QStringLiteral("/txt/eventRegistry.txt"));
-            QVERIFY(events.open(QIODevice::ReadOnly));
-            const QString said = QString::fromUtf8(events.readAll());
+            const QString said = station.events();
+            QVERIFY(!said.isEmpty());
             QVERIFY2(said.contains(QStringLiteral("archive the file from there by hand")), qPrintable(said));
             QVERIFY2(said.contains(QStringLiteral("setaside_4x6.jpg in %1 could be marked now")
                                        .arg(queue + QStringLiteral("/printed"))),

@@ -163,7 +163,7 @@ private slots:
         log.SetStandardErrorEnabled(false);
         log.SetHistoryLimits(limits);
         log.Log(line, when);
-        return log.WaitForHistoryPruned(60000);
+        return log.WaitForHistoryPruned(ZOV_TEST_HANG_MS);
     }
 
     // The bytes of all day folders below the log root.
@@ -239,10 +239,10 @@ private slots:
 
         // More lines that hour prune nothing; the next day prunes again.
         log.Log("second line", QDateTime(today, QTime(10, 30)));
-        QVERIFY(log.WaitForHistoryPruned(60000));
+        QVERIFY(log.WaitForHistoryPruned(ZOV_TEST_HANG_MS));
         QCOMPARE(LogManager::DayFolders(root).size(), kept + 1);
         log.Log("next day", QDateTime(today.addDays(1), QTime(0, 0, 1)));
-        QVERIFY(log.WaitForHistoryPruned(60000));
+        QVERIFY(log.WaitForHistoryPruned(ZOV_TEST_HANG_MS));
         if (maxAgeDays > 0 && kept == maxAgeDays) {
             QCOMPARE(LogManager::DayFolders(root).first().date, today.addDays(1 - kept));
             QVERIFY(hourText(root + "/2026_03_08", 0).contains("removed the log folder"));
@@ -309,7 +309,7 @@ private slots:
         // the hour being written.
         QVERIFY(grow("core_10.log", 100000));
         log.Log("next hour", QDateTime(today, QTime(11, 0)));
-        QVERIFY(log.WaitForHistoryPruned(60000));
+        QVERIFY(log.WaitForHistoryPruned(ZOV_TEST_HANG_MS));
         QVERIFY2(historyBytes(root) <= maxBytes, qPrintable(QString::number(historyBytes(root))));
         left = LogManager::DayFolders(root);
         QVERIFY(left.first().files.contains("main_11.log"));
@@ -340,7 +340,7 @@ private slots:
             log.Log(line, last);
             written += line.size() + 27;
         }
-        QVERIFY(log.WaitForHistoryPruned(60000));
+        QVERIFY(log.WaitForHistoryPruned(ZOV_TEST_HANG_MS));
         // The pruning the writer starts comes after every sixteenth of the
         // bound: one more looks at the folder as the next one would.
         const QStringList notes = LogManager::PruneHistory(root, {0, maxBytes}, QDateTime(today, QTime(10, 59)));
@@ -364,7 +364,7 @@ private slots:
         // The next line of the hour goes on in the newest part, or in a new
         // one after it.
         log.Log("one more", QDateTime(today, QTime(10, 59, 30)));
-        QVERIFY(log.WaitForHistoryPruned(60000));
+        QVERIFY(log.WaitForHistoryPruned(ZOV_TEST_HANG_MS));
         const QStringList now = LogManager::DayFolders(root).first().files;
         QString holder;
         for (const QString &file : now) {

@@ -19,17 +19,8 @@ script="$(realpath -- "$1")"
 tmp="$(mktemp -d)"
 trap 'rm -rf -- "$tmp"' EXIT
 
-failures=0
-check() { # check <description> <command...>
-  local what="$1"
-  shift
-  if "$@"; then
-    echo "ok: $what"
-  else
-    echo "FAILED: $what" >&2
-    failures=$((failures + 1))
-  fi
-}
+# shellcheck source=check_support.sh
+source "$(dirname -- "${BASH_SOURCE[0]}")/check_support.sh"
 
 mkdir -p "$tmp/bin"
 # One package is missing, the rest are installed.
@@ -98,8 +89,4 @@ check "that failure is not repeated" test "$(grep -cE '(^| )update( |$)' "$tmp/a
 check "apt's reason is shown" grep -q "does not have a Release file" "$tmp/out"
 check "nothing is configured after it" test ! -e "$tmp/cmake-calls"
 
-if ((failures)); then
-  echo "$failures check(s) failed" >&2
-  exit 1
-fi
-echo "all checks passed"
+end_of_checks

@@ -29,17 +29,8 @@ script="$(realpath -- "$1")"
 tmp="$(mktemp -d)"
 trap 'rm -rf -- "$tmp"' EXIT
 
-failures=0
-check() { # check <description> <command...>
-  local what="$1"
-  shift
-  if "$@"; then
-    echo "ok: $what"
-  else
-    echo "FAILED: $what" >&2
-    failures=$((failures + 1))
-  fi
-}
+# shellcheck source=check_support.sh
+source "$(dirname -- "${BASH_SOURCE[0]}")/check_support.sh"
 
 openssl_tool="$(command -v openssl)"
 sha_tool="$(command -v sha256sum)"
@@ -341,8 +332,4 @@ else
   echo "not root: keys and folders of another user are not tested"
 fi
 
-if ((failures)); then
-  echo "$failures check(s) failed" >&2
-  exit 1
-fi
-echo "all checks passed"
+end_of_checks

@@ -944,7 +944,7 @@ private slots:
         for (ZovPrintJob *j : jobs)
             m_queue->AddJob(j);
         QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), ZOV_TEST_HANG_MS);
-        QVERIFY(m_queue->WaitForRun(10000));
+        QVERIFY(m_queue->WaitForRun(ZOV_TEST_HANG_MS));
         QCOMPARE(PrinterTest::LogCapture::Count(QStringLiteral("START of a page to %1 failed").arg(serial)), 1);
 
         zovemu_finish_printing(printer);
@@ -989,7 +989,7 @@ private slots:
         m_queue->RegisterJobsForPrinter(serial, 1);
         m_queue->AddJob(jobs[0]);
         QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), ZOV_TEST_HANG_MS);
-        QVERIFY(m_queue->WaitForRun(10000));
+        QVERIFY(m_queue->WaitForRun(ZOV_TEST_HANG_MS));
         QVERIFY2(zovemu_protocol_errors(printer) == 0, zovemu_last_protocol_error(printer));
         QCOMPARE(zovemu_page_count(printer), 1);
         QVERIFY(!QFile::exists(files[0]));
@@ -1021,7 +1021,7 @@ private slots:
         PrinterTest::Set(printer, "switched_off", 1);
         PrinterTest::Set(printer, "switched_off", 0);
         QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), ZOV_TEST_HANG_MS);
-        QVERIFY(m_queue->WaitForRun(10000));
+        QVERIFY(m_queue->WaitForRun(ZOV_TEST_HANG_MS));
         QVERIFY2(zovemu_protocol_errors(printer) == 0, zovemu_last_protocol_error(printer));
         QCOMPARE(startedPages(printer), 1);
         QCOMPARE(lifeCounter(printer), counterBefore + 1);
@@ -1067,7 +1067,7 @@ private slots:
 
         PrinterTest::Set(printer, "unplugged", 0);
         QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), ZOV_TEST_HANG_MS);
-        QVERIFY(m_queue->WaitForRun(10000));
+        QVERIFY(m_queue->WaitForRun(ZOV_TEST_HANG_MS));
         QVERIFY2(zovemu_protocol_errors(printer) == 0, zovemu_last_protocol_error(printer));
         QCOMPARE(startedPages(printer), 1);
         QCOMPARE(lifeCounter(printer), counterBefore + 1);
@@ -1099,7 +1099,7 @@ private slots:
         m_queue->RegisterJobsForPrinter(serial, 1);
         m_queue->AddJob(jobs[0]);
         QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), ZOV_TEST_HANG_MS);
-        QVERIFY(m_queue->WaitForRun(10000));
+        QVERIFY(m_queue->WaitForRun(ZOV_TEST_HANG_MS));
         QVERIFY2(zovemu_protocol_errors(printer) == 0, zovemu_last_protocol_error(printer));
         QCOMPARE(startedPages(printer), 1);
         QCOMPARE(lifeCounter(printer), counterBefore + 1);
@@ -1132,7 +1132,7 @@ private slots:
         m_queue->RegisterJobsForPrinter(serial, 1);
         m_queue->AddJob(jobs[0]);
         QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), ZOV_TEST_HANG_MS);
-        QVERIFY(m_queue->WaitForRun(10000));
+        QVERIFY(m_queue->WaitForRun(ZOV_TEST_HANG_MS));
         QVERIFY2(zovemu_protocol_errors(printer) == 0, zovemu_last_protocol_error(printer));
         QCOMPARE(startedPages(printer), 0);
         QCOMPARE(lifeCounter(printer), counterBefore + 2);
