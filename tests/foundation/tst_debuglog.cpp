@@ -355,7 +355,8 @@ private slots:
         for (const QString &file : left.first().files) {
             const QString text = readAll(root + "/2026_03_07/" + file);
             all += text;
-            if (text.endsWith(LogManager::FormatLine(line, last) + "\n"))
+            // The pruner's notes may follow it.
+            if (text.contains(LogManager::FormatLine(line, last) + "\n"))
                 newest = file;
         }
         QVERIFY2(!newest.isEmpty(), qPrintable(left.first().files.join(',')));
@@ -368,7 +369,7 @@ private slots:
         const QStringList now = LogManager::DayFolders(root).first().files;
         QString holder;
         for (const QString &file : now) {
-            if (readAll(root + "/2026_03_07/" + file).endsWith("] one more\n"))
+            if (readAll(root + "/2026_03_07/" + file).contains("] one more\n"))
                 holder = file;
         }
         QVERIFY(!holder.isEmpty());
