@@ -438,15 +438,17 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
 {
     Operation operation(this);
     ZovPrintRunResult result;
-    if (input.jobs.isEmpty())
+    if (input.jobs.isEmpty() && input.openPages.isEmpty())
         return result;
 
     QMutexLocker locker(GetMutex());
-    qDebug() << "PRINT" << Mapper::GetMediaStringFromEnum(input.jobs.first().media);
+    if (!input.jobs.isEmpty())
+        qDebug() << "PRINT" << Mapper::GetMediaStringFromEnum(input.jobs.first().media);
 
     listx_t *devices = nullptr;
     QList<zov_message_printer_t *> printers = readSnapshots(&devices);
-    qDebug() << "FIRST JOB PATH: " << input.jobs.first().imagePath;
+    if (!input.jobs.isEmpty())
+        qDebug() << "FIRST JOB PATH: " << input.jobs.first().imagePath;
 
     // Why each printer prints nothing in this run, and how many of its jobs
     // wait: written once per run as a summary, not once per job.

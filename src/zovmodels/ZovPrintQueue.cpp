@@ -208,7 +208,8 @@ void ZovPrintQueue::sendJobs()
 {
     qDebug() << "ZovPrintQueue::sendJobs Jobs Count: " << m_jobs.size() << "isRunning: " << m_isRunning
              << "isForcedRunning: " << m_isForcedRunning;
-    if (m_jobs.isEmpty() || !m_isRunning || !m_isForcedRunning || m_runInFlight)
+    // A page open on a printer is decided in a run also when no job waits.
+    if ((m_jobs.isEmpty() && m_fate->OpenPages().isEmpty()) || !m_isRunning || !m_isForcedRunning || m_runInFlight)
         return;
     ZovInterface *printerInterface = zovInterface();
     if (!printerInterface) {
@@ -402,6 +403,21 @@ void ZovPrintQueue::finishJob(ZovPrintJob *job, bool printed)
     if (it != m_pendingCounts.end())
         --it.value();
     job->deleteLater();
+}
+
+bool ZovPrintQueue::SettleFoundPage(const QString &file)
+{
+    m_fate->Found(file);
+    switch (m_fate->StateOf(file)) {
+    case PageFate::Uncertain:
+        requestRun();
+        return false;
+    case PageFate::CountOwed:
+        // Decided, its count not on the disk yet.
+        return m_fate->Prove(file);
+    default:
+        return true;
+    }
 }
 
 QString ZovPrintQueue::PrintedFolderOf(const QString &imagePath)

@@ -138,6 +138,11 @@ public:
     // What the printer's row says while the printer may hold the planes of
     // a page written off (empty otherwise).
     QString PrinterNote(const QString &printerSerial) const;
+    // A page a stop left on its way, whose file has no job queued yet (a
+    // duplex side, paired only once its page is known): its printer's
+    // counter decides it in the coming runs, as a page found with its jobs.
+    // True once it is decided and the file's record says so.
+    bool SettleFoundPage(const QString &file);
 
 signals:
     // After a run's result has been handled.

@@ -747,17 +747,30 @@ private slots:
                  QStringList());
     }
 
-    // A duplex print by hand of four copies, stopped after its first page
-    // (fronts only, counted as printed): the start prints fronts and backs
-    // in their pairs, as many pairs as both sides still owe, never in the
-    // order of their names; the backs left over are reported and kept as a
-    // copy, not printed alone. A duplex print file whose record names an
-    // other side that is gone is reported and stays, not printed.
+    // A duplex print by hand of four copies, stopped right after START of
+    // its first page (fronts only), before its count was written: the
+    // printer's counter decides that page as any other. Printed, it counts:
+    // the start prints fronts and backs in their pairs, as many pairs as
+    // both sides still owe, never in the order of their names; the backs
+    // left over are reported and kept as a copy, not printed alone. Not
+    // printed (the printer's counter did not move, its page is not there),
+    // every pair prints after the start and nothing is left over. A duplex
+    // print file whose record names an other side that is gone is reported
+    // and stays, not printed.
+    void aDuplexPrintByHandStoppedHalfWayPrintsInPairs_data()
+    {
+        QTest::addColumn<bool>("printed");
+        QTest::newRow("its first page printed") << true;
+        QTest::newRow("its first page did not print") << false;
+    }
+
     void aDuplexPrintByHandStoppedHalfWayPrintsInPairs()
     {
+        QFETCH(bool, printed);
         const int copies = 4;
         Station station;
-        QVERIFY(stagePrinting(station, QStringLiteral("duplex"), true, copies));
+        QVERIFY(stagePrinting(station, printed ? QStringLiteral("duplex-printed") : QStringLiteral("duplex-not-printed"),
+                              true, copies));
         QVERIFY(writeFile(station.root + QStringLiteral("/scenario.txt"),
                           "[printer]\nmodel = VT25D\nmedia = MT00510\nserial = 251001\nprint_ms = 0\n"));
         const Photo front{"front", QColor(255, 0, 0)};
@@ -805,11 +818,22 @@ private slots:
         const int frontsBefore = int(before.first().size());
         QCOMPARE(before.first(), QStringList(frontsBefore, QStringLiteral("front")));
         QVERIFY(frontsBefore < copies);
+        const int frontsOwed = printed ? copies - frontsBefore : copies;
         const QString sizeName = ZovEnums::ZovMediaSizeToString(s_duplexSize);
         const QString frontFile = QStringLiteral("z-front_%1.jpg").arg(sizeName);
         const QString backFile = QStringLiteral("a-back_%1.jpg").arg(sizeName);
         QStringList files = station.printFiles();
         QCOMPARE(QSet<QString>(files.begin(), files.end()), (QSet<QString>{frontFile, backFile}));
+        if (!printed) {
+            // The START never arrived: no page, the life counter where the
+            // mark found it.
+            const PreparedFileRecord::Sending sending =
+                PreparedFileRecord::SendingOf(station.prints(QStringLiteral("queue/")) + frontFile);
+            QVERIFY(sending.HasCounter());
+            QVERIFY(writeFile(QDir(station.pages).filePath(QStringLiteral("251001.counter")),
+                              QByteArray::number(sending.counter) + '\n'));
+            QVERIFY(QFile::remove(QDir(station.pages).filePath(station.pageFiles().constFirst())));
+        }
         // A duplex print file of an earlier run whose other side is gone.
         const QString olderFile = QStringLiteral("older_%1.jpg").arg(sizeName);
         const QString olderPath = station.prints(QStringLiteral("queue/")) + olderFile;
@@ -825,7 +849,7 @@ private slots:
 
         // After the start: pages of fronts and of backs in turn, front
         // first, as many backs as fronts, the fronts the stop left owed.
-        const QList<QStringList> after = pagePrints().mid(1);
+        const QList<QStringList> after = pagePrints().mid(printed ? 1 : 0);
         QVERIFY(!after.isEmpty());
         int fronts = 0;
         int backs = 0;
@@ -835,23 +859,27 @@ private slots:
                      qPrintable(QStringLiteral("page %1 after the start: %2").arg(i).arg(after[i].join(' '))));
             (i % 2 == 0 ? fronts : backs) += int(after[i].size());
         }
-        QCOMPARE(fronts, copies - frontsBefore);
+        QCOMPARE(fronts, frontsOwed);
         QCOMPARE(backs, fronts);
 
         // The older file waits for the operator in the queue, the backs
         // left over as a copy where printed files are kept.
         QCOMPARE(station.printFiles(), QStringList{olderFile});
         QCOMPARE(PreparedFileRecord::PrintsLeft(olderPath), 1);
-        const QString printed = station.prints(QStringLiteral("queue/printed"));
-        QCOMPARE(QDir(printed).entryList({QStringLiteral("*.jpg")}, QDir::Files), QStringList{backFile});
-        QFile events(station.program + QStringLiteral("/txt/eventRegistry.txt"));
-        QVERIFY(events.open(QIODevice::ReadOnly));
-        const QString said = QString::fromUtf8(events.readAll());
-        QVERIFY2(said.contains(QStringLiteral("%1 that an earlier run left in the queue owes %2 prints more")
-                                   .arg(backFile)
-                                   .arg(frontsBefore))
-                     && said.contains(QDir::toNativeSeparators(printed)),
-                 qPrintable(said));
+        const QString keptIn = station.prints(QStringLiteral("queue/printed"));
+        QCOMPARE(QDir(keptIn).entryList({QStringLiteral("*.jpg")}, QDir::Files),
+                 printed ? QStringList{backFile} : QStringList());
+        const QString said = station.events();
+        const QString leftOver = QStringLiteral("%1 that an earlier run left in the queue owes").arg(backFile);
+        if (printed) {
+            QVERIFY2(said.contains(QStringLiteral("%1 %2 prints more").arg(leftOver).arg(frontsBefore))
+                         && said.contains(QDir::toNativeSeparators(keptIn)),
+                     qPrintable(said));
+        } else {
+            QVERIFY2(!said.contains(leftOver), qPrintable(said));
+        }
+        // Its counter told: the page is not written off.
+        QVERIFY2(!said.contains(QStringLiteral("may have printed")), qPrintable(said));
         QVERIFY2(said.contains(QStringLiteral("duplex print file %1 that an earlier run left in the queue is not printed")
                                    .arg(olderFile)),
                  qPrintable(said));

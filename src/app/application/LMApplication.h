@@ -276,13 +276,20 @@ private:
     // job after the other, each on what the one before left:
     void collectLeftoverFiles();
     // A prepared file whose page was on its way to a printer when an earlier
-    // run stopped: that page counts as printed, with an event. The file is
+    // run stopped: a page marked with its printer's life counter is left to
+    // the print queue, which asks the printer. Otherwise (a record of an
+    // older version) that page counts as printed, with an event: the file is
     // kept where printed files go (and its event written) before its count
-    // is lowered. The file stays in the queue.
-    // A page marked with its printer's life counter is left to the print
-    // queue, which asks the printer. False when the page's count could not
-    // be written (one event): the file waits in m_countsOwed.
+    // is lowered; it stays in the queue. False when the page's count could
+    // not be written (one event): the file waits in m_countsOwed.
     bool settleSentPage(const QString &prepared);
+    // Duplex sides whose page the printer's counter still has to decide
+    // (and their other sides) wait in m_duplexFound, unpaired: pairs are
+    // counted from what the sides really owe.
+    void holdFoundDuplexSides();
+    // The sides in m_duplexFound whose pages are decided, with their other
+    // sides, go on to be paired and printed.
+    void pairDecidedDuplexSides();
     // Writes the counts settleSentPage could not write; a file whose count
     // is written goes on as a leftover file of its own.
     void writeOwedCounts();
@@ -297,7 +304,7 @@ private:
     // is gone, and the prints of a side that its other side no longer
     // matches, stay in "queue" with an event for the operator. Records that
     // name no other side keep the sides' turn.
-    void pairDuplexLeftovers();
+    void pairDuplexLeftovers(const QStringList &files);
     // Prepares and queues the pairs that both sides still owe (less what is
     // queued); the number of pairs still owed after that (0: all queued).
     int queueOwedPairs(const QString &front, const QString &back, ZovEnums::ZovMediaSize size);
@@ -386,6 +393,8 @@ private:
     QHash<QString, int> m_countsOwed;
     // The duplex ones among them by front: the back printed after it.
     QMap<QString, QString> m_leftoverPairs;
+    // Duplex leftover files held until their found pages are decided.
+    QStringList m_duplexFound;
     // Since when each printer has been unable to print (error, out of
     // paper, disconnected), by serial number.
     QHash<QString, QDateTime> m_troubleSince;

@@ -690,7 +690,60 @@ void LMApplication::collectLeftoverFiles()
             m_leftoverFiles.append(path);
     }
     putBackUnclaimedReleases();
-    pairDuplexLeftovers();
+    holdFoundDuplexSides();
+    pairDuplexLeftovers(m_leftoverFiles);
+}
+
+void LMApplication::holdFoundDuplexSides()
+{
+    const QStringList files = m_leftoverFiles;
+    for (const QString &path : files) {
+        const QFileInfo info(path);
+        if (!ZovEnums::IsDuplex(MediaSizeFromPreparedName(info.fileName()))
+            || !PreparedFileRecord::SendingOf(path).HasCounter())
+            continue;
+        QStringList sides{path};
+        const PreparedFileRecord::Pairing pairing = PreparedFileRecord::PairingOf(path);
+        const QString partner = pairing.IsSet() ? info.dir().filePath(pairing.partnerName) : QString();
+        if (!partner.isEmpty() && partner != path && m_leftoverFiles.contains(partner))
+            sides << partner;
+        for (const QString &side : std::as_const(sides)) {
+            m_leftoverFiles.removeAll(side);
+            if (!m_duplexFound.contains(side))
+                m_duplexFound.append(side);
+        }
+        qDebug() << "LMApplication::collectLeftoverFiles duplex side on its way when the station stopped, paired"
+                 << "once the printer's counter decided it:" << sides;
+    }
+}
+
+void LMApplication::pairDecidedDuplexSides()
+{
+    if (m_duplexFound.isEmpty() || !m_printQueue)
+        return;
+    QStringList decided;
+    for (const QString &path : std::as_const(m_duplexFound)) {
+        if (!PreparedFileRecord::SendingOf(path).HasCounter() || m_printQueue->SettleFoundPage(path))
+            decided.append(path);
+    }
+    // A pair goes on once both of its sides are known.
+    QStringList ready;
+    for (const QString &path : std::as_const(decided)) {
+        const QFileInfo info(path);
+        const PreparedFileRecord::Pairing pairing = PreparedFileRecord::PairingOf(path);
+        const QString partner = pairing.IsSet() ? info.dir().filePath(pairing.partnerName) : QString();
+        if (partner.isEmpty() || !m_duplexFound.contains(partner) || decided.contains(partner))
+            ready.append(path);
+    }
+    if (ready.isEmpty())
+        return;
+    for (const QString &path : std::as_const(ready)) {
+        m_duplexFound.removeAll(path);
+        if (!m_leftoverFiles.contains(path))
+            m_leftoverFiles.append(path);
+    }
+    qDebug() << "LMApplication::requeueLeftoverFiles duplex sides decided by their printer's counter:" << ready;
+    pairDuplexLeftovers(ready);
 }
 
 void LMApplication::RemoveUnfinishedWrites()
@@ -758,9 +811,8 @@ bool LMApplication::setAsideDamaged(const QString &path)
     return false;
 }
 
-void LMApplication::pairDuplexLeftovers()
+void LMApplication::pairDuplexLeftovers(const QStringList &files)
 {
-    const QStringList files = m_leftoverFiles;
     for (const QString &path : files) {
         const QFileInfo info(path);
         const QString name = info.fileName();
@@ -917,9 +969,9 @@ bool LMApplication::settleSentPage(const QString &prepared)
         return true;
     // With the printer's life counter before the page, the printer tells
     // whether the page printed: the print queue asks it before the file's
-    // next page (and before anything else goes to that printer). Not for a
-    // duplex side: its pairs are counted here, before they are queued.
-    if (sending.HasCounter() && !ZovEnums::IsDuplex(MediaSizeFromPreparedName(QFileInfo(prepared).fileName()))) {
+    // next page (and before anything else goes to that printer). A duplex
+    // side is paired only once it is known (holdFoundDuplexSides).
+    if (sending.HasCounter()) {
         qDebug().noquote() << "LMApplication::collectLeftoverFiles page on its way when the station stopped, the"
                            << "printer's counter decides:" << prepared << "printer:" << sending.printerSerial
                            << "counter:" << sending.counter;
@@ -1044,6 +1096,7 @@ void LMApplication::releasePrintedLeftover(const QString &prepared)
 void LMApplication::requeueLeftoverFiles()
 {
     writeOwedCounts();
+    pairDecidedDuplexSides();
     if (m_leftoverFiles.isEmpty() || !m_printQueue || !m_repository)
         return;
     // A pair one of whose sides was removed by hand while it waited: the
