@@ -1251,7 +1251,7 @@ private slots:
         QVERIFY(drop(station, {later}, s_late[0].name));
         QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(folder + QStringLiteral("/later.jpg")) && station.pageFiles().size() >= 2
                                      && station.printFiles().isEmpty(),
-                                 90000);
+                                 ZOV_TEST_HANG_MS);
         station.process.terminate();
         QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS));
         const QString wrong = printedOnceEach(station, {kept, later});
@@ -1310,7 +1310,7 @@ private slots:
             return it.hasNext();
         };
         QTRY_VERIFY2_WITH_TIMEOUT(archived() && !QFile::exists(printed) && !QFile::exists(mark),
-                                  "the start did not archive the file set aside", 90000);
+                                  "the start did not archive the file set aside", ZOV_TEST_HANG_MS);
         station.process.terminate();
         QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS));
         QCOMPARE(station.pageFiles().size(), 1);
@@ -1345,7 +1345,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() == run + 1 && station.printFiles().isEmpty()
                                          && !QFile::exists(folder + QLatin1Char('/') + QLatin1String(photos[run].name)
                                                            + QStringLiteral(".jpg")),
-                                     90000);
+                                     ZOV_TEST_HANG_MS);
             QTRY_COMPARE_WITH_TIMEOUT(said(), run < 2 ? 1 : 2, ZOV_TEST_HANG_MS);
             station.process.terminate();
             QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS));
