@@ -43,17 +43,16 @@ private:
     // Crops whose print file goes to a folder "slow" take at least a second
     // longer (the tool sees the temporary name beside the print file): a stand-in convert beside the program waits, then runs the
     // real one. The colours are made non-neutral so that the tool runs.
-    // Crops whose output path holds "slow" wait 1.5 s, or, given a gate,
-    // until the gate file exists (at most 30 s), so that a loaded machine
-    // cannot end them early.
-    void installSlowConvert(const QString &gate = QString())
+    // Crops whose output path holds "slow" wait until the gate file exists
+    // (at most the hang ceiling), so that a loaded machine cannot end them
+    // early.
+    void installSlowConvert(const QString &gate)
     {
         repository()->GetSettings()->SetSaturation(101);
         const QString bin = Repository::GetAppDirectory() + "/imagemagick/bin";
         QVERIFY(QDir().mkpath(bin));
-        const QByteArray wait = gate.isEmpty()
-            ? QByteArray("sleep 1.5")
-            : "i=0; while [ ! -e '" + QFile::encodeName(gate) + "' ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done";
+        const QByteArray wait = "i=0; while [ ! -e '" + QFile::encodeName(gate) + "' ] && [ $i -lt "
+                                + QByteArray::number(ZOV_TEST_HANG_MS / 50) + " ]; do sleep 0.05; i=$((i+1)); done";
         const QByteArray script = "#!/bin/sh\ncase \"$*\" in *slow*) " + wait + ";; esac\nexec '"
             + imTool("convert").toUtf8() + "' \"$@\"\n";
         QVERIFY(writeFile(bin + "/convert", script));
@@ -195,7 +194,8 @@ private slots:
 
     void pathRefusedUntilTheQueueIsIdle()
     {
-        installSlowConvert();
+        const QString gate = path("slow-gate-idle");
+        installSlowConvert(gate);
         ZovImageCropper cropper(repository());
         cropper.SetTickInterval(50);
         QSignalSpy finished(&cropper, &ZovImageCropper::cropFinished);
@@ -210,6 +210,7 @@ private slots:
         QCOMPARE(cropper.RunningCount(), 1);
         QVERIFY(!cropper.AddImage(a, path("fast_again.jpg"), ZovEnums::CSP_4x2));
         QVERIFY(cropper.IsTargetPending(path("slow/slow_4x2.jpg")));
+        QVERIFY(writeFile(gate, "go"));
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, ZOV_TEST_HANG_MS);
         QVERIFY(finished.at(1).at(0).value<ZovCropResult>().Success);
         // Now idle: accepted again.
