@@ -138,6 +138,8 @@ public:
     // What the printer's row says while the printer may hold the planes of
     // a page written off (empty otherwise).
     QString PrinterNote(const QString &printerSerial) const;
+    // That note's text, in the station's language.
+    static QString BlockedPrinterNote();
 
 signals:
     // After a run's result has been handled.
