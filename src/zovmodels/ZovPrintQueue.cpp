@@ -482,7 +482,12 @@ QString ZovPrintQueue::PrinterNote(const QString &printerSerial) const
 {
     if (!m_fate->BlockedPrinters().contains(printerSerial))
         return QString();
-    return tr("switch it off and on: it may still hold a page that did not print, and gets no new page until then");
+    return BlockedPrinterNote();
+}
+
+QString ZovPrintQueue::BlockedPrinterNote()
+{
+    return tr("Switch it off and on: it may still hold a page that did not print, and gets no new page until then");
 }
 
 QString ZovPrintQueue::whyMayHavePrinted(int why, qint64 giveUpMs)

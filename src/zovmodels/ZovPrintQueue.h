@@ -143,6 +143,8 @@ public:
     // counter decides it in the coming runs, as a page found with its jobs.
     // True once it is decided and the file's record says so.
     bool SettleFoundPage(const QString &file);
+    // That note's text, in the station's language.
+    static QString BlockedPrinterNote();
 
 signals:
     // After a run's result has been handled.

@@ -50,8 +50,9 @@ public:
     void SetInstalledMedia(const ZovEnums::ZovMediaSize &value) { m_installedMedia = value; }
     ZovEnums::ZovPrinterState State() const { return m_state; }
     void SetState(const ZovEnums::ZovPrinterState &value) { m_state = value; }
-    // What the operator must do for the station's sake, shown beside the
-    // state (empty: nothing); a change is announced with updated().
+    // What the operator must do for the station's sake, a sentence shown
+    // under the printer's row (empty: nothing); a change is announced with
+    // updated().
     QString Note() const { return m_note; }
     void SetNote(const QString &value)
     {

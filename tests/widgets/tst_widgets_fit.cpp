@@ -20,6 +20,7 @@
 #include "SettingsModel.h"
 #include "SoftwareSummaryDialog.h"
 #include "ZovManagerValues.h"
+#include "ZovPrintQueue.h"
 #include "ZovPrinter.h"
 
 #include <QAbstractButton>
@@ -347,12 +348,16 @@ private slots:
     }
 
     // A row made while its printer is in the state, as the main window shows
-    // it: its text colour against the background the row is painted on.
+    // it (with the print queue's note under it): its text colour against
+    // the background the row is painted on.
     void rowTextReadsOnItsBackground()
     {
         QFETCH(int, state);
         QFETCH(int, remaining);
-        installPrinters({record(0, ZovEnums::ZovPrinterState(state), remaining)});
+        installPrinters({record(0, ZovEnums::ZovPrinterState(state), remaining)})
+            ->GetPrinters()
+            .constFirst()
+            ->SetNote(ZovPrintQueue::BlockedPrinterNote());
         MainWindow window;
         window.show();
         settle();
@@ -362,8 +367,9 @@ private slots:
         const QRect rowInWindow(row->mapTo(&window, QPoint(0, 0)), row->size());
         const QColor background = dominantColour(picture, rowInWindow);
         const QList<QLabel *> labels = row->findChildren<QLabel *>();
-        QCOMPARE(labels.size(), 4);
+        QCOMPARE(labels.size(), 5);
         for (QLabel *label : labels) {
+            QVERIFY2(label->isVisible(), qPrintable(label->objectName()));
             const QColor text = label->palette().color(label->foregroundRole());
             const double ratio = contrast(text, background);
             QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("\"%1\": %2 on %3, contrast %4:1")
@@ -375,18 +381,25 @@ private slots:
     void mainWindowKeepsItsSizeWithManyPrinters_data()
     {
         QTest::addColumn<int>("printers");
-        QTest::newRow("1") << 1;
-        QTest::newRow("12") << 12;
-        QTest::newRow("13") << 13;
-        QTest::newRow("18") << 18;
+        QTest::addColumn<bool>("notes");
+        QTest::newRow("1") << 1 << false;
+        QTest::newRow("12") << 12 << false;
+        QTest::newRow("13") << 13 << false;
+        QTest::newRow("18") << 18 << false;
+        QTest::newRow("18, each with the print queue's note") << 18 << true;
     }
 
     // The window never grows past 960 x 540; every row can be brought into
-    // sight, at its full height.
+    // sight, at its full height (its note's lines included).
     void mainWindowKeepsItsSizeWithManyPrinters()
     {
         QFETCH(int, printers);
-        installPrinters(fleet(printers));
+        QFETCH(bool, notes);
+        const QList<ZovPrinter *> installed = installPrinters(fleet(printers))->GetPrinters();
+        if (notes) {
+            for (ZovPrinter *printer : installed)
+                printer->SetNote(ZovPrintQueue::BlockedPrinterNote());
+        }
         MainWindow window;
         window.show();
         settle();
@@ -401,7 +414,10 @@ private slots:
         for (PrinterDashboardLineWidget *row : rows) {
             QString why;
             QVERIFY2(reachable(row, &window, &why), qPrintable(row->Printer()->SerialNumber() + QLatin1Char(' ') + why));
-            QVERIFY(row->height() >= row->minimumSizeHint().height());
+            const int needed = row->hasHeightForWidth() ? row->heightForWidth(row->width())
+                                                        : row->minimumSizeHint().height();
+            QVERIFY2(row->height() >= needed,
+                     qPrintable(QStringLiteral("a row of %1 pixels needs %2").arg(row->height()).arg(needed)));
         }
     }
 

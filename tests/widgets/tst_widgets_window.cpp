@@ -388,10 +388,34 @@ private slots:
         ZovPrinter printer(record(QStringLiteral("A"), ZovEnums::VT330_DEF, ZovEnums::ZovPrinterState(state), remaining));
         PrinterDashboardLineWidget row(&printer);
         QCOMPARE(row.styleSheet(), style);
+        // The four columns, and the note's line, hidden while there is none.
         const QList<QLabel *> labels = row.findChildren<QLabel *>();
-        QCOMPARE(labels.size(), 4);
+        QCOMPARE(labels.size(), 5);
         QCOMPARE(labels.at(1)->text(), ZovEnums::ZovPrinterStateToString(ZovEnums::ZovPrinterState(state)));
         QCOMPARE(labels.at(3)->text(), QString::number(remaining));
+        QCOMPARE(labels.at(4)->objectName(), QStringLiteral("lblNote"));
+        QVERIFY(labels.at(4)->isHidden());
+    }
+
+    // The print queue's note shows on a line of its own, wrapped, under the
+    // columns, and goes away with the note; the state column keeps the
+    // state's name alone.
+    void rowShowsItsPrintersNote()
+    {
+        ZovPrinter printer(record(QStringLiteral("A"), ZovEnums::VT330_DEF, ZovEnums::IDLE, 100));
+        PrinterDashboardLineWidget row(&printer);
+        auto *note = row.findChild<QLabel *>(QStringLiteral("lblNote"));
+        auto *state = row.findChild<QLabel *>(QStringLiteral("lblState"));
+        QVERIFY(note && state);
+        const QString name = ZovEnums::ZovPrinterStateToString(ZovEnums::IDLE);
+        printer.SetNote(ZovPrintQueue::BlockedPrinterNote());
+        QVERIFY(!note->isHidden());
+        QVERIFY(note->wordWrap());
+        QCOMPARE(note->text(), ZovPrintQueue::BlockedPrinterNote());
+        QCOMPARE(state->text(), name);
+        printer.SetNote(QString());
+        QVERIFY(note->isHidden());
+        QCOMPARE(state->text(), name);
     }
 
     void rowKeepsItsColourWhilePrintingAndFollowsUpdates()

@@ -1016,7 +1016,7 @@ private slots:
         QCOMPARE(zovemu_page_count(printer), 1);
         QVERIFY(PrinterTest::LogCapture::Count(QStringLiteral("SWITCH THE PRINTER OFF AND ON")) > 0);
         // The printer's row says so.
-        QVERIFY(m_queue->PrinterNote(serial).contains(QStringLiteral("switch it off and on")));
+        QVERIFY(m_queue->PrinterNote(serial).contains(QStringLiteral("Switch it off and on")));
         // ... and prints once the printer was switched off and on.
         PrinterTest::Set(printer, "switched_off", 1);
         PrinterTest::Set(printer, "switched_off", 0);

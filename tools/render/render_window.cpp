@@ -14,6 +14,7 @@
 #include "SettingsModel.h"
 #include "SoftwareSummaryDialog.h"
 #include "ZovManagerValues.h"
+#include "ZovPrintQueue.h"
 #include "ZovPrinter.h"
 #include "ZovPrinterSummaryDialog.h"
 
@@ -67,7 +68,8 @@ ZOV_RENDER("main-window-empty")
 }
 
 // One printer, in each busy state its row can be built in; then 5 and 18
-// printers, which together show every state (18 rows scroll).
+// printers, which together show every state (18 rows scroll); then rows with
+// the print queue's note.
 ZOV_RENDER("main-window-printers")
 {
     const QList<ZovPrinterRecord> fleet = render::Fleet(18);
@@ -87,6 +89,19 @@ ZOV_RENDER("main-window-printers")
         MainWindow window;
         window.setWindowTitle(QStringLiteral("ZOV Lumo"));
         render::SaveWidget(&window, QStringLiteral("main-window-%1-printers").arg(count));
+    }
+    // Printers the print queue gives no new page until they are switched
+    // off and on: their rows carry the queue's note. Alone, and among 18
+    // on each kind of row colour (ready, printing, in error).
+    for (const int count : {1, 18}) {
+        const QList<ZovPrinter *> printers = render::InstallPrinters(render::Fleet(count))->GetPrinters();
+        for (int i = 0; i < printers.size(); ++i) {
+            if (i == 0 || i == 1 || i == 4)
+                printers.at(i)->SetNote(ZovPrintQueue::BlockedPrinterNote());
+        }
+        MainWindow window;
+        window.setWindowTitle(QStringLiteral("ZOV Lumo"));
+        render::SaveWidget(&window, QStringLiteral("main-window-%1-printers-blocked").arg(count));
     }
     render::DropPrinters();
 }

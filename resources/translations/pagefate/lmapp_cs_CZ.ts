@@ -36,8 +36,8 @@
             <translation>počítadlo tiskárny kleslo</translation>
         </message>
         <message>
-            <source>switch it off and on: it may still hold a page that did not print, and gets no new page until then</source>
-            <translation>vypněte ji a zapněte: možná stále drží nevytištěnou stránku a do té doby nedostane novou stránku</translation>
+            <source>Switch it off and on: it may still hold a page that did not print, and gets no new page until then</source>
+            <translation>Vypněte ji a zapněte: možná stále drží nevytištěnou stránku a do té doby nedostane novou stránku</translation>
         </message>
     </context>
     <context>

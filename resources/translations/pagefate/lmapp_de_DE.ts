@@ -36,8 +36,8 @@
             <translation>der Zähler des Druckers ging zurück</translation>
         </message>
         <message>
-            <source>switch it off and on: it may still hold a page that did not print, and gets no new page until then</source>
-            <translation>aus- und wieder einschalten: Er hält vielleicht noch eine Seite, die nicht gedruckt wurde, und bekommt bis dahin keine neue Seite</translation>
+            <source>Switch it off and on: it may still hold a page that did not print, and gets no new page until then</source>
+            <translation>Aus- und wieder einschalten: Er hält vielleicht noch eine Seite, die nicht gedruckt wurde, und bekommt bis dahin keine neue Seite</translation>
         </message>
     </context>
     <context>

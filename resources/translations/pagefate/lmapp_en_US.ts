@@ -36,8 +36,8 @@
             <translation>the printer's counter went back</translation>
         </message>
         <message>
-            <source>switch it off and on: it may still hold a page that did not print, and gets no new page until then</source>
-            <translation>switch it off and on: it may still hold a page that did not print, and gets no new page until then</translation>
+            <source>Switch it off and on: it may still hold a page that did not print, and gets no new page until then</source>
+            <translation>Switch it off and on: it may still hold a page that did not print, and gets no new page until then</translation>
         </message>
     </context>
     <context>

@@ -36,8 +36,8 @@
             <translation>el contador de la impresora retrocedió</translation>
         </message>
         <message>
-            <source>switch it off and on: it may still hold a page that did not print, and gets no new page until then</source>
-            <translation>apáguela y enciéndala: puede que aún tenga una página que no se imprimió, y hasta entonces no recibe páginas nuevas</translation>
+            <source>Switch it off and on: it may still hold a page that did not print, and gets no new page until then</source>
+            <translation>Apáguela y enciéndala: puede que aún tenga una página que no se imprimió, y hasta entonces no recibe páginas nuevas</translation>
         </message>
     </context>
     <context>

@@ -36,8 +36,8 @@
             <translation>tulostimen laskuri meni taaksepäin</translation>
         </message>
         <message>
-            <source>switch it off and on: it may still hold a page that did not print, and gets no new page until then</source>
-            <translation>sammuta ja käynnistä se: siinä voi yhä olla tulostumaton sivu, eikä se saa uutta sivua ennen sitä</translation>
+            <source>Switch it off and on: it may still hold a page that did not print, and gets no new page until then</source>
+            <translation>Sammuta ja käynnistä se: siinä voi yhä olla tulostumaton sivu, eikä se saa uutta sivua ennen sitä</translation>
         </message>
     </context>
     <context>

@@ -36,8 +36,8 @@
             <translation>le compteur de l'imprimante a reculé</translation>
         </message>
         <message>
-            <source>switch it off and on: it may still hold a page that did not print, and gets no new page until then</source>
-            <translation>éteignez-la puis rallumez-la : elle contient peut-être encore une page non imprimée et ne reçoit aucune nouvelle page d'ici là</translation>
+            <source>Switch it off and on: it may still hold a page that did not print, and gets no new page until then</source>
+            <translation>Éteignez-la puis rallumez-la : elle contient peut-être encore une page non imprimée et ne reçoit aucune nouvelle page d'ici là</translation>
         </message>
     </context>
     <context>

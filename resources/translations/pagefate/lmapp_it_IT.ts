@@ -36,8 +36,8 @@
             <translation>il contatore della stampante è tornato indietro</translation>
         </message>
         <message>
-            <source>switch it off and on: it may still hold a page that did not print, and gets no new page until then</source>
-            <translation>spegnila e riaccendila: potrebbe ancora contenere una pagina non stampata, e fino ad allora non riceve nuove pagine</translation>
+            <source>Switch it off and on: it may still hold a page that did not print, and gets no new page until then</source>
+            <translation>Spegnila e riaccendila: potrebbe ancora contenere una pagina non stampata, e fino ad allora non riceve nuove pagine</translation>
         </message>
     </context>
     <context>

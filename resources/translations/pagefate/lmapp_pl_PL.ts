@@ -36,8 +36,8 @@
             <translation>licznik drukarki cofnął się</translation>
         </message>
         <message>
-            <source>switch it off and on: it may still hold a page that did not print, and gets no new page until then</source>
-            <translation>wyłącz ją i włącz: może nadal trzymać niewydrukowaną stronę i do tego czasu nie dostanie nowej strony</translation>
+            <source>Switch it off and on: it may still hold a page that did not print, and gets no new page until then</source>
+            <translation>Wyłącz ją i włącz: może nadal trzymać niewydrukowaną stronę i do tego czasu nie dostanie nowej strony</translation>
         </message>
     </context>
     <context>

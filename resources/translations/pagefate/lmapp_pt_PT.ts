@@ -36,8 +36,8 @@
             <translation>o contador da impressora recuou</translation>
         </message>
         <message>
-            <source>switch it off and on: it may still hold a page that did not print, and gets no new page until then</source>
-            <translation>desligue-a e volte a ligá-la: pode ainda ter uma página que não foi impressa, e até lá não recebe páginas novas</translation>
+            <source>Switch it off and on: it may still hold a page that did not print, and gets no new page until then</source>
+            <translation>Desligue-a e volte a ligá-la: pode ainda ter uma página que não foi impressa, e até lá não recebe páginas novas</translation>
         </message>
     </context>
     <context>

@@ -36,8 +36,8 @@
             <translation>contorul imprimantei a scăzut</translation>
         </message>
         <message>
-            <source>switch it off and on: it may still hold a page that did not print, and gets no new page until then</source>
-            <translation>opriți-o și porniți-o: poate încă ține o pagină neimprimată și până atunci nu primește pagini noi</translation>
+            <source>Switch it off and on: it may still hold a page that did not print, and gets no new page until then</source>
+            <translation>Opriți-o și porniți-o: poate încă ține o pagină neimprimată și până atunci nu primește pagini noi</translation>
         </message>
     </context>
     <context>

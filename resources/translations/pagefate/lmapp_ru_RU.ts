@@ -36,8 +36,8 @@
             <translation>счётчик принтера уменьшился</translation>
         </message>
         <message>
-            <source>switch it off and on: it may still hold a page that did not print, and gets no new page until then</source>
-            <translation>выключите и включите его: он, возможно, ещё держит ненапечатанную страницу и до тех пор не получает новых страниц</translation>
+            <source>Switch it off and on: it may still hold a page that did not print, and gets no new page until then</source>
+            <translation>Выключите и включите его: он, возможно, ещё держит ненапечатанную страницу и до тех пор не получает новых страниц</translation>
         </message>
     </context>
     <context>

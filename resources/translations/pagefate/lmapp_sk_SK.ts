@@ -36,8 +36,8 @@
             <translation>počítadlo tlačiarne kleslo</translation>
         </message>
         <message>
-            <source>switch it off and on: it may still hold a page that did not print, and gets no new page until then</source>
-            <translation>vypnite ju a zapnite: možno stále drží nevytlačenú stránku a dovtedy nedostane novú stránku</translation>
+            <source>Switch it off and on: it may still hold a page that did not print, and gets no new page until then</source>
+            <translation>Vypnite ju a zapnite: možno stále drží nevytlačenú stránku a dovtedy nedostane novú stránku</translation>
         </message>
     </context>
     <context>

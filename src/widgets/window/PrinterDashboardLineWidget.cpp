@@ -11,14 +11,16 @@
 #include <QLabel>
 #include <QPainter>
 #include <QStyleOption>
+#include <QVBoxLayout>
 
 namespace {
 
-QLabel *makeLabel(QWidget *parent, const QString &name)
+// Black text on the row's light colour; `padding` around it.
+QLabel *makeLabel(QWidget *parent, const QString &name, const char *padding = "5px")
 {
     auto *label = new QLabel(parent);
     label->setObjectName(name);
-    label->setStyleSheet(QStringLiteral("color: black; padding: 5px;"));
+    label->setStyleSheet(QStringLiteral("color: black; padding: %1;").arg(QLatin1String(padding)));
     return label;
 }
 
@@ -39,15 +41,27 @@ PrinterDashboardLineWidget::PrinterDashboardLineWidget(ZovPrinter *printer, QWid
     , m_state(makeLabel(this, QStringLiteral("lblState")))
     , m_media(makeLabel(this, QStringLiteral("lblMedia")))
     , m_remaining(makeLabel(this, QStringLiteral("lblRemaining")))
+    // Right under the columns, as close to them as to the row's bottom.
+    , m_note(makeLabel(this, QStringLiteral("lblNote"), "0 5px 5px 5px"))
 {
     setObjectName(QStringLiteral("PrinterDashboardLineWidget"));
-    auto *layout = new QHBoxLayout(this);
+    auto *columns = new QHBoxLayout;
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->setSpacing(0);
+    columns->addWidget(m_model, 1);
+    columns->addWidget(m_state, 2);
+    columns->addWidget(m_media, 1, Qt::AlignRight);
+    columns->addWidget(m_remaining, 1, Qt::AlignRight);
+    // The note is a sentence: on a line of its own across the whole row,
+    // wrapped at its words, it is read whole in every language and leaves
+    // the columns where the other rows have them.
+    m_note->setWordWrap(true);
+    m_note->hide();
+    auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(m_model, 1);
-    layout->addWidget(m_state, 2);
-    layout->addWidget(m_media, 1, Qt::AlignRight);
-    layout->addWidget(m_remaining, 1, Qt::AlignRight);
+    layout->addLayout(columns);
+    layout->addWidget(m_note);
     onPrinterUpdated();
     connect(m_printer, &ZovPrinter::updated, this, &PrinterDashboardLineWidget::onPrinterUpdated);
 }
@@ -70,8 +84,9 @@ void PrinterDashboardLineWidget::onPrinterUpdated()
 {
     qDebug() << "PrinterDashboardLineWidget::onPrinterUpdated";
     m_model->setText(m_printer->GetReadableDeviceName());
-    const QString state = ZovEnums::ZovPrinterStateToString(m_printer->State());
-    m_state->setText(m_printer->Note().isEmpty() ? state : state + QStringLiteral(": ") + m_printer->Note());
+    m_state->setText(ZovEnums::ZovPrinterStateToString(m_printer->State()));
+    m_note->setText(m_printer->Note());
+    m_note->setVisible(!m_printer->Note().isEmpty());
     m_media->setText(m_printer->GetReadableInstalledMediaSize());
     m_remaining->setText(QString::number(m_printer->RemainingPrints()));
     if (const char *style = StyleFor(m_printer->State(), m_printer->RemainingPrints(), warningThreshold()))

@@ -7,7 +7,9 @@ class ZovPrinter;
 
 // One row of the main window's printer list: model, state, installed media
 // and remaining prints on a colour that tells whether the printer is ready
-// (green), low on paper (yellow) or in error (red). Follows its printer live.
+// (green), low on paper (yellow) or in error (red); under them, when the
+// printer has one, its note (what the operator must do), wrapped across the
+// row. Follows its printer live.
 class PrinterDashboardLineWidget : public QWidget
 {
     Q_OBJECT
@@ -47,4 +49,5 @@ private:
     QLabel *m_state;
     QLabel *m_media;
     QLabel *m_remaining;
+    QLabel *m_note;
 };
