@@ -73,7 +73,8 @@ bool PageFate::Mark(const QHash<QString, int> &prints, const QString &printerSer
     QStringList marked;
     for (auto it = prints.cbegin(); it != prints.cend(); ++it) {
         const PreparedFileRecord::Change change =
-            PreparedFileRecord::MarkSending(it.key(), it.value(), printerSerial, count.before, count.adds);
+            PreparedFileRecord::MarkSending(it.key(), it.value(), printerSerial, count.before, count.adds,
+                                            count.emptyBuffers);
         // A mark that failed may be on the disk all the same (only the
         // folder's flush failed): it goes with the others, so that no start
         // takes this page for one that may have printed.
@@ -238,9 +239,11 @@ bool PageFate::Found(const QString &file)
     // count was still owed, one stopped before its START): no one reading
     // tells them apart, so the printer's counter decides neither.
     if (page.prints.isEmpty())
-        page.count = Count{sending.counter, sending.adds};
+        page.count = Count{sending.counter, sending.adds, sending.emptyBuffers};
     else if (page.count.before != sending.counter || page.count.adds != sending.adds)
         page.count = Count();
+    else if (page.count.emptyBuffers != sending.emptyBuffers)
+        page.count.emptyBuffers = -1;
     page.prints.insert(file, sending.prints);
     page.openMs = m_clock.elapsed();
     m_entries[file].state = Uncertain;
@@ -343,10 +346,18 @@ PageFate::Step PageFate::NextStep(const OpenPage &page, const Snapshot &printer,
     if ((page.sinceStartMs >= 0 ? page.sinceStartMs : page.openMs) < timing.spacingMs)
         return step;
     step = Judge(page.count, printer.counter);
-    if (step.verdict != Still || page.sinceStartMs < 0 || page.jobIds.isEmpty())
-        return step; // a page a start found and did not print is owed again
-    // A page of this run whose START did not arrive is still in the
-    // printer: START alone finishes it, a bounded number of times.
+    if (step.verdict != Still)
+        return step;
+    // A page whose START did not arrive is still in the printer when it is
+    // a page of this run (the printer took nothing since), or when the
+    // printer holds planes (a page a start found: the station stopped, the
+    // printer stayed on; nothing else went to it since the mark). START
+    // alone finishes it, a bounded number of times. A page a start found
+    // while its printer holds nothing (it was switched off, or nothing
+    // tells) is owed again and sent whole.
+    const bool ofThisRun = page.sinceStartMs >= 0 && !page.jobIds.isEmpty();
+    if (!ofThisRun && !HoldsPlanes(printer, page.count.emptyBuffers))
+        return step;
     if (page.restarts < timing.startAloneTries) {
         step.action = StartAgain;
         return step;
@@ -354,4 +365,10 @@ PageFate::Step PageFate::NextStep(const OpenPage &page, const Snapshot &printer,
     step.verdict = Unknown;
     step.why = StartsSpent;
     return step;
+}
+
+bool PageFate::HoldsPlanes(const Snapshot &printer, int emptyBuffers)
+{
+    return printer.connected && printer.idle && printer.freeBuffers >= 0 && emptyBuffers > 0
+           && printer.freeBuffers < emptyBuffers;
 }

@@ -51,11 +51,16 @@ public:
     };
     // What the printer's life counter stood at before a page, and what the
     // page adds to it as the printer counts it (-1 before: not known; 0
-    // adds: not known, any growth counts as the page).
+    // adds: not known, any growth counts as the page). With them, the
+    // printer's free buffers when it holds nothing, as far as the run that
+    // sent the page knew them (the most it reported; -1: not known): a
+    // start that finds the page tells from it whether the printer still
+    // holds the page's planes.
     struct Count
     {
         int before = -1;
         int adds = 0;
+        int emptyBuffers = -1;
     };
     // What a run knows of an open page's printer now.
     struct Snapshot
@@ -63,6 +68,7 @@ public:
         bool connected = false;
         bool idle = false;       // status "idle": every page it took is counted
         int counter = -1;        // life counter (-1: not read)
+        int freeBuffers = -1;    // free print buffers (-1: not read)
         qint64 absentMs = 0;     // how long it has not been connected
     };
     // The times the decision rests on, with the station's values (the page
@@ -72,7 +78,7 @@ public:
         qint64 spacingMs = 2000;  // least time between a START and a reading that may say "still"
         qint64 tellMs = 60000;    // absence after which the operator is told the page waits
         qint64 giveUpMs = 12LL * 3600 * 1000; // absence after which the page is written off
-        int startAloneTries = 3;  // STARTs alone a page of this run gets before it is written off
+        int startAloneTries = 3;  // STARTs alone a page whose planes wait gets before it is written off
     };
     enum Action {
         Wait,       // nothing now
@@ -101,9 +107,10 @@ public:
         QStringList jobIds;
         Count count;
         bool held = false;
-        // STARTs alone sent to an uncertain page of this run whose printer's
-        // counter did not move (its planes are still in the printer, which
-        // took nothing since).
+        // STARTs alone sent to an uncertain page whose printer's counter
+        // did not move while its planes are still in the printer (a page of
+        // this run, whose printer took nothing since, or one a start found
+        // while its printer holds planes).
         int restarts = 0;
         // Since it is open.
         qint64 openMs = 0;
@@ -127,6 +134,10 @@ public:
     // The one decision over an open page: what its run does now, from the
     // page and a snapshot of its printer alone.
     static Step NextStep(const OpenPage &page, const Snapshot &printer, const Timing &timing);
+    // The printer holds the planes of a page without START: idle, with
+    // fewer free buffers than it has when it holds nothing (false when
+    // either is not known).
+    static bool HoldsPlanes(const Snapshot &printer, int emptyBuffers);
     // The verdict of the counter from what the page found before it, what it
     // adds, and the reading now (the printer idle).
     static Step Judge(const Count &count, int now);

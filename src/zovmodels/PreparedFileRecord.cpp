@@ -27,9 +27,12 @@ const QString s_suffix = QStringLiteral(".left");
 // side (percent-encoded). With the page on its way, "life " with the
 // printer's life counter before the page, when it is known, and after a
 // space what the page adds to it as the printer counts it (left out when
-// not known); it goes with the "sending " line (an older record has none, and an older version
-// reading this one keeps the line as it stands). Lines of other keys are
-// kept as they stand.
+// not known, 0 when the next number follows), and after another space the
+// printer's free buffers when it holds nothing (left out when not known);
+// it goes with the "sending " line (an older record has none, or "life"
+// with one or two numbers, and an older version reading this one keeps the
+// line as it stands and reads its first two numbers). Lines of other keys
+// are kept as they stand.
 const QByteArray s_sourceKey = "source ";
 const QByteArray s_identityKey = "identity ";
 const QByteArray s_sendingKey = "sending ";
@@ -168,14 +171,20 @@ PreparedFileRecord::Change PreparedFileRecord::SetCounted(const QString &prepare
 }
 
 PreparedFileRecord::Change PreparedFileRecord::MarkSending(const QString &preparedPath, int prints,
-                                                           const QString &printerSerial, int counter, int adds)
+                                                           const QString &printerSerial, int counter, int adds,
+                                                           int emptyBuffers)
 {
     return rewrite(preparedPath, [&](Content *content) {
         content->rest = withoutSending(content->rest) + s_sendingKey + QByteArray::number(prints) + ' '
                         + printerSerial.toUtf8().toPercentEncoding() + '\n';
-        if (counter >= 0)
-            content->rest += s_lifeKey + QByteArray::number(counter)
-                             + (adds > 0 ? ' ' + QByteArray::number(adds) : QByteArray()) + '\n';
+        if (counter >= 0) {
+            QByteArray life = s_lifeKey + QByteArray::number(counter);
+            if (adds > 0 || emptyBuffers > 0)
+                life += ' ' + QByteArray::number(qMax(0, adds));
+            if (emptyBuffers > 0)
+                life += ' ' + QByteArray::number(emptyBuffers);
+            content->rest += life + '\n';
+        }
         return prints > 0;
     });
 }
@@ -193,6 +202,7 @@ PreparedFileRecord::Sending PreparedFileRecord::SendingOf(const QString &prepare
     Sending sending;
     int counter = -1;
     int adds = 0;
+    int emptyBuffers = -1;
     const QList<QByteArray> lines = linesAfterCount(preparedPath);
     for (const QByteArray &line : lines) {
         if (line.startsWith(s_lifeKey)) {
@@ -202,6 +212,8 @@ PreparedFileRecord::Sending PreparedFileRecord::SendingOf(const QString &prepare
             counter = ok && value >= 0 ? value : -1;
             const int added = fields.size() > 1 ? fields.value(1).toInt(&ok) : 0;
             adds = ok && added > 0 ? added : 0;
+            const int empty = fields.size() > 2 ? fields.value(2).toInt(&ok) : -1;
+            emptyBuffers = ok && empty > 0 ? empty : -1;
             continue;
         }
         if (!line.startsWith(s_sendingKey))
@@ -219,6 +231,7 @@ PreparedFileRecord::Sending PreparedFileRecord::SendingOf(const QString &prepare
     if (sending.IsSet()) {
         sending.counter = counter;
         sending.adds = counter >= 0 ? adds : 0;
+        sending.emptyBuffers = counter >= 0 ? emptyBuffers : -1;
     }
     return sending;
 }

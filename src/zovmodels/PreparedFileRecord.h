@@ -51,6 +51,9 @@ public:
         // What the page adds to that counter as the printer counts it; 0
         // when not known (any growth then counts as the page).
         int adds = 0;
+        // The printer's free buffers when it holds nothing, as the run that
+        // sent the page knew them; -1 when not known.
+        int emptyBuffers = -1;
         bool IsSet() const { return prints > 0; }
         bool HasCounter() const { return IsSet() && counter >= 0; }
     };
@@ -100,9 +103,11 @@ public:
     // no record (nothing is written then). A page whose mark did not reach
     // the disk must not be printed.
     // `counter` is the printer's life counter before the page (-1: unknown),
-    // from which a start or a failed START tells whether it printed.
+    // from which a start or a failed START tells whether it printed;
+    // `emptyBuffers` the printer's free buffers when it holds nothing (-1:
+    // unknown), from which a start tells whether it still holds the page.
     static Change MarkSending(const QString &preparedPath, int prints, const QString &printerSerial,
-                              int counter = -1, int adds = 0);
+                              int counter = -1, int adds = 0, int emptyBuffers = -1);
     // The page did not go out: the mark goes, the count stays. Also proves,
     // before a page is sent, that the record can be written.
     static Change ClearSending(const QString &preparedPath);

@@ -498,7 +498,8 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
     }
     const auto countFor = [this](const QString &serial, int adds) {
         const CountLedger ledger = m_ledger.value(serial);
-        return PageFate::Count{ledger.idle >= 0 ? ledger.idle + ledger.added : -1, adds};
+        return PageFate::Count{ledger.idle >= 0 ? ledger.idle + ledger.added : -1, adds,
+                               m_mostFree.value(serial) > 0 ? m_mostFree.value(serial) : -1};
     };
     const auto reached = [this](const QString &serial, int adds) {
         const auto it = m_ledger.find(serial);
@@ -540,6 +541,7 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
         snapshot.connected = printer != nullptr;
         snapshot.idle = printer && printer->status == ZOV_CORE_STATUS_IDLE;
         snapshot.counter = printer && printer->status != ZOV_CORE_STATUS_UNREADABLE ? printer->counter_life : -1;
+        snapshot.freeBuffers = printer && printer->status != ZOV_CORE_STATUS_UNREADABLE ? printer->free_buffers : -1;
         snapshot.absentMs = printer ? 0 : (m_lastSeen.contains(serial) ? nowMs - m_lastSeen.value(serial) : page.openMs);
         const PageFate::Step step = PageFate::NextStep(page, snapshot, timing);
         switch (step.action) {
@@ -607,13 +609,15 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
             if (counted > 0)
                 result.countedByFile[it.key()] += counted;
         }
-        // A page of this run written off while its START may not have
-        // arrived may still be in the printer, which then gets nothing new
-        // until it no longer holds it (a printer with every buffer free
-        // holds none).
-        if (step.verdict == PageFate::Unknown && !page.jobIds.isEmpty() && printer
-            && printer->free_buffers < m_mostFree.value(serial) && input.pageBlocked)
-            input.pageBlocked(serial, PageFate::Blocked{printer->counter_life, m_mostFree.value(serial)});
+        // A page written off while its START may not have arrived may still
+        // be in the printer (a page of this run, or one a start found while
+        // its printer held planes), which then gets nothing new until it no
+        // longer holds it (a printer with every buffer free holds none: as
+        // many as this run saw, or as the run that sent the page knew).
+        const int emptyBuffers = qMax(m_mostFree.value(serial), page.count.emptyBuffers);
+        if (step.verdict == PageFate::Unknown && printer && (!page.jobIds.isEmpty() || page.count.emptyBuffers > 0)
+            && printer->free_buffers < emptyBuffers && input.pageBlocked)
+            input.pageBlocked(serial, PageFate::Blocked{printer->counter_life, emptyBuffers});
         wait(Wait::PageOpen, serial, QStringLiteral("DECIDED"));
     }
 

@@ -55,7 +55,8 @@ struct ZovPrintRunInput
     // an open page, and the files on it, get nothing else.
     QHash<QString, PageFate::OpenPage> openPages;
     std::function<int(const QString &file, const PageFate::Step &step)> pageDecided;
-    // The START alone of an uncertain page of this run went again.
+    // The START alone of an uncertain page went again (a page of this run,
+    // or one a start found while its printer holds planes).
     std::function<void(const QString &printerSerial)> pageRestarted;
     // The page open on that printer waits for it to be connected again:
     // the operator is told once (pageWaiting for each of its files).

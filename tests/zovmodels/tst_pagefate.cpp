@@ -16,6 +16,8 @@ namespace {
 
 const QString s_printer = QStringLiteral("151001");
 constexpr int s_counter = 1200;
+// The printer's free buffers when it holds nothing.
+constexpr int s_emptyBuffers = 2;
 
 // Makes a folder refuse new entries (root only); false when it cannot.
 bool setReadOnly(const QString &folder, bool on)
@@ -123,7 +125,7 @@ private slots:
             if (step == QLatin1String("prove"))
                 last = fate->Prove(file);
             else if (step == QLatin1String("mark"))
-                last = fate->Mark(page, s_printer, PageFate::Count{s_counter, 1});
+                last = fate->Mark(page, s_printer, PageFate::Count{s_counter, 1, s_emptyBuffers});
             else if (step == QLatin1String("sent"))
                 fate->Sent(page);
             else if (step == QLatin1String("notsent"))
@@ -172,29 +174,35 @@ private slots:
             const PageFate::OpenPage found = start.OpenPages().value(s_printer);
             QCOMPARE(found.count.before, s_counter);
             QCOMPARE(found.count.adds, 1);
+            QCOMPARE(found.count.emptyBuffers, s_emptyBuffers);
             QCOMPARE(found.prints.value(file), 1);
         }
         QCOMPARE(start.Prove(file), !foundOpen);
     }
 
     // The one decision over an open page, from the page and a snapshot of
-    // its printer alone. Columns: the page (held; its count before and
-    // what it adds; STARTs alone sent; ms since its last START, -1 for a
-    // page a start found; ms open; told), the printer (connected, idle,
-    // counter, ms away), and the step.
+    // its printer alone. Columns: the page (held; found at a start, with no
+    // jobs of this run; its count before and what it adds; STARTs alone
+    // sent; ms since its last START, -1 for a page a start found and sent
+    // nothing yet; ms open; told; its printer's free buffers when it holds
+    // nothing, as its mark says, -1 not known), the printer (connected,
+    // idle, counter, ms away, free buffers, -1 not read), and the step.
     void theNextStepOfAnOpenPage_data()
     {
         QTest::addColumn<bool>("held");
+        QTest::addColumn<bool>("found");
         QTest::addColumn<int>("before");
         QTest::addColumn<int>("adds");
         QTest::addColumn<int>("restarts");
         QTest::addColumn<int>("sinceStart");
         QTest::addColumn<int>("open");
         QTest::addColumn<bool>("told");
+        QTest::addColumn<int>("empty");
         QTest::addColumn<bool>("connected");
         QTest::addColumn<bool>("idle");
         QTest::addColumn<int>("counter");
         QTest::addColumn<int>("away");
+        QTest::addColumn<int>("free");
         QTest::addColumn<int>("action");
         QTest::addColumn<int>("verdict");
         QTest::addColumn<int>("why");
@@ -202,45 +210,58 @@ private slots:
         const int h = 3600 * 1000;
         using F = PageFate;
         // clang-format off
-        QTest::newRow("grew by what the page adds") << false << 1200 << 2 << 0 << 5000 << 5000 << false << true << true << 1202 << 0 << int(F::Settle) << int(F::Grew) << int(F::ByCounter) << false;
-        QTest::newRow("adds not known, grew") << false << 1200 << 0 << 0 << 5000 << 5000 << false << true << true << 1203 << 0 << int(F::Settle) << int(F::Grew) << int(F::ByCounter) << false;
-        QTest::newRow("grew by more than the page") << false << 1200 << 1 << 0 << 5000 << 5000 << false << true << true << 1202 << 0 << int(F::Settle) << int(F::Unknown) << int(F::OtherGrowth) << false;
-        QTest::newRow("grew by less than the page") << false << 1200 << 2 << 0 << 5000 << 5000 << false << true << true << 1201 << 0 << int(F::Settle) << int(F::Unknown) << int(F::OtherGrowth) << false;
-        QTest::newRow("went back") << false << 1200 << 1 << 0 << 5000 << 5000 << false << true << true << 5 << 0 << int(F::Settle) << int(F::Unknown) << int(F::WentBack) << false;
-        QTest::newRow("not read now") << false << 1200 << 1 << 0 << 5000 << 5000 << false << true << true << -1 << 0 << int(F::Settle) << int(F::Unknown) << int(F::Unreadable) << false;
-        QTest::newRow("not known before") << false << -1 << 1 << 0 << 5000 << 5000 << false << true << true << 1200 << 0 << int(F::Settle) << int(F::Unknown) << int(F::Unreadable) << false;
-        QTest::newRow("still printing") << false << 1200 << 1 << 0 << 5000 << 5000 << false << true << false << 1200 << 0 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false;
-        QTest::newRow("idle too soon after START") << false << 1200 << 1 << 0 << 1999 << 1999 << false << true << true << 1200 << 0 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false;
-        QTest::newRow("still: START alone") << false << 1200 << 1 << 0 << 2000 << 2000 << false << true << true << 1200 << 0 << int(F::StartAgain) << int(F::Still) << int(F::ByCounter) << false;
-        QTest::newRow("still after two STARTs alone") << false << 1200 << 1 << 2 << 2000 << 9000 << false << true << true << 1200 << 0 << int(F::StartAgain) << int(F::Still) << int(F::ByCounter) << false;
-        QTest::newRow("still after every START alone") << false << 1200 << 1 << 3 << 2000 << 9000 << false << true << true << 1200 << 0 << int(F::Settle) << int(F::Unknown) << int(F::StartsSpent) << false;
-        QTest::newRow("found at a start, read too soon") << false << 1200 << 1 << 0 << -1 << 1999 << false << true << true << 1200 << 0 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false;
-        QTest::newRow("found at a start, still: owed") << false << 1200 << 1 << 0 << -1 << 2000 << false << true << true << 1200 << 0 << int(F::Settle) << int(F::Still) << int(F::ByCounter) << false;
-        QTest::newRow("found at a start, grew") << false << 1200 << 1 << 0 << -1 << 2000 << false << true << true << 1201 << 0 << int(F::Settle) << int(F::Grew) << int(F::ByCounter) << false;
-        QTest::newRow("away a moment") << false << 1200 << 1 << 0 << 5000 << 59999 << false << false << false << -1 << 59999 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false;
-        QTest::newRow("away a minute: told") << false << 1200 << 1 << 0 << 5000 << 70000 << false << false << false << -1 << 60000 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << true;
-        QTest::newRow("away long, told before") << false << 1200 << 1 << 0 << 5000 << 2 * h << true << false << false << -1 << 2 * h << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false;
-        QTest::newRow("away longer than the page is open") << false << 1200 << 1 << 0 << 5000 << 10 << false << false << false << -1 << 2 * h << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false;
-        QTest::newRow("away for good") << false << 1200 << 1 << 0 << 5000 << 12 * h << true << false << false << -1 << 12 * h << int(F::Settle) << int(F::Unknown) << int(F::LongAbsence) << false;
-        QTest::newRow("back after an hour") << false << 1200 << 1 << 0 << 3600000 << h << true << true << true << 1201 << 0 << int(F::Settle) << int(F::Grew) << int(F::ByCounter) << false;
-        QTest::newRow("held, printer there") << true << 1200 << 1 << 0 << -1 << 10 << false << true << false << 1200 << 0 << int(F::Finish) << int(F::Unknown) << int(F::ByCounter) << false;
-        QTest::newRow("held, away a minute") << true << 1200 << 1 << 0 << -1 << 70000 << false << false << false << -1 << 70000 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << true;
-        QTest::newRow("held, away for good") << true << 1200 << 1 << 0 << -1 << 12 * h << true << false << false << -1 << 12 * h << int(F::GiveUpHeld) << int(F::Unknown) << int(F::LongAbsence) << false;
+        QTest::newRow("grew by what the page adds") << false << false << 1200 << 2 << 0 << 5000 << 5000 << false << -1 << true << true << 1202 << 0 << -1 << int(F::Settle) << int(F::Grew) << int(F::ByCounter) << false;
+        QTest::newRow("adds not known, grew") << false << false << 1200 << 0 << 0 << 5000 << 5000 << false << -1 << true << true << 1203 << 0 << -1 << int(F::Settle) << int(F::Grew) << int(F::ByCounter) << false;
+        QTest::newRow("grew by more than the page") << false << false << 1200 << 1 << 0 << 5000 << 5000 << false << -1 << true << true << 1202 << 0 << -1 << int(F::Settle) << int(F::Unknown) << int(F::OtherGrowth) << false;
+        QTest::newRow("grew by less than the page") << false << false << 1200 << 2 << 0 << 5000 << 5000 << false << -1 << true << true << 1201 << 0 << -1 << int(F::Settle) << int(F::Unknown) << int(F::OtherGrowth) << false;
+        QTest::newRow("went back") << false << false << 1200 << 1 << 0 << 5000 << 5000 << false << -1 << true << true << 5 << 0 << -1 << int(F::Settle) << int(F::Unknown) << int(F::WentBack) << false;
+        QTest::newRow("not read now") << false << false << 1200 << 1 << 0 << 5000 << 5000 << false << -1 << true << true << -1 << 0 << -1 << int(F::Settle) << int(F::Unknown) << int(F::Unreadable) << false;
+        QTest::newRow("not known before") << false << false << -1 << 1 << 0 << 5000 << 5000 << false << -1 << true << true << 1200 << 0 << -1 << int(F::Settle) << int(F::Unknown) << int(F::Unreadable) << false;
+        QTest::newRow("still printing") << false << false << 1200 << 1 << 0 << 5000 << 5000 << false << -1 << true << false << 1200 << 0 << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false;
+        QTest::newRow("idle too soon after START") << false << false << 1200 << 1 << 0 << 1999 << 1999 << false << -1 << true << true << 1200 << 0 << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false;
+        QTest::newRow("still: START alone") << false << false << 1200 << 1 << 0 << 2000 << 2000 << false << -1 << true << true << 1200 << 0 << -1 << int(F::StartAgain) << int(F::Still) << int(F::ByCounter) << false;
+        QTest::newRow("still after two STARTs alone") << false << false << 1200 << 1 << 2 << 2000 << 9000 << false << -1 << true << true << 1200 << 0 << -1 << int(F::StartAgain) << int(F::Still) << int(F::ByCounter) << false;
+        QTest::newRow("still after every START alone") << false << false << 1200 << 1 << 3 << 2000 << 9000 << false << -1 << true << true << 1200 << 0 << -1 << int(F::Settle) << int(F::Unknown) << int(F::StartsSpent) << false;
+        QTest::newRow("found at a start, read too soon") << false << true << 1200 << 1 << 0 << -1 << 1999 << false << -1 << true << true << 1200 << 0 << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false;
+        QTest::newRow("found at a start, still: owed") << false << true << 1200 << 1 << 0 << -1 << 2000 << false << -1 << true << true << 1200 << 0 << -1 << int(F::Settle) << int(F::Still) << int(F::ByCounter) << false;
+        QTest::newRow("found at a start, grew") << false << true << 1200 << 1 << 0 << -1 << 2000 << false << -1 << true << true << 1201 << 0 << -1 << int(F::Settle) << int(F::Grew) << int(F::ByCounter) << false;
+        QTest::newRow("away a moment") << false << false << 1200 << 1 << 0 << 5000 << 59999 << false << -1 << false << false << -1 << 59999 << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false;
+        QTest::newRow("away a minute: told") << false << false << 1200 << 1 << 0 << 5000 << 70000 << false << -1 << false << false << -1 << 60000 << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << true;
+        QTest::newRow("away long, told before") << false << false << 1200 << 1 << 0 << 5000 << 2 * h << true << -1 << false << false << -1 << 2 * h << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false;
+        QTest::newRow("away longer than the page is open") << false << false << 1200 << 1 << 0 << 5000 << 10 << false << -1 << false << false << -1 << 2 * h << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false;
+        QTest::newRow("away for good") << false << false << 1200 << 1 << 0 << 5000 << 12 * h << true << -1 << false << false << -1 << 12 * h << -1 << int(F::Settle) << int(F::Unknown) << int(F::LongAbsence) << false;
+        QTest::newRow("back after an hour") << false << false << 1200 << 1 << 0 << 3600000 << h << true << -1 << true << true << 1201 << 0 << -1 << int(F::Settle) << int(F::Grew) << int(F::ByCounter) << false;
+        QTest::newRow("held, printer there") << true << false << 1200 << 1 << 0 << -1 << 10 << false << -1 << true << false << 1200 << 0 << -1 << int(F::Finish) << int(F::Unknown) << int(F::ByCounter) << false;
+        QTest::newRow("held, away a minute") << true << false << 1200 << 1 << 0 << -1 << 70000 << false << -1 << false << false << -1 << 70000 << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << true;
+        QTest::newRow("held, away for good") << true << false << 1200 << 1 << 0 << -1 << 12 * h << true << -1 << false << false << -1 << 12 * h << -1 << int(F::GiveUpHeld) << int(F::Unknown) << int(F::LongAbsence) << false;
+        QTest::newRow("found, still, the printer holds planes: START alone") << false << true << 1200 << 1 << 0 << -1 << 2000 << false << 2 << true << true << 1200 << 0 << 1 << int(F::StartAgain) << int(F::Still) << int(F::ByCounter) << false;
+        QTest::newRow("found, still after a START alone, planes held") << false << true << 1200 << 1 << 1 << 2000 << 9000 << false << 2 << true << true << 1200 << 0 << 1 << int(F::StartAgain) << int(F::Still) << int(F::ByCounter) << false;
+        QTest::newRow("found, still after every START alone") << false << true << 1200 << 1 << 3 << 2000 << 9000 << false << 2 << true << true << 1200 << 0 << 1 << int(F::Settle) << int(F::Unknown) << int(F::StartsSpent) << false;
+        QTest::newRow("found, START alone arrived") << false << true << 1200 << 1 << 1 << 2000 << 9000 << false << 2 << true << true << 1201 << 0 << 2 << int(F::Settle) << int(F::Grew) << int(F::ByCounter) << false;
+        QTest::newRow("found, still, every buffer free: owed") << false << true << 1200 << 1 << 0 << -1 << 2000 << false << 2 << true << true << 1200 << 0 << 2 << int(F::Settle) << int(F::Still) << int(F::ByCounter) << false;
+        QTest::newRow("found, still, planes dropped after a START alone: owed") << false << true << 1200 << 1 << 1 << 2000 << 9000 << false << 2 << true << true << 1200 << 0 << 2 << int(F::Settle) << int(F::Still) << int(F::ByCounter) << false;
+        QTest::newRow("found, still, buffers of an empty printer not known: owed") << false << true << 1200 << 1 << 0 << -1 << 2000 << false << -1 << true << true << 1200 << 0 << 1 << int(F::Settle) << int(F::Still) << int(F::ByCounter) << false;
+        QTest::newRow("found, still, free buffers not read: owed") << false << true << 1200 << 1 << 0 << -1 << 2000 << false << 2 << true << true << 1200 << 0 << -1 << int(F::Settle) << int(F::Still) << int(F::ByCounter) << false;
+        QTest::newRow("found, held planes, read too soon") << false << true << 1200 << 1 << 0 << -1 << 1999 << false << 2 << true << true << 1200 << 0 << 1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false;
+        QTest::newRow("of this run, still, every buffer free: START alone") << false << false << 1200 << 1 << 0 << 2000 << 2000 << false << 2 << true << true << 1200 << 0 << 2 << int(F::StartAgain) << int(F::Still) << int(F::ByCounter) << false;
         // clang-format on
     }
     void theNextStepOfAnOpenPage()
     {
         QFETCH(bool, held);
+        QFETCH(bool, found);
         QFETCH(int, before);
         QFETCH(int, adds);
         QFETCH(int, restarts);
         QFETCH(int, sinceStart);
         QFETCH(int, open);
         QFETCH(bool, told);
+        QFETCH(int, empty);
         QFETCH(bool, connected);
         QFETCH(bool, idle);
         QFETCH(int, counter);
         QFETCH(int, away);
+        QFETCH(int, free);
         QFETCH(int, action);
         QFETCH(int, verdict);
         QFETCH(int, why);
@@ -249,10 +270,10 @@ private slots:
         page.printerSerial = s_printer;
         page.prints.insert(QStringLiteral("a_4x6.jpg"), 1);
         // A page a start found has no jobs of this run.
-        if (sinceStart >= 0 || held)
+        if (!found)
             page.jobIds << QStringLiteral("job");
         page.held = held;
-        page.count = PageFate::Count{before, adds};
+        page.count = PageFate::Count{before, adds, empty};
         page.restarts = restarts;
         page.sinceStartMs = sinceStart;
         page.openMs = open;
@@ -262,6 +283,7 @@ private slots:
         printer.idle = idle;
         printer.counter = counter;
         printer.absentMs = away;
+        printer.freeBuffers = free;
         PageFate::Timing timing;
         timing.spacingMs = 2000;
         const PageFate::Step step = PageFate::NextStep(page, printer, timing);
@@ -343,6 +365,21 @@ private slots:
         QVERIFY(PreparedFileRecord::MarkSending(file, 2, QStringLiteral("15 001"), 77, 3));
         QCOMPARE(PreparedFileRecord::SendingOf(file).counter, 77);
         QCOMPARE(PreparedFileRecord::SendingOf(file).adds, 3);
+        QCOMPARE(PreparedFileRecord::SendingOf(file).emptyBuffers, -1);
+        // Then the printer's free buffers when it holds nothing, after what
+        // the page adds (0 when that is not known), where an older version
+        // reads the first two numbers as before.
+        for (const int adds : {3, 0}) {
+            QVERIFY(PreparedFileRecord::MarkSending(file, 2, QStringLiteral("15 001"), 77, adds, 2));
+            QVERIFY(record.open(QIODevice::ReadOnly));
+            const QByteArray marked = record.readAll();
+            record.close();
+            QVERIFY2(marked.contains(QByteArray("\nlife 77 ") + QByteArray::number(adds) + " 2\n"), marked.constData());
+            const PreparedFileRecord::Sending sending = PreparedFileRecord::SendingOf(file);
+            QCOMPARE(sending.counter, 77);
+            QCOMPARE(sending.adds, adds);
+            QCOMPARE(sending.emptyBuffers, 2);
+        }
         QVERIFY(PreparedFileRecord::ClearSending(file));
         QVERIFY(record.open(QIODevice::ReadOnly));
         QCOMPARE(record.readAll(), QByteArray("3\n"));

@@ -218,17 +218,25 @@ private:
         return files;
     }
 
+    // The queue as a start of the station makes it, over the scripted
+    // interface and the archive.
+    ZovPrintQueue *newQueue()
+    {
+        auto *queue = new ZovPrintQueue(nullptr, settings());
+        queue->SetInterface(m_interface);
+        queue->SetArchiver(m_archiver);
+        queue->SetProgramFolder(Repository::GetAppDirectory());
+        queue->SetSendInterval(30);
+        return queue;
+    }
+
 private slots:
     void init()
     {
         m_interface = new ScriptedInterface;
         m_interface->clock.start();
         m_archiver = new ZovImageArchiver(nullptr, path(QStringLiteral("archive")));
-        m_queue = new ZovPrintQueue(nullptr, settings());
-        m_queue->SetInterface(m_interface);
-        m_queue->SetArchiver(m_archiver);
-        m_queue->SetProgramFolder(Repository::GetAppDirectory());
-        m_queue->SetSendInterval(30);
+        m_queue = newQueue();
         settings()->SetMetrics(E::Inches);
     }
     void cleanup()
@@ -1006,14 +1014,23 @@ private slots:
         QCOMPARE(said.size(), 1);
         QVERIFY2(said.first().contains(QStringLiteral("Switch printer %1 off and on").arg(serial)), qPrintable(said.first()));
         QVERIFY(QFile::exists(ZovPrintQueue::PrintedFolderOf(files[0]) + QLatin1Char('/') + QFileInfo(files[0]).fileName()));
+        nextPageWaitsForThePlanesToGo(printer, serial, jobs[1]);
+    }
 
-        // The next page waits while the printer holds the planes...
+    // The printer `serial` holds the planes of a page written off: the page
+    // of `next` waits while it does, and prints once the printer was
+    // switched off and on.
+    void nextPageWaitsForThePlanesToGo(int printer, const QString &serial, ZovPrintJob *next)
+    {
+        const int pages = zovemu_page_count(printer);
+        const int started = startedPages(printer);
+        const int counter = lifeCounter(printer);
         QSignalSpy handled(m_queue, &ZovPrintQueue::printResultHandled);
         m_queue->RegisterJobsForPrinter(serial, 1);
-        m_queue->AddJob(jobs[1]);
+        m_queue->AddJob(next);
         QTRY_VERIFY_WITH_TIMEOUT(handled.size() >= 5, ZOV_TEST_HANG_MS);
         QCOMPARE(m_queue->Jobs().size(), 1);
-        QCOMPARE(zovemu_page_count(printer), 1);
+        QCOMPARE(zovemu_page_count(printer), pages);
         QVERIFY(PrinterTest::LogCapture::Count(QStringLiteral("SWITCH THE PRINTER OFF AND ON")) > 0);
         // The printer's row says so.
         QVERIFY(m_queue->PrinterNote(serial).contains(QStringLiteral("Switch it off and on")));
@@ -1023,9 +1040,94 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), ZOV_TEST_HANG_MS);
         QVERIFY(m_queue->WaitForRun(ZOV_TEST_HANG_MS));
         QVERIFY2(zovemu_protocol_errors(printer) == 0, zovemu_last_protocol_error(printer));
-        QCOMPARE(startedPages(printer), 1);
-        QCOMPARE(lifeCounter(printer), counterBefore + 1);
+        QCOMPARE(startedPages(printer), started + 1);
+        QCOMPARE(lifeCounter(printer), counter + 1);
         QVERIFY(m_queue->PrinterNote(serial).isEmpty());
+    }
+
+    // START does not reach the printer and the station stops before the
+    // page is decided: the next start finds the page's mark, and the
+    // printer's counter did not move. A printer that still holds the planes
+    // gets START alone, never the planes again: the page prints once (lost
+    // every time, the page is written off with its copy and its event, and
+    // the printer gets no new page until it no longer holds the planes). One
+    // switched off and on in between holds nothing: the page is sent whole,
+    // once.
+    void aPageFoundAtAStartIsFinishedWhereItsPlanesWait_data()
+    {
+        QTest::addColumn<bool>("switchedOff");
+        QTest::addColumn<int>("lost"); // STARTs alone lost after the start
+        QTest::newRow("the printer holds the planes") << false << 0;
+        QTest::newRow("the printer was switched off and on") << true << 0;
+        QTest::newRow("every START alone lost") << false << ZovInterface::s_startAloneTries;
+    }
+    void aPageFoundAtAStartIsFinishedWhereItsPlanesWait()
+    {
+        QFETCH(bool, switchedOff);
+        QFETCH(int, lost);
+        zovemu_reset();
+        const QString serial = QStringLiteral("F%1%2").arg(int(switchedOff)).arg(lost);
+        const int printer = PrinterTest::AddPrinter("VT330", serial.toUtf8().constData(), "MT00310");
+        const int counterBefore = lifeCounter(printer);
+        const int bufferCount = zovemu_current_free_buffers(printer);
+        settings()->SetArchiveImages(false);
+        PrinterTest::LogCapture log;
+
+        QStringList files;
+        QList<ZovPrintJob *> jobs = pagesFor(serial, QStringLiteral("found%1_").arg(serial), 2, &files);
+        QCOMPARE(jobs.size(), 2);
+        QCOMPARE(zovemu_fail_command(printer, "CNTRL", "START", 1, ZOVEMU_AT_HEADER, -7 /* time-out */), 0);
+        {
+            EmulatedPrinting printing(m_queue, m_interface);
+            // Nothing decides the page before the stop.
+            printing.Interface().SetPageSpacing(2 * ZOV_TEST_HANG_MS);
+            m_queue->RegisterJobsForPrinter(serial, 1);
+            m_queue->AddJob(jobs.takeFirst());
+            QTRY_VERIFY_WITH_TIMEOUT(
+                PrinterTest::LogCapture::Count(QStringLiteral("START of a page to %1 failed").arg(serial)) == 1,
+                ZOV_TEST_HANG_MS);
+        }
+        // The station stops with the page open: its mark is on the disk and
+        // its planes in the printer.
+        delete m_queue;
+        m_queue = newQueue();
+        QVERIFY(PreparedFileRecord::SendingOf(files[0]).HasCounter());
+        QCOMPARE(zovemu_current_free_buffers(printer), bufferCount - 1);
+        if (switchedOff) {
+            PrinterTest::Set(printer, "switched_off", 1);
+            PrinterTest::Set(printer, "switched_off", 0);
+            QCOMPARE(zovemu_current_free_buffers(printer), bufferCount);
+        }
+        for (int i = 0; i < lost; ++i)
+            QCOMPARE(zovemu_fail_command(printer, "CNTRL", "START", 1, ZOVEMU_AT_HEADER, -7 /* time-out */), 0);
+
+        // The next start's queue prints, with a printer interface of its own.
+        const EmulatedPrinting printing(m_queue, m_interface);
+        m_queue->RegisterJobsForPrinter(serial, 1);
+        m_queue->AddJob(vt330Job(QFileInfo(files[0]).fileName(), files[0], serial));
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), ZOV_TEST_HANG_MS);
+        QVERIFY(m_queue->WaitForRun(ZOV_TEST_HANG_MS));
+        QVERIFY2(zovemu_protocol_errors(printer) == 0, zovemu_last_protocol_error(printer));
+        // The planes dropped by the switch stay in the emulator's pages.
+        QCOMPARE(zovemu_page_count(printer), switchedOff ? 2 : 1);
+        QVERIFY(!QFile::exists(files[0]));
+        QVERIFY(!QFile::exists(PreparedFileRecord::RecordPath(files[0])));
+        QCOMPARE(PrinterTest::LogCapture::Count(QStringLiteral("START of the page whose START did not arrive sent again")),
+                 switchedOff ? 0 : qMax(1, lost));
+        const QStringList said = PrinterTest::LogCapture::Events().filter(QFileInfo(files[0]).fileName());
+        if (lost == 0) {
+            QCOMPARE(startedPages(printer), 1);
+            QCOMPARE(lifeCounter(printer), counterBefore + 1);
+            QCOMPARE(zovemu_current_free_buffers(printer), bufferCount);
+            // Decided by the printer: nothing to tell the operator.
+            QVERIFY2(said.isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
+            return;
+        }
+        QCOMPARE(startedPages(printer), 0);
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().contains(QStringLiteral("Switch printer %1 off and on").arg(serial)), qPrintable(said.first()));
+        QVERIFY(QFile::exists(ZovPrintQueue::PrintedFolderOf(files[0]) + QLatin1Char('/') + QFileInfo(files[0]).fileName()));
+        nextPageWaitsForThePlanesToGo(printer, serial, jobs.takeFirst());
     }
 
     // The printer's cable is pulled while START goes, and put back after
