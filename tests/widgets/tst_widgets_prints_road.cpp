@@ -159,7 +159,13 @@ private slots:
         QVERIFY(waitRunEnd(&tab));
         QCOMPARE(m_alerts.size(), 1);
         QCOMPARE(m_alerts.first().text, QStringLiteral("Images sent to print queue"));
-        QTRY_COMPARE_WITH_TIMEOUT(zovemu_page_count(m_vt15), 2, ZOV_TEST_HANG_MS);
+        // A page is whole once its START has arrived; the second may still
+        // be taking its planes when it is counted.
+        const auto started = [this](int page) {
+            zovemu_page info;
+            return zovemu_page_get(m_vt15, page, &info) == 0 && info.started;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(zovemu_page_count(m_vt15) == 2 && started(0) && started(1), ZOV_TEST_HANG_MS);
 
         // Each page shows one of the two crops; both crops are printed.
         QList<QImage> expected{upright.copy(autoCrop), upright.copy(handCrop)};
