@@ -96,7 +96,8 @@ public:
     void SetSettings(SettingsModel *settings);
     void SetInterface(ZovInterface *zovInterface);
     void SetArchiver(ZovImageArchiver *archiver);
-    // The program folder the print runs compose their pages in.
+    // The program folder the print runs compose their pages in. Set up so,
+    // the queue reads the printers kept blocked (s_blockedPrintersFileName).
     void SetProgramFolder(const QString &folder);
     SettingsModel *Settings() const { return settings(); }
     ZovInterface *Interface() const;
@@ -145,6 +146,9 @@ public:
     bool SettleFoundPage(const QString &file);
     // That note's text, in the station's language.
     static QString BlockedPrinterNote();
+    // The printers blocked so (PageFate::Block), kept across stops, in the
+    // station's folder of work (read by SetProgramFolder).
+    static constexpr const char *s_blockedPrintersFileName = "txt/blockedPrinters.txt";
 
 signals:
     // After a run's result has been handled.
