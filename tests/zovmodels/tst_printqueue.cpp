@@ -1046,7 +1046,7 @@ private slots:
         std::optional<EmulatedPrinting> printing(std::in_place, m_queue, m_interface);
 
         QStringList files;
-        const QList<ZovPrintJob *> jobs = pagesFor(serial, QStringLiteral("lost%1_").arg(lost), 2, &files);
+        const QList<ZovPrintJob *> jobs = pagesFor(serial, QStringLiteral("lost%1%2_").arg(lost).arg(int(restarted)), 2, &files);
         QCOMPARE(jobs.size(), 2);
         // Each spent failure leaves the next one to the next START.
         for (int i = 1; i <= lost; ++i)
@@ -1094,7 +1094,9 @@ private slots:
             m_queue->RegisterJobsForPrinter(serial, 1);
             m_queue->AddJob(next);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(handled.size() >= 5, ZOV_TEST_HANG_MS);
+        // Five runs that leave the page waiting, or its page sent.
+        QTRY_VERIFY_WITH_TIMEOUT(handled.size() >= 5 || m_queue->Jobs().isEmpty(), ZOV_TEST_HANG_MS);
+        QVERIFY2(zovemu_protocol_errors(printer) == 0, zovemu_last_protocol_error(printer));
         QCOMPARE(m_queue->Jobs().size(), 1);
         QCOMPARE(zovemu_page_count(printer), pages);
         QVERIFY(PrinterTest::LogCapture::Count(QStringLiteral("SWITCH THE PRINTER OFF AND ON")) > 0);
