@@ -13,7 +13,9 @@
 // each change a function below with what holds once it returns. The disk
 // side is the file's record (PreparedFileRecord): what this type keeps in
 // memory is only what a stop may lose without harm, because a start reads
-// the same states back from the records (Found).
+// the same states back from the records (Found); the printers blocked
+// while they may hold a page's planes have a file of their own
+// (KeepBlockedIn).
 //
 //   Owed        nothing of the file is on its way; the record's count stands
 //   Proven      the record was rewritten right before a page: it can be written
