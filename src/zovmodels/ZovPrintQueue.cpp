@@ -5,7 +5,6 @@
 #include "Mapper.h"
 #include "PhotoRelease.h"
 #include "PreparedFileRecord.h"
-#include "Repository.h"
 #include "SettingsModel.h"
 #include "ZovImageArchiver.h"
 #include "ZovInterface.h"
@@ -178,12 +177,13 @@ void ZovPrintQueue::SetSettings(SettingsModel *settings)
 void ZovPrintQueue::SetProgramFolder(const QString &folder)
 {
     m_programFolder = folder;
+}
+
+void ZovPrintQueue::KeepBlockedPrintersIn(const QString &folder)
+{
     // The printers that may still hold a page written off stay blocked
-    // across a stop: kept in the station's folder of work.
-    const QString dataDirectory = Repository::GetDataDirectory();
-    if (!dataDirectory.isEmpty())
-        m_fate->KeepBlockedIn(
-            FileSystemHelper::PathCombine(dataDirectory, QString::fromLatin1(s_blockedPrintersFileName)));
+    // across a stop.
+    m_fate->KeepBlockedIn(FileSystemHelper::PathCombine(folder, s_blockedPrintersFileName));
 }
 
 ZovInterface *ZovPrintQueue::Interface() const

@@ -146,9 +146,10 @@ public:
     bool SettleFoundPage(const QString &file);
     // That note's text, in the station's language.
     static QString BlockedPrinterNote();
-    // The printers blocked so (PageFate::Block), kept across stops, in the
-    // station's folder of work (read by SetProgramFolder).
-    static constexpr const char *s_blockedPrintersFileName = "txt/blockedPrinters.txt";
+    // The printers blocked so (PageFate::Block) are kept across stops in
+    // this file of the given folder, read now.
+    void KeepBlockedPrintersIn(const QString &folder);
+    static inline const QString s_blockedPrintersFileName = QStringLiteral("blockedPrinters.txt");
 
 signals:
     // After a run's result has been handled.

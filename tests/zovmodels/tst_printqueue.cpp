@@ -227,6 +227,7 @@ private:
         queue->SetInterface(m_interface);
         queue->SetArchiver(m_archiver);
         queue->SetProgramFolder(Repository::GetAppDirectory());
+        queue->KeepBlockedPrintersIn(Repository::GetDataDirectory() + QStringLiteral("/txt"));
         queue->SetSendInterval(30);
         return queue;
     }
