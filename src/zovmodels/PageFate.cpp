@@ -1,17 +1,24 @@
 #include "PageFate.h"
 
+#include "DurableFile.h"
 #include "PreparedFileRecord.h"
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
+#include <QUrl>
 
 namespace {
 QString tr(const char *text)
 {
     return QCoreApplication::translate("ZovPrintQueue", text);
 }
+
+// The blocked printers' file is read up to this size.
+constexpr qint64 s_blockedFileMaxBytes = 64 * 1024;
 } // namespace
 
 PageFate::State PageFate::StateOf(const QString &file) const
@@ -205,14 +212,90 @@ void PageFate::Told(const QString &printerSerial)
 
 void PageFate::Block(const QString &printerSerial, const Blocked &blocked)
 {
-    QMutexLocker locker(&m_mutex);
-    m_blocked.insert(printerSerial, blocked);
+    {
+        QMutexLocker locker(&m_mutex);
+        const auto known = m_blocked.constFind(printerSerial);
+        if (known != m_blocked.cend() && known->counter == blocked.counter
+            && known->freeBuffers == blocked.freeBuffers)
+            return;
+        m_blocked.insert(printerSerial, blocked);
+    }
+    writeBlocked();
 }
 
 void PageFate::Unblock(const QString &printerSerial)
 {
+    {
+        QMutexLocker locker(&m_mutex);
+        if (!m_blocked.remove(printerSerial))
+            return;
+    }
+    writeBlocked();
+}
+
+// One line a printer: its serial number (percent-encoded: it comes from the
+// printer), the counter and the free buffers, separated by tabs.
+void PageFate::writeBlocked()
+{
+    QMutexLocker writing(&m_blockedWriteMutex);
+    QString path;
+    QByteArray bytes;
+    {
+        QMutexLocker locker(&m_mutex);
+        path = m_blockedFile;
+        QStringList serials = m_blocked.keys();
+        serials.sort();
+        for (const QString &serial : std::as_const(serials)) {
+            const Blocked blocked = m_blocked.value(serial);
+            bytes += QUrl::toPercentEncoding(serial) + '\t' + QByteArray::number(blocked.counter) + '\t'
+                     + QByteArray::number(blocked.freeBuffers) + '\n';
+        }
+    }
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !DurableFile::WriteAtomically(path, bytes, &error))
+        qWarning().noquote() << "PageFate: the blocked printers could not be written to" << path << error
+                             << "- they stay blocked in this run";
+}
+
+void PageFate::KeepBlockedIn(const QString &path)
+{
+    QHash<QString, Blocked> read;
+    QFile file(path);
+    if (QFileInfo(path).isSymLink()) {
+        qWarning().noquote() << "PageFate: the blocked printers' file is a link and is not read:" << path;
+    } else if (file.open(QIODevice::ReadOnly)) {
+        // A handful of lines; anything longer is no file of ours.
+        const QByteArray bytes = file.read(s_blockedFileMaxBytes);
+        const QList<QByteArray> lines = bytes.split('\n');
+        for (const QByteArray &line : lines) {
+            if (line.trimmed().isEmpty())
+                continue;
+            const QList<QByteArray> fields = line.split('\t');
+            bool counterRead = false;
+            bool buffersRead = false;
+            const QString serial = fields.size() == 3 ? QUrl::fromPercentEncoding(fields[0].trimmed()) : QString();
+            const int counter = fields.size() == 3 ? fields[1].trimmed().toInt(&counterRead) : -1;
+            const int freeBuffers = fields.size() == 3 ? fields[2].trimmed().toInt(&buffersRead) : -1;
+            if (serial.isEmpty() || !counterRead || !buffersRead || freeBuffers <= 0) {
+                qDebug().noquote() << "PageFate: a line of" << path << "that is no blocked printer is skipped:" << line;
+                continue;
+            }
+            read.insert(serial, Blocked{counter, freeBuffers});
+        }
+    } else if (file.exists()) {
+        qWarning().noquote() << "PageFate: the blocked printers could not be read from" << path << file.errorString();
+    }
     QMutexLocker locker(&m_mutex);
-    m_blocked.remove(printerSerial);
+    m_blockedFile = path;
+    for (auto it = read.cbegin(); it != read.cend(); ++it) {
+        if (!m_blocked.contains(it.key()))
+            m_blocked.insert(it.key(), it.value());
+        qDebug().noquote() << "PageFate: printer" << it.key() << "may still hold a page written off: it gets no"
+                           << "new page until its counter moves from" << it->counter << "or it reports"
+                           << it->freeBuffers << "free buffers";
+    }
 }
 
 QHash<QString, PageFate::Blocked> PageFate::BlockedPrinters() const

@@ -13,7 +13,9 @@
 // each change a function below with what holds once it returns. The disk
 // side is the file's record (PreparedFileRecord): what this type keeps in
 // memory is only what a stop may lose without harm, because a start reads
-// the same states back from the records (Found).
+// the same states back from the records (Found); the printers blocked
+// while they may hold a page's planes have a file of their own
+// (KeepBlockedIn).
 //
 //   Owed        nothing of the file is on its way; the record's count stands
 //   Proven      the record was rewritten right before a page: it can be written
@@ -21,7 +23,9 @@
 //               printer's life counter before it): START may go at any moment
 //   Held        the page's planes are in the printer without START, because
 //               the mark could not be written; nothing else goes to that
-//               printer until the mark is written and START follows
+//               printer until the mark is written and START follows (a
+//               printer away for giveUpMs: the page is given up, Owed, and
+//               the printer blocked while it may hold the planes)
 //   Uncertain   START was attempted and its outcome is unknown (or a start
 //               found the mark): the printer's life counter decides
 //   CountOwed   prints reached a printer but their count is not on the disk
@@ -176,11 +180,18 @@ public:
     void Restarted(const QString &printerSerial);
     // The operator was told that the printer's open page waits for it.
     void Told(const QString &printerSerial);
-    // The printer's page was written off while the printer may hold its
-    // planes; Unblock when it no longer does.
+    // The printer's page was written off (or a held page given up) while
+    // the printer may hold its planes; Unblock when it no longer does.
+    // With a file set (KeepBlockedIn), each change is written to it before
+    // these return; a write that fails is logged and the list in memory
+    // stands (a printer stays blocked in this run all the same).
     void Block(const QString &printerSerial, const Blocked &blocked);
     void Unblock(const QString &printerSerial);
     QHash<QString, Blocked> BlockedPrinters() const;
+    // Keeps the blocked printers in `path` across stops: the printers it
+    // lists are blocked from now on (a line that cannot be read is
+    // skipped), and every change is written there.
+    void KeepBlockedIn(const QString &path);
     // Owed -> Uncertain for a file whose record holds a mark with a
     // counter (a stop came between the mark and the page's end); true when
     // it did. A file already known is left as it is.
@@ -209,6 +220,8 @@ private:
     void reportOnce(const QString &file, const QString &error, bool printed = false);
     void written(const QString &file);
     void closeOpen(const QString &file);
+    // Writes the blocked printers to their file, when there is one.
+    void writeBlocked();
     // A page open on the printer from now on (the caller holds the mutex).
     OpenPage openPage(const QHash<QString, int> &prints, const QStringList &jobIds, const QString &printerSerial);
 
@@ -216,6 +229,11 @@ private:
     QHash<QString, Entry> m_entries;
     QHash<QString, OpenPage> m_open;
     QHash<QString, Blocked> m_blocked;
+    QString m_blockedFile;
+    // Held across a write of the blocked printers' file (never with
+    // m_mutex waiting on it): writes go one at a time, the last one with
+    // the list as it stands.
+    QMutex m_blockedWriteMutex;
     QHash<QString, bool> m_reported;
     QElapsedTimer m_clock;
 };

@@ -507,6 +507,12 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
             it->added += adds;
     };
 
+    // The free buffers of a printer that holds nothing: as many as this run
+    // saw, or as the run that sent the page knew.
+    const auto emptyBuffersOf = [this](const QString &serial, const PageFate::OpenPage &page) {
+        return qMax(m_mostFree.value(serial), page.count.emptyBuffers);
+    };
+
     // A printer whose page was written off while it may hold its planes
     // gets nothing until its counter moved or it reports every buffer free
     // again (it dropped the planes, as after it was switched off and on).
@@ -553,12 +559,18 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
             }
             wait(Wait::PageOpen, serial, printer ? QStringLiteral("OUTCOME UNKNOWN") : QStringLiteral("PRINTER AWAY"));
             continue;
-        case PageFate::GiveUpHeld:
-            // Its START never went: the page did not print.
+        case PageFate::GiveUpHeld: {
+            // Its START never went: the page did not print. The printer may
+            // come back still holding its planes (unplugged, it keeps them):
+            // it takes no page until it no longer holds them.
             qDebug().noquote() << "ZovInterface::Print held page given up, its printer stayed away:" << serial;
+            const int emptyBuffers = emptyBuffersOf(serial, page);
+            if (page.count.before >= 0 && emptyBuffers > 0 && input.pageBlocked)
+                input.pageBlocked(serial, PageFate::Blocked{page.count.before, emptyBuffers});
             if (input.pageNotSent)
                 input.pageNotSent(page.jobIds);
             continue;
+        }
         case PageFate::Finish: {
             const PageFate::Count count = countFor(serial, page.count.adds);
             if (input.pageSending && input.pageSending(page.jobIds, serial, count)) {
@@ -614,7 +626,7 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
         // its printer held planes), which then gets nothing new until it no
         // longer holds it (a printer with every buffer free holds none: as
         // many as this run saw, or as the run that sent the page knew).
-        const int emptyBuffers = qMax(m_mostFree.value(serial), page.count.emptyBuffers);
+        const int emptyBuffers = emptyBuffersOf(serial, page);
         if (step.verdict == PageFate::Unknown && printer && (!page.jobIds.isEmpty() || page.count.emptyBuffers > 0)
             && printer->free_buffers < emptyBuffers && input.pageBlocked)
             input.pageBlocked(serial, PageFate::Blocked{printer->counter_life, emptyBuffers});

@@ -179,6 +179,13 @@ void ZovPrintQueue::SetProgramFolder(const QString &folder)
     m_programFolder = folder;
 }
 
+void ZovPrintQueue::KeepBlockedPrintersIn(const QString &folder)
+{
+    // The printers that may still hold a page written off stay blocked
+    // across a stop.
+    m_fate->KeepBlockedIn(FileSystemHelper::PathCombine(folder, s_blockedPrintersFileName));
+}
+
 ZovInterface *ZovPrintQueue::Interface() const
 {
     return m_interface;

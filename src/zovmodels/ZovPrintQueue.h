@@ -96,7 +96,8 @@ public:
     void SetSettings(SettingsModel *settings);
     void SetInterface(ZovInterface *zovInterface);
     void SetArchiver(ZovImageArchiver *archiver);
-    // The program folder the print runs compose their pages in.
+    // The program folder the print runs compose their pages in. Set up so,
+    // the queue reads the printers kept blocked (s_blockedPrintersFileName).
     void SetProgramFolder(const QString &folder);
     SettingsModel *Settings() const { return settings(); }
     ZovInterface *Interface() const;
@@ -145,6 +146,10 @@ public:
     bool SettleFoundPage(const QString &file);
     // That note's text, in the station's language.
     static QString BlockedPrinterNote();
+    // The printers blocked so (PageFate::Block) are kept across stops in
+    // this file of the given folder, read now.
+    void KeepBlockedPrintersIn(const QString &folder);
+    static inline const QString s_blockedPrintersFileName = QStringLiteral("blockedPrinters.txt");
 
 signals:
     // After a run's result has been handled.

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -383,6 +384,58 @@ private slots:
         QVERIFY(PreparedFileRecord::ClearSending(file));
         QVERIFY(record.open(QIODevice::ReadOnly));
         QCOMPARE(record.readAll(), QByteArray("3\n"));
+    }
+
+    // The printers blocked while they may hold a page written off are kept
+    // in their file across a stop: a new owner reads them back, skips a
+    // line it cannot read, and a write that fails leaves the printer
+    // blocked in memory.
+    void blockedPrintersOutliveAStop()
+    {
+        // In a folder that does not exist yet.
+        const QString folder = m_dir.filePath(QStringLiteral("blocked"));
+        const QString path = folder + QStringLiteral("/blockedPrinters.txt");
+        const QString odd = QStringLiteral("15 001\tb\n");
+        const auto blockedIn = [&path]() {
+            PageFate fate;
+            fate.KeepBlockedIn(path);
+            return fate.BlockedPrinters();
+        };
+        PageFate fate;
+        fate.KeepBlockedIn(path);
+        QVERIFY(fate.BlockedPrinters().isEmpty());
+        fate.Block(s_printer, PageFate::Blocked{s_counter, s_emptyBuffers});
+        fate.Block(odd, PageFate::Blocked{-1, 3});
+        QHash<QString, PageFate::Blocked> read = blockedIn();
+        QCOMPARE(read.size(), 2);
+        QCOMPARE(read.value(s_printer).counter, s_counter);
+        QCOMPARE(read.value(s_printer).freeBuffers, s_emptyBuffers);
+        QCOMPARE(read.value(odd).counter, -1);
+        QCOMPARE(read.value(odd).freeBuffers, 3);
+
+        // Lines of no blocked printer are skipped, the others stand.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("no printer\nX\tmany\t2\nY\t5\t0\n\t5\t2\nZ\t5\t2\textra\n");
+        file.close();
+        read = blockedIn();
+        QCOMPARE(read.size(), 2);
+        QVERIFY(read.contains(s_printer) && read.contains(odd));
+
+        fate.Unblock(s_printer);
+        read = blockedIn();
+        QCOMPARE(read.size(), 1);
+        QVERIFY(read.contains(odd));
+
+        // A write that fails: blocked all the same, in this run.
+        if (!setReadOnly(folder, true))
+            QSKIP("the folder cannot be made read-only here");
+        {
+            const auto writable = qScopeGuard([&folder] { setReadOnly(folder, false); });
+            fate.Block(s_printer, PageFate::Blocked{s_counter + 1, s_emptyBuffers});
+        }
+        QVERIFY(fate.BlockedPrinters().contains(s_printer));
+        QVERIFY(!blockedIn().contains(s_printer));
     }
 };
 

@@ -22,6 +22,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <optional>
 #include <cerrno>
 #include <dlfcn.h>
 #include <sys/stat.h>
@@ -226,6 +227,7 @@ private:
         queue->SetInterface(m_interface);
         queue->SetArchiver(m_archiver);
         queue->SetProgramFolder(Repository::GetAppDirectory());
+        queue->KeepBlockedPrintersIn(Repository::GetDataDirectory() + QStringLiteral("/txt"));
         queue->SetSendInterval(30);
         return queue;
     }
@@ -891,6 +893,58 @@ private slots:
         QCOMPARE(PrinterTest::LogCapture::Events().filter(QStringLiteral("kept_6x8.jpg")).size(), 1);
     }
 
+    // A held page (its mark cannot be written) whose printer is unplugged,
+    // keeping the planes, and stays away past the time after which the page
+    // is given up: it did not print and its file is owed again, but the
+    // printer back still holds the planes and gets nothing on top of them.
+    // Switched off and on, it prints the file, once.
+    void aHeldPageGivenUpWaitsForItsPlanesToGo()
+    {
+        zovemu_reset();
+        const QString serial = QStringLiteral("G");
+        const int printer = PrinterTest::AddPrinter("VT330", "G", "MT00310");
+        const int counterBefore = lifeCounter(printer);
+        const int bufferCount = zovemu_current_free_buffers(printer);
+        QVERIFY(counterBefore >= 0);
+        settings()->SetArchiveImages(false);
+        PrinterTest::LogCapture log;
+        EmulatedPrinting printing(m_queue, m_interface);
+        printing.Interface().SetOpenPageTimes(500, 500);
+        auto restore = qScopeGuard([] { s_folderFlushesBeforeFailing = -1; });
+
+        QStringList files;
+        const QList<ZovPrintJob *> jobs = pagesFor(serial, QStringLiteral("givenup"), 1, &files);
+        QCOMPARE(jobs.size(), 1);
+        // The record is written before the page; every write after fails.
+        s_folderFlushesBeforeFailing = 1;
+        m_queue->RegisterJobsForPrinter(serial, 1);
+        m_queue->AddJob(jobs[0]);
+        QSignalSpy handled(m_queue, &ZovPrintQueue::printResultHandled);
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue->PageStateOf(files[0]) == PageFate::Held, ZOV_TEST_HANG_MS);
+        QCOMPARE(zovemu_page_count(printer), 1);
+        zovemu_page page;
+        QCOMPARE(zovemu_page_get(printer, 0, &page), 0);
+        QVERIFY(!page.started);
+
+        // Unplugged, the printer keeps the planes; a run under way when the
+        // cable went has ended before the records can be written again.
+        PrinterTest::Set(printer, "unplugged", 1);
+        const int runs = handled.size();
+        QTRY_VERIFY_WITH_TIMEOUT(handled.size() >= runs + 2, ZOV_TEST_HANG_MS);
+        s_folderFlushesBeforeFailing = -1;
+        QTRY_VERIFY_WITH_TIMEOUT(PrinterTest::LogCapture::Count(QStringLiteral("held page given up")) == 1,
+                                 ZOV_TEST_HANG_MS);
+        QCOMPARE(m_queue->PageStateOf(files[0]), PageFate::Owed);
+        QCOMPARE(m_queue->Jobs().size(), 1);
+
+        // Back, it still holds them.
+        PrinterTest::Set(printer, "unplugged", 0);
+        QCOMPARE(zovemu_current_free_buffers(printer), bufferCount - 1);
+        nextPageWaitsForThePlanesToGo(printer, serial, nullptr);
+        QCOMPARE(lifeCounter(printer), counterBefore + 1);
+        QVERIFY(!QFile::exists(files[0]));
+    }
+
     // Files of 6x8 pages for the emulated printer `serial`, each with its
     // record; the jobs are handed to the queue by the caller.
     QList<ZovPrintJob *> pagesFor(const QString &serial, const QString &stem, int count, QStringList *files)
@@ -970,26 +1024,30 @@ private slots:
     // alone, never by its planes again. Twice lost, the third prints it.
     // Lost every time, the page is written off with its copy and one event
     // that asks for the printer to be switched off and on, and the printer
-    // gets no new page until it no longer holds the planes.
+    // gets no new page until it no longer holds the planes, also after the
+    // station stopped and started again.
     void lostStartsAreSentAloneAgain_data()
     {
         QTest::addColumn<int>("lost");
-        QTest::newRow("two lost") << 2;
-        QTest::newRow("every one lost") << 1 + ZovInterface::s_startAloneTries;
+        QTest::addColumn<bool>("restarted");
+        QTest::newRow("two lost") << 2 << false;
+        QTest::newRow("every one lost") << 1 + ZovInterface::s_startAloneTries << false;
+        QTest::newRow("every one lost, then a stop") << 1 + ZovInterface::s_startAloneTries << true;
     }
     void lostStartsAreSentAloneAgain()
     {
         QFETCH(int, lost);
+        QFETCH(bool, restarted);
         zovemu_reset();
-        const QString serial = QStringLiteral("L%1").arg(lost);
+        const QString serial = QStringLiteral("L%1%2").arg(lost).arg(int(restarted));
         const int printer = PrinterTest::AddPrinter("VT330", serial.toUtf8().constData(), "MT00310");
         const int counterBefore = lifeCounter(printer);
         settings()->SetArchiveImages(false);
         PrinterTest::LogCapture log;
-        const EmulatedPrinting printing(m_queue, m_interface);
+        std::optional<EmulatedPrinting> printing(std::in_place, m_queue, m_interface);
 
         QStringList files;
-        const QList<ZovPrintJob *> jobs = pagesFor(serial, QStringLiteral("lost%1_").arg(lost), 2, &files);
+        const QList<ZovPrintJob *> jobs = pagesFor(serial, QStringLiteral("lost%1%2_").arg(lost).arg(int(restarted)), 2, &files);
         QCOMPARE(jobs.size(), 2);
         // Each spent failure leaves the next one to the next START.
         for (int i = 1; i <= lost; ++i)
@@ -1014,21 +1072,32 @@ private slots:
         QCOMPARE(said.size(), 1);
         QVERIFY2(said.first().contains(QStringLiteral("Switch printer %1 off and on").arg(serial)), qPrintable(said.first()));
         QVERIFY(QFile::exists(ZovPrintQueue::PrintedFolderOf(files[0]) + QLatin1Char('/') + QFileInfo(files[0]).fileName()));
+        if (restarted) {
+            // The station stops and starts while the printer holds the planes.
+            printing.reset();
+            delete m_queue;
+            m_queue = newQueue();
+            printing.emplace(m_queue, m_interface);
+        }
         nextPageWaitsForThePlanesToGo(printer, serial, jobs[1]);
     }
 
     // The printer `serial` holds the planes of a page written off: the page
-    // of `next` waits while it does, and prints once the printer was
-    // switched off and on.
+    // of `next` (none: the one job already in the queue) waits while it
+    // does, and prints once the printer was switched off and on.
     void nextPageWaitsForThePlanesToGo(int printer, const QString &serial, ZovPrintJob *next)
     {
         const int pages = zovemu_page_count(printer);
         const int started = startedPages(printer);
         const int counter = lifeCounter(printer);
         QSignalSpy handled(m_queue, &ZovPrintQueue::printResultHandled);
-        m_queue->RegisterJobsForPrinter(serial, 1);
-        m_queue->AddJob(next);
-        QTRY_VERIFY_WITH_TIMEOUT(handled.size() >= 5, ZOV_TEST_HANG_MS);
+        if (next) {
+            m_queue->RegisterJobsForPrinter(serial, 1);
+            m_queue->AddJob(next);
+        }
+        // Five runs that leave the page waiting, or its page sent.
+        QTRY_VERIFY_WITH_TIMEOUT(handled.size() >= 5 || m_queue->Jobs().isEmpty(), ZOV_TEST_HANG_MS);
+        QVERIFY2(zovemu_protocol_errors(printer) == 0, zovemu_last_protocol_error(printer));
         QCOMPARE(m_queue->Jobs().size(), 1);
         QCOMPARE(zovemu_page_count(printer), pages);
         QVERIFY(PrinterTest::LogCapture::Count(QStringLiteral("SWITCH THE PRINTER OFF AND ON")) > 0);

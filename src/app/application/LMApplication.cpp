@@ -185,8 +185,10 @@ void LMApplication::wireServices(ZovInterface *previousInterface, ZovImageArchiv
     if (m_printQueue) {
         if (!m_printQueue->Settings())
             m_printQueue->SetSettings(settings);
-        if (m_printQueue->ProgramFolder().isEmpty())
+        if (m_printQueue->ProgramFolder().isEmpty()) {
             m_printQueue->SetProgramFolder(programFolder);
+            m_printQueue->KeepBlockedPrintersIn(GetTxtFolderPath());
+        }
         if (takes(m_printQueue->Interface(), previousInterface))
             m_printQueue->SetInterface(m_zovInterface);
         if (takes(m_printQueue->Archiver(), previousArchiver))
