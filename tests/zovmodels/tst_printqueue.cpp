@@ -1068,10 +1068,9 @@ private slots:
             QVERIFY2(said.isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
             return;
         }
-        QCOMPARE(startedPages(printer), 0);
-        QCOMPARE(said.size(), 1);
-        QVERIFY2(said.first().contains(QStringLiteral("Switch printer %1 off and on").arg(serial)), qPrintable(said.first()));
-        QVERIFY(QFile::exists(ZovPrintQueue::PrintedFolderOf(files[0]) + QLatin1Char('/') + QFileInfo(files[0]).fileName()));
+        writtenOffWithItsCopy(printer, serial, files[0], said);
+        if (QTest::currentTestFailed())
+            return;
         if (restarted) {
             // The station stops and starts while the printer holds the planes.
             printing.reset();
@@ -1080,6 +1079,17 @@ private slots:
             printing.emplace(m_queue, m_interface);
         }
         nextPageWaitsForThePlanesToGo(printer, serial, jobs[1]);
+    }
+
+    // The page of `file` was written off on the printer `serial`, which
+    // never started it: one event asks to switch the printer off and on,
+    // and the file is kept where printed files go.
+    static void writtenOffWithItsCopy(int printer, const QString &serial, const QString &file, const QStringList &said)
+    {
+        QCOMPARE(startedPages(printer), 0);
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().contains(QStringLiteral("Switch printer %1 off and on").arg(serial)), qPrintable(said.first()));
+        QVERIFY(QFile::exists(ZovPrintQueue::PrintedFolderOf(file) + QLatin1Char('/') + QFileInfo(file).fileName()));
     }
 
     // The printer `serial` holds the planes of a page written off: the page
@@ -1192,10 +1202,9 @@ private slots:
             QVERIFY2(said.isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
             return;
         }
-        QCOMPARE(startedPages(printer), 0);
-        QCOMPARE(said.size(), 1);
-        QVERIFY2(said.first().contains(QStringLiteral("Switch printer %1 off and on").arg(serial)), qPrintable(said.first()));
-        QVERIFY(QFile::exists(ZovPrintQueue::PrintedFolderOf(files[0]) + QLatin1Char('/') + QFileInfo(files[0]).fileName()));
+        writtenOffWithItsCopy(printer, serial, files[0], said);
+        if (QTest::currentTestFailed())
+            return;
         nextPageWaitsForThePlanesToGo(printer, serial, jobs.takeFirst());
     }
 
