@@ -960,6 +960,15 @@ private slots:
         }
         return jobs;
     }
+    // Once the station logs that a START failed in its transfer, the
+    // emulated printer's `key` takes `value`.
+    static void onLostStart(int printer, const char *key, const char *value)
+    {
+        PrinterTest::LogCapture::OnLine([printer, key, value](const QString &line) {
+            if (line.contains(QLatin1String("failed in its transfer")))
+                zovemu_set(printer, key, value);
+        });
+    }
     // Every page the printer took, each started at most once; how many started.
     static int startedPages(int printer)
     {
@@ -1228,10 +1237,7 @@ private slots:
         QCOMPARE(jobs.size(), 1);
         // START reaches the printer, its transfer fails, and the cable is out.
         QCOMPARE(zovemu_fail_command(printer, "CNTRL", "START", 1, ZOVEMU_AFTER_HEADER, -7 /* time-out */), 0);
-        PrinterTest::LogCapture::OnLine([printer](const QString &line) {
-            if (line.contains(QLatin1String("failed in its transfer")))
-                zovemu_set(printer, "unplugged", "1");
-        });
+        onLostStart(printer, "unplugged", "1");
         m_queue->RegisterJobsForPrinter(serial, 1);
         m_queue->AddJob(jobs[0]);
         const QString name = QFileInfo(files[0]).fileName();
@@ -1305,10 +1311,7 @@ private slots:
         const QList<ZovPrintJob *> jobs = pagesFor(serial, QStringLiteral("rise"), 1, &files);
         QCOMPARE(jobs.size(), 1);
         QCOMPARE(zovemu_fail_command(printer, "CNTRL", "START", 1, ZOVEMU_AT_HEADER, -7 /* time-out */), 0);
-        PrinterTest::LogCapture::OnLine([printer](const QString &line) {
-            if (line.contains(QLatin1String("failed in its transfer")))
-                zovemu_set(printer, "own_prints", "2");
-        });
+        onLostStart(printer, "own_prints", "2");
         m_queue->RegisterJobsForPrinter(serial, 1);
         m_queue->AddJob(jobs[0]);
         QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), ZOV_TEST_HANG_MS);
