@@ -295,25 +295,14 @@ private slots:
         package.clear();
         auto dropFlow = qScopeGuard([this]() { dropSoftware(); });
         m_answer = QMessageBox::No;
-        QElapsedTimer clock;
-        qint64 last = 0;
-        qint64 longest = 0;
-        QTimer ticker;
-        connect(&ticker, &QTimer::timeout, this, [&] {
-            longest = qMax(longest, clock.nsecsElapsed() - last);
-            last = clock.nsecsElapsed();
-        });
-        clock.start();
-        ticker.start(5);
+        StallMeter stalls;
         QVERIFY(software()->Check());
         QVERIFY(softwareSettled());
-        ticker.stop();
-        longest = qMax(longest, clock.nsecsElapsed() - last);
+        const double longestMs = stalls.LongestMs();
         QCOMPARE(software()->CurrentStage(), SoftwareUpdateFlow::Ready);
         QCOMPARE(QFileInfo(software()->PackagePath()).size(), qint64(200) * 1024 * 1024);
-        printBenchFigure("longest window stall while a 200 MiB update is fetched, checked and kept", double(longest) / 1e6,
-                         100);
-        std::printf("BENCH (the whole keep took %.1f s)\n", double(clock.nsecsElapsed()) / 1e9);
+        printBenchFigure("longest window stall while a 200 MiB update is fetched, checked and kept", longestMs, 100);
+        std::printf("BENCH (the whole keep took %.1f s)\n", stalls.ElapsedSeconds());
     }
 #endif
 
@@ -1535,8 +1524,9 @@ private slots:
         // The printer idles again for the next test, also when a check fails.
         auto idleAgain = qScopeGuard([this]() {
             zovemu_set(m_printer, "status", "0");
-            QTest::qWaitFor([this]() { return printerObject(QStringLiteral("FW1"))->State() == ZovEnums::IDLE; },
-                            10000);
+            if (!QTest::qWaitFor([this]() { return printerObject(QStringLiteral("FW1"))->State() == ZovEnums::IDLE; },
+                                 ZOV_TEST_HANG_MS))
+                qWarning("the firmware printer did not idle again for the next test");
         });
         if (kind == QLatin1String("busy")) {
             QCOMPARE(zovemu_set(m_printer, "status", "1000"), 0);

@@ -548,22 +548,11 @@ private slots:
         const QString file = writePicture(m_pictures.path(), QStringLiteral("big24.jpg"), big);
         QVERIFY(!file.isEmpty());
         auto tab = makeTab({});
-        QElapsedTimer clock;
-        qint64 last = 0;
-        qint64 longest = 0;
-        QTimer ticker;
-        connect(&ticker, &QTimer::timeout, this, [&] {
-            longest = qMax(longest, clock.nsecsElapsed() - last);
-            last = clock.nsecsElapsed();
-        });
-        clock.start();
-        ticker.start(5);
+        StallMeter stalls;
         QMetaObject::invokeMethod(tab.get(), "loadImportedFiles", Qt::DirectConnection,
                                   Q_ARG(QStringList, QStringList(QList<QString>(12, file))));
         QVERIFY(waitLoaded(tab->PhotoItems()));
-        ticker.stop();
-        longest = qMax(longest, clock.nsecsElapsed() - last);
-        printBenchFigure("longest window stall while twelve 24 MP photos load", double(longest) / 1e6, 1000);
+        printBenchFigure("longest window stall while twelve 24 MP photos load", stalls.LongestMs(), 1000);
     }
 #endif
 
