@@ -1,6 +1,7 @@
 #include "PageFate.h"
 
 #include "DurableFile.h"
+#include "FileSystemHelper.h"
 #include "PreparedFileRecord.h"
 
 #include <QCoreApplication>
@@ -27,7 +28,7 @@ PageFate::State PageFate::StateOf(const QString &file) const
     return m_entries.value(file).state;
 }
 
-void PageFate::reportOnce(const QString &file, const QString &error, bool printed)
+void PageFate::reportOnce(const QString &file, const QString &error, Unwritten what)
 {
     if (m_reported.value(file))
         return;
@@ -35,7 +36,12 @@ void PageFate::reportOnce(const QString &file, const QString &error, bool printe
     qWarning().noquote() << "ZovPrintQueue record not written:" << file << error;
     // A page that came out is said as such: the operator waits for no print
     // that came already.
-    const QString text = printed
+    const QString text = what == MaybeCount
+                             ? tr("A page of the print file %1 may have printed, and its count could not be written "
+                                  "(%2). That print is not made again; the file's other prints wait until the count "
+                                  "can be written")
+                                   .arg(QFileInfo(file).fileName(), error)
+                         : what == PrintedCount
                              ? tr("A page of the print file %1 printed, but its count could not be written (%2). "
                                   "That print is not made again; the file's other prints wait until the count "
                                   "can be written")
@@ -65,7 +71,7 @@ bool PageFate::Prove(const QString &file)
                                                   ? PreparedFileRecord::SetCounted(file, entry.countedTo)
                                                   : PreparedFileRecord::ClearSending(file);
     if (change.Failed()) {
-        reportOnce(file, change.error, entry.state == CountOwed);
+        reportOnce(file, change.error, entry.state == CountOwed ? PrintedCount : NotPrinted);
         return false;
     }
     entry.state = Proven;
@@ -135,7 +141,7 @@ void PageFate::Sent(const QHash<QString, int> &prints)
         // across a stop; the file's next page waits until they are counted.
         entry.state = CountOwed;
         entry.countedTo = change.left;
-        reportOnce(it.key(), change.error, true);
+        reportOnce(it.key(), change.error, PrintedCount);
     }
 }
 
@@ -192,7 +198,7 @@ void PageFate::Doubt(const QHash<QString, int> &prints, const QStringList &jobId
     m_open.insert(printerSerial, page);
 }
 
-void PageFate::Restarted(const QString &printerSerial)
+void PageFate::Restarted(const QString &printerSerial, int counter)
 {
     QMutexLocker locker(&m_mutex);
     auto page = m_open.find(printerSerial);
@@ -200,6 +206,17 @@ void PageFate::Restarted(const QString &printerSerial)
         return;
     ++page->restarts;
     page->sinceStartMs = m_clock.isValid() ? m_clock.elapsed() : 0;
+    // The printer held the planes, idle: nothing of the page was counted.
+    if (counter >= 0 && page->count.before >= 0)
+        page->count.before = counter;
+}
+
+void PageFate::BlockedFor(const QString &printerSerial)
+{
+    QMutexLocker locker(&m_mutex);
+    auto page = m_open.find(printerSerial);
+    if (page != m_open.end())
+        page->blocked = true;
 }
 
 void PageFate::Told(const QString &printerSerial)
@@ -233,6 +250,22 @@ void PageFate::Unblock(const QString &printerSerial)
     writeBlocked();
 }
 
+bool PageFate::IsBlocked(const QString &printerSerial) const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_blocked.contains(printerSerial);
+}
+
+void PageFate::WriteBlockedAgain()
+{
+    {
+        QMutexLocker locker(&m_mutex);
+        if (!m_blockedDirty)
+            return;
+    }
+    writeBlocked();
+}
+
 // One line a printer: its serial number (percent-encoded: it comes from the
 // printer), the counter and the free buffers, separated by tabs.
 void PageFate::writeBlocked()
@@ -254,47 +287,56 @@ void PageFate::writeBlocked()
     if (path.isEmpty())
         return;
     QString error;
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !DurableFile::WriteAtomically(path, bytes, &error))
+    const bool written =
+        QDir().mkpath(QFileInfo(path).absolutePath()) && DurableFile::WriteAtomically(path, bytes, &error);
+    {
+        QMutexLocker locker(&m_mutex);
+        const bool wasDirty = m_blockedDirty;
+        m_blockedDirty = !written;
+        if (written && wasDirty)
+            qDebug().noquote() << "PageFate: the blocked printers were written to" << path << "again";
+    }
+    if (!written)
         qWarning().noquote() << "PageFate: the blocked printers could not be written to" << path << error
-                             << "- they stay blocked in this run";
+                             << "- they stay blocked in this run, and the file is written again until it holds";
 }
 
 void PageFate::KeepBlockedIn(const QString &path)
 {
     QHash<QString, Blocked> read;
-    QFile file(path);
-    if (QFileInfo(path).isSymLink()) {
-        qWarning().noquote() << "PageFate: the blocked printers' file is a link and is not read:" << path;
-    } else if (file.open(QIODevice::ReadOnly)) {
-        // A handful of lines; anything longer is no file of ours.
-        const QByteArray bytes = file.read(s_blockedFileMaxBytes);
-        const QList<QByteArray> lines = bytes.split('\n');
-        for (const QByteArray &line : lines) {
-            if (line.trimmed().isEmpty())
-                continue;
-            const QList<QByteArray> fields = line.split('\t');
-            bool counterRead = false;
-            bool buffersRead = false;
-            const QString serial = fields.size() == 3 ? QUrl::fromPercentEncoding(fields[0].trimmed()) : QString();
-            const int counter = fields.size() == 3 ? fields[1].trimmed().toInt(&counterRead) : -1;
-            const int freeBuffers = fields.size() == 3 ? fields[2].trimmed().toInt(&buffersRead) : -1;
-            if (serial.isEmpty() || !counterRead || !buffersRead || freeBuffers <= 0) {
-                qDebug().noquote() << "PageFate: a line of" << path << "that is no blocked printer is skipped:" << line;
-                continue;
-            }
-            read.insert(serial, Blocked{counter, freeBuffers});
+    // A handful of lines; anything longer is no file of ours. Never read
+    // through a link, nor waited for on a FIFO.
+    bool ok = false;
+    QString error;
+    const QByteArray bytes =
+        QFileInfo::exists(path) || QFileInfo(path).isSymLink()
+            ? FileSystemHelper::ReadFileNoFollow(path, s_blockedFileMaxBytes, &ok, &error)
+            : QByteArray();
+    if (!ok && (QFileInfo::exists(path) || QFileInfo(path).isSymLink()))
+        qWarning().noquote() << "PageFate: the blocked printers could not be read from" << path << error;
+    const QList<QByteArray> lines = bytes.split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.trimmed().isEmpty())
+            continue;
+        const QList<QByteArray> fields = line.split('\t');
+        bool counterRead = false;
+        bool buffersRead = false;
+        const QString serial = fields.size() == 3 ? QUrl::fromPercentEncoding(fields[0].trimmed()) : QString();
+        const int counter = fields.size() == 3 ? fields[1].trimmed().toInt(&counterRead) : -1;
+        const int freeBuffers = fields.size() == 3 ? fields[2].trimmed().toInt(&buffersRead) : -1;
+        if (serial.isEmpty() || !counterRead || !buffersRead || freeBuffers <= 0 || counter < -1) {
+            qDebug().noquote() << "PageFate: a line of" << path << "that is no blocked printer is skipped:" << line;
+            continue;
         }
-    } else if (file.exists()) {
-        qWarning().noquote() << "PageFate: the blocked printers could not be read from" << path << file.errorString();
+        read.insert(serial, Blocked{counter, freeBuffers});
     }
     QMutexLocker locker(&m_mutex);
     m_blockedFile = path;
     for (auto it = read.cbegin(); it != read.cend(); ++it) {
         if (!m_blocked.contains(it.key()))
             m_blocked.insert(it.key(), it.value());
-        qDebug().noquote() << "PageFate: printer" << it.key() << "may still hold a page written off: it gets no"
-                           << "new page until its counter moves from" << it->counter << "or it reports"
-                           << it->freeBuffers << "free buffers";
+        qDebug().noquote() << "PageFate: printer" << it.key() << "may still hold planes no START followed: it"
+                           << "gets no new page until it reports" << it->freeBuffers << "free buffers";
     }
 }
 
@@ -354,7 +396,7 @@ int PageFate::Decide(const QString &file, Verdict verdict)
     if (change.Failed()) {
         entry.state = CountOwed;
         entry.countedTo = change.left;
-        reportOnce(file, change.error, true);
+        reportOnce(file, change.error, verdict == Grew ? PrintedCount : MaybeCount);
     } else {
         entry.state = Owed;
         written(file);
@@ -417,30 +459,48 @@ PageFate::Step PageFate::NextStep(const OpenPage &page, const Snapshot &printer,
         step.tell = away >= timing.tellMs && !page.told;
         return step;
     }
-    if (page.held) {
-        step.action = Finish;
+    // A printer whose counter cannot be read tells nothing: the page waits
+    // for a reading, as long as it would for an absent printer.
+    if (printer.counter < 0) {
+        if (page.openMs >= timing.giveUpMs) {
+            step.action = page.held ? GiveUpHeld : Settle;
+            step.why = Unreadable;
+        }
         return step;
     }
-    // A printer at work may still count a page; one that has just taken a
-    // START may show it only a moment later.
-    if (!printer.idle && printer.counter >= 0)
+    // A printer at work may still count a page; one in an error state takes
+    // no START.
+    if (!printer.idle)
         return step;
-    // A page a start found may have had its START right before the stop.
-    if ((page.sinceStartMs >= 0 ? page.sinceStartMs : page.openMs) < timing.spacingMs)
+    if (page.held) {
+        // Its planes went without START. A printer that holds nothing now
+        // dropped them (switched off and on): the page never printed.
+        step.action = HoldsNothing(printer, page.count.emptyBuffers) ? Dropped : Finish;
         return step;
+    }
+    // One that has just taken a START may show it only a moment later (a
+    // page a start found may have had its START right before the stop).
+    if ((page.sinceStartMs >= 0 ? page.sinceStartMs : page.openMs) < timing.SettleMs())
+        return step;
+    // Idle with the page's planes in it: its START did not take, whatever
+    // the counter did meanwhile (a print of the printer's own is no proof).
+    // START alone finishes it, a bounded number of times; then the printer
+    // is blocked, the page stays open, and the printer decides it once it
+    // no longer holds the planes.
+    if (HoldsPlanes(printer, page.count.emptyBuffers)) {
+        if (page.restarts < timing.startAloneTries)
+            step.action = StartAgain;
+        else if (!page.blocked)
+            step.action = BlockPrinter;
+        return step;
+    }
     step = Judge(page.count, printer.counter);
-    if (step.verdict != Still)
+    // Idle with every buffer free the printer holds nothing: the counter's
+    // verdict stands (still: the page did not print and is owed again).
+    if (HoldsNothing(printer, page.count.emptyBuffers) || step.verdict != Still)
         return step;
-    // A page whose START did not arrive is still in the printer when it is
-    // a page of this run (the printer took nothing since), or when the
-    // printer holds planes (a page a start found: the station stopped, the
-    // printer stayed on; nothing else went to it since the mark). START
-    // alone finishes it, a bounded number of times. A page a start found
-    // while its printer holds nothing (it was switched off, or nothing
-    // tells) is owed again and sent whole.
-    const bool ofThisRun = page.sinceStartMs >= 0 && !page.jobIds.isEmpty();
-    if (!ofThisRun && !HoldsPlanes(printer, page.count.emptyBuffers))
-        return step;
+    // Its buffers cannot tell: START alone, as the side that prints nothing
+    // twice.
     if (page.restarts < timing.startAloneTries) {
         step.action = StartAgain;
         return step;
@@ -454,4 +514,33 @@ bool PageFate::HoldsPlanes(const Snapshot &printer, int emptyBuffers)
 {
     return printer.connected && printer.idle && printer.freeBuffers >= 0 && emptyBuffers > 0
            && printer.freeBuffers < emptyBuffers;
+}
+
+bool PageFate::HoldsNothing(const Snapshot &printer, int emptyBuffers)
+{
+    return printer.connected && printer.idle && printer.freeBuffers >= 0 && emptyBuffers > 0
+           && printer.freeBuffers >= emptyBuffers;
+}
+
+PageFate::Admission PageFate::MayTakePage(bool pageOpen, bool blocked, const Snapshot &printer, int emptyBuffers,
+                                          qint64 sinceStartMs, const Timing &timing)
+{
+    if (pageOpen)
+        return OpenPageOn;
+    if (blocked)
+        return BlockedNow;
+    if (!HoldsPlanes(printer, emptyBuffers))
+        return Admit;
+    // A START it took may not show yet.
+    if (sinceStartMs >= 0 && sinceStartMs < timing.SettleMs())
+        return NotShownYet;
+    return PlanesWait;
+}
+
+PageFate::Release PageFate::Review(const Blocked &blocked, const Snapshot &printer)
+{
+    if (!HoldsNothing(printer, blocked.freeBuffers))
+        return StaysBlocked;
+    return blocked.counter >= 0 && printer.counter >= 0 && printer.counter != blocked.counter ? ReleasedCounterMoved
+                                                                                                : Released;
 }

@@ -76,13 +76,20 @@ public:
         qint64 absentMs = 0;     // how long it has not been connected
     };
     // The times the decision rests on, with the station's values (the page
-    // spacing and the two absences are settable on ZovInterface for tests).
+    // spacing, the time a START may take to show and the two absences are
+    // settable on ZovInterface for tests).
     struct Timing
     {
         qint64 spacingMs = 2000;  // least time between a START and a reading that may say "still"
         qint64 tellMs = 60000;    // absence after which the operator is told the page waits
         qint64 giveUpMs = 12LL * 3600 * 1000; // absence after which the page is written off
-        int startAloneTries = 3;  // STARTs alone a page whose planes wait gets before it is written off
+        int startAloneTries = 3;  // STARTs alone a page whose planes wait gets before its printer is blocked
+        // How late a printer may show a START it took (status printing, the
+        // counter moved, the buffer taken): until then an idle printer that
+        // holds planes may be printing them already.
+        qint64 showMs = 5000;
+        // The least time after a START before a reading may decide anything.
+        qint64 SettleMs() const { return qMax(spacingMs, showMs); }
     };
     enum Action {
         Wait,       // nothing now
@@ -90,6 +97,11 @@ public:
         StartAgain, // START alone once more
         Settle,     // the page is decided (verdict, why)
         GiveUpHeld, // a held page whose printer stayed away: it never had START
+        Dropped,    // a held page whose printer holds nothing now (switched off
+                    // and on): it never had START, and is owed again
+        BlockPrinter, // the page's planes wait in its printer, which took none
+                    // of its STARTs alone: the printer takes nothing until it
+                    // no longer holds them, and the page stays open
     };
     struct Step
     {
@@ -98,6 +110,29 @@ public:
         Why why = ByCounter;
         // Tell the operator once that the page waits for its printer.
         bool tell = false;
+    };
+    // Whether a printer may take a new page now, and why not.
+    enum Admission {
+        Admit,
+        NotShownYet,   // idle, a buffer taken, its last START too recent to tell
+        OpenPageOn,    // a page is open on it
+        BlockedNow,    // blocked (Blocked) until it no longer holds planes
+        PlanesWait,    // idle with planes no START followed, and no page open:
+                       // the caller blocks it (a held page across a stop, a
+                       // page written off while it was away)
+    };
+    // Why a printer is blocked.
+    enum BlockReason {
+        PlanesFound,    // idle with planes no START followed and no page open
+        StartsLost,     // an open page's STARTs alone never arrived
+        AwayWrittenOff, // its page was written off while it was away
+        HeldGivenUp,    // its held page was given up while it was away
+    };
+    // What a blocked printer's snapshot proves.
+    enum Release {
+        StaysBlocked,
+        Released,             // it holds no planes: every buffer free
+        ReleasedCounterMoved, // the same, and its counter moved meanwhile
     };
 
     // A page open on a printer (held, or uncertain).
@@ -123,12 +158,15 @@ public:
         qint64 sinceStartMs = -1;
         // The operator was told that it waits for its printer.
         bool told = false;
+        // Its printer was blocked for it (BlockPrinter).
+        bool blocked = false;
     };
-    // A printer whose page was written off while it may still hold its
-    // planes (it reported fewer free buffers than it has): it gets no new
-    // page until its counter moved from `counter` or it reports
+    // A printer that may still hold planes no START followed (a page whose
+    // STARTs alone never arrived, a page written off while the printer was
+    // away, planes found at a start): it gets no new page until it reports
     // `freeBuffers`, every buffer free (it dropped them, as after it was
-    // switched off and on).
+    // switched off and on). `counter` is its life counter when it was
+    // blocked (-1: not known): one that moved meanwhile is reported.
     struct Blocked
     {
         int counter = -1;
@@ -138,6 +176,20 @@ public:
     // The one decision over an open page: what its run does now, from the
     // page and a snapshot of its printer alone.
     static Step NextStep(const OpenPage &page, const Snapshot &printer, const Timing &timing);
+    // The one answer to "may this printer take a new page now?", asked by
+    // every path that sends planes and by the printer choice: no while a
+    // page is open on it, while it is blocked, or while it is idle and
+    // reports fewer free buffers than it has when empty (`emptyBuffers`),
+    // which past `Timing::showMs` after its last START (`sinceStartMs`, -1:
+    // none) means planes without START.
+    static Admission MayTakePage(bool pageOpen, bool blocked, const Snapshot &printer, int emptyBuffers,
+                                 qint64 sinceStartMs, const Timing &timing);
+    // The one decision over a blocked printer: released once it is idle
+    // with every buffer free again.
+    static Release Review(const Blocked &blocked, const Snapshot &printer);
+    // The printer holds nothing: idle with every buffer free (false when
+    // either is not known).
+    static bool HoldsNothing(const Snapshot &printer, int emptyBuffers);
     // The printer holds the planes of a page without START: idle, with
     // fewer free buffers than it has when it holds nothing (false when
     // either is not known).
@@ -176,18 +228,27 @@ public:
     void Doubt(const QHash<QString, int> &prints, const QStringList &jobIds, const QString &printerSerial,
                const Count &count);
     // Uncertain stays Uncertain: the START alone of the printer's open
-    // page was sent again (counted against Timing::startAloneTries).
-    void Restarted(const QString &printerSerial);
+    // page was sent again (counted against Timing::startAloneTries) while
+    // the printer, idle, held its planes at the life counter `counter`: the
+    // page is measured from there (a print of the printer's own meanwhile
+    // is not taken for it).
+    void Restarted(const QString &printerSerial, int counter);
+    // The printer's open page has its printer blocked for it.
+    void BlockedFor(const QString &printerSerial);
     // The operator was told that the printer's open page waits for it.
     void Told(const QString &printerSerial);
-    // The printer's page was written off (or a held page given up) while
-    // the printer may hold its planes; Unblock when it no longer does.
-    // With a file set (KeepBlockedIn), each change is written to it before
-    // these return; a write that fails is logged and the list in memory
-    // stands (a printer stays blocked in this run all the same).
+    // The printer may hold planes no START followed; Unblock when it no
+    // longer does. With a file set (KeepBlockedIn), each change is written
+    // to it before these return; a write that fails is logged, the list in
+    // memory stands (a printer stays blocked in this run all the same) and
+    // the write is made again by every later change and WriteBlockedAgain
+    // until it holds.
     void Block(const QString &printerSerial, const Blocked &blocked);
     void Unblock(const QString &printerSerial);
+    bool IsBlocked(const QString &printerSerial) const;
     QHash<QString, Blocked> BlockedPrinters() const;
+    // Writes the blocked printers' file again when its last write failed.
+    void WriteBlockedAgain();
     // Keeps the blocked printers in `path` across stops: the printers it
     // lists are blocked from now on (a line that cannot be read is
     // skipped), and every change is written there.
@@ -216,8 +277,13 @@ private:
         // may have reached the disk all the same.
         int countedTo = -1;
     };
-    // `printed`: the page came out and only its count waits.
-    void reportOnce(const QString &file, const QString &error, bool printed = false);
+    // What the operator is told of a record that could not be written.
+    enum Unwritten {
+        NotPrinted,    // the page did not go: it waits
+        PrintedCount,  // the page came out and only its count waits
+        MaybeCount,    // the page may have printed (written off) and its count waits
+    };
+    void reportOnce(const QString &file, const QString &error, Unwritten what = NotPrinted);
     void written(const QString &file);
     void closeOpen(const QString &file);
     // Writes the blocked printers to their file, when there is one.
@@ -230,6 +296,8 @@ private:
     QHash<QString, OpenPage> m_open;
     QHash<QString, Blocked> m_blocked;
     QString m_blockedFile;
+    // The file does not hold the list in memory (its last write failed).
+    bool m_blockedDirty = false;
     // Held across a write of the blocked printers' file (never with
     // m_mutex waiting on it): writes go one at a time, the last one with
     // the list as it stands.

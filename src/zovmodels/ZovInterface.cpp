@@ -134,6 +134,8 @@ enum class Wait {
     RecordNotWritable,
     NotSent,
     PageOpen,
+    Blocked,
+    NotShownYet,
 };
 
 struct WaitReason
@@ -145,7 +147,8 @@ struct WaitReason
     bool Busy() const
     {
         return why == Wait::TooEarly || why == Wait::BufferFull || why == Wait::NotReady
-               || why == Wait::DifferentOvercoat || why == Wait::PageOpen;
+               || why == Wait::DifferentOvercoat || why == Wait::PageOpen || why == Wait::Blocked
+               || why == Wait::NotShownYet;
     }
     QString Text() const
     {
@@ -172,6 +175,10 @@ struct WaitReason
             return QStringLiteral("PAGE NOT SENT, ") + detail;
         case Wait::PageOpen:
             return QStringLiteral("WAIT: PAGE OPEN ON THE PRINTER, ") + detail;
+        case Wait::Blocked:
+            return QStringLiteral("WAIT: PRINTER BLOCKED, IT MAY HOLD PLANES: SWITCH THE PRINTER OFF AND ON");
+        case Wait::NotShownYet:
+            return QStringLiteral("WAIT: LAST START NOT SHOWN YET");
         }
         return QString();
     }
@@ -434,22 +441,55 @@ void ZovInterface::raggruppaStampe(const QList<zov_message_printer_t *> &printer
 
 void (*ZovInterface::s_pageSentHook)() = nullptr;
 
-ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
+// One print run. Every phase asks the same decisions of PageFate: what an
+// open page needs (NextStep), whether a blocked printer holds planes still
+// (Review), and whether a printer may take a new page (MayTakePage); the
+// phases carry the answers out and nothing else.
+class ZovInterface::PrintRun
 {
-    Operation operation(this);
-    ZovPrintRunResult result;
-    if (input.jobs.isEmpty() && input.openPages.isEmpty())
+public:
+    PrintRun(ZovInterface *owner, const ZovPrintRunInput &input)
+        : m(*owner)
+        , in(input)
+        , timing(owner->OpenPageTiming())
+        , locker(owner->GetMutex())
+        , values{input.appDirectory, input.twoInchesCutOffset}
+    {
+    }
+    ~PrintRun() { release(); }
+    PrintRun(const PrintRun &) = delete;
+    PrintRun &operator=(const PrintRun &) = delete;
+
+    ZovPrintRunResult Go()
+    {
+        if (!in.jobs.isEmpty())
+            qDebug() << "PRINT" << Mapper::GetMediaStringFromEnum(in.jobs.first().media);
+        readPrinters();
+        if (!in.jobs.isEmpty())
+            qDebug() << "FIRST JOB PATH: " << in.jobs.first().imagePath;
+        reviewBlocked();
+        carryOutOpenPages();
+        admitPrinters();
+        admitJobs();
+        sendOwnPages();
+        takeOver();
+        release();
+        locker.unlock();
+        logSummary();
         return result;
+    }
 
-    QMutexLocker locker(GetMutex());
-    if (!input.jobs.isEmpty())
-        qDebug() << "PRINT" << Mapper::GetMediaStringFromEnum(input.jobs.first().media);
-
+private:
+    ZovInterface &m;
+    const ZovPrintRunInput &in;
+    const PageFate::Timing timing;
+    QMutexLocker<QMutex> locker;
+    const PageValues values;
+    ZovPrintRunResult result;
     listx_t *devices = nullptr;
-    QList<zov_message_printer_t *> printers = readSnapshots(&devices);
-    if (!input.jobs.isEmpty())
-        qDebug() << "FIRST JOB PATH: " << input.jobs.first().imagePath;
-
+    QList<zov_message_printer_t *> printers;
+    const QDateTime now = QDateTime::currentDateTime();
+    qint64 nowMs = 0;
     // Why each printer prints nothing in this run, and how many of its jobs
     // wait: written once per run as a summary, not once per job.
     QStringList waitList;
@@ -457,183 +497,321 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
     QHash<QString, int> waitingJobs;
     QStringList serialOrder; // by each printer's oldest queued job
     QHash<QString, QList<zov_core_print_rule_t *>> grouping;
-    const QDateTime now = QDateTime::currentDateTime();
+    QStringList pagesSent;
+    // The files of the open pages: they wait for the run's result, however
+    // their pages end here.
+    QSet<QString> openFiles;
+    // The printers blocked as this run knows them, and the printers whose
+    // page went open in it.
+    QHash<QString, PageFate::Blocked> blocked;
+    QSet<QString> openedNow;
 
-    auto notice = [&result](const ZovPrintJobData &job, ZovJobNotice::Issue issue) {
-        ZovJobNotice n;
-        n.jobId = job.id;
-        n.issue = issue;
-        n.printerSerialNumber = job.printerSerialNumber;
-        result.notices.append(n);
-    };
-    auto wait = [&waitList, &waitReasons](Wait why, const QString &serial, const QString &detail = QString()) {
-        waitReasons.insert(serial, WaitReason{why, detail});
-        waitList.append(serial);
-    };
-    auto snapshotOf = [&printers](const QString &serial) -> zov_message_printer_t * {
+    // The rules, then the snapshots their contexts come from.
+    void release()
+    {
+        for (auto it = grouping.begin(); it != grouping.end(); ++it) {
+            for (zov_core_print_rule_t *rule : std::as_const(it.value()))
+                zov_core_print_rule_destroy(&rule);
+        }
+        grouping.clear();
+        releaseSnapshots(&devices, &printers);
+    }
+
+    // --- the printers as this run found them -------------------------------
+
+    zov_message_printer_t *snapshotOf(const QString &serial) const
+    {
         const QByteArray bytes = serial.toUtf8();
         for (zov_message_printer_t *p : std::as_const(printers)) {
             if (same(p->serial_number, bytes.constData()))
                 return p;
         }
         return nullptr;
-    };
-
-    // The counter each printer's next page is measured against: the last
-    // reading of the printer idle, taken at least the page spacing after its
-    // last START (a printer may show a START only a moment later), plus what
-    // every page that reached it since adds.
-    if (!m_clock.isValid())
-        m_clock.start();
-    const qint64 nowMs = m_clock.elapsed();
-    for (const zov_message_printer_t *p : std::as_const(printers)) {
-        const QString serial = text(p->serial_number);
-        m_lastSeen.insert(serial, nowMs);
-        if (p->status != ZOV_CORE_STATUS_UNREADABLE)
-            m_mostFree.insert(serial, qMax(m_mostFree.value(serial), p->free_buffers));
-        const bool settled =
-            !m_lastPrintTime.contains(serial) || m_lastPrintTime.value(serial).msecsTo(now) >= m_pageSpacing;
-        if (p->status == ZOV_CORE_STATUS_IDLE && p->counter_life >= 0 && settled)
-            m_ledger.insert(serial, CountLedger{p->counter_life, 0});
     }
-    const auto countFor = [this](const QString &serial, int adds) {
-        const CountLedger ledger = m_ledger.value(serial);
-        return PageFate::Count{ledger.idle >= 0 ? ledger.idle + ledger.added : -1, adds,
-                               m_mostFree.value(serial) > 0 ? m_mostFree.value(serial) : -1};
-    };
-    const auto reached = [this](const QString &serial, int adds) {
-        const auto it = m_ledger.find(serial);
-        if (it != m_ledger.end() && it->idle >= 0)
+    PageFate::Snapshot snapshotFor(const QString &serial, const zov_message_printer_t *printer) const
+    {
+        PageFate::Snapshot snapshot;
+        const bool readable = printer && printer->status != ZOV_CORE_STATUS_UNREADABLE;
+        snapshot.connected = printer != nullptr;
+        snapshot.idle = printer && printer->status == ZOV_CORE_STATUS_IDLE;
+        snapshot.counter = readable ? printer->counter_life : -1;
+        snapshot.freeBuffers = readable ? printer->free_buffers : -1;
+        snapshot.absentMs = printer ? 0 : (m.m_lastSeen.contains(serial) ? nowMs - m.m_lastSeen.value(serial) : -1);
+        return snapshot;
+    }
+    // Since the last START to the printer in this process (-1: none).
+    qint64 sinceStartMs(const QString &serial) const
+    {
+        return m.m_lastPrintTime.contains(serial) ? qMax<qint64>(0, m.m_lastPrintTime.value(serial).msecsTo(now))
+                                                  : -1;
+    }
+    // The free buffers of a printer that holds nothing: as many as this
+    // process saw, or as the run that sent a page knew (0: not known).
+    int emptyBuffersOf(const QString &serial, int known = -1) const
+    {
+        return qMax(qMax(m.m_mostFree.value(serial), known), 0);
+    }
+    PageFate::Count countFor(const QString &serial, int adds) const
+    {
+        const CountLedger ledger = m.m_ledger.value(serial);
+        const int empty = emptyBuffersOf(serial);
+        return PageFate::Count{ledger.idle >= 0 ? ledger.idle + ledger.added : -1, adds, empty > 0 ? empty : -1};
+    }
+    void reached(const QString &serial, int adds)
+    {
+        const auto it = m.m_ledger.find(serial);
+        if (it != m.m_ledger.end() && it->idle >= 0)
             it->added += adds;
-    };
-
-    // The free buffers of a printer that holds nothing: as many as this run
-    // saw, or as the run that sent the page knew.
-    const auto emptyBuffersOf = [this](const QString &serial, const PageFate::OpenPage &page) {
-        return qMax(m_mostFree.value(serial), page.count.emptyBuffers);
-    };
-
-    // A printer whose page was written off while it may hold its planes
-    // gets nothing until its counter moved or it reports every buffer free
-    // again (it dropped the planes, as after it was switched off and on).
-    for (auto blocked = input.blockedPrinters.cbegin(); blocked != input.blockedPrinters.cend(); ++blocked) {
-        const zov_message_printer_t *printer = snapshotOf(blocked.key());
-        if (printer
-            && ((printer->counter_life >= 0 && printer->counter_life != blocked->counter)
-                || printer->free_buffers >= blocked->freeBuffers)) {
-            qDebug().noquote() << "ZovInterface::Print printer" << blocked.key()
-                               << "no longer holds the page written off: counter" << printer->counter_life
-                               << "free buffers" << printer->free_buffers;
-            if (input.pageUnblocked)
-                input.pageUnblocked(blocked.key());
-            continue;
-        }
-        wait(Wait::PageOpen, blocked.key(), QStringLiteral("PAGE WRITTEN OFF, SWITCH THE PRINTER OFF AND ON"));
     }
+    void started(const QString &serial) { m.m_lastPrintTime.insert(serial, QDateTime::currentDateTime()); }
+
+    void wait(Wait why, const QString &serial, const QString &detail = QString())
+    {
+        waitReasons.insert(serial, WaitReason{why, detail});
+        waitList.append(serial);
+    }
+    void notice(const ZovPrintJobData &job, ZovJobNotice::Issue issue)
+    {
+        ZovJobNotice n;
+        n.jobId = job.id;
+        n.issue = issue;
+        n.printerSerialNumber = job.printerSerialNumber;
+        result.notices.append(n);
+    }
+    void block(const QString &serial, const PageFate::Blocked &what, PageFate::BlockReason why,
+               const QStringList &files = {})
+    {
+        blocked.insert(serial, what);
+        qDebug().noquote() << "ZovInterface::Print printer" << serial << "blocked while it may hold planes"
+                           << "(reason" << why << "counter" << what.counter << "empty buffers" << what.freeBuffers
+                           << ")";
+        if (in.pageBlocked)
+            in.pageBlocked(serial, what, why, files);
+    }
+
+    // The counter each printer's next page is measured against: a reading
+    // of the printer holding no page (idle, every buffer free, the settle
+    // time after its last START, so that a START shown late cannot reset
+    // it), plus what every page that reached it since adds.
+    void readPrinters()
+    {
+        printers = readSnapshots(&devices);
+        if (!m.m_clock.isValid())
+            m.m_clock.start();
+        nowMs = m.m_clock.elapsed();
+        for (const zov_message_printer_t *p : std::as_const(printers)) {
+            const QString serial = text(p->serial_number);
+            m.m_lastSeen.insert(serial, nowMs);
+            if (p->status != ZOV_CORE_STATUS_UNREADABLE)
+                m.m_mostFree.insert(serial, qMax(m.m_mostFree.value(serial), p->free_buffers));
+            const qint64 since = sinceStartMs(serial);
+            const bool settled = since < 0 || since >= timing.SettleMs();
+            if (p->counter_life >= 0 && settled
+                && (PageFate::HoldsNothing(snapshotFor(serial, p), emptyBuffersOf(serial))
+                    || (p->status == ZOV_CORE_STATUS_IDLE && emptyBuffersOf(serial) <= 0)))
+                m.m_ledger.insert(serial, CountLedger{p->counter_life, 0});
+        }
+    }
+
+    // A blocked printer takes pages again once it holds nothing.
+    void reviewBlocked()
+    {
+        blocked = in.blockedPrinters;
+        for (auto it = in.blockedPrinters.cbegin(); it != in.blockedPrinters.cend(); ++it) {
+            const QString serial = it.key();
+            const zov_message_printer_t *printer = snapshotOf(serial);
+            const PageFate::Release release = PageFate::Review(it.value(), snapshotFor(serial, printer));
+            if (release == PageFate::StaysBlocked)
+                continue;
+            qDebug().noquote() << "ZovInterface::Print printer" << serial << "holds no planes any more: counter"
+                               << printer->counter_life << "free buffers" << printer->free_buffers;
+            blocked.remove(serial);
+            if (in.pageUnblocked)
+                in.pageUnblocked(serial, release == PageFate::ReleasedCounterMoved);
+        }
+    }
+
+    // --- open pages ---------------------------------------------------------
 
     // The pages open on printers come first, each carried out as
     // PageFate::NextStep says. Until one is decided its printer and the
     // files on it get nothing else.
-    const PageFate::Timing timing{m_pageSpacing, m_openPageTellMs, m_openPageGiveUpMs, s_startAloneTries};
-    QSet<QString> openFiles;
-    for (auto open = input.openPages.cbegin(); open != input.openPages.cend(); ++open) {
-        const PageFate::OpenPage &page = open.value();
-        const QString serial = open.key();
-        zov_message_printer_t *printer = snapshotOf(serial);
-        // Its files wait for the run's result, however it ends here.
-        for (auto it = page.prints.cbegin(); it != page.prints.cend(); ++it)
-            openFiles.insert(it.key());
-        PageFate::Snapshot snapshot;
-        snapshot.connected = printer != nullptr;
-        snapshot.idle = printer && printer->status == ZOV_CORE_STATUS_IDLE;
-        snapshot.counter = printer && printer->status != ZOV_CORE_STATUS_UNREADABLE ? printer->counter_life : -1;
-        snapshot.freeBuffers = printer && printer->status != ZOV_CORE_STATUS_UNREADABLE ? printer->free_buffers : -1;
-        snapshot.absentMs = printer ? 0 : (m_lastSeen.contains(serial) ? nowMs - m_lastSeen.value(serial) : page.openMs);
-        const PageFate::Step step = PageFate::NextStep(page, snapshot, timing);
-        switch (step.action) {
-        case PageFate::Wait:
-            if (step.tell) {
-                qDebug().noquote() << "ZovInterface::Print the open page of" << serial << "waits for its printer";
-                for (auto it = page.prints.cbegin(); it != page.prints.cend() && input.pageWaiting; ++it)
-                    input.pageWaiting(it.key(), serial);
-            }
-            wait(Wait::PageOpen, serial, printer ? QStringLiteral("OUTCOME UNKNOWN") : QStringLiteral("PRINTER AWAY"));
-            continue;
-        case PageFate::GiveUpHeld: {
-            // Its START never went: the page did not print. The printer may
-            // come back still holding its planes (unplugged, it keeps them):
-            // it takes no page until it no longer holds them.
-            qDebug().noquote() << "ZovInterface::Print held page given up, its printer stayed away:" << serial;
-            const int emptyBuffers = emptyBuffersOf(serial, page);
-            if (page.count.before >= 0 && emptyBuffers > 0 && input.pageBlocked)
-                input.pageBlocked(serial, PageFate::Blocked{page.count.before, emptyBuffers});
-            if (input.pageNotSent)
-                input.pageNotSent(page.jobIds);
-            continue;
-        }
-        case PageFate::Finish: {
-            const PageFate::Count count = countFor(serial, page.count.adds);
-            if (input.pageSending && input.pageSending(page.jobIds, serial, count)) {
-                int state = -1;
-                zov_core_send_start(printer->usb_context, &state);
-                qDebug().noquote() << "ZovInterface::Print START of the held page to" << serial << "state" << state;
-                if (state == ZOV_CORE_STATE_SENT) {
-                    if (s_pageSentHook)
-                        s_pageSentHook();
-                    result.printedIds.append(page.jobIds);
-                    if (input.pageSent)
-                        input.pageSent(page.jobIds);
-                    reached(serial, page.count.adds);
-                    m_lastPrintTime.insert(serial, QDateTime::currentDateTime());
-                } else if (state == ZOV_CORE_STATE_UNCERTAIN) {
-                    m_lastPrintTime.insert(serial, QDateTime::currentDateTime());
-                    if (input.pageUncertain)
-                        input.pageUncertain(page.jobIds, serial, count);
-                } else if (input.pageHeld) {
-                    input.pageHeld(page.jobIds, serial, page.count);
+    void carryOutOpenPages()
+    {
+        for (auto open = in.openPages.cbegin(); open != in.openPages.cend(); ++open) {
+            const QString serial = open.key();
+            PageFate::OpenPage page = open.value();
+            page.count.emptyBuffers = emptyBuffersOf(serial, page.count.emptyBuffers);
+            if (page.count.emptyBuffers <= 0)
+                page.count.emptyBuffers = -1;
+            page.blocked = page.blocked && blocked.contains(serial);
+            for (auto it = page.prints.cbegin(); it != page.prints.cend(); ++it)
+                openFiles.insert(it.key());
+            zov_message_printer_t *printer = snapshotOf(serial);
+            PageFate::Snapshot snapshot = snapshotFor(serial, printer);
+            if (snapshot.absentMs < 0)
+                snapshot.absentMs = page.openMs;
+            const PageFate::Step step = PageFate::NextStep(page, snapshot, timing);
+            switch (step.action) {
+            case PageFate::Wait:
+                if (step.tell) {
+                    qDebug().noquote() << "ZovInterface::Print the open page of" << serial << "waits for its printer";
+                    for (auto it = page.prints.cbegin(); it != page.prints.cend() && in.pageWaiting; ++it)
+                        in.pageWaiting(it.key(), serial, page.held);
                 }
+                wait(Wait::PageOpen, serial,
+                     !printer ? QStringLiteral("PRINTER AWAY")
+                              : page.blocked ? QStringLiteral("ITS PLANES WAIT, SWITCH THE PRINTER OFF AND ON")
+                                             : QStringLiteral("OUTCOME UNKNOWN"));
+                break;
+            case PageFate::GiveUpHeld:
+                giveUpHeld(serial, page);
+                break;
+            case PageFate::Dropped:
+                qDebug().noquote() << "ZovInterface::Print printer" << serial << "dropped the planes of its held page,"
+                                   << "which is owed again";
+                if (in.pageNotSent)
+                    in.pageNotSent(page.jobIds);
+                wait(Wait::PageOpen, serial, QStringLiteral("HELD PAGE DROPPED"));
+                break;
+            case PageFate::Finish:
+                finishHeld(serial, page, printer, snapshot);
+                break;
+            case PageFate::StartAgain:
+                startAgain(serial, page, printer, snapshot);
+                break;
+            case PageFate::BlockPrinter:
+                block(serial, PageFate::Blocked{snapshot.counter, page.count.emptyBuffers}, PageFate::StartsLost,
+                      page.prints.keys());
+                wait(Wait::Blocked, serial);
+                break;
+            case PageFate::Settle:
+                settle(serial, page, printer, step, snapshot);
+                break;
             }
-            // Nothing else goes to the printer in this run.
-            wait(Wait::PageOpen, serial, QStringLiteral("HELD"));
-            continue;
         }
-        case PageFate::StartAgain: {
-            // The page's planes are still in the printer, which took nothing
-            // since: its START alone finishes it, and the counter decides again.
+    }
+
+    // Its START never went: the page did not print. The printer may come
+    // back still holding its planes (unplugged, it keeps them): it is
+    // blocked before the page is owed again.
+    void giveUpHeld(const QString &serial, const PageFate::OpenPage &page)
+    {
+        qDebug().noquote() << "ZovInterface::Print held page given up, its printer stayed away:" << serial;
+        if (page.count.emptyBuffers > 0)
+            block(serial, PageFate::Blocked{page.count.before, page.count.emptyBuffers}, PageFate::HeldGivenUp,
+                  page.prints.keys());
+        if (in.pageNotSent)
+            in.pageNotSent(page.jobIds);
+        wait(Wait::PageOpen, serial, QStringLiteral("HELD PAGE GIVEN UP"));
+    }
+
+    // A held page whose printer, idle, still holds its planes: its mark,
+    // then START alone, measured from the counter now. Whatever the
+    // transfer says, the counter decides, as for any START alone.
+    void finishHeld(const QString &serial, const PageFate::OpenPage &page, zov_message_printer_t *printer,
+                    const PageFate::Snapshot &snapshot)
+    {
+        const PageFate::Count count{snapshot.counter, page.count.adds, page.count.emptyBuffers};
+        if (in.pageSending && in.pageSending(page.jobIds, serial, count)) {
             int state = -1;
             zov_core_send_start(printer->usb_context, &state);
-            qDebug().noquote() << "ZovInterface::Print START of the page whose START did not arrive sent again to"
-                               << serial << "state" << state << "try" << page.restarts + 1;
-            m_lastPrintTime.insert(serial, QDateTime::currentDateTime());
-            if (state != ZOV_CORE_STATE_ERROR && input.pageRestarted)
-                input.pageRestarted(serial);
-            wait(Wait::PageOpen, serial, QStringLiteral("START AGAIN"));
-            continue;
+            qDebug().noquote() << "ZovInterface::Print START of the held page to" << serial << "state" << state;
+            if (state == ZOV_CORE_STATE_SENT || state == ZOV_CORE_STATE_UNCERTAIN) {
+                if (state == ZOV_CORE_STATE_SENT && s_pageSentHook)
+                    s_pageSentHook();
+                started(serial);
+                if (in.pageUncertain)
+                    in.pageUncertain(page.jobIds, serial, count);
+            } else if (in.pageHeld) {
+                in.pageHeld(page.jobIds, serial, page.count);
+            }
         }
-        case PageFate::Settle:
-            break;
-        }
+        // Nothing else goes to the printer in this run.
+        wait(Wait::PageOpen, serial, QStringLiteral("HELD"));
+    }
+
+    // The page's planes are still in the printer, which took nothing
+    // since: its START alone finishes it, and the counter decides again.
+    void startAgain(const QString &serial, const PageFate::OpenPage &page, zov_message_printer_t *printer,
+                    const PageFate::Snapshot &snapshot)
+    {
+        int state = -1;
+        zov_core_send_start(printer->usb_context, &state);
+        qDebug().noquote() << "ZovInterface::Print START of the page whose START did not arrive sent again to"
+                           << serial << "state" << state << "try" << page.restarts + 1;
+        started(serial);
+        if (state != ZOV_CORE_STATE_ERROR && in.pageRestarted)
+            in.pageRestarted(serial, snapshot.counter);
+        wait(Wait::PageOpen, serial, QStringLiteral("START AGAIN"));
+    }
+
+    void settle(const QString &serial, const PageFate::OpenPage &page, const zov_message_printer_t *printer,
+                const PageFate::Step &step, const PageFate::Snapshot &snapshot)
+    {
         qDebug().noquote() << "ZovInterface::Print open page of" << serial << "decided from the life counter:"
                            << page.count.before << "+" << page.count.adds << "->" << snapshot.counter << "verdict"
                            << step.verdict << "why" << step.why;
+        // Written off while its printer is away: the printer may come back
+        // holding the planes. It is blocked first, so that no stop between
+        // the two lets a page go on top of them.
+        if (step.verdict == PageFate::Unknown && !printer && page.count.emptyBuffers > 0)
+            block(serial, PageFate::Blocked{page.count.before, page.count.emptyBuffers}, PageFate::AwayWrittenOff,
+                  page.prints.keys());
         for (auto it = page.prints.cbegin(); it != page.prints.cend(); ++it) {
-            const int counted = input.pageDecided ? input.pageDecided(it.key(), step) : 0;
+            const int counted = in.pageDecided ? in.pageDecided(it.key(), step, page) : 0;
             if (counted > 0)
                 result.countedByFile[it.key()] += counted;
         }
-        // A page written off while its START may not have arrived may still
-        // be in the printer (a page of this run, or one a start found while
-        // its printer held planes), which then gets nothing new until it no
-        // longer holds it (a printer with every buffer free holds none: as
-        // many as this run saw, or as the run that sent the page knew).
-        const int emptyBuffers = emptyBuffersOf(serial, page);
-        if (step.verdict == PageFate::Unknown && printer && (!page.jobIds.isEmpty() || page.count.emptyBuffers > 0)
-            && printer->free_buffers < emptyBuffers && input.pageBlocked)
-            input.pageBlocked(serial, PageFate::Blocked{printer->counter_life, emptyBuffers});
-        wait(Wait::PageOpen, serial, QStringLiteral("DECIDED"));
+        wait(blocked.contains(serial) ? Wait::Blocked : Wait::PageOpen, serial, QStringLiteral("DECIDED"));
     }
 
-    auto makeRule = [](const ZovPrintJobData &job, const zov_message_printer_t *printer) {
+    // --- admission ----------------------------------------------------------
+
+    // Every connected printer not yet waiting for an open page is asked
+    // whether it may take a page now.
+    void admitPrinters()
+    {
+        for (const zov_message_printer_t *printer : std::as_const(printers)) {
+            const QString serial = text(printer->serial_number);
+            if (waitList.contains(serial))
+                continue;
+            const PageFate::Snapshot snapshot = snapshotFor(serial, printer);
+            const qint64 since = sinceStartMs(serial);
+            switch (PageFate::MayTakePage(false, blocked.contains(serial), snapshot, emptyBuffersOf(serial), since,
+                                          timing)) {
+            case PageFate::Admit:
+            case PageFate::OpenPageOn:
+                break;
+            case PageFate::BlockedNow:
+                wait(Wait::Blocked, serial);
+                break;
+            case PageFate::NotShownYet: {
+                wait(Wait::NotShownYet, serial);
+                const int left = int(qMax<qint64>(1, timing.SettleMs() - since));
+                if (result.nextPageInMs < 0 || left < result.nextPageInMs)
+                    result.nextPageInMs = left;
+                break;
+            }
+            case PageFate::PlanesWait:
+                block(serial, PageFate::Blocked{snapshot.counter, emptyBuffersOf(serial)}, PageFate::PlanesFound);
+                wait(Wait::Blocked, serial);
+                break;
+            }
+        }
+    }
+    // A printer that may take a page in the phases after admission: asked
+    // again for printers whose page went open in this run.
+    bool mayTake(const QString &serial) const
+    {
+        return !openedNow.contains(serial) && !blocked.contains(serial)
+               && !(waitReasons.contains(serial) && (waitReasons.value(serial).why == Wait::PageOpen
+                                                     || waitReasons.value(serial).why == Wait::Blocked
+                                                     || waitReasons.value(serial).why == Wait::NotShownYet));
+    }
+
+    static zov_core_print_rule_t *makeRule(const ZovPrintJobData &job, const zov_message_printer_t *printer)
+    {
         zov_core_print_rule_t *rule = zov_core_print_rule_create();
         if (!rule)
             return rule;
@@ -655,104 +833,161 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
         rule->icc_path = QtUtils::QStringToStringx(job.iccProfile);
         rule->layout = job.layout;
         return rule;
-    };
+    }
 
-    for (const ZovPrintJobData &job : input.jobs) {
-        const QString serial = job.printerSerialNumber;
-        if (!serialOrder.contains(serial))
-            serialOrder.append(serial);
+    // Each job of a printer that may take a page becomes a rule of that
+    // printer's page; the others say why they wait.
+    void admitJobs()
+    {
+        for (const ZovPrintJobData &job : in.jobs) {
+            const QString serial = job.printerSerialNumber;
+            if (!serialOrder.contains(serial))
+                serialOrder.append(serial);
 
-        // A job whose image is gone can never print: it leaves the queue.
-        if (job.imagePath.isEmpty() || !QFile::exists(job.imagePath)) {
-            qDebug() << "REMOVED: IMAGE FILE MISSING " << job.imagePath << serial;
-            result.removedIds.append(job.id);
-            notice(job, ZovJobNotice::ImageMissing);
-            continue;
-        }
-        if (waitList.contains(serial) || openFiles.contains(job.imagePath)) {
-            ++waitingJobs[serial];
-            continue;
-        }
-        if (m_lastPrintTime.contains(serial)) {
-            const qint64 since = m_lastPrintTime.value(serial).msecsTo(now);
-            if (since < m_pageSpacing) {
+            // A job whose image is gone can never print: it leaves the queue.
+            if (job.imagePath.isEmpty() || !QFile::exists(job.imagePath)) {
+                qDebug() << "REMOVED: IMAGE FILE MISSING " << job.imagePath << serial;
+                result.removedIds.append(job.id);
+                notice(job, ZovJobNotice::ImageMissing);
+                continue;
+            }
+            if (waitList.contains(serial) || openFiles.contains(job.imagePath)) {
+                ++waitingJobs[serial];
+                if (waitReasons.value(serial).why == Wait::Blocked)
+                    notice(job, ZovJobNotice::PrinterBlocked);
+                continue;
+            }
+            const qint64 since = sinceStartMs(serial);
+            if (since >= 0 && since < m.m_pageSpacing) {
                 wait(Wait::TooEarly, serial);
                 ++waitingJobs[serial];
-                const int left = int(m_pageSpacing - qMax<qint64>(0, since));
+                const int left = int(m.m_pageSpacing - since);
                 if (result.nextPageInMs < 0 || left < result.nextPageInMs)
                     result.nextPageInMs = left;
                 continue;
             }
-        }
-        if (isPartialMatte(job.overcoat)
-            && (job.patternImagePath.isEmpty() || !QFile::exists(job.patternImagePath))) {
-            wait(Wait::PatternMissing, serial);
-            ++waitingJobs[serial];
-            notice(job, ZovJobNotice::PatternMissing);
-            continue;
-        }
+            if (isPartialMatte(job.overcoat)
+                && (job.patternImagePath.isEmpty() || !QFile::exists(job.patternImagePath))) {
+                wait(Wait::PatternMissing, serial);
+                ++waitingJobs[serial];
+                notice(job, ZovJobNotice::PatternMissing);
+                continue;
+            }
 
-        const QByteArray model = jobModelName(job.printerModel).toUtf8();
-        const QByteArray serialBytes = serial.toUtf8();
-        const QByteArray printSize = Mapper::GetMediaStringFromEnum(job.media).toUtf8();
-        zov_message_printer_t *printer =
-            selectPrinter(printers, model.constData(), serialBytes.constData(), printSize.constData(), job.duplex);
-        if (!printer) {
-            wait(Wait::NoPrinter, serial);
-            ++waitingJobs[serial];
-            bool connected = false;
-            for (const zov_message_printer_t *p : std::as_const(printers))
-                connected = connected || same(p->serial_number, serialBytes.constData());
-            notice(job, connected ? ZovJobNotice::SizeNotOffered : ZovJobNotice::PrinterNotConnected);
-            continue;
-        }
-        const ZovEnums::ZovDeviceIDs printerModel = Mapper::GetPrinterModelEnumFromString(text(printer->model));
-        const double firmwareVersion = ZovPrinter::parseFirmwareVersion(text(printer->firmware_version));
-        if (!ZovPrinter::SupportsOvercoat(printerModel, firmwareVersion, job.overcoat)) {
-            wait(Wait::FinishNotOffered, serial);
-            ++waitingJobs[serial];
-            notice(job, ZovJobNotice::FinishNotOffered);
-            continue;
-        }
-        if (printer->status != 0 && printer->status != 1) {
-            wait(Wait::NotReady, serial, QString::number(printer->status));
-            ++waitingJobs[serial];
-            continue;
-        }
-        if (printer->free_buffers == 0) {
-            wait(Wait::BufferFull, serial);
-            ++waitingJobs[serial];
-            continue;
-        }
+            const QByteArray model = jobModelName(job.printerModel).toUtf8();
+            const QByteArray serialBytes = serial.toUtf8();
+            const QByteArray printSize = Mapper::GetMediaStringFromEnum(job.media).toUtf8();
+            zov_message_printer_t *printer = m.selectPrinter(printers, model.constData(), serialBytes.constData(),
+                                                             printSize.constData(), job.duplex);
+            if (!printer) {
+                wait(Wait::NoPrinter, serial);
+                ++waitingJobs[serial];
+                notice(job, snapshotOf(serial) ? ZovJobNotice::SizeNotOffered : ZovJobNotice::PrinterNotConnected);
+                continue;
+            }
+            const ZovEnums::ZovDeviceIDs printerModel = Mapper::GetPrinterModelEnumFromString(text(printer->model));
+            const double firmwareVersion = ZovPrinter::parseFirmwareVersion(text(printer->firmware_version));
+            if (!ZovPrinter::SupportsOvercoat(printerModel, firmwareVersion, job.overcoat)) {
+                wait(Wait::FinishNotOffered, serial);
+                ++waitingJobs[serial];
+                notice(job, ZovJobNotice::FinishNotOffered);
+                continue;
+            }
+            if (printer->status != 0 && printer->status != 1) {
+                wait(Wait::NotReady, serial, QString::number(printer->status));
+                ++waitingJobs[serial];
+                continue;
+            }
+            if (printer->free_buffers == 0) {
+                wait(Wait::BufferFull, serial);
+                ++waitingJobs[serial];
+                continue;
+            }
 
-        int quantity = 0;
-        zov_core_get_multicut_quantity(printer->model, printer->installed_media, printSize.constData(), &quantity);
-        if (quantity == 0)
-            notice(job, ZovJobNotice::NotPrintableOnMedia);
+            int quantity = 0;
+            zov_core_get_multicut_quantity(printer->model, printer->installed_media, printSize.constData(), &quantity);
+            if (quantity == 0)
+                notice(job, ZovJobNotice::NotPrintableOnMedia);
 
-        zov_core_print_rule_t *rule = makeRule(job, printer);
-        if (!rule)
-            continue;
-        grouping[serial].append(rule);
+            zov_core_print_rule_t *rule = makeRule(job, printer);
+            if (!rule)
+                continue;
+            grouping[serial].append(rule);
+        }
     }
+
+    // --- sending ------------------------------------------------------------
 
     // Every printer that may take a page now gets one, made of its own
     // oldest jobs, in the order of each printer's oldest queued job; the
     // printer whose page failed last time goes last.
-    if (!m_deferredSerial.isEmpty() && serialOrder.removeOne(m_deferredSerial))
-        serialOrder.append(m_deferredSerial);
-    m_deferredSerial.clear();
+    void sendOwnPages()
+    {
+        if (!m.m_deferredSerial.isEmpty() && serialOrder.removeOne(m.m_deferredSerial))
+            serialOrder.append(m.m_deferredSerial);
+        m.m_deferredSerial.clear();
+        for (const QString &serial : std::as_const(serialOrder)) {
+            if (waitList.contains(serial) || !grouping.contains(serial))
+                continue;
+            sendPage(serial, grouping[serial], QString());
+        }
+    }
 
-    const PageValues values{input.appDirectory, input.twoInchesCutOffset};
-    QStringList pagesSent;
+    // A ready printer with no jobs of its own, which may take a page, takes
+    // the oldest waiting jobs of a busy printer of its model and media (same
+    // profile and flags), so that no printer idles while another has a
+    // backlog. Duplex sides stay with their printer.
+    void takeOver()
+    {
+        const auto busy = [this](const QString &serial) {
+            return pagesSent.contains(serial) || (waitReasons.contains(serial) && waitReasons.value(serial).Busy());
+        };
+        for (zov_message_printer_t *thief : std::as_const(printers)) {
+            const QString serial = text(thief->serial_number);
+            const qint64 since = sinceStartMs(serial);
+            if (serialOrder.contains(serial) || !mayTake(serial) || (thief->status != 0 && thief->status != 1)
+                || thief->free_buffers == 0 || (since >= 0 && since < m.m_pageSpacing))
+                continue;
+            const ZovPrinterRecord thiefRecord = recordFromSnapshot(thief);
+            const double firmwareVersion = ZovPrinter::parseFirmwareVersion(thiefRecord.firmware);
+            QString victim;
+            QList<zov_core_print_rule_t *> rules;
+            for (const ZovPrintJobData &job : in.jobs) {
+                const QString from = job.printerSerialNumber;
+                if (result.printedIds.contains(job.id) || result.removedIds.contains(job.id) || job.duplex
+                    || openFiles.contains(job.imagePath) || (!victim.isEmpty() && from != victim) || !busy(from))
+                    continue;
+                const zov_message_printer_t *owner = snapshotOf(from);
+                if (!owner || !same(owner->model, thief->model)
+                    || !same(owner->installed_media, thief->installed_media)
+                    || recordFromSnapshot(owner).mediaClass != thiefRecord.mediaClass)
+                    continue;
+                const QByteArray printSize = Mapper::GetMediaStringFromEnum(job.media).toUtf8();
+                if (!offersSize(thief, printSize.constData())
+                    || !ZovPrinter::SupportsOvercoat(thiefRecord.model, firmwareVersion, job.overcoat)
+                    || (isPartialMatte(job.overcoat) && !QFile::exists(job.patternImagePath)))
+                    continue;
+                if (zov_core_print_rule_t *rule = makeRule(job, thief)) {
+                    victim = from;
+                    rules.append(rule);
+                }
+            }
+            if (!rules.isEmpty())
+                sendPage(serial, rules, victim);
+            for (zov_core_print_rule_t *rule : std::as_const(rules))
+                zov_core_print_rule_destroy(&rule);
+        }
+    }
+
     // Forms the page of `serial` out of its rules and sends it; false when
     // no page went out. The rules stay the caller's.
-    auto sendPage = [&](const QString &serial, QList<zov_core_print_rule_t *> &rules, const QString &takenFrom) {
+    bool sendPage(const QString &serial, QList<zov_core_print_rule_t *> &rules, const QString &takenFrom)
+    {
         // Between two pages no printer connection is open: a waiting
         // printer query may have the printers now.
         PrinterMutex::LetWaitingIn(locker);
         QList<zov_core_print_rule_t *> candidates;
-        raggruppaStampe(printers, &rules, &candidates);
+        m.raggruppaStampe(printers, &rules, &candidates);
         if (candidates.isEmpty()) {
             if (takenFrom.isEmpty()) {
                 waitReasons.insert(serial, WaitReason{Wait::NoPage, QString()});
@@ -765,14 +1000,14 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
         // printer's last one needs two free buffers.
         const zov_core_print_rule_t *first = candidates.first();
         const zov_message_printer_t *printer =
-            selectPrinter(printers, first->model, first->serial_number, first->print_size, first->duplex != 0);
+            m.selectPrinter(printers, first->model, first->serial_number, first->print_size, first->duplex != 0);
         if (!printer) {
             qWarning() << "# CONTROLLO BUFFER PER CARTA DIVERSA: printer == NULL";
-        } else if (printer->free_buffers == 1 && m_lastOvercoat.contains(serial)
-                   && m_lastOvercoat.value(serial) != first->overcoat) {
+        } else if (printer->free_buffers == 1 && m.m_lastOvercoat.contains(serial)
+                   && m.m_lastOvercoat.value(serial) != first->overcoat) {
             if (takenFrom.isEmpty()) {
                 waitReasons.insert(serial, WaitReason{Wait::DifferentOvercoat, QStringLiteral("PREC=%1 THIS=%2")
-                                                                                  .arg(m_lastOvercoat.value(serial))
+                                                                                  .arg(m.m_lastOvercoat.value(serial))
                                                                                   .arg(first->overcoat)});
                 waitingJobs[serial] += rules.size();
             }
@@ -783,9 +1018,9 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
         QStringList ids;
         for (const zov_core_print_rule_t *rule : std::as_const(candidates))
             ids.append(text(rule->job_id));
-        if (input.pageReady && !input.pageReady(ids)) {
+        if (in.pageReady && !in.pageReady(ids)) {
             // Its records cannot be written now: the page waits.
-            m_deferredSerial = serial;
+            m.m_deferredSerial = serial;
             waitReasons.insert(serial, WaitReason{Wait::RecordNotWritable, QString()});
             if (takenFrom.isEmpty())
                 waitingJobs[serial] += rules.size();
@@ -798,16 +1033,16 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
         const auto beforeSend = [&](const QString &printerSerial) {
             announced = true;
             count = countFor(serial, zov_core_get_counted_prints(candidates.first()->multicut_code));
-            return !input.pageSending || input.pageSending(ids, printerSerial, count);
+            return !in.pageSending || in.pageSending(ids, printerSerial, count);
         };
-        if (printInternal(printers, &candidates, values, &outcome, beforeSend)) {
+        if (m.printInternal(printers, &candidates, values, &outcome, beforeSend)) {
             if (s_pageSentHook)
                 s_pageSentHook();
             result.printedIds.append(ids);
-            if (input.pageSent)
-                input.pageSent(ids);
-            m_lastOvercoat.insert(serial, candidates.first()->overcoat);
-            m_lastPrintTime.insert(serial, QDateTime::currentDateTime());
+            if (in.pageSent)
+                in.pageSent(ids);
+            m.m_lastOvercoat.insert(serial, candidates.first()->overcoat);
+            started(serial);
             reached(serial, count.adds);
             qDebug().noquote() << "ZovInterface::Print page sent to" << serial
                                << (takenFrom.isEmpty() ? QString() : QStringLiteral("(jobs of %1)").arg(takenFrom))
@@ -822,24 +1057,27 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
         }
         if (outcome.state == ZOV_CORE_STATE_HELD) {
             // Its planes are in the printer: it is finished in a later run.
-            if (input.pageHeld)
-                input.pageHeld(ids, serial, count);
+            openedNow.insert(serial);
+            if (in.pageHeld)
+                in.pageHeld(ids, serial, count);
         } else if (outcome.state == ZOV_CORE_STATE_UNCERTAIN) {
             // May have printed: the printer's counter decides in a later run.
             qDebug().noquote() << "ZovInterface::Print START of a page to" << serial
                                << "failed in its transfer; the printer's counter decides:" << ids.join(QLatin1Char(','));
-            if (input.pageUncertain)
-                input.pageUncertain(ids, serial, count);
-            m_lastPrintTime.insert(serial, QDateTime::currentDateTime());
+            openedNow.insert(serial);
+            if (in.pageUncertain)
+                in.pageUncertain(ids, serial, count);
+            started(serial);
             waitReasons.insert(serial, WaitReason{Wait::PageOpen, QStringLiteral("OUTCOME UNKNOWN")});
             if (takenFrom.isEmpty())
                 waitingJobs[serial] += rules.size();
             return false;
-        } else if (announced && input.pageNotSent) {
-            input.pageNotSent(ids);
+        } else if (announced && in.pageNotSent) {
+            in.pageNotSent(ids);
         }
-        m_deferredSerial = serial;
-        waitReasons.insert(serial, WaitReason{Wait::NotSent, QStringLiteral("RET=%1 STATE=%2").arg(outcome.code).arg(outcome.state)});
+        m.m_deferredSerial = serial;
+        waitReasons.insert(serial,
+                           WaitReason{Wait::NotSent, QStringLiteral("RET=%1 STATE=%2").arg(outcome.code).arg(outcome.state)});
         if (takenFrom.isEmpty())
             waitingJobs[serial] += rules.size();
         // A printer that asked to wait (busy, cooling, no media, error
@@ -857,86 +1095,43 @@ ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
         }
         if (failed) {
             for (const zov_core_print_rule_t *rule : std::as_const(candidates)) {
-                for (const ZovPrintJobData &job : input.jobs) {
+                for (const ZovPrintJobData &job : in.jobs) {
                     if (job.id == text(rule->job_id))
                         notice(job, ZovJobNotice::SendFailed);
                 }
             }
         }
         return false;
-    };
-
-    for (const QString &serial : std::as_const(serialOrder)) {
-        if (waitList.contains(serial) || !grouping.contains(serial))
-            continue;
-        sendPage(serial, grouping[serial], QString());
     }
-
-    // A ready printer with no jobs of its own takes the oldest waiting jobs
-    // of a busy printer of its model and media (same profile and flags), so
-    // that no printer idles while another has a backlog. Duplex sides stay
-    // with their printer.
-    auto busyWait = [&](const QString &serial) {
-        return pagesSent.contains(serial) || (waitReasons.contains(serial) && waitReasons.value(serial).Busy());
-    };
-    for (zov_message_printer_t *thief : std::as_const(printers)) {
-        const QString serial = text(thief->serial_number);
-        if (serialOrder.contains(serial) || input.openPages.contains(serial) || (thief->status != 0 && thief->status != 1) || thief->free_buffers == 0
-            || (m_lastPrintTime.contains(serial) && m_lastPrintTime.value(serial).msecsTo(now) < m_pageSpacing))
-            continue;
-        const ZovPrinterRecord thiefRecord = recordFromSnapshot(thief);
-        const double firmwareVersion = ZovPrinter::parseFirmwareVersion(thiefRecord.firmware);
-        QString victim;
-        QList<zov_core_print_rule_t *> rules;
-        for (const ZovPrintJobData &job : input.jobs) {
-            const QString from = job.printerSerialNumber;
-            if (result.printedIds.contains(job.id) || result.removedIds.contains(job.id) || job.duplex
-                || openFiles.contains(job.imagePath) || (!victim.isEmpty() && from != victim) || !busyWait(from))
-                continue;
-            const zov_message_printer_t *owner = snapshotOf(from);
-            if (!owner || !same(owner->model, thief->model) || !same(owner->installed_media, thief->installed_media)
-                || recordFromSnapshot(owner).mediaClass != thiefRecord.mediaClass)
-                continue;
-            const QByteArray printSize = Mapper::GetMediaStringFromEnum(job.media).toUtf8();
-            if (!offersSize(thief, printSize.constData())
-                || !ZovPrinter::SupportsOvercoat(thiefRecord.model, firmwareVersion, job.overcoat)
-                || (isPartialMatte(job.overcoat) && !QFile::exists(job.patternImagePath)))
-                continue;
-            if (zov_core_print_rule_t *rule = makeRule(job, thief)) {
-                victim = from;
-                rules.append(rule);
-            }
-        }
-        if (!rules.isEmpty())
-            sendPage(serial, rules, victim);
-        for (zov_core_print_rule_t *rule : std::as_const(rules))
-            zov_core_print_rule_destroy(&rule);
-    }
-
-    for (auto it = grouping.begin(); it != grouping.end(); ++it) {
-        for (zov_core_print_rule_t *rule : std::as_const(it.value()))
-            zov_core_print_rule_destroy(&rule);
-    }
-    releaseSnapshots(&devices, &printers);
-    locker.unlock();
 
     // One line for the whole run: the pages sent and what waits, and why.
-    QStringList waiting;
-    for (const QString &serial : std::as_const(serialOrder)) {
-        const int count = waitingJobs.value(serial);
-        if (count > 0)
-            waiting.append(QStringLiteral("%1: %2 jobs (%3)").arg(serial).arg(count).arg(
-                waitReasons.contains(serial) ? waitReasons.value(serial).Text() : QStringLiteral("next page")));
+    void logSummary() const
+    {
+        QStringList waiting;
+        for (const QString &serial : std::as_const(serialOrder)) {
+            const int count = waitingJobs.value(serial);
+            if (count > 0)
+                waiting.append(QStringLiteral("%1: %2 jobs (%3)").arg(serial).arg(count).arg(
+                    waitReasons.contains(serial) ? waitReasons.value(serial).Text() : QStringLiteral("next page")));
+        }
+        qDebug().noquote() << QStringLiteral("ZovInterface::Print summary: %1 jobs, %2 pages sent (%3), %4 printed, "
+                                             "%5 dropped; waiting: %6")
+                                  .arg(in.jobs.size())
+                                  .arg(pagesSent.size())
+                                  .arg(pagesSent.join(QLatin1String(", ")))
+                                  .arg(result.printedIds.size())
+                                  .arg(result.removedIds.size())
+                                  .arg(waiting.isEmpty() ? QStringLiteral("none") : waiting.join(QLatin1String("; ")));
     }
-    qDebug().noquote() << QStringLiteral("ZovInterface::Print summary: %1 jobs, %2 pages sent (%3), %4 printed, %5 "
-                                         "dropped; waiting: %6")
-                              .arg(input.jobs.size())
-                              .arg(pagesSent.size())
-                              .arg(pagesSent.join(QLatin1String(", ")))
-                              .arg(result.printedIds.size())
-                              .arg(result.removedIds.size())
-                              .arg(waiting.isEmpty() ? QStringLiteral("none") : waiting.join(QLatin1String("; ")));
-    return result;
+};
+
+ZovPrintRunResult ZovInterface::Print(const ZovPrintRunInput &input)
+{
+    Operation operation(this);
+    if (input.jobs.isEmpty() && input.openPages.isEmpty() && input.blockedPrinters.isEmpty())
+        return ZovPrintRunResult();
+    PrintRun run(this, input);
+    return run.Go();
 }
 
 // ---------------------------------------------------------------------------

@@ -114,6 +114,20 @@ public:
         m_openPageGiveUpMs = giveUpMs;
     }
     qint64 OpenPageGiveUpMs() const { return m_openPageGiveUpMs; }
+    // How late a printer may show a START it took (PageFate::Timing::showMs;
+    // tests of printers that show it at once shorten it).
+    void SetStartShowMs(qint64 milliseconds) { m_startShowMs = milliseconds; }
+    static constexpr qint64 s_startShowMs = PageFate::Timing{}.showMs;
+    // The decision times of a run, with this interface's values.
+    PageFate::Timing OpenPageTiming() const
+    {
+        PageFate::Timing timing;
+        timing.spacingMs = m_pageSpacing;
+        timing.tellMs = m_openPageTellMs;
+        timing.giveUpMs = m_openPageGiveUpMs;
+        timing.showMs = m_startShowMs;
+        return timing;
+    }
 
     // For tests of stops: called in a run right after a page has reached
     // its printer, before the run's own bookkeeping of it.
@@ -153,6 +167,8 @@ protected:
 
 private:
     class Operation;
+    // One print run in its phases (Print).
+    class PrintRun;
 
     QHash<QString, QDateTime> m_lastPrintTime;
     QHash<QString, int> m_lastOvercoat;
@@ -165,10 +181,12 @@ private:
     int m_pageSpacing = s_defaultPageSpacing;
     qint64 m_openPageTellMs = s_openPageTellMs;
     qint64 m_openPageGiveUpMs = s_openPageGiveUpMs;
-    // Per printer, the life counter of its last idle reading (taken at least
-    // the page spacing after its last START) and what the pages that went to
-    // it since add: the counter a new page is measured against, also while
-    // earlier pages still print. -1: not known.
+    qint64 m_startShowMs = s_startShowMs;
+    // Per printer, the life counter of its last reading while it held no
+    // page (idle with every buffer free, at least the settle time after its
+    // last START) and what the pages that went to it since add: the counter
+    // a new page is measured against, also while earlier pages still print.
+    // -1: not known.
     struct CountLedger
     {
         int idle = -1;

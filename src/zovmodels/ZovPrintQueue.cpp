@@ -225,6 +225,8 @@ void ZovPrintQueue::sendJobs()
     }
     qDebug() << "ZovPrintQueue::sendJobs Sending jobs";
 
+    // A list of blocked printers whose last write failed is written again.
+    m_fate->WriteBlockedAgain();
     // The run gets values only: the jobs and settings are copied here.
     ZovPrintRunInput input = ZovInterface::MakePrintInput(m_jobs, settings(), m_programFolder);
     // What goes to a printer is written down beside each file right before
@@ -272,39 +274,54 @@ void ZovPrintQueue::sendJobs()
                                            const PageFate::Count &count) {
         fate->Doubt(printsOf(ids), ids, printerSerial, count);
     };
-    input.pageRestarted = [fate](const QString &printerSerial) { fate->Restarted(printerSerial); };
+    input.pageRestarted = [fate](const QString &printerSerial, int counter) {
+        fate->Restarted(printerSerial, counter);
+    };
     const bool archiving = settings() && settings()->IsArchiveImages();
     input.openPages = m_fate->OpenPages();
     input.blockedPrinters = m_fate->BlockedPrinters();
     const QString archiveRoot = archiver() ? archiver()->Root() : QString();
     const qint64 giveUpMs = printerInterface->OpenPageGiveUpMs();
-    input.pageDecided = [fate, archiving, archiveRoot, giveUpMs](const QString &file, const PageFate::Step &step) {
+    input.pageDecided = [fate, archiving, archiveRoot, giveUpMs](const QString &file, const PageFate::Step &step,
+                                                                 const PageFate::OpenPage &page) {
         // Without its copy the page stays open, and the copy is tried
         // again in the next run: the count never falls on a file that
         // would then be deleted with no copy left.
         if (step.verdict == PageFate::Unknown
             && !keepMayHavePrinted(file, archiving, archiveRoot, whyMayHavePrinted(step.why, giveUpMs)))
             return 0;
+        reportDecided(file, page, step.verdict);
         return fate->Decide(file, step.verdict);
     };
-    input.pageWaiting = [fate, archiving, archiveRoot, giveUpMs](const QString &file, const QString &printerSerial) {
+    input.pageWaiting = [fate, archiving, archiveRoot, giveUpMs](const QString &file, const QString &printerSerial,
+                                                                 bool held) {
         fate->Told(printerSerial);
         const QString keptIn = archiving && !archiveRoot.isEmpty() ? archiveRoot : PrintedFolderOf(file);
-        qWarning().noquote() << "EVTREG_"
-                             << tr("The print file %1 was on its way to printer %2, which is not connected: the page "
-                                   "waits for that printer and its counter decides whether it printed once it is "
-                                   "back. Should the printer stay away for %3 hours, the file is kept in %4 and "
-                                   "counts as printed")
-                                    .arg(QFileInfo(file).fileName(), printerSerial)
-                                    .arg(giveUpMs / 3600000)
-                                    .arg(QDir::toNativeSeparators(keptIn));
+        // A held page never had its command to print: given up, it is owed
+        // again, not counted.
+        const QString text =
+            held ? tr("The print file %1 was on its way to printer %2, which is not connected: its page waits in "
+                      "that printer without its command to print, and is finished once the printer is back. Should "
+                      "the printer stay away for %3 hours, the file is printed anew")
+                       .arg(QFileInfo(file).fileName(), printerSerial)
+                       .arg(giveUpMs / 3600000)
+                 : tr("The print file %1 was on its way to printer %2, which is not connected: the page waits for "
+                      "that printer and its counter decides whether it printed once it is back. Should the printer "
+                      "stay away for %3 hours, the file is kept in %4 and counts as printed")
+                       .arg(QFileInfo(file).fileName(), printerSerial)
+                       .arg(giveUpMs / 3600000)
+                       .arg(QDir::toNativeSeparators(keptIn));
+        qWarning().noquote() << "EVTREG_" << text;
     };
-    input.pageBlocked = [fate](const QString &printerSerial, const PageFate::Blocked &blocked) {
+    input.pageBlocked = [fate, giveUpMs](const QString &printerSerial, const PageFate::Blocked &blocked,
+                                         PageFate::BlockReason why, const QStringList &files) {
         fate->Block(printerSerial, blocked);
+        if (why == PageFate::StartsLost)
+            fate->BlockedFor(printerSerial);
+        reportBlocked(printerSerial, why, files, giveUpMs);
     };
-    input.pageUnblocked = [fate](const QString &printerSerial) {
-        fate->Unblock(printerSerial);
-        qDebug().noquote() << "ZovPrintQueue: printer" << printerSerial << "takes pages again";
+    input.pageUnblocked = [fate](const QString &printerSerial, bool counterMoved) {
+        unblock(*fate, printerSerial, counterMoved);
     };
 
     m_runInFlight = true;
@@ -322,6 +339,9 @@ void ZovPrintQueue::onPrintResult(int progress)
         return;
     const ZovPrintRunResult result = m_printWatcher.result();
     qDebug() << "ZovPrintQueue::onPrintResult Jobs sent to printer: " << result.printedIds.size();
+    // A printer blocked again later is said again.
+    for (auto it = m_blockedSaid.begin(); it != m_blockedSaid.end();)
+        it = m_fate->IsBlocked(*it) ? std::next(it) : m_blockedSaid.erase(it);
 
     auto findJob = [this](const QString &id) -> ZovPrintJob * {
         for (ZovPrintJob *job : std::as_const(m_jobs)) {
@@ -487,9 +507,97 @@ void ZovPrintQueue::ForgetAwaitingArchive(const QString &printedPath)
 
 QString ZovPrintQueue::PrinterNote(const QString &printerSerial) const
 {
-    if (!m_fate->BlockedPrinters().contains(printerSerial))
-        return QString();
-    return BlockedPrinterNote();
+    if (m_fate->IsBlocked(printerSerial))
+        return BlockedPrinterNote();
+    // A page open on an absent printer waits for it.
+    const QHash<QString, PageFate::OpenPage> open = m_fate->OpenPages();
+    const auto page = open.constFind(printerSerial);
+    if (page != open.cend() && page->told)
+        return tr("Connect it again: a page on its way to it waits for it");
+    return QString();
+}
+
+bool ZovPrintQueue::IsPrinterBlocked(const QString &printerSerial) const
+{
+    return m_fate->IsBlocked(printerSerial);
+}
+
+bool ZovPrintQueue::ReviewBlockedPrinter(const QString &printerSerial, const PageFate::Snapshot &printer)
+{
+    const QHash<QString, PageFate::Blocked> blocked = m_fate->BlockedPrinters();
+    const auto it = blocked.constFind(printerSerial);
+    if (it == blocked.cend())
+        return false;
+    const PageFate::Release release = PageFate::Review(it.value(), printer);
+    if (release == PageFate::StaysBlocked)
+        return false;
+    unblock(*m_fate, printerSerial, release == PageFate::ReleasedCounterMoved);
+    // A page open on it, or jobs waiting for it, go on now.
+    requestRun();
+    return true;
+}
+
+void ZovPrintQueue::unblock(PageFate &fate, const QString &printerSerial, bool counterMoved)
+{
+    fate.Unblock(printerSerial);
+    qDebug().noquote() << "ZovPrintQueue: printer" << printerSerial << "holds no planes any more and takes pages again";
+    if (counterMoved)
+        qWarning().noquote() << "EVTREG_"
+                             << tr("Printer %1 no longer holds the page it was blocked for and takes pages again. Its "
+                                   "counter moved while it was blocked: it may have printed that page or prints of "
+                                   "its own")
+                                    .arg(printerSerial);
+}
+
+void ZovPrintQueue::reportBlocked(const QString &printerSerial, PageFate::BlockReason why, const QStringList &files,
+                                  qint64 giveUpMs)
+{
+    QStringList names;
+    for (const QString &file : files)
+        names.append(QFileInfo(file).fileName());
+    QString text;
+    switch (why) {
+    case PageFate::PlanesFound:
+        text = tr("Printer %1 holds a page that never got its command to print (the station may have stopped while "
+                  "sending it). Switch printer %1 off and on: it gets no new page until then")
+                   .arg(printerSerial);
+        break;
+    case PageFate::StartsLost:
+        text = tr("The command to print the file %1 did not reach printer %2 after %3 tries, and the printer still "
+                  "holds the page. Switch printer %2 off and on: the file is then printed once, and the printer gets "
+                  "no new page until then")
+                   .arg(names.join(QStringLiteral(", ")), printerSerial)
+                   .arg(1 + PageFate::Timing().startAloneTries);
+        break;
+    case PageFate::HeldGivenUp:
+        text = tr("The print file %1 waited %2 hours for printer %3 without its command to print and is printed "
+                  "anew. Should printer %3 come back, switch it off and on: it gets no new page until then")
+                   .arg(names.join(QStringLiteral(", ")))
+                   .arg(giveUpMs / 3600000)
+                   .arg(printerSerial);
+        break;
+    case PageFate::AwayWrittenOff:
+        // Its write-off event says so.
+        return;
+    }
+    qWarning().noquote() << "EVTREG_" << text;
+}
+
+void ZovPrintQueue::reportDecided(const QString &file, const PageFate::OpenPage &page, PageFate::Verdict verdict)
+{
+    const QString name = QFileInfo(file).fileName();
+    if (verdict == PageFate::Still) {
+        // Its printer holds nothing and the counter did not move: proof.
+        qWarning().noquote() << "EVTREG_"
+                             << tr("The print file %1 did not print: printer %2 no longer holds its page and its "
+                                   "counter did not move. It is printed again, once")
+                                    .arg(name, page.printerSerial);
+    } else if (verdict == PageFate::Grew && page.told) {
+        qWarning().noquote() << "EVTREG_"
+                             << tr("Printer %1 is back and its counter shows that the print file %2 printed: it is "
+                                   "not printed again")
+                                    .arg(page.printerSerial, name);
+    }
 }
 
 QString ZovPrintQueue::BlockedPrinterNote()
@@ -506,7 +614,9 @@ QString ZovPrintQueue::whyMayHavePrinted(int why, qint64 giveUpMs)
         return tr("the printer's counter grew by another amount than this page adds (a print of the printer's own, "
                   "or a jam it counted)");
     case PageFate::LongAbsence:
-        return tr("the printer was not connected again within %1 hours").arg(giveUpMs / 3600000);
+        return tr("the printer was not connected again within %1 hours. Should printer %2 come back, switch it off "
+                  "and on: it gets no new page until then")
+            .arg(giveUpMs / 3600000);
     case PageFate::StartsSpent:
         return tr("its command to print did not reach the printer after %1 tries, and the printer may still hold "
                   "the page. Switch printer %2 off and on: it gets no new page while it may still hold it")
@@ -532,7 +642,8 @@ bool ZovPrintQueue::keepMayHavePrinted(const QString &file, bool archiving, cons
                                  << "may have printed and cannot be copied aside now; its page stays open";
             return false;
         }
-        keptIn = QFileInfo(kept).absolutePath();
+        // Named as kept: a copy takes a free name beside earlier ones.
+        keptIn = kept;
     }
     const PreparedFileRecord::Sending sending = PreparedFileRecord::SendingOf(file);
     qWarning().noquote() << "EVTREG_"
@@ -661,6 +772,15 @@ void ZovPrintQueue::reportNotice(const ZovJobNotice &notice, const ZovPrintJob *
         break;
     case ZovJobNotice::SendFailed:
         text = tr("Print could not be sent to printer %1 (format %2); it will be tried again").arg(printer, size);
+        break;
+    case ZovJobNotice::PrinterBlocked:
+        // Said once a printer, not once a job.
+        if (m_blockedSaid.contains(printer))
+            return;
+        m_blockedSaid.insert(printer);
+        text = tr("Print waiting: printer %1 may still hold a page that did not print and takes no page until it "
+                  "is switched off and on (format %2)")
+                   .arg(printer, size);
         break;
     }
     qWarning().noquote() << "EVTREG_" << text;

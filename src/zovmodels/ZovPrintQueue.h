@@ -130,6 +130,12 @@ public:
                                    const QString &why);
     // Why a page may have printed, in the operator's words (a PageFate::Why).
     static QString whyMayHavePrinted(int why, qint64 giveUpMs);
+    // The events of a printer blocked, of one released, and of a page the
+    // printer decided that the operator should hear of.
+    static void reportBlocked(const QString &printerSerial, PageFate::BlockReason why, const QStringList &files,
+                              qint64 giveUpMs);
+    static void unblock(PageFate &fate, const QString &printerSerial, bool counterMoved);
+    static void reportDecided(const QString &file, const PageFate::OpenPage &page, PageFate::Verdict verdict);
 
     static constexpr int s_defaultSendInterval = 3000;
     // Failed compositions in a row after which a job leaves the queue.
@@ -146,6 +152,12 @@ public:
     bool SettleFoundPage(const QString &file);
     // That note's text, in the station's language.
     static QString BlockedPrinterNote();
+    // The printer may hold planes no START followed: the printer choice
+    // leaves it out while another printer can take a photo.
+    bool IsPrinterBlocked(const QString &printerSerial) const;
+    // After a printer query: a blocked printer that holds nothing any more
+    // takes pages again at once (also when nothing waits). True when it did.
+    bool ReviewBlockedPrinter(const QString &printerSerial, const PageFate::Snapshot &printer);
     // The printers blocked so (PageFate::Block) are kept across stops in
     // this file of the given folder, read now.
     void KeepBlockedPrintersIn(const QString &folder);
@@ -204,6 +216,8 @@ protected:
     QMap<QString, int> m_pendingCounts;
     // Jobs already named in the event registry, by notice.
     QHash<QString, QSet<int>> m_reported;
+    // Blocked printers whose waiting jobs were said (once a printer).
+    QSet<QString> m_blockedSaid;
     // Failed compositions in a row, by job id.
     QHash<QString, int> m_composeFailures;
     int m_sendInterval = s_defaultSendInterval;

@@ -49,24 +49,31 @@ struct ZovPrintRunInput
         pageUncertain;
     // The pages open on printers, by printer, each carried out as
     // PageFate::NextStep says: a held page is finished (pageSending again,
-    // then START alone), an uncertain one gets START alone again or is
-    // decided from the printer's life counter (pageDecided for each of its
-    // files, which returns the prints counted as printed). The printer of
-    // an open page, and the files on it, get nothing else.
+    // then START alone, and its counter decides as for any START alone) or,
+    // its printer holding nothing, owed again (pageNotSent); an uncertain
+    // one gets START alone again or is decided from the printer's life
+    // counter (pageDecided for each of its files, with the page, which
+    // returns the prints counted as printed). The printer of an open page,
+    // and the files on it, get nothing else.
     QHash<QString, PageFate::OpenPage> openPages;
-    std::function<int(const QString &file, const PageFate::Step &step)> pageDecided;
-    // The START alone of an uncertain page went again (a page of this run,
-    // or one a start found while its printer holds planes).
-    std::function<void(const QString &printerSerial)> pageRestarted;
+    std::function<int(const QString &file, const PageFate::Step &step, const PageFate::OpenPage &page)> pageDecided;
+    // The START alone of an uncertain page went again, while the printer
+    // held its planes at that life counter.
+    std::function<void(const QString &printerSerial, int counter)> pageRestarted;
     // The page open on that printer waits for it to be connected again:
     // the operator is told once (pageWaiting for each of its files).
-    std::function<void(const QString &file, const QString &printerSerial)> pageWaiting;
-    // Printers that may still hold the planes of a page written off: they
-    // get no page until they no longer do (pageBlocked when one is written
-    // off, pageUnblocked when its counter moved or it freed its buffers).
+    std::function<void(const QString &file, const QString &printerSerial, bool held)> pageWaiting;
+    // Printers that may still hold planes no START followed: they get no
+    // page until they no longer do (PageFate::Review). pageBlocked when one
+    // is blocked, with why and the files of the page concerned (none for
+    // planes found with no page open), before any write-off of that page;
+    // pageUnblocked when it holds nothing again (counterMoved: its counter
+    // moved meanwhile).
     QHash<QString, PageFate::Blocked> blockedPrinters;
-    std::function<void(const QString &printerSerial, const PageFate::Blocked &blocked)> pageBlocked;
-    std::function<void(const QString &printerSerial)> pageUnblocked;
+    std::function<void(const QString &printerSerial, const PageFate::Blocked &blocked, PageFate::BlockReason why,
+                       const QStringList &files)>
+        pageBlocked;
+    std::function<void(const QString &printerSerial, bool counterMoved)> pageUnblocked;
 };
 
 // Why a job did not print in a run, for the operator's event registry.
@@ -80,6 +87,7 @@ struct ZovJobNotice
         FinishNotOffered,    // the printer does not offer the job's finish
         NotPrintableOnMedia, // the size has no layout on the installed media
         SendFailed,          // the page was prepared but could not be sent
+        PrinterBlocked,      // the printer may hold planes no START followed
     };
 
     QString jobId;

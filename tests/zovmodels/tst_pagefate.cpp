@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <unistd.h>
 
 namespace {
@@ -216,7 +218,8 @@ private slots:
         QTest::newRow("grew by more than the page") << false << false << 1200 << 1 << 0 << 5000 << 5000 << false << -1 << true << true << 1202 << 0 << -1 << int(F::Settle) << int(F::Unknown) << int(F::OtherGrowth) << false;
         QTest::newRow("grew by less than the page") << false << false << 1200 << 2 << 0 << 5000 << 5000 << false << -1 << true << true << 1201 << 0 << -1 << int(F::Settle) << int(F::Unknown) << int(F::OtherGrowth) << false;
         QTest::newRow("went back") << false << false << 1200 << 1 << 0 << 5000 << 5000 << false << -1 << true << true << 5 << 0 << -1 << int(F::Settle) << int(F::Unknown) << int(F::WentBack) << false;
-        QTest::newRow("not read now") << false << false << 1200 << 1 << 0 << 5000 << 5000 << false << -1 << true << true << -1 << 0 << -1 << int(F::Settle) << int(F::Unknown) << int(F::Unreadable) << false;
+        QTest::newRow("not read now: waits for a reading") << false << false << 1200 << 1 << 0 << 5000 << 5000 << false << -1 << true << true << -1 << 0 << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false;
+        QTest::newRow("not read for as long as an absence is waited for") << false << false << 1200 << 1 << 0 << 5000 << 12 * h << false << -1 << true << true << -1 << 0 << -1 << int(F::Settle) << int(F::Unknown) << int(F::Unreadable) << false;
         QTest::newRow("not known before") << false << false << -1 << 1 << 0 << 5000 << 5000 << false << -1 << true << true << 1200 << 0 << -1 << int(F::Settle) << int(F::Unknown) << int(F::Unreadable) << false;
         QTest::newRow("still printing") << false << false << 1200 << 1 << 0 << 5000 << 5000 << false << -1 << true << false << 1200 << 0 << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false;
         QTest::newRow("idle too soon after START") << false << false << 1200 << 1 << 0 << 1999 << 1999 << false << -1 << true << true << 1200 << 0 << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false;
@@ -224,7 +227,7 @@ private slots:
         QTest::newRow("still after two STARTs alone") << false << false << 1200 << 1 << 2 << 2000 << 9000 << false << -1 << true << true << 1200 << 0 << -1 << int(F::StartAgain) << int(F::Still) << int(F::ByCounter) << false;
         QTest::newRow("still after every START alone") << false << false << 1200 << 1 << 3 << 2000 << 9000 << false << -1 << true << true << 1200 << 0 << -1 << int(F::Settle) << int(F::Unknown) << int(F::StartsSpent) << false;
         QTest::newRow("found at a start, read too soon") << false << true << 1200 << 1 << 0 << -1 << 1999 << false << -1 << true << true << 1200 << 0 << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false;
-        QTest::newRow("found at a start, still: owed") << false << true << 1200 << 1 << 0 << -1 << 2000 << false << -1 << true << true << 1200 << 0 << -1 << int(F::Settle) << int(F::Still) << int(F::ByCounter) << false;
+        QTest::newRow("found at a start, still, buffers not known: START alone") << false << true << 1200 << 1 << 0 << -1 << 2000 << false << -1 << true << true << 1200 << 0 << -1 << int(F::StartAgain) << int(F::Still) << int(F::ByCounter) << false;
         QTest::newRow("found at a start, grew") << false << true << 1200 << 1 << 0 << -1 << 2000 << false << -1 << true << true << 1201 << 0 << -1 << int(F::Settle) << int(F::Grew) << int(F::ByCounter) << false;
         QTest::newRow("away a moment") << false << false << 1200 << 1 << 0 << 5000 << 59999 << false << -1 << false << false << -1 << 59999 << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false;
         QTest::newRow("away a minute: told") << false << false << 1200 << 1 << 0 << 5000 << 70000 << false << -1 << false << false << -1 << 60000 << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << true;
@@ -232,19 +235,26 @@ private slots:
         QTest::newRow("away longer than the page is open") << false << false << 1200 << 1 << 0 << 5000 << 10 << false << -1 << false << false << -1 << 2 * h << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false;
         QTest::newRow("away for good") << false << false << 1200 << 1 << 0 << 5000 << 12 * h << true << -1 << false << false << -1 << 12 * h << -1 << int(F::Settle) << int(F::Unknown) << int(F::LongAbsence) << false;
         QTest::newRow("back after an hour") << false << false << 1200 << 1 << 0 << 3600000 << h << true << -1 << true << true << 1201 << 0 << -1 << int(F::Settle) << int(F::Grew) << int(F::ByCounter) << false;
-        QTest::newRow("held, printer there") << true << false << 1200 << 1 << 0 << -1 << 10 << false << -1 << true << false << 1200 << 0 << -1 << int(F::Finish) << int(F::Unknown) << int(F::ByCounter) << false;
+        QTest::newRow("held, printer there, buffers not known") << true << false << 1200 << 1 << 0 << -1 << 10 << false << -1 << true << true << 1200 << 0 << -1 << int(F::Finish) << int(F::Unknown) << int(F::ByCounter) << false;
+        QTest::newRow("held, planes in the printer") << true << false << 1200 << 1 << 0 << -1 << 10 << false << 2 << true << true << 1200 << 0 << 1 << int(F::Finish) << int(F::Unknown) << int(F::ByCounter) << false;
+        QTest::newRow("held, printer in an error state: waits") << true << false << 1200 << 1 << 0 << -1 << 10 << false << 2 << true << false << 1200 << 0 << 1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false;
+        QTest::newRow("held, the printer holds nothing: dropped") << true << false << 1200 << 1 << 0 << -1 << 10 << false << 2 << true << true << 1200 << 0 << 2 << int(F::Dropped) << int(F::Unknown) << int(F::ByCounter) << false;
         QTest::newRow("held, away a minute") << true << false << 1200 << 1 << 0 << -1 << 70000 << false << -1 << false << false << -1 << 70000 << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << true;
         QTest::newRow("held, away for good") << true << false << 1200 << 1 << 0 << -1 << 12 * h << true << -1 << false << false << -1 << 12 * h << -1 << int(F::GiveUpHeld) << int(F::Unknown) << int(F::LongAbsence) << false;
         QTest::newRow("found, still, the printer holds planes: START alone") << false << true << 1200 << 1 << 0 << -1 << 2000 << false << 2 << true << true << 1200 << 0 << 1 << int(F::StartAgain) << int(F::Still) << int(F::ByCounter) << false;
         QTest::newRow("found, still after a START alone, planes held") << false << true << 1200 << 1 << 1 << 2000 << 9000 << false << 2 << true << true << 1200 << 0 << 1 << int(F::StartAgain) << int(F::Still) << int(F::ByCounter) << false;
-        QTest::newRow("found, still after every START alone") << false << true << 1200 << 1 << 3 << 2000 << 9000 << false << 2 << true << true << 1200 << 0 << 1 << int(F::Settle) << int(F::Unknown) << int(F::StartsSpent) << false;
+        QTest::newRow("found, planes held after every START alone: printer blocked") << false << true << 1200 << 1 << 3 << 2000 << 9000 << false << 2 << true << true << 1200 << 0 << 1 << int(F::BlockPrinter) << int(F::Unknown) << int(F::ByCounter) << false;
         QTest::newRow("found, START alone arrived") << false << true << 1200 << 1 << 1 << 2000 << 9000 << false << 2 << true << true << 1201 << 0 << 2 << int(F::Settle) << int(F::Grew) << int(F::ByCounter) << false;
         QTest::newRow("found, still, every buffer free: owed") << false << true << 1200 << 1 << 0 << -1 << 2000 << false << 2 << true << true << 1200 << 0 << 2 << int(F::Settle) << int(F::Still) << int(F::ByCounter) << false;
         QTest::newRow("found, still, planes dropped after a START alone: owed") << false << true << 1200 << 1 << 1 << 2000 << 9000 << false << 2 << true << true << 1200 << 0 << 2 << int(F::Settle) << int(F::Still) << int(F::ByCounter) << false;
-        QTest::newRow("found, still, buffers of an empty printer not known: owed") << false << true << 1200 << 1 << 0 << -1 << 2000 << false << -1 << true << true << 1200 << 0 << 1 << int(F::Settle) << int(F::Still) << int(F::ByCounter) << false;
-        QTest::newRow("found, still, free buffers not read: owed") << false << true << 1200 << 1 << 0 << -1 << 2000 << false << 2 << true << true << 1200 << 0 << -1 << int(F::Settle) << int(F::Still) << int(F::ByCounter) << false;
+        QTest::newRow("found, still, buffers of an empty printer not known: START alone") << false << true << 1200 << 1 << 0 << -1 << 2000 << false << -1 << true << true << 1200 << 0 << 1 << int(F::StartAgain) << int(F::Still) << int(F::ByCounter) << false;
+        QTest::newRow("found, still, free buffers not read: START alone") << false << true << 1200 << 1 << 0 << -1 << 2000 << false << 2 << true << true << 1200 << 0 << -1 << int(F::StartAgain) << int(F::Still) << int(F::ByCounter) << false;
         QTest::newRow("found, held planes, read too soon") << false << true << 1200 << 1 << 0 << -1 << 1999 << false << 2 << true << true << 1200 << 0 << 1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false;
-        QTest::newRow("of this run, still, every buffer free: START alone") << false << false << 1200 << 1 << 0 << 2000 << 2000 << false << 2 << true << true << 1200 << 0 << 2 << int(F::StartAgain) << int(F::Still) << int(F::ByCounter) << false;
+        QTest::newRow("of this run, still, every buffer free (switched off and on): owed") << false << false << 1200 << 1 << 0 << 2000 << 2000 << false << 2 << true << true << 1200 << 0 << 2 << int(F::Settle) << int(F::Still) << int(F::ByCounter) << false;
+        QTest::newRow("of this run, planes held, counter grew by the page's prints (a print of its own): START alone") << false << false << 1200 << 1 << 0 << 2000 << 2000 << false << 2 << true << true << 1201 << 0 << 1 << int(F::StartAgain) << int(F::Unknown) << int(F::ByCounter) << false;
+        QTest::newRow("of this run, planes held after every START alone: printer blocked") << false << false << 1200 << 1 << 3 << 2000 << 9000 << false << 2 << true << true << 1200 << 0 << 1 << int(F::BlockPrinter) << int(F::Unknown) << int(F::ByCounter) << false;
+        QTest::newRow("of this run, every buffer free, grew by another amount: written off") << false << false << 1200 << 1 << 1 << 2000 << 9000 << false << 2 << true << true << 1203 << 0 << 2 << int(F::Settle) << int(F::Unknown) << int(F::OtherGrowth) << false;
+        QTest::newRow("of this run, idle with a buffer taken before a late START may show: waits") << false << false << 1200 << 1 << 0 << 1500 << 1500 << false << 2 << true << true << 1200 << 0 << 1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false;
         // clang-format on
     }
     void theNextStepOfAnOpenPage()
@@ -287,6 +297,7 @@ private slots:
         printer.freeBuffers = free;
         PageFate::Timing timing;
         timing.spacingMs = 2000;
+        timing.showMs = 2000;
         const PageFate::Step step = PageFate::NextStep(page, printer, timing);
         QCOMPARE(int(step.action), action);
         if (step.action == PageFate::Settle || step.action == PageFate::GiveUpHeld) {
@@ -436,6 +447,97 @@ private slots:
         }
         QVERIFY(fate.BlockedPrinters().contains(s_printer));
         QVERIFY(!blockedIn().contains(s_printer));
+        // ... and written again, once it can be, by the next try.
+        fate.WriteBlockedAgain();
+        QCOMPARE(blockedIn().value(s_printer).counter, s_counter + 1);
+
+        // A FIFO in its place is not waited on: nothing is read from it.
+        QVERIFY(QFile::remove(path));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        QVERIFY(blockedIn().isEmpty());
+    }
+
+    // The one answer to "may this printer take a new page now?". Columns:
+    // a page open on it, blocked, the printer (idle, free buffers, -1 not
+    // read), its free buffers when empty (0 not known), ms since its last
+    // START (-1 none), and the answer.
+    void whetherAPrinterMayTakeAPage_data()
+    {
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<bool>("blocked");
+        QTest::addColumn<bool>("idle");
+        QTest::addColumn<int>("free");
+        QTest::addColumn<int>("empty");
+        QTest::addColumn<int>("sinceStart");
+        QTest::addColumn<int>("answer");
+        using F = PageFate;
+        // clang-format off
+        QTest::newRow("idle, every buffer free") << false << false << true << 2 << 2 << 9000 << int(F::Admit);
+        QTest::newRow("printing, a buffer free") << false << false << false << 1 << 2 << 100 << int(F::Admit);
+        QTest::newRow("a page open on it") << true << false << true << 2 << 2 << 9000 << int(F::OpenPageOn);
+        QTest::newRow("blocked") << false << true << true << 1 << 2 << 9000 << int(F::BlockedNow);
+        QTest::newRow("blocked, holding nothing (released by a review, not here)") << false << true << true << 2 << 2 << 9000 << int(F::BlockedNow);
+        QTest::newRow("idle, a buffer taken, right after a START") << false << false << true << 1 << 2 << 1500 << int(F::NotShownYet);
+        QTest::newRow("idle, a buffer taken, long after a START") << false << false << true << 1 << 2 << 9000 << int(F::PlanesWait);
+        QTest::newRow("idle, a buffer taken, no START in this run") << false << false << true << 1 << 2 << -1 << int(F::PlanesWait);
+        QTest::newRow("buffers when empty not known") << false << false << true << 1 << 0 << 9000 << int(F::Admit);
+        QTest::newRow("free buffers not read") << false << false << true << -1 << 2 << 9000 << int(F::Admit);
+        // clang-format on
+    }
+    void whetherAPrinterMayTakeAPage()
+    {
+        QFETCH(bool, open);
+        QFETCH(bool, blocked);
+        QFETCH(bool, idle);
+        QFETCH(int, free);
+        QFETCH(int, empty);
+        QFETCH(int, sinceStart);
+        QFETCH(int, answer);
+        PageFate::Snapshot printer;
+        printer.connected = true;
+        printer.idle = idle;
+        printer.counter = s_counter;
+        printer.freeBuffers = free;
+        PageFate::Timing timing;
+        timing.spacingMs = 2000;
+        timing.showMs = 5000;
+        QCOMPARE(int(PageFate::MayTakePage(open, blocked, printer, empty, sinceStart, timing)), answer);
+    }
+
+    // A blocked printer is released once it holds nothing (idle, every
+    // buffer free), never because its counter moved; a counter that moved
+    // meanwhile is said.
+    void aBlockedPrinterIsReleasedByItsBuffers_data()
+    {
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<bool>("idle");
+        QTest::addColumn<int>("counter");
+        QTest::addColumn<int>("free");
+        QTest::addColumn<int>("release");
+        using F = PageFate;
+        // clang-format off
+        QTest::newRow("still holds the planes") << true << true << s_counter << s_emptyBuffers - 1 << int(F::StaysBlocked);
+        QTest::newRow("holds the planes, counter moved (a print of its own)") << true << true << s_counter + 1 << s_emptyBuffers - 1 << int(F::StaysBlocked);
+        QTest::newRow("printing") << true << false << s_counter << s_emptyBuffers << int(F::StaysBlocked);
+        QTest::newRow("away") << false << false << -1 << -1 << int(F::StaysBlocked);
+        QTest::newRow("buffers not read") << true << true << s_counter << -1 << int(F::StaysBlocked);
+        QTest::newRow("switched off and on") << true << true << s_counter << s_emptyBuffers << int(F::Released);
+        QTest::newRow("switched off and on, counter moved") << true << true << s_counter + 2 << s_emptyBuffers << int(F::ReleasedCounterMoved);
+        // clang-format on
+    }
+    void aBlockedPrinterIsReleasedByItsBuffers()
+    {
+        QFETCH(bool, connected);
+        QFETCH(bool, idle);
+        QFETCH(int, counter);
+        QFETCH(int, free);
+        QFETCH(int, release);
+        PageFate::Snapshot printer;
+        printer.connected = connected;
+        printer.idle = idle;
+        printer.counter = counter;
+        printer.freeBuffers = free;
+        QCOMPARE(int(PageFate::Review(PageFate::Blocked{s_counter, s_emptyBuffers}, printer)), release);
     }
 };
 

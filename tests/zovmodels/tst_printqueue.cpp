@@ -133,6 +133,9 @@ ZovPrintRunResult printed(const QStringList &ids)
     return r;
 }
 
+// How late the emulated printers of these tests may show a START.
+constexpr qint64 s_emulatedShowMs = 300;
+
 // While it lives the queue prints to the emulated printers through an
 // interface of its own; afterwards no run is left that could use that
 // interface, and the queue has the scripted one back.
@@ -143,6 +146,8 @@ public:
     {
         m_printerInterface.Init();
         m_printerInterface.SetPageSpacing(0);
+        // The emulated printers show a START at once unless told otherwise.
+        m_printerInterface.SetStartShowMs(s_emulatedShowMs);
         m_queue->SetInterface(&m_printerInterface);
     }
     ~EmulatedPrinting()
@@ -934,7 +939,9 @@ private slots:
         s_folderFlushesBeforeFailing = -1;
         QTRY_VERIFY_WITH_TIMEOUT(PrinterTest::LogCapture::Count(QStringLiteral("held page given up")) == 1,
                                  ZOV_TEST_HANG_MS);
-        QCOMPARE(m_queue->PageStateOf(files[0]), PageFate::Owed);
+        // The page is owed again once the run that gave it up has ended.
+        QTRY_COMPARE_WITH_TIMEOUT(m_queue->PageStateOf(files[0]), PageFate::Owed, ZOV_TEST_HANG_MS);
+        QCOMPARE(PrinterTest::LogCapture::Events().filter(QStringLiteral("without its command to print and is printed anew")).size(), 1);
         QCOMPARE(m_queue->Jobs().size(), 1);
 
         // Back, it still holds them.
@@ -962,11 +969,11 @@ private slots:
     }
     // Once the station logs that a START failed in its transfer, the
     // emulated printer's `key` takes `value`.
-    static void onLostStart(int printer, const char *key, const char *value)
+    static void onLostStart(int printer, const char *key, const QByteArray &value)
     {
         PrinterTest::LogCapture::OnLine([printer, key, value](const QString &line) {
             if (line.contains(QLatin1String("failed in its transfer")))
-                zovemu_set(printer, key, value);
+                zovemu_set(printer, key, value.constData());
         });
     }
     // Every page the printer took, each started at most once; how many started.
@@ -987,28 +994,39 @@ private slots:
     // reading plus what the pages since add, once the printer is idle, and
     // its START alone finishes it. Every page prints once, none is lost,
     // whether the printer counts a page at its START or at its end.
+    // (A printer that shows each START 3 s late, past the 2 s between
+    // pages, with the station's own times: no reading taken while a START
+    // may not show yet resets what the pages are measured from.)
     void aStartLostInTheMiddleOfABatchPrintsEveryPage_data()
     {
         QTest::addColumn<int>("countAtEnd");
-        QTest::newRow("counted at START") << 0;
-        QTest::newRow("counted at the page's end") << 1;
+        QTest::addColumn<int>("showsMs");
+        QTest::newRow("counted at START") << 0 << 0;
+        QTest::newRow("counted at the page's end") << 1 << 0;
+        QTest::newRow("START shown 3 s late") << 0 << 3000;
     }
     void aStartLostInTheMiddleOfABatchPrintsEveryPage()
     {
         QFETCH(int, countAtEnd);
+        QFETCH(int, showsMs);
         zovemu_reset();
-        const QString serial = QStringLiteral("B%1").arg(countAtEnd);
+        const QString serial = QStringLiteral("B%1%2").arg(countAtEnd).arg(showsMs);
         const int printer = PrinterTest::AddPrinter("VT330", serial.toUtf8().constData(), "MT00310");
         PrinterTest::Set(printer, "count_at_end", countAtEnd);
         PrinterTest::Set(printer, "print_ms", 1500);
+        PrinterTest::Set(printer, "start_shows_ms", showsMs);
         const int counterBefore = lifeCounter(printer);
         QVERIFY(counterBefore >= 0);
         settings()->SetArchiveImages(false);
         PrinterTest::LogCapture log;
-        const EmulatedPrinting printing(m_queue, m_interface);
+        EmulatedPrinting printing(m_queue, m_interface);
+        if (showsMs > 0) {
+            printing.Interface().SetPageSpacing(ZovInterface::s_defaultPageSpacing);
+            printing.Interface().SetStartShowMs(ZovInterface::s_startShowMs);
+        }
 
         QStringList files;
-        const QList<ZovPrintJob *> jobs = pagesFor(serial, QStringLiteral("batch%1_").arg(countAtEnd), 4, &files);
+        const QList<ZovPrintJob *> jobs = pagesFor(serial, QStringLiteral("batch%1%2_").arg(countAtEnd).arg(showsMs), 4, &files);
         QCOMPARE(jobs.size(), 4);
         QCOMPARE(zovemu_fail_command(printer, "CNTRL", "START", 3, ZOVEMU_AT_HEADER, -7 /* time-out */), 0);
         m_queue->RegisterJobsForPrinter(serial, 4);
@@ -1031,10 +1049,13 @@ private slots:
 
     // START fails to arrive again and again: the page is finished by START
     // alone, never by its planes again. Twice lost, the third prints it.
-    // Lost every time, the page is written off with its copy and one event
-    // that asks for the printer to be switched off and on, and the printer
-    // gets no new page until it no longer holds the planes, also after the
-    // station stopped and started again.
+    // Lost every time, the printer still holds the planes: it is blocked
+    // with one event that asks for it to be switched off and on, the page
+    // stays open (nothing is counted without the printer's word) and the
+    // printer gets no new page. Switched off and on, it shows every buffer
+    // free and its counter where the page left it: the page did not print
+    // and prints once, with an event. A stop instead: the next start finds
+    // the page and the planes, and START alone finishes it.
     void lostStartsAreSentAloneAgain_data()
     {
         QTest::addColumn<int>("lost");
@@ -1058,26 +1079,30 @@ private slots:
         QStringList files;
         const QList<ZovPrintJob *> jobs = pagesFor(serial, QStringLiteral("lost%1%2_").arg(lost).arg(int(restarted)), 2, &files);
         QCOMPARE(jobs.size(), 2);
+        const QString name = QFileInfo(files[0]).fileName();
         // Each spent failure leaves the next one to the next START.
         for (int i = 1; i <= lost; ++i)
             QCOMPARE(zovemu_fail_command(printer, "CNTRL", "START", 1, ZOVEMU_AT_HEADER, -7 /* time-out */), 0);
         m_queue->RegisterJobsForPrinter(serial, 1);
         m_queue->AddJob(jobs[0]);
-        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), ZOV_TEST_HANG_MS);
-        QVERIFY(m_queue->WaitForRun(ZOV_TEST_HANG_MS));
-        QVERIFY2(zovemu_protocol_errors(printer) == 0, zovemu_last_protocol_error(printer));
-        QCOMPARE(zovemu_page_count(printer), 1);
-        QVERIFY(!QFile::exists(files[0]));
-        const QStringList said = PrinterTest::LogCapture::Events().filter(QFileInfo(files[0]).fileName());
-        QCOMPARE(PrinterTest::LogCapture::Count(QStringLiteral("START of the page whose START did not arrive sent again")),
-                 qMin(lost, ZovInterface::s_startAloneTries));
         if (lost == 2) {
+            QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), ZOV_TEST_HANG_MS);
+            QVERIFY(m_queue->WaitForRun(ZOV_TEST_HANG_MS));
+            QVERIFY2(zovemu_protocol_errors(printer) == 0, zovemu_last_protocol_error(printer));
+            QCOMPARE(zovemu_page_count(printer), 1);
+            QVERIFY(!QFile::exists(files[0]));
+            QCOMPARE(PrinterTest::LogCapture::Count(QStringLiteral("START of the page whose START did not arrive sent again")), 2);
             QCOMPARE(startedPages(printer), 1);
             QCOMPARE(lifeCounter(printer), counterBefore + 1);
+            const QStringList said = PrinterTest::LogCapture::Events().filter(name);
             QVERIFY2(said.isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
             return;
         }
-        writtenOffWithItsCopy(printer, serial, files[0], said);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_queue->PrinterNote(serial).isEmpty(), ZOV_TEST_HANG_MS);
+        QVERIFY(m_queue->WaitForRun(ZOV_TEST_HANG_MS));
+        QCOMPARE(PrinterTest::LogCapture::Count(QStringLiteral("START of the page whose START did not arrive sent again")),
+                 ZovInterface::s_startAloneTries);
+        blockedWithItsPage(printer, serial, files[0]);
         if (QTest::currentTestFailed())
             return;
         if (restarted) {
@@ -1086,38 +1111,61 @@ private slots:
             delete m_queue;
             m_queue = newQueue();
             printing.emplace(m_queue, m_interface);
+            m_queue->RegisterJobsForPrinter(serial, 2);
+            m_queue->AddJob(vt330Job(name, files[0], serial));
+            m_queue->AddJob(jobs[1]);
+            QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), ZOV_TEST_HANG_MS);
+            QVERIFY(m_queue->WaitForRun(ZOV_TEST_HANG_MS));
+            QVERIFY2(zovemu_protocol_errors(printer) == 0, zovemu_last_protocol_error(printer));
+            QCOMPARE(zovemu_page_count(printer), 2);
+            QCOMPARE(startedPages(printer), 2);
+            QCOMPARE(lifeCounter(printer), counterBefore + 2);
+            QVERIFY(m_queue->PrinterNote(serial).isEmpty());
+            return;
         }
-        nextPageWaitsForThePlanesToGo(printer, serial, jobs[1]);
+        nextPageWaitsForThePlanesToGo(printer, serial, jobs[1], 1);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(lifeCounter(printer), counterBefore + 2);
+        const QStringList said = PrinterTest::LogCapture::Events().filter(name);
+        QCOMPARE(said.size(), 2);
+        QVERIFY2(said.last().contains(QStringLiteral("did not print")), qPrintable(said.last()));
     }
 
-    // The page of `file` was written off on the printer `serial`, which
-    // never started it: one event asks to switch the printer off and on,
-    // and the file is kept where printed files go.
-    static void writtenOffWithItsCopy(int printer, const QString &serial, const QString &file, const QStringList &said)
+    // The page of `file` waits in the printer `serial`, which never
+    // started it and took none of its STARTs alone: one event asks to
+    // switch the printer off and on and names the file, which stays in the
+    // queue with its job.
+    void blockedWithItsPage(int printer, const QString &serial, const QString &file)
     {
         QCOMPARE(startedPages(printer), 0);
+        const QStringList said = PrinterTest::LogCapture::Events().filter(QFileInfo(file).fileName());
         QCOMPARE(said.size(), 1);
         QVERIFY2(said.first().contains(QStringLiteral("Switch printer %1 off and on").arg(serial)), qPrintable(said.first()));
-        QVERIFY(QFile::exists(ZovPrintQueue::PrintedFolderOf(file) + QLatin1Char('/') + QFileInfo(file).fileName()));
+        QVERIFY(QFile::exists(file));
+        QCOMPARE(m_queue->Jobs().size(), 1);
+        QVERIFY(m_queue->PrinterNote(serial).contains(QStringLiteral("Switch it off and on")));
     }
 
-    // The printer `serial` holds the planes of a page written off: the page
-    // of `next` (none: the one job already in the queue) waits while it
-    // does, and prints once the printer was switched off and on.
-    void nextPageWaitsForThePlanesToGo(int printer, const QString &serial, ZovPrintJob *next)
+    // The printer `serial` may hold planes no START followed: the page of
+    // `next` (none: the jobs already in the queue) waits while it does,
+    // and prints once the printer was switched off and on, with the `owed`
+    // pages its planes were of.
+    void nextPageWaitsForThePlanesToGo(int printer, const QString &serial, ZovPrintJob *next, int owed = 0)
     {
         const int pages = zovemu_page_count(printer);
         const int started = startedPages(printer);
         const int counter = lifeCounter(printer);
+        const int queued = int(m_queue->Jobs().size()) + (next ? 1 : 0);
         QSignalSpy handled(m_queue, &ZovPrintQueue::printResultHandled);
         if (next) {
             m_queue->RegisterJobsForPrinter(serial, 1);
             m_queue->AddJob(next);
         }
         // Five runs that leave the page waiting, or its page sent.
-        QTRY_VERIFY_WITH_TIMEOUT(handled.size() >= 5 || m_queue->Jobs().isEmpty(), ZOV_TEST_HANG_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(handled.size() >= 5 || int(m_queue->Jobs().size()) < queued, ZOV_TEST_HANG_MS);
         QVERIFY2(zovemu_protocol_errors(printer) == 0, zovemu_last_protocol_error(printer));
-        QCOMPARE(m_queue->Jobs().size(), 1);
+        QCOMPARE(int(m_queue->Jobs().size()), queued);
         QCOMPARE(zovemu_page_count(printer), pages);
         QVERIFY(PrinterTest::LogCapture::Count(QStringLiteral("SWITCH THE PRINTER OFF AND ON")) > 0);
         // The printer's row says so.
@@ -1128,8 +1176,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), ZOV_TEST_HANG_MS);
         QVERIFY(m_queue->WaitForRun(ZOV_TEST_HANG_MS));
         QVERIFY2(zovemu_protocol_errors(printer) == 0, zovemu_last_protocol_error(printer));
-        QCOMPARE(startedPages(printer), started + 1);
-        QCOMPARE(lifeCounter(printer), counter + 1);
+        QCOMPARE(startedPages(printer), started + 1 + owed);
+        QCOMPARE(lifeCounter(printer), counter + 1 + owed);
         QVERIFY(m_queue->PrinterNote(serial).isEmpty());
     }
 
@@ -1193,6 +1241,20 @@ private slots:
         const EmulatedPrinting printing(m_queue, m_interface);
         m_queue->RegisterJobsForPrinter(serial, 1);
         m_queue->AddJob(vt330Job(QFileInfo(files[0]).fileName(), files[0], serial));
+        if (lost > 0) {
+            // Every START alone lost: the printer is blocked with the page
+            // open, and prints it once switched off and on.
+            QTRY_VERIFY_WITH_TIMEOUT(!m_queue->PrinterNote(serial).isEmpty(), ZOV_TEST_HANG_MS);
+            QVERIFY(m_queue->WaitForRun(ZOV_TEST_HANG_MS));
+            QCOMPARE(PrinterTest::LogCapture::Count(QStringLiteral("START of the page whose START did not arrive sent again")),
+                     lost);
+            blockedWithItsPage(printer, serial, files[0]);
+            if (QTest::currentTestFailed())
+                return;
+            nextPageWaitsForThePlanesToGo(printer, serial, jobs.takeFirst(), 1);
+            QVERIFY(!QFile::exists(files[0]));
+            return;
+        }
         QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), ZOV_TEST_HANG_MS);
         QVERIFY(m_queue->WaitForRun(ZOV_TEST_HANG_MS));
         QVERIFY2(zovemu_protocol_errors(printer) == 0, zovemu_last_protocol_error(printer));
@@ -1201,20 +1263,16 @@ private slots:
         QVERIFY(!QFile::exists(files[0]));
         QVERIFY(!QFile::exists(PreparedFileRecord::RecordPath(files[0])));
         QCOMPARE(PrinterTest::LogCapture::Count(QStringLiteral("START of the page whose START did not arrive sent again")),
-                 switchedOff ? 0 : qMax(1, lost));
+                 switchedOff ? 0 : 1);
         const QStringList said = PrinterTest::LogCapture::Events().filter(QFileInfo(files[0]).fileName());
-        if (lost == 0) {
-            QCOMPARE(startedPages(printer), 1);
-            QCOMPARE(lifeCounter(printer), counterBefore + 1);
-            QCOMPARE(zovemu_current_free_buffers(printer), bufferCount);
-            // Decided by the printer: nothing to tell the operator.
-            QVERIFY2(said.isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
-            return;
-        }
-        writtenOffWithItsCopy(printer, serial, files[0], said);
-        if (QTest::currentTestFailed())
-            return;
-        nextPageWaitsForThePlanesToGo(printer, serial, jobs.takeFirst());
+        QCOMPARE(startedPages(printer), 1);
+        QCOMPARE(lifeCounter(printer), counterBefore + 1);
+        QCOMPARE(zovemu_current_free_buffers(printer), bufferCount);
+        // Finished where it waited: nothing to tell. Dropped by the switch:
+        // the operator hears that it did not print and prints again.
+        QCOMPARE(said.size(), switchedOff ? 1 : 0);
+        if (switchedOff)
+            QVERIFY2(said.first().contains(QStringLiteral("did not print")), qPrintable(said.first()));
     }
 
     // The printer's cable is pulled while START goes, and put back after
@@ -1258,8 +1316,11 @@ private slots:
         QCOMPARE(startedPages(printer), 1);
         QCOMPARE(lifeCounter(printer), counterBefore + 1);
         QVERIFY(!QFile::exists(files[0]));
-        // Only the word that it waits.
-        QCOMPARE(PrinterTest::LogCapture::Events().filter(name).size(), 1);
+        // The word that it waits, and the word that closes it.
+        said = PrinterTest::LogCapture::Events().filter(name);
+        QCOMPARE(said.size(), 2);
+        QVERIFY2(said.last().contains(QStringLiteral("Printer %1 is back").arg(serial)) && said.last().contains(QStringLiteral("not printed again")),
+                 qPrintable(said.last()));
     }
 
     // A printer shows a START only a moment after it took it, and the
@@ -1293,38 +1354,195 @@ private slots:
         QVERIFY(PrinterTest::LogCapture::Events().filter(QStringLiteral("late0")).isEmpty());
     }
 
-    // START does not reach the printer, and the printer makes two prints of
-    // its own meanwhile: its counter grew, but not by what the page adds.
-    // That is no proof that the page printed: its file is kept with one
-    // event that says why, not counted as printed in silence.
-    void aCounterRiseThatIsNotThePageIsReported()
+    // The printer makes prints of its own while a page's START is lost:
+    // its counter grows, by the page's prints or by more. While the printer
+    // still holds the page's planes that is no proof of the page: START
+    // alone finishes it, measured from the counter then, and it prints
+    // once with nothing to tell. A START that did arrive, and a print of
+    // the printer's own beside it: the printer holds nothing, the counter
+    // grew by another amount than the page adds, and the page is written
+    // off with its copy and one event that says why (no block: the
+    // printer holds no planes).
+    void aPrintOfThePrintersOwnIsNotTakenForThePage_data()
     {
+        QTest::addColumn<int>("phase");
+        QTest::addColumn<int>("ownPrints");
+        QTest::newRow("START lost, one print of its own") << int(ZOVEMU_AT_HEADER) << 1;
+        QTest::newRow("START lost, two prints of its own") << int(ZOVEMU_AT_HEADER) << 2;
+        QTest::newRow("START arrived, one print of its own") << int(ZOVEMU_AFTER_HEADER) << 1;
+    }
+    void aPrintOfThePrintersOwnIsNotTakenForThePage()
+    {
+        QFETCH(int, phase);
+        QFETCH(int, ownPrints);
         zovemu_reset();
-        const QString serial = QStringLiteral("R");
-        const int printer = PrinterTest::AddPrinter("VT330", "R", "MT00310");
+        const QString serial = QStringLiteral("R%1%2").arg(phase).arg(ownPrints);
+        const int printer = PrinterTest::AddPrinter("VT330", serial.toUtf8().constData(), "MT00310");
         const int counterBefore = lifeCounter(printer);
         settings()->SetArchiveImages(false);
         PrinterTest::LogCapture log;
         const EmulatedPrinting printing(m_queue, m_interface);
 
         QStringList files;
-        const QList<ZovPrintJob *> jobs = pagesFor(serial, QStringLiteral("rise"), 1, &files);
+        const QList<ZovPrintJob *> jobs = pagesFor(serial, QStringLiteral("rise%1%2_").arg(phase).arg(ownPrints), 1, &files);
         QCOMPARE(jobs.size(), 1);
-        QCOMPARE(zovemu_fail_command(printer, "CNTRL", "START", 1, ZOVEMU_AT_HEADER, -7 /* time-out */), 0);
-        onLostStart(printer, "own_prints", "2");
+        QCOMPARE(zovemu_fail_command(printer, "CNTRL", "START", 1, phase, -7 /* time-out */), 0);
+        onLostStart(printer, "own_prints", QByteArray::number(ownPrints));
         m_queue->RegisterJobsForPrinter(serial, 1);
         m_queue->AddJob(jobs[0]);
         QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), ZOV_TEST_HANG_MS);
         QVERIFY(m_queue->WaitForRun(ZOV_TEST_HANG_MS));
         QVERIFY2(zovemu_protocol_errors(printer) == 0, zovemu_last_protocol_error(printer));
-        QCOMPARE(startedPages(printer), 0);
-        QCOMPARE(lifeCounter(printer), counterBefore + 2);
+        QCOMPARE(startedPages(printer), 1);
+        QCOMPARE(lifeCounter(printer), counterBefore + 1 + ownPrints);
+        QVERIFY(m_queue->PrinterNote(serial).isEmpty());
         const QString name = QFileInfo(files[0]).fileName();
         const QStringList said = PrinterTest::LogCapture::Events().filter(name);
+        if (phase == ZOVEMU_AT_HEADER) {
+            QCOMPARE(PrinterTest::LogCapture::Count(QStringLiteral("START of the page whose START did not arrive sent again")), 1);
+            QVERIFY2(said.isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
+            return;
+        }
         QCOMPARE(said.size(), 1);
         QVERIFY2(said.first().contains(QStringLiteral("may have printed")) && said.first().contains(QStringLiteral("another amount")),
                  qPrintable(said.first()));
         QVERIFY(QFile::exists(ZovPrintQueue::PrintedFolderOf(files[0]) + QLatin1Char('/') + name));
+    }
+
+    // Two printers of one model: every START of A's page is lost, so A is
+    // blocked with the page's planes in it. Photos for B, busy printing,
+    // then wait: A, idle and green, takes none of them (a page on top of
+    // its planes would print over them) until it is switched off and on.
+    void aBlockedPrinterTakesNoOneElsesJobs()
+    {
+        zovemu_reset();
+        const int a = PrinterTest::AddPrinter("VT330", "TA", "MT00310");
+        const int b = PrinterTest::AddPrinter("VT330", "TB", "MT00310");
+        PrinterTest::Set(b, "print_ms", 400);
+        settings()->SetArchiveImages(false);
+        PrinterTest::LogCapture log;
+        const EmulatedPrinting printing(m_queue, m_interface);
+
+        QStringList filesA;
+        const QList<ZovPrintJob *> jobsA = pagesFor(QStringLiteral("TA"), QStringLiteral("takeA"), 1, &filesA);
+        QCOMPARE(jobsA.size(), 1);
+        for (int i = 0; i <= ZovInterface::s_startAloneTries; ++i)
+            QCOMPARE(zovemu_fail_command(a, "CNTRL", "START", 1, ZOVEMU_AT_HEADER, -7 /* time-out */), 0);
+        m_queue->RegisterJobsForPrinter(QStringLiteral("TA"), 1);
+        m_queue->AddJob(jobsA[0]);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_queue->PrinterNote(QStringLiteral("TA")).isEmpty(), ZOV_TEST_HANG_MS);
+
+        QStringList filesB;
+        const QList<ZovPrintJob *> jobsB = pagesFor(QStringLiteral("TB"), QStringLiteral("takeB"), 4, &filesB);
+        QCOMPARE(jobsB.size(), 4);
+        m_queue->RegisterJobsForPrinter(QStringLiteral("TB"), 4);
+        for (ZovPrintJob *j : jobsB)
+            m_queue->AddJob(j);
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().size() == 1, ZOV_TEST_HANG_MS);
+        QVERIFY(m_queue->WaitForRun(ZOV_TEST_HANG_MS));
+        zovemu_finish_printing(b);
+        QVERIFY2(zovemu_protocol_errors(a) == 0, zovemu_last_protocol_error(a));
+        QVERIFY2(zovemu_protocol_errors(b) == 0, zovemu_last_protocol_error(b));
+        QCOMPARE(zovemu_page_count(a), 1);
+        QCOMPARE(startedPages(a), 0);
+        QCOMPARE(startedPages(b), 4);
+        QCOMPARE(PrinterTest::LogCapture::Count(QStringLiteral("(jobs of TB)")), 0);
+        // Switched off and on, A prints its own page, once.
+        nextPageWaitsForThePlanesToGo(a, QStringLiteral("TA"), nullptr);
+    }
+
+    // A page's planes are dropped while its START is in doubt: the printer
+    // is switched off while START goes (or, for a page held because its
+    // mark could not be written, while it waits) and on again. The printer
+    // holds nothing and its counter did not move: the page did not print.
+    // It is sent whole and prints once; no START goes alone into a printer
+    // that holds nothing.
+    void aPageWhosePlanesWereDroppedPrintsOnce_data()
+    {
+        QTest::addColumn<bool>("held");
+        QTest::newRow("START lost, switched off and on") << false;
+        QTest::newRow("held, switched off and on") << true;
+    }
+    void aPageWhosePlanesWereDroppedPrintsOnce()
+    {
+        QFETCH(bool, held);
+        zovemu_reset();
+        const QString serial = held ? QStringLiteral("DH") : QStringLiteral("DS");
+        const int printer = PrinterTest::AddPrinter("VT330", serial.toUtf8().constData(), "MT00310");
+        const int counterBefore = lifeCounter(printer);
+        settings()->SetArchiveImages(false);
+        PrinterTest::LogCapture log;
+        EmulatedPrinting printing(m_queue, m_interface);
+        auto restore = qScopeGuard([] { s_folderFlushesBeforeFailing = -1; });
+
+        QStringList files;
+        const QList<ZovPrintJob *> jobs = pagesFor(serial, QStringLiteral("dropped%1_").arg(serial), 1, &files);
+        QCOMPARE(jobs.size(), 1);
+        if (held) {
+            // The record is written before the page; every write after fails.
+            s_folderFlushesBeforeFailing = 1;
+        } else {
+            QCOMPARE(zovemu_fail_command(printer, "CNTRL", "START", 1, ZOVEMU_AT_HEADER, -7 /* time-out */), 0);
+            onLostStart(printer, "switched_off", "1");
+        }
+        m_queue->RegisterJobsForPrinter(serial, 1);
+        m_queue->AddJob(jobs[0]);
+        if (held) {
+            QTRY_VERIFY_WITH_TIMEOUT(m_queue->PageStateOf(files[0]) == PageFate::Held, ZOV_TEST_HANG_MS);
+            PrinterTest::Set(printer, "switched_off", 1);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(m_queue->PageStateOf(files[0]) == PageFate::Uncertain, ZOV_TEST_HANG_MS);
+        }
+        QVERIFY(m_queue->WaitForRun(ZOV_TEST_HANG_MS));
+        PrinterTest::LogCapture::OnLine({});
+        PrinterTest::Set(printer, "switched_off", 0);
+        s_folderFlushesBeforeFailing = -1;
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), ZOV_TEST_HANG_MS);
+        QVERIFY(m_queue->WaitForRun(ZOV_TEST_HANG_MS));
+        QVERIFY2(zovemu_protocol_errors(printer) == 0, zovemu_last_protocol_error(printer));
+        QCOMPARE(startedPages(printer), 1);
+        QCOMPARE(lifeCounter(printer), counterBefore + 1);
+        QCOMPARE(PrinterTest::LogCapture::Count(QStringLiteral("sent again")), 0);
+        QVERIFY(!QFile::exists(files[0]));
+        QVERIFY(!QFile::exists(ZovPrintQueue::PrintedFolderOf(files[0]) + QLatin1Char('/') + QFileInfo(files[0]).fileName()));
+        QVERIFY(m_queue->PrinterNote(serial).isEmpty());
+    }
+
+    // START is lost and the cable pulled; the printer stays away past the
+    // give-up time (shortened): the page is written off with its copy and
+    // an event that says the printer is blocked. Back with the planes, the
+    // printer gets nothing on top of them until switched off and on.
+    void aPageWrittenOffWhileItsPrinterIsAwayBlocksIt()
+    {
+        zovemu_reset();
+        const QString serial = QStringLiteral("AW");
+        const int printer = PrinterTest::AddPrinter("VT330", "AW", "MT00310");
+        settings()->SetArchiveImages(false);
+        PrinterTest::LogCapture log;
+        EmulatedPrinting printing(m_queue, m_interface);
+        printing.Interface().SetOpenPageTimes(200, 1500);
+
+        QStringList files;
+        const QList<ZovPrintJob *> jobs = pagesFor(serial, QStringLiteral("awayoff"), 2, &files);
+        QCOMPARE(jobs.size(), 2);
+        QCOMPARE(zovemu_fail_command(printer, "CNTRL", "START", 1, ZOVEMU_AT_HEADER, -7 /* time-out */), 0);
+        onLostStart(printer, "unplugged", "1");
+        m_queue->RegisterJobsForPrinter(serial, 1);
+        m_queue->AddJob(jobs[0]);
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), ZOV_TEST_HANG_MS);
+        QVERIFY(m_queue->WaitForRun(ZOV_TEST_HANG_MS));
+        PrinterTest::LogCapture::OnLine({});
+        const QString name = QFileInfo(files[0]).fileName();
+        const QStringList said = PrinterTest::LogCapture::Events().filter(QStringLiteral("may have printed")).filter(name);
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().contains(QStringLiteral("Should printer %1 come back, switch it off and on").arg(serial)),
+                 qPrintable(said.first()));
+        QVERIFY(QFile::exists(ZovPrintQueue::PrintedFolderOf(files[0]) + QLatin1Char('/') + name));
+        QVERIFY(!m_queue->PrinterNote(serial).isEmpty());
+
+        // Back, holding the planes: the next page waits until the switch.
+        PrinterTest::Set(printer, "unplugged", 0);
+        nextPageWaitsForThePlanesToGo(printer, serial, jobs[1]);
     }
 
     void archivePath_data()

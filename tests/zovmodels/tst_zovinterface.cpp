@@ -442,14 +442,17 @@ private slots:
         zovInterface.Init();
         zovInterface.SetPageSpacing(0);
         PrinterTest::LogCapture log;
+        // The first page prints on while the next ones come: one buffer free.
+        PrinterTest::Set(printer, "print_ms", 10 * ZOV_TEST_HANG_MS);
         QCOMPARE(zovInterface.Print(makeInput({{"g", "A", E::VT330_DEF, E::CSP_6x8}})).printedIds, QStringList{"g"});
-        PrinterTest::Set(printer, "free_buffers", 1);
+        QCOMPARE(zovemu_current_free_buffers(printer), 1);
         const ZovPrintRunInput matte = makeInput({{"m", "A", E::VT330_DEF, E::CSP_6x8, E::OVERCOAT_FINISH_MATTE1}});
         QVERIFY(zovInterface.Print(matte).printedIds.isEmpty());
         QCOMPARE(PrinterTest::LogCapture::Count(QStringLiteral("WAIT: DIFFERENT OVERCOAT, NEED 2 FREE BUFFERS")), 1);
         // The same finish goes with one buffer; another one with two.
         QCOMPARE(zovInterface.Print(makeInput({{"g2", "A", E::VT330_DEF, E::CSP_6x8}})).printedIds, QStringList{"g2"});
-        PrinterTest::Set(printer, "free_buffers", 2);
+        zovemu_finish_printing(printer);
+        QCOMPARE(zovemu_current_free_buffers(printer), 2);
         QCOMPARE(zovInterface.Print(matte).printedIds, QStringList{"m"});
         QCOMPARE(zovemu_page_count(printer), 3);
     }
@@ -581,6 +584,13 @@ private slots:
         QCOMPARE(calls, QStringList({"ready g",
                                      "sending g to A, planes sent: 1, start sent: 0", "uncertain g on A"}));
         zovemu_clear_failures(0);
+        // Its planes wait in the printer, which gets nothing on top of them
+        // until it drops them.
+        calls.clear();
+        QVERIFY(zovInterface.Print(good).printedIds.isEmpty());
+        QVERIFY(calls.isEmpty());
+        PrinterTest::Set(printer, "switched_off", 1);
+        PrinterTest::Set(printer, "switched_off", 0);
 
         // Refused before it is made: nothing goes to the printer.
         ready = false;
@@ -605,6 +615,8 @@ private slots:
         refused << QStringLiteral("held g in A");
         QCOMPARE(calls, refused);
         QVERIFY(!started());
+        PrinterTest::Set(printer, "switched_off", 1);
+        PrinterTest::Set(printer, "switched_off", 0);
         mayStart = true;
         zovemu_log_clear(printer);
         calls.clear();

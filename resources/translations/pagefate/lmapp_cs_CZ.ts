@@ -20,8 +20,8 @@
             <translation>jeho tiskový příkaz nedorazil k tiskárně ani po %1 pokusech a tiskárna možná stránku stále drží. Vypněte a zapněte tiskárnu %2: dokud ji může držet, nedostane žádnou novou stránku</translation>
         </message>
         <message>
-            <source>the printer was not connected again within %1 hours</source>
-            <translation>tiskárna nebyla znovu připojena do %1 h</translation>
+            <source>the printer was not connected again within %1 hours. Should printer %2 come back, switch it off and on: it gets no new page until then</source>
+            <translation>tiskárna nebyla znovu připojena do %1 h. Vrátí-li se tiskárna %2, vypněte ji a zapněte: do té doby nedostane novou stránku</translation>
         </message>
         <message>
             <source>the printer's counter could not be read</source>
@@ -38,6 +38,46 @@
         <message>
             <source>Switch it off and on: it may still hold a page that did not print, and gets no new page until then</source>
             <translation>Vypněte ji a zapněte: možná stále drží nevytištěnou stránku a do té doby nedostane novou stránku</translation>
+        </message>
+        <message>
+            <source>The print file %1 was on its way to printer %2, which is not connected: its page waits in that printer without its command to print, and is finished once the printer is back. Should the printer stay away for %3 hours, the file is printed anew</source>
+            <translation>Tiskový soubor %1 byl na cestě do tiskárny %2, která není připojena: jeho stránka čeká v této tiskárně bez příkazu k tisku a dokončí se, jakmile se tiskárna vrátí. Zůstane-li tiskárna pryč %3 h, soubor se vytiskne znovu</translation>
+        </message>
+        <message>
+            <source>Connect it again: a page on its way to it waits for it</source>
+            <translation>Připojte ji znovu: čeká na ni stránka na cestě k ní</translation>
+        </message>
+        <message>
+            <source>Printer %1 no longer holds the page it was blocked for and takes pages again. Its counter moved while it was blocked: it may have printed that page or prints of its own</source>
+            <translation>Tiskárna %1 už nedrží stránku, kvůli které byla blokována, a znovu přijímá stránky. Její počítadlo se během blokace pohnulo: možná vytiskla tu stránku nebo vlastní tisky</translation>
+        </message>
+        <message>
+            <source>Printer %1 holds a page that never got its command to print (the station may have stopped while sending it). Switch printer %1 off and on: it gets no new page until then</source>
+            <translation>Tiskárna %1 drží stránku, která nikdy nedostala příkaz k tisku (stanice se možná zastavila během odesílání). Vypněte a zapněte tiskárnu %1: do té doby nedostane novou stránku</translation>
+        </message>
+        <message>
+            <source>The command to print the file %1 did not reach printer %2 after %3 tries, and the printer still holds the page. Switch printer %2 off and on: the file is then printed once, and the printer gets no new page until then</source>
+            <translation>Příkaz k tisku souboru %1 nedorazil do tiskárny %2 ani po %3 pokusech a tiskárna stránku stále drží. Vypněte a zapněte tiskárnu %2: soubor se pak vytiskne jednou a tiskárna do té doby nedostane novou stránku</translation>
+        </message>
+        <message>
+            <source>The print file %1 waited %2 hours for printer %3 without its command to print and is printed anew. Should printer %3 come back, switch it off and on: it gets no new page until then</source>
+            <translation>Tiskový soubor %1 čekal %2 h na tiskárnu %3 bez příkazu k tisku a vytiskne se znovu. Vrátí-li se tiskárna %3, vypněte ji a zapněte: do té doby nedostane novou stránku</translation>
+        </message>
+        <message>
+            <source>The print file %1 did not print: printer %2 no longer holds its page and its counter did not move. It is printed again, once</source>
+            <translation>Tiskový soubor %1 se nevytiskl: tiskárna %2 už nedrží jeho stránku a její počítadlo se nepohnulo. Vytiskne se znovu, jednou</translation>
+        </message>
+        <message>
+            <source>Printer %1 is back and its counter shows that the print file %2 printed: it is not printed again</source>
+            <translation>Tiskárna %1 je zpět a její počítadlo ukazuje, že se tiskový soubor %2 vytiskl: znovu se netiskne</translation>
+        </message>
+        <message>
+            <source>Print waiting: printer %1 may still hold a page that did not print and takes no page until it is switched off and on (format %2)</source>
+            <translation>Tisk čeká: tiskárna %1 možná drží nevytištěnou stránku a nepřijme stránku, dokud nebude vypnuta a zapnuta (formát %2)</translation>
+        </message>
+        <message>
+            <source>A page of the print file %1 may have printed, and its count could not be written (%2). That print is not made again; the file's other prints wait until the count can be written</source>
+            <translation>Stránka tiskového souboru %1 se možná vytiskla a její počet nešlo zapsat (%2). Tento tisk se neopakuje; ostatní tisky souboru čekají, dokud nepůjde počet zapsat</translation>
         </message>
     </context>
     <context>

@@ -20,8 +20,8 @@
             <translation>sein Druckbefehl erreichte den Drucker nach %1 Versuchen nicht, und der Drucker hält die Seite vielleicht noch. Schalten Sie den Drucker %2 aus und wieder ein: Solange er sie noch halten kann, bekommt er keine neue Seite</translation>
         </message>
         <message>
-            <source>the printer was not connected again within %1 hours</source>
-            <translation>der Drucker wurde innerhalb von %1 Stunden nicht wieder angeschlossen</translation>
+            <source>the printer was not connected again within %1 hours. Should printer %2 come back, switch it off and on: it gets no new page until then</source>
+            <translation>der Drucker wurde innerhalb von %1 Stunden nicht wieder angeschlossen. Kommt der Drucker %2 zurück, schalten Sie ihn aus und wieder ein: Bis dahin bekommt er keine neue Seite</translation>
         </message>
         <message>
             <source>the printer's counter could not be read</source>
@@ -38,6 +38,46 @@
         <message>
             <source>Switch it off and on: it may still hold a page that did not print, and gets no new page until then</source>
             <translation>Aus- und wieder einschalten: Er hält vielleicht noch eine Seite, die nicht gedruckt wurde, und bekommt bis dahin keine neue Seite</translation>
+        </message>
+        <message>
+            <source>The print file %1 was on its way to printer %2, which is not connected: its page waits in that printer without its command to print, and is finished once the printer is back. Should the printer stay away for %3 hours, the file is printed anew</source>
+            <translation>Die Druckdatei %1 war auf dem Weg zum Drucker %2, der nicht angeschlossen ist: Ihre Seite wartet ohne Druckbefehl in diesem Drucker und wird fertig gedruckt, sobald der Drucker wieder da ist. Bleibt der Drucker %3 Stunden fort, wird die Datei neu gedruckt</translation>
+        </message>
+        <message>
+            <source>Connect it again: a page on its way to it waits for it</source>
+            <translation>Wieder anschließen: Eine Seite auf dem Weg zu ihm wartet auf ihn</translation>
+        </message>
+        <message>
+            <source>Printer %1 no longer holds the page it was blocked for and takes pages again. Its counter moved while it was blocked: it may have printed that page or prints of its own</source>
+            <translation>Drucker %1 hält die Seite, für die er gesperrt war, nicht mehr und nimmt wieder Seiten an. Sein Zähler hat sich während der Sperre bewegt: Er hat vielleicht diese Seite oder eigene Drucke gedruckt</translation>
+        </message>
+        <message>
+            <source>Printer %1 holds a page that never got its command to print (the station may have stopped while sending it). Switch printer %1 off and on: it gets no new page until then</source>
+            <translation>Drucker %1 hält eine Seite, die nie ihren Druckbefehl bekam (die Station hat vielleicht beim Senden angehalten). Schalten Sie den Drucker %1 aus und wieder ein: Bis dahin bekommt er keine neue Seite</translation>
+        </message>
+        <message>
+            <source>The command to print the file %1 did not reach printer %2 after %3 tries, and the printer still holds the page. Switch printer %2 off and on: the file is then printed once, and the printer gets no new page until then</source>
+            <translation>Der Druckbefehl für die Datei %1 erreichte den Drucker %2 nach %3 Versuchen nicht, und der Drucker hält die Seite noch. Schalten Sie den Drucker %2 aus und wieder ein: Dann wird die Datei einmal gedruckt; bis dahin bekommt der Drucker keine neue Seite</translation>
+        </message>
+        <message>
+            <source>The print file %1 waited %2 hours for printer %3 without its command to print and is printed anew. Should printer %3 come back, switch it off and on: it gets no new page until then</source>
+            <translation>Die Druckdatei %1 hat %2 Stunden ohne Druckbefehl auf den Drucker %3 gewartet und wird neu gedruckt. Kommt der Drucker %3 zurück, schalten Sie ihn aus und wieder ein: Bis dahin bekommt er keine neue Seite</translation>
+        </message>
+        <message>
+            <source>The print file %1 did not print: printer %2 no longer holds its page and its counter did not move. It is printed again, once</source>
+            <translation>Die Druckdatei %1 wurde nicht gedruckt: Drucker %2 hält ihre Seite nicht mehr, und sein Zähler hat sich nicht bewegt. Sie wird noch einmal gedruckt, einmal</translation>
+        </message>
+        <message>
+            <source>Printer %1 is back and its counter shows that the print file %2 printed: it is not printed again</source>
+            <translation>Drucker %1 ist wieder da, und sein Zähler zeigt, dass die Druckdatei %2 gedruckt wurde: Sie wird nicht noch einmal gedruckt</translation>
+        </message>
+        <message>
+            <source>Print waiting: printer %1 may still hold a page that did not print and takes no page until it is switched off and on (format %2)</source>
+            <translation>Druck wartet: Drucker %1 hält vielleicht noch eine nicht gedruckte Seite und nimmt keine Seite an, bis er aus- und wieder eingeschaltet wird (Format %2)</translation>
+        </message>
+        <message>
+            <source>A page of the print file %1 may have printed, and its count could not be written (%2). That print is not made again; the file's other prints wait until the count can be written</source>
+            <translation>Eine Seite der Druckdatei %1 wurde vielleicht gedruckt, und ihre Zählung konnte nicht geschrieben werden (%2). Dieser Druck wird nicht wiederholt; die übrigen Drucke der Datei warten, bis die Zählung geschrieben werden kann</translation>
         </message>
     </context>
     <context>

@@ -20,8 +20,8 @@
             <translation>su orden de impresión no llegó a la impresora tras %1 intentos, y puede que la impresora aún tenga la página. Apague y encienda la impresora %2: no recibe ninguna página nueva mientras pueda tenerla</translation>
         </message>
         <message>
-            <source>the printer was not connected again within %1 hours</source>
-            <translation>la impresora no se volvió a conectar en %1 horas</translation>
+            <source>the printer was not connected again within %1 hours. Should printer %2 come back, switch it off and on: it gets no new page until then</source>
+            <translation>la impresora no se volvió a conectar en %1 horas. Si la impresora %2 vuelve, apáguela y enciéndala: hasta entonces no recibe ninguna página nueva</translation>
         </message>
         <message>
             <source>the printer's counter could not be read</source>
@@ -38,6 +38,46 @@
         <message>
             <source>Switch it off and on: it may still hold a page that did not print, and gets no new page until then</source>
             <translation>Apáguela y enciéndala: puede que aún tenga una página que no se imprimió, y hasta entonces no recibe páginas nuevas</translation>
+        </message>
+        <message>
+            <source>The print file %1 was on its way to printer %2, which is not connected: its page waits in that printer without its command to print, and is finished once the printer is back. Should the printer stay away for %3 hours, the file is printed anew</source>
+            <translation>El archivo de impresión %1 iba hacia la impresora %2, que no está conectada: su página espera en esa impresora sin su orden de imprimir y se termina en cuanto la impresora vuelva. Si la impresora sigue ausente %3 horas, el archivo se imprime de nuevo</translation>
+        </message>
+        <message>
+            <source>Connect it again: a page on its way to it waits for it</source>
+            <translation>Vuelva a conectarla: una página en camino hacia ella la espera</translation>
+        </message>
+        <message>
+            <source>Printer %1 no longer holds the page it was blocked for and takes pages again. Its counter moved while it was blocked: it may have printed that page or prints of its own</source>
+            <translation>La impresora %1 ya no retiene la página por la que estaba bloqueada y vuelve a aceptar páginas. Su contador se movió durante el bloqueo: quizá imprimió esa página o impresiones propias</translation>
+        </message>
+        <message>
+            <source>Printer %1 holds a page that never got its command to print (the station may have stopped while sending it). Switch printer %1 off and on: it gets no new page until then</source>
+            <translation>La impresora %1 retiene una página que nunca recibió su orden de imprimir (quizá la estación se detuvo al enviarla). Apague y encienda la impresora %1: hasta entonces no recibe ninguna página nueva</translation>
+        </message>
+        <message>
+            <source>The command to print the file %1 did not reach printer %2 after %3 tries, and the printer still holds the page. Switch printer %2 off and on: the file is then printed once, and the printer gets no new page until then</source>
+            <translation>La orden de imprimir el archivo %1 no llegó a la impresora %2 tras %3 intentos, y la impresora aún retiene la página. Apague y encienda la impresora %2: entonces el archivo se imprime una vez, y la impresora no recibe ninguna página nueva hasta entonces</translation>
+        </message>
+        <message>
+            <source>The print file %1 waited %2 hours for printer %3 without its command to print and is printed anew. Should printer %3 come back, switch it off and on: it gets no new page until then</source>
+            <translation>El archivo de impresión %1 esperó %2 horas a la impresora %3 sin su orden de imprimir y se imprime de nuevo. Si la impresora %3 vuelve, apáguela y enciéndala: hasta entonces no recibe ninguna página nueva</translation>
+        </message>
+        <message>
+            <source>The print file %1 did not print: printer %2 no longer holds its page and its counter did not move. It is printed again, once</source>
+            <translation>El archivo de impresión %1 no se imprimió: la impresora %2 ya no retiene su página y su contador no se movió. Se imprime de nuevo, una vez</translation>
+        </message>
+        <message>
+            <source>Printer %1 is back and its counter shows that the print file %2 printed: it is not printed again</source>
+            <translation>La impresora %1 ha vuelto y su contador muestra que el archivo de impresión %2 se imprimió: no se imprime de nuevo</translation>
+        </message>
+        <message>
+            <source>Print waiting: printer %1 may still hold a page that did not print and takes no page until it is switched off and on (format %2)</source>
+            <translation>Impresión en espera: la impresora %1 quizá retiene una página no impresa y no acepta páginas hasta que se apague y se encienda (formato %2)</translation>
+        </message>
+        <message>
+            <source>A page of the print file %1 may have printed, and its count could not be written (%2). That print is not made again; the file's other prints wait until the count can be written</source>
+            <translation>Una página del archivo de impresión %1 quizá se imprimió, y su recuento no se pudo escribir (%2). Esa impresión no se repite; las demás impresiones del archivo esperan hasta que se pueda escribir el recuento</translation>
         </message>
     </context>
     <context>

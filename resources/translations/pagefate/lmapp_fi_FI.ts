@@ -20,8 +20,8 @@
             <translation>sen tulostuskomento ei tavoittanut tulostinta %1 yrityksen jälkeen, ja tulostimessa voi yhä olla sivu. Sammuta tulostin %2 ja käynnistä se uudelleen: se ei saa uutta sivua niin kauan kuin sivu voi olla siinä</translation>
         </message>
         <message>
-            <source>the printer was not connected again within %1 hours</source>
-            <translation>tulostinta ei kytketty uudelleen %1 tunnin kuluessa</translation>
+            <source>the printer was not connected again within %1 hours. Should printer %2 come back, switch it off and on: it gets no new page until then</source>
+            <translation>tulostinta ei kytketty uudelleen %1 tunnin kuluessa. Jos tulostin %2 palaa, sammuta ja käynnistä se: se ei saa uutta sivua ennen sitä</translation>
         </message>
         <message>
             <source>the printer's counter could not be read</source>
@@ -38,6 +38,46 @@
         <message>
             <source>Switch it off and on: it may still hold a page that did not print, and gets no new page until then</source>
             <translation>Sammuta ja käynnistä se: siinä voi yhä olla tulostumaton sivu, eikä se saa uutta sivua ennen sitä</translation>
+        </message>
+        <message>
+            <source>The print file %1 was on its way to printer %2, which is not connected: its page waits in that printer without its command to print, and is finished once the printer is back. Should the printer stay away for %3 hours, the file is printed anew</source>
+            <translation>Tulostustiedosto %1 oli matkalla tulostimeen %2, joka ei ole kytkettynä: sen sivu odottaa tulostimessa ilman tulostuskomentoa ja viimeistellään, kun tulostin palaa. Jos tulostin on poissa %3 tuntia, tiedosto tulostetaan uudelleen</translation>
+        </message>
+        <message>
+            <source>Connect it again: a page on its way to it waits for it</source>
+            <translation>Kytke se uudelleen: sille matkalla oleva sivu odottaa sitä</translation>
+        </message>
+        <message>
+            <source>Printer %1 no longer holds the page it was blocked for and takes pages again. Its counter moved while it was blocked: it may have printed that page or prints of its own</source>
+            <translation>Tulostin %1 ei enää pidä sivua, jonka takia se oli estetty, ja ottaa taas sivuja. Sen laskuri liikkui eston aikana: se on ehkä tulostanut sen sivun tai omia tulosteitaan</translation>
+        </message>
+        <message>
+            <source>Printer %1 holds a page that never got its command to print (the station may have stopped while sending it). Switch printer %1 off and on: it gets no new page until then</source>
+            <translation>Tulostin %1 pitää sivua, joka ei koskaan saanut tulostuskomentoaan (asema on ehkä pysähtynyt lähetyksen aikana). Sammuta ja käynnistä tulostin %1: se ei saa uutta sivua ennen sitä</translation>
+        </message>
+        <message>
+            <source>The command to print the file %1 did not reach printer %2 after %3 tries, and the printer still holds the page. Switch printer %2 off and on: the file is then printed once, and the printer gets no new page until then</source>
+            <translation>Tiedoston %1 tulostuskomento ei saavuttanut tulostinta %2 %3 yrityksen jälkeen, ja tulostin pitää yhä sivua. Sammuta ja käynnistä tulostin %2: tiedosto tulostetaan silloin kerran, eikä tulostin saa uutta sivua ennen sitä</translation>
+        </message>
+        <message>
+            <source>The print file %1 waited %2 hours for printer %3 without its command to print and is printed anew. Should printer %3 come back, switch it off and on: it gets no new page until then</source>
+            <translation>Tulostustiedosto %1 odotti %2 tuntia tulostinta %3 ilman tulostuskomentoa ja tulostetaan uudelleen. Jos tulostin %3 palaa, sammuta ja käynnistä se: se ei saa uutta sivua ennen sitä</translation>
+        </message>
+        <message>
+            <source>The print file %1 did not print: printer %2 no longer holds its page and its counter did not move. It is printed again, once</source>
+            <translation>Tulostustiedostoa %1 ei tulostettu: tulostin %2 ei enää pidä sen sivua, eikä sen laskuri liikkunut. Se tulostetaan uudelleen, kerran</translation>
+        </message>
+        <message>
+            <source>Printer %1 is back and its counter shows that the print file %2 printed: it is not printed again</source>
+            <translation>Tulostin %1 on taas yhteydessä, ja sen laskuri näyttää, että tulostustiedosto %2 tulostui: sitä ei tulosteta uudelleen</translation>
+        </message>
+        <message>
+            <source>Print waiting: printer %1 may still hold a page that did not print and takes no page until it is switched off and on (format %2)</source>
+            <translation>Tuloste odottaa: tulostin %1 pitää ehkä yhä tulostumatonta sivua eikä ota sivua, ennen kuin se sammutetaan ja käynnistetään (muoto %2)</translation>
+        </message>
+        <message>
+            <source>A page of the print file %1 may have printed, and its count could not be written (%2). That print is not made again; the file's other prints wait until the count can be written</source>
+            <translation>Tulostustiedoston %1 sivu on ehkä tulostunut, eikä sen määrää voitu kirjoittaa (%2). Tulostetta ei tehdä uudelleen; tiedoston muut tulosteet odottavat, kunnes määrä voidaan kirjoittaa</translation>
         </message>
     </context>
     <context>

@@ -20,8 +20,8 @@
             <translation>sa commande d'impression n'a pas atteint l'imprimante après %1 essais, et l'imprimante contient peut-être encore la page. Éteignez puis rallumez l'imprimante %2 : elle ne reçoit aucune nouvelle page tant qu'elle peut encore la contenir</translation>
         </message>
         <message>
-            <source>the printer was not connected again within %1 hours</source>
-            <translation>l'imprimante n'a pas été reconnectée dans les %1 heures</translation>
+            <source>the printer was not connected again within %1 hours. Should printer %2 come back, switch it off and on: it gets no new page until then</source>
+            <translation>l'imprimante n'a pas été reconnectée dans les %1 heures. Si l'imprimante %2 revient, éteignez-la et rallumez-la : elle ne reçoit aucune nouvelle page d'ici là</translation>
         </message>
         <message>
             <source>the printer's counter could not be read</source>
@@ -38,6 +38,46 @@
         <message>
             <source>Switch it off and on: it may still hold a page that did not print, and gets no new page until then</source>
             <translation>Éteignez-la puis rallumez-la : elle contient peut-être encore une page non imprimée et ne reçoit aucune nouvelle page d'ici là</translation>
+        </message>
+        <message>
+            <source>The print file %1 was on its way to printer %2, which is not connected: its page waits in that printer without its command to print, and is finished once the printer is back. Should the printer stay away for %3 hours, the file is printed anew</source>
+            <translation>Le fichier d'impression %1 était en route vers l'imprimante %2, qui n'est pas connectée : sa page attend dans cette imprimante sans sa commande d'impression et sera terminée dès le retour de l'imprimante. Si l'imprimante reste absente %3 heures, le fichier est imprimé de nouveau</translation>
+        </message>
+        <message>
+            <source>Connect it again: a page on its way to it waits for it</source>
+            <translation>Reconnectez-la : une page en route vers elle l'attend</translation>
+        </message>
+        <message>
+            <source>Printer %1 no longer holds the page it was blocked for and takes pages again. Its counter moved while it was blocked: it may have printed that page or prints of its own</source>
+            <translation>L'imprimante %1 ne garde plus la page pour laquelle elle était bloquée et reprend des pages. Son compteur a bougé pendant le blocage : elle a peut-être imprimé cette page ou des impressions à elle</translation>
+        </message>
+        <message>
+            <source>Printer %1 holds a page that never got its command to print (the station may have stopped while sending it). Switch printer %1 off and on: it gets no new page until then</source>
+            <translation>L'imprimante %1 garde une page qui n'a jamais reçu sa commande d'impression (la station s'est peut-être arrêtée pendant l'envoi). Éteignez et rallumez l'imprimante %1 : elle ne reçoit aucune nouvelle page d'ici là</translation>
+        </message>
+        <message>
+            <source>The command to print the file %1 did not reach printer %2 after %3 tries, and the printer still holds the page. Switch printer %2 off and on: the file is then printed once, and the printer gets no new page until then</source>
+            <translation>La commande d'impression du fichier %1 n'a pas atteint l'imprimante %2 après %3 essais, et l'imprimante garde encore la page. Éteignez et rallumez l'imprimante %2 : le fichier est alors imprimé une fois, et l'imprimante ne reçoit aucune nouvelle page d'ici là</translation>
+        </message>
+        <message>
+            <source>The print file %1 waited %2 hours for printer %3 without its command to print and is printed anew. Should printer %3 come back, switch it off and on: it gets no new page until then</source>
+            <translation>Le fichier d'impression %1 a attendu %2 heures l'imprimante %3 sans sa commande d'impression et est imprimé de nouveau. Si l'imprimante %3 revient, éteignez-la et rallumez-la : elle ne reçoit aucune nouvelle page d'ici là</translation>
+        </message>
+        <message>
+            <source>The print file %1 did not print: printer %2 no longer holds its page and its counter did not move. It is printed again, once</source>
+            <translation>Le fichier d'impression %1 n'a pas été imprimé : l'imprimante %2 ne garde plus sa page et son compteur n'a pas bougé. Il est imprimé de nouveau, une fois</translation>
+        </message>
+        <message>
+            <source>Printer %1 is back and its counter shows that the print file %2 printed: it is not printed again</source>
+            <translation>L'imprimante %1 est de retour et son compteur montre que le fichier d'impression %2 a été imprimé : il n'est pas imprimé de nouveau</translation>
+        </message>
+        <message>
+            <source>Print waiting: printer %1 may still hold a page that did not print and takes no page until it is switched off and on (format %2)</source>
+            <translation>Impression en attente : l'imprimante %1 garde peut-être une page non imprimée et ne prend aucune page tant qu'elle n'a pas été éteinte et rallumée (format %2)</translation>
+        </message>
+        <message>
+            <source>A page of the print file %1 may have printed, and its count could not be written (%2). That print is not made again; the file's other prints wait until the count can be written</source>
+            <translation>Une page du fichier d'impression %1 a peut-être été imprimée, et son décompte n'a pas pu être écrit (%2). Cette impression n'est pas refaite ; les autres impressions du fichier attendent que le décompte puisse être écrit</translation>
         </message>
     </context>
     <context>

@@ -20,8 +20,8 @@
             <translation>il suo comando di stampa non ha raggiunto la stampante dopo %1 tentativi, e la stampante potrebbe ancora contenere la pagina. Spegni e riaccendi la stampante %2: non riceve nuove pagine finché potrebbe ancora contenerla</translation>
         </message>
         <message>
-            <source>the printer was not connected again within %1 hours</source>
-            <translation>la stampante non è stata ricollegata entro %1 ore</translation>
+            <source>the printer was not connected again within %1 hours. Should printer %2 come back, switch it off and on: it gets no new page until then</source>
+            <translation>la stampante non è stata ricollegata entro %1 ore. Se la stampante %2 torna, spegnerla e riaccenderla: fino ad allora non riceve nuove pagine</translation>
         </message>
         <message>
             <source>the printer's counter could not be read</source>
@@ -38,6 +38,46 @@
         <message>
             <source>Switch it off and on: it may still hold a page that did not print, and gets no new page until then</source>
             <translation>Spegnila e riaccendila: potrebbe ancora contenere una pagina non stampata, e fino ad allora non riceve nuove pagine</translation>
+        </message>
+        <message>
+            <source>The print file %1 was on its way to printer %2, which is not connected: its page waits in that printer without its command to print, and is finished once the printer is back. Should the printer stay away for %3 hours, the file is printed anew</source>
+            <translation>Il file di stampa %1 era diretto alla stampante %2, che non è collegata: la sua pagina attende in quella stampante senza il comando di stampa e viene completata appena la stampante torna. Se la stampante resta assente per %3 ore, il file viene stampato di nuovo</translation>
+        </message>
+        <message>
+            <source>Connect it again: a page on its way to it waits for it</source>
+            <translation>Ricollegarla: una pagina diretta a essa la attende</translation>
+        </message>
+        <message>
+            <source>Printer %1 no longer holds the page it was blocked for and takes pages again. Its counter moved while it was blocked: it may have printed that page or prints of its own</source>
+            <translation>La stampante %1 non trattiene più la pagina per cui era bloccata e accetta di nuovo pagine. Il suo contatore si è mosso durante il blocco: può aver stampato quella pagina o stampe proprie</translation>
+        </message>
+        <message>
+            <source>Printer %1 holds a page that never got its command to print (the station may have stopped while sending it). Switch printer %1 off and on: it gets no new page until then</source>
+            <translation>La stampante %1 trattiene una pagina che non ha mai ricevuto il comando di stampa (la stazione può essersi fermata durante l'invio). Spegnere e riaccendere la stampante %1: fino ad allora non riceve nuove pagine</translation>
+        </message>
+        <message>
+            <source>The command to print the file %1 did not reach printer %2 after %3 tries, and the printer still holds the page. Switch printer %2 off and on: the file is then printed once, and the printer gets no new page until then</source>
+            <translation>Il comando di stampa del file %1 non ha raggiunto la stampante %2 dopo %3 tentativi, e la stampante trattiene ancora la pagina. Spegnere e riaccendere la stampante %2: il file viene allora stampato una volta, e la stampante non riceve nuove pagine fino ad allora</translation>
+        </message>
+        <message>
+            <source>The print file %1 waited %2 hours for printer %3 without its command to print and is printed anew. Should printer %3 come back, switch it off and on: it gets no new page until then</source>
+            <translation>Il file di stampa %1 ha atteso %2 ore la stampante %3 senza il comando di stampa e viene stampato di nuovo. Se la stampante %3 torna, spegnerla e riaccenderla: fino ad allora non riceve nuove pagine</translation>
+        </message>
+        <message>
+            <source>The print file %1 did not print: printer %2 no longer holds its page and its counter did not move. It is printed again, once</source>
+            <translation>Il file di stampa %1 non è stato stampato: la stampante %2 non trattiene più la sua pagina e il suo contatore non si è mosso. Viene stampato di nuovo, una volta</translation>
+        </message>
+        <message>
+            <source>Printer %1 is back and its counter shows that the print file %2 printed: it is not printed again</source>
+            <translation>La stampante %1 è tornata e il suo contatore mostra che il file di stampa %2 è stato stampato: non viene stampato di nuovo</translation>
+        </message>
+        <message>
+            <source>Print waiting: printer %1 may still hold a page that did not print and takes no page until it is switched off and on (format %2)</source>
+            <translation>Stampa in attesa: la stampante %1 può trattenere ancora una pagina non stampata e non accetta pagine finché non viene spenta e riaccesa (formato %2)</translation>
+        </message>
+        <message>
+            <source>A page of the print file %1 may have printed, and its count could not be written (%2). That print is not made again; the file's other prints wait until the count can be written</source>
+            <translation>Una pagina del file di stampa %1 può essere stata stampata, e il suo conteggio non si è potuto scrivere (%2). Quella stampa non viene ripetuta; le altre stampe del file attendono finché il conteggio non si può scrivere</translation>
         </message>
     </context>
     <context>

@@ -20,8 +20,8 @@
             <translation>jej polecenie drukowania nie dotarło do drukarki po %1 próbach, a drukarka może nadal trzymać stronę. Wyłącz i włącz drukarkę %2: nie dostanie nowej strony, dopóki może ją jeszcze trzymać</translation>
         </message>
         <message>
-            <source>the printer was not connected again within %1 hours</source>
-            <translation>drukarka nie została ponownie podłączona w ciągu %1 godz.</translation>
+            <source>the printer was not connected again within %1 hours. Should printer %2 come back, switch it off and on: it gets no new page until then</source>
+            <translation>drukarka nie została ponownie podłączona w ciągu %1 godz. Jeśli drukarka %2 wróci, wyłącz ją i włącz: do tego czasu nie dostanie nowej strony</translation>
         </message>
         <message>
             <source>the printer's counter could not be read</source>
@@ -38,6 +38,46 @@
         <message>
             <source>Switch it off and on: it may still hold a page that did not print, and gets no new page until then</source>
             <translation>Wyłącz ją i włącz: może nadal trzymać niewydrukowaną stronę i do tego czasu nie dostanie nowej strony</translation>
+        </message>
+        <message>
+            <source>The print file %1 was on its way to printer %2, which is not connected: its page waits in that printer without its command to print, and is finished once the printer is back. Should the printer stay away for %3 hours, the file is printed anew</source>
+            <translation>Plik wydruku %1 był w drodze do drukarki %2, która nie jest podłączona: jego strona czeka w tej drukarce bez polecenia druku i zostanie dokończona, gdy drukarka wróci. Jeśli drukarki nie będzie przez %3 godz., plik zostanie wydrukowany od nowa</translation>
+        </message>
+        <message>
+            <source>Connect it again: a page on its way to it waits for it</source>
+            <translation>Podłącz ją ponownie: czeka na nią strona w drodze do niej</translation>
+        </message>
+        <message>
+            <source>Printer %1 no longer holds the page it was blocked for and takes pages again. Its counter moved while it was blocked: it may have printed that page or prints of its own</source>
+            <translation>Drukarka %1 nie trzyma już strony, z powodu której była zablokowana, i znów przyjmuje strony. Jej licznik zmienił się podczas blokady: mogła wydrukować tę stronę lub własne wydruki</translation>
+        </message>
+        <message>
+            <source>Printer %1 holds a page that never got its command to print (the station may have stopped while sending it). Switch printer %1 off and on: it gets no new page until then</source>
+            <translation>Drukarka %1 trzyma stronę, która nigdy nie dostała polecenia druku (stacja mogła zatrzymać się podczas wysyłania). Wyłącz i włącz drukarkę %1: do tego czasu nie dostanie nowej strony</translation>
+        </message>
+        <message>
+            <source>The command to print the file %1 did not reach printer %2 after %3 tries, and the printer still holds the page. Switch printer %2 off and on: the file is then printed once, and the printer gets no new page until then</source>
+            <translation>Polecenie druku pliku %1 nie dotarło do drukarki %2 po %3 próbach, a drukarka nadal trzyma stronę. Wyłącz i włącz drukarkę %2: plik zostanie wtedy wydrukowany raz, a do tego czasu drukarka nie dostanie nowej strony</translation>
+        </message>
+        <message>
+            <source>The print file %1 waited %2 hours for printer %3 without its command to print and is printed anew. Should printer %3 come back, switch it off and on: it gets no new page until then</source>
+            <translation>Plik wydruku %1 czekał %2 godz. na drukarkę %3 bez polecenia druku i zostanie wydrukowany od nowa. Jeśli drukarka %3 wróci, wyłącz ją i włącz: do tego czasu nie dostanie nowej strony</translation>
+        </message>
+        <message>
+            <source>The print file %1 did not print: printer %2 no longer holds its page and its counter did not move. It is printed again, once</source>
+            <translation>Plik wydruku %1 nie został wydrukowany: drukarka %2 nie trzyma już jego strony, a jej licznik się nie zmienił. Zostanie wydrukowany ponownie, raz</translation>
+        </message>
+        <message>
+            <source>Printer %1 is back and its counter shows that the print file %2 printed: it is not printed again</source>
+            <translation>Drukarka %1 wróciła, a jej licznik pokazuje, że plik wydruku %2 został wydrukowany: nie zostanie wydrukowany ponownie</translation>
+        </message>
+        <message>
+            <source>Print waiting: printer %1 may still hold a page that did not print and takes no page until it is switched off and on (format %2)</source>
+            <translation>Wydruk czeka: drukarka %1 może nadal trzymać niewydrukowaną stronę i nie przyjmie strony, dopóki nie zostanie wyłączona i włączona (format %2)</translation>
+        </message>
+        <message>
+            <source>A page of the print file %1 may have printed, and its count could not be written (%2). That print is not made again; the file's other prints wait until the count can be written</source>
+            <translation>Strona pliku wydruku %1 mogła zostać wydrukowana, a jej licznik nie mógł zostać zapisany (%2). Ten wydruk nie zostanie powtórzony; pozostałe wydruki pliku czekają, aż licznik będzie można zapisać</translation>
         </message>
     </context>
     <context>

@@ -20,8 +20,8 @@
             <translation>o seu comando de impressão não chegou à impressora após %1 tentativas, e a impressora pode ainda ter a página. Desligue e volte a ligar a impressora %2: não recebe nenhuma página nova enquanto a puder ter</translation>
         </message>
         <message>
-            <source>the printer was not connected again within %1 hours</source>
-            <translation>a impressora não voltou a ser ligada em %1 horas</translation>
+            <source>the printer was not connected again within %1 hours. Should printer %2 come back, switch it off and on: it gets no new page until then</source>
+            <translation>a impressora não voltou a ser ligada em %1 horas. Se a impressora %2 voltar, desligue-a e volte a ligá-la: até lá não recebe nenhuma página nova</translation>
         </message>
         <message>
             <source>the printer's counter could not be read</source>
@@ -38,6 +38,46 @@
         <message>
             <source>Switch it off and on: it may still hold a page that did not print, and gets no new page until then</source>
             <translation>Desligue-a e volte a ligá-la: pode ainda ter uma página que não foi impressa, e até lá não recebe páginas novas</translation>
+        </message>
+        <message>
+            <source>The print file %1 was on its way to printer %2, which is not connected: its page waits in that printer without its command to print, and is finished once the printer is back. Should the printer stay away for %3 hours, the file is printed anew</source>
+            <translation>O ficheiro de impressão %1 ia a caminho da impressora %2, que não está ligada: a sua página espera nessa impressora sem a ordem de imprimir e é concluída quando a impressora voltar. Se a impressora ficar ausente %3 horas, o ficheiro é impresso de novo</translation>
+        </message>
+        <message>
+            <source>Connect it again: a page on its way to it waits for it</source>
+            <translation>Volte a ligá-la: uma página a caminho dela espera por ela</translation>
+        </message>
+        <message>
+            <source>Printer %1 no longer holds the page it was blocked for and takes pages again. Its counter moved while it was blocked: it may have printed that page or prints of its own</source>
+            <translation>A impressora %1 já não retém a página pela qual estava bloqueada e volta a aceitar páginas. O seu contador mudou durante o bloqueio: pode ter impresso essa página ou impressões próprias</translation>
+        </message>
+        <message>
+            <source>Printer %1 holds a page that never got its command to print (the station may have stopped while sending it). Switch printer %1 off and on: it gets no new page until then</source>
+            <translation>A impressora %1 retém uma página que nunca recebeu a ordem de imprimir (a estação pode ter parado durante o envio). Desligue e volte a ligar a impressora %1: até lá não recebe nenhuma página nova</translation>
+        </message>
+        <message>
+            <source>The command to print the file %1 did not reach printer %2 after %3 tries, and the printer still holds the page. Switch printer %2 off and on: the file is then printed once, and the printer gets no new page until then</source>
+            <translation>A ordem de imprimir o ficheiro %1 não chegou à impressora %2 após %3 tentativas, e a impressora ainda retém a página. Desligue e volte a ligar a impressora %2: o ficheiro é então impresso uma vez, e a impressora não recebe nenhuma página nova até lá</translation>
+        </message>
+        <message>
+            <source>The print file %1 waited %2 hours for printer %3 without its command to print and is printed anew. Should printer %3 come back, switch it off and on: it gets no new page until then</source>
+            <translation>O ficheiro de impressão %1 esperou %2 horas pela impressora %3 sem a ordem de imprimir e é impresso de novo. Se a impressora %3 voltar, desligue-a e volte a ligá-la: até lá não recebe nenhuma página nova</translation>
+        </message>
+        <message>
+            <source>The print file %1 did not print: printer %2 no longer holds its page and its counter did not move. It is printed again, once</source>
+            <translation>O ficheiro de impressão %1 não foi impresso: a impressora %2 já não retém a sua página e o seu contador não mudou. É impresso de novo, uma vez</translation>
+        </message>
+        <message>
+            <source>Printer %1 is back and its counter shows that the print file %2 printed: it is not printed again</source>
+            <translation>A impressora %1 voltou e o seu contador mostra que o ficheiro de impressão %2 foi impresso: não é impresso de novo</translation>
+        </message>
+        <message>
+            <source>Print waiting: printer %1 may still hold a page that did not print and takes no page until it is switched off and on (format %2)</source>
+            <translation>Impressão em espera: a impressora %1 pode ainda reter uma página não impressa e não aceita páginas até ser desligada e ligada de novo (formato %2)</translation>
+        </message>
+        <message>
+            <source>A page of the print file %1 may have printed, and its count could not be written (%2). That print is not made again; the file's other prints wait until the count can be written</source>
+            <translation>Uma página do ficheiro de impressão %1 pode ter sido impressa, e a sua contagem não pôde ser escrita (%2). Essa impressão não é repetida; as restantes impressões do ficheiro esperam até a contagem poder ser escrita</translation>
         </message>
     </context>
     <context>

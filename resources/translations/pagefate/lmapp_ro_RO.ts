@@ -20,8 +20,8 @@
             <translation>comanda sa de imprimare nu a ajuns la imprimantă după %1 încercări, iar imprimanta poate încă să țină pagina. Opriți și porniți imprimanta %2: nu primește nicio pagină nouă cât timp o poate ține</translation>
         </message>
         <message>
-            <source>the printer was not connected again within %1 hours</source>
-            <translation>imprimanta nu a fost reconectată în %1 ore</translation>
+            <source>the printer was not connected again within %1 hours. Should printer %2 come back, switch it off and on: it gets no new page until then</source>
+            <translation>imprimanta nu a fost reconectată în %1 ore. Dacă imprimanta %2 revine, opriți-o și porniți-o: până atunci nu primește nicio pagină nouă</translation>
         </message>
         <message>
             <source>the printer's counter could not be read</source>
@@ -38,6 +38,46 @@
         <message>
             <source>Switch it off and on: it may still hold a page that did not print, and gets no new page until then</source>
             <translation>Opriți-o și porniți-o: poate încă ține o pagină neimprimată și până atunci nu primește pagini noi</translation>
+        </message>
+        <message>
+            <source>The print file %1 was on its way to printer %2, which is not connected: its page waits in that printer without its command to print, and is finished once the printer is back. Should the printer stay away for %3 hours, the file is printed anew</source>
+            <translation>Fișierul de imprimare %1 era în drum spre imprimanta %2, care nu este conectată: pagina sa așteaptă în acea imprimantă fără comanda de imprimare și este terminată când imprimanta revine. Dacă imprimanta lipsește %3 ore, fișierul este imprimat din nou</translation>
+        </message>
+        <message>
+            <source>Connect it again: a page on its way to it waits for it</source>
+            <translation>Conectați-o din nou: o pagină în drum spre ea o așteaptă</translation>
+        </message>
+        <message>
+            <source>Printer %1 no longer holds the page it was blocked for and takes pages again. Its counter moved while it was blocked: it may have printed that page or prints of its own</source>
+            <translation>Imprimanta %1 nu mai reține pagina pentru care era blocată și primește din nou pagini. Contorul ei s-a mișcat cât a fost blocată: poate a imprimat acea pagină sau imprimări proprii</translation>
+        </message>
+        <message>
+            <source>Printer %1 holds a page that never got its command to print (the station may have stopped while sending it). Switch printer %1 off and on: it gets no new page until then</source>
+            <translation>Imprimanta %1 reține o pagină care nu a primit niciodată comanda de imprimare (stația s-a oprit poate în timpul trimiterii). Opriți și porniți imprimanta %1: până atunci nu primește nicio pagină nouă</translation>
+        </message>
+        <message>
+            <source>The command to print the file %1 did not reach printer %2 after %3 tries, and the printer still holds the page. Switch printer %2 off and on: the file is then printed once, and the printer gets no new page until then</source>
+            <translation>Comanda de imprimare a fișierului %1 nu a ajuns la imprimanta %2 după %3 încercări, iar imprimanta reține încă pagina. Opriți și porniți imprimanta %2: fișierul este atunci imprimat o dată, iar imprimanta nu primește nicio pagină nouă până atunci</translation>
+        </message>
+        <message>
+            <source>The print file %1 waited %2 hours for printer %3 without its command to print and is printed anew. Should printer %3 come back, switch it off and on: it gets no new page until then</source>
+            <translation>Fișierul de imprimare %1 a așteptat %2 ore imprimanta %3 fără comanda de imprimare și este imprimat din nou. Dacă imprimanta %3 revine, opriți-o și porniți-o: până atunci nu primește nicio pagină nouă</translation>
+        </message>
+        <message>
+            <source>The print file %1 did not print: printer %2 no longer holds its page and its counter did not move. It is printed again, once</source>
+            <translation>Fișierul de imprimare %1 nu a fost imprimat: imprimanta %2 nu mai reține pagina lui, iar contorul ei nu s-a mișcat. Este imprimat din nou, o dată</translation>
+        </message>
+        <message>
+            <source>Printer %1 is back and its counter shows that the print file %2 printed: it is not printed again</source>
+            <translation>Imprimanta %1 a revenit și contorul ei arată că fișierul de imprimare %2 a fost imprimat: nu este imprimat din nou</translation>
+        </message>
+        <message>
+            <source>Print waiting: printer %1 may still hold a page that did not print and takes no page until it is switched off and on (format %2)</source>
+            <translation>Imprimare în așteptare: imprimanta %1 poate reține încă o pagină neimprimată și nu primește pagini până nu este oprită și pornită (format %2)</translation>
+        </message>
+        <message>
+            <source>A page of the print file %1 may have printed, and its count could not be written (%2). That print is not made again; the file's other prints wait until the count can be written</source>
+            <translation>O pagină a fișierului de imprimare %1 poate a fost imprimată, iar numărarea ei nu a putut fi scrisă (%2). Acea imprimare nu se repetă; celelalte imprimări ale fișierului așteaptă până când numărarea poate fi scrisă</translation>
         </message>
     </context>
     <context>

@@ -20,8 +20,8 @@
             <translation>его команда печати не дошла до принтера после %1 попыток, и принтер, возможно, ещё держит страницу. Выключите и включите принтер %2: пока он может её держать, он не получает новых страниц</translation>
         </message>
         <message>
-            <source>the printer was not connected again within %1 hours</source>
-            <translation>принтер не был снова подключён в течение %1 ч</translation>
+            <source>the printer was not connected again within %1 hours. Should printer %2 come back, switch it off and on: it gets no new page until then</source>
+            <translation>принтер не был снова подключён в течение %1 ч. Если принтер %2 вернётся, выключите и включите его: до этого он не получит новых страниц</translation>
         </message>
         <message>
             <source>the printer's counter could not be read</source>
@@ -38,6 +38,46 @@
         <message>
             <source>Switch it off and on: it may still hold a page that did not print, and gets no new page until then</source>
             <translation>Выключите и включите его: он, возможно, ещё держит ненапечатанную страницу и до тех пор не получает новых страниц</translation>
+        </message>
+        <message>
+            <source>The print file %1 was on its way to printer %2, which is not connected: its page waits in that printer without its command to print, and is finished once the printer is back. Should the printer stay away for %3 hours, the file is printed anew</source>
+            <translation>Файл печати %1 был на пути к принтеру %2, который не подключён: его страница ждёт в этом принтере без команды печати и будет допечатана, когда принтер вернётся. Если принтер будет отсутствовать %3 ч, файл будет напечатан заново</translation>
+        </message>
+        <message>
+            <source>Connect it again: a page on its way to it waits for it</source>
+            <translation>Подключите его снова: его ждёт страница, отправленная на него</translation>
+        </message>
+        <message>
+            <source>Printer %1 no longer holds the page it was blocked for and takes pages again. Its counter moved while it was blocked: it may have printed that page or prints of its own</source>
+            <translation>Принтер %1 больше не держит страницу, из-за которой был заблокирован, и снова принимает страницы. Его счётчик изменился во время блокировки: возможно, он напечатал эту страницу или собственные отпечатки</translation>
+        </message>
+        <message>
+            <source>Printer %1 holds a page that never got its command to print (the station may have stopped while sending it). Switch printer %1 off and on: it gets no new page until then</source>
+            <translation>Принтер %1 держит страницу, которая так и не получила команду печати (станция, возможно, остановилась во время отправки). Выключите и включите принтер %1: до этого он не получит новых страниц</translation>
+        </message>
+        <message>
+            <source>The command to print the file %1 did not reach printer %2 after %3 tries, and the printer still holds the page. Switch printer %2 off and on: the file is then printed once, and the printer gets no new page until then</source>
+            <translation>Команда печати файла %1 не дошла до принтера %2 после %3 попыток, и принтер всё ещё держит страницу. Выключите и включите принтер %2: тогда файл будет напечатан один раз, а до этого принтер не получит новых страниц</translation>
+        </message>
+        <message>
+            <source>The print file %1 waited %2 hours for printer %3 without its command to print and is printed anew. Should printer %3 come back, switch it off and on: it gets no new page until then</source>
+            <translation>Файл печати %1 ждал принтер %3 %2 ч без команды печати и будет напечатан заново. Если принтер %3 вернётся, выключите и включите его: до этого он не получит новых страниц</translation>
+        </message>
+        <message>
+            <source>The print file %1 did not print: printer %2 no longer holds its page and its counter did not move. It is printed again, once</source>
+            <translation>Файл печати %1 не напечатан: принтер %2 больше не держит его страницу, и его счётчик не изменился. Он будет напечатан снова, один раз</translation>
+        </message>
+        <message>
+            <source>Printer %1 is back and its counter shows that the print file %2 printed: it is not printed again</source>
+            <translation>Принтер %1 снова подключён, и его счётчик показывает, что файл печати %2 напечатан: повторно он не печатается</translation>
+        </message>
+        <message>
+            <source>Print waiting: printer %1 may still hold a page that did not print and takes no page until it is switched off and on (format %2)</source>
+            <translation>Печать ожидает: принтер %1, возможно, держит ненапечатанную страницу и не примет страниц, пока его не выключат и не включат (формат %2)</translation>
+        </message>
+        <message>
+            <source>A page of the print file %1 may have printed, and its count could not be written (%2). That print is not made again; the file's other prints wait until the count can be written</source>
+            <translation>Страница файла печати %1, возможно, напечатана, и её счёт не удалось записать (%2). Эта печать не повторяется; остальные отпечатки файла ждут, пока счёт можно будет записать</translation>
         </message>
     </context>
     <context>

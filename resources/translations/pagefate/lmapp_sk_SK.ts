@@ -20,8 +20,8 @@
             <translation>jeho tlačový príkaz sa k tlačiarni nedostal ani po %1 pokusoch a tlačiareň možno stránku stále drží. Vypnite a zapnite tlačiareň %2: kým ju môže držať, nedostane žiadnu novú stránku</translation>
         </message>
         <message>
-            <source>the printer was not connected again within %1 hours</source>
-            <translation>tlačiareň nebola znova pripojená do %1 h</translation>
+            <source>the printer was not connected again within %1 hours. Should printer %2 come back, switch it off and on: it gets no new page until then</source>
+            <translation>tlačiareň nebola znova pripojená do %1 h. Ak sa tlačiareň %2 vráti, vypnite ju a zapnite: dovtedy nedostane novú stranu</translation>
         </message>
         <message>
             <source>the printer's counter could not be read</source>
@@ -38,6 +38,46 @@
         <message>
             <source>Switch it off and on: it may still hold a page that did not print, and gets no new page until then</source>
             <translation>Vypnite ju a zapnite: možno stále drží nevytlačenú stránku a dovtedy nedostane novú stránku</translation>
+        </message>
+        <message>
+            <source>The print file %1 was on its way to printer %2, which is not connected: its page waits in that printer without its command to print, and is finished once the printer is back. Should the printer stay away for %3 hours, the file is printed anew</source>
+            <translation>Tlačový súbor %1 bol na ceste do tlačiarne %2, ktorá nie je pripojená: jeho strana čaká v tejto tlačiarni bez príkazu na tlač a dokončí sa, keď sa tlačiareň vráti. Ak tlačiareň zostane preč %3 h, súbor sa vytlačí znova</translation>
+        </message>
+        <message>
+            <source>Connect it again: a page on its way to it waits for it</source>
+            <translation>Pripojte ju znova: čaká na ňu strana na ceste k nej</translation>
+        </message>
+        <message>
+            <source>Printer %1 no longer holds the page it was blocked for and takes pages again. Its counter moved while it was blocked: it may have printed that page or prints of its own</source>
+            <translation>Tlačiareň %1 už nedrží stranu, pre ktorú bola blokovaná, a znova prijíma strany. Jej počítadlo sa počas blokovania pohlo: možno vytlačila tú stranu alebo vlastné tlače</translation>
+        </message>
+        <message>
+            <source>Printer %1 holds a page that never got its command to print (the station may have stopped while sending it). Switch printer %1 off and on: it gets no new page until then</source>
+            <translation>Tlačiareň %1 drží stranu, ktorá nikdy nedostala príkaz na tlač (stanica sa možno zastavila počas odosielania). Vypnite a zapnite tlačiareň %1: dovtedy nedostane novú stranu</translation>
+        </message>
+        <message>
+            <source>The command to print the file %1 did not reach printer %2 after %3 tries, and the printer still holds the page. Switch printer %2 off and on: the file is then printed once, and the printer gets no new page until then</source>
+            <translation>Príkaz na tlač súboru %1 nedorazil do tlačiarne %2 ani po %3 pokusoch a tlačiareň stranu stále drží. Vypnite a zapnite tlačiareň %2: súbor sa potom vytlačí raz a tlačiareň dovtedy nedostane novú stranu</translation>
+        </message>
+        <message>
+            <source>The print file %1 waited %2 hours for printer %3 without its command to print and is printed anew. Should printer %3 come back, switch it off and on: it gets no new page until then</source>
+            <translation>Tlačový súbor %1 čakal %2 h na tlačiareň %3 bez príkazu na tlač a vytlačí sa znova. Ak sa tlačiareň %3 vráti, vypnite ju a zapnite: dovtedy nedostane novú stranu</translation>
+        </message>
+        <message>
+            <source>The print file %1 did not print: printer %2 no longer holds its page and its counter did not move. It is printed again, once</source>
+            <translation>Tlačový súbor %1 sa nevytlačil: tlačiareň %2 už nedrží jeho stranu a jej počítadlo sa nepohlo. Vytlačí sa znova, raz</translation>
+        </message>
+        <message>
+            <source>Printer %1 is back and its counter shows that the print file %2 printed: it is not printed again</source>
+            <translation>Tlačiareň %1 je späť a jej počítadlo ukazuje, že sa tlačový súbor %2 vytlačil: znova sa netlačí</translation>
+        </message>
+        <message>
+            <source>Print waiting: printer %1 may still hold a page that did not print and takes no page until it is switched off and on (format %2)</source>
+            <translation>Tlač čaká: tlačiareň %1 možno drží nevytlačenú stranu a neprijme stranu, kým nebude vypnutá a zapnutá (formát %2)</translation>
+        </message>
+        <message>
+            <source>A page of the print file %1 may have printed, and its count could not be written (%2). That print is not made again; the file's other prints wait until the count can be written</source>
+            <translation>Strana tlačového súboru %1 sa možno vytlačila a jej počet sa nepodarilo zapísať (%2). Táto tlač sa neopakuje; ostatné tlače súboru čakajú, kým sa počet nebude dať zapísať</translation>
         </message>
     </context>
     <context>

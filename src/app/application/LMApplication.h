@@ -260,7 +260,9 @@ private:
     // Some connected printer puts more than one print of the size on a page.
     bool canSharePage(ZovEnums::ZovMediaSize size) const;
     // In error (out of paper included) or without prints left.
-    static bool cannotPrintNow(const ZovPrinter *printer);
+    // In error, out of paper, or blocked while it may hold planes no START
+    // followed: it gets no new photo while another printer can take it.
+    bool cannotPrintNow(const ZovPrinter *printer) const;
     // Queues the job (split sizes as several jobs, at most maxJobs); the
     // number of queue entries made.
     int queuePreparedJob(ZovPrintJob *job, ZovEnums::ZovMediaSize size, int maxJobs = 1 << 20);

@@ -342,9 +342,10 @@ QString LMApplication::PatternImagePath(ZovEnums::ZovMediaSize size, const QSize
                                                     : pattern->VerticalImagePath());
 }
 
-bool LMApplication::cannotPrintNow(const ZovPrinter *printer)
+bool LMApplication::cannotPrintNow(const ZovPrinter *printer) const
 {
-    return printer->IsInError() || printer->RemainingPrints() == 0;
+    return printer->IsInError() || printer->RemainingPrints() == 0
+           || (m_printQueue && m_printQueue->IsPrinterBlocked(printer->SerialNumber()));
 }
 
 bool LMApplication::canSharePage(ZovEnums::ZovMediaSize size) const
@@ -590,8 +591,8 @@ ZovPrinter *LMApplication::GetCandidatePrinter(ZovEnums::ZovMediaSize size, ZovE
     }
     if (candidates.isEmpty())
         return nullptr;
-    // A printer in error or out of paper gets no work while another can
-    // take it.
+    // A printer in error, out of paper or blocked gets no work while
+    // another can take it.
     QList<ZovPrinter *> ready;
     for (ZovPrinter *printer : std::as_const(candidates)) {
         if (!cannotPrintNow(printer))

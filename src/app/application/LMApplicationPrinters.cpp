@@ -26,6 +26,14 @@ void LMApplication::onPrintersQueried()
     for (ZovPrinter *printer : printers) {
         const QString serial = printer->SerialNumber();
         known.insert(serial);
+        // A blocked printer that dropped its planes takes pages again now,
+        // also when nothing waits, and its note goes with the block.
+        PageFate::Snapshot snapshot;
+        snapshot.connected = printer->State() != ZovEnums::DISCONNECTED;
+        snapshot.idle = printer->State() == ZovEnums::IDLE;
+        snapshot.counter = printer->CounterLife();
+        snapshot.freeBuffers = printer->FreeBuffers();
+        m_printQueue->ReviewBlockedPrinter(serial, snapshot);
         printer->SetNote(m_printQueue->PrinterNote(serial));
         if (cannotPrintNow(printer)) {
             if (!m_troubleSince.contains(serial))
