@@ -88,8 +88,18 @@ void EventRegistry::Log(const QString &message)
 {
     // The time the event happened, also when it is written later.
     const int skip = static_cast<int>(std::strlen(s_prefix)) + 1;
+    // One event, one line: a control character in what came from outside
+    // (a printer's serial number, a file name) is written as its code.
+    QString text;
+    text.reserve(message.size());
+    for (const QChar c : QStringView(message).mid(qMin<qsizetype>(skip, message.size()))) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            text += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            text += c;
+    }
     const QString line = QLatin1Char('[') + FormatTextDate(QDateTime::currentDateTime()) + QStringLiteral("] ")
-        + message.mid(skip) + QLatin1Char('\n');
+        + text + QLatin1Char('\n');
 
     QMutexLocker locker(&m_mutex);
     const QString path = GetFilePath();

@@ -439,6 +439,8 @@ struct Copier
         static constexpr qsizetype s_chunk = 1024 * 1024;
         QByteArray buffer(s_chunk, Qt::Uninitialized);
         while (ok) {
+            if (FolderSwap::s_chunkSeam)
+                FolderSwap::s_chunkSeam(relative);
             if (cancelled()) {
                 ok = false;
                 break;
@@ -522,6 +524,8 @@ FolderSwap::CopyResult FolderSwap::CopyDurably(const QString &from, const QStrin
         copier.result.ok = true;
     return copier.result;
 }
+
+std::function<void(const QString &relativePath)> FolderSwap::s_chunkSeam;
 
 QString FolderSwap::NewId()
 {

@@ -55,6 +55,9 @@ public:
     // the caller (or the next start) to remove.
     static CopyResult CopyDurably(const QString &from, const QString &to, const OwnerOnly &ownerOnly = nullptr,
                                   const std::atomic<bool> *cancel = nullptr);
+    // Called by a copy before each megabyte of a file (its path relative to
+    // the copied folder), on the copying thread; tests hold a copy there.
+    static std::function<void(const QString &relativePath)> s_chunkSeam;
 
     // A new id for one unit (a UUID without braces).
     static QString NewId();

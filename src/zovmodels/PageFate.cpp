@@ -240,14 +240,15 @@ void PageFate::Block(const QString &printerSerial, const Blocked &blocked)
     writeBlocked();
 }
 
-void PageFate::Unblock(const QString &printerSerial)
+bool PageFate::Unblock(const QString &printerSerial)
 {
     {
         QMutexLocker locker(&m_mutex);
         if (!m_blocked.remove(printerSerial))
-            return;
+            return false;
     }
     writeBlocked();
+    return true;
 }
 
 bool PageFate::IsBlocked(const QString &printerSerial) const
@@ -437,7 +438,7 @@ PageFate::Step PageFate::Judge(const Count &count, int now)
         step.why = WentBack;
     else if (now == count.before)
         step.verdict = Still;
-    else if (count.adds <= 0 || now == count.before + count.adds)
+    else if (count.adds <= 0 || qint64(now) == qint64(count.before) + count.adds)
         step.verdict = Grew;
     else
         step.why = OtherGrowth;

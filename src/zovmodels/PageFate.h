@@ -244,7 +244,8 @@ public:
     // the write is made again by every later change and WriteBlockedAgain
     // until it holds.
     void Block(const QString &printerSerial, const Blocked &blocked);
-    void Unblock(const QString &printerSerial);
+    // False when the printer was not blocked (released already).
+    bool Unblock(const QString &printerSerial);
     bool IsBlocked(const QString &printerSerial) const;
     QHash<QString, Blocked> BlockedPrinters() const;
     // Writes the blocked printers' file again when its last write failed.

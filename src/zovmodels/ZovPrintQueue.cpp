@@ -539,7 +539,8 @@ bool ZovPrintQueue::ReviewBlockedPrinter(const QString &printerSerial, const Pag
 
 void ZovPrintQueue::unblock(PageFate &fate, const QString &printerSerial, bool counterMoved)
 {
-    fate.Unblock(printerSerial);
+    if (!fate.Unblock(printerSerial))
+        return;
     qDebug().noquote() << "ZovPrintQueue: printer" << printerSerial << "holds no planes any more and takes pages again";
     if (counterMoved)
         qWarning().noquote() << "EVTREG_"
@@ -586,7 +587,9 @@ void ZovPrintQueue::reportBlocked(const QString &printerSerial, PageFate::BlockR
 void ZovPrintQueue::reportDecided(const QString &file, const PageFate::OpenPage &page, PageFate::Verdict verdict)
 {
     const QString name = QFileInfo(file).fileName();
-    if (verdict == PageFate::Still) {
+    // A page a start found, stopped before its printer took it, is no news.
+    const bool ofThisRun = !page.jobIds.isEmpty() || page.blocked || page.told;
+    if (verdict == PageFate::Still && ofThisRun) {
         // Its printer holds nothing and the counter did not move: proof.
         qWarning().noquote() << "EVTREG_"
                              << tr("The print file %1 did not print: printer %2 no longer holds its page and its "

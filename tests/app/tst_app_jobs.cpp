@@ -392,6 +392,49 @@ private slots:
         QCOMPARE(m_app->GetCandidatePrinter(E::CSP_6x8, E::OVERCOAT_FINISH_GLOSSY), printer(busy));
     }
 
+    // A printer that may still hold planes no START followed (blocked, as
+    // a stop left it in the blocked printers' file) gets no new photo while
+    // another printer of the size can take it, however idle it is; only
+    // blocked printers for the size: the photo goes to it and waits. The
+    // printer query alone, with nothing waiting, releases it once it
+    // reports every buffer free, and its row's note goes with the block.
+    void aBlockedPrinterGetsNoPhotoUntilItHoldsNothing()
+    {
+        const QString blocked = serial();
+        const QString other = serial();
+        ZovPrinterRecord holding = record(blocked, E::KC, E::CSP_6x8);
+        holding.freeBuffers = 1;
+        holding.counterLife = 500;
+        QVERIFY(setPrinters({holding, record(other, E::KC, E::CSP_6x8, 100, E::PRINTING)}));
+        queue()->RegisterJobsForPrinter(other, 5);
+        QCOMPARE(m_app->GetCandidatePrinter(E::CSP_6x8, E::OVERCOAT_FINISH_GLOSSY), printer(blocked));
+
+        const QString txt = QDir(m_program.path()).filePath(QStringLiteral("blocked-txt"));
+        QVERIFY(QDir().mkpath(txt));
+        QFile list(QDir(txt).filePath(ZovPrintQueue::s_blockedPrintersFileName));
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write(blocked.toUtf8() + "\t500\t2\n");
+        list.close();
+        queue()->KeepBlockedPrintersIn(txt);
+        QVERIFY(queue()->IsPrinterBlocked(blocked));
+        QVERIFY(setPrinters({holding, record(other, E::KC, E::CSP_6x8, 100, E::PRINTING)}));
+        QVERIFY(!printer(blocked)->Note().isEmpty());
+        QCOMPARE(m_app->GetCandidatePrinter(E::CSP_6x8, E::OVERCOAT_FINISH_GLOSSY), printer(other));
+        // Alone for the size, it takes the photo, which waits for it.
+        QVERIFY(setPrinters({holding}));
+        QCOMPARE(m_app->GetCandidatePrinter(E::CSP_6x8, E::OVERCOAT_FINISH_GLOSSY), printer(blocked));
+
+        // Switched off and on: every buffer free, its counter where it was.
+        holding.freeBuffers = 2;
+        QVERIFY(setPrinters({holding, record(other, E::KC, E::CSP_6x8, 100, E::PRINTING)}));
+        QVERIFY(!queue()->IsPrinterBlocked(blocked));
+        QVERIFY(printer(blocked)->Note().isEmpty());
+        QCOMPARE(m_app->GetCandidatePrinter(E::CSP_6x8, E::OVERCOAT_FINISH_GLOSSY), printer(blocked));
+        // Released by its buffers, the file says so across a stop.
+        QVERIFY(list.open(QIODevice::ReadOnly));
+        QVERIFY(!list.readAll().contains(blocked.toUtf8()));
+    }
+
     // ---- Job preparation -------------------------------------------------------
 
     void aPreparedJobCarriesPrinterAndSettings()

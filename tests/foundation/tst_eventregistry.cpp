@@ -114,6 +114,27 @@ private slots:
         ::umount2(QFile::encodeName(txt).constData(), MNT_DETACH);
     }
 
+    // A printer's serial number or a file name with a line feed or another
+    // control character makes no second line: each event is one line.
+    void anEventIsOneLineWhateverItNames()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        debugLogManager().SetBaseDirectory(dir.filePath(QStringLiteral("logs")));
+        debugLogManager().SetStandardErrorEnabled(false);
+        Repository::Create(dir.filePath(QStringLiteral("app")));
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("app/txt"))));
+        qInstallMessageHandler(myMessageHandler);
+        const QString forged = QStringLiteral("A1\n[Mon Jan 1 00:00:00 2026] Printer B2 printed\r\t\x1b[2J");
+        qWarning().noquote() << "EVTREG_" << QStringLiteral("Printer %1 is back").arg(forged);
+        qInstallMessageHandler(nullptr);
+        const QStringList lines = readAll(EventRegistry::GetFilePath()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().endsWith(QStringLiteral("Printer A1\\x0a[Mon Jan 1 00:00:00 2026] Printer B2 printed"
+                                                       "\\x0d\\x09\\x1b[2J is back")),
+                 qPrintable(lines.first()));
+    }
+
     // Events still waiting for a full disk when the program ends normally
     // are tried once more and, still unwritten, go to the standard error
     // with the times they happened; the debug log says how many.

@@ -4,6 +4,7 @@
 // where the test needs time), archives altered with python's zipfile.
 
 #include "ExportImportSettingTab.h"
+#include "FolderSwap.h"
 #include "LMApplication.h"
 #include "LMRepository.h"
 #include "SettingsModel.h"
@@ -21,6 +22,8 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -715,28 +718,34 @@ private slots:
         const QDir repositoryFolder(repository()->GetRepositoryPath());
 
         Messages messages;
+        // The copy of the large profile is held in the middle until the
+        // program has ended, however busy the machine.
+        QSemaphore copying;
+        QSemaphore gate;
+        FolderSwap::s_chunkSeam = [&copying, &gate](const QString &relative) {
+            if (relative.endsWith(QLatin1String("large.icc"))) {
+                copying.release();
+                gate.acquire();
+            }
+        };
+        const auto unhook = qScopeGuard([&gate] {
+            FolderSwap::s_chunkSeam = nullptr;
+            gate.release(1000000);
+        });
         auto owner = std::make_unique<QObject>();
         SettingsTransfer *transfer = SettingsTransfer::For(owner.get());
         QVERIFY(transfer->StartImport(repository(), m_app, archive));
         if (inUnzip) {
             QTRY_VERIFY2_WITH_TIMEOUT(asked(wrapper, QStringLiteral("unzip")), "unzip was never called", ZOV_TEST_HANG_MS);
         } else {
-            // Watched closely: the copy of the large profile is caught
-            // while it runs.
-            QDeadlineTimer deadline(ZOV_TEST_HANG_MS);
-            while (repositoryFolder.entryList({QStringLiteral(".icc.import-*")}, QDir::Dirs | QDir::Hidden).isEmpty()
-                   && transfer->IsBusy() && !deadline.hasExpired()) {
-                QCoreApplication::processEvents();
-                QThread::usleep(500);
-            }
-            QVERIFY2(!deadline.hasExpired(), "the import neither copied nor ended");
-            // A machine so busy that this thread did not look while the
-            // copy ran cannot show the quit during it.
-            if (!transfer->IsBusy())
-                QSKIP("the staging copy ended before this thread looked");
+            // Past its first megabyte, so that a copy stopped short shows.
+            QVERIFY2(copying.tryAcquire(1, ZOV_TEST_HANG_MS), "the large profile was never copied");
+            gate.release();
+            QVERIFY2(copying.tryAcquire(1, ZOV_TEST_HANG_MS), "the copy of the large profile stopped by itself");
         }
         QVERIFY(transfer->IsBusy());
         owner.reset();
+        gate.release(1000000);
         // The abandoned worker stops: its tool is stopped (left alone,
         // unzip would wait for an hour), its copy stops between two
         // megabytes (what it staged is short of the whole profile).

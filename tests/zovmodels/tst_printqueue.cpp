@@ -1268,11 +1268,8 @@ private slots:
         QCOMPARE(startedPages(printer), 1);
         QCOMPARE(lifeCounter(printer), counterBefore + 1);
         QCOMPARE(zovemu_current_free_buffers(printer), bufferCount);
-        // Finished where it waited: nothing to tell. Dropped by the switch:
-        // the operator hears that it did not print and prints again.
-        QCOMPARE(said.size(), switchedOff ? 1 : 0);
-        if (switchedOff)
-            QVERIFY2(said.first().contains(QStringLiteral("did not print")), qPrintable(said.first()));
+        // Decided by the printer across the stop: nothing to tell.
+        QVERIFY2(said.isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
     }
 
     // The printer's cable is pulled while START goes, and put back after
@@ -1506,6 +1503,10 @@ private slots:
         QVERIFY(!QFile::exists(files[0]));
         QVERIFY(!QFile::exists(ZovPrintQueue::PrintedFolderOf(files[0]) + QLatin1Char('/') + QFileInfo(files[0]).fileName()));
         QVERIFY(m_queue->PrinterNote(serial).isEmpty());
+        // The operator hears that the page whose START was in doubt did not
+        // print and printed again (a held page was said to wait already).
+        const QStringList said = PrinterTest::LogCapture::Events().filter(QStringLiteral("did not print"));
+        QCOMPARE(said.size(), held ? 0 : 1);
     }
 
     // START is lost and the cable pulled; the printer stays away past the
