@@ -291,7 +291,9 @@ int DurableFile::CheckThenRename(const QByteArray &from, const QByteArray &to)
 }
 
 QString DurableFile::RenameAside(const QString &from, const QString &folder, const QString &stem,
-                                 const QString &extension, QString *error)
+                                 const QString &extension, QString *error,
+                                 const std::function<bool(const QString &, QString *)> &claim,
+                                 const std::function<void(const QString &)> &unclaim)
 {
     const QByteArray source = QFile::encodeName(from);
     // Numbered names first, for a person to read; then names no one can
@@ -303,11 +305,15 @@ QString DurableFile::RenameAside(const QString &from, const QString &folder, con
         else if (n > 100)
             name += QLatin1Char('-') + QUuid::createUuid().toString(QUuid::WithoutBraces);
         const QString target = QDir(folder).filePath(name + extension);
+        if (claim && !claim(target, error))
+            return QString();
         const int code = RenameNoReplace(source, QFile::encodeName(target));
         if (code == 0) {
             SyncFolder(folder);
             return target;
         }
+        if (unclaim)
+            unclaim(target);
         if (code != EEXIST && code != ENOTEMPTY) {
             if (error)
                 *error = qt_error_string(code);

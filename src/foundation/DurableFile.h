@@ -45,9 +45,14 @@ public:
     // is ever replaced), until one is free. The folder is flushed. The new
     // path, or empty (with the system's reason in `error`) when the move
     // fails for anything but a taken name. Every name set aside for a
-    // person is made here.
+    // person is made here. `claim`, when given, runs before each name is
+    // tried and makes lasting what must be there before the file has that
+    // name (false gives the move up, with `error` as it set it); `unclaim`
+    // undoes it for a name the move did not take.
     static QString RenameAside(const QString &from, const QString &folder, const QString &stem,
-                               const QString &extension = QString(), QString *error = nullptr);
+                               const QString &extension = QString(), QString *error = nullptr,
+                               const std::function<bool(const QString &target, QString *error)> &claim = {},
+                               const std::function<void(const QString &target)> &unclaim = {});
     enum Existing { KeepExisting, ReplaceExisting };
     // Renames `from` to `to` in the same folder after flushing `from`, then
     // flushes the folder. A file at `to` is kept (the rename fails) or

@@ -452,7 +452,8 @@ QString ZovPrintQueue::PrintedFolderOf(const QString &imagePath)
     return QFileInfo(imagePath).absolutePath() + QLatin1Char('/') + s_printedFolderName;
 }
 
-QString ZovPrintQueue::PutInPrintedFolder(const QString &imagePath, bool copy)
+QString ZovPrintQueue::PutInPrintedFolder(const QString &imagePath, bool copy, bool archiveMark,
+                                          QString *markError)
 {
     const QFileInfo info(imagePath);
     const QString folder = PrintedFolderOf(imagePath);
@@ -465,10 +466,23 @@ QString ZovPrintQueue::PutInPrintedFolder(const QString &imagePath, bool copy)
                      + QLatin1Char('.') + info.suffix();
         return FileSystemHelper::CopyFolder(imagePath, target) ? target : QString();
     }
-    // Moved under a name of its own, never over another file.
-    const QString target = DurableFile::RenameAside(
-        imagePath, folder, info.suffix().isEmpty() ? info.fileName() : info.completeBaseName(),
-        info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix());
+    // Moved under a name of its own, never over another file; marked for
+    // the archive first where it is to be archived (a mark whose file never
+    // came is removed by a start).
+    const auto mark = [](const QString &target, QString *error) {
+        return DurableFile::WriteAtomically(ArchiveMarkOf(target), QByteArray(), error);
+    };
+    const auto unmark = [](const QString &target) { QFile::remove(ArchiveMarkOf(target)); };
+    const QString target = archiveMark
+                               ? DurableFile::RenameAside(
+                                     imagePath, folder,
+                                     info.suffix().isEmpty() ? info.fileName() : info.completeBaseName(),
+                                     info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix(),
+                                     markError, mark, unmark)
+                               : DurableFile::RenameAside(
+                                     imagePath, folder,
+                                     info.suffix().isEmpty() ? info.fileName() : info.completeBaseName(),
+                                     info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix());
     if (target.isEmpty())
         return QString();
     PhotoRelease::Retire(imagePath);
@@ -666,12 +680,17 @@ QString ZovPrintQueue::SetAsidePrinted(const QString &imagePath, bool archiving)
     // record (0 prints left) keeps it from being printed again.
     const QFileInfo info(imagePath);
     const QString folder = PrintedFolderOf(imagePath);
-    const QString target = PutInPrintedFolder(imagePath);
-    const bool moved = !target.isEmpty();
-    // A start archives it once the archive works again.
+    // A start archives it once the archive works again: its mark is
+    // written before it takes its name there. Should the mark not hold, it
+    // is moved all the same (it must not print again) and the mark is
+    // written again while the station runs.
     QString markError;
-    const bool marked =
-        !moved || !archiving || DurableFile::WriteAtomically(ArchiveMarkOf(target), QByteArray(), &markError);
+    QString target = archiving ? PutInPrintedFolder(imagePath, false, true, &markError) : QString();
+    bool marked = !archiving || !target.isEmpty();
+    if (target.isEmpty())
+        target = PutInPrintedFolder(imagePath);
+    const bool moved = !target.isEmpty();
+    marked = marked || !moved;
     const QString why = archiving ? tr("it could not be archived") : tr("it could not be deleted");
     const QString where = QDir::toNativeSeparators(info.absolutePath());
     QString text;

@@ -120,8 +120,12 @@ public:
     static QString PrintedFolderOf(const QString &imagePath);
     // Moves a printed file into that folder, without record, under a free
     // name (or only copies it there); the new path, or empty when nothing
-    // was put there.
-    static QString PutInPrintedFolder(const QString &imagePath, bool copy = false);
+    // was put there. `archiveMark`: its archive mark is written (and
+    // flushed) before the file takes its name, so that no stop leaves it
+    // there unmarked; when the mark cannot be written nothing is moved and
+    // *markError says why.
+    static QString PutInPrintedFolder(const QString &imagePath, bool copy = false, bool archiveMark = false,
+                                      QString *markError = nullptr);
     // A page of the file that may or may not have printed counts as
     // printed: a copy is kept for the operator (archiving off) and the
     // operator is told, once.

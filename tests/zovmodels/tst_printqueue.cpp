@@ -2,6 +2,7 @@
 // send timer, pending counts, image lifetime, events) and the archive of
 // printed images.
 
+#include "DurableFile.h"
 #include "LMApplication.h"
 #include "LMRepository.h"
 #include "PreparedFileRecord.h"
@@ -689,6 +690,34 @@ private slots:
         QVERIFY(events.first().contains(QStringLiteral("done_4x6.jpg")));
         QCOMPARE(events.first().contains(QStringLiteral("it is marked as printed")), writable);
         QCOMPARE(events.first().contains(QStringLiteral("could not be marked as printed")), !writable);
+    }
+
+    // A printed file the archive refused goes aside marked to be archived
+    // by the next start: the mark is on the disk before the file has its
+    // name there, so a stop at any moment leaves no file there unmarked.
+    void aPrintedFileSetAsideIsMarkedBeforeItMoves()
+    {
+        const QString folder = path(QStringLiteral("marked-aside"));
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + QStringLiteral("/refused_4x6.jpg");
+        QVERIFY(PrinterTest::WriteImage(file, 20, 10));
+        QStringList markedAtRename;
+        DurableFile::s_noReplaceSeams.withoutRenameNoReplace = true;
+        DurableFile::s_noReplaceSeams.beforeNewName = [&markedAtRename](const QByteArray &to) {
+            const QString target = QFile::decodeName(to);
+            if (QFileInfo::exists(ZovPrintQueue::ArchiveMarkOf(target)))
+                markedAtRename << target;
+        };
+        auto restore = qScopeGuard([] { DurableFile::s_noReplaceSeams = {}; });
+        PrinterTest::LogCapture log;
+        const QString target = m_queue->SetAsidePrinted(file, true);
+        restore.dismiss();
+        DurableFile::s_noReplaceSeams = {};
+        QCOMPARE(target, ZovPrintQueue::PrintedFolderOf(file) + QStringLiteral("/refused_4x6.jpg"));
+        QCOMPARE(markedAtRename, QStringList{target});
+        QCOMPARE(ZovPrintQueue::AwaitingArchive(folder), QStringList{target});
+        QVERIFY(!QFile::exists(file));
     }
 
     // The mark of a page fails once right before its START, after its

@@ -771,7 +771,8 @@ void LMApplication::RemoveUnfinishedWrites()
         }
     }
     // A rewrite cut short: the file itself is still whole.
-    for (const QString &folder : {GetQueueFolderPath(), GetTxtFolderPath()}) {
+    for (const QString &folder : {GetQueueFolderPath(), GetTxtFolderPath(),
+                                  ZovPrintQueue::PrintedFolderOf(QDir(GetQueueFolderPath()).filePath(QStringLiteral("x")))}) {
         if (const int removed = DurableFile::RemoveTemporaries(folder))
             qDebug() << "LMApplication::collectLeftoverFiles unfinished rewrites removed:" << removed << folder;
     }
