@@ -15,7 +15,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 // Two-digit field without going through the locale or calendar machinery,
@@ -25,6 +27,35 @@ QString twoDigits(int value)
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%02d", value % 100);
     return QString::fromLatin1(buffer);
+}
+
+// The highest part number the names of the log's parts take.
+constexpr int s_lastPart = 999999;
+
+// Appends the line to a part of the log that is a plain file of this
+// user's: never through a link, never waiting on a FIFO. False for
+// anything else at that name.
+bool appendToPart(const QString &path, const QByteArray &line)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    struct stat info;
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid();
+    const char *data = line.constData();
+    qsizetype left = ok ? line.size() : 0;
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            break;
+        data += written;
+        left -= written;
+    }
+    ::close(fd);
+    return ok;
 }
 } // namespace
 
@@ -344,7 +375,7 @@ int LogManager::newestPart(const QString &folder, int hour)
         int part = 1;
         QString kind;
         if (HourOf(name, &part, &kind) == hour && kind == QLatin1String("main"))
-            newest = qMax(newest, part);
+            newest = qMax(newest, qMin(part, s_lastPart));
     }
     return newest;
 }
@@ -398,17 +429,18 @@ void LogManager::write(const QString &message, const QDateTime &now, bool echo, 
             m_part = newestPart(folder, hourNumber);
         }
         const qint64 partBytes = m_historyLimits.maxBytes > 0 ? m_historyLimits.maxBytes / 16 : 0;
-        if (partBytes > 0
+        if (partBytes > 0 && m_part < s_lastPart
             && QFileInfo(folder + QLatin1Char('/') + PartName(QStringLiteral("main"), hourNumber, m_part)).size()
                    >= partBytes)
             ++m_part;
-        QFile file(folder + QLatin1Char('/') + PartName(QStringLiteral("main"), hourNumber, m_part));
-        if (file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-            QTextStream stream(&file);
-            stream.setEncoding(QStringConverter::Utf8);
-            stream << line << '\n';
-            stream.flush();
-            file.close();
+        // Something else at a part's name (a FIFO, a link, another user's
+        // file) is passed over for the next part, a few times at most.
+        const QByteArray bytes = line.toUtf8() + '\n';
+        for (int tries = 0; tries < 4; ++tries) {
+            if (appendToPart(folder + QLatin1Char('/') + PartName(QStringLiteral("main"), hourNumber, m_part), bytes)
+                || m_part >= s_lastPart)
+                break;
+            ++m_part;
         }
     }
 

@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -405,6 +407,43 @@ private slots:
         QCOMPARE(left.size(), 10);
         QCOMPARE(left.first().date, today.addDays(-9));
         QVERIFY(readAll(root + "/2026_03_07/main_10.log").contains("removed the log folder 2026_04_06"));
+    }
+
+    // Something else at the name of the hour's part (a FIFO, a link to a
+    // file elsewhere) blocks no line and receives none: the line goes to
+    // the next part, a plain file of the log. A part planted with the
+    // highest number the names take leads no part past that number.
+    void aPartThatIsNoPlainFileIsPassedOver_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("a FIFO") << QStringLiteral("fifo");
+        QTest::newRow("a link") << QStringLiteral("link");
+    }
+    void aPartThatIsNoPlainFileIsPassedOver()
+    {
+        QFETCH(QString, what);
+        QTemporaryDir root;
+        LogManager log(root.filePath("Logs"));
+        log.SetStandardErrorEnabled(false);
+        const QDate day(2024, 3, 7);
+        const QString folder = root.filePath("Logs/2024_03_07");
+        QVERIFY(QDir().mkpath(folder));
+        const QString outside = root.filePath("outside.txt");
+        QVERIFY(QFile(outside).open(QIODevice::WriteOnly));
+        const QString planted = folder + "/main_09.log";
+        if (what == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(planted).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(outside, planted));
+        log.Log("a line", QDateTime(day, QTime(9, 5, 3, 42)));
+        QCOMPARE(readAll(folder + "/main_09-2.log"), QString("[07/03/24 09:05:03.042] a line\n"));
+        QCOMPARE(readAll(outside), QString());
+
+        const QString highest = folder + "/main_10-999999.log";
+        QVERIFY(QFile(highest).open(QIODevice::WriteOnly));
+        log.Log("the highest part", QDateTime(day, QTime(10, 0)));
+        QCOMPARE(readAll(highest), QString("[07/03/24 10:00:00.000] the highest part\n"));
+        QCOMPARE(QDir(folder).entryList({"main_10*"}, QDir::Files | QDir::System), QStringList{"main_10-999999.log"});
     }
 
     void unwritableRootLosesOnlyTheFileCopy()
