@@ -162,7 +162,17 @@ int utilx_log_to_file(const char *path, const char *text)
         return UTILX_ERR_ARGUMENT;
     }
     int rc = 0;
-    FILE *file = fopen(path, "a");
+    /* A plain file of this user's only: never through a link, never
+     * waiting on a FIFO planted at the log's name. */
+    FILE *file = NULL;
+    int fd = open(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+        struct stat info;
+        if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid())
+            file = fdopen(fd, "a");
+        if (!file)
+            close(fd);
+    }
     if (!file) {
         print_error_line(UTILX_ERR_FILE, __FILE__, __LINE__);
         stringx_destroy(&stamp);

@@ -10,6 +10,8 @@
 #include <chrono>
 #include <ctime>
 #include <regex>
+
+#include <sys/stat.h>
 #include <string>
 #include <vector>
 
@@ -86,6 +88,18 @@ TEST(UtilxLog, AnUnwritableLogIsReportedNotFatal)
     EXPECT_EQ(-1001, utilx_log_error(-1006, "here.c", 1));
     EXPECT_EQ(-1002, utilx_log_to_file(nullptr, "x"));
     EXPECT_EQ(-1006, utilx_log_to_file(folder.file("missing/x.log").c_str(), "x"));
+}
+
+TEST(UtilxLog, AFifoOrALinkAtTheLogsNameTakesNoLine)
+{
+    TempFolder folder;
+    const std::string fifo = folder.file("fifo.log");
+    ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
+    EXPECT_EQ(-1006, utilx_log_to_file(fifo.c_str(), "never waits"));
+    writeFile(folder.file("outside.txt"), "");
+    ASSERT_EQ(0, symlink(folder.file("outside.txt").c_str(), folder.file("link.log").c_str()));
+    EXPECT_EQ(-1006, utilx_log_to_file(folder.file("link.log").c_str(), "not through a link"));
+    EXPECT_EQ("", readFile(folder.file("outside.txt")));
 }
 
 TEST(UtilxBytes, LittleEndianWriters)
