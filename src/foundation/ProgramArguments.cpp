@@ -65,18 +65,24 @@ ProgramArguments::Outcome ProgramArguments::Parse(QCommandLineParser &parser, co
     }
     const QStringList positional = parser.positionalArguments();
     for (const QString &argument : positional) {
-        // Only after "--" can one get here: still not a name.
+        // Only after "--" can one get here: still not a name. Where names
+        // are taken, the way to write one that begins with "-" is said.
         if (argument.startsWith(QLatin1Char('-'))) {
-            print(stderr, QStringLiteral("%1: %2 is an option, not a name (write ./%2 for a folder of that name)\n\n%3")
+            print(stderr, (maximum > 0 ? QStringLiteral("%1: %2 is an option, not a name (write ./%2 for a folder of "
+                                                        "that name)\n\n%3")
+                                       : QStringLiteral("%1: %2 is an option, not a name\n\n%3"))
                               .arg(program, argument, usage()));
             return Refused;
         }
     }
     if (positional.size() < minimum || positional.size() > maximum) {
-        print(stderr, QStringLiteral("%1: %2 arguments given, %3 taken\n\n%4")
-                          .arg(program, QString::number(positional.size()),
-                               minimum == maximum ? QString::number(minimum)
-                                                  : QStringLiteral("%1 to %2").arg(minimum).arg(maximum),
+        const auto arguments = [](qsizetype n) {
+            return n == 1 ? QStringLiteral("1 argument") : QStringLiteral("%1 arguments").arg(n);
+        };
+        print(stderr, QStringLiteral("%1: %2 given, %3 taken\n\n%4")
+                          .arg(program, arguments(positional.size()),
+                               minimum == maximum ? arguments(minimum)
+                                                  : QStringLiteral("%1 to %2 arguments").arg(minimum).arg(maximum),
                                usage()));
         return Refused;
     }

@@ -170,7 +170,15 @@ int main(int argc, char *argv[])
         for (int i = 0; i < argc; ++i)
             arguments << QString::fromLocal8Bit(argv[i]);
         QCommandLineParser parser;
+#ifdef ZOVLUMO_EMULATED_TWIN
+        parser.setApplicationDescription(QStringLiteral(
+            "The print station on emulated printers, for trying it without a printer.\n"
+            "Environment:\n"
+            "  ZOVEMU_SCENARIO    the scenario file of the printers to emulate\n"
+            "  ZOVEMU_OUTPUT_DIR  the folder that receives every page the printers take"));
+#else
         parser.setApplicationDescription(QStringLiteral("The print station for dye-sublimation photo printers."));
+#endif
         ProgramArguments::AddToolkitOptions(parser);
         // Given by the station itself when it restarts.
         QCommandLineOption waitForStation(LMApplication::s_waitForLockArgument.mid(2));

@@ -58,9 +58,31 @@ for program in "$render" "$preset" "$station"; do
 done
 # The renderer's output folder is never an option, wherever it stands.
 check "$render" nonzero "Unexpected value after '--help'" out --help=yes
-check "$render" nonzero "arguments given" a b c
+check "$render" nonzero "3 arguments given, 0 to 2 arguments taken" a b c
 check "$preset" nonzero "arguments given" a b
-check "$station" nonzero "arguments given" folder
+check "$station" nonzero "1 argument given, 0 arguments taken" folder
+# Only a program that takes a folder says how to write one named like an
+# option.
+check "$render" nonzero "write ./-x for a folder" -- -x
+check "$station" nonzero "is an option, not a name" -- -x
+grep -qF "write ./" "$work/err" && fail "zovlumo -- -x suggests a folder name, though it takes none"
+# The emulated twin names the settings it reads from the environment.
+emulated="$(dirname "$station")/zovlumo-emulated"
+if [ -x "$emulated" ]; then
+  for setting in ZOVEMU_SCENARIO ZOVEMU_OUTPUT_DIR; do
+    check "$emulated" 0 "$setting" --help
+  done
+fi
+# A renderer that can write none of its pictures says so and fails.
+: >"$work/plain"
+if (cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY HOME="$work/render-home" QT_QPA_PLATFORM=offscreen \
+      ZOVLUMO_RENDER_LANGUAGES=en_US timeout 600 "$render" "$work/plain/out" software-summary \
+      >"$work/out" 2>"$work/err"); then
+  fail "zovlumo-render ended with 0 though it wrote nothing"
+fi
+grep -qF "could not be written" "$work/err" || fail "zovlumo-render did not say that it wrote nothing: $(cat "$work/err")"
+grep -q "renders\$" "$work/out" && fail "zovlumo-render counted renders it did not write: $(tail -n 1 "$work/out")"
+rm -rf "$work/render-home"
 [ "$(version_line "$station")" = "zovlumo $(version_line "$station" | cut -d' ' -f2)" ] \
   || fail "zovlumo --version does not print \"zovlumo <version>\""
 

@@ -70,6 +70,8 @@ int RenderLanguage(const QString &language, const QString &filter, Pass pass);
 // The folder the pictures go to: the output folder for English, a folder
 // named after the language inside it for the others.
 QString OutputFolder();
+// Pictures that could not be written to the output folder so far.
+int FailedWrites();
 
 // The temporary program folder of this run (settings, "txt", "prints").
 QString ProgramFolder();

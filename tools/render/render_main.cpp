@@ -64,6 +64,11 @@ int main(int argc, char **argv)
     for (const QString &language : languages)
         count += render::RenderLanguage(language, filter, render::Pass::EveryLanguage);
     count += render::RenderLanguage(languages.constFirst(), filter, render::Pass::Once);
+    if (render::FailedWrites() > 0) {
+        std::fprintf(stderr, "%d renders made, %d of their pictures could not be written to %s\n", count,
+                     render::FailedWrites(), qPrintable(args.size() > 0 ? args.at(0) : QStringLiteral("renders")));
+        return 1;
+    }
     std::printf("%d renders\n", count);
     return 0;
 }

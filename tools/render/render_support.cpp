@@ -241,6 +241,8 @@ static QString s_outputFolder;
 static QString s_language = QStringLiteral("en_US");
 static Inspector s_inspector;
 
+static int s_failedWrites = 0;
+
 void SetOutputFolder(const QString &folder)
 {
     s_outputFolder = folder;
@@ -299,9 +301,18 @@ QString SaveWidget(QWidget *widget, const QString &fileName)
     if (s_outputFolder.isEmpty())
         return QString();
     const QString path = QDir(OutputFolder()).filePath(fileName + QStringLiteral(".png"));
-    picture.save(path);
+    if (!QDir().mkpath(OutputFolder()) || !picture.save(path)) {
+        ++s_failedWrites;
+        std::fprintf(stderr, "not written: %s\n", qPrintable(path));
+        return QString();
+    }
     std::printf("%s\n", qPrintable(path));
     return path;
+}
+
+int FailedWrites()
+{
+    return s_failedWrites;
 }
 
 QString SaveStyled(QWidget *widget, const QString &fileName)

@@ -4,10 +4,6 @@
     <context>
         <name>LogArchive</name>
         <message>
-            <source>%1 files whose names hold control characters were left out: no log is named so</source>
-            <translation>Se omitieron %1 archivos con caracteres de control en el nombre: ningún registro se llama así</translation>
-        </message>
-        <message>
             <source>No private folder could be made for the export</source>
             <translation>No se pudo crear una carpeta privada para la exportación</translation>
         </message>

@@ -4,10 +4,6 @@
     <context>
         <name>LogArchive</name>
         <message>
-            <source>%1 files whose names hold control characters were left out: no log is named so</source>
-            <translation>Pominięto pliki ze znakami sterującymi w nazwie (%1): żaden dziennik tak się nie nazywa</translation>
-        </message>
-        <message>
             <source>No private folder could be made for the export</source>
             <translation>Nie można utworzyć prywatnego folderu do eksportu</translation>
         </message>

@@ -4,10 +4,6 @@
     <context>
         <name>LogArchive</name>
         <message>
-            <source>%1 files whose names hold control characters were left out: no log is named so</source>
-            <translation>Пропущено файлов с управляющими символами в имени: %1 (журналы так не называются)</translation>
-        </message>
-        <message>
             <source>No private folder could be made for the export</source>
             <translation>Не удалось создать личную папку для экспорта</translation>
         </message>

@@ -17,7 +17,7 @@
         </message>
         <message>
             <source>its command to print did not reach the printer after %1 tries, and the printer may still hold the page. Switch printer %2 off and on: it gets no new page while it may still hold it</source>
-            <translation>sein Druckbefehl erreichte den Drucker nach %1 Versuchen nicht, und der Drucker hält die Seite vielleicht noch. Schalten Sie den Drucker %2 aus und wieder ein: Solange er sie noch halten kann, bekommt er keine neue Seite</translation>
+            <translation>ihr Druckbefehl erreichte den Drucker nach %1 Versuchen nicht, und der Drucker hält die Seite vielleicht noch. Schalten Sie den Drucker %2 aus und wieder ein: Solange er sie noch halten kann, bekommt er keine neue Seite</translation>
         </message>
         <message>
             <source>the printer was not connected again within %1 hours. Should printer %2 come back, switch it off and on: it gets no new page until then</source>

@@ -25,7 +25,7 @@
         </message>
         <message>
             <source>the printer's counter could not be read</source>
-            <translation>il contatore della stampante non è stato letto</translation>
+            <translation>non è stato possibile leggere il contatore della stampante</translation>
         </message>
         <message>
             <source>the printer's counter grew by another amount than this page adds (a print of the printer's own, or a jam it counted)</source>

@@ -17,7 +17,7 @@
         </message>
         <message>
             <source>its command to print did not reach the printer after %1 tries, and the printer may still hold the page. Switch printer %2 off and on: it gets no new page while it may still hold it</source>
-            <translation>jej polecenie drukowania nie dotarło do drukarki po %1 próbach, a drukarka może nadal trzymać stronę. Wyłącz i włącz drukarkę %2: nie dostanie nowej strony, dopóki może ją jeszcze trzymać</translation>
+            <translation>jego polecenie drukowania nie dotarło do drukarki po %1 próbach, a drukarka może nadal trzymać stronę. Wyłącz i włącz drukarkę %2: nie dostanie nowej strony, dopóki może ją jeszcze trzymać</translation>
         </message>
         <message>
             <source>the printer was not connected again within %1 hours. Should printer %2 come back, switch it off and on: it gets no new page until then</source>

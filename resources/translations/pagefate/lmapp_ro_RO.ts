@@ -5,7 +5,7 @@
         <name>ZovPrintQueue</name>
         <message>
             <source>The print file %1 was on its way to printer %2 and may have printed: the printer could not tell. That print is not made again. The file is kept in %3: print it again from there if the page is missing</source>
-            <translation>Fișierul de tipărire %1 era în drum spre imprimanta %2 și poate s-a tipărit: imprimanta nu a putut spune. Acea tipărire nu se repetă. Fișierul este păstrat în %3: tipăriți-l din nou de acolo dacă pagina lipsește</translation>
+            <translation>Fișierul de imprimare %1 era în drum spre imprimanta %2 și poate s-a imprimat: imprimanta nu a putut spune. Acea imprimare nu se repetă. Fișierul este păstrat în %3: imprimați-l din nou de acolo dacă pagina lipsește</translation>
         </message>
         <message>
             <source>The print file %1 was on its way to printer %2 and may have printed: %3. That print is not made again. The file is kept in %4: print it again from there if the page is missing</source>
@@ -84,7 +84,7 @@
         <name>LMApplication</name>
         <message>
             <source>The print file %1 waits: its record could not be written (%2). It prints once the record can be written</source>
-            <translation>Fișierul de tipărire %1 așteaptă: înregistrarea sa nu a putut fi scrisă (%2). Se tipărește imediat ce înregistrarea poate fi scrisă</translation>
+            <translation>Fișierul de imprimare %1 așteaptă: înregistrarea sa nu a putut fi scrisă (%2). Se imprimă imediat ce înregistrarea poate fi scrisă</translation>
         </message>
     </context>
 </TS>

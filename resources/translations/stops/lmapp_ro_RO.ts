@@ -9,19 +9,19 @@
         </message>
         <message>
             <source>The print file %1 was on its way to printer %2 when the station stopped and may have printed: that print is not made again, its other %3 prints are. The file is kept in %4: print it again from there if the page is missing</source>
-            <translation>Fișierul de tipărire %1 era în drum spre imprimanta %2 când stația s-a oprit și este posibil să se fi tipărit: acea tipărire nu se repetă, celelalte tipăriri ale sale (%3) da. Fișierul este păstrat în %4: tipăriți-l din nou de acolo dacă pagina lipsește</translation>
+            <translation>Fișierul de imprimare %1 era în drum spre imprimanta %2 când stația s-a oprit și este posibil să se fi imprimat: acea imprimare nu se repetă, celelalte imprimări ale sale (%3) da. Fișierul este păstrat în %4: imprimați-l din nou de acolo dacă pagina lipsește</translation>
         </message>
         <message>
             <source>The print file %1 was on its way to printer %2 when the station stopped and may have printed: it is not printed again. It is kept in %3: print it again from there if the page is missing</source>
-            <translation>Fișierul de tipărire %1 era în drum spre imprimanta %2 când stația s-a oprit și este posibil să se fi tipărit: nu se tipărește din nou. Este păstrat în %3: tipăriți-l din nou de acolo dacă pagina lipsește</translation>
+            <translation>Fișierul de imprimare %1 era în drum spre imprimanta %2 când stația s-a oprit și este posibil să se fi imprimat: nu se imprimă din nou. Este păstrat în %3: imprimați-l din nou de acolo dacă pagina lipsește</translation>
         </message>
         <message>
             <source>The duplex print file %1 that an earlier run left in the queue is not printed: the print file of its other side is not there. It is kept in %2: print it by hand with its other side</source>
-            <translation>Fișierul de tipărire duplex %1 lăsat în coadă de o rulare anterioară nu este tipărit: lipsește fișierul celeilalte fețe. Este păstrat în %2: tipăriți-l manual cu cealaltă față</translation>
+            <translation>Fișierul de imprimare duplex %1 lăsat în coadă de o rulare anterioară nu este imprimat: lipsește fișierul celeilalte fețe. Este păstrat în %2: imprimați-l manual cu cealaltă față</translation>
         </message>
         <message>
             <source>The duplex print file %1 that an earlier run left in the queue owes %2 prints more than its other side %3; they are not printed alone. It is kept in %4: print them by hand with their other side</source>
-            <translation>Fișierul de tipărire duplex %1 lăsat în coadă de o rulare anterioară mai are %2 tipăriri în plus față de cealaltă față %3; acestea nu sunt tipărite singure. Este păstrat în %4: tipăriți-le manual cu cealaltă față</translation>
+            <translation>Fișierul de imprimare duplex %1 lăsat în coadă de o rulare anterioară mai are %2 imprimări în plus față de cealaltă față %3; acestea nu sunt imprimate singure. Este păstrat în %4: imprimați-le manual cu cealaltă față</translation>
         </message>
     </context>
 </TS>

@@ -81,11 +81,11 @@
         </message>
         <message>
             <source>The file %1 cannot be deleted from the watch folder %2 (read-only?); it has been prepared for printing. The list of photos not to print again, %3, could not be written (%4); it is tried again while the station runs. Should the station stop before it is written, remove the file from the watch folder first, or it prints again</source>
-            <translation>Fișierul %1 nu poate fi șters din folderul supravegheat %2 (doar citire?); a fost pregătit pentru tipărire. Lista fotografiilor care nu se tipăresc din nou, %3, nu a putut fi scrisă (%4); se încearcă din nou cât timp stația funcționează. Dacă stația se oprește înainte ca lista să fie scrisă, scoateți mai întâi fișierul din folderul supravegheat, altfel se tipărește din nou</translation>
+            <translation>Fișierul %1 nu poate fi șters din folderul supravegheat %2 (doar citire?); a fost pregătit pentru imprimare. Lista fotografiilor care nu se imprimă din nou, %3, nu a putut fi scrisă (%4); se încearcă din nou cât timp stația funcționează. Dacă stația se oprește înainte ca lista să fie scrisă, scoateți mai întâi fișierul din folderul supravegheat, altfel se imprimă din nou</translation>
         </message>
         <message>
             <source>The list of photos kept in their watch folders, %1, could be written now: they are not printed again while they are unchanged</source>
-            <translation>Lista fotografiilor păstrate în folderele lor supravegheate, %1, a putut fi scrisă acum: nu sunt tipărite din nou cât timp rămân neschimbate</translation>
+            <translation>Lista fotografiilor păstrate în folderele lor supravegheate, %1, a putut fi scrisă acum: nu sunt imprimate din nou cât timp rămân neschimbate</translation>
         </message>
     </context>
     <context>
@@ -108,11 +108,11 @@
         </message>
         <message>
             <source>The printed file %1 in %2 could be marked now: it is archived at the next start</source>
-            <translation>Fișierul tipărit %1 din %2 a putut fi marcat acum: este arhivat la următoarea pornire</translation>
+            <translation>Fișierul imprimat %1 din %2 a putut fi marcat acum: este arhivat la următoarea pornire</translation>
         </message>
         <message>
             <source>The printed file %1 was moved to %2 because it could not be archived; it is not printed again. Its mark to be archived at the next start could not be written (%3) and is tried again while the station runs; should the station stop before, archive the file from there by hand</source>
-            <translation>Fișierul tipărit %1 a fost mutat în %2 deoarece nu a putut fi arhivat; nu se tipărește din nou. Marcajul său pentru arhivare la următoarea pornire nu a putut fi scris (%3); se încearcă din nou cât timp stația funcționează. Dacă stația se oprește înainte, arhivați fișierul manual de acolo</translation>
+            <translation>Fișierul imprimat %1 a fost mutat în %2 deoarece nu a putut fi arhivat; nu se imprimă din nou. Marcajul său pentru arhivare la următoarea pornire nu a putut fi scris (%3); se încearcă din nou cât timp stația funcționează. Dacă stația se oprește înainte, arhivați fișierul manual de acolo</translation>
         </message>
     </context>
 </TS>
