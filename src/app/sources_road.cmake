@@ -5,6 +5,8 @@ list(APPEND ZOV_APP_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/application/FileSystemWatcher.cpp
   ${CMAKE_CURRENT_LIST_DIR}/application/MediaSizeTimer.h
   ${CMAKE_CURRENT_LIST_DIR}/application/MediaSizeTimer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/application/LinksSaid.h
+  ${CMAKE_CURRENT_LIST_DIR}/application/LinksSaid.cpp
 )
 # The application object's members of the road: start and stop of the
 # services, watch folders, job preparation and printer choice.

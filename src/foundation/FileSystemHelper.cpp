@@ -249,6 +249,55 @@ FileSystemHelper::TreeReport FileSystemHelper::InspectTree(const QString &folder
     return report;
 }
 
+bool FileSystemHelper::ReadOwnLinesNoFollow(const QString &path, qint64 maxBytes,
+                                            const std::function<bool(const QByteArray &)> &line, QString *error)
+{
+    struct stat info;
+    const int fd = path.isEmpty() ? -1 : openPlainFile(path, &info, error);
+    if (fd < 0)
+        return false;
+    if (info.st_uid != ::geteuid()) {
+        ::close(fd);
+        if (error)
+            *error = QStringLiteral("it belongs to another user");
+        return false;
+    }
+    QByteArray pending;
+    char buffer[65536];
+    qint64 left = qMax<qint64>(0, maxBytes);
+    bool ok = true;
+    bool stopped = false;
+    while (left > 0 && !stopped) {
+        const ssize_t got = ::read(fd, buffer, size_t(qMin<qint64>(left, qint64(sizeof buffer))));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            ok = false;
+            if (error)
+                *error = qt_error_string(errno);
+            break;
+        }
+        if (got == 0) {
+            left = -1; // the end of the file: its last line is whole
+            break;
+        }
+        left -= got;
+        pending.append(buffer, got);
+        qsizetype start = 0;
+        for (qsizetype end; (end = pending.indexOf('\n', start)) >= 0; start = end + 1) {
+            if (!line(pending.mid(start, end - start))) {
+                stopped = true;
+                break;
+            }
+        }
+        pending.remove(0, start);
+    }
+    ::close(fd);
+    if (ok && !stopped && left < 0 && !pending.isEmpty())
+        line(pending);
+    return ok;
+}
+
 QByteArray FileSystemHelper::ReadFileNoFollow(const QString &path, qint64 maxBytes, bool *ok, QString *error)
 {
     if (ok)

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 // Path joining and file, folder and text-file operations. Stateless; every
 // member is static and safe to call from any thread. Nothing here logs or
 // asks the user: failures come back as false or as an empty string.
@@ -65,6 +67,14 @@ public:
     // (*error then says which, as the system tells it).
     static QByteArray ReadFileNoFollow(const QString &path, qint64 maxBytes, bool *ok = nullptr,
                                        QString *error = nullptr);
+    // Streams a record of the station's own line by line (each line
+    // without its '\n'): opened as ReadFileNoFollow opens, and refused
+    // unless it is a plain file of this user's. At most maxBytes are read;
+    // a line the bound cuts is not given. `line` returns false to stop.
+    // False (*error says why) when the file is refused or cannot be read.
+    static bool ReadOwnLinesNoFollow(const QString &path, qint64 maxBytes,
+                                     const std::function<bool(const QByteArray &line)> &line,
+                                     QString *error = nullptr);
     // The most bytes one name may take in the folder's file system (names
     // are UTF-8 on disk); 255 when the file system does not say.
     static int NameMax(const QString &folder);

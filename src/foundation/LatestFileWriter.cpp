@@ -4,9 +4,10 @@
 
 #include <chrono>
 
-LatestFileWriter::LatestFileWriter(const QString &path, Outcome written)
+LatestFileWriter::LatestFileWriter(const QString &path, Outcome written, Before before)
     : m_path(path)
     , m_written(std::move(written))
+    , m_before(std::move(before))
 {
     m_thread = std::thread([this] { run(); });
 }
@@ -53,6 +54,8 @@ void LatestFileWriter::run()
         const QByteArray bytes = m_pending;
         const quint64 writing = m_handed;
         lock.unlock();
+        if (m_before)
+            m_before();
         QString error;
         const bool ok = DurableFile::WriteAtomically(m_path, bytes, &error);
         if (m_written)

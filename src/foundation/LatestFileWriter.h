@@ -21,7 +21,10 @@ public:
     // `written` (optional) runs on the writing thread after each write,
     // with false and the reason when it failed.
     using Outcome = std::function<void(bool ok, const QString &error)>;
-    explicit LatestFileWriter(const QString &path, Outcome written = Outcome());
+    // `before` (optional) runs on the writing thread before each write:
+    // what the new content relies on is made lasting there first.
+    using Before = std::function<void()>;
+    explicit LatestFileWriter(const QString &path, Outcome written = Outcome(), Before before = Before());
     // Writes what is still pending, then ends the thread.
     ~LatestFileWriter();
     LatestFileWriter(const LatestFileWriter &) = delete;
@@ -39,6 +42,7 @@ private:
 
     const QString m_path;
     const Outcome m_written;
+    const Before m_before;
     std::mutex m_mutex;
     std::condition_variable m_changed;
     QByteArray m_pending;

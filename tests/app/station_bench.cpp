@@ -33,6 +33,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -41,8 +42,27 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
+
+// Runs the event loop, calling `look` every `everyMs`, until it says done
+// or `limitMs` of `clock` have passed. Between two looks the thread waits
+// for events: the benchmark's own sampling takes no core from the station.
+void lookUntil(const QElapsedTimer &clock, qint64 limitMs, int everyMs, const std::function<bool()> &look)
+{
+    if (look())
+        return;
+    QEventLoop loop;
+    QTimer sampler;
+    sampler.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&sampler, &QTimer::timeout, &loop, [&] {
+        if (look() || clock.elapsed() >= limitMs)
+            loop.quit();
+    });
+    sampler.start(everyMs);
+    loop.exec();
+}
 
 int countFiles(const QString &folder)
 {
@@ -119,8 +139,7 @@ int main(int argc, char **argv)
     const QString folder = QDir(app.DefaultLMDirectory()).filePath(sizeName);
     QElapsedTimer clock;
     clock.start();
-    while (!QFileInfo(folder).isDir() && clock.elapsed() < 30000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    lookUntil(clock, 30000, 50, [&folder] { return QFileInfo(folder).isDir(); });
     if (!QFileInfo(folder).isDir()) {
         std::fprintf(stderr, "station_bench: no watch folder %s\n", qPrintable(sizeName));
         return 1;
@@ -166,8 +185,7 @@ int main(int argc, char **argv)
     qint64 last = clock.elapsed();
     int pagesSeen = 0;
     const qint64 limit = lastDropPlanned + 15 * 60 * 1000;
-    while (clock.elapsed() < limit) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    lookUntil(clock, limit, 5, [&] {
         const qint64 now = clock.elapsed();
         bool anyPrinting = false;
         int pages = 0;
@@ -187,9 +205,10 @@ int main(int argc, char **argv)
         }
         if (dropped == total && pages >= total && app.GetPrintQueue()->Jobs().isEmpty() && !anyPrinting) {
             phaseEnd = now;
-            break;
+            return true;
         }
-    }
+        return false;
+    });
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

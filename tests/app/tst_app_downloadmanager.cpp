@@ -6,9 +6,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <cerrno>
@@ -47,6 +49,8 @@ private slots:
     void unsafeNamesAreRefused();
     void aDownloadThatCannotBeMadeLastingFails_data();
     void aDownloadThatCannotBeMadeLastingFails();
+    void theBodyIsNamedOnAWorker();
+    void aBodyThatCannotBeMadeLastingIsRemovedOnAWorker();
 
 private:
     QUrl url(const QString& path) const;
@@ -495,6 +499,73 @@ void TestDownloadManager::aDownloadThatCannotBeMadeLastingFails()
 
     QVERIFY2(download(manager, url(QStringLiteral("/files/update.zip")), &result), qPrintable(result));
     QCOMPARE(readFile(result), m_payload);
+}
+
+// A complete body is flushed and named on a worker while the manager's
+// thread goes on: until the worker is done the manager is busy and nothing
+// is reported; then the file is there under its name.
+void TestDownloadManager::theBodyIsNamedOnAWorker()
+{
+    DownloadManager manager;
+    QSemaphore entered;
+    QSemaphore proceed;
+    QThread* namingThread = nullptr;
+    QString partSeen;
+    DownloadManager::s_namingSeam = [&](const QString& part) {
+        namingThread = QThread::currentThread();
+        partSeen = part;
+        entered.release();
+        proceed.tryAcquire(1, ZOV_TEST_HANG_MS);
+    };
+    auto unhook = qScopeGuard([&proceed]() {
+        proceed.release();
+        DownloadManager::s_namingSeam = nullptr;
+    });
+    QSignalSpy completed(&manager, &DownloadManager::downloadCompleted);
+    QSignalSpy failed(&manager, &DownloadManager::downloadFailed);
+    manager.DoDownload(url(QStringLiteral("/files/update.zip")), m_target);
+    QVERIFY(QTest::qWaitFor([&entered]() { return entered.tryAcquire(); }, ZOV_TEST_HANG_MS));
+    QVERIFY(namingThread != nullptr);
+    QVERIFY(namingThread != QThread::currentThread());
+    // The manager's thread runs meanwhile: events are handled, a second
+    // request is refused, nothing is called downloaded yet.
+    QVERIFY(manager.IsBusy());
+    manager.DoDownload(url(QStringLiteral("/files/update.zip")), m_target);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, ZOV_TEST_HANG_MS);
+    QVERIFY(completed.isEmpty());
+    QVERIFY(QFileInfo(partSeen).isFile());
+    QVERIFY(!QFileInfo::exists(m_target + QStringLiteral("/update.zip")));
+
+    proceed.release();
+    QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, ZOV_TEST_HANG_MS);
+    QCOMPARE(completed.first().first().toString(), m_target + QStringLiteral("/update.zip"));
+    QCOMPARE(readFile(m_target + QStringLiteral("/update.zip")), m_payload);
+    QVERIFY(!QFileInfo::exists(partSeen));
+    QVERIFY(!manager.IsBusy());
+    QCOMPARE(failed.size(), 1);
+}
+
+// A body whose flush fails is removed by the worker, and the failure comes
+// back to the manager's thread.
+void TestDownloadManager::aBodyThatCannotBeMadeLastingIsRemovedOnAWorker()
+{
+    DownloadManager manager;
+    QThread* namingThread = nullptr;
+    DownloadManager::s_namingSeam = [&namingThread](const QString&) { namingThread = QThread::currentThread(); };
+    auto unhook = qScopeGuard([]() { DownloadManager::s_namingSeam = nullptr; });
+    QThread* reportedOn = nullptr;
+    QObject::connect(&manager, &DownloadManager::downloadFailed, &manager,
+                     [&reportedOn]() { reportedOn = QThread::currentThread(); });
+    QString result;
+    qputenv("ZOV_FAIL_SYNC_IN", QFile::encodeName(m_target));
+    const bool downloaded = download(manager, url(QStringLiteral("/files/update.zip")), &result);
+    qunsetenv("ZOV_FAIL_SYNC_IN");
+    QVERIFY2(!downloaded, qPrintable(result));
+    QVERIFY(namingThread != nullptr);
+    QVERIFY(namingThread != QThread::currentThread());
+    QCOMPARE(reportedOn, QThread::currentThread());
+    QCOMPARE(manager.LastFailure(), DownloadManager::WriteFailure);
+    QCOMPARE(QDir(m_target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 // The flushes above are failed by a preloaded library: the test runs

@@ -4,6 +4,7 @@
 // interval of the road is shortened; nothing else is replaced.
 
 #include "CropTask.h"
+#include "DurableFile.h"
 #include "FileSystemHelper.h"
 #include "FileSystemWatcher.h"
 #include "ImageMagickHelper.h"
@@ -33,7 +34,9 @@
 #include <QMutex>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtEndian>
 #include <QtTest>
 
@@ -885,6 +888,75 @@ private slots:
         QVERIFY(QFile::remove(link));
         QVERIFY(QFile::remove(dangling));
         QVERIFY(QDir(folder).rmdir(QStringLiteral("look-again")));
+    }
+
+    // Many links dropped at once are looked at in one look: each is said
+    // once, and the list of links said is written once for the look, on its
+    // writer's thread, after every event it stands for. Links taken away
+    // are forgotten: the list written next names none of them.
+    void manyLinksAtOnceWriteTheListOnceAfterTheirEvents()
+    {
+        const QString folder = sizeFolder(QStringLiteral("4x6"));
+        const QString list = QDir(LMApplication::GetTxtFolderPath()).filePath(QStringLiteral("linksSaid.txt"));
+        const int from = int(logLines().size());
+        const int count = 200;
+        const auto said = [from, &folder]() {
+            return int(eventsSince(from)
+                           .filter(QRegularExpression(QStringLiteral("^EVTREG_ many-\\d+\\.jpg in %1 is not printed: "
+                                                                     "it is a symbolic link$")
+                                                          .arg(QRegularExpression::escape(
+                                                              QDir::toNativeSeparators(folder)))))
+                           .size());
+        };
+        struct Write
+        {
+            bool windowsThread;
+            int saidBefore;
+        };
+        QMutex mutex;
+        QList<Write> writes;
+        QThread *const window = QThread::currentThread();
+        DurableFile::s_writeSeam = [&](const QString &path) {
+            if (path != list)
+                return;
+            const Write write{QThread::currentThread() == window, said()};
+            QMutexLocker locker(&mutex);
+            writes.append(write);
+        };
+        auto unhook = qScopeGuard([] { DurableFile::s_writeSeam = nullptr; });
+        const auto written = [&mutex, &writes]() {
+            QMutexLocker locker(&mutex);
+            return writes;
+        };
+        // Made without the event loop running: the watcher sees them all in
+        // one look.
+        for (int i = 0; i < count; ++i)
+            QVERIFY(QFile::link(m_scratch.filePath(QStringLiteral("missing.jpg")),
+                                QDir(folder).filePath(QStringLiteral("many-%1.jpg").arg(i))));
+        QTRY_COMPARE_WITH_TIMEOUT(said(), count, ZOV_TEST_HANG_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(!written().isEmpty(), ZOV_TEST_HANG_MS);
+        QCOMPARE(written().size(), 1);
+        QVERIFY(!written().first().windowsThread);
+        QCOMPARE(written().first().saidBefore, count);
+        // Looked at again: nothing said, nothing written.
+        const QString look = QStringLiteral("onDirectoryChanged content of the folder");
+        const int looks = countLines(look);
+        QVERIFY(QDir(folder).mkdir(QStringLiteral("look-again")));
+        QTRY_VERIFY_WITH_TIMEOUT(countLines(look) > looks, ZOV_TEST_HANG_MS);
+        QVERIFY(QDir(folder).rmdir(QStringLiteral("look-again")));
+        QCOMPARE(said(), count);
+        QCOMPARE(written().size(), 1);
+
+        for (int i = 0; i < count; ++i)
+            QVERIFY(QFile::remove(QDir(folder).filePath(QStringLiteral("many-%1.jpg").arg(i))));
+        const auto listed = [&list]() {
+            QFile file(list);
+            return file.open(QIODevice::ReadOnly) ? int(file.readAll().count("many-")) : -1;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(listed(), 0, ZOV_TEST_HANG_MS);
+        for (const Write &write : written())
+            QVERIFY(!write.windowsThread);
+        QCOMPARE(said(), count);
     }
 
     // A photo that could not be removed from a read-only watch folder once

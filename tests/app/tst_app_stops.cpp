@@ -46,6 +46,7 @@
 #include <unistd.h>
 
 #include <sys/mount.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -1317,7 +1318,8 @@ private slots:
     }
 
     // A symbolic link in a watch folder is said once: not again at the next
-    // start while it is the same link; a link made anew under its name is.
+    // start while it is the same link, whatever its name (one that is not
+    // UTF-8 too); a link made anew under its name is.
     void aLinkIsSaidOnceAcrossRestarts()
     {
         Station station;
@@ -1326,11 +1328,18 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         const QString link = folder + QStringLiteral("/linked.jpg");
         QVERIFY(QFile::link(QDir(m_photos).filePath(QStringLiteral("a1.jpg")), link));
+        const QByteArray odd = QFile::encodeName(folder) + "/odd\xe9.jpg";
+        QCOMPARE(::symlink(QFile::encodeName(QDir(m_photos).filePath(QStringLiteral("a1.jpg"))).constData(),
+                           odd.constData()),
+                 0);
         const QString event = QStringLiteral("linked.jpg in %1 is not printed: it is a symbolic link").arg(folder);
-        const auto said = [&station, &event] {
+        const QString oddEvent =
+            QStringLiteral("odd\\xE9.jpg in %1 is not printed: it is a symbolic link whose name").arg(folder);
+        const auto saidOf = [&station](const QString &text) {
             QFile events(station.program + QStringLiteral("/txt/eventRegistry.txt"));
-            return events.open(QIODevice::ReadOnly) ? int(QString::fromUtf8(events.readAll()).count(event)) : 0;
+            return events.open(QIODevice::ReadOnly) ? int(QString::fromUtf8(events.readAll()).count(text)) : 0;
         };
+        const auto said = [&saidOf, &event] { return saidOf(event); };
         // Each run ends once a photo dropped after the start has printed
         // (the folder has been looked at by then).
         const QList<Photo> photos{s_late[0], s_late[1], s_late[2]};
@@ -1347,11 +1356,35 @@ private slots:
                                                            + QStringLiteral(".jpg")),
                                      ZOV_TEST_HANG_MS);
             QTRY_COMPARE_WITH_TIMEOUT(said(), run < 2 ? 1 : 2, ZOV_TEST_HANG_MS);
+            // Said in the look that took the photo, if at all.
+            QCOMPARE(saidOf(oddEvent), 1);
             station.process.terminate();
             QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS));
             QCOMPARE(said(), run < 2 ? 1 : 2);
+            QCOMPARE(saidOf(oddEvent), 1);
         }
         QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(::unlink(odd.constData()), 0);
+    }
+
+    // A FIFO where the list of links said is kept holds no start: the list
+    // is opened without waiting and refused, and the station prints.
+    void aFifoInPlaceOfTheLinksSaidHoldsNoStart()
+    {
+        Station station;
+        QVERIFY(stagePrinting(station, QStringLiteral("linksfifo"), true, 1));
+        const QString txt = station.program + QStringLiteral("/txt");
+        QVERIFY(QDir().mkpath(txt));
+        const QByteArray fifo = QFile::encodeName(txt + QStringLiteral("/linksSaid.txt"));
+        QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+        start(station, false);
+        QVERIFY(QDir().mkpath(station.prints(QStringLiteral("4x6"))));
+        QVERIFY(drop(station, {s_late[0]}));
+        QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() == 1, ZOV_TEST_HANG_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(stationLog(station).contains(QStringLiteral("is not read")), ZOV_TEST_HANG_MS);
+        station.process.terminate();
+        QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS));
+        QCOMPARE(station.process.exitStatus(), QProcess::NormalExit);
     }
 
     // A print file whose page was marked with its printer's life counter

@@ -17,6 +17,7 @@
 #include "Repository.h"
 #include "SettingsModel.h"
 #include "SoftwareUpdateFlow.h"
+#include "TempFolder.h"
 #include "TestCertificates.h"
 #include "UpdateInfo.h"
 #include "UpdateSettings.h"
@@ -840,6 +841,11 @@ private slots:
             QVERIFY(totals.last() > 0);
         // The hand-over succeeded: the package stays for the installer.
         QVERIFY(QFileInfo::exists(kept));
+        // The downloaded archive goes (on a worker: it may be large).
+        QTRY_VERIFY_WITH_TIMEOUT(QDir(TempFolder::Path())
+                                     .entryList({QStringLiteral("software-*")}, QDir::Dirs | QDir::Hidden)
+                                     .isEmpty(),
+                                 ZOV_TEST_HANG_MS);
     }
 
     void softwareRefused_data()

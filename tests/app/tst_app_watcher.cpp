@@ -1,6 +1,8 @@
 // The folder watcher: what it reports, when, and what it leaves alone.
 
+#include "DurableFile.h"
 #include "FileSystemWatcher.h"
+#include "LinksSaid.h"
 #include "StationLock.h"
 #include "UndecodableNames.h"
 
@@ -13,9 +15,11 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -412,6 +416,183 @@ private slots:
         // Nothing on disk was touched.
         QVERIFY(QFile::exists(base.filePath("4x6/a.jpg")));
         QVERIFY(QFile::exists(extra.filePath("4x6/b.jpg")));
+    }
+
+    // ---- The links said ----------------------------------------------------
+
+    // Said once as it is; again only once it is made anew; a link that is
+    // gone, or a file now, is forgotten as its folder is looked at.
+    void aLinkIsSaidOnceAndForgottenWhenGone()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("4x6"));
+        QVERIFY(QDir().mkpath(folder));
+        LinksSaid said(dir.filePath(QStringLiteral("linksSaid.txt")));
+        QVERIFY(said.Load());
+        const QByteArray a = LinksSaid::Key(folder, "a.jpg");
+        const QByteArray b = LinksSaid::Key(folder, "b.jpg");
+        QCOMPARE(::symlink("x.jpg", a.constData()), 0);
+        QCOMPARE(::symlink("y.jpg", b.constData()), 0);
+        QVERIFY(said.Note(a, LinksSaid::Identity(a)));
+        QVERIFY(said.Note(b, LinksSaid::Identity(b)));
+        QVERIFY(!said.Note(a, LinksSaid::Identity(a)));
+        QCOMPARE(said.Count(), 2);
+
+        QCOMPARE(::unlink(b.constData()), 0);
+        QVERIFY(writeFile(QFile::decodeName(b), "now a file"));
+        QCOMPARE(::unlink(a.constData()), 0);
+        QCOMPARE(::symlink("z.jpg", a.constData()), 0);
+        QVERIFY(said.Note(a, LinksSaid::Identity(a)));
+        said.KeepOnly(folder, {a});
+        QCOMPARE(said.Count(), 1);
+        QVERIFY(said.Contains(a));
+        QCOMPARE(::unlink(a.constData()), 0);
+        said.KeepOnly(folder, {});
+        QCOMPARE(said.Count(), 0);
+        // Links of another folder stay.
+        const QString other = dir.filePath(QStringLiteral("5x7"));
+        QVERIFY(QDir().mkpath(other));
+        const QByteArray c = LinksSaid::Key(other, "c.jpg");
+        QCOMPARE(::symlink("x.jpg", c.constData()), 0);
+        QVERIFY(said.Note(c, LinksSaid::Identity(c)));
+        said.KeepOnly(folder, {});
+        QVERIFY(said.Contains(c));
+    }
+
+    // A name that is not UTF-8 is kept by its bytes: the record read by the
+    // next start knows it, so it is not said again.
+    void aLinkWhoseNameIsNotUtf8IsKnownAfterARestart()
+    {
+        QTemporaryDir dir;
+        const QString record = dir.filePath(QStringLiteral("linksSaid.txt"));
+        const QByteArray odd = LinksSaid::Key(dir.path(), "caf\xe9\n\t%.jpg");
+        QCOMPARE(::symlink("x.jpg", odd.constData()), 0);
+        {
+            LinksSaid said(record);
+            QVERIFY(said.Load());
+            QVERIFY(said.Note(odd, LinksSaid::Identity(odd)));
+            said.Save();
+            QVERIFY(said.Flush(ZOV_TEST_HANG_MS));
+        }
+        LinksSaid again(record);
+        QVERIFY(again.Load());
+        QCOMPARE(again.Count(), 1);
+        QVERIFY(again.Contains(odd));
+        QVERIFY(!again.Note(odd, LinksSaid::Identity(odd)));
+    }
+
+    // The record is written on its writer's thread, once for each save
+    // however many links were noted, and not at all when nothing changed.
+    void theRecordIsWrittenOnceForEachSaveOnAWriter()
+    {
+        QTemporaryDir dir;
+        const QString record = dir.filePath(QStringLiteral("linksSaid.txt"));
+        std::atomic<int> writes{0};
+        std::atomic<bool> onCallersThread{false};
+        QThread *const caller = QThread::currentThread();
+        DurableFile::s_writeSeam = [&](const QString &path) {
+            if (path != record)
+                return;
+            ++writes;
+            if (QThread::currentThread() == caller)
+                onCallersThread = true;
+        };
+        auto unhook = qScopeGuard([] { DurableFile::s_writeSeam = nullptr; });
+        LinksSaid said(record);
+        QVERIFY(said.Load());
+        for (int i = 0; i < 300; ++i) {
+            const QByteArray link = LinksSaid::Key(dir.path(), "l" + QByteArray::number(i) + ".jpg");
+            QCOMPARE(::symlink("x.jpg", link.constData()), 0);
+            QVERIFY(said.Note(link, LinksSaid::Identity(link)));
+        }
+        QCOMPARE(writes.load(), 0);
+        said.Save();
+        QVERIFY(said.Flush(ZOV_TEST_HANG_MS));
+        QCOMPARE(writes.load(), 1);
+        said.Save();
+        QVERIFY(said.Flush(ZOV_TEST_HANG_MS));
+        QCOMPARE(writes.load(), 1);
+        QVERIFY(!onCallersThread.load());
+        LinksSaid again(record);
+        QVERIFY(again.Load());
+        QCOMPARE(again.Count(), 300);
+    }
+
+    // At most so many links are kept, and at most so much of the record is
+    // read: a larger one is read up to the bound.
+    void theLinksKeptAndTheRecordReadAreBounded()
+    {
+        QTemporaryDir dir;
+        const QString record = dir.filePath(QStringLiteral("linksSaid.txt"));
+        const auto linkLine = [&dir](const QByteArray &name) {
+            const QByteArray link = LinksSaid::Key(dir.path(), name);
+            if (::symlink("x.jpg", link.constData()) != 0)
+                return QByteArray();
+            return link.toPercentEncoding() + '\t' + LinksSaid::Identity(link) + '\n';
+        };
+        // A link, lines of links long gone up to the bound, a link past it.
+        QByteArray text = linkLine("first.jpg");
+        const QByteArray gone = QByteArray("/gone/") + QByteArray(200, 'g') + "\t1:2:3.4\n";
+        while (text.size() + gone.size() <= LinksSaid::s_maxFileBytes)
+            text += gone;
+        text += linkLine("past.jpg");
+        QVERIFY(writeFile(record, text));
+        LinksSaid said(record);
+        QVERIFY(said.Load());
+        QCOMPARE(said.Count(), 1);
+        QVERIFY(said.Contains(LinksSaid::Key(dir.path(), "first.jpg")));
+        QVERIFY(!said.Contains(LinksSaid::Key(dir.path(), "past.jpg")));
+
+        LinksSaid full(dir.filePath(QStringLiteral("other.txt")));
+        QVERIFY(full.Load());
+        for (int i = 0; i < LinksSaid::s_maxLinks + 5; ++i)
+            QVERIFY(full.Note("/l/" + QByteArray::number(i), "1:2:3.4"));
+        QCOMPARE(full.Count(), LinksSaid::s_maxLinks);
+    }
+
+    // The record is read only as a plain file of this user's: a FIFO there
+    // neither holds the start nor is read, nor is a link followed.
+    void aRecordThatIsNoPlainFileIsRefusedWithoutWaiting_data()
+    {
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("FIFO") << true;
+        QTest::newRow("symbolic link") << false;
+    }
+    void aRecordThatIsNoPlainFileIsRefusedWithoutWaiting()
+    {
+        QFETCH(bool, fifo);
+        QTemporaryDir dir;
+        const QString record = dir.filePath(QStringLiteral("linksSaid.txt"));
+        const QByteArray link = LinksSaid::Key(dir.path(), "l.jpg");
+        QCOMPARE(::symlink("x.jpg", link.constData()), 0);
+        const QString real = dir.filePath(QStringLiteral("real.txt"));
+        QVERIFY(writeFile(real, link.toPercentEncoding() + '\t' + LinksSaid::Identity(link) + '\n'));
+        if (fifo)
+            QCOMPARE(::mkfifo(QFile::encodeName(record).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(real, record));
+        LinksSaid said(record);
+        std::atomic<bool> loaded{false};
+        bool read = true;
+        QString why;
+        QThread *loader = QThread::create([&] {
+            read = said.Load(&why);
+            loaded = true;
+        });
+        loader->start();
+        const bool ended = QTest::qWaitFor([&loaded] { return loaded.load(); }, ZOV_TEST_HANG_MS);
+        if (!ended && fifo) {
+            // Lets a loader stuck on the FIFO go.
+            const int fd = ::open(QFile::encodeName(record).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        }
+        loader->wait();
+        delete loader;
+        QVERIFY2(ended, "reading the record waited on it");
+        QVERIFY(!read);
+        QVERIFY(!why.isEmpty());
+        QCOMPARE(said.Count(), 0);
     }
 
     void aFolderThatCannotBeMadeIsNotWatched()

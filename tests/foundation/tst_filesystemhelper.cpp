@@ -305,6 +305,41 @@ private slots:
         QVERIFY(!ok);
     }
 
+    // A record of the station's own is streamed line by line up to a bound,
+    // as a plain file only: never through a link, never waiting on a FIFO.
+    void readOwnLinesNoFollow()
+    {
+        QTemporaryDir dir;
+        writeBytes(dir.filePath("lines.txt"), "one\ntwo\n\nlast without end");
+        QVERIFY(QFile::link(dir.filePath("lines.txt"), dir.filePath("link.txt")));
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("fifo")).constData(), 0600), 0);
+        QList<QByteArray> lines;
+        const auto collect = [&lines](const QByteArray &line) {
+            lines.append(line);
+            return true;
+        };
+        QVERIFY(FileSystemHelper::ReadOwnLinesNoFollow(dir.filePath("lines.txt"), 1000, collect));
+        QCOMPARE(lines, (QList<QByteArray>{"one", "two", "", "last without end"}));
+        // The bound cuts the read: the line it cuts is not given.
+        lines.clear();
+        QVERIFY(FileSystemHelper::ReadOwnLinesNoFollow(dir.filePath("lines.txt"), 6, collect));
+        QCOMPARE(lines, (QList<QByteArray>{"one"}));
+        // The reader stops the read.
+        lines.clear();
+        QVERIFY(FileSystemHelper::ReadOwnLinesNoFollow(dir.filePath("lines.txt"), 1000, [&lines](const QByteArray &line) {
+            lines.append(line);
+            return false;
+        }));
+        QCOMPARE(lines, (QList<QByteArray>{"one"}));
+        lines.clear();
+        QString why;
+        QVERIFY(!FileSystemHelper::ReadOwnLinesNoFollow(dir.filePath("link.txt"), 1000, collect, &why));
+        QVERIFY(!why.isEmpty());
+        QVERIFY(!FileSystemHelper::ReadOwnLinesNoFollow(dir.filePath("fifo"), 1000, collect, &why));
+        QVERIFY(!FileSystemHelper::ReadOwnLinesNoFollow(dir.filePath("missing"), 1000, collect, &why));
+        QVERIFY(lines.isEmpty());
+    }
+
     void fileNames_data()
     {
         QTest::addColumn<QString>("input");

@@ -4,6 +4,7 @@
 #include "FileSystemHelper.h"
 #include "IZovManager.h"
 #include "LMRepository.h"
+#include "LinksSaid.h"
 #include "NotificationManager.h"
 #include "Repository.h"
 #include "SettingsModel.h"

@@ -18,7 +18,10 @@
 #include <QSize>
 #include <QStringList>
 
+#include <memory>
+
 class FileSystemWatcher;
+class LinksSaid;
 class MediaSizeTimer;
 class QTimer;
 class QTranslator;
@@ -349,7 +352,9 @@ private:
     // Files of a watch folder whose names are not valid UTF-8 get a valid
     // name there, once they have stopped changing, and an event says so (or
     // why not).
-    void renameUndecodableNames(const QString &folder);
+    // The symbolic links among them are added to `links` (by
+    // LinksSaid::Key).
+    void renameUndecodableNames(const QString &folder, QSet<QByteArray> &links);
     void loadKeptSources();
     // Writes the list of kept photos; false (with the reason) when it could
     // not be written: the write is tried again every few seconds until it
@@ -365,7 +370,6 @@ private:
     // The links of the watch folders said not to be printed, as they were
     // when that was said, across restarts ("txt/linksSaid.txt").
     void loadLinksSaid();
-    void saveLinksSaid() const;
 
     FileSystemWatcher *m_fileSystemWatcher = nullptr;
     ZovImageCropper *m_imageCropper = nullptr;
@@ -381,7 +385,7 @@ private:
     QHash<QByteArray, QByteArray> m_unrenamedNames;
     // Links in the watch folders that were said not to be printed, each as
     // it was then.
-    QHash<QString, QByteArray> m_linksSaid;
+    std::unique_ptr<LinksSaid> m_linksSaid;
     // Folders to look at again once a file there with such a name has had
     // the time to settle.
     QSet<QString> m_undecodableLooks;

@@ -9,6 +9,7 @@
 #include "FileSystemWatcher.h"
 #include "IZovManager.h"
 #include "LMRepository.h"
+#include "LinksSaid.h"
 #include "MediaSizeTimer.h"
 #include "PreparedFileName.h"
 #include "SettingsModel.h"
@@ -19,6 +20,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <cerrno>
@@ -53,18 +55,6 @@ bool moveEntry(const QString &from, const QString &to)
     if (QFileInfo(from).isDir() && !QFileInfo(from).isSymLink())
         return !QFileInfo::exists(to) && QDir().rename(from, to);
     return FileSystemHelper::MoveFile(from, to);
-}
-
-// The link itself as it is now (device, inode and last status change), so
-// that a link made again under the same name is told again; empty when the
-// name is not a link.
-QByteArray linkIdentity(const QString &path)
-{
-    struct stat st;
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISLNK(st.st_mode))
-        return QByteArray();
-    return QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino)) + ':'
-           + QByteArray::number(qint64(st.st_ctim.tv_sec)) + '.' + QByteArray::number(qint64(st.st_ctim.tv_nsec));
 }
 
 } // namespace
@@ -265,7 +255,14 @@ void LMApplication::onDirectoryChanged(QString path)
         recreateWatchFolder(path);
         return;
     }
-    renameUndecodableNames(path);
+    // The links found in this look; the list of links said is handed to
+    // its writer once for the look, whichever way it ends.
+    QSet<QByteArray> links;
+    auto saveLinks = qScopeGuard([this] {
+        if (m_linksSaid)
+            m_linksSaid->Save();
+    });
+    renameUndecodableNames(path, links);
     const QString nameNow = sizeFolderNameNow(folderName);
     if (!nameNow.isEmpty()) {
         forwardOtherUnitFolder(path, nameNow);
@@ -285,19 +282,17 @@ void LMApplication::onDirectoryChanged(QString path)
         const QString source = FileSystemHelper::PathCombine(path, entry);
         // A link is not followed, whatever it leads to: it could bring the
         // station to a photo nobody put here. Said once for each link.
-        const QByteArray link = linkIdentity(source);
+        // The event is written before the list that says it was.
+        const QByteArray key = LinksSaid::Key(path, QFile::encodeName(entry));
+        const QByteArray link = LinksSaid::Identity(key);
         if (!link.isEmpty()) {
-            if (m_linksSaid.value(source) != link) {
-                m_linksSaid.insert(source, link);
-                saveLinksSaid();
+            links.insert(key);
+            if (!m_linksSaid || m_linksSaid->Note(key, link))
                 qWarning().noquote() << QStringLiteral("EVTREG_ ")
                                             + tr("%1 in %2 is not printed: it is a symbolic link")
                                                   .arg(entry, QDir::toNativeSeparators(path));
-            }
             continue;
         }
-        if (m_linksSaid.remove(source) > 0)
-            saveLinksSaid();
         // A folder, even one named like an image, is no photo.
         if (!QFileInfo(source).isFile())
             continue;
@@ -370,9 +365,12 @@ void LMApplication::onDirectoryChanged(QString path)
             qDebug() << "LMApplication::onDirectoryChanged DISCARDED FILES " << record;
         }
     }
+    // Links that are no more (removed, or a file now) are forgotten.
+    if (m_linksSaid)
+        m_linksSaid->KeepOnly(path, links);
 }
 
-void LMApplication::renameUndecodableNames(const QString &folder)
+void LMApplication::renameUndecodableNames(const QString &folder, QSet<QByteArray> &links)
 {
     const QList<UndecodableNames::Entry> entries = UndecodableNames::List(folder);
     if (entries.isEmpty())
@@ -386,11 +384,15 @@ void LMApplication::renameUndecodableNames(const QString &folder)
     for (const UndecodableNames::Entry &entry : entries) {
         const QByteArray key = QFile::encodeName(folder) + '/' + entry.name;
         // A link is not followed: a valid name would only lead the
-        // station to whatever it points to. Said once for the link as it is.
+        // station to whatever it points to. Said once for the link as it
+        // is, also across restarts, as every link.
         if (entry.symbolicLink) {
-            auto said = m_unrenamedNames.constFind(key);
-            if (said == m_unrenamedNames.constEnd() || *said != entry.identity) {
-                m_unrenamedNames.insert(key, entry.identity);
+            const QByteArray linkKey = LinksSaid::Key(folder, entry.name);
+            const QByteArray link = LinksSaid::Identity(linkKey);
+            if (link.isEmpty())
+                continue;
+            links.insert(linkKey);
+            if (!m_linksSaid || m_linksSaid->Note(linkKey, link)) {
                 qWarning().noquote() << QStringLiteral("EVTREG_ ")
                                             + tr("%1 in %2 is not printed: it is a symbolic link whose name is not "
                                                  "valid UTF-8")
@@ -557,30 +559,11 @@ void LMApplication::loadLinksSaid()
 {
     // A link said in an earlier run is not said again while it is the same
     // link; one made anew under its name is.
-    m_linksSaid.clear();
-    const QStringList lines =
-        FileSystemHelper::ReadTextFile(linksSaidPath(GetTxtFolderPath())).split(QLatin1Char('\n'));
-    for (const QString &line : lines) {
-        const int tab = line.lastIndexOf(QLatin1Char('\t'));
-        if (tab <= 0)
-            continue;
-        // Names are stored percent-encoded: a name may hold a line break.
-        const QString path = QFile::decodeName(QByteArray::fromPercentEncoding(line.left(tab).toLatin1()));
-        const QByteArray link = linkIdentity(path);
-        if (!link.isEmpty() && link == line.mid(tab + 1).toLatin1())
-            m_linksSaid.insert(path, link);
-    }
-}
-
-void LMApplication::saveLinksSaid() const
-{
-    // Only spares the operator a repeated event: a failed write is logged.
-    QByteArray text;
-    for (auto it = m_linksSaid.constBegin(); it != m_linksSaid.constEnd(); ++it)
-        text += QFile::encodeName(it.key()).toPercentEncoding() + '\t' + it.value() + '\n';
+    m_linksSaid = std::make_unique<LinksSaid>(linksSaidPath(GetTxtFolderPath()));
     QString why;
-    if (!DurableFile::WriteAtomically(linksSaidPath(GetTxtFolderPath()), text, &why))
-        qWarning() << "LMApplication::saveLinksSaid cannot write the links said:" << why;
+    if (!m_linksSaid->Load(&why))
+        qWarning() << "LMApplication::loadLinksSaid the list of links said" << m_linksSaid->RecordPath()
+                   << "is not read:" << why;
 }
 
 QString LMApplication::ReserveQueueTarget(const QString &sourceFileName, const QString &sizeName)

@@ -9,15 +9,19 @@
 #include <QUuid>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QtConcurrent>
 
 #include <cerrno>
 #include <cstdio>
 #include <unistd.h>
 
+std::function<void(const QString&)> DownloadManager::s_namingSeam;
+
 DownloadManager::DownloadManager(QObject* parent)
     : QObject(parent)
 {
     connect(&m_manager, &QNetworkAccessManager::finished, this, &DownloadManager::downloadFinished);
+    connect(&m_naming, &QFutureWatcherBase::finished, this, &DownloadManager::onNamed);
     // The time limits are promises to the operator ("no data for 60 s"):
     // a coarse timer may fire up to 5 % early, so they are kept exactly.
     m_stallTimer.setTimerType(Qt::PreciseTimer);
@@ -34,6 +38,9 @@ DownloadManager::~DownloadManager()
 {
     qDebug() << "DownloadManager::~DownloadManager";
     m_manager.disconnect(this);
+    // A body being named finishes on its worker, which needs nothing of
+    // the manager; nobody is told.
+    m_naming.disconnect(this);
     if (m_reply) {
         m_reply->disconnect(this);
         m_reply->abort();
@@ -349,38 +356,53 @@ void DownloadManager::downloadFinished(QNetworkReply* reply)
         return;
     }
 
-    QString savedName;
-    QString error;
-    if (!givePartFileItsName(fileName, savedName, error)) {
-        finishFailed(reply, error, WriteFailure);
-        return;
-    }
-
-    qDebug().noquote() << "Download of" << reply->url().toEncoded(QUrl::RemoveUserInfo)
-                       << " succeeded (saved to " + savedName + ")";
-    m_busy = false;
-    m_lastFailure = NoFailure;
-    reply->deleteLater();
-    emit downloadCompleted(m_folder + QLatin1Char('/') + savedName);
-}
-
-bool DownloadManager::givePartFileItsName(const QString& fileName, QString& savedName, QString& error)
-{
+    // What the network layer handed over is in the file; flushing it to the
+    // disk (seconds for a large body) and naming it is the worker's.
     if (!m_partFile->flush()) {
-        error = tr("Could not write %1: %2").arg(m_partFile->fileName(), m_partFile->errorString());
-        return false;
+        finishFailed(reply, tr("Could not write %1: %2").arg(m_partFile->fileName(), m_partFile->errorString()),
+                     WriteFailure);
+        return;
     }
     m_partFile->close();
     const QString part = m_partFile->fileName();
+    m_partFile.reset();
+    m_namingUrl = reply->url();
+    reply->deleteLater();
+    m_naming.setFuture(QtConcurrent::run(&DownloadManager::givePartFileItsName, part, m_folder, fileName));
+}
+
+void DownloadManager::onNamed()
+{
+    const Naming named = m_naming.result();
+    m_busy = false;
+    if (!named.ok) {
+        qDebug() << "Download of" << m_namingUrl.toEncoded(QUrl::RemoveUserInfo) << "failed:" << named.error;
+        m_lastFailure = WriteFailure;
+        emit downloadFailed(named.error);
+        return;
+    }
+    qDebug().noquote() << "Download of" << m_namingUrl.toEncoded(QUrl::RemoveUserInfo)
+                       << " succeeded (saved to " + named.savedName + ")";
+    m_lastFailure = NoFailure;
+    emit downloadCompleted(m_folder + QLatin1Char('/') + named.savedName);
+}
+
+DownloadManager::Naming DownloadManager::givePartFileItsName(const QString& part, const QString& folder,
+                                                             const QString& fileName)
+{
+    if (s_namingSeam)
+        s_namingSeam(part);
+    Naming named;
     // Whole on the disk before it takes its name, and the name lasting
     // before it is called downloaded: a power cut never leaves an empty or
     // missing package that was reported saved.
     QString why;
     if (!DurableFile::SyncFile(part, &why)) {
-        error = tr("Could not write %1: %2").arg(part, why);
-        return false;
+        QFile::remove(part);
+        named.error = tr("Could not write %1: %2").arg(part, why);
+        return named;
     }
-    const QDir dir(m_folder);
+    const QDir dir(folder);
     for (int n = -1;; ++n) {
         const QString candidate = n < 0 ? fileName : fileName + QLatin1Char('.') + QString::number(n);
         const QString path = dir.filePath(candidate);
@@ -393,19 +415,18 @@ bool DownloadManager::givePartFileItsName(const QString& fileName, QString& save
         if (code != 0) {
             std::fprintf(stderr, "Could not open %s for writing: %s\n", qPrintable(candidate),
                          qPrintable(qt_error_string(code)));
-            error = tr("Could not open %1 for writing: %2").arg(path, qt_error_string(code));
-            return false;
+            QFile::remove(part);
+            named.error = tr("Could not open %1 for writing: %2").arg(path, qt_error_string(code));
+            return named;
         }
-        if (!DurableFile::SyncFolder(m_folder, &why)) {
-            // The name may not last: back to the part file, which goes with
-            // the failure.
-            if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(part).constData()) != 0)
-                ::unlink(QFile::encodeName(path).constData());
-            error = tr("Could not write %1: %2").arg(path, why);
-            return false;
+        if (!DurableFile::SyncFolder(folder, &why)) {
+            // The name may not last: the file goes with the failure.
+            ::unlink(QFile::encodeName(path).constData());
+            named.error = tr("Could not write %1: %2").arg(path, why);
+            return named;
         }
-        savedName = candidate;
-        m_partFile.reset();
-        return true;
+        named.ok = true;
+        named.savedName = candidate;
+        return named;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFile>
+#include <QFutureWatcher>
 #include <QList>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -10,6 +11,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 // Fetches one file at a time from a URL into a folder. The outcome comes
@@ -22,7 +24,10 @@
 // larger than the maximum size is cancelled and fails, and so is one that
 // takes too long (see TimeLimits): no server can keep a download, and the
 // flow waiting for it, busy for ever. A request made while another runs is
-// refused with downloadFailed.
+// refused with downloadFailed. A complete body is flushed to the disk and
+// given its name on a worker thread (a large file takes long to flush), or
+// removed there when that fails; the outcome then comes back to the
+// manager's thread, and the manager stays busy until it has.
 class DownloadManager : public QObject
 {
     Q_OBJECT
@@ -79,6 +84,10 @@ public:
     void SetMaximumSize(qint64 bytes) { m_maximumSize = bytes; }
 
     Failure LastFailure() const { return m_lastFailure; }
+
+    // For tests: run on the worker that flushes a complete body and gives
+    // it its name, with the part file's path, before anything is done.
+    static std::function<void(const QString& partPath)> s_namingSeam;
     // What the network layer said of the last download that failed there
     // (NoError otherwise), the server's HTTP status (0: none), whether the
     // server's certificate was refused, and the URL asked for.
@@ -101,6 +110,7 @@ private slots:
     void onDeadline();
     void onMetaDataChanged();
     void onReadyRead();
+    void onNamed();
 
 private:
     void refuse(const QString& reason, Failure failure = Refused);
@@ -112,7 +122,18 @@ private:
     bool drain(QNetworkReply* reply, Failure& failure, QString& reason);
     QString tooLargeReason() const;
     void dropPartFile();
-    bool givePartFileItsName(const QString& fileName, QString& savedName, QString& error);
+    // What the worker did with a complete body.
+    struct Naming
+    {
+        bool ok = false;
+        QString savedName;
+        QString error;
+    };
+    // Runs on the worker: flushes the part file, gives it the first free
+    // name of fileName, fileName.0, ... in the folder and flushes the
+    // folder; on any failure the part file (or the file under its new
+    // name) is removed.
+    static Naming givePartFileItsName(const QString& part, const QString& folder, const QString& fileName);
 
     QNetworkAccessManager m_manager;
     QString m_folder;
@@ -138,4 +159,8 @@ private:
     int m_lastHttpStatus = 0;
     bool m_lastCertificateRefused = false;
     QUrl m_lastUrl;
+    // The complete body being flushed and named on the worker, and the URL
+    // it came from.
+    QFutureWatcher<Naming> m_naming;
+    QUrl m_namingUrl;
 };

@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QThreadPool>
 #include <QtConcurrent>
 
 #include <cerrno>
@@ -294,7 +295,7 @@ bool SoftwareUpdateFlow::Check()
     const QString temp = TempFolder::Path();
     m_downloads = std::make_unique<QTemporaryDir>(QDir(temp).filePath(QStringLiteral("software-XXXXXX")));
     if (temp.isEmpty() || !m_downloads->isValid()) {
-        m_downloads.reset();
+        dropDownloads();
         QMessageBoxHelper::ShowSimpleAlert(tr("Failed to download update"),
                                            tr("No private temporary folder could be made"));
         return false;
@@ -311,13 +312,13 @@ void SoftwareUpdateFlow::onInfoFetched(QString text)
     qDebug() << "SoftwareUpdateFlow::onInfoFetched latest version:" << info.version << "archive:" << info.archiveName
              << "running:" << running;
     if (info.version.isEmpty() || UpdateInfo::VersionCompare(running, info.version) >= 0) {
-        m_downloads.reset();
+        dropDownloads();
         setStage(Idle);
         QMessageBoxHelper::ShowSimpleAlert(tr("The software is already up to date"));
         return;
     }
     if (!info.HasValidArchiveName()) {
-        m_downloads.reset();
+        dropDownloads();
         setStage(Idle);
         QMessageBoxHelper::ShowSimpleAlert(tr("Failed to retrieve latest software info"),
                                            tr("The update server named no valid update archive"));
@@ -331,7 +332,7 @@ void SoftwareUpdateFlow::onInfoFetched(QString text)
 void SoftwareUpdateFlow::onFetchFailed(UpdateFetcher::Step step, QString errorString, bool connectionProblem)
 {
     qDebug() << "SoftwareUpdateFlow::onFetchFailed" << step << errorString;
-    m_downloads.reset();
+    dropDownloads();
     setStage(Idle);
     // A download cut off by the station says why, so does the network
     // layer where it knows (unknown host, untrusted certificate, a file not
@@ -354,7 +355,7 @@ void SoftwareUpdateFlow::onPackageFetched(QString archivePath, QString signature
     const QString packages = PackageFolder();
     QString folderRefused;
     if (!CheckPackageFolder(true, &folderRefused)) {
-        m_downloads.reset();
+        dropDownloads();
         setStage(Idle);
         QMessageBoxHelper::ShowSimpleAlert(tr("Failed to download update"), folderRefused);
         return;
@@ -363,7 +364,7 @@ void SoftwareUpdateFlow::onPackageFetched(QString archivePath, QString signature
     if (!m_unpacked->isValid()) {
         qWarning() << "SoftwareUpdateFlow::onPackageFetched no private folder in" << packages;
         m_unpacked.reset();
-        m_downloads.reset();
+        dropDownloads();
         setStage(Idle);
         QMessageBoxHelper::ShowSimpleAlert(tr("Failed to download update"),
                                            tr("No private temporary folder could be made"));
@@ -382,6 +383,15 @@ void SoftwareUpdateFlow::onPackageFetched(QString archivePath, QString signature
     m_unpackWatcher.setFuture(QtConcurrent::run([archivePath, signaturePath, key, expectation, folder, package]() {
         return keepPackage(VerifiedUnpack::Run(archivePath, signaturePath, key, expectation, folder), package);
     }));
+}
+
+void SoftwareUpdateFlow::dropDownloads()
+{
+    if (!m_downloads)
+        return;
+    std::shared_ptr<QTemporaryDir> downloads(m_downloads.release());
+    // The process's pool is waited for as the application object goes.
+    QThreadPool::globalInstance()->start([downloads]() mutable { downloads.reset(); });
 }
 
 void SoftwareUpdateFlow::dropPackage()
@@ -449,7 +459,7 @@ void SoftwareUpdateFlow::onUnpacked()
 {
     const Kept kept = m_unpackWatcher.result();
     const VerifiedUnpack &unpacked = kept.unpacked;
-    m_downloads.reset();
+    dropDownloads();
     const QString reason = unpacked.reason;
     if (!unpacked.ok || reason.size()) {
         qWarning() << "SoftwareUpdateFlow::onUnpacked refused:" << reason;

@@ -165,6 +165,9 @@ private slots:
 private:
     void setStage(Stage stage);
     void dropPackage();
+    // Removes the downloads' folder on a worker: the archive in it may be
+    // hundreds of megabytes, which take long to delete.
+    void dropDownloads();
     // The verified and kept package (on a worker): where it is kept and its
     // digest, or why it could not be kept.
     struct Kept

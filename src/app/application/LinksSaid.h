@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QSet>
+#include <QString>
+
+#include <memory>
+
+class LatestFileWriter;
+
+// The symbolic links of the watch folders that an event said are not
+// printed, each as it was then (device, inode, last status change): a link
+// is said once, also across restarts, and again only when it is made anew.
+// Paths are kept as their bytes (a name need not be valid UTF-8, and then
+// has no text that leads back to it) and stored percent-encoded, one link a
+// line, in the record file.
+//
+// Bounded: at most s_maxLinks are kept (a link beyond is said but not
+// remembered), and at a start the record is streamed, at most
+// s_maxFileBytes of it, opened without following a link or waiting on a
+// FIFO, and only when it is a plain file of this user's. Links that are no
+// more are forgotten as their folder is looked at.
+//
+// The record is written on a writer thread of its own, at most once for
+// each Save, after the event registry has been made lasting: a link named
+// in the record was always said first. Used from one thread.
+class LinksSaid
+{
+public:
+    static constexpr int s_maxLinks = 10000;
+    static constexpr qint64 s_maxFileBytes = 4 * 1024 * 1024;
+
+    explicit LinksSaid(const QString &recordPath);
+    // Writes what was saved and is still pending.
+    ~LinksSaid();
+    LinksSaid(const LinksSaid &) = delete;
+    LinksSaid &operator=(const LinksSaid &) = delete;
+
+    // Reads the record: the links still there as they were are kept. False
+    // (*why) when there is a record that was refused or could not be read.
+    bool Load(QString *why = nullptr);
+    // The link as it is now; empty when the path is not a symbolic link.
+    static QByteArray Identity(const QByteArray &path);
+    // "<folder>/<name>" as the links are kept.
+    static QByteArray Key(const QString &folder, const QByteArray &name);
+    // Whether the link at `path` (as `identity` says it is now) is to be
+    // said: true when it was not said as it is; it is then remembered.
+    bool Note(const QByteArray &path, const QByteArray &identity);
+    // Forgets the links of `folder` that are not among `links` (the links
+    // in it now, by Key).
+    void KeepOnly(const QString &folder, const QSet<QByteArray> &links);
+    // Hands the record over to the writer when it changed since the last
+    // time.
+    void Save();
+    // Waits until the record handed over is written (tests, exit).
+    bool Flush(int timeoutMs);
+    int Count() const { return int(m_links.size()); }
+    bool Contains(const QByteArray &path) const { return m_links.contains(path); }
+    QString RecordPath() const { return m_path; }
+
+private:
+    const QString m_path;
+    QHash<QByteArray, QByteArray> m_links;
+    bool m_changed = false;
+    std::unique_ptr<LatestFileWriter> m_writer;
+};
