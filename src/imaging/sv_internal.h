@@ -165,6 +165,19 @@ int sv_box_clamp_radius(int radius, int extent);
  * (1 <= r <= w - 1); line is scratch of w + 2r bytes; out may be in. */
 void sv_box_row(const unsigned char *in, unsigned char *out, int w, int r, unsigned char *line);
 
+/* The common 3-wide window of sv_box_row (r = 1, w >= 2, out apart from
+ * in), written so that it vectorises; inlined where a wider instruction set
+ * is chosen at run time. */
+static inline void sv_box_row3(const unsigned char *__restrict in, unsigned char *__restrict out, int w)
+{
+    const unsigned char first = (unsigned char)((2u * in[1] + in[0]) / 3u);
+    const unsigned char last = (unsigned char)((2u * in[w - 2] + in[w - 1]) / 3u);
+    for (int x = 1; x < w - 1; x++)
+        out[x] = (unsigned char)((uint16_t)(in[x - 1] + in[x] + in[x + 1]) / 3u);
+    out[0] = first;
+    out[w - 1] = last;
+}
+
 /* Vertical window over a packed w x h plane (1 <= r <= h - 1); dst may be
  * src.  Reads the cancel flag once per row: 0, 1 or 2. */
 int sv_box_vertical(const unsigned char *src, unsigned char *dst, int w, int h, int r, int *cancel);

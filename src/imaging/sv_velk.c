@@ -142,12 +142,10 @@ static void sv_velk_free(sv_velk_mem *m)
  * Indexes from 128 on take the same chain with i - 128 through sub-tables
  * 8..15, and the top bit of i picks the chain.
  */
-static void sv_nibble_tables(const unsigned char *table, unsigned char sub[16][16])
+static __m128i sv_nibble_table(const unsigned char *table, int k)
 {
-    for (int k = 0; k < 16; k++)
-        for (int l = 0; l < 16; l++)
-            sub[k][l] = (unsigned char)(k % 8 == 0 ? table[16 * k + l]
-                                                   : table[16 * k + l] ^ table[16 * (k - 1) + l]);
+    const __m128i t = _mm_loadu_si128((const __m128i *)(table + 16 * k));
+    return k % 8 == 0 ? t : _mm_xor_si128(t, _mm_loadu_si128((const __m128i *)(table + 16 * (k - 1))));
 }
 
 /* Channel k of the 16 pixels of 48 bytes held in three 16-byte parts: the
@@ -188,10 +186,8 @@ SV_TARGET_AVX2 SV_VEC_INLINE __m256i sv_lookup_avx2(const __m256i sub[16], __m25
 
 SV_TARGET_AVX2 SV_VEC_INLINE void sv_load_nibble_tables_avx2(const unsigned char *table, __m256i sub[16])
 {
-    unsigned char t[16][16];
-    sv_nibble_tables(table, t);
     for (int k = 0; k < 16; k++)
-        sub[k] = _mm256_broadcastsi128_si256(_mm_loadu_si128((const __m128i *)t[k]));
+        sub[k] = _mm256_broadcastsi128_si256(sv_nibble_table(table, k));
 }
 
 SV_TARGET_AVX512 SV_VEC_INLINE __m512i sv_lookup_avx512(const __m512i sub[16], __m512i i)
@@ -210,10 +206,8 @@ SV_TARGET_AVX512 SV_VEC_INLINE __m512i sv_lookup_avx512(const __m512i sub[16], _
 
 SV_TARGET_AVX512 SV_VEC_INLINE void sv_load_nibble_tables_avx512(const unsigned char *table, __m512i sub[16])
 {
-    unsigned char t[16][16];
-    sv_nibble_tables(table, t);
     for (int k = 0; k < 16; k++)
-        sub[k] = _mm512_broadcast_i32x4(_mm_loadu_si128((const __m128i *)t[k]));
+        sub[k] = _mm512_broadcast_i32x4(sv_nibble_table(table, k));
 }
 
 /* The whole table in four registers, looked up by byte permutes. */
@@ -991,6 +985,28 @@ typedef struct {
 
 static inline size_t sv_mirror_index(long i, size_t n);
 
+/* Floor of the mean of three rows: the 3-tall window of the blur. */
+static inline void sv_mean3_rows(const unsigned char *restrict a, const unsigned char *restrict b,
+                                 const unsigned char *restrict c, unsigned char *restrict out, size_t n)
+{
+    for (size_t x = 0; x < n; x++)
+        out[x] = (unsigned char)((uint16_t)(a[x] + b[x] + c[x]) / 3u);
+}
+
+#if SV_HAVE_X86_PATHS
+/* The two windows of radius 1 vectorised by the compiler for AVX2. */
+SV_TARGET_AVX2 static SV_ROW_FN void sv_mean3_rows_avx2(const unsigned char *a, const unsigned char *b,
+                                                        const unsigned char *c, unsigned char *out, size_t n)
+{
+    sv_mean3_rows(a, b, c, out, n);
+}
+
+SV_TARGET_AVX2 static SV_ROW_FN void sv_box_row3_avx2(const unsigned char *in, unsigned char *out, int w)
+{
+    sv_box_row3(in, out, w);
+}
+#endif
+
 /* The stretched brightness of source row j into out. */
 static void sv_smoother_brightness(sv_smoother *s, size_t j, unsigned char *out)
 {
@@ -1022,6 +1038,12 @@ static const unsigned char *sv_smoother_across(sv_smoother *s, long j)
         slot = s->ring + ((size_t)k % s->slots) * s->W;
         if (s->src != NULL) {
             sv_smoother_brightness(s, (size_t)k, s->rx > 0 ? s->bright : slot);
+#if SV_HAVE_X86_PATHS
+            if (s->rx == 1 && s->width >= 2 && s->path >= SV_PATH_AVX2) {
+                sv_box_row3_avx2(s->bright, slot, s->width);
+                continue;
+            }
+#endif
             if (s->rx > 0)
                 sv_box_row(s->bright, slot, s->width, s->rx, s->line);
         } else {
@@ -1044,10 +1066,14 @@ static const unsigned char *sv_smoother_row(sv_smoother *s)
         const unsigned char *a = sv_smoother_across(s, (long)sv_mirror_index(y + 1, s->H));
         const unsigned char *b = sv_smoother_across(s, y);
         const unsigned char *c = sv_smoother_across(s, (long)sv_mirror_index(y - 1, s->H));
-        unsigned char *out = s->out;
-        for (size_t x = 0; x < W; x++)
-            out[x] = (unsigned char)((uint16_t)(a[x] + b[x] + c[x]) / 3u);
-        return out;
+#if SV_HAVE_X86_PATHS
+        if (s->path >= SV_PATH_AVX2) {
+            sv_mean3_rows_avx2(a, b, c, s->out, W);
+            return s->out;
+        }
+#endif
+        sv_mean3_rows(a, b, c, s->out, W);
+        return s->out;
     }
     uint32_t *sum = s->sums;
     if (y == 0) {
