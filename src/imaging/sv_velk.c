@@ -160,16 +160,6 @@ static void sv_channel_shuffles(unsigned char sel[3][3][16])
             }
 }
 
-/* Sample j of 3 n belongs to pixel j / 3 and reads the table of byte
- * position j % 3 (stride bytes apart): lanes for the 32-bit gathers. */
-static void sv_gather_lanes(int32_t *pixel, int32_t *offset, int n, size_t stride)
-{
-    for (int j = 0; j < 3 * n; j++) {
-        pixel[j] = j / 3;
-        offset[j] = (int32_t)((size_t)(j % 3) * stride);
-    }
-}
-
 SV_TARGET_AVX2 SV_VEC_INLINE __m256i sv_lookup_avx2(const __m256i sub[16], __m256i i)
 {
     const __m256i step = _mm256_set1_epi8(16);
@@ -597,8 +587,13 @@ SV_TARGET_AVX512 static SV_ROW_FN size_t sv_row_apply_gather_avx512(const unsign
                                                                     size_t pfBytes)
 {
     size_t ahead = pf != NULL ? 0 : pfBytes;
+    /* Sample j of 48 belongs to pixel j / 3 and reads the table of byte
+     * position j % 3. */
     int32_t pixel[48], offset[48];
-    sv_gather_lanes(pixel, offset, 16, stride);
+    for (int j = 0; j < 48; j++) {
+        pixel[j] = j / 3;
+        offset[j] = (int32_t)((size_t)(j % 3) * stride);
+    }
     __m512i spread[3], off[3];
     for (int k = 0; k < 3; k++) {
         spread[k] = _mm512_loadu_si512((const void *)(pixel + 16 * k));
@@ -618,45 +613,6 @@ SV_TARGET_AVX512 static SV_ROW_FN size_t sv_row_apply_gather_avx512(const unsign
             const __m512i idx = _mm512_add_epi32(_mm512_or_si512(_mm512_permutexvar_epi32(spread[k], rows), v), off[k]);
             const __m512i got = _mm512_i32gather_epi32(idx, (const void *)table, 1);
             _mm_storeu_si128((__m128i *)(d + 16 * k), _mm512_cvtepi32_epi8(got));
-        }
-    }
-    return x;
-}
-
-/* The same, eight pixels at a time with 8-lane gathers. */
-SV_TARGET_AVX2 static SV_ROW_FN size_t sv_row_apply_gather_avx2(const unsigned char *s, const unsigned char *r,
-                                                                unsigned char *d, size_t w, const unsigned char *table,
-                                                                size_t stride, const unsigned char *pf,
-                                                                unsigned char *pfw, size_t pfBytes)
-{
-    size_t ahead = pf != NULL ? 0 : pfBytes;
-    int32_t pixel[24], offset[24];
-    sv_gather_lanes(pixel, offset, 8, stride);
-    __m256i spread[3], off[3];
-    for (int k = 0; k < 3; k++) {
-        spread[k] = _mm256_loadu_si256((const __m256i *)(pixel + 8 * k));
-        off[k] = _mm256_loadu_si256((const __m256i *)(offset + 8 * k));
-    }
-    /* the low byte of each 32-bit lane to the first eight bytes */
-    const __m256i low = _mm256_setr_epi8(0, 4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0, 4, 8, 12, -1,
-                                         -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
-    const __m256i join = _mm256_setr_epi32(0, 4, 1, 1, 1, 1, 1, 1);
-    size_t x = 0;
-    for (; x + 8 <= w; x += 8, s += 24, d += 24) {
-        if ((x & 15) == 0 && ahead < pfBytes) {
-            __builtin_prefetch(pf + ahead, 0, 3);
-            if (pfw != NULL)
-                __builtin_prefetch(pfw + ahead, 1, 3);
-            ahead += 64;
-        }
-        const __m256i rows = _mm256_slli_epi32(_mm256_cvtepu8_epi32(_mm_loadl_epi64((const __m128i *)(r + x))), 8);
-        for (int k = 0; k < 3; k++) {
-            const __m256i v = _mm256_cvtepu8_epi32(_mm_loadl_epi64((const __m128i *)(s + 8 * k)));
-            const __m256i idx =
-                _mm256_add_epi32(_mm256_or_si256(_mm256_permutevar8x32_epi32(rows, spread[k]), v), off[k]);
-            const __m256i got = _mm256_i32gather_epi32((const int *)(const void *)table, idx, 1);
-            const __m256i bytes = _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(got, low), join);
-            _mm_storel_epi64((__m128i *)(d + 8 * k), _mm256_castsi256_si128(bytes));
         }
     }
     return x;
@@ -682,12 +638,12 @@ static SV_ROW_FN void sv_row_apply(const unsigned char *s, const unsigned char *
     }
     size_t x = 0;
 #if SV_HAVE_X86_PATHS
-    /* Gathers need the tables in one block, each the same distance on. */
-    if (path >= SV_PATH_AVX2 && t1 - t0 == t2 - t1 && t1 >= t0) {
-        if (path >= SV_PATH_AVX512BW)
-            x = sv_row_apply_gather_avx512(s, r, d, w, t0, (size_t)(t1 - t0), pf, pfw, pfBytes);
-        else
-            x = sv_row_apply_gather_avx2(s, r, d, w, t0, (size_t)(t1 - t0), pf, pfw, pfBytes);
+    /* Gathers need the tables in one block, each the same distance on.
+     * The 8-lane gathers of AVX2 lost to the plain loop below (AMD EPYC,
+     * 24 MP: 58 against 53 ms with the station's values), so only the
+     * 16-lane ones of AVX-512 are used. */
+    if (path >= SV_PATH_AVX512BW && t1 - t0 == t2 - t1 && t1 >= t0) {
+        x = sv_row_apply_gather_avx512(s, r, d, w, t0, (size_t)(t1 - t0), pf, pfw, pfBytes);
         s += 3 * x;
         d += 3 * x;
     }
