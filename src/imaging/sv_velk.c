@@ -160,38 +160,42 @@ static void sv_channel_shuffles(unsigned char sel[3][3][16])
             }
 }
 
-SV_TARGET_AVX2 SV_VEC_INLINE __m256i sv_lookup_avx2(const __m256i sub[16], __m256i i)
+/* The top bit of i picks b over a. */
+SV_TARGET_AVX2 SV_VEC_INLINE __m256i sv_pick_avx2(__m256i i, __m256i a, __m256i b)
 {
-    const __m256i step = _mm256_set1_epi8(16);
-    __m256i lo = i, hi = _mm256_xor_si256(i, _mm256_set1_epi8((char)0x80));
-    __m256i a = _mm256_shuffle_epi8(sub[0], lo), b = _mm256_shuffle_epi8(sub[8], hi);
-    for (int k = 1; k < 8; k++) {
-        lo = _mm256_sub_epi8(lo, step);
-        hi = _mm256_sub_epi8(hi, step);
-        a = _mm256_xor_si256(a, _mm256_shuffle_epi8(sub[k], lo));
-        b = _mm256_xor_si256(b, _mm256_shuffle_epi8(sub[8 + k], hi));
-    }
     return _mm256_blendv_epi8(a, b, i);
 }
+
+SV_TARGET_AVX512 SV_VEC_INLINE __m512i sv_pick_avx512(__m512i i, __m512i a, __m512i b)
+{
+    return _mm512_mask_blend_epi8(_mm512_movepi8_mask(i), a, b);
+}
+
+/* The lookup of a register of indexes through the sub-tables (AVX2, or
+ * AVX-512 BW: the same steps twice as wide). */
+#define SV_NIBBLE_LOOKUP(name, target, vec, set1, sub, xor, shuffle, pick)                                         \
+    target SV_VEC_INLINE vec name(const vec *t, vec i)                                                             \
+    {                                                                                                              \
+        const vec step = set1(16);                                                                                 \
+        vec lo = i, hi = xor(i, set1((char)0x80));                                                                 \
+        vec a = shuffle(t[0], lo), b = shuffle(t[8], hi);                                                          \
+        for (int k = 1; k < 8; k++) {                                                                              \
+            lo = sub(lo, step);                                                                                    \
+            hi = sub(hi, step);                                                                                    \
+            a = xor(a, shuffle(t[k], lo));                                                                         \
+            b = xor(b, shuffle(t[8 + k], hi));                                                                     \
+        }                                                                                                          \
+        return pick(i, a, b);                                                                                      \
+    }
+SV_NIBBLE_LOOKUP(sv_lookup_avx2, SV_TARGET_AVX2, __m256i, _mm256_set1_epi8, _mm256_sub_epi8, _mm256_xor_si256,
+                 _mm256_shuffle_epi8, sv_pick_avx2)
+SV_NIBBLE_LOOKUP(sv_lookup_avx512, SV_TARGET_AVX512, __m512i, _mm512_set1_epi8, _mm512_sub_epi8, _mm512_xor_si512,
+                 _mm512_shuffle_epi8, sv_pick_avx512)
 
 SV_TARGET_AVX2 SV_VEC_INLINE void sv_load_nibble_tables_avx2(const unsigned char *table, __m256i sub[16])
 {
     for (int k = 0; k < 16; k++)
         sub[k] = _mm256_broadcastsi128_si256(sv_nibble_table(table, k));
-}
-
-SV_TARGET_AVX512 SV_VEC_INLINE __m512i sv_lookup_avx512(const __m512i sub[16], __m512i i)
-{
-    const __m512i step = _mm512_set1_epi8(16);
-    __m512i lo = i, hi = _mm512_xor_si512(i, _mm512_set1_epi8((char)0x80));
-    __m512i a = _mm512_shuffle_epi8(sub[0], lo), b = _mm512_shuffle_epi8(sub[8], hi);
-    for (int k = 1; k < 8; k++) {
-        lo = _mm512_sub_epi8(lo, step);
-        hi = _mm512_sub_epi8(hi, step);
-        a = _mm512_xor_si512(a, _mm512_shuffle_epi8(sub[k], lo));
-        b = _mm512_xor_si512(b, _mm512_shuffle_epi8(sub[8 + k], hi));
-    }
-    return _mm512_mask_blend_epi8(_mm512_movepi8_mask(i), a, b);
 }
 
 SV_TARGET_AVX512 SV_VEC_INLINE void sv_load_nibble_tables_avx512(const unsigned char *table, __m512i sub[16])
@@ -201,14 +205,14 @@ SV_TARGET_AVX512 SV_VEC_INLINE void sv_load_nibble_tables_avx512(const unsigned 
 }
 
 /* The whole table in four registers, looked up by byte permutes. */
-SV_TARGET_VBMI SV_VEC_INLINE __m512i sv_lookup_vbmi(const __m512i t[4], __m512i i)
+SV_TARGET_VBMI SV_VEC_INLINE __m512i sv_lookup_vbmi(const __m512i *t, __m512i i)
 {
     const __m512i lo = _mm512_permutex2var_epi8(t[0], i, t[1]);
     const __m512i hi = _mm512_permutex2var_epi8(t[2], i, t[3]);
     return _mm512_mask_blend_epi8(_mm512_movepi8_mask(i), lo, hi);
 }
 
-SV_TARGET_VBMI SV_VEC_INLINE void sv_load_table_vbmi(const unsigned char *table, __m512i t[4])
+SV_TARGET_VBMI SV_VEC_INLINE void sv_load_table_vbmi(const unsigned char *table, __m512i *t)
 {
     for (int q = 0; q < 4; q++)
         t[q] = _mm512_loadu_si512((const void *)(table + 64 * q));
@@ -219,14 +223,6 @@ SV_TARGET_AVX2 SV_VEC_INLINE __m256i sv_load_lanes_avx2(const unsigned char *p, 
 {
     return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128((const __m128i *)p)),
                                    _mm_loadu_si128((const __m128i *)(p + apart)), 1);
-}
-
-SV_TARGET_AVX512 SV_VEC_INLINE __m512i sv_load_lanes_avx512(const unsigned char *p, size_t apart)
-{
-    __m512i v = _mm512_castsi128_si512(_mm_loadu_si128((const __m128i *)p));
-    v = _mm512_inserti32x4(v, _mm_loadu_si128((const __m128i *)(p + apart)), 1);
-    v = _mm512_inserti32x4(v, _mm_loadu_si128((const __m128i *)(p + 2 * apart)), 2);
-    return _mm512_inserti32x4(v, _mm_loadu_si128((const __m128i *)(p + 3 * apart)), 3);
 }
 
 /* Largest of three bytes of 32 pixels at a time: each 128-bit lane holds
@@ -250,29 +246,6 @@ SV_TARGET_AVX2 static SV_ROW_FN size_t sv_row_max_avx2(const unsigned char *s, u
                                                                          _mm256_shuffle_epi8(part[1], sel[k][1])),
                                                          _mm256_shuffle_epi8(part[2], sel[k][2])));
         _mm256_storeu_si256((__m256i *)(m + x), best);
-    }
-    return x;
-}
-
-/* The same, 64 pixels at a time in four lanes. */
-SV_TARGET_AVX512 static SV_ROW_FN size_t sv_row_max_avx512(const unsigned char *s, unsigned char *m, size_t w)
-{
-    unsigned char shuffles[3][3][16];
-    sv_channel_shuffles(shuffles);
-    __m512i sel[3][3];
-    for (int k = 0; k < 3; k++)
-        for (int p = 0; p < 3; p++)
-            sel[k][p] = _mm512_broadcast_i32x4(_mm_loadu_si128((const __m128i *)shuffles[k][p]));
-    size_t x = 0;
-    for (; x + 64 <= w; x += 64, s += 192) {
-        const __m512i part[3] = {sv_load_lanes_avx512(s, 48), sv_load_lanes_avx512(s + 16, 48),
-                                 sv_load_lanes_avx512(s + 32, 48)};
-        __m512i best = _mm512_setzero_si512();
-        for (int k = 0; k < 3; k++)
-            best = _mm512_max_epu8(best, _mm512_or_si512(_mm512_or_si512(_mm512_shuffle_epi8(part[0], sel[k][0]),
-                                                                         _mm512_shuffle_epi8(part[1], sel[k][1])),
-                                                         _mm512_shuffle_epi8(part[2], sel[k][2])));
-        _mm512_storeu_si512((void *)(m + x), best);
     }
     return x;
 }
@@ -335,11 +308,11 @@ static SV_ROW_FN void sv_row_max(const unsigned char *s, unsigned char *m, size_
 {
     size_t x = 0;
 #if SV_HAVE_X86_PATHS
+    /* Without VBMI the AVX2 shuffles serve: the same shuffles 64 bytes
+     * wide gained about 1 ms of 70 on a 24 MP photo. */
     if (path >= SV_PATH_VBMI)
         x = sv_row_max_vbmi(s, m, w);
-    else if (path == SV_PATH_AVX512BW)
-        x = sv_row_max_avx512(s, m, w);
-    else if (path == SV_PATH_AVX2)
+    else if (path >= SV_PATH_AVX2)
         x = sv_row_max_avx2(s, m, w);
     s += 3 * x;
 #endif
@@ -436,43 +409,29 @@ static SV_ROW_FN void sv_bytes_lookup(const unsigned char *in, unsigned char *ou
 }
 
 #if SV_HAVE_X86_PATHS
-/* The same, 32 bytes at a time with byte shuffles over sub-tables. */
-SV_TARGET_AVX2 static SV_ROW_FN void sv_bytes_lookup_avx2(const unsigned char *in, unsigned char *out, size_t n,
-                                                          const unsigned char *table)
-{
-    __m256i sub[16];
-    sv_load_nibble_tables_avx2(table, sub);
-    size_t x = 0;
-    for (; x + 32 <= n; x += 32)
-        _mm256_storeu_si256((__m256i *)(out + x),
-                            sv_lookup_avx2(sub, _mm256_loadu_si256((const __m256i *)(in + x))));
-    sv_bytes_lookup(in + x, out + x, n - x, table);
-}
-
-/* 64 bytes at a time with byte shuffles over sub-tables. */
-SV_TARGET_AVX512 static SV_ROW_FN void sv_bytes_lookup_avx512(const unsigned char *in, unsigned char *out, size_t n,
-                                                              const unsigned char *table)
-{
-    __m512i sub[16];
-    sv_load_nibble_tables_avx512(table, sub);
-    size_t x = 0;
-    for (; x + 64 <= n; x += 64)
-        _mm512_storeu_si512((void *)(out + x), sv_lookup_avx512(sub, _mm512_loadu_si512((const void *)(in + x))));
-    sv_bytes_lookup(in + x, out + x, n - x, table);
-}
-
-/* 64 bytes at a time with byte permutes over the table held in four
- * registers. */
-SV_TARGET_VBMI static SV_ROW_FN void sv_bytes_lookup_vbmi(const unsigned char *in, unsigned char *out, size_t n,
-                                                          const unsigned char *table)
-{
-    __m512i t[4];
-    sv_load_table_vbmi(table, t);
-    size_t x = 0;
-    for (; x + 64 <= n; x += 64)
-        _mm512_storeu_si512((void *)(out + x), sv_lookup_vbmi(t, _mm512_loadu_si512((const void *)(in + x))));
-    sv_bytes_lookup(in + x, out + x, n - x, table);
-}
+/*
+ * The same, a register at a time: 32 bytes with AVX2 and 64 with AVX-512
+ * through the shuffles over sub-tables, 64 with VBMI through byte permutes
+ * over the table in four registers.  The row loops differ only in their
+ * registers and helpers, so one macro writes them.
+ */
+#define SV_BYTES_LOOKUP_ROW(name, target, vec, width, loadu, storeu, load, lookup)                               \
+    target static SV_ROW_FN void name(const unsigned char *in, unsigned char *out, size_t n,                   \
+                                      const unsigned char *table)                                              \
+    {                                                                                                          \
+        vec t[16];                                                                                             \
+        load(table, t);                                                                                        \
+        size_t x = 0;                                                                                          \
+        for (; x + (width) <= n; x += (width))                                                                 \
+            storeu((void *)(out + x), lookup(t, loadu((const void *)(in + x))));                               \
+        sv_bytes_lookup(in + x, out + x, n - x, table);                                                        \
+    }
+SV_BYTES_LOOKUP_ROW(sv_bytes_lookup_avx2, SV_TARGET_AVX2, __m256i, 32, _mm256_loadu_si256, _mm256_storeu_si256,
+                    sv_load_nibble_tables_avx2, sv_lookup_avx2)
+SV_BYTES_LOOKUP_ROW(sv_bytes_lookup_avx512, SV_TARGET_AVX512, __m512i, 64, _mm512_loadu_si512, _mm512_storeu_si512,
+                    sv_load_nibble_tables_avx512, sv_lookup_avx512)
+SV_BYTES_LOOKUP_ROW(sv_bytes_lookup_vbmi, SV_TARGET_VBMI, __m512i, 64, _mm512_loadu_si512, _mm512_storeu_si512,
+                    sv_load_table_vbmi, sv_lookup_vbmi)
 #endif
 
 /* Packed pixels through one table per byte position (t[0], t[1], t[2]);
@@ -672,47 +631,46 @@ static SV_ROW_FN void sv_row_apply(const unsigned char *s, const unsigned char *
 }
 
 #if SV_HAVE_X86_PATHS
-/* Interior Laplacian samples from i on, 32 at a time in 16-bit lanes
- * (negative values to 0, then the unsigned saturating narrowing); returns
- * where it stopped. */
-SV_TARGET_AVX512 static SV_ROW_FN size_t sv_laplacian_avx512(const unsigned char *up, const unsigned char *c,
-                                                             const unsigned char *down, unsigned char *lap, size_t i,
-                                                             size_t n)
+/* Bytes widened to 16-bit lanes, and 16-bit lanes narrowed back to bytes
+ * with the clamp to 0..255. */
+SV_TARGET_AVX2 SV_VEC_INLINE __m256i sv_widen_avx2(const unsigned char *p)
 {
-    const __m512i zero = _mm512_setzero_si512();
-    for (; i + 3 + 32 <= n; i += 32) {
-        const __m512i u = _mm512_cvtepu8_epi16(_mm256_loadu_si256((const __m256i *)(up + i)));
-        const __m512i d = _mm512_cvtepu8_epi16(_mm256_loadu_si256((const __m256i *)(down + i)));
-        const __m512i l = _mm512_cvtepu8_epi16(_mm256_loadu_si256((const __m256i *)(c + i - 3)));
-        const __m512i r = _mm512_cvtepu8_epi16(_mm256_loadu_si256((const __m256i *)(c + i + 3)));
-        const __m512i m = _mm512_cvtepu8_epi16(_mm256_loadu_si256((const __m256i *)(c + i)));
-        const __m512i v =
-            _mm512_sub_epi16(_mm512_add_epi16(_mm512_add_epi16(u, d), _mm512_add_epi16(l, r)), _mm512_slli_epi16(m, 2));
-        _mm256_storeu_si256((__m256i *)(lap + i), _mm512_cvtusepi16_epi8(_mm512_max_epi16(v, zero)));
-    }
-    return i;
+    return _mm256_cvtepu8_epi16(_mm_loadu_si128((const __m128i *)p));
 }
 
-/* The same, 16 at a time (the signed-to-unsigned saturating pack is the
- * clamp). */
-SV_TARGET_AVX2 static SV_ROW_FN size_t sv_laplacian_avx2(const unsigned char *up, const unsigned char *c,
-                                                         const unsigned char *down, unsigned char *lap, size_t i,
-                                                         size_t n)
+SV_TARGET_AVX512 SV_VEC_INLINE __m512i sv_widen_avx512(const unsigned char *p)
 {
-    for (; i + 3 + 16 <= n; i += 16) {
-        const __m256i u = _mm256_cvtepu8_epi16(_mm_loadu_si128((const __m128i *)(up + i)));
-        const __m256i d = _mm256_cvtepu8_epi16(_mm_loadu_si128((const __m128i *)(down + i)));
-        const __m256i l = _mm256_cvtepu8_epi16(_mm_loadu_si128((const __m128i *)(c + i - 3)));
-        const __m256i r = _mm256_cvtepu8_epi16(_mm_loadu_si128((const __m128i *)(c + i + 3)));
-        const __m256i m = _mm256_cvtepu8_epi16(_mm_loadu_si128((const __m128i *)(c + i)));
-        const __m256i v =
-            _mm256_sub_epi16(_mm256_add_epi16(_mm256_add_epi16(u, d), _mm256_add_epi16(l, r)), _mm256_slli_epi16(m, 2));
-        /* the pack works per 128-bit lane: quarters 0 and 2 hold the bytes */
-        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(v, v), 0x08);
-        _mm_storeu_si128((__m128i *)(lap + i), _mm256_castsi256_si128(packed));
-    }
-    return i;
+    return _mm512_cvtepu8_epi16(_mm256_loadu_si256((const __m256i *)p));
 }
+
+SV_TARGET_AVX2 SV_VEC_INLINE void sv_narrow_avx2(unsigned char *p, __m256i v)
+{
+    /* the pack works per 128-bit lane: quarters 0 and 2 hold the bytes */
+    _mm_storeu_si128((__m128i *)p, _mm256_castsi256_si128(_mm256_permute4x64_epi64(_mm256_packus_epi16(v, v), 0x08)));
+}
+
+SV_TARGET_AVX512 SV_VEC_INLINE void sv_narrow_avx512(unsigned char *p, __m512i v)
+{
+    _mm256_storeu_si256((__m256i *)p, _mm512_cvtusepi16_epi8(_mm512_max_epi16(v, _mm512_setzero_si512())));
+}
+
+/* Interior Laplacian samples from i on, a register of 16-bit lanes at a
+ * time; returns where it stopped. */
+#define SV_LAPLACIAN_ROW(name, target, vec, width, widen, add, sub, slli, narrow)                                   \
+    target static SV_ROW_FN size_t name(const unsigned char *up, const unsigned char *c, const unsigned char *down, \
+                                        unsigned char *lap, size_t i, size_t n)                                     \
+    {                                                                                                               \
+        for (; i + 3 + (width) <= n; i += (width)) {                                                                \
+            const vec v = sub(add(add(widen(up + i), widen(down + i)), add(widen(c + i - 3), widen(c + i + 3))),    \
+                              slli(widen(c + i), 2));                                                               \
+            narrow(lap + i, v);                                                                                     \
+        }                                                                                                           \
+        return i;                                                                                                   \
+    }
+SV_LAPLACIAN_ROW(sv_laplacian_avx2, SV_TARGET_AVX2, __m256i, 16, sv_widen_avx2, _mm256_add_epi16, _mm256_sub_epi16,
+                 _mm256_slli_epi16, sv_narrow_avx2)
+SV_LAPLACIAN_ROW(sv_laplacian_avx512, SV_TARGET_AVX512, __m512i, 32, sv_widen_avx512, _mm512_add_epi16,
+                 _mm512_sub_epi16, _mm512_slli_epi16, sv_narrow_avx512)
 #endif
 
 /*
@@ -793,73 +751,49 @@ SV_TARGET_AVX512 SV_VEC_INLINE __m512i sv_blurred_level_avx512(const unsigned ch
     const __m512i third = _mm512_set1_epi16((short)0xAAAB);
     __m512i half[2];
     for (int h = 0; h < 2; h++) {
-        const __m512i s = _mm512_add_epi16(
-            _mm512_add_epi16(_mm512_cvtepu8_epi16(_mm256_loadu_si256((const __m256i *)(a + 32 * h))),
-                             _mm512_cvtepu8_epi16(_mm256_loadu_si256((const __m256i *)(b + 32 * h)))),
-            _mm512_cvtepu8_epi16(_mm256_loadu_si256((const __m256i *)(c + 32 * h))));
+        const __m512i s = _mm512_add_epi16(_mm512_add_epi16(sv_widen_avx512(a + 32 * h), sv_widen_avx512(b + 32 * h)),
+                                           sv_widen_avx512(c + 32 * h));
         half[h] = _mm512_srli_epi16(_mm512_mulhi_epu16(s, third), 1);
     }
     return _mm512_inserti64x4(_mm512_castsi256_si512(_mm512_cvtepi16_epi8(half[0])), _mm512_cvtepi16_epi8(half[1]),
                               1);
 }
 
-/* 64 samples at a time, the cut by byte permutes. */
-SV_TARGET_VBMI static SV_ROW_FN size_t sv_row_sharpen_vbmi(const unsigned char *a, const unsigned char *b,
-                                                           const unsigned char *c, const unsigned char *filled,
-                                                           const unsigned char *cut, unsigned char *d, size_t n)
+/* The same of 32 samples (the pack works per 128-bit lane: quarters 0,
+ * 2, 1, 3 give the bytes in order). */
+SV_TARGET_AVX2 SV_VEC_INLINE __m256i sv_blurred_level_avx2(const unsigned char *a, const unsigned char *b,
+                                                           const unsigned char *c)
 {
-    __m512i t[4];
-    sv_load_table_vbmi(cut, t);
-    size_t i = 0;
-    for (; i + 64 <= n; i += 64) {
-        const __m512i drop = sv_lookup_vbmi(t, sv_blurred_level_avx512(a + i, b + i, c + i));
-        _mm512_storeu_si512((void *)(d + i), _mm512_subs_epu8(_mm512_loadu_si512((const void *)(filled + i)), drop));
-    }
-    return i;
-}
-
-/* 64 samples at a time, the cut by byte shuffles over sub-tables. */
-SV_TARGET_AVX512 static SV_ROW_FN size_t sv_row_sharpen_avx512(const unsigned char *a, const unsigned char *b,
-                                                               const unsigned char *c, const unsigned char *filled,
-                                                               const unsigned char *cut, unsigned char *d, size_t n)
-{
-    __m512i sub[16];
-    sv_load_nibble_tables_avx512(cut, sub);
-    size_t i = 0;
-    for (; i + 64 <= n; i += 64) {
-        const __m512i drop = sv_lookup_avx512(sub, sv_blurred_level_avx512(a + i, b + i, c + i));
-        _mm512_storeu_si512((void *)(d + i), _mm512_subs_epu8(_mm512_loadu_si512((const void *)(filled + i)), drop));
-    }
-    return i;
-}
-
-/* 32 samples at a time (the pack works per 128-bit lane: quarters 0, 2,
- * 1, 3 give the bytes in order). */
-SV_TARGET_AVX2 static SV_ROW_FN size_t sv_row_sharpen_avx2(const unsigned char *a, const unsigned char *b,
-                                                           const unsigned char *c, const unsigned char *filled,
-                                                           const unsigned char *cut, unsigned char *d, size_t n)
-{
-    __m256i sub[16];
-    sv_load_nibble_tables_avx2(cut, sub);
     const __m256i third = _mm256_set1_epi16((short)0xAAAB);
-    size_t i = 0;
-    for (; i + 32 <= n; i += 32) {
-        __m256i half[2];
-        for (int h = 0; h < 2; h++) {
-            const size_t k = i + 16 * (size_t)h;
-            const __m256i s =
-                _mm256_add_epi16(_mm256_add_epi16(_mm256_cvtepu8_epi16(_mm_loadu_si128((const __m128i *)(a + k))),
-                                                  _mm256_cvtepu8_epi16(_mm_loadu_si128((const __m128i *)(b + k)))),
-                                 _mm256_cvtepu8_epi16(_mm_loadu_si128((const __m128i *)(c + k))));
-            half[h] = _mm256_srli_epi16(_mm256_mulhi_epu16(s, third), 1);
-        }
-        const __m256i level = _mm256_permute4x64_epi64(_mm256_packus_epi16(half[0], half[1]), 0xD8);
-        const __m256i drop = sv_lookup_avx2(sub, level);
-        _mm256_storeu_si256((__m256i *)(d + i),
-                            _mm256_subs_epu8(_mm256_loadu_si256((const __m256i *)(filled + i)), drop));
+    __m256i half[2];
+    for (int h = 0; h < 2; h++) {
+        const __m256i s = _mm256_add_epi16(_mm256_add_epi16(sv_widen_avx2(a + 16 * h), sv_widen_avx2(b + 16 * h)),
+                                           sv_widen_avx2(c + 16 * h));
+        half[h] = _mm256_srli_epi16(_mm256_mulhi_epu16(s, third), 1);
     }
-    return i;
+    return _mm256_permute4x64_epi64(_mm256_packus_epi16(half[0], half[1]), 0xD8);
 }
+
+/* A register of samples at a time, the cut looked up as in the byte
+ * lookups above. */
+#define SV_SHARPEN_ROW(name, target, vec, width, loadu, storeu, subs, level, load, lookup)                        \
+    target static SV_ROW_FN size_t name(const unsigned char *a, const unsigned char *b, const unsigned char *c,   \
+                                        const unsigned char *filled, const unsigned char *cut, unsigned char *d,  \
+                                        size_t n)                                                                 \
+    {                                                                                                             \
+        vec t[16];                                                                                                \
+        load(cut, t);                                                                                             \
+        size_t i = 0;                                                                                             \
+        for (; i + (width) <= n; i += (width))                                                                    \
+            storeu((void *)(d + i), subs(loadu((const void *)(filled + i)), lookup(t, level(a + i, b + i, c + i)))); \
+        return i;                                                                                                 \
+    }
+SV_SHARPEN_ROW(sv_row_sharpen_avx2, SV_TARGET_AVX2, __m256i, 32, _mm256_loadu_si256, _mm256_storeu_si256,
+               _mm256_subs_epu8, sv_blurred_level_avx2, sv_load_nibble_tables_avx2, sv_lookup_avx2)
+SV_SHARPEN_ROW(sv_row_sharpen_avx512, SV_TARGET_AVX512, __m512i, 64, _mm512_loadu_si512, _mm512_storeu_si512,
+               _mm512_subs_epu8, sv_blurred_level_avx512, sv_load_nibble_tables_avx512, sv_lookup_avx512)
+SV_SHARPEN_ROW(sv_row_sharpen_vbmi, SV_TARGET_VBMI, __m512i, 64, _mm512_loadu_si512, _mm512_storeu_si512,
+               _mm512_subs_epu8, sv_blurred_level_avx512, sv_load_table_vbmi, sv_lookup_vbmi)
 #endif
 
 /* Blurred down over three rows (or one), then through the sharpen table.
