@@ -375,9 +375,11 @@ int main(int argc, char **argv)
     } else {
         bool identical = checkIdentical(images, paths);
         if (!checkOnly) {
-            for (int path : paths)
-                for (const Image &im : images)
-                    for (const Case &c : kCases)
+            // The paths of one case one after the other, so that they are
+            // compared under the same load.
+            for (const Image &im : images)
+                for (const Case &c : kCases)
+                    for (int path : paths)
                         benchmark::RegisterBenchmark(
                             ("svVelkEnhance/" + std::string(sv_velk_path_name(path)) + "/" + im.name + "/" + c.name)
                                 .c_str(),
