@@ -78,14 +78,18 @@ TEST(VelkPaths, ForcingTakesOnlyPathsTheProcessorHas)
     EXPECT_EQ(best >= SV_PATH_AVX2, __builtin_cpu_supports("avx2") != 0);
     EXPECT_EQ(best >= SV_PATH_VBMI, __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512bw"));
 #endif
+    const Values every = {1, 1, 7.0f, 2.0f, 0.3f, 1.4f, 1, 1, 0.4f, 1, 0.3f};
+    const std::vector<uint8_t> px = photoLike(70, 5, 31);
+    std::vector<uint8_t> onBest, out;
+    ASSERT_EQ(velk(70, 5, px, onBest, every), 0);
     for (int path : {0, 1, 2, 3, 4, (int)SV_PATH_COUNT, 99}) {
         ASSERT_EQ(sv_velk_force_path(SV_PATH_SCALAR), 0);
         const bool has = path <= best;
         EXPECT_EQ(sv_velk_force_path(path), has ? 0 : 1) << path;
         EXPECT_EQ(sv_velk_path(), has ? path : SV_PATH_SCALAR) << "a refused path leaves the one in force";
-        // The entry runs on whatever is in force.
-        std::vector<uint8_t> px = photoLike(70, 5, 31), out(px.size());
-        EXPECT_EQ(svVelkEnhance(70, 5, px.data(), out.data(), 1, 1, 7.0f, 2.0f, 0.3f, 1.4f, 1, 1, 0.4f, 1, 0.3f), 0);
+        // The entry runs on whatever is in force, with the same bytes.
+        ASSERT_EQ(velk(70, 5, px, out, every), 0) << path;
+        EXPECT_EQ(out, onBest) << path;
     }
     EXPECT_STREQ(sv_velk_path_name(SV_PATH_AVX2), "avx2");
     EXPECT_EQ(sv_velk_path_name(SV_PATH_COUNT), nullptr);
