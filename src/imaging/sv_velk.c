@@ -745,33 +745,31 @@ static SV_ROW_FN void sv_row_laplacian(const unsigned char *restrict up, const u
  * Laplacian of three rows in 16-bit lanes, floor(s / 3) for s <= 765 as
  * (s * 0xAAAB) >> 17, its cut looked up, then the subtraction.
  */
+#define SV_MEAN3_LANES(name, target, vec, widen, add, mulhi, srli, set1)                                           \
+    target SV_VEC_INLINE vec name(const unsigned char *a, const unsigned char *b, const unsigned char *c)         \
+    {                                                                                                             \
+        return srli(mulhi(add(add(widen(a), widen(b)), widen(c)), set1((short)0xAAAB)), 1);                       \
+    }
+SV_MEAN3_LANES(sv_mean3_lanes_avx2, SV_TARGET_AVX2, __m256i, sv_widen_avx2, _mm256_add_epi16, _mm256_mulhi_epu16,
+               _mm256_srli_epi16, _mm256_set1_epi16)
+SV_MEAN3_LANES(sv_mean3_lanes_avx512, SV_TARGET_AVX512, __m512i, sv_widen_avx512, _mm512_add_epi16,
+               _mm512_mulhi_epu16, _mm512_srli_epi16, _mm512_set1_epi16)
+
+/* 64 levels as bytes. */
 SV_TARGET_AVX512 SV_VEC_INLINE __m512i sv_blurred_level_avx512(const unsigned char *a, const unsigned char *b,
                                                                const unsigned char *c)
 {
-    const __m512i third = _mm512_set1_epi16((short)0xAAAB);
-    __m512i half[2];
-    for (int h = 0; h < 2; h++) {
-        const __m512i s = _mm512_add_epi16(_mm512_add_epi16(sv_widen_avx512(a + 32 * h), sv_widen_avx512(b + 32 * h)),
-                                           sv_widen_avx512(c + 32 * h));
-        half[h] = _mm512_srli_epi16(_mm512_mulhi_epu16(s, third), 1);
-    }
-    return _mm512_inserti64x4(_mm512_castsi256_si512(_mm512_cvtepi16_epi8(half[0])), _mm512_cvtepi16_epi8(half[1]),
-                              1);
+    return _mm512_inserti64x4(_mm512_castsi256_si512(_mm512_cvtepi16_epi8(sv_mean3_lanes_avx512(a, b, c))),
+                              _mm512_cvtepi16_epi8(sv_mean3_lanes_avx512(a + 32, b + 32, c + 32)), 1);
 }
 
-/* The same of 32 samples (the pack works per 128-bit lane: quarters 0,
- * 2, 1, 3 give the bytes in order). */
+/* 32 levels as bytes (the pack works per 128-bit lane: quarters 0, 2, 1,
+ * 3 give the bytes in order). */
 SV_TARGET_AVX2 SV_VEC_INLINE __m256i sv_blurred_level_avx2(const unsigned char *a, const unsigned char *b,
                                                            const unsigned char *c)
 {
-    const __m256i third = _mm256_set1_epi16((short)0xAAAB);
-    __m256i half[2];
-    for (int h = 0; h < 2; h++) {
-        const __m256i s = _mm256_add_epi16(_mm256_add_epi16(sv_widen_avx2(a + 16 * h), sv_widen_avx2(b + 16 * h)),
-                                           sv_widen_avx2(c + 16 * h));
-        half[h] = _mm256_srli_epi16(_mm256_mulhi_epu16(s, third), 1);
-    }
-    return _mm256_permute4x64_epi64(_mm256_packus_epi16(half[0], half[1]), 0xD8);
+    return _mm256_permute4x64_epi64(
+        _mm256_packus_epi16(sv_mean3_lanes_avx2(a, b, c), sv_mean3_lanes_avx2(a + 16, b + 16, c + 16)), 0xD8);
 }
 
 /* A register of samples at a time, the cut looked up as in the byte
