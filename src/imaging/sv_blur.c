@@ -91,17 +91,9 @@ void sv_box_row(const unsigned char *in, unsigned char *out, int w, int r, unsig
 {
     const sv_box_divider *dv = NULL;
     sv_box_divider d;
-    if (r == 1 && w >= 2) {
-        /* The common 3-wide window, written so that it vectorises. */
-        unsigned char first = (unsigned char)((2u * in[1] + in[0]) / 3u);
-        unsigned char last = (unsigned char)((2u * in[w - 2] + in[w - 1]) / 3u);
-        if (in != out) {
-            for (int x = 1; x < w - 1; x++)
-                out[x] = (unsigned char)((uint16_t)(in[x - 1] + in[x] + in[x + 1]) / 3u);
-            out[0] = first;
-            out[w - 1] = last;
-            return;
-        }
+    if (r == 1 && w >= 2 && in != out) {
+        sv_box_row3(in, out, w);
+        return;
     }
     sv_box_divider_init(&d, r);
     dv = &d;

@@ -165,9 +165,50 @@ int sv_box_clamp_radius(int radius, int extent);
  * (1 <= r <= w - 1); line is scratch of w + 2r bytes; out may be in. */
 void sv_box_row(const unsigned char *in, unsigned char *out, int w, int r, unsigned char *line);
 
+/* The common 3-wide window of sv_box_row (r = 1, w >= 2, out apart from
+ * in), written so that it vectorises; inlined where a wider instruction set
+ * is chosen at run time. */
+static inline void sv_box_row3(const unsigned char *__restrict in, unsigned char *__restrict out, int w)
+{
+    const unsigned char first = (unsigned char)((2u * in[1] + in[0]) / 3u);
+    const unsigned char last = (unsigned char)((2u * in[w - 2] + in[w - 1]) / 3u);
+    for (int x = 1; x < w - 1; x++)
+        out[x] = (unsigned char)((uint16_t)(in[x - 1] + in[x] + in[x + 1]) / 3u);
+    out[0] = first;
+    out[w - 1] = last;
+}
+
 /* Vertical window over a packed w x h plane (1 <= r <= h - 1); dst may be
  * src.  Reads the cancel flag once per row: 0, 1 or 2. */
 int sv_box_vertical(const unsigned char *src, unsigned char *dst, int w, int h, int r, int *cancel);
+
+/* ------------------------------------------------------------------------ */
+/* Vector paths of the Velk entry (sv_velk.c)                                */
+/* ------------------------------------------------------------------------ */
+
+/* Each path may use the instructions of the ones below it.  The entry takes
+ * the best one the processor has (checked once), unless one is forced. */
+enum {
+    SV_PATH_SCALAR,   /* plain C only */
+    SV_PATH_SSE2,     /* every x86-64 */
+    SV_PATH_AVX2,     /* byte shuffles over 16-entry sub-tables, 8-lane gathers */
+    SV_PATH_AVX512BW, /* the same 64 bytes wide, 16-lane gathers */
+    SV_PATH_VBMI,     /* AVX-512 VBMI: byte permutes over whole tables */
+    SV_PATH_COUNT
+};
+
+/* Name of a path ("scalar", "sse2", "avx2", "avx512bw", "vbmi"); NULL for
+ * an unknown one. */
+const char *sv_velk_path_name(int path);
+
+/* The path the entry takes now. */
+int sv_velk_path(void);
+
+/* Forces a path for the following calls (tests and benchmarks; not for use
+ * while another thread is inside the entry): 0 when it is in force, 1 when
+ * the processor lacks it or it is unknown (the path in force stays).  A
+ * negative path goes back to the processor's best. */
+int sv_velk_force_path(int path);
 
 #ifdef __cplusplus
 }

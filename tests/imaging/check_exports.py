@@ -29,7 +29,8 @@ BLUR_OPS = """svBlurParamsDefault svBlurParamsRelease svBlurGetTempBufferSize sv
 svCopy3D svAddWeigthedS svAddWeigthedM svSubstitute svTranspose"""
 VELK = "svVelkEnhance"
 # Names that the libraries keep to themselves.
-INTERNAL = """svBlurFilter1C svResize1C svShowImageFuncDefault svSepKernelGetNormalizedKernel calc_shift"""
+INTERNAL = """svBlurFilter1C svResize1C svShowImageFuncDefault svSepKernelGetNormalizedKernel calc_shift
+sv_velk_force_path sv_velk_path sv_velk_path_name"""
 # The three names of the separable kernels that carry no prefix.
 UNPREFIXED = {"getSigmaFromSize", "getSizeFromSigma", "initArr"}
 

@@ -1,4 +1,5 @@
 // The enhance chain and the Velk entry.
+#include "sv_internal.h"
 #include "sv_test_util.h"
 #include "velk_straight.h"
 
@@ -47,6 +48,53 @@ std::vector<uint8_t> straight(int w, int h, const std::vector<uint8_t> &src, con
     std::vector<uint8_t> out(src.size());
     EXPECT_EQ(velk_straight(w, h, src.data(), out.data(), v.contrastOn, v.high, v.low, v.a, v.b, v.radius), 0);
     return out;
+}
+
+// Runs check once on every vector path of the entry that this processor
+// has (all five on one with AVX-512 VBMI; valgrind hides AVX-512), naming
+// the path in failures, and leaves the processor's best path in force.
+template <class Check> void onEveryPath(Check check)
+{
+    for (int path = 0; path < SV_PATH_COUNT; path++) {
+        if (sv_velk_force_path(path) != 0)
+            continue;
+        SCOPED_TRACE(std::string("path ") + sv_velk_path_name(path));
+        ASSERT_EQ(sv_velk_path(), path);
+        check();
+        if (::testing::Test::HasFatalFailure())
+            break;
+    }
+    sv_velk_force_path(-1);
+}
+
+TEST(VelkPaths, ForcingTakesOnlyPathsTheProcessorHas)
+{
+    ASSERT_EQ(sv_velk_force_path(-1), 0);
+    const int best = sv_velk_path();
+    ASSERT_GE(best, SV_PATH_SCALAR);
+    ASSERT_LT(best, SV_PATH_COUNT);
+#if defined(__x86_64__)
+    EXPECT_GE(best, SV_PATH_SSE2);
+    EXPECT_EQ(best >= SV_PATH_AVX2, __builtin_cpu_supports("avx2") != 0);
+    EXPECT_EQ(best >= SV_PATH_VBMI, __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512bw"));
+#endif
+    const Values every = {1, 1, 7.0f, 2.0f, 0.3f, 1.4f, 1, 1, 0.4f, 1, 0.3f};
+    const std::vector<uint8_t> px = photoLike(70, 5, 31);
+    std::vector<uint8_t> onBest, out;
+    ASSERT_EQ(velk(70, 5, px, onBest, every), 0);
+    for (int path : {0, 1, 2, 3, 4, (int)SV_PATH_COUNT, 99}) {
+        ASSERT_EQ(sv_velk_force_path(SV_PATH_SCALAR), 0);
+        const bool has = path <= best;
+        EXPECT_EQ(sv_velk_force_path(path), has ? 0 : 1) << path;
+        EXPECT_EQ(sv_velk_path(), has ? path : SV_PATH_SCALAR) << "a refused path leaves the one in force";
+        // The entry runs on whatever is in force, with the same bytes.
+        ASSERT_EQ(velk(70, 5, px, out, every), 0) << path;
+        EXPECT_EQ(out, onBest) << path;
+    }
+    EXPECT_STREQ(sv_velk_path_name(SV_PATH_AVX2), "avx2");
+    EXPECT_EQ(sv_velk_path_name(SV_PATH_COUNT), nullptr);
+    ASSERT_EQ(sv_velk_force_path(-1), 0);
+    EXPECT_EQ(sv_velk_path(), best);
 }
 
 TEST(EnhanceParams, DefaultsAndInnerRecord)
@@ -157,11 +205,13 @@ TEST(VelkEntry, FusedPathEqualsTheChainAndTheStraightforwardForm)
     for (const Fixture &f : fixtures())
         for (const Values &v : sets) {
             std::vector<uint8_t> fused, stepwise;
-            ASSERT_EQ(velk(f.w, f.h, f.px, fused, v), 0) << f.name;
             ASSERT_EQ(chain(f.w, f.h, f.px, stepwise, v), 0) << f.name;
             std::vector<uint8_t> expect = straight(f.w, f.h, f.px, v);
-            ASSERT_EQ(fused, expect) << f.name << " a=" << v.a << " b=" << v.b << " r=" << v.radius;
             ASSERT_EQ(stepwise, expect) << f.name << " a=" << v.a << " b=" << v.b << " r=" << v.radius;
+            onEveryPath([&] {
+                ASSERT_EQ(velk(f.w, f.h, f.px, fused, v), 0) << f.name;
+                ASSERT_EQ(fused, expect) << f.name << " a=" << v.a << " b=" << v.b << " r=" << v.radius;
+            });
         }
 }
 
@@ -211,7 +261,6 @@ TEST(VelkEntry, EveryCombinationOfStepsEqualsTheChainAndTheStraightforwardForm)
     for (const Fixture &f : fx)
         for (const Values &v : sets) {
             std::vector<uint8_t> fused, stepwise;
-            ASSERT_EQ(velk(f.w, f.h, f.px, fused, v), 0) << f.name;
             ASSERT_EQ(chain(f.w, f.h, f.px, stepwise, v), 0) << f.name;
             const std::vector<uint8_t> expect = straightSteps(f.w, f.h, f.px, v);
             const std::string what = std::string(f.name) + " colour " + std::to_string(v.colourOn) + " contrast "
@@ -220,12 +269,15 @@ TEST(VelkEntry, EveryCombinationOfStepsEqualsTheChainAndTheStraightforwardForm)
                                      + std::to_string(v.sharpen) + ") r " + std::to_string(v.radius) + " b "
                                      + std::to_string(v.b);
             ASSERT_EQ(stepwise, expect) << "chain, " << what;
-            ASSERT_EQ(fused, expect) << "entry, " << what;
-            std::vector<uint8_t> inplace = f.px;
-            ASSERT_EQ(svVelkEnhance(f.w, f.h, inplace.data(), inplace.data(), v.colourOn, v.contrastOn, v.high,
-                                    v.low, v.a, v.b, v.radius, v.fillOn, v.fill, v.sharpenOn, v.sharpen),
-                      0);
-            ASSERT_EQ(inplace, expect) << "in place, " << what;
+            onEveryPath([&] {
+                ASSERT_EQ(velk(f.w, f.h, f.px, fused, v), 0) << f.name;
+                ASSERT_EQ(fused, expect) << "entry, " << what;
+                std::vector<uint8_t> inplace = f.px;
+                ASSERT_EQ(svVelkEnhance(f.w, f.h, inplace.data(), inplace.data(), v.colourOn, v.contrastOn, v.high,
+                                        v.low, v.a, v.b, v.radius, v.fillOn, v.fill, v.sharpenOn, v.sharpen),
+                          0);
+                ASSERT_EQ(inplace, expect) << "in place, " << what;
+            });
         }
 }
 
@@ -237,11 +289,13 @@ TEST(VelkEntry, LargeImageWhoseBrightnessSumRounds)
     for (size_t i = 0; i < px.size(); i++)
         px[i] = (uint8_t)(px[i] / 4 + 190);
     std::vector<uint8_t> fused, stepwise;
-    ASSERT_EQ(velk(w, h, px, fused, kProgram), 0);
     ASSERT_EQ(chain(w, h, px, stepwise, kProgram), 0);
     std::vector<uint8_t> expect = straight(w, h, px, kProgram);
-    EXPECT_TRUE(fused == expect);
     EXPECT_TRUE(stepwise == expect);
+    onEveryPath([&] {
+        ASSERT_EQ(velk(w, h, px, fused, kProgram), 0);
+        EXPECT_TRUE(fused == expect);
+    });
 }
 
 TEST(VelkEntry, UniformImagesAreNotBlackened)

@@ -7,25 +7,32 @@
 //   synthetic  smooth gradients with a little texture and a few highlights
 //
 // and for each, the values of the station, every step on, every step off
-// (a copy), and the steps one after the other.  Beside them ImageMagick's
-// convert doing comparable work on the photo, read from and written to a PPM,
-// with MAGICK_THREAD_LIMIT=1.
+// (a copy), and the steps one after the other, on every vector path of the
+// entry that the processor has (scalar, sse2, avx2, avx512bw, vbmi).  Beside
+// them ImageMagick's convert doing comparable work on the photo, read from
+// and written to a PPM, with MAGICK_THREAD_LIMIT=1.  At the end a table of
+// the photo's figures per path, and how many times faster than convert.
 //
-//   velk_bench [--photo=PATH] [--check-only] [--once=IMAGE/CASE [--runs=N]]
+//   velk_bench [--photo=PATH] [--paths=NAME,...] [--check-only]
+//              [--once=IMAGE/CASE [--runs=N] [--path=NAME]]
 //              [google benchmark flags, e.g. --benchmark_filter=photo]
 //
 // Pin it to one core (taskset -c N).  Before timing, every case is checked on
-// every image: svVelkEnhance gives the same bytes as the step-by-step chain
-// svEnhanceFilter.  --once runs one case once, or N times (for callgrind or
-// perf).
+// every image and every path: svVelkEnhance gives the same bytes as the
+// step-by-step chain svEnhanceFilter.  --once runs one case once, or N times
+// (for callgrind or perf), on the processor's best path or on --path.
+#include "sv_internal.h"
 #include "svimage.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <map>
 #include <random>
 #include <spawn.h>
 #include <string>
@@ -62,6 +69,35 @@ const Case kCases[] = {
 
 std::string g_tmpdir;
 std::string g_photoPath = "/usr/share/backgrounds/mate/nature/Garden.jpg";
+
+// Milliseconds of every repetition, by "path/image/case" (or "convert/case").
+std::map<std::string, std::vector<double>> g_times;
+
+double threadSeconds()
+{
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return (double)t.tv_sec + (double)t.tv_nsec * 1e-9;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n == 0 ? 0.0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// The paths named in a comma-separated list ("" for all), as path numbers.
+std::vector<int> parsePaths(const std::string &list)
+{
+    std::vector<int> paths;
+    for (int p = 0; p < SV_PATH_COUNT; p++) {
+        const std::string name = sv_velk_path_name(p);
+        if (list.empty() || ("," + list + ",").find("," + name + ",") != std::string::npos)
+            paths.push_back(p);
+    }
+    return paths;
+}
 
 int velk(const svEnhanceParams &p, const uint8_t *src, uint8_t *dst)
 {
@@ -180,20 +216,29 @@ std::vector<Image> makeImages()
     return images;
 }
 
-void BM_Velk(benchmark::State &state, const Image *image, const Case *c)
+void BM_Velk(benchmark::State &state, const Image *image, const Case *c, int path)
 {
     std::vector<uint8_t> dst(image->px.size());
+    if (sv_velk_force_path(path) != 0) {
+        state.SkipWithError("the processor lacks this path");
+        return;
+    }
+    const double t0 = threadSeconds();
     for (auto _ : state) {
         if (velk(c->p, image->px.data(), dst.data()) != 0)
             state.SkipWithError("svVelkEnhance failed");
         benchmark::DoNotOptimize(dst.data());
         benchmark::ClobberMemory();
     }
+    if (state.iterations() > 0)
+        g_times[std::string(sv_velk_path_name(path)) + "/" + image->name + "/" + c->name].push_back(
+            (threadSeconds() - t0) * 1e3 / (double)state.iterations());
+    sv_velk_force_path(-1);
     state.counters["MP/s"] =
         benchmark::Counter((double)kW * kH / 1e6, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-void BM_Convert(benchmark::State &state, std::vector<std::string> ops)
+void BM_Convert(benchmark::State &state, std::string name, std::vector<std::string> ops)
 {
     const std::string in = ppmOf("photo"), out = g_tmpdir + "/convert-out.ppm";
     std::vector<std::string> args = {"convert", in};
@@ -208,28 +253,74 @@ void BM_Convert(benchmark::State &state, std::vector<std::string> ops)
             break;
         }
         state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        g_times["convert/" + name].push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     }
     state.counters["MP/s"] =
         benchmark::Counter((double)kW * kH / 1e6, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-// Every case on every image: the entry against the step-by-step chain.
-bool checkIdentical(const std::vector<Image> &images)
+// Every case on every image and path: the entry against the step-by-step
+// chain.
+bool checkIdentical(const std::vector<Image> &images, const std::vector<int> &paths)
 {
     bool all = true;
     std::vector<uint8_t> a((size_t)kW * kH * 3), b(a.size());
     for (const Image &im : images)
         for (const Case &c : kCases) {
-            int r1 = velk(c.p, im.px.data(), a.data());
-            int r2 = chain(c.p, im.px.data(), b.data());
-            bool same = r1 == 0 && r2 == 0 && a == b;
-            bool changed = a != im.px;
-            std::printf("%-9s %-20s svVelkEnhance %s the step-by-step chain%s\n", im.name.c_str(), c.name,
-                        same ? "identical to" : "DIFFERS FROM",
-                        changed || std::strcmp(c.name, "off") == 0 ? "" : " (image unchanged!)");
-            all = all && same;
+            const int r2 = chain(c.p, im.px.data(), b.data());
+            for (int path : paths) {
+                if (sv_velk_force_path(path) != 0)
+                    continue;
+                int r1 = velk(c.p, im.px.data(), a.data());
+                bool same = r1 == 0 && r2 == 0 && a == b;
+                bool changed = a != im.px;
+                std::printf("%-9s %-20s %-8s svVelkEnhance %s the step-by-step chain%s\n", im.name.c_str(), c.name,
+                            sv_velk_path_name(path), same ? "identical to" : "DIFFERS FROM",
+                            changed || std::strcmp(c.name, "off") == 0 ? "" : " (image unchanged!)");
+                all = all && same;
+            }
         }
+    sv_velk_force_path(-1);
     return all;
+}
+
+// The photo's medians per case and path, and the station's and every
+// step's against convert's.
+void printSummary(const std::vector<int> &paths)
+{
+    const double mp = (double)kW * kH / 1e6;
+    std::printf("\nphoto, median CPU ms (MP/s) per path\n%-20s", "case");
+    for (int path : paths)
+        std::printf(" %18s", sv_velk_path_name(path));
+    std::printf("\n");
+    for (const Case &c : kCases) {
+        std::printf("%-20s", c.name);
+        for (int path : paths) {
+            auto it = g_times.find(std::string(sv_velk_path_name(path)) + "/photo/" + c.name);
+            if (it == g_times.end()) {
+                std::printf(" %18s", "-");
+                continue;
+            }
+            const double ms = median(it->second);
+            char cell[40];
+            std::snprintf(cell, sizeof cell, "%.1f (%.0f)", ms, mp / (ms / 1e3));
+            std::printf(" %18s", cell);
+        }
+        std::printf("\n");
+    }
+    for (const char *name : {"station", "all"}) {
+        auto conv = g_times.find(std::string("convert/") + name);
+        if (conv == g_times.end())
+            continue;
+        const double cms = median(conv->second);
+        std::printf("convert %-12s %.0f ms (%.1f MP/s); svVelkEnhance is faster by", name, cms, mp / (cms / 1e3));
+        for (int path : paths) {
+            auto it = g_times.find(std::string(sv_velk_path_name(path)) + "/photo/" + name);
+            if (it != g_times.end())
+                std::printf("  %s %.1fx", sv_velk_path_name(path), cms / median(it->second));
+        }
+        std::printf("\n");
+    }
 }
 
 } // namespace
@@ -237,7 +328,7 @@ bool checkIdentical(const std::vector<Image> &images)
 int main(int argc, char **argv)
 {
     bool checkOnly = false;
-    std::string once;
+    std::string once, pathList, oncePath;
     int onceRuns = 1;
     std::vector<char *> rest;
     for (int i = 0; i < argc; i++) {
@@ -249,6 +340,10 @@ int main(int argc, char **argv)
             once = argv[i] + 7;
         else if (std::strncmp(argv[i], "--runs=", 7) == 0)
             onceRuns = std::atoi(argv[i] + 7);
+        else if (std::strncmp(argv[i], "--paths=", 8) == 0)
+            pathList = argv[i] + 8;
+        else if (std::strncmp(argv[i], "--path=", 7) == 0)
+            oncePath = argv[i] + 7;
         else
             rest.push_back(argv[i]);
     }
@@ -261,8 +356,16 @@ int main(int argc, char **argv)
     std::vector<Image> images = makeImages();
     bool havePhoto = !images.empty() && images[0].name == "photo";
     int result = 0;
+    const std::vector<int> paths = parsePaths(pathList);
     if (!once.empty()) {
         result = 1;
+        if (!oncePath.empty()) {
+            const std::vector<int> one = parsePaths(oncePath);
+            if (one.size() != 1 || sv_velk_force_path(one[0]) != 0) {
+                std::fprintf(stderr, "path %s: unknown, or the processor lacks it\n", oncePath.c_str());
+                return 1;
+            }
+        }
         std::vector<uint8_t> dst((size_t)kW * kH * 3);
         for (const Image &im : images)
             for (const Case &c : kCases)
@@ -270,18 +373,23 @@ int main(int argc, char **argv)
                     for (int k = 0; k < onceRuns; k++)
                         result = velk(c.p, im.px.data(), dst.data());
     } else {
-        bool identical = checkIdentical(images);
+        bool identical = checkIdentical(images, paths);
         if (!checkOnly) {
+            // The paths of one case one after the other, so that they are
+            // compared under the same load.
             for (const Image &im : images)
                 for (const Case &c : kCases)
-                    benchmark::RegisterBenchmark(("svVelkEnhance/" + im.name + "/" + c.name).c_str(), BM_Velk, &im,
-                                                 &c)
-                        ->Unit(benchmark::kMillisecond)
-                        ->MinTime(0.5)
-                        ->Repetitions(5)
-                        ->ReportAggregatesOnly(true);
+                    for (int path : paths)
+                        benchmark::RegisterBenchmark(
+                            ("svVelkEnhance/" + std::string(sv_velk_path_name(path)) + "/" + im.name + "/" + c.name)
+                                .c_str(),
+                            BM_Velk, &im, &c, path)
+                            ->Unit(benchmark::kMillisecond)
+                            ->MinTime(0.5)
+                            ->Repetitions(5)
+                            ->ReportAggregatesOnly(true);
             if (havePhoto) {
-                benchmark::RegisterBenchmark("convert/photo/station", BM_Convert,
+                benchmark::RegisterBenchmark("convert/photo/station", BM_Convert, std::string("station"),
                                              std::vector<std::string>{"-contrast-stretch", "0.2%x0.7%",
                                                                       "-sigmoidal-contrast", "3x50%"})
                     ->Unit(benchmark::kMillisecond)
@@ -289,7 +397,7 @@ int main(int argc, char **argv)
                     ->Iterations(1)
                     ->Repetitions(3)
                     ->ReportAggregatesOnly(true);
-                benchmark::RegisterBenchmark("convert/photo/all", BM_Convert,
+                benchmark::RegisterBenchmark("convert/photo/all", BM_Convert, std::string("all"),
                                              std::vector<std::string>{"-channel", "RGB", "-separate", "-auto-level",
                                                                       "-combine", "-contrast-stretch", "0.2%x0.7%",
                                                                       "-sigmoidal-contrast", "3x50%", "-unsharp",
@@ -304,6 +412,8 @@ int main(int argc, char **argv)
             benchmark::Initialize(&bargc, rest.data());
             benchmark::RunSpecifiedBenchmarks();
             benchmark::Shutdown();
+            if (havePhoto)
+                printSummary(paths);
         }
         result = identical ? 0 : 1;
     }
