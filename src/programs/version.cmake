@@ -7,7 +7,8 @@ target_include_directories(zov_version INTERFACE ${CMAKE_BINARY_DIR}/generated/v
 
 # The package's version (package_version.cmake): the number of a release
 # build (the release file says ZOVLUMO_RELEASE=ON), else the number with the
-# time and hash of the commit the build was made of. Written into
+# time and hash of the commit the build was made of (and a digest of its
+# update settings, where it has any). Written into
 # ${ZOVLUMO_PACKAGE_VERSION_FILE}, and the commit's date for the manual page
 # into ${ZOVLUMO_PACKAGE_DATE_FILE}, when configuring and again at every
 # build, so that a build of a new commit packs a new version without
@@ -16,14 +17,16 @@ target_include_directories(zov_version INTERFACE ${CMAKE_BINARY_DIR}/generated/v
 # be read) shows at every build.
 include(${PROJECT_SOURCE_DIR}/src/app/release_settings.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/package_version.cmake)
-block(SCOPE_FOR VARIABLES PROPAGATE ZOVLUMO_PACKAGE_RELEASE)
+block(SCOPE_FOR VARIABLES PROPAGATE ZOVLUMO_PACKAGE_RELEASE ZOVLUMO_PACKAGE_SETTINGS)
   zov_read_release_settings()
   zov_package_is_release(ZOVLUMO_PACKAGE_RELEASE)
+  zov_update_settings_digest(ZOVLUMO_PACKAGE_SETTINGS)
 endblock()
 set(ZOVLUMO_PACKAGE_VERSION_FILE ${CMAKE_BINARY_DIR}/package_version.txt)
 set(ZOVLUMO_PACKAGE_DATE_FILE ${CMAKE_BINARY_DIR}/package_date.txt)
 set(_zov_version_command ${CMAKE_COMMAND} -DNUMBER=${PROJECT_VERSION} -DSOURCE=${PROJECT_SOURCE_DIR}
-    -DBUILD=${CMAKE_BINARY_DIR} -DRELEASE=${ZOVLUMO_PACKAGE_RELEASE} -DOUTPUT=${ZOVLUMO_PACKAGE_VERSION_FILE}
+    -DBUILD=${CMAKE_BINARY_DIR} -DRELEASE=${ZOVLUMO_PACKAGE_RELEASE}
+    -DUPDATE_SETTINGS=${ZOVLUMO_PACKAGE_SETTINGS} -DOUTPUT=${ZOVLUMO_PACKAGE_VERSION_FILE}
     -DDATE_OUTPUT=${ZOVLUMO_PACKAGE_DATE_FILE} -P ${CMAKE_CURRENT_LIST_DIR}/package_version.cmake)
 execute_process(COMMAND ${_zov_version_command} RESULT_VARIABLE _zov_version_result)
 if(NOT _zov_version_result EQUAL 0)

@@ -79,7 +79,7 @@ if [ "$package_version" != "$version" ]; then
       next="${version%.*}.$((${version##*.} + 1))"
       dpkg --compare-versions "$package_version" lt "$next~" \
         || fail "the package $package_version does not sort below the next number $next" ;;
-    *) fail "the package version $package_version is not $version~git<time>.<hash> or $version+git<time>.<hash>" ;;
+    *) fail "the package version $package_version is not $version~git<time>.<n>.<hash> or $version+git<time>.<n>.<hash>" ;;
   esac
 fi
 [ "$(dpkg-deb -f "$deb" Architecture)" = "$arch" ] || fail "architecture"
