@@ -51,20 +51,23 @@
 #
 # zov_package_version(<variable> <number> <source folder> <release: ON|OFF>
 #                     [<build folder> [<update settings digest>]])
-# sets <variable> and <variable>_DATE (YYYY-MM-DD: the commit's date, or
-# SOURCE_DATE_EPOCH's, for the manual page) in the caller's scope. Files in
+# sets <variable>, <variable>_DATE (YYYY-MM-DD: the commit's date, or
+# SOURCE_DATE_EPOCH's, for the manual page) and <variable>_EPOCH (that time
+# in seconds since 1970, the newest change's in a changed tree: the time of
+# every file in the package) in the caller's scope. Files in
 # the build folder, when it lies in the source tree, are no changes.
 # zov_package_is_release(<variable>) sets <variable> ON for a release build
 # (release_settings.cmake, read before); zov_update_settings_digest(<variable>)
 # the digest of its update settings (empty without any).
 #
-# Run as a script it writes the version into a file and the date into
-# another, each touched only when it changed (the build runs it every time,
+# Run as a script it writes the version into a file, the date into another
+# and the time into a third, each touched only when it changed (the build runs it every time,
 # so that a new commit gives a new version without configuring again, and
 # what depends on the files, the manual page and the package, is made again
 # only then):
 #   cmake -DNUMBER=<number> -DSOURCE=<folder> -DBUILD=<folder> -DRELEASE=<ON|OFF>
-#         [-DUPDATE_SETTINGS=<digest>] -DOUTPUT=<file> [-DDATE_OUTPUT=<file>] -P package_version.cmake
+#         [-DUPDATE_SETTINGS=<digest>] -DOUTPUT=<file> [-DDATE_OUTPUT=<file>]
+#         [-DEPOCH_OUTPUT=<file>] -P package_version.cmake
 
 # _zov_git(<variable> <source folder> <argument>...): git's output in
 # <variable>, its exit code in <variable>_RESULT and its error output in
@@ -369,6 +372,10 @@ function(zov_package_version variable number source release)
       endif()
     endif()
     string(REGEX REPLACE "^([0-9][0-9][0-9][0-9])([0-9][0-9])([0-9][0-9]).*" "\\1-\\2-\\3" _date "${_head_time}")
+    set(_epoch "${_head_seconds}")
+    if(NOT _dirty STREQUAL "" AND _dirty GREATER _head_seconds)
+      set(_epoch "${_dirty}")
+    endif()
   else()
     if(DEFINED ENV{SOURCE_DATE_EPOCH} AND "$ENV{SOURCE_DATE_EPOCH}" MATCHES "^[0-9]+$")
       set(_seconds "$ENV{SOURCE_DATE_EPOCH}")
@@ -384,15 +391,18 @@ function(zov_package_version variable number source release)
       set(_version "${number}~git${_now}.src")
     endif()
     string(REGEX REPLACE "^([0-9][0-9][0-9][0-9])([0-9][0-9])([0-9][0-9]).*" "\\1-\\2-\\3" _date "${_now}")
+    set(_epoch "${_seconds}")
   endif()
   if(NOT release AND NOT _settings STREQUAL "")
     string(APPEND _version ".u${_settings}")
   endif()
   if(DEFINED ENV{SOURCE_DATE_EPOCH} AND "$ENV{SOURCE_DATE_EPOCH}" MATCHES "^[0-9]+$")
     _zov_format_time(_date "$ENV{SOURCE_DATE_EPOCH}" "%Y-%m-%d")
+    set(_epoch "$ENV{SOURCE_DATE_EPOCH}")
   endif()
   set(${variable} "${_version}" PARENT_SCOPE)
   set(${variable}_DATE "${_date}" PARENT_SCOPE)
+  set(${variable}_EPOCH "${_epoch}" PARENT_SCOPE)
 endfunction()
 
 # zov_update_settings_digest(<variable>): the first eight hex digits of the
@@ -447,5 +457,8 @@ if(CMAKE_SCRIPT_MODE_FILE AND CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST
   _zov_write_if_changed("${OUTPUT}" "${_version}\n")
   if(DEFINED DATE_OUTPUT AND NOT DATE_OUTPUT STREQUAL "")
     _zov_write_if_changed("${DATE_OUTPUT}" "${_version_DATE}\n")
+  endif()
+  if(DEFINED EPOCH_OUTPUT AND NOT EPOCH_OUTPUT STREQUAL "")
+    _zov_write_if_changed("${EPOCH_OUTPUT}" "${_version_EPOCH}\n")
   endif()
 endif()

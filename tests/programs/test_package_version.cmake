@@ -100,8 +100,9 @@ endfunction()
 # writes for the source folder with the update settings' digest given, as
 # the build runs the script (in a process of its own, the environment given
 # added). Sets <variable>, <variable>_LOG
-# (what it printed), <variable>_RESULT (its exit code) and <variable>_DATE
-# (the date it wrote for the manual page).
+# (what it printed), <variable>_RESULT (its exit code), <variable>_DATE
+# (the date it wrote for the manual page) and <variable>_EPOCH (the time it
+# wrote for the package's files).
 set(_runs 0)
 function(version_of variable source)
   cmake_parse_arguments(PARSE_ARGV 2 _arg "" "RELEASE;BUILD;OUTPUT;SETTINGS" "ENV")
@@ -117,10 +118,11 @@ function(version_of variable source)
     set(_arg_OUTPUT ${WORK}/versions/${_n}.txt)
   endif()
   set(_date ${WORK}/versions/${_n}.date)
+  set(_epoch ${WORK}/versions/${_n}.epoch)
   execute_process(COMMAND ${CMAKE_COMMAND} -E env ${_arg_ENV}
                           ${CMAKE_COMMAND} -DNUMBER=${NUMBER} -DSOURCE=${source} -DBUILD=${_arg_BUILD}
                           -DRELEASE=${_arg_RELEASE} -DUPDATE_SETTINGS=${_arg_SETTINGS}
-                          -DOUTPUT=${_arg_OUTPUT} -DDATE_OUTPUT=${_date}
+                          -DOUTPUT=${_arg_OUTPUT} -DDATE_OUTPUT=${_date} -DEPOCH_OUTPUT=${_epoch}
                           -P ${VERSIONS}
                   RESULT_VARIABLE _result OUTPUT_VARIABLE _log ERROR_VARIABLE _log)
   set(_version "")
@@ -137,6 +139,12 @@ function(version_of variable source)
   set(${variable}_LOG "${_log}" PARENT_SCOPE)
   set(${variable}_RESULT "${_result}" PARENT_SCOPE)
   set(${variable}_DATE "${_written_date}" PARENT_SCOPE)
+  set(_written_epoch "")
+  if(EXISTS ${_epoch})
+    file(READ ${_epoch} _written_epoch)
+    string(STRIP "${_written_epoch}" _written_epoch)
+  endif()
+  set(${variable}_EPOCH "${_written_epoch}" PARENT_SCOPE)
 endfunction()
 # release_of(<variable> <release file or "">): whether the build makes a
 # release with the release file given, as the configuration decides it, and
@@ -195,6 +203,9 @@ expect_quiet("a full clone" "${full2_LOG}")
 # The manual page's date is the commit's (UTC), not the day of the build.
 expect("the date of the third commit" "${shallow3_DATE}" "2026-12-04")
 expect("the date of the second commit" "${full2_DATE}" "2026-12-03")
+# The package's files take the commit's time, whatever the day of the build.
+expect("the time of the third commit" "${shallow3_EPOCH}" "${T3}")
+expect("the time of the second commit" "${full2_EPOCH}" "${T2}")
 
 # ---- 2. Another owner ----------------------------------------------------
 # git refuses a repository another user owns ("dubious ownership") unless
@@ -410,6 +421,7 @@ expect("a copy with SOURCE_DATE_EPOCH" "${dated}" "${NUMBER}~git20261203120000.s
 expect_order("${full2}" lt "${dated}")
 expect_order("${dated}" lt "${full3}")
 expect("a copy's date with SOURCE_DATE_EPOCH" "${dated_DATE}" "2026-12-03")
+expect("a copy's time with SOURCE_DATE_EPOCH" "${dated_EPOCH}" "${T2}")
 
 # ---- 8. As the build runs it ---------------------------------------------
 # The file holds the version, the same sources give the same file, a new
