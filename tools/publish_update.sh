@@ -293,14 +293,14 @@ if not any(public.encode(code) in program for code in ("utf-16-le", "utf-16-be",
 PYTHON
   rm -f -- "$work/update.deb" "$work/files.tar"
 fi
-digest="$(sha256sum -b -- "$work/archive" | cut -c1-64)"
-[[ "$digest" =~ ^[0-9a-f]{64}$ ]] || fail "the archive's digest could not be computed"
+digest="$(sha256sum -b -- "$work/archive" 2>"$work/error" | cut -c1-64)"
+[[ "$digest" =~ ^[0-9a-f]{64}$ ]] || fail "the digest of $archive could not be computed: $(what_failed "$work/error")"
 
 printf 'format=zovlumo-update-1\nfolder=%s\nversion=%s\nsha256=%s\n' "$folder" "$version" "$digest" \
   >"$work/statement"
 openssl pkeyutl -sign -rawin -inkey "$key" -in "$work/statement" -out "$work/signature.bin" 2>"$work/error" \
   || fail "openssl could not sign with $key (is it an Ed25519 private key?): $(what_failed "$work/error")"
-[[ "$(stat -c %s "$work/signature.bin")" -eq 64 ]] || fail "$key is not an Ed25519 private key"
+[[ "$(stat -c %s "$work/signature.bin" 2>/dev/null)" -eq 64 ]] || fail "$key is not an Ed25519 private key"
 {
   cat "$work/statement"
   printf 'signature=%s\n' "$(base64 -w0 "$work/signature.bin")"
