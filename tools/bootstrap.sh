@@ -46,14 +46,15 @@ if ((${#missing[@]})); then
   # the automatic updates often do): wait for it, up to half an hour, and
   # say so. apt-get install waits itself (DPkg::Lock::Timeout); apt-get
   # update does not wait for the lists' lock, so it is run again while apt
-  # says that the lock is held.
+  # says that the lock is held. apt speaks English here (LC_ALL=C, no
+  # LANGUAGE), whatever the desktop's language: its messages are read.
   lock_wait=1800
   apt_get() { # apt_get <argument>...: apt-get, once the package lock is free
     local started=$SECONDS err rc
     err="$(mktemp)"
     while :; do
       rc=0
-      $sudo apt-get -o DPkg::Lock::Timeout="$lock_wait" "$@" 2>"$err" || rc=$?
+      $sudo env LC_ALL=C LANGUAGE= apt-get -o DPkg::Lock::Timeout="$lock_wait" "$@" 2>"$err" || rc=$?
       if ((rc != 0)) && grep -qE 'Could not get lock|Unable to lock|Unable to acquire' "$err" \
         && ((SECONDS - started < lock_wait)); then
         echo "Another package manager holds the package lock (e.g. the desktop's automatic updates):" \

@@ -50,11 +50,18 @@
 # theirs, may be writable by all) is refused. A link to the key is judged by
 # the file it names and that file's folders.
 #
-# A software update ("Updates") must hold update.deb, the station's package
-# (zovlumo) of the version announced: a release's package, never a
-# development build (a version with "~" or "+", such as 1.2.23~git...). The
-# package's fields are read with dpkg-deb. Firmware archives are not asked
-# for one, nor is an archive published with --no-package-check.
+# An archive that holds one name twice (update.deb, data.xml, any file) is
+# refused: the station unpacks the first of them, and what was checked here
+# might be the other. A software update ("Updates") must hold update.deb,
+# the station's package (zovlumo) of the version announced: a release's
+# package, never a development build (a version with "~" or "+", such as
+# 1.2.23~git...), whose program /opt/zovlumo/zovlumo carries the public key
+# of the private key given (the software update key it was built with,
+# ZOVLUMO_SOFTWARE_PUBLIC_KEY): a package built with a staging file's key is
+# refused. The package's fields and files are read with dpkg-deb. Firmware
+# archives are not asked for one, and an archive published with
+# --no-package-check is not checked at all. Nothing is made in the web root
+# (not even the web root itself) before every check passed.
 #
 # The signature statement is five text lines, each ending in a line feed:
 #   format=zovlumo-update-1
@@ -159,54 +166,141 @@ if [[ "$folder" == Updates && "$package_check" == 1 ]]; then
 fi
 
 target="$out/files/ZOVLM/$folder"
-# The web root itself, where it is not there yet; the folders below it are
-# made (or entered) by place_files without following links.
-if [[ ! -d "$out" ]]; then
-  (umask 022 && mkdir -p -- "$out") || fail "the web root $out could not be made"
-fi
-# Everything of the publisher's own is private until it is published.
+# Everything of the publisher's own is private until it is published. The
+# private folder's name is never said: a message names the file given, or
+# what inside it is wrong.
 umask 077
-work="$(mktemp -d)"
+work="$(mktemp -d)" || fail "no private temporary folder could be made (is TMPDIR writable?)"
 trap 'rm -rf -- "$work"' EXIT
+
+# what_failed <file of error output>: a tool's reason, with the private
+# folder's path taken out.
+what_failed() {
+  local text
+  text="$(head -c 2000 -- "$1" 2>/dev/null | tr '\n' ' ')" || text=""
+  text="${text//"$work/"/}"
+  text="${text//"$work"/}"
+  printf '%s' "${text% }"
+}
 
 # What is signed is the private copy of the archive given, never the web
 # root's file, which others may be able to write.
-cp -- "$archive" "$work/archive" || fail "the archive could not be copied: $archive"
+cp -- "$archive" "$work/archive" 2>"$work/error" \
+  || fail "the archive $archive could not be copied: $(what_failed "$work/error")"
+
+# Each entry of the archive once: the station unpacks the first of two
+# entries of one name (unzip -n), a check here would read the last.
+if [[ "$package_check" == 1 ]]; then
+  python3 - "$work/archive" "$name" <<'PYTHON' || exit 1
+import posixpath, sys, zipfile
+
+def fail(why):
+    print("publish_update.sh: " + why, file=sys.stderr)
+    sys.exit(1)
+
+given = sys.argv[2]
+try:
+    with zipfile.ZipFile(sys.argv[1]) as archive:
+        names = [entry.filename for entry in archive.infolist()]
+except zipfile.BadZipFile:
+    fail("%s is not a ZIP archive" % given)
+except (OSError, EOFError) as e:
+    fail("%s could not be read: %s" % (given, getattr(e, "strerror", None) or e))
+seen = {}
+for entry in names:
+    # One file, however its name is written (a leading ./, a trailing /).
+    plain = posixpath.normpath(entry.lstrip("/")) if entry.strip("/") else entry
+    if plain in seen:
+        if seen[plain] == entry:
+            fail("%s holds %s more than once: the station would take the first, this check the last; "
+                 "make the archive again with each file once" % (given, entry))
+        fail("%s holds the file %s twice (as %s and %s): make the archive again with each file once"
+             % (given, plain, seen[plain], entry))
+    seen[plain] = entry
+PYTHON
+fi
 
 # A software update: the package inside is the station's, of the version
-# announced, a release's.
+# announced, a release's, built with the update key it is signed with.
 if [[ "$folder" == Updates && "$package_check" == 1 ]]; then
-  python3 - "$work/archive" "$work/update.deb" <<'PYTHON' || fail "$name holds no update.deb: a software update is the station's package as update.deb in a ZIP archive"
+  python3 - "$work/archive" "$work/update.deb" "$name" <<'PYTHON' || exit 1
 import shutil, sys, zipfile
+given = sys.argv[3]
 try:
     with zipfile.ZipFile(sys.argv[1]) as archive:
         entry = archive.getinfo("update.deb")
         with archive.open(entry) as packed, open(sys.argv[2], "wb") as out:
             shutil.copyfileobj(packed, out, 1 << 20)
-except (KeyError, OSError, zipfile.BadZipFile, EOFError) as e:
-    print("publish_update.sh: %s" % e, file=sys.stderr)
+except KeyError:
+    print("publish_update.sh: %s holds no update.deb: a software update is the station's package as "
+          "update.deb in a ZIP archive" % given, file=sys.stderr)
+    sys.exit(1)
+except (OSError, zipfile.BadZipFile, EOFError) as e:
+    print("publish_update.sh: update.deb in %s could not be read: %s"
+          % (given, getattr(e, "strerror", None) or e), file=sys.stderr)
     sys.exit(1)
 PYTHON
-  package="$(dpkg-deb -f "$work/update.deb" Package)" \
-    || fail "update.deb in $name is no Debian package dpkg-deb can read"
-  package_version="$(dpkg-deb -f "$work/update.deb" Version)" \
-    || fail "update.deb in $name is no Debian package dpkg-deb can read"
+  # dpkg-deb runs in the private folder, so its messages name update.deb.
+  deb_field() { # deb_field <field>
+    (cd -- "$work" && dpkg-deb -f update.deb "$1") 2>"$work/error" \
+      || fail "update.deb in $name is no Debian package dpkg-deb can read: $(what_failed "$work/error")"
+  }
+  package="$(deb_field Package)" || exit 1
+  package_version="$(deb_field Version)" || exit 1
   [[ "$package" == zovlumo ]] \
     || fail "update.deb in $name is the package $package, not the station's package zovlumo"
   [[ "$package_version" != *[~+]* ]] \
     || fail "update.deb in $name is a development build ($package_version): publish the release's package, built with ZOVLUMO_RELEASE=ON (README, \"Making a release\")"
   [[ "$package_version" == "$version" ]] \
     || fail "update.deb in $name is version $package_version, not the announced $version"
-  rm -f -- "$work/update.deb"
+  # The program inside takes only updates signed with the key of its build
+  # (ZOVLUMO_SOFTWARE_PUBLIC_KEY, compiled in as text): a package built with
+  # another key, a staging file's, would take no later update of this
+  # server. The key given must be the one the program carries.
+  openssl pkey -in "$key" -pubout -outform DER -out "$work/public.der" 2>"$work/error" \
+    || fail "the public key of $key could not be made: $(what_failed "$work/error")"
+  (cd -- "$work" && dpkg-deb --fsys-tarfile update.deb >files.tar) 2>"$work/error" \
+    || fail "the files of update.deb in $name could not be read: $(what_failed "$work/error")"
+  python3 - "$work/files.tar" "$work/public.der" "$name" "$key" <<'PYTHON' || exit 1
+import base64, posixpath, sys, tarfile
+
+def fail(why):
+    print("publish_update.sh: " + why, file=sys.stderr)
+    sys.exit(1)
+
+given, key = sys.argv[3], sys.argv[4]
+with open(sys.argv[2], "rb") as der:
+    public = base64.b64encode(der.read()).decode("ascii")
+program = None
+try:
+    with tarfile.open(sys.argv[1]) as files:
+        for member in files:
+            if posixpath.normpath(member.name.lstrip("/")) == "opt/zovlumo/zovlumo":
+                if not member.isfile():
+                    fail("update.deb in %s holds /opt/zovlumo/zovlumo, but not as a program file" % given)
+                program = files.extractfile(member).read()
+                break
+except (tarfile.TarError, OSError) as e:
+    fail("the files of update.deb in %s could not be read: %s" % (given, getattr(e, "strerror", None) or e))
+if program is None:
+    fail("update.deb in %s holds no program /opt/zovlumo/zovlumo" % given)
+# Qt keeps the text as UTF-16 (in the machine's byte order); plain text too.
+if not any(public.encode(code) in program for code in ("utf-16-le", "utf-16-be", "ascii")):
+    fail("the program in update.deb of %s does not take updates signed with %s: it was built with "
+         "another software update key (ZOVLUMO_SOFTWARE_PUBLIC_KEY; a staging release file?). Build the "
+         "release with the release file whose key is the public key of %s (README, \"Making a release\")"
+         % (given, key, key))
+PYTHON
+  rm -f -- "$work/update.deb" "$work/files.tar"
 fi
-digest="$(sha256sum -b -- "$work/archive" | cut -c1-64)"
-[[ "$digest" =~ ^[0-9a-f]{64}$ ]] || fail "the archive's digest could not be computed"
+digest="$(sha256sum -b -- "$work/archive" 2>"$work/error" | cut -c1-64)"
+[[ "$digest" =~ ^[0-9a-f]{64}$ ]] || fail "the digest of $archive could not be computed: $(what_failed "$work/error")"
 
 printf 'format=zovlumo-update-1\nfolder=%s\nversion=%s\nsha256=%s\n' "$folder" "$version" "$digest" \
   >"$work/statement"
-openssl pkeyutl -sign -rawin -inkey "$key" -in "$work/statement" -out "$work/signature.bin" \
-  || fail "openssl could not sign with $key (is it an Ed25519 private key?)"
-[[ "$(stat -c %s "$work/signature.bin")" -eq 64 ]] || fail "$key is not an Ed25519 private key"
+openssl pkeyutl -sign -rawin -inkey "$key" -in "$work/statement" -out "$work/signature.bin" 2>"$work/error" \
+  || fail "openssl could not sign with $key (is it an Ed25519 private key?): $(what_failed "$work/error")"
+[[ "$(stat -c %s "$work/signature.bin" 2>/dev/null)" -eq 64 ]] || fail "$key is not an Ed25519 private key"
 {
   cat "$work/statement"
   printf 'signature=%s\n' "$(base64 -w0 "$work/signature.bin")"
@@ -342,5 +436,12 @@ finally:
 PYTHON
 }
 
+# The web root itself, where it is not there yet, once every check passed;
+# the folders below it are made (or entered) by place_files without
+# following links.
+if [[ ! -d "$out" ]]; then
+  (umask 022 && mkdir -p -- "$out") 2>"$work/error" \
+    || fail "the web root $out could not be made: $(what_failed "$work/error")"
+fi
 place_files "$out" "files/ZOVLM/$folder" "$work/archive" "$name" "$work/sig" "$name.sig" "$work/latestInfo.txt" latestInfo.txt
 echo "Published $folder $version: $target/$name"

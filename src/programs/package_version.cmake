@@ -3,14 +3,19 @@
 # update compares it. The package's version tells every build apart and is
 # ordered as apt orders versions, the same from every clone and every
 # builder:
-#   the release                        <number>                           1.2.22
-#   a commit before the release        <number>~git<UTC time>.<hash>      1.2.22~git20261215184100.4f0c2a9e1b
-#   a commit after the release         <number>+git<UTC time>.<hash>      1.2.22+git20261217090000.77ab01c3d2
-#   uncommitted changes                <commit's version>.dirty<seconds>  1.2.22~git20261215184100.4f0c2a9e1b.dirty1797416100
-#   sources without git                <number>~git<UTC time>.src         1.2.22~git20261216101500.src
+#   the release                        <number>                              1.2.22
+#   a commit before the release        <number>~git<UTC time>.<n>.<hash>     1.2.22~git20261215184100.0.4f0c2a9e1b
+#   a commit after the release         <number>+git<UTC time>.<n>.<hash>     1.2.22+git20261217090000.0.77ab01c3d2
+#   uncommitted changes                <commit's version>.dirty<seconds>     1.2.22~git20261215184100.0.4f0c2a9e1b.dirty1797416100
+#   sources without git                <number>~git<UTC time>.src            1.2.22~git20261216101500.src
+#   update settings of its own         <development version>.u<digest>       1.2.22~git20261215184100.0.4f0c2a9e1b.u3f09a2c1
 # The time is the commit's own (its committer time, in UTC), which every
 # clone has, shallow or full, so the builds of a branch are ordered by when
-# their commits were made; the hash keeps two commits of one second apart.
+# their commits were made. <n> counts the commits of that same second among
+# the commit's history (0 for the first, almost always): a commit made in
+# the second of its parent sorts above it, whatever their hashes; the hash
+# keeps two unrelated commits of one second apart. A shallow clone whose
+# history ends in that second cannot count and says so.
 # "~" sorts below the end of a version and "+" above it, so a commit before
 # the release of its number lies between the release before (1.2.21) and
 # that release, which installs over it, and a commit after the release
@@ -19,38 +24,50 @@
 # below its release. A tree with uncommitted changes extends its commit's
 # version by the time of its newest changed file (in seconds since 1970,
 # which keeps the package's file name within the length Debian's checker
-# allows): above the commit, below the next one. Without git (a copied source tree) the time of the build
-# folder's first build (SOURCE_DATE_EPOCH where set) stands in for the
-# commit's.
+# allows): above the commit, below the next one. Without git (a copied
+# source tree) the time of the tree's newest file (SOURCE_DATE_EPOCH where
+# set) stands in for the commit's, found afresh at every build: other
+# sources put into the folder get their own version.
+# A development build with update settings (servers or keys: a staging
+# build) ends in a digest of them, so it is never taken for the plain build
+# of its commit, nor for a build with other settings.
 #
 # git runs with safe.directory naming the source folder: root building a
 # user's clone (su -) reads it as the user would. (The build runs the tree's
 # own CMake code anyway, so its repository is trusted as far as its
 # sources.) A .git that is there but cannot be read is said in a warning;
-# so are uncommitted changes, and a shallow clone that cannot tell whether
-# the release of its number is out (its tag is not there).
+# so are uncommitted changes, and a clone that cannot tell whether the
+# release of its number is out: its tag is not there, and it is shallow or
+# holds no tags at all (cloned with --no-tags).
 #
 # A release is made only when the release file says so (ZOVLUMO_RELEASE=ON,
 # release_settings.cmake); a build with another server and key is a
 # development build. A release of a tree with uncommitted changes, of a tree
-# whose .git cannot be read, or of another commit than the one its tag
-# v<number> names is refused: the same number would name two programs.
+# whose .git cannot be read, of another commit than the one its tag
+# v<number> names, or of a clone that cannot tell (shallow or without
+# tags, and without that tag) is refused: the same number would name two
+# programs. Before the tag is made (the release is built first, then
+# tagged) the build says in a warning which commit the tag must name.
 #
 # zov_package_version(<variable> <number> <source folder> <release: ON|OFF>
-#                     [<build folder>])
-# sets <variable> and <variable>_DATE (YYYY-MM-DD: the commit's date, or
-# SOURCE_DATE_EPOCH's, for the manual page) in the caller's scope. Files in
+#                     [<build folder> [<update settings digest>]])
+# sets <variable>, <variable>_DATE (YYYY-MM-DD: the commit's date, or
+# SOURCE_DATE_EPOCH's, for the manual page) and <variable>_EPOCH (that time
+# in seconds since 1970, the newest change's in a changed tree: the time of
+# every file in the package) in the caller's scope. Files in
 # the build folder, when it lies in the source tree, are no changes.
 # zov_package_is_release(<variable>) sets <variable> ON for a release build
-# (release_settings.cmake, read before).
+# (release_settings.cmake, read before); zov_update_settings_digest(<variable>)
+# the digest of its update settings (empty without any).
 #
-# Run as a script it writes the version into a file and the date into
-# another, each touched only when it changed (the build runs it every time,
+# Run as a script it writes the version into a file, the date into another
+# and the time into a third, each touched only when it changed (the build runs it every time,
 # so that a new commit gives a new version without configuring again, and
 # what depends on the files, the manual page and the package, is made again
 # only then):
 #   cmake -DNUMBER=<number> -DSOURCE=<folder> -DBUILD=<folder> -DRELEASE=<ON|OFF>
-#         -DOUTPUT=<file> [-DDATE_OUTPUT=<file>] -P package_version.cmake
+#         [-DUPDATE_SETTINGS=<digest>] -DOUTPUT=<file> [-DDATE_OUTPUT=<file>]
+#         [-DEPOCH_OUTPUT=<file>] -P package_version.cmake
 
 # _zov_git(<variable> <source folder> <argument>...): git's output in
 # <variable>, its exit code in <variable>_RESULT and its error output in
@@ -118,8 +135,65 @@ function(_zov_newest_change variable source lines)
   set(${variable} "${_newest}" PARENT_SCOPE)
 endfunction()
 
+# _zov_build_inside(<variable> <source folder> <build folder>): the build
+# folder's path relative to the source folder when it lies inside it, else
+# empty.
+function(_zov_build_inside variable source build)
+  set(_inside "")
+  if(NOT build STREQUAL "")
+    get_filename_component(_build_real "${build}" REALPATH)
+    get_filename_component(_source_real "${source}" REALPATH)
+    file(RELATIVE_PATH _inside "${_source_real}" "${_build_real}")
+    if(_inside MATCHES "^\\.\\./" OR _inside STREQUAL "..")
+      set(_inside "")
+    endif()
+  endif()
+  set(${variable} "${_inside}" PARENT_SCOPE)
+endfunction()
+
+# _zov_newest_source(<variable> <source folder> <build folder>): the time
+# (seconds since 1970) of the newest file of a source tree without git,
+# leaving out build folders in it (the one given, and any that holds a
+# CMakeCache.txt) and a .git; the folder's own time when it holds no file.
+function(_zov_newest_source variable source build)
+  set(_newest "")
+  file(GLOB_RECURSE _caches LIST_DIRECTORIES false "${source}/*/CMakeCache.txt")
+  set(_skip "${source}/.git/")
+  _zov_build_inside(_inside "${source}" "${build}")
+  if(NOT _inside STREQUAL "")
+    list(APPEND _skip "${source}/${_inside}/")
+  endif()
+  foreach(_cache IN LISTS _caches)
+    get_filename_component(_folder "${_cache}" DIRECTORY)
+    list(APPEND _skip "${_folder}/")
+  endforeach()
+  file(GLOB_RECURSE _files LIST_DIRECTORIES false "${source}/*")
+  foreach(_file IN LISTS _files)
+    set(_left_out OFF)
+    foreach(_prefix IN LISTS _skip)
+      string(FIND "${_file}" "${_prefix}" _at)
+      if(_at EQUAL 0)
+        set(_left_out ON)
+        break()
+      endif()
+    endforeach()
+    if(_left_out)
+      continue()
+    endif()
+    file(TIMESTAMP "${_file}" _time "%s" UTC)
+    if(_time MATCHES "^[0-9]+$" AND (_newest STREQUAL "" OR _time GREATER _newest))
+      set(_newest "${_time}")
+    endif()
+  endforeach()
+  if(_newest STREQUAL "")
+    file(TIMESTAMP "${source}" _newest "%s" UTC)
+  endif()
+  set(${variable} "${_newest}" PARENT_SCOPE)
+endfunction()
+
 function(zov_package_version variable number source release)
   set(_build "${ARGV4}")
+  set(_settings "${ARGV5}")
   get_filename_component(_source_real "${source}" REALPATH)
   find_program(ZOV_GIT_EXECUTABLE git)
   set(_unreadable "")
@@ -158,20 +232,17 @@ function(zov_package_version variable number source release)
       message(FATAL_ERROR "${_what}: a release is made only of a commit the build can check")
     endif()
     message(WARNING "${_what}: this build's package is versioned as sources without git, by the time of "
-                    "its build folder's first build, not by its commit, and may sort wrong against the "
-                    "packages of commits")
+                    "the tree's newest file, not by its commit, and may sort wrong against the packages "
+                    "of commits")
   endif()
 
   if(_repository)
     # Uncommitted changes: tracked files changed, untracked ones (not
     # ignored), outside a build folder in the tree.
     set(_pathspec "")
-    if(NOT _build STREQUAL "")
-      get_filename_component(_build_real "${_build}" REALPATH)
-      file(RELATIVE_PATH _inside "${_source_real}" "${_build_real}")
-      if(NOT _inside STREQUAL "" AND NOT _inside MATCHES "^\\.\\./" AND NOT _inside STREQUAL "..")
-        set(_pathspec -- . ":(exclude)${_inside}")
-      endif()
+    _zov_build_inside(_inside "${source}" "${_build}")
+    if(NOT _inside STREQUAL "")
+      set(_pathspec -- . ":(exclude)${_inside}")
     endif()
     _zov_git(_status "${source}" status --porcelain --untracked-files=all ${_pathspec})
     if(NOT _status_RESULT EQUAL 0)
@@ -198,6 +269,48 @@ function(zov_package_version variable number source release)
                       "no one else can build it again.")
     endif()
 
+    # Commits of the commit's own second among its history, itself
+    # included: each later commit of that second has the earlier ones among
+    # its ancestors, so it counts more of them. A shallow clone counts what
+    # it has; where its history ends in that second (or after it), commits
+    # of the second may be missing.
+    _zov_git(_shallow "${source}" rev-parse --is-shallow-repository)
+    set(_is_shallow OFF)
+    if(_shallow STREQUAL "true")
+      set(_is_shallow ON)
+    endif()
+    _zov_git(_same "${source}" rev-list --count "--since-as-filter=${_head_seconds}" "--until=${_head_seconds}" HEAD --)
+    set(_earlier 0)
+    if(_same_RESULT EQUAL 0 AND _same MATCHES "^[0-9]+$" AND _same GREATER 0)
+      math(EXPR _earlier "${_same} - 1")
+    endif()
+    if(_is_shallow)
+      set(_cut_short OFF)
+      _zov_git(_shallow_file "${source}" rev-parse --git-path shallow)
+      if(NOT IS_ABSOLUTE "${_shallow_file}")
+        set(_shallow_file "${source}/${_shallow_file}")
+      endif()
+      set(_ends "")
+      if(EXISTS "${_shallow_file}")
+        file(STRINGS "${_shallow_file}" _ends REGEX "^[0-9a-f]+$")
+      endif()
+      if(_ends)
+        _zov_git(_end_times "${source}" log --no-walk=unsorted "--format=%ct" ${_ends} --)
+        string(REPLACE "\n" ";" _end_times "${_end_times}")
+        foreach(_end_time IN LISTS _end_times)
+          if(_end_time MATCHES "^[0-9]+$" AND _end_time GREATER_EQUAL _head_seconds)
+            set(_cut_short ON)
+          endif()
+        endforeach()
+      endif()
+      if(_cut_short AND NOT release)
+        message(WARNING "${source} is a shallow clone whose history ends in the second of this commit: it "
+                        "cannot count the commits made before it in that same second, so this build's "
+                        "package may sort below the package of such a commit. Fetch more of the history "
+                        "(git fetch --deepen=50) and build again.")
+      endif()
+    endif()
+
     # The release's tag: v<number>, the commit it was made of.
     set(_tag_hash "")
     _zov_git(_tag "${source}" log -1 "--format=%H %ct" "refs/tags/v${number}^{commit}" --)
@@ -205,11 +318,42 @@ function(zov_package_version variable number source release)
       set(_tag_hash "${CMAKE_MATCH_1}")
       set(_tag_seconds "${CMAKE_MATCH_2}")
     endif()
+    # Without the tag: is the release not out yet, or is the tag merely not
+    # in this clone? A shallow clone, and one without any release tag (or
+    # told to fetch none, git clone --no-tags), cannot tell.
+    set(_blind "")
+    set(_fetch "git fetch origin tag v${number}")
+    if(_tag_hash STREQUAL "")
+      if(_is_shallow)
+        set(_blind "is a shallow clone without the tag v${number}")
+        set(_fetch "git fetch --depth 1 origin tag v${number}")
+      else()
+        _zov_git(_tag_options "${source}" config --get-regexp "^remote\\..*\\.tagopt$")
+        _zov_git(_release_tags "${source}" for-each-ref --count=1 "--format=%(refname)" "refs/tags/v*")
+        if(_tag_options MATCHES "--no-tags")
+          set(_blind "fetches no tags (cloned with --no-tags) and has no tag v${number}")
+        elseif(_release_tags STREQUAL "")
+          set(_blind "holds no release tag (v<number>) at all, so neither v${number}")
+        endif()
+      endif()
+    endif()
     if(release)
       if(NOT _tag_hash STREQUAL "" AND NOT _tag_hash STREQUAL _hash)
         message(FATAL_ERROR "release ${number} was made of commit ${_tag_hash} (tag v${number}); this is "
                             "commit ${_hash}. A later commit is released under a new number: raise the "
                             "version in CMakeLists.txt (project(zovlumo VERSION ...)).")
+      endif()
+      if(NOT _blind STREQUAL "")
+        message(FATAL_ERROR "${source} ${_blind}: the build cannot tell whether release ${number} was "
+                            "already made of another commit. Fetch the tags (git fetch --tags origin, or "
+                            "${_fetch}) and build again.")
+      endif()
+      if(_tag_hash STREQUAL "")
+        message(WARNING "Release ${number} is made of commit ${_hash}, and the tag v${number} is not there "
+                        "yet. Once the package is checked, tag this very commit and publish the tag "
+                        "(git tag -a v${number} -m \"Release ${number}\" ${_hash}; git push origin "
+                        "v${number}) before the package is published: until the tag is there, a build of "
+                        "any other commit with this number is taken for release ${number} too.")
       endif()
       set(_version "${number}")
     else()
@@ -218,22 +362,27 @@ function(zov_package_version variable number source release)
         if(NOT _tag_hash STREQUAL _hash AND _head_seconds GREATER_EQUAL _tag_seconds)
           set(_side "+")
         endif()
-      else()
-        _zov_git(_shallow "${source}" rev-parse --is-shallow-repository)
-        if(_shallow STREQUAL "true")
-          message(WARNING "${source} is a shallow clone without the tag v${number}: if release ${number} "
-                          "is out, this build's package sorts below it. Fetch the tag "
-                          "(git fetch --depth 1 origin tag v${number}) and build again.")
-        endif()
+      elseif(NOT _blind STREQUAL "")
+        message(WARNING "${source} ${_blind}: if release ${number} is out, this build's package sorts "
+                        "below it. Fetch the tag (${_fetch}) and build again.")
       endif()
-      set(_version "${number}${_side}git${_head_time}.${_short}")
+      set(_version "${number}${_side}git${_head_time}.${_earlier}.${_short}")
       if(NOT _dirty STREQUAL "")
         string(APPEND _version ".dirty${_dirty}")
       endif()
     endif()
     string(REGEX REPLACE "^([0-9][0-9][0-9][0-9])([0-9][0-9])([0-9][0-9]).*" "\\1-\\2-\\3" _date "${_head_time}")
+    set(_epoch "${_head_seconds}")
+    if(NOT _dirty STREQUAL "" AND _dirty GREATER _head_seconds)
+      set(_epoch "${_dirty}")
+    endif()
   else()
-    string(TIMESTAMP _now "%Y%m%d%H%M%S" UTC)
+    if(DEFINED ENV{SOURCE_DATE_EPOCH} AND "$ENV{SOURCE_DATE_EPOCH}" MATCHES "^[0-9]+$")
+      set(_seconds "$ENV{SOURCE_DATE_EPOCH}")
+    else()
+      _zov_newest_source(_seconds "${source}" "${_build}")
+    endif()
+    _zov_format_time(_now "${_seconds}" "%Y%m%d%H%M%S")
     if(release)
       message(WARNING "release ${number} is made of sources without git: the build cannot check that they "
                       "are the commit of the tag v${number}")
@@ -242,12 +391,38 @@ function(zov_package_version variable number source release)
       set(_version "${number}~git${_now}.src")
     endif()
     string(REGEX REPLACE "^([0-9][0-9][0-9][0-9])([0-9][0-9])([0-9][0-9]).*" "\\1-\\2-\\3" _date "${_now}")
+    set(_epoch "${_seconds}")
+  endif()
+  if(NOT release AND NOT _settings STREQUAL "")
+    string(APPEND _version ".u${_settings}")
   endif()
   if(DEFINED ENV{SOURCE_DATE_EPOCH} AND "$ENV{SOURCE_DATE_EPOCH}" MATCHES "^[0-9]+$")
     _zov_format_time(_date "$ENV{SOURCE_DATE_EPOCH}" "%Y-%m-%d")
+    set(_epoch "$ENV{SOURCE_DATE_EPOCH}")
   endif()
   set(${variable} "${_version}" PARENT_SCOPE)
   set(${variable}_DATE "${_date}" PARENT_SCOPE)
+  set(${variable}_EPOCH "${_epoch}" PARENT_SCOPE)
+endfunction()
+
+# zov_update_settings_digest(<variable>): the first eight hex digits of the
+# SHA-256 of the update settings (release_settings.cmake, read before), or
+# empty when none is set.
+function(zov_update_settings_digest variable)
+  set(_text "")
+  set(_any OFF)
+  foreach(_name IN LISTS ZOVLUMO_RELEASE_SETTING_NAMES)
+    string(APPEND _text "${_name}=${${_name}}\n")
+    if(NOT "${${_name}}" STREQUAL "")
+      set(_any ON)
+    endif()
+  endforeach()
+  set(_digest "")
+  if(_any)
+    string(SHA256 _digest "${_text}")
+    string(SUBSTRING "${_digest}" 0 8 _digest)
+  endif()
+  set(${variable} "${_digest}" PARENT_SCOPE)
 endfunction()
 
 function(zov_package_is_release variable)
@@ -275,22 +450,15 @@ function(_zov_write_if_changed file text)
 endfunction()
 
 if(CMAKE_SCRIPT_MODE_FILE AND CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE AND DEFINED OUTPUT)
-  zov_package_version(_version "${NUMBER}" "${SOURCE}" "${RELEASE}" "${BUILD}")
-  # Without git the build folder keeps the time of its first build: the
-  # same sources give the same version until the folder is made anew
-  # (unless SOURCE_DATE_EPOCH names the time).
-  set(_old "")
-  if(EXISTS "${OUTPUT}")
-    file(READ "${OUTPUT}" _old)
+  if(DEFINED UPDATE_SETTINGS AND NOT UPDATE_SETTINGS MATCHES "^([0-9a-f]+)?$")
+    message(FATAL_ERROR "UPDATE_SETTINGS must be a digest of hex digits: ${UPDATE_SETTINGS}")
   endif()
-  string(REPLACE "." "\\." _number_pattern "${NUMBER}")
-  if(_version MATCHES "~git[0-9]+\\.src$" AND NOT DEFINED ENV{SOURCE_DATE_EPOCH}
-     AND _old MATCHES "^${_number_pattern}~git([0-9][0-9][0-9][0-9])([0-9][0-9])([0-9][0-9])[0-9]+\\.src\n$")
-    set(_version_DATE "${CMAKE_MATCH_1}-${CMAKE_MATCH_2}-${CMAKE_MATCH_3}")
-    string(STRIP "${_old}" _version)
-  endif()
+  zov_package_version(_version "${NUMBER}" "${SOURCE}" "${RELEASE}" "${BUILD}" "${UPDATE_SETTINGS}")
   _zov_write_if_changed("${OUTPUT}" "${_version}\n")
   if(DEFINED DATE_OUTPUT AND NOT DATE_OUTPUT STREQUAL "")
     _zov_write_if_changed("${DATE_OUTPUT}" "${_version_DATE}\n")
+  endif()
+  if(DEFINED EPOCH_OUTPUT AND NOT EPOCH_OUTPUT STREQUAL "")
+    _zov_write_if_changed("${EPOCH_OUTPUT}" "${_version_EPOCH}\n")
   endif()
 endif()

@@ -7,7 +7,9 @@
 #    waits for the lock and runs it again;
 #  - apt-get install is given apt's own wait for the package lock
 #    (-o DPkg::Lock::Timeout=<seconds>), announced before;
-#  - a failure that is not the lock is not repeated: bootstrap stops with it.
+#  - a failure that is not the lock is not repeated: bootstrap stops with it;
+#  - apt's messages are read in English whatever the user's language
+#    (LANGUAGE=de).
 # apt-get, dpkg-query, sudo and cmake are stand-ins on the search path that
 # record their calls; cmake ends the run after the installation (bootstrap
 # is started with no mode it knows, so it stops after configuring).
@@ -42,8 +44,20 @@ if [[ " \$* " == *" update "* ]]; then
   fi
   n=\$(grep -cE '(^| )update( |$)' "$tmp/apt-calls")
   if (( n <= LOCKED_UPDATES )); then
-    echo "E: Could not get lock /var/lib/apt/lists/lock. It is held by process 4242 (apt-get)" >&2
-    echo "E: Unable to lock directory /var/lib/apt/lists/" >&2
+    # In the language gettext would choose: LANGUAGE counts unless the
+    # locale is C.
+    locale="\${LC_ALL:-\${LC_MESSAGES:-\${LANG:-C}}}"
+    language=en
+    if [[ "\$locale" != C && "\$locale" != C.* && "\$locale" != POSIX ]]; then
+      language="\${LANGUAGE:-\$locale}"
+    fi
+    if [[ "\$language" == de* ]]; then
+      echo "E: Sperre /var/lib/apt/lists/lock konnte nicht erlangt werden. Sie wird von Prozess 4242 (apt-get) gehalten." >&2
+      echo "E: Das Verzeichnis /var/lib/apt/lists/ kann nicht gesperrt werden." >&2
+    else
+      echo "E: Could not get lock /var/lib/apt/lists/lock. It is held by process 4242 (apt-get)" >&2
+      echo "E: Unable to lock directory /var/lib/apt/lists/" >&2
+    fi
     exit 100
   fi
 fi
@@ -81,6 +95,16 @@ check "apt-get install waits for the lock itself (DPkg::Lock::Timeout)" \
 check "the wait for the lock is announced before the installation" \
   grep -q "waits for it up to" "$tmp/out"
 check "the build was configured once the packages were there" test -s "$tmp/cmake-calls"
+
+# ---- The lock held on a German desktop -------------------------------------
+# apt speaks the user's language; bootstrap reads its messages in English
+# all the same and waits.
+run_bootstrap 2 LANGUAGE=de LANG=de_DE.UTF-8
+cat "$tmp/out"
+check "with a German desktop bootstrap went on to configure the build" test "$(cat "$tmp/rc")" = 2
+check "with a German desktop apt-get update was run until the lock was free" \
+  test "$(grep -cE '(^| )update( |$)' "$tmp/apt-calls")" = 3
+check "with a German desktop it said that it waits for the package lock" grep -q "waiting for it" "$tmp/out"
 
 # ---- Another failure is not waited out ------------------------------------
 run_bootstrap 0 FAIL_OTHER=1

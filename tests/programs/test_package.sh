@@ -4,7 +4,9 @@
 #   test_package.sh <build dir> <version> <zovlumo-preset> [<hardening: fortified|hardened|none>]
 # <version> is the program's own (the project's number); the package's is
 # the one the build wrote into <build dir>/package_version.txt.
-# 1. cpack makes zovlumo_<package version>_<arch>.deb (nothing is built again);
+# 1. cpack makes zovlumo_<package version>_<arch>.deb (nothing is built
+#    again), and again a while later the same package byte for byte, no file
+#    in it newer than the commit's time (package_epoch.txt);
 # 2. its fields: name, version (the build's: the number of a release, else
 #    a development build's, below the release or, after it, above it and
 #    below the next number), architecture, and Depends naming the package
@@ -59,6 +61,22 @@ fi
 arch="$(dpkg --print-architecture)"
 deb="$work/out/zovlumo_${package_version}_${arch}.deb"
 [ -f "$deb" ] || { ls -la "$work/out" >&2; fail "no $deb"; }
+# Packed again a while later, it is the same package byte for byte: every
+# file, folder and member carries the commit's time, not the time of
+# packing (SOURCE_DATE_EPOCH, from the build).
+step "cpack again"
+sleep 2
+if ! env -u SOURCE_DATE_EPOCH cpack --config "$build/CPackConfig.cmake" -B "$work/again" >"$work/cpack-again.log" 2>&1; then
+  cat "$work/cpack-again.log" >&2
+  fail "cpack failed the second time"
+fi
+cmp -s -- "$deb" "$work/again/zovlumo_${package_version}_${arch}.deb" \
+  || fail "two packages of one build differ: $(cmp -- "$deb" "$work/again/zovlumo_${package_version}_${arch}.deb" 2>&1 | head -n 1)"
+expected_time="$(head -n 1 "$build/package_epoch.txt")"
+newest_time="$(dpkg-deb --fsys-tarfile "$deb" | tar -t --full-time -v | awk '{ print $4 " " $5 }' | sort | tail -n 1)"
+[ "$(date -u -d "$newest_time UTC" +%s)" -le "$expected_time" ] \
+  || fail "the package holds a file of $newest_time, newer than its commit's time ($expected_time)"
+rm -rf -- "$work/again"
 
 # --- 2. Fields ---------------------------------------------------------------
 step "fields"
@@ -79,7 +97,7 @@ if [ "$package_version" != "$version" ]; then
       next="${version%.*}.$((${version##*.} + 1))"
       dpkg --compare-versions "$package_version" lt "$next~" \
         || fail "the package $package_version does not sort below the next number $next" ;;
-    *) fail "the package version $package_version is not $version~git<time>.<hash> or $version+git<time>.<hash>" ;;
+    *) fail "the package version $package_version is not $version~git<time>.<n>.<hash> or $version+git<time>.<n>.<hash>" ;;
   esac
 fi
 [ "$(dpkg-deb -f "$deb" Architecture)" = "$arch" ] || fail "architecture"

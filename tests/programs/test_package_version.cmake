@@ -2,11 +2,13 @@
 # apt orders it, run with
 #   cmake -DVERSIONS=<package_version.cmake> -DSETTINGS=<release_settings.cmake>
 #         -DWORK=<folder> -P test_package_version.cmake
-# (WORK is made afresh). A repository with commits at known times is cloned
-# in full and shallow (--depth 1), built by another owner, with uncommitted
-# changes, with a staging release file (server and key, no release), as the
-# release, and after the release's tag; a source tree without git and a
-# .git that cannot be read are built too. Each version is made as the build
+# (WORK is made afresh). A repository with commits at known times (and the
+# tag of the release before) is cloned in full and shallow (--depth 1),
+# built by another owner, with uncommitted changes, with a staging release
+# file (server and key, no release), as the release, and after the
+# release's tag, also in a clone without tags; commits of one second, a
+# source tree without git (and other sources put in its place) and a .git
+# that cannot be read are built too. Each version is made as the build
 # makes it (the script, in a process of its own, whose messages are read);
 # dpkg --compare-versions decides the order.
 cmake_minimum_required(VERSION 3.25)
@@ -79,6 +81,13 @@ function(expect_contains what text part)
     message(SEND_ERROR "${what}: '${text}' lacks '${part}'")
   endif()
 endfunction()
+function(expect_lacks what text part)
+  string(REGEX REPLACE "[ \n]+" " " _text "${text}")
+  string(FIND "${_text}" "${part}" _at)
+  if(_at GREATER_EQUAL 0)
+    message(SEND_ERROR "${what}: '${text}' holds '${part}'")
+  endif()
+endfunction()
 function(expect_quiet what text)
   if(text MATCHES "CMake (Warning|Error)")
     message(SEND_ERROR "${what}: a warning where none belongs: ${text}")
@@ -86,14 +95,17 @@ function(expect_quiet what text)
 endfunction()
 
 # version_of(<variable> <source folder> [RELEASE ON] [BUILD <folder>]
-#            [OUTPUT <file>] [ENV <NAME=value>...]): the version the build
-# writes for the source folder, as the build runs the script (in a process
-# of its own, the environment given added). Sets <variable>, <variable>_LOG
-# (what it printed), <variable>_RESULT (its exit code) and <variable>_DATE
-# (the date it wrote for the manual page).
+#            [SETTINGS <digest>] [OUTPUT <file>] [ENV <NAME=value>...]): the
+# version the build
+# writes for the source folder with the update settings' digest given, as
+# the build runs the script (in a process of its own, the environment given
+# added). Sets <variable>, <variable>_LOG
+# (what it printed), <variable>_RESULT (its exit code), <variable>_DATE
+# (the date it wrote for the manual page) and <variable>_EPOCH (the time it
+# wrote for the package's files).
 set(_runs 0)
 function(version_of variable source)
-  cmake_parse_arguments(PARSE_ARGV 2 _arg "" "RELEASE;BUILD;OUTPUT" "ENV")
+  cmake_parse_arguments(PARSE_ARGV 2 _arg "" "RELEASE;BUILD;OUTPUT;SETTINGS" "ENV")
   if(NOT _arg_RELEASE)
     set(_arg_RELEASE OFF)
   endif()
@@ -106,9 +118,11 @@ function(version_of variable source)
     set(_arg_OUTPUT ${WORK}/versions/${_n}.txt)
   endif()
   set(_date ${WORK}/versions/${_n}.date)
+  set(_epoch ${WORK}/versions/${_n}.epoch)
   execute_process(COMMAND ${CMAKE_COMMAND} -E env ${_arg_ENV}
                           ${CMAKE_COMMAND} -DNUMBER=${NUMBER} -DSOURCE=${source} -DBUILD=${_arg_BUILD}
-                          -DRELEASE=${_arg_RELEASE} -DOUTPUT=${_arg_OUTPUT} -DDATE_OUTPUT=${_date}
+                          -DRELEASE=${_arg_RELEASE} -DUPDATE_SETTINGS=${_arg_SETTINGS}
+                          -DOUTPUT=${_arg_OUTPUT} -DDATE_OUTPUT=${_date} -DEPOCH_OUTPUT=${_epoch}
                           -P ${VERSIONS}
                   RESULT_VARIABLE _result OUTPUT_VARIABLE _log ERROR_VARIABLE _log)
   set(_version "")
@@ -125,15 +139,24 @@ function(version_of variable source)
   set(${variable}_LOG "${_log}" PARENT_SCOPE)
   set(${variable}_RESULT "${_result}" PARENT_SCOPE)
   set(${variable}_DATE "${_written_date}" PARENT_SCOPE)
+  set(_written_epoch "")
+  if(EXISTS ${_epoch})
+    file(READ ${_epoch} _written_epoch)
+    string(STRIP "${_written_epoch}" _written_epoch)
+  endif()
+  set(${variable}_EPOCH "${_written_epoch}" PARENT_SCOPE)
 endfunction()
 # release_of(<variable> <release file or "">): whether the build makes a
-# release with the release file given, as the configuration decides it.
+# release with the release file given, as the configuration decides it, and
+# the digest of its update settings in <variable>_SETTINGS.
 function(release_of variable file)
   if(file)
     set(ENV{ZOVLUMO_RELEASE_CONFIG} ${file})
   endif()
   zov_read_release_settings()
   zov_package_is_release(_release)
+  zov_update_settings_digest(_settings)
+  set(${variable}_SETTINGS "${_settings}" PARENT_SCOPE)
   unset(ENV{ZOVLUMO_RELEASE_CONFIG})
   if(_release)
     set(${variable} ON PARENT_SCOPE)
@@ -152,6 +175,8 @@ set(origin ${WORK}/origin)
 file(MAKE_DIRECTORY ${origin})
 git(${origin} init -q)
 commit(${origin} ${T1} first)
+# The release before, tagged as releases are.
+git(${origin} tag -a v${PREVIOUS} -m "Release ${PREVIOUS}")
 commit(${origin} ${T2} second)
 
 # ---- 1. Full and shallow clones order by the commit's time --------------
@@ -167,9 +192,9 @@ version_of(full3 ${WORK}/full3)
 message(STATUS "full clone at the second commit: ${full2}; at the third: shallow ${shallow3}, full ${full3}")
 head_hash(hash2 ${WORK}/full2)
 head_hash(hash3 ${WORK}/full3)
-expect("the second commit's version" "${full2}" "${NUMBER}~git20261203120000.${hash2}")
+expect("the second commit's version" "${full2}" "${NUMBER}~git20261203120000.0.${hash2}")
 expect("the third commit's version in a shallow clone, built in another time zone" "${shallow3}"
-       "${NUMBER}~git20261204120000.${hash3}")
+       "${NUMBER}~git20261204120000.0.${hash3}")
 expect("the third commit's version in a full clone" "${full3}" "${shallow3}")
 expect_order("${PREVIOUS}" lt "${full2}")
 expect_order("${full2}" lt "${shallow3}")
@@ -178,6 +203,9 @@ expect_quiet("a full clone" "${full2_LOG}")
 # The manual page's date is the commit's (UTC), not the day of the build.
 expect("the date of the third commit" "${shallow3_DATE}" "2026-12-04")
 expect("the date of the second commit" "${full2_DATE}" "2026-12-03")
+# The package's files take the commit's time, whatever the day of the build.
+expect("the time of the third commit" "${shallow3_EPOCH}" "${T3}")
+expect("the time of the second commit" "${full2_EPOCH}" "${T2}")
 
 # ---- 2. Another owner ----------------------------------------------------
 # git refuses a repository another user owns ("dubious ownership") unless
@@ -267,7 +295,11 @@ file(REMOVE_RECURSE ${dirty}/build-here)
 
 # ---- 5. Staging and release ----------------------------------------------
 # A release file with a server and key is a staging build unless it says
-# ZOVLUMO_RELEASE=ON: it stays a development version below the release.
+# ZOVLUMO_RELEASE=ON: it stays a development version below the release, of
+# its own, above the plain build of its commit (apt would take it for that
+# one, "already the newest"), and apart from a build with other settings.
+# The release is the number alone; until its tag is there the build says
+# which commit the tag must name.
 file(WRITE ${WORK}/staging.conf "ZOVLUMO_SOFTWARE_UPDATE_SERVER=https://staging.example.com\nZOVLUMO_SOFTWARE_PUBLIC_KEY=QUJD\n")
 file(WRITE ${WORK}/release.conf "ZOVLUMO_RELEASE=ON\nZOVLUMO_SOFTWARE_UPDATE_SERVER=https://sw.example.com\nZOVLUMO_SOFTWARE_PUBLIC_KEY=QUJD\n")
 release_of(staging_release ${WORK}/staging.conf)
@@ -276,13 +308,30 @@ release_of(plain_release "")
 expect("a staging build is a release" "${staging_release}" OFF)
 expect("the release file's ZOVLUMO_RELEASE=ON is a release" "${real_release}" ON)
 expect("a build without a release file is a release" "${plain_release}" OFF)
-version_of(staging ${WORK}/full3 RELEASE ${staging_release})
-version_of(release ${WORK}/full3 RELEASE ${real_release})
-message(STATUS "staging build: ${staging}, release: ${release}")
-expect("the staging build's version" "${staging}" "${full3}")
-expect("the release's version" "${release}" "${NUMBER}")
+file(WRITE ${WORK}/staging2.conf "ZOVLUMO_SOFTWARE_UPDATE_SERVER=https://staging2.example.com\nZOVLUMO_SOFTWARE_PUBLIC_KEY=QUJD\n")
+release_of(staging2_release ${WORK}/staging2.conf)
+expect("a build without update settings has no settings digest" "${plain_release_SETTINGS}" "")
+version_of(plain ${WORK}/full3 RELEASE ${plain_release} SETTINGS "${plain_release_SETTINGS}")
+version_of(staging ${WORK}/full3 RELEASE ${staging_release} SETTINGS "${staging_release_SETTINGS}")
+version_of(staging2 ${WORK}/full3 RELEASE ${staging2_release} SETTINGS "${staging2_release_SETTINGS}")
+version_of(release ${WORK}/full3 RELEASE ${real_release} SETTINGS "${real_release_SETTINGS}")
+head_hash(hash3 ${WORK}/full3)
+execute_process(COMMAND ${GIT} -C ${WORK}/full3 rev-parse HEAD OUTPUT_VARIABLE full_hash3
+                OUTPUT_STRIP_TRAILING_WHITESPACE)
+message(STATUS "plain build: ${plain}, staging builds: ${staging}, ${staging2}, release: ${release}")
+expect("the plain build's version" "${plain}" "${full3}")
+expect("the staging build's version" "${staging}" "${full3}.u${staging_release_SETTINGS}")
+if(NOT staging_release_SETTINGS MATCHES "^[0-9a-f]+$")
+  message(SEND_ERROR "a staging build's settings digest: '${staging_release_SETTINGS}'")
+endif()
+expect_order("${plain}" lt "${staging}")
+expect_order("${staging}" ne "${staging2}")
 expect_order("${staging}" lt "${release}")
+expect_order("${staging2}" lt "${release}")
+expect("the release's version" "${release}" "${NUMBER}")
 expect_order("${release}" lt "${NEXT}")
+expect_contains("a release before its tag" "${release_LOG}" "CMake Warning")
+expect_contains("a release before its tag" "${release_LOG}" "git tag -a v${NUMBER} -m \"Release ${NUMBER}\" ${full_hash3}")
 # The environment names the release too; a release without the software
 # update server and key stops the configuration.
 set(ENV{ZOVLUMO_RELEASE} ON)
@@ -314,21 +363,39 @@ git(${WORK}/full3 fetch -q --tags)
 version_of(tagged ${WORK}/full3)
 version_of(after ${WORK}/full4)
 version_of(shallow_untagged ${WORK}/shallow4)
+version_of(shallow_release ${WORK}/shallow4 RELEASE ON)
+if(shallow_release_RESULT EQUAL 0)
+  message(SEND_ERROR "a release was made in a shallow clone without the tag: ${shallow_release}")
+endif()
+expect_contains("a release in a shallow clone without the tag" "${shallow_release_LOG}" "cannot tell whether")
 git(${WORK}/shallow4 fetch -q --depth 1 origin tag v${NUMBER})
 version_of(shallow_tagged ${WORK}/shallow4)
 head_hash(hash4 ${WORK}/full4)
 message(STATUS "tagged commit: ${tagged}; after the release: ${after}, shallow ${shallow_untagged}, "
                "shallow with the tag ${shallow_tagged}")
 expect("a build of the tagged commit" "${tagged}" "${full3}")
-expect("the commit after the release" "${after}" "${NUMBER}+git20261205120000.${hash4}")
+expect("the commit after the release" "${after}" "${NUMBER}+git20261205120000.0.${hash4}")
 expect_order("${tagged}" lt "${NUMBER}")
 expect_order("${NUMBER}" lt "${after}")
-expect_order("${after}" lt "${NEXT}~git20261206120000.0000000000")
+expect_order("${after}" lt "${NEXT}~git20261206120000.0.0000000000")
 expect_order("${after}" lt "${NEXT}")
 expect_quiet("the commit after the release" "${after_LOG}")
 expect("the commit after the release, shallow with the tag" "${shallow_tagged}" "${after}")
 expect_contains("a shallow clone without the tag" "${shallow_untagged_LOG}" "CMake Warning")
 expect_contains("a shallow clone without the tag" "${shallow_untagged_LOG}" "v${NUMBER}")
+# A full clone without tags (git clone --no-tags) cannot tell either: it
+# says so, and makes no release.
+git(${WORK} clone -q --no-tags file://${origin} notags4)
+version_of(notags ${WORK}/notags4)
+expect("the commit after the release in a clone without tags" "${notags}" "${NUMBER}~git20261205120000.0.${hash4}")
+expect_contains("a clone without tags" "${notags_LOG}" "CMake Warning")
+expect_contains("a clone without tags" "${notags_LOG}" "--no-tags")
+expect_contains("a clone without tags" "${notags_LOG}" "v${NUMBER}")
+version_of(notags_release ${WORK}/notags4 RELEASE ON)
+if(notags_release_RESULT EQUAL 0)
+  message(SEND_ERROR "a release was made in a clone without tags: ${notags_release}")
+endif()
+expect_contains("a release in a clone without tags" "${notags_release_LOG}" "git fetch --tags")
 # The same number released again from a later commit is refused; the
 # release of the tagged commit is made again.
 version_of(again ${WORK}/full4 RELEASE ON)
@@ -338,6 +405,7 @@ endif()
 expect_contains("the same number released again" "${again_LOG}" "v${NUMBER}")
 version_of(rebuilt ${WORK}/full3 RELEASE ON)
 expect("the tagged commit's release built again" "${rebuilt}" "${NUMBER}")
+expect_quiet("the tagged commit's release built again" "${rebuilt_LOG}")
 
 # ---- 7. Without git --------------------------------------------------------
 # A copy of the sources without git, also one inside another repository:
@@ -358,6 +426,7 @@ expect("a copy with SOURCE_DATE_EPOCH" "${dated}" "${NUMBER}~git20261203120000.s
 expect_order("${full2}" lt "${dated}")
 expect_order("${dated}" lt "${full3}")
 expect("a copy's date with SOURCE_DATE_EPOCH" "${dated_DATE}" "2026-12-03")
+expect("a copy's time with SOURCE_DATE_EPOCH" "${dated_EPOCH}" "${T2}")
 
 # ---- 8. As the build runs it ---------------------------------------------
 # The file holds the version, the same sources give the same file, a new
@@ -371,3 +440,82 @@ version_of(copy_first ${WORK}/copy OUTPUT ${WORK}/copy_version.txt)
 execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 1.1)
 version_of(copy_again ${WORK}/copy OUTPUT ${WORK}/copy_version.txt)
 expect("a build folder without git built again" "${copy_again}" "${copy_first}")
+# Other sources put into a folder once built without git get their own
+# version, from their newest file: newer sources a newer version.
+set(moved ${WORK}/moved)
+file(MAKE_DIRECTORY ${moved})
+file(WRITE ${moved}/main.c "/* the first sources */\n")
+run(${moved} touch -d "2026-12-03 12:00:00 UTC" main.c)
+version_of(moved_first ${moved} OUTPUT ${WORK}/moved_version.txt BUILD ${WORK}/builds/moved)
+expect("sources without git, by their newest file" "${moved_first}" "${NUMBER}~git20261203120000.src")
+expect("their date" "${moved_first_DATE}" "2026-12-03")
+file(REMOVE_RECURSE ${moved})
+file(MAKE_DIRECTORY ${moved}/lib)
+file(WRITE ${moved}/main.c "/* other sources */\n")
+file(WRITE ${moved}/lib/part.c "/* newer */\n")
+run(${moved} touch -d "2026-12-04 09:00:00 UTC" main.c)
+run(${moved} touch -d "2026-12-05 12:30:00 UTC" lib/part.c)
+version_of(moved_again ${moved} OUTPUT ${WORK}/moved_version.txt BUILD ${WORK}/builds/moved)
+expect("other sources put in the folder" "${moved_again}" "${NUMBER}~git20261205123000.src")
+expect_order("${moved_first}" lt "${moved_again}")
+expect("their date" "${moved_again_DATE}" "2026-12-05")
+# A build folder inside the tree is none of its sources.
+file(MAKE_DIRECTORY ${moved}/build)
+file(WRITE ${moved}/build/CMakeCache.txt "# a cache\n")
+file(WRITE ${moved}/build/out.o "object")
+version_of(moved_built ${moved} OUTPUT ${moved}/build/package_version.txt BUILD ${moved}/build)
+expect("sources without git with a build folder inside" "${moved_built}" "${moved_again}")
+
+# ---- 9. Commits of one second ------------------------------------------------
+# A commit made in the same second as its parent sorts above it, whatever
+# their hashes (the third commit is made again until its hash sorts below
+# the second's), and so does a third one of that second; a shallow clone
+# whose history ends in that second says that it cannot count them, one
+# whose history reaches back past it gives the full clone's version.
+set(second ${WORK}/second)
+file(MAKE_DIRECTORY ${second})
+git(${second} init -q)
+commit(${second} ${T1} one)
+commit(${second} ${T2} two)
+head_hash(two_hash ${second})
+commit(${second} ${T2} three)
+foreach(_try RANGE 1 200)
+  head_hash(three_hash ${second})
+  if(three_hash STRLESS two_hash)
+    break()
+  endif()
+  set(ENV{GIT_COMMITTER_DATE} "${T2} +0500")
+  set(ENV{GIT_AUTHOR_DATE} "${T2} +0500")
+  git(${second} commit -q --amend -m "three, try ${_try}")
+  unset(ENV{GIT_COMMITTER_DATE})
+  unset(ENV{GIT_AUTHOR_DATE})
+endforeach()
+if(NOT three_hash STRLESS two_hash)
+  message(FATAL_ERROR "no commit whose hash sorts below ${two_hash} was made")
+endif()
+git(${WORK} clone -q file://${second} second-three)
+commit(${second} ${T2} four)
+git(${WORK} clone -q file://${second} second-four)
+git(${WORK} clone -q --depth 1 file://${second} second-shallow)
+commit(${second} ${T3} five)
+git(${WORK} clone -q file://${second} second-five)
+git(${WORK} clone -q --depth 2 file://${second} second-deep)
+git(${WORK}/second-three checkout -q HEAD~1)
+version_of(of_two ${WORK}/second-three)
+git(${WORK}/second-three checkout -q -)
+version_of(of_three ${WORK}/second-three)
+version_of(of_four ${WORK}/second-four)
+version_of(of_four_shallow ${WORK}/second-shallow)
+version_of(of_five ${WORK}/second-five)
+version_of(of_five_deep ${WORK}/second-deep)
+message(STATUS "one second: ${of_two}, ${of_three}, ${of_four} (shallow ${of_four_shallow}); then ${of_five} "
+               "(shallow ${of_five_deep})")
+expect("the first commit of its second" "${of_two}" "${NUMBER}~git20261203120000.0.${two_hash}")
+expect("the second commit of that second" "${of_three}" "${NUMBER}~git20261203120000.1.${three_hash}")
+expect_order("${of_two}" lt "${of_three}")
+expect_order("${of_three}" lt "${of_four}")
+expect_order("${of_four}" lt "${of_five}")
+expect_contains("a shallow clone ending in the commit's second" "${of_four_shallow_LOG}" "CMake Warning")
+expect_contains("a shallow clone ending in the commit's second" "${of_four_shallow_LOG}" "same second")
+expect("a shallow clone reaching past the commit's second" "${of_five_deep}" "${of_five}")
+expect_lacks("a shallow clone reaching past the commit's second" "${of_five_deep_LOG}" "same second")

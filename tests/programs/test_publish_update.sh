@@ -37,11 +37,14 @@ sha_tool="$(command -v sha256sum)"
 openssl genpkey -algorithm ed25519 -out "$tmp/key.pem" 2>/dev/null
 openssl pkey -in "$tmp/key.pem" -pubout -out "$tmp/public.pem"
 
-# make_update <archive> <package> <version>: a ZIP archive holding
-# update.deb, a package of that name and version (and some filler); with
-# the package "-" the archive holds no update.deb.
+# make_update <archive> <package> <version> [<private key>]: a ZIP archive
+# holding update.deb, a package of that name and version (and some filler);
+# with the package "-" the archive holds no update.deb. The station's
+# package holds a stand-in of its program, /opt/zovlumo/zovlumo, that
+# carries the public key of the private key (default: the publisher's) as
+# the program does, as UTF-16 text among other bytes.
 make_update() {
-  local archive="$1" package="$2" version="$3" dir
+  local archive="$1" package="$2" version="$3" signer="${4:-$tmp/key.pem}" dir
   dir="$(mktemp -d "$tmp/deb.XXXXXX")"
   head -c 200000 /dev/urandom >"$dir/filler.bin"
   if [[ "$package" != - ]]; then
@@ -49,6 +52,14 @@ make_update() {
     printf 'Package: %s\nVersion: %s\nArchitecture: all\nMaintainer: Test <test@example.com>\nDescription: test package\n' \
       "$package" "$version" >"$dir/root/DEBIAN/control"
     echo "$version" >"$dir/root/opt/$package/version.txt"
+    if [[ "$package" == zovlumo ]]; then
+      {
+        head -c 5000 /dev/urandom
+        openssl pkey -in "$signer" -pubout -outform DER | base64 -w0 | iconv -f ASCII -t UTF-16LE
+        head -c 5000 /dev/urandom
+      } >"$dir/root/opt/zovlumo/zovlumo"
+      chmod 0755 "$dir/root/opt/zovlumo/zovlumo"
+    fi
     dpkg-deb --root-owner-group -Zgzip --build "$dir/root" "$dir/update.deb" >/dev/null
     (cd "$dir" && zip -q -X "$archive" update.deb filler.bin)
   else
@@ -122,10 +133,11 @@ leftovers="$(find "$web" "$fresh" -name '*.publish-*' | wc -l)"
 check "no temporary file is left in the web root" test "$leftovers" -eq 0
 
 # ---- Versions the station cannot compare --------------------------------
-refused() { # refused <folder> <version> <reason> [<archive>]
+# refused <folder> <version> <reason> [<archive>]: refused with the reason,
+# before anything is made: not even the web root is there.
+refused() {
   local root="$tmp/refused-$RANDOM"
-  ! publish "$1" "$2" "$root" "${4:-}" && grep -q -- "$3" "$tmp/out" \
-    && ! [[ -e "$root/files/ZOVLM/$1/latestInfo.txt" ]]
+  ! publish "$1" "$2" "$root" "${4:-}" && grep -q -- "$3" "$tmp/out" && ! [[ -e "$root" ]]
 }
 check "firmware version 1.2.3 is refused as not a decimal number" \
   refused Firmwares/VT450 1.2.3 "firmware version must be one decimal number"
@@ -156,6 +168,79 @@ done
 check "a software update without update.deb is refused" \
   refused Updates 1.2.23 "holds no update.deb" "$tmp/nodeb.zip"
 check "a firmware update needs no update.deb" publish Firmwares/VT450 1.20 "$tmp/firmware" "$tmp/nodeb.zip"
+# ---- The program's update key ------------------------------------------------
+# A release built with a staging file's key takes no update signed with the
+# publisher's key: it is refused, and so is a package without the program.
+openssl genpkey -algorithm ed25519 -out "$tmp/staging-key.pem" 2>/dev/null
+make_update "$tmp/staging.zip" zovlumo 1.2.23 "$tmp/staging-key.pem"
+check "a release whose program carries another update key is refused" \
+  refused Updates 1.2.23 "does not take updates signed with $tmp/key.pem" "$tmp/staging.zip"
+staging_signed() {
+  (umask 077 && bash "$script" --key "$tmp/staging-key.pem" --archive "$tmp/staging.zip" \
+    --folder Updates --version 1.2.23 --out "$tmp/staging-server") >"$tmp/out" 2>&1 \
+    && test "$(cat "$tmp/staging-server/files/ZOVLM/Updates/latestInfo.txt")" = "1.2.23;staging.zip"
+}
+chmod 0600 "$tmp/staging-key.pem"
+check "the same package signed with the key it carries is published" staging_signed
+mkdir -p "$tmp/noprogram/root/DEBIAN" "$tmp/noprogram/root/opt/zovlumo"
+printf 'Package: zovlumo\nVersion: 1.2.23\nArchitecture: all\nMaintainer: Test <test@example.com>\nDescription: test package\n' \
+  >"$tmp/noprogram/root/DEBIAN/control"
+echo 1.2.23 >"$tmp/noprogram/root/opt/zovlumo/version.txt"
+dpkg-deb --root-owner-group -Zgzip --build "$tmp/noprogram/root" "$tmp/noprogram/update.deb" >/dev/null
+(cd "$tmp/noprogram" && zip -q -X "$tmp/noprogram.zip" update.deb)
+check "a package without the program is refused" \
+  refused Updates 1.2.23 "holds no program /opt/zovlumo/zovlumo" "$tmp/noprogram.zip"
+
+# ---- One name twice ------------------------------------------------------------
+# The station unpacks the first of two entries of one name: an archive with
+# a development build first and the release second (which a check of the
+# last would pass) is refused, and so is any other name held twice.
+make_update "$tmp/first.zip" zovlumo 1.2.23~git20261216093000.0.4f0c2a9e1b
+twice() { # twice <archive> <entry>=<file>...: a ZIP archive with the entries in that order
+  python3 - "$@" <<'PYTHON'
+import sys, warnings, zipfile
+warnings.simplefilter("ignore")
+with zipfile.ZipFile(sys.argv[1], "w") as archive:
+    for pair in sys.argv[2:]:
+        entry, source = pair.split("=", 1)
+        with open(source, "rb") as f:
+            archive.writestr(entry, f.read())
+PYTHON
+}
+(cd "$tmp" && mkdir -p unpacked-first unpacked-release && unzip -q -o first.zip update.deb -d unpacked-first \
+  && unzip -q -o "$archive" update.deb -d unpacked-release)
+twice "$tmp/twice.zip" "update.deb=$tmp/unpacked-first/update.deb" "update.deb=$tmp/unpacked-release/update.deb"
+mkdir -p "$tmp/station-unpack"
+(cd "$tmp/station-unpack" && unzip -q -n "$tmp/twice.zip" 2>/dev/null || true)
+check "the station's unzip -n takes the development build of that archive" \
+  test "$(dpkg-deb -f "$tmp/station-unpack/update.deb" Version)" = 1.2.23~git20261216093000.0.4f0c2a9e1b
+check "an archive holding update.deb twice is refused" \
+  refused Updates 1.2.23 "holds update.deb more than once" "$tmp/twice.zip"
+twice "$tmp/dotted.zip" "update.deb=$tmp/unpacked-release/update.deb" "./update.deb=$tmp/unpacked-first/update.deb"
+check "an archive holding update.deb twice under two spellings is refused" \
+  refused Updates 1.2.23 "holds the file update.deb twice" "$tmp/dotted.zip"
+echo '<firmware/>' >"$tmp/data.xml"
+echo '<firmware version="2"/>' >"$tmp/other-data.xml"
+twice "$tmp/firmware-twice.zip" "data.xml=$tmp/data.xml" "data.xml=$tmp/other-data.xml"
+check "a firmware archive holding data.xml twice is refused" \
+  refused Firmwares/VT450 1.20 "holds data.xml more than once" "$tmp/firmware-twice.zip"
+
+# ---- The private folder is never named --------------------------------------
+# Whatever fails, the message names the archive given and what is wrong in
+# it, never the script's own temporary folder.
+mkdir -p "$tmp/private-tmp" "$tmp/garbage"
+head -c 4000 /dev/urandom >"$tmp/garbage/update.deb"
+(cd "$tmp/garbage" && zip -q -X "$tmp/garbage.zip" update.deb)
+unnamed() {
+  local root="$tmp/unnamed-$RANDOM"
+  ! (umask 077 && TMPDIR="$tmp/private-tmp" bash "$script" --key "$tmp/key.pem" --archive "$tmp/garbage.zip" \
+    --folder Updates --version 1.2.23 --out "$root") >"$tmp/out" 2>&1 \
+    && grep -q "update.deb in garbage.zip is no Debian package" "$tmp/out" \
+    && ! grep -qF -- "$tmp/private-tmp" "$tmp/out" && ! [[ -e "$root" ]]
+}
+check "a broken update.deb is refused without naming the private folder" unnamed
+cat "$tmp/out"
+
 # A test or staging server takes what the publisher says, when said.
 unchecked() {
   (umask 077 && bash "$script" --no-package-check --key "$tmp/key.pem" --archive "$tmp/development.zip" \
