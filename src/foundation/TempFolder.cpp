@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -66,7 +67,10 @@ Private makeFolder()
 {
     Private made;
     for (int attempt = 0; attempt < 3; ++attempt) {
-        auto dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/zovlumo-XXXXXX"));
+        const QString location = TempFolder::Location(&made.problem);
+        if (location.isEmpty())
+            return made;
+        auto dir = std::make_unique<QTemporaryDir>(location + QStringLiteral("/zovlumo-XXXXXX"));
         if (!dir->isValid()) {
             made.problem = dir->errorString();
             return made;
@@ -115,6 +119,50 @@ Run runOf(const QString &path, int *fd)
 
 } // namespace
 
+bool TempFolder::IsPrivateLocation(const QString &folder, QString *why)
+{
+    if (folder.isEmpty() || QDir::isRelativePath(folder)) {
+        if (why)
+            *why = QStringLiteral("\"%1\" is no absolute path").arg(folder);
+        return false;
+    }
+    const uid_t user = ::geteuid();
+    for (QString at = QDir::cleanPath(folder);; at = QFileInfo(at).path()) {
+        struct stat info;
+        if (::stat(QFile::encodeName(at).constData(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+            if (why)
+                *why = QStringLiteral("%1 is no folder").arg(at);
+            return false;
+        }
+        if ((info.st_uid != 0 && info.st_uid != user)
+            || ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (info.st_mode & S_ISVTX) == 0)) {
+            if (why)
+                *why = QStringLiteral("others may rename what is in %1").arg(at);
+            return false;
+        }
+        if (at == QLatin1String("/"))
+            return true;
+    }
+}
+
+QString TempFolder::Location(QString *why)
+{
+    QString problem;
+    const QString system = QDir::tempPath();
+    if (IsPrivateLocation(system, &problem))
+        return QDir::cleanPath(system);
+    const QString fallback = QStringLiteral("/tmp");
+    QString fallbackProblem;
+    if (system != fallback && IsPrivateLocation(fallback, &fallbackProblem)) {
+        qWarning().noquote() << "TempFolder: the temporary location" << system << "is not used:" << problem
+                             << "- /tmp is used instead";
+        return fallback;
+    }
+    if (why)
+        *why = QStringLiteral("no temporary location of its own: %1").arg(problem);
+    return QString();
+}
+
 QString TempFolder::Path()
 {
     const QString path = ownPath();
@@ -140,7 +188,10 @@ QStringList TempFolder::RemoveLeftovers(const QStringList &otherPrefixes, qint64
 {
     QStringList removed;
     static const QRegularExpression privateName(QStringLiteral("^zovlumo-[A-Za-z0-9]{6}$"));
-    const QDir temp(QDir::tempPath());
+    const QString location = Location();
+    if (location.isEmpty())
+        return removed;
+    const QDir temp(location);
     const QString own = ownPath();
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     const QStringList entries = temp.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);

@@ -24,6 +24,16 @@ public:
     // Empty when the folder could not be made.
     static QString NewFilePath(const QString &suffix = QString());
 
+    // The temporary location the station's folders go into: TMPDIR (the
+    // system's) where it is an absolute path whose folders, up to the root,
+    // are the station user's or root's and writable by no one else unless
+    // sticky (no one else can rename a folder made there or put another in
+    // its place), else /tmp where that holds; empty (*why says why) when
+    // neither does.
+    static QString Location(QString *why = nullptr);
+    // Whether the folder and every folder above it hold as above.
+    static bool IsPrivateLocation(const QString &folder, QString *why = nullptr);
+
     // Marks another folder of this run in the temporary location (one that
     // must outlive the private folder, such as a package handed to an
     // installer) as this run's, for as long as the run lives.

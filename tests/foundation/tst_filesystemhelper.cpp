@@ -1,10 +1,12 @@
 #include "DurableFile.h"
 #include "FileSystemHelper.h"
 #include "Repository.h"
+#include "TempFolder.h"
 
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 class TestFileSystemHelper : public QObject
 {
@@ -27,6 +29,59 @@ private:
 
 private slots:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    // The temporary location holds the station's folders only where no one
+    // else can rename them or put others in their place: a folder (and
+    // every folder above it) of the user's or root's, writable by no one
+    // else unless sticky. Elsewhere /tmp is taken, or none.
+    void aTemporaryLocationOthersCanRewriteIsNotUsed_data()
+    {
+        QTest::addColumn<QString>("layout"); // modes from the scratch folder down, "/"-separated; "u" other owner
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("private") << QStringLiteral("700") << true;
+        QTest::newRow("sticky, writable by all") << QStringLiteral("1777") << true;
+        QTest::newRow("writable by all, not sticky") << QStringLiteral("777") << false;
+        QTest::newRow("writable by the group, not sticky") << QStringLiteral("770") << false;
+        QTest::newRow("private, in a folder writable by all") << QStringLiteral("777/700") << false;
+        QTest::newRow("another user's") << QStringLiteral("755u") << false;
+    }
+    void aTemporaryLocationOthersCanRewriteIsNotUsed()
+    {
+        QFETCH(QString, layout);
+        QFETCH(bool, taken);
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        QString folder = scratch.path();
+        int depth = 0;
+        for (QString mode : layout.split(QLatin1Char('/'))) {
+            folder += QStringLiteral("/f%1").arg(++depth);
+            QVERIFY(QDir().mkpath(folder));
+            const bool other = mode.endsWith(QLatin1Char('u'));
+            mode.remove(QLatin1Char('u'));
+            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode.toUInt(nullptr, 8)), 0);
+            if (other)
+                QCOMPARE(::chown(QFile::encodeName(folder).constData(), 65534, 65534), 0);
+        }
+        if (layout.endsWith(QLatin1Char('u')) && ::geteuid() == 65534)
+            QSKIP("the test runs as the user it lends the folder to");
+        QString why;
+        QCOMPARE(TempFolder::IsPrivateLocation(folder, &why), taken);
+        QCOMPARE(why.isEmpty(), taken);
+        // As TMPDIR: used where it holds, else /tmp (which holds here).
+        const QByteArray saved = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(folder));
+        const QString location = TempFolder::Location();
+        saved.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", saved);
+        if (TempFolder::IsPrivateLocation(QStringLiteral("/tmp")))
+            QCOMPARE(location, taken ? QDir::cleanPath(folder) : QStringLiteral("/tmp"));
+    }
+
+    void relativeOrMissingTemporaryLocations()
+    {
+        QVERIFY(!TempFolder::IsPrivateLocation(QStringLiteral("relative/tmp")));
+        QVERIFY(!TempFolder::IsPrivateLocation(QString()));
+        QVERIFY(!TempFolder::IsPrivateLocation(m_dir.filePath(QStringLiteral("missing"))));
+    }
 
     void pathCombine_data()
     {

@@ -589,10 +589,19 @@ QString SoftwareUpdateFlow::copyForHandOver(const QString &package, const QByteA
         *refused = changed;
         return QString();
     }
-    QByteArray folderName = QFile::encodeName(QDir(QDir::tempPath()).filePath(
-        LMApplication::s_updateHandOverPrefix + QStringLiteral("XXXXXX")));
+    // Only where no one else can rename the hand-over folder or put another
+    // in its place: the installer gets a path nothing can re-point.
+    QString where;
+    const QString location = TempFolder::Location(&where);
+    if (location.isEmpty()) {
+        *refused = uncopied.arg(QDir::tempPath()) + QStringLiteral(": ") + where;
+        ::close(in);
+        return QString();
+    }
+    QByteArray folderName =
+        QFile::encodeName(QDir(location).filePath(LMApplication::s_updateHandOverPrefix + QStringLiteral("XXXXXX")));
     if (!::mkdtemp(folderName.data())) {
-        *refused = uncopied.arg(QDir::tempPath()) + QStringLiteral(": ") + qt_error_string(errno);
+        *refused = uncopied.arg(location) + QStringLiteral(": ") + qt_error_string(errno);
         ::close(in);
         return QString();
     }
