@@ -527,8 +527,13 @@ QString ZovPrintQueue::PrinterNote(const QString &printerSerial) const
     const QHash<QString, PageFate::OpenPage> open = m_fate->OpenPages();
     const auto page = open.constFind(printerSerial);
     if (page != open.cend() && page->told)
-        return tr("Connect it again: a page on its way to it waits for it");
+        return AbsentPrinterNote();
     return QString();
+}
+
+QString ZovPrintQueue::AbsentPrinterNote()
+{
+    return tr("Connect it again: a page on its way to it waits for it");
 }
 
 bool ZovPrintQueue::IsPrinterBlocked(const QString &printerSerial) const

@@ -154,8 +154,10 @@ public:
     // counter decides it in the coming runs, as a page found with its jobs.
     // True once it is decided and the file's record says so.
     bool SettleFoundPage(const QString &file);
-    // That note's text, in the station's language.
+    // That note's text, in the station's language; and the note of an
+    // absent printer whose page waits for it.
     static QString BlockedPrinterNote();
+    static QString AbsentPrinterNote();
     // The printer may hold planes no START followed: the printer choice
     // leaves it out while another printer can take a photo.
     bool IsPrinterBlocked(const QString &printerSerial) const;

@@ -92,12 +92,16 @@ ZOV_RENDER("main-window-printers")
     }
     // Printers the print queue gives no new page until they are switched
     // off and on: their rows carry the queue's note. Alone, and among 18
-    // on each kind of row colour (ready, printing, in error).
+    // on each kind of row colour (ready, printing, in error), and one whose
+    // page waits for it to be connected again.
     for (const int count : {1, 18}) {
         const QList<ZovPrinter *> printers = render::InstallPrinters(render::Fleet(count))->GetPrinters();
         for (int i = 0; i < printers.size(); ++i) {
             if (i == 0 || i == 1 || i == 4)
                 printers.at(i)->SetNote(ZovPrintQueue::BlockedPrinterNote());
+            // A printer whose page waits for it to be connected again.
+            else if (i == 7)
+                printers.at(i)->SetNote(ZovPrintQueue::AbsentPrinterNote());
         }
         MainWindow window;
         window.setWindowTitle(QStringLiteral("ZOV Lumo"));
