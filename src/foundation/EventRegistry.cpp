@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -84,24 +85,59 @@ int appendWhole(const QByteArray &path, const QByteArray &bytes)
 
 } // namespace
 
+QString EventRegistry::OneLine(QStringView text)
+{
+    QString line;
+    line.reserve(qMin<qsizetype>(text.size(), s_maxEventLength) + 16);
+    qsizetype taken = 0;
+    for (; taken < text.size() && line.size() < s_maxEventLength; ++taken) {
+        const char16_t c = text.at(taken).unicode();
+        const bool control = c < 0x20 || (c >= 0x7f && c <= 0x9f);
+        const bool separator = c == 0x2028 || c == 0x2029;
+        const bool directional = c == 0x061c || c == 0x200e || c == 0x200f || (c >= 0x202a && c <= 0x202e)
+            || (c >= 0x2066 && c <= 0x2069);
+        if (c == u'\\') {
+            line += QStringLiteral("\\\\");
+        } else if (control) {
+            char code[8];
+            std::snprintf(code, sizeof code, "\\x%02x", unsigned(c));
+            line += QLatin1String(code);
+        } else if (separator || directional) {
+            char code[8];
+            std::snprintf(code, sizeof code, "\\u%04x", unsigned(c));
+            line += QLatin1String(code);
+        } else {
+            line += QChar(c);
+        }
+    }
+    if (taken < text.size()) {
+        // Not in the middle of a pair of surrogates.
+        if (line.size() > 0 && line.back().isHighSurrogate()) {
+            line.chop(1);
+            --taken;
+        }
+        line += QStringLiteral("\u2026 (+%1)").arg(text.size() - taken);
+    }
+    return line;
+}
+
 void EventRegistry::Log(const QString &message)
 {
     // The time the event happened, also when it is written later.
     const int skip = static_cast<int>(std::strlen(s_prefix)) + 1;
-    // One event, one line: a control character in what came from outside
-    // (a printer's serial number, a file name) is written as its code.
-    QString text;
-    text.reserve(message.size());
-    for (const QChar c : QStringView(message).mid(qMin<qsizetype>(skip, message.size()))) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            text += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        else
-            text += c;
-    }
+    // One event, one line: what came from outside (a printer's serial
+    // number, a file name) cannot start another.
     const QString line = QLatin1Char('[') + FormatTextDate(QDateTime::currentDateTime()) + QStringLiteral("] ")
-        + text + QLatin1Char('\n');
+        + OneLine(QStringView(message).mid(qMin<qsizetype>(skip, message.size()))) + QLatin1Char('\n');
 
     QMutexLocker locker(&m_mutex);
+    if (m_closed) {
+        // The process is ending: the registry's line goes to the standard
+        // error stream (the desktop's journal).
+        std::fputs(line.toUtf8().constData(), stderr);
+        std::fflush(stderr);
+        return;
+    }
     const QString path = GetFilePath();
     if (path.isEmpty())
         return;
@@ -151,11 +187,16 @@ bool EventRegistry::writeWaiting(const QString &path, int fresh)
 void EventRegistry::Flush()
 {
     QMutexLocker locker(&m_mutex);
-    if (m_waiting.isEmpty() && m_dropped == 0)
+    if (m_closed || (m_waiting.isEmpty() && m_dropped == 0))
         return;
     const QString path = GetFilePath();
     if (!path.isEmpty() && writeWaiting(path, 0))
         return;
+    toStandardError(path);
+}
+
+void EventRegistry::toStandardError(const QString &path)
+{
     const int count = int(m_waiting.size());
     std::fprintf(stderr, "The event registry %s cannot be written; the %d events that waited for it follow.\n",
                  QFile::encodeName(path).constData(), count);
@@ -169,6 +210,39 @@ void EventRegistry::Flush()
                                : QString()));
     m_waiting.clear();
     m_dropped = 0;
+}
+
+bool EventRegistry::Close(int timeoutMs)
+{
+    std::thread retrying;
+    {
+        QMutexLocker locker(&m_mutex);
+        if (!m_closed && (!m_waiting.isEmpty() || m_dropped > 0)) {
+            const QString path = GetFilePath();
+            if (path.isEmpty() || !writeWaiting(path, 0))
+                toStandardError(path);
+        }
+        m_closed = true;
+        m_wake.wakeAll();
+        retrying = std::move(m_retryThread);
+    }
+    if (!retrying.joinable())
+        return true;
+    // The thread sees m_closed as soon as it has the lock again.
+    QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        {
+            QMutexLocker locker(&m_mutex);
+            if (!m_retrying) {
+                locker.unlock();
+                retrying.join();
+                return true;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    retrying.detach();
+    return false;
 }
 
 namespace {
@@ -185,23 +259,25 @@ void EventRegistry::startRetries()
         m_flushAtExit = true;
         qAddPostRoutine(flushEventRegistryAtExit);
     }
-    if (m_retrying)
+    if (m_retrying || m_closed)
         return;
+    // A thread that ended its tries has let go of the lock for good.
+    if (m_retryThread.joinable())
+        m_retryThread.join();
     m_retrying = true;
     // Events may be rare: the waiting ones are tried again until written,
-    // not only when the next one comes. The writer is never destroyed, so
-    // the thread may outlive everything else at exit.
-    std::thread([this] {
+    // not only when the next one comes.
+    m_retryThread = std::thread([this] {
+        QMutexLocker locker(&m_mutex);
         for (;;) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(s_retryMilliseconds));
-            QMutexLocker locker(&m_mutex);
-            const QString path = GetFilePath();
+            m_wake.wait(&m_mutex, QDeadlineTimer(s_retryMilliseconds));
+            const QString path = m_closed ? QString() : GetFilePath();
             if (path.isEmpty() || m_waiting.isEmpty() || writeWaiting(path, 0)) {
                 m_retrying = false;
                 return;
             }
         }
-    }).detach();
+    });
 }
 
 EventRegistry &eventRegistry()

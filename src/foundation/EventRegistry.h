@@ -5,6 +5,9 @@
 #include <QList>
 #include <QMutex>
 #include <QString>
+#include <QWaitCondition>
+
+#include <thread>
 
 // Writer of the event registry: the events meant for the operator, one line
 // each, appended to "txt/eventRegistry.txt" beside the program. An event is a
@@ -46,6 +49,22 @@ public:
     // debug log says how many.
     void Flush();
 
+    // Ends the registry's use of its file for the rest of the process (when
+    // main returns): the waiting events get their last try as with Flush(),
+    // the retrying thread is ended (waited for up to `timeoutMs`), and from
+    // then on each event goes to the standard error stream as its registry
+    // line. False when the thread did not end within the time.
+    bool Close(int timeoutMs);
+
+    // An event's text as one line of the registry: every control
+    // character (C0 and C1), line and paragraph separator and directional
+    // formatting character, which could start a forged line or turn what
+    // follows around, is written as its code ("\x0a", "\u202e"), a
+    // backslash as two, and a text longer than s_maxEventLength is cut
+    // there with a mark that says how much was left out.
+    static QString OneLine(QStringView text);
+    static constexpr int s_maxEventLength = 4000;
+
 private:
     // Appends the waiting events, the last `fresh` of them just come; true
     // when none wait any more.
@@ -58,6 +77,13 @@ private:
     bool m_failed = false;
     bool m_retrying = false;
     bool m_flushAtExit = false;
+    bool m_closed = false;
+    // The thread that tries waiting events again; it waits on m_wake
+    // between tries, so that Close() ends it at once.
+    std::thread m_retryThread;
+    QWaitCondition m_wake;
+    // Writes waiting events to the standard error stream (at the end).
+    void toStandardError(const QString &path);
 };
 
 // The program's event-registry writer; created on first use and never

@@ -662,7 +662,8 @@ bool FolderSwap::RemoveTree(const QString &path, const std::atomic<bool> *cancel
 
 bool FolderSwap::IsSideName(const QString &entry, const QString &name)
 {
-    static const QRegularExpression side(QStringLiteral(
+    // Never destroyed: a worker may use it while the process exits.
+    static const QRegularExpression &side = *new QRegularExpression(QStringLiteral(
         "\\A\\.(.+)\\.(import|previous|rejected)-[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\z"));
     const QRegularExpressionMatch match = side.match(entry);
     return match.hasMatch() && match.captured(1) == name;
@@ -674,7 +675,8 @@ QStringList FolderSwap::Recover(const QString &parent, const QStringList &names)
     const QDir dir(parent);
     if (!dir.exists())
         return done;
-    static const QRegularExpression journal(QStringLiteral(
+    // Never destroyed: a worker may use it while the process exits.
+    static const QRegularExpression &journal = *new QRegularExpression(QStringLiteral(
         "\\A\\.import-([0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12})\\.journal\\z"));
     const auto entries = [&dir]() {
         return dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);

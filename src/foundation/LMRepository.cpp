@@ -123,7 +123,8 @@ QStringList LMRepository::RecoverLeftovers(const QString &dataDirectory)
     QStringList done = FolderSwap::Recover(repository, {s_settingsDirName, s_iccDirName, s_bordersDirName});
     // The staging folders of LoadColorProfiles (the ICC folder is swapped
     // only once its copy is whole, so a leftover is never needed).
-    static const QRegularExpression iccLoad(QStringLiteral("^\\.icc-load-[A-Za-z0-9]{6}$"));
+    // Never destroyed: a worker may use it while the process exits.
+    static const QRegularExpression &iccLoad = *new QRegularExpression(QStringLiteral("^\\.icc-load-[A-Za-z0-9]{6}$"));
     for (const QString &entry : QDir(repository).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
         if (!iccLoad.match(entry).hasMatch())
             continue;

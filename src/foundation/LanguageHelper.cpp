@@ -16,7 +16,9 @@ QList<QPair<QString, QString>> LanguageHelper::ReadList(const QString &path)
         return entries;
     const QString text = QString::fromUtf8(file.readAll());
 
-    static const QRegularExpression lineEnd(QStringLiteral("\\n|\\r\\n|\\r"));
+    // Never destroyed: a worker may use it while the process exits.
+
+    static const QRegularExpression &lineEnd = *new QRegularExpression(QStringLiteral("\\n|\\r\\n|\\r"));
     const QStringList lines = text.split(lineEnd, Qt::SkipEmptyParts);
     for (const QString &line : lines) {
         const QStringList parts = line.split(QLatin1Char(';'), Qt::KeepEmptyParts);

@@ -112,7 +112,10 @@ QList<LogManager::DayFolder> LogManager::DayFolders(const QString &root)
 {
     // Anchored at the very end: "$" would also take a name that ends with
     // a line feed.
-    static const QRegularExpression dayName(QStringLiteral("\\A(\\d{4})_(\\d{2})_(\\d{2})\\z"));
+    // Never destroyed, as no object the log uses is: a thread may log while
+    // the process exits.
+    static const QRegularExpression &dayName
+        = *new QRegularExpression(QStringLiteral("\\A(\\d{4})_(\\d{2})_(\\d{2})\\z"));
     QList<DayFolder> days;
     if (root.isEmpty())
         return days;
@@ -157,7 +160,8 @@ bool LogManager::HasControlCharacters(const QString &name)
 
 int LogManager::HourOf(const QString &name, int *part, QString *kind)
 {
-    static const QRegularExpression hourly(QStringLiteral("\\A(.*)_(\\d{2})(?:-([2-9]|[1-9]\\d{1,5}))?\\.log\\z"));
+    static const QRegularExpression &hourly = *new QRegularExpression(
+        QStringLiteral("\\A(.*)_(\\d{2})(?:-([2-9]|[1-9]\\d{1,5}))?\\.log\\z"));
     const QRegularExpressionMatch match = hourly.match(name);
     if (part)
         *part = match.hasMatch() && match.hasCaptured(3) ? match.captured(3).toInt() : 1;
@@ -201,8 +205,10 @@ QDate judgedDate(const QString &root, const LogManager::DayFolder &day, const QD
 
 } // namespace
 
-QStringList LogManager::PruneHistory(const QString &root, const HistoryLimits &limits, const QDateTime &now)
+QStringList LogManager::PruneHistory(const QString &root, const HistoryLimits &limits, const QDateTime &now,
+                                     const std::atomic<bool> *stop)
 {
+    const auto stopped = [stop] { return stop && stop->load(); };
     const QDate today = now.date();
     const QString todaysName = today.toString(QStringLiteral("yyyy_MM_dd"));
     QStringList notes;
@@ -237,7 +243,7 @@ QStringList LogManager::PruneHistory(const QString &root, const HistoryLimits &l
     }
     std::stable_sort(older.begin(), older.end(),
                      [](const QPair<QDate, DayFolder> &a, const QPair<QDate, DayFolder> &b) { return a.first < b.first; });
-    while (!older.isEmpty()) {
+    while (!older.isEmpty() && !stopped()) {
         const QPair<QDate, DayFolder> &oldest = older.first();
         if (limits.maxAgeDays > 0 && oldest.first.daysTo(today) > limits.maxAgeDays)
             remove(oldest.second, QStringLiteral("older than %1 days").arg(limits.maxAgeDays));
@@ -278,7 +284,7 @@ QStringList LogManager::PruneHistory(const QString &root, const HistoryLimits &l
         return partA != partB ? partA < partB : todays.modified.at(a) < todays.modified.at(b);
     });
     for (const int i : std::as_const(order)) {
-        if (total <= limits.maxBytes)
+        if (total <= limits.maxBytes || stopped())
             break;
         const QString shown = todays.name + QLatin1Char('/') + todays.files.at(i);
         const QString why = tooMuch();
@@ -313,8 +319,26 @@ void LogManager::prune(const QString &root, const HistoryLimits &limits, const Q
     // Runs on the pruner's thread, with no lock held: the notes are lines
     // like any other, stamped with the moment the pruning began (the day it
     // pruned for).
-    for (const QString &note : PruneHistory(root, limits, started))
+    if (m_closing.load())
+        return;
+    for (const QString &note : PruneHistory(root, limits, started, &m_closing))
         write(note, started, true, false);
+}
+
+bool LogManager::Close(int timeoutMs)
+{
+    m_closing.store(true);
+    {
+        QMutexLocker locker(&m_mutex);
+        m_closed = true;
+    }
+    return m_pruner.waitForDone(timeoutMs);
+}
+
+bool LogManager::IsClosed() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_closed;
 }
 
 QString LogManager::GetBaseDirectory() const
@@ -409,6 +433,16 @@ void LogManager::write(const QString &message, const QDateTime &now, bool echo, 
 {
     QMutexLocker locker(&m_mutex);
 
+    if (m_closed) {
+        // The process is ending: the standard error stream (the desktop's
+        // journal) is the last place a line can go, also a debug line.
+        if (m_standardError) {
+            std::fprintf(stderr, "%s\n", FormatLine(message, now).toUtf8().constData());
+            std::fflush(stderr);
+        }
+        return;
+    }
+
     const QString folder = folderFor(now);
     const bool haveFolder = !m_baseDirectory.isEmpty() && FileSystemHelper::CreateDirectory(folder);
     const QString line = FormatLine(message, now);
@@ -427,20 +461,46 @@ void LogManager::write(const QString &message, const QDateTime &now, bool echo, 
         if (m_partHour != hourStart) {
             m_partHour = hourStart;
             m_part = newestPart(folder, hourNumber);
+            m_partsSpent = false;
         }
         const qint64 partBytes = m_historyLimits.maxBytes > 0 ? m_historyLimits.maxBytes / 16 : 0;
-        if (partBytes > 0 && m_part < s_lastPart
-            && QFileInfo(folder + QLatin1Char('/') + PartName(QStringLiteral("main"), hourNumber, m_part)).size()
-                   >= partBytes)
+        const auto full = [&] {
+            return partBytes > 0
+                && QFileInfo(folder + QLatin1Char('/') + PartName(QStringLiteral("main"), hourNumber, m_part)).size()
+                       >= partBytes;
+        };
+        if (m_part < s_lastPart && full())
             ++m_part;
-        // Something else at a part's name (a FIFO, a link, another user's
-        // file) is passed over for the next part, a few times at most.
-        const QByteArray bytes = line.toUtf8() + '\n';
-        for (int tries = 0; tries < 4; ++tries) {
-            if (appendToPart(folder + QLatin1Char('/') + PartName(QStringLiteral("main"), hourNumber, m_part), bytes)
-                || m_part >= s_lastPart)
-                break;
-            ++m_part;
+        // The last part name is taken and full (a part planted with that
+        // number, say): the hour's log grows no further, whatever that
+        // costs; its lines go to the standard error stream until the next
+        // hour, which begins with part 1 again.
+        if (m_part >= s_lastPart && full()) {
+            if (!m_partsSpent) {
+                m_partsSpent = true;
+                std::fprintf(stderr, "%s\n",
+                             FormatLine(QStringLiteral("LogManager: the log of hour %1 has no part left within its "
+                                                       "bound; its lines go to the standard error stream only until "
+                                                       "the next hour")
+                                            .arg(twoDigits(hourNumber)),
+                                        now)
+                                 .toUtf8()
+                                 .constData());
+            }
+            if (m_standardError && !echo)
+                std::fprintf(stderr, "%s\n", line.toUtf8().constData());
+        } else {
+            // Something else at a part's name (a FIFO, a link, another
+            // user's file) is passed over for the next part, a few times at
+            // most.
+            const QByteArray bytes = line.toUtf8() + '\n';
+            for (int tries = 0; tries < 4; ++tries) {
+                if (appendToPart(folder + QLatin1Char('/') + PartName(QStringLiteral("main"), hourNumber, m_part),
+                                 bytes)
+                    || m_part >= s_lastPart)
+                    break;
+                ++m_part;
+            }
         }
     }
 

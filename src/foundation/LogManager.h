@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QThreadPool>
 
+#include <atomic>
 #include <functional>
 
 // Writer of the debug log: every line goes to the standard error stream and
@@ -81,7 +82,10 @@ public:
     // hour). A folder dated after today is as old as its newest file.
     // Returns one note per folder or file removed (or that could not be
     // removed).
-    static QStringList PruneHistory(const QString &root, const HistoryLimits &limits, const QDateTime &now);
+    // `stop` (optional) is looked at before each removal: once set, the
+    // pruning ends there.
+    static QStringList PruneHistory(const QString &root, const HistoryLimits &limits, const QDateTime &now,
+                                    const std::atomic<bool> *stop = nullptr);
 
     // The log root: "zovlumo/Logs" under $XDG_DATA_HOME (default
     // ~/.local/share). The printer core writes its own log to the same root.
@@ -112,6 +116,17 @@ public:
     bool WaitForHistoryPruned(int timeoutMs = -1);
     ~LogManager();
 
+    // Ends the writer's use of files and folders for the rest of the
+    // process (the program's writer, when main returns): the line being
+    // written is finished, a pruning under way stops at its next removal
+    // and is waited for up to `timeoutMs`, and from then on every line goes
+    // to the standard error stream only (when it is enabled), with no file,
+    // folder or line hook touched. A thread that still logs while the
+    // process exits then uses nothing the exit destroys. False when the
+    // pruning did not end within the time.
+    bool Close(int timeoutMs);
+    bool IsClosed() const;
+
     // Writes one line stamped with the current local time.
     void Log(const QString &message);
     // Writes one line stamped with the given time (file name and stamp).
@@ -133,6 +148,10 @@ private:
     QString folderFor(const QDateTime &dateTime) const;
 
     mutable QMutex m_mutex;
+    // Set by Close(), under the mutex; m_closing is read by the pruning
+    // without it.
+    bool m_closed = false;
+    std::atomic<bool> m_closing{false};
     const QChar m_separator = QLatin1Char('_');
     QString m_baseDirectory;
     bool m_standardError = true;
@@ -149,6 +168,8 @@ private:
     // at the first line of the hour.
     QDateTime m_partHour;
     int m_part = 1;
+    // The last part of the hour is full: said once.
+    bool m_partsSpent = false;
     static int newestPart(const QString &folder, int hour);
     qint64 m_writtenSincePruned = 0;
     QThreadPool m_pruner;

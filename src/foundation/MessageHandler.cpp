@@ -4,6 +4,7 @@
 #include "LogManager.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 
 #include <cstdio>
 
@@ -30,4 +31,16 @@ void myMessageHandler(QtMsgType type, const QMessageLogContext &context, const Q
     else
         debugLogManager().Log(message);
     t_inHandler = false;
+}
+
+bool CloseLogsForExit(int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    // The registry first: what it could not write is said in the debug log.
+    const bool registry = eventRegistry().Close(int(qMax<qint64>(0, deadline.remainingTime())));
+    const bool log = debugLogManager().Close(int(qMax<qint64>(0, deadline.remainingTime())));
+    if (!registry || !log)
+        std::fprintf(stderr, "The %s still ran when the program ended.\n",
+                     !registry ? "event registry's retries" : "debug log's pruning");
+    return registry && log;
 }

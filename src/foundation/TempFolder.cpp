@@ -187,7 +187,8 @@ bool TempFolder::HoldWhileRunning(const QString &path)
 QStringList TempFolder::RemoveLeftovers(const QStringList &otherPrefixes, qint64 otherMinimumAgeSeconds)
 {
     QStringList removed;
-    static const QRegularExpression privateName(QStringLiteral("^zovlumo-[A-Za-z0-9]{6}$"));
+    // Never destroyed: a worker may use it while the process exits.
+    static const QRegularExpression &privateName = *new QRegularExpression(QStringLiteral("^zovlumo-[A-Za-z0-9]{6}$"));
     const QString location = Location();
     if (location.isEmpty())
         return removed;

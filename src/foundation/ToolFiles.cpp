@@ -23,7 +23,8 @@ bool ToolFiles::IsPathSafe(const QString &path)
 
 QString ToolFiles::PlainSuffix(const QString &path)
 {
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9]{1,8}$"));
+    // Never destroyed: a worker may use it while the process exits.
+    static const QRegularExpression &plain = *new QRegularExpression(QStringLiteral("^[A-Za-z0-9]{1,8}$"));
     const QString suffix = QFileInfo(path).suffix();
     return plain.match(suffix).hasMatch() ? QStringLiteral(".") + suffix : QString();
 }

@@ -166,7 +166,8 @@ bool ZipHelper::IsSafeEntryName(const QString &name)
     // A drive letter ("C:...") would be an absolute path on some systems.
     if (name.size() >= 2 && name.at(1) == QLatin1Char(':'))
         return false;
-    static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
+    // Never destroyed: a worker may use it while the process exits.
+    static const QRegularExpression &separators = *new QRegularExpression(QStringLiteral("[/\\\\]"));
     const QStringList parts = name.split(separators);
     for (const QString &part : parts) {
         if (part == QLatin1String(".."))
@@ -230,7 +231,8 @@ bool ZipHelper::Unzip(const QString &zipFile, const QString &folder, bool overwr
         if (lines.at(i + 2).startsWith(QLatin1Char('l')))
             return refuse(reason, tr("The archive holds a symbolic link: %1").arg(entries.at(i)));
     }
-    static const QRegularExpression totals(QStringLiteral("(\\d+) bytes? uncompressed"));
+    // Never destroyed: a worker may use it while the process exits.
+    static const QRegularExpression &totals = *new QRegularExpression(QStringLiteral("(\\d+) bytes? uncompressed"));
     const QRegularExpressionMatch total = totals.match(lines.last());
     bool counted = false;
     const qint64 declared = total.hasMatch() ? total.captured(1).toLongLong(&counted) : -1;

@@ -27,11 +27,14 @@
 #include "utilx.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 #include <QSysInfo>
 
 #include <cstdio>
 #include <exception>
+
+#include <unistd.h>
 
 namespace {
 
@@ -158,10 +161,30 @@ int run(int &argc, char **argv)
     return app.exec();
 }
 
+// The threads of this process other than the calling one, by name (none
+// once the application object has ended: each service ends its workers).
+QStringList otherThreads()
+{
+    QStringList names;
+    const QString self = QString::number(::gettid());
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (task == self)
+            continue;
+        QFile comm(tasks.filePath(task) + QStringLiteral("/comm"));
+        names << (comm.open(QIODevice::ReadOnly) ? QString::fromUtf8(comm.readAll()).trimmed() : task);
+    }
+    return names;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    // Declared first, so it goes last: once main returns, a line or an
+    // event of a thread that is still there goes to the standard error
+    // stream only, and the exit destroys nothing that the logs use.
+    const LogsClosedAtReturn closeLogs;
     // The command line first: --help and --version need no display, no
     // settings, no window. The station takes no names; what the toolkit
     // takes (-platform, -display, ...) is left to it.
@@ -189,12 +212,20 @@ int main(int argc, char *argv[])
         if (outcome != ProgramArguments::Run)
             return ProgramArguments::ExitCode(outcome);
     }
+    int code = 0;
     try {
-        return run(argc, argv);
+        code = run(argc, argv);
     } catch (const std::exception &e) {
         qDebug("Error %s in main", e.what());
     } catch (...) {
         qDebug("Error <unknown> in main)");
     }
-    return 0;
+    // Every worker has ended with the application object; one that has not
+    // would still run while the exit destroys what it may use.
+    const QStringList others = otherThreads();
+    if (!others.isEmpty())
+        qWarning().noquote() << QStringLiteral("main: %1 threads still run at the exit: %2")
+                                    .arg(others.size())
+                                    .arg(others.join(QStringLiteral(", ")));
+    return code;
 }

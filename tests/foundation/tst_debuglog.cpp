@@ -10,7 +10,9 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <future>
+#include <memory>
 #include <thread>
 #include <unistd.h>
 
@@ -378,6 +380,75 @@ private slots:
         QVERIFY2(holder == newest || !left.first().files.contains(holder), qPrintable(holder + " " + newest));
     }
 
+    // A part planted with the last number a part can take (empty, so that
+    // the writer goes on in it) does not let the hour's log grow past its
+    // bound: once that part is full, the hour's lines go to the standard
+    // error stream only, which says so once.
+    void aPlantedLastPartDoesNotLiftTheBound()
+    {
+        QTemporaryDir dir;
+        const QString root = dir.path() + "/Logs";
+        const QDate today(2026, 3, 7);
+        QVERIFY(QDir().mkpath(root + "/2026_03_07"));
+        {
+            QFile planted(root + "/2026_03_07/main_10-999999.log");
+            QVERIFY(planted.open(QIODevice::WriteOnly));
+        }
+        LogManager log(root);
+        log.SetStandardErrorEnabled(false);
+        const qint64 maxBytes = 16 * 1024;
+        log.SetHistoryLimits({0, maxBytes});
+        StderrCapture capture(dir.path() + "/stderr.txt");
+        const QString line = QString(100, QLatin1Char('x'));
+        for (int i = 0; i < 800; ++i)
+            log.Log(line, QDateTime(today, QTime(10, 0).addMSecs(i)));
+        QVERIFY(log.WaitForHistoryPruned(ZOV_TEST_HANG_MS));
+        const QString said = capture.finish();
+        QVERIFY2(historyBytes(root) <= maxBytes, qPrintable(QString::number(historyBytes(root))));
+        QCOMPARE(said.count("the log of hour 10 has no part left within its bound"), 1);
+        // The next hour has its parts again.
+        log.Log("next hour", QDateTime(today, QTime(11, 0)));
+        QCOMPARE(readAll(root + "/2026_03_07/main_11.log"), QString("[07/03/26 11:00:00.000] next hour\n"));
+    }
+
+    // A closed writer (the program's, once main has returned) touches no
+    // file or folder: its lines, and the registry's events, go to the
+    // standard error stream only; what the registry had waiting gets its
+    // last try first.
+    void closedWritersUseTheStandardErrorOnly()
+    {
+        QTemporaryDir dir;
+        const QString root = dir.path() + "/Logs";
+        LogManager log(root);
+        log.SetStandardErrorEnabled(true);
+        log.SetHistoryLimits({1, 1024 * 1024});
+        const QDateTime now(QDate(2026, 3, 7), QTime(10, 0));
+        StderrCapture capture(dir.path() + "/stderr.txt");
+        log.Log("before the close", now);
+        QVERIFY(log.Close(ZOV_TEST_HANG_MS));
+        QVERIFY(log.IsClosed());
+        log.LogToFileOnly("a debug line after the close");
+        log.Log("a line of another day after the close", now.addDays(1));
+
+        EventRegistry registry;
+        Repository::Create(dir.path() + "/app");
+        const auto restore = qScopeGuard([this] { Repository::Create(m_dir.filePath("app")); });
+        QVERIFY(QDir().mkpath(dir.path() + "/app/txt"));
+        registry.Log(QStringLiteral("EVTREG_ an event before the close"));
+        QVERIFY(registry.Close(ZOV_TEST_HANG_MS));
+        registry.Log(QStringLiteral("EVTREG_ an event after the close"));
+        const QString said = capture.finish();
+
+        QCOMPARE(readAll(root + "/2026_03_07/main_10.log"), QString("[07/03/26 10:00:00.000] before the close\n"));
+        QVERIFY(!QFileInfo::exists(root + "/2026_03_08"));
+        QVERIFY(said.contains("] a debug line after the close\n"));
+        QVERIFY(said.contains("] a line of another day after the close\n"));
+        const QString registryText = readAll(EventRegistry::GetFilePath());
+        QVERIFY2(registryText.endsWith("] an event before the close\n"), qPrintable(registryText));
+        QVERIFY(!registryText.contains("after the close"));
+        QVERIFY2(said.contains("] an event after the close\n"), qPrintable(said));
+    }
+
     // A day folder dated after today (a clock set wrong, a copied folder) is
     // judged by its files' ages: old files go first, instead of every older
     // day going while it alone stays above the bound.
@@ -568,44 +639,104 @@ private slots:
     void writersOutliveLoggingThreadsAtExit()
     {
         // A child copy of this program starts threads that log without pause
-        // and returns from main while they run.
-        for (int run = 0; run < 5; ++run) {
-            QProcess child;
-            child.start(QCoreApplication::applicationFilePath(), {"--log-at-exit", m_dir.filePath("exit-logs")});
-            QVERIFY(child.waitForFinished(ZOV_TEST_HANG_MS));
-            if (child.exitStatus() != QProcess::NormalExit)
-                qInfo().noquote() << child.readAllStandardError().right(2000);
-            QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-            QCOMPARE(child.exitCode(), 0);
+        // through every writer and every path that reads the log folder (a new
+        // hour's part, a new day, the pruning of the history, events waiting
+        // for an unwritable registry), and returns from main while they run.
+        // Nothing they use may be destroyed under them: each child ends
+        // normally, with exit code 0.
+        const int children = 40;
+        int running = 0;
+        const auto finishOne = [&](QProcess *child) {
+            QVERIFY(child->waitForFinished(ZOV_TEST_HANG_MS));
+            if (child->exitStatus() != QProcess::NormalExit || child->exitCode() != 0)
+                qInfo().noquote() << child->readAllStandardError().right(2000);
+            QCOMPARE(child->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(child->exitCode(), 0);
+        };
+        std::vector<std::unique_ptr<QProcess>> processes;
+        for (int run = 0; run < children; ++run) {
+            auto child = std::make_unique<QProcess>();
+            child->start(QCoreApplication::applicationFilePath(),
+                         {"--log-at-exit", m_dir.filePath(QStringLiteral("exit-logs-%1").arg(run))});
+            QVERIFY(child->waitForStarted(ZOV_TEST_HANG_MS));
+            processes.push_back(std::move(child));
+            // A few at a time, so that their exits meet busy threads.
+            if (++running == 4) {
+                for (auto &p : processes)
+                    finishOne(p.get());
+                processes.clear();
+                running = 0;
+            }
         }
-        QVERIFY(QDir(m_dir.filePath("exit-logs")).exists());
+        for (auto &p : processes)
+            finishOne(p.get());
+        // The threads did write, into the files while the program ran.
+        QVERIFY(QDir(m_dir.filePath("exit-logs-0/logs")).exists());
+        QVERIFY(QFileInfo(m_dir.filePath("exit-logs-0/txt/eventRegistry.before.txt")).size() > 0);
     }
 };
 
-static int logAtExit(const char *root)
+static int logAtExit(const char *rootArgument)
 {
-    debugLogManager().SetBaseDirectory(QString::fromLocal8Bit(root));
+    const QString root = QString::fromLocal8Bit(rootArgument);
+    QDir().mkpath(root + "/txt");
+    debugLogManager().SetBaseDirectory(root + "/logs");
     debugLogManager().SetStandardErrorEnabled(false);
-    Repository::Create(QString::fromLocal8Bit(root));
+    // A small bound: the history is pruned (the day folders listed) every
+    // few kilobytes and at every new hour.
+    LogManager::HistoryLimits limits;
+    limits.maxAgeDays = 2;
+    limits.maxBytes = 64 * 1024;
+    debugLogManager().SetHistoryLimits(limits);
+    Repository::Create(root);
     qInstallMessageHandler(myMessageHandler);
     std::atomic<int> started{0};
-    for (int t = 0; t < 4; ++t) {
-        std::thread([&started, t] {
+    const auto spawn = [&started](std::function<void(int)> line) {
+        std::thread([&started, line] {
             ++started;
-            for (int i = 0;; ++i) {
-                qDebug() << "exit race" << t << i;
-                qWarning() << "EVTREG_" << "exit race event";
-            }
+            for (int i = 0;; ++i)
+                line(i);
         }).detach();
+    };
+    for (int t = 0; t < 2; ++t) {
+        spawn([t](int i) { qDebug() << "exit race" << t << i; });
+        spawn([](int) { qWarning() << "EVTREG_" << "exit race event"; });
     }
-    while (started.load() < 4)
+    spawn([](int i) { qWarning() << "exit race warning" << i; });
+    // Every line in another hour, and every few lines in another day: the
+    // writer looks for the hour's newest part and prunes each time.
+    const QDateTime base = QDateTime::currentDateTime();
+    spawn([base](int i) { debugLogManager().Log(QStringLiteral("hour %1").arg(i), base.addSecs(3600 * (i % 50))); });
+    // A registry that cannot be written (a folder at its name, after the
+    // first events): events wait, and are tried again by a thread of the
+    // registry's own.
+    spawn([root](int i) {
+        if (i == 200) {
+            QFile::rename(root + "/txt/eventRegistry.txt", root + "/txt/eventRegistry.before.txt");
+            QDir().mkpath(root + "/txt/eventRegistry.txt");
+        }
+        qWarning() << "EVTREG_" << "waiting event" << i;
+    });
+    while (started.load() < 7)
         std::this_thread::yield();
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     return 0;
+}
+
+// Registered before anything else, so it runs after every object that the
+// exit destroys: the process lingers as a slow disk makes it linger, while
+// the threads go on logging.
+static void lingerAtExit()
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
 }
 
 int main(int argc, char **argv)
 {
+    if (argc == 3 && qstrcmp(argv[1], "--log-at-exit") == 0)
+        std::atexit(lingerAtExit);
+    // As the program's main: the logs close when main returns.
+    const LogsClosedAtReturn closeLogs;
     if (argc == 3 && qstrcmp(argv[1], "--log-at-exit") == 0)
         return logAtExit(argv[2]);
     QCoreApplication app(argc, argv);

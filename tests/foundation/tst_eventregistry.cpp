@@ -135,6 +135,52 @@ private slots:
                  qPrintable(lines.first()));
     }
 
+    // What could forge a line or turn the view of one around is written as
+    // its code, a backslash as two (so that a code cannot be forged either),
+    // and an event of any length stays a line of bounded length, with a
+    // mark that says how much was cut.
+    void anEventLineHoldsNothingThatFormsAnotherLine_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("plain") << QStringLiteral("Printer A1 is back") << QStringLiteral("Printer A1 is back");
+        QTest::newRow("C0 controls") << QStringLiteral("A\n[B]\r\t\x1b") << QStringLiteral("A\\x0a[B]\\x0d\\x09\\x1b");
+        QTest::newRow("C1 controls") << QStringLiteral("A\u0085[B]\u009b2J\u007f")
+                                     << QStringLiteral("A\\x85[B]\\x9b2J\\x7f");
+        QTest::newRow("line and paragraph separators")
+            << QStringLiteral("A\u2028[B]\u2029C") << QStringLiteral("A\\u2028[B]\\u2029C");
+        QTest::newRow("directional controls") << QStringLiteral("gpj.\u202eexe \u2066x\u2069 \u200f")
+                                              << QStringLiteral("gpj.\\u202eexe \\u2066x\\u2069 \\u200f");
+        QTest::newRow("backslash") << QStringLiteral("C:\\x0a\\") << QStringLiteral("C:\\\\x0a\\\\");
+        QTest::newRow("other scripts stay") << QStringLiteral("Принтер 450005 — 12 ч, 打印机")
+                                            << QStringLiteral("Принтер 450005 — 12 ч, 打印机");
+        const QString longText = QString(1024 * 1024, QLatin1Char('y'));
+        QTest::newRow("1 MiB") << longText
+                               << QString(EventRegistry::s_maxEventLength, QLatin1Char('y'))
+                                      + QStringLiteral("\u2026 (+%1)").arg(longText.size() - EventRegistry::s_maxEventLength);
+    }
+
+    void anEventLineHoldsNothingThatFormsAnotherLine()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, line);
+        QCOMPARE(EventRegistry::OneLine(text), line);
+
+        // And so it is in the registry: one line, as the viewer shows it.
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        Repository::Create(dir.filePath(QStringLiteral("app")));
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("app/txt"))));
+        EventRegistry registry;
+        registry.Log(QStringLiteral("EVTREG_ ") + text);
+        const QByteArray written = [] {
+            QFile f(EventRegistry::GetFilePath());
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        QCOMPARE(written.count('\n'), 1);
+        QVERIFY(written.endsWith("] " + line.toUtf8() + "\n"));
+    }
+
     // Events still waiting for a full disk when the program ends normally
     // are tried once more and, still unwritten, go to the standard error
     // with the times they happened; the debug log says how many.

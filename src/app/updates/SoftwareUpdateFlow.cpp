@@ -103,7 +103,8 @@ QString versionForName(const QString &version)
 // The path as one word of a shell command the operator copies.
 QString shellWord(const QString &path)
 {
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./+~:=@%,-]+$"));
+    // Never destroyed: a worker may use it while the process exits.
+    static const QRegularExpression &plain = *new QRegularExpression(QStringLiteral("^[A-Za-z0-9_./+~:=@%,-]+$"));
     if (plain.match(path).hasMatch())
         return path;
     QString quoted = path;
