@@ -87,6 +87,8 @@ bool drop(const QString &photo, const QString &folder, const QString &name)
 
 int main(int argc, char **argv)
 {
+    // As the program's main: the logs close when main returns.
+    const LogsClosedAtReturn closeLogs;
     if (argc < 5) {
         std::fprintf(stderr, "usage: station_bench <scenario> <photo-folder> <size-folder> burst|one|stream "
                              "[every-ms for-s]\n");

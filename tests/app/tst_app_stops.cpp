@@ -1533,6 +1533,8 @@ private slots:
 
 int main(int argc, char *argv[])
 {
+    // As the program's main: the logs close when main returns.
+    const LogsClosedAtReturn closeLogs;
     const QString mode = argc == 3 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (mode == s_killAfterPageArgument || mode == s_byHandKilledAfterPageArgument
         || mode == s_duplexByHandKilledAfterPageArgument)
