@@ -710,14 +710,16 @@ static int logAtExit(const char *rootArgument)
     // A registry that cannot be written (a folder at its name, after the
     // first events): events wait, and are tried again by a thread of the
     // registry's own.
+    static std::atomic<bool> blocked{false};
     spawn([root](int i) {
         if (i == 200) {
             QFile::rename(root + "/txt/eventRegistry.txt", root + "/txt/eventRegistry.before.txt");
             QDir().mkpath(root + "/txt/eventRegistry.txt");
+            blocked = true;
         }
         qWarning() << "EVTREG_" << "waiting event" << i;
     });
-    while (started.load() < 7)
+    while (started.load() < 7 || !blocked.load())
         std::this_thread::yield();
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     return 0;
