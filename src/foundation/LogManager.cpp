@@ -75,12 +75,11 @@ QString LogManager::BaseDirectory()
 LogManager::LogManager(const QString &baseDirectory)
     : m_baseDirectory(baseDirectory)
 {
-    m_pruner.setMaxThreadCount(1);
 }
 
 LogManager::~LogManager()
 {
-    m_pruner.waitForDone();
+    WaitForHistoryPruned(-1);
 }
 
 namespace {
@@ -311,7 +310,55 @@ void LogManager::SetHistoryLimits(const HistoryLimits &limits)
 
 bool LogManager::WaitForHistoryPruned(int timeoutMs)
 {
-    return m_pruner.waitForDone(timeoutMs);
+    std::thread ended;
+    {
+        std::unique_lock<std::mutex> lock(m_pruneMutex);
+        const auto idle = [this] { return !m_pruning; };
+        if (timeoutMs < 0)
+            m_pruneDone.wait(lock, idle);
+        else if (!m_pruneDone.wait_for(lock, std::chrono::milliseconds(timeoutMs), idle))
+            return false;
+        ended = std::move(m_pruner);
+    }
+    // It has left its loop: the join does not wait for any pruning.
+    if (ended.joinable())
+        ended.join();
+    return true;
+}
+
+void LogManager::startPruning(const PruneRequest &request)
+{
+    std::thread ended;
+    {
+        std::lock_guard<std::mutex> lock(m_pruneMutex);
+        m_nextPrune = request;
+        if (m_pruning)
+            return;
+        m_pruning = true;
+        ended = std::move(m_pruner);
+        m_pruner = std::thread([this] { runPruning(); });
+    }
+    if (ended.joinable())
+        ended.join();
+}
+
+void LogManager::runPruning()
+{
+    for (;;) {
+        PruneRequest request;
+        {
+            std::lock_guard<std::mutex> lock(m_pruneMutex);
+            if (!m_nextPrune || m_closing.load()) {
+                m_nextPrune.reset();
+                m_pruning = false;
+                m_pruneDone.notify_all();
+                return;
+            }
+            request = *m_nextPrune;
+            m_nextPrune.reset();
+        }
+        prune(request.root, request.limits, request.started);
+    }
 }
 
 void LogManager::prune(const QString &root, const HistoryLimits &limits, const QDateTime &started)
@@ -332,7 +379,7 @@ bool LogManager::Close(int timeoutMs)
         QMutexLocker locker(&m_mutex);
         m_closed = true;
     }
-    return m_pruner.waitForDone(timeoutMs);
+    return WaitForHistoryPruned(timeoutMs);
 }
 
 bool LogManager::IsClosed() const
@@ -520,7 +567,7 @@ void LogManager::write(const QString &message, const QDateTime &now, bool echo, 
         m_writtenSincePruned = 0;
         const QString root = m_baseDirectory;
         const HistoryLimits limits = m_historyLimits;
-        m_pruner.start([this, root, limits, now]() { prune(root, limits, now); });
+        startPruning({root, limits, now});
     }
 }
 

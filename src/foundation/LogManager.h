@@ -6,10 +6,13 @@
 #include <QMutex>
 #include <QString>
 #include <QStringList>
-#include <QThreadPool>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 // Writer of the debug log: every line goes to the standard error stream and
 // is appended to an hourly file "main_<hh>.log" in a folder per day
@@ -111,8 +114,8 @@ public:
     // Bounds the history of this writer's root (off by default: limits of
     // 0). Takes effect with the next line written.
     void SetHistoryLimits(const HistoryLimits &limits);
-    // Waits until a pruning under way has ended; false when it did not end
-    // within the time.
+    // Waits until a pruning under way has ended and its thread is gone;
+    // false when it did not end within the time.
     bool WaitForHistoryPruned(int timeoutMs = -1);
     ~LogManager();
 
@@ -172,7 +175,22 @@ private:
     bool m_partsSpent = false;
     static int newestPart(const QString &folder, int hour);
     qint64 m_writtenSincePruned = 0;
-    QThreadPool m_pruner;
+    // The pruning runs on a thread of its own that lives only while there
+    // is pruning to do (no idle thread outlives it), one at a time: a
+    // pruning asked for while one runs follows it.
+    struct PruneRequest
+    {
+        QString root;
+        HistoryLimits limits;
+        QDateTime started;
+    };
+    void startPruning(const PruneRequest &request);
+    void runPruning();
+    std::mutex m_pruneMutex;
+    std::condition_variable m_pruneDone;
+    std::optional<PruneRequest> m_nextPrune;
+    bool m_pruning = false;
+    std::thread m_pruner;
 };
 
 // The program's debug-log writer. Created on first use and never destroyed, so
