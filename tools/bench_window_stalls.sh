@@ -7,7 +7,10 @@
 #     imported (bench_widgets_exportimport);
 #   - the longest stall of the window while a 200 MiB update is fetched,
 #     checked and kept (bench_app_updates);
-#   - the XML read of the largest accepted settings text (bench_XmlConverter).
+#   - the XML read of the largest accepted settings text (bench_XmlConverter);
+#   - a start after junk was planted as 29 borders files (bench_LMRepository);
+#   - a look at a watch folder of 15,000 links, on the window's thread
+#     (bench_app_road).
 # The road's drop-to-page time is measured by tools/bench_station.sh.
 #
 #   tools/bench_window_stalls.sh [build-dir]
@@ -20,7 +23,7 @@ set -eu
 
 BUILD=${1:-build}
 cmake --build "$BUILD" --target bench_widgets_prints bench_widgets_exportimport bench_app_updates \
-  bench_XmlConverter >/dev/null
+  bench_XmlConverter bench_LMRepository bench_app_road >/dev/null
 export QT_QPA_PLATFORM=offscreen no_proxy=127.0.0.1,localhost NO_PROXY=127.0.0.1,localhost
 status=0
 run() { # program function
@@ -31,4 +34,6 @@ run bench_widgets_prints benchBigPhotoLoadStall
 run bench_widgets_exportimport benchLargestSettingsFileStall
 run bench_app_updates benchKeepingA200MiBUpdate
 run bench_XmlConverter benchLargestAcceptedTextRead
+run bench_LMRepository benchAStartAfterJunkBordersFiles
+run bench_app_road benchALookAtAFolderOf15000Links
 exit $status

@@ -298,6 +298,15 @@ bool FileSystemHelper::ReadOwnLinesNoFollow(const QString &path, qint64 maxBytes
     return ok;
 }
 
+int FileSystemHelper::OpenPlainFileNoFollow(const QString &path, qint64 *size, QString *error)
+{
+    struct stat info;
+    const int fd = path.isEmpty() ? -1 : openPlainFile(path, &info, error);
+    if (fd >= 0 && size)
+        *size = qint64(info.st_size);
+    return fd;
+}
+
 QByteArray FileSystemHelper::ReadFileNoFollow(const QString &path, qint64 maxBytes, bool *ok, QString *error)
 {
     if (ok)

@@ -67,6 +67,10 @@ public:
     // (*error then says which, as the system tells it).
     static QByteArray ReadFileNoFollow(const QString &path, qint64 maxBytes, bool *ok = nullptr,
                                        QString *error = nullptr);
+    // A plain file opened for reading as ReadFileNoFollow opens it: the
+    // descriptor (the caller closes it) and its size, or -1 (*error says
+    // why).
+    static int OpenPlainFileNoFollow(const QString &path, qint64 *size, QString *error = nullptr);
     // Streams a record of the station's own line by line (each line
     // without its '\n'): opened as ReadFileNoFollow opens, and refused
     // unless it is a plain file of this user's. At most maxBytes are read;

@@ -642,8 +642,12 @@ QStringList FolderSwap::Leftovers(const QString &parent, const QString &id, cons
     return paths;
 }
 
+std::function<void(const QString &path)> FolderSwap::s_removeSeam;
+
 bool FolderSwap::RemoveTree(const QString &path, const std::atomic<bool> *cancel)
 {
+    if (s_removeSeam)
+        s_removeSeam(path);
     struct stat info;
     if (!statNoFollow(path, &info))
         return true;

@@ -93,6 +93,9 @@ public:
     // Removes a folder tree (links as themselves, never followed); with
     // *cancel set it stops between two entries, leaving the rest.
     static bool RemoveTree(const QString &path, const std::atomic<bool> *cancel = nullptr);
+    // Called by RemoveTree with the path it is given, on the removing
+    // thread; tests see there where a removal runs.
+    static std::function<void(const QString &path)> s_removeSeam;
 
     // Whether a name is one of the side names of a swap of `name`.
     static bool IsSideName(const QString &entry, const QString &name);

@@ -23,7 +23,9 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <cerrno>
 #include <cstdio>
+#include <unistd.h>
 #include <QtDebug>
 
 #ifndef ZOVLUMO_SETTINGS_KEY
@@ -257,6 +259,80 @@ bool LMRepository::ReadSettingsValues(const QString &path, XmlConverter::Values 
     return true;
 }
 
+namespace {
+
+// A borders file as its reader takes it: read from one descriptor a block
+// at a time, never past the bound, each block scanned (XmlConverter::TagScan)
+// before the reader sees it; nothing more is read once the scan refused.
+// The reader then meets an early end: PastBound, Error and Scan say why.
+class ScannedFile : public QIODevice
+{
+public:
+    ScannedFile(int fd, qint64 bound)
+        : m_fd(fd)
+        , m_left(bound)
+        , m_scan(true)
+    {
+        open(QIODevice::ReadOnly);
+    }
+    ~ScannedFile() override { ::close(m_fd); }
+    bool isSequential() const override { return true; }
+    qint64 Consumed() const { return m_consumed; }
+    bool PastBound() const { return m_pastBound; }
+    QString Error() const { return m_error; }
+    const XmlConverter::TagScan &Scan() const { return m_scan; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        if (m_stopped || maxSize <= 0)
+            return 0;
+        if (m_left == 0) {
+            // A file that grew past the bound since it was opened.
+            char probe;
+            m_pastBound = readSome(&probe, 1) > 0;
+            m_stopped = true;
+            return 0;
+        }
+        const qint64 got = readSome(data, qMin(maxSize, m_left));
+        if (got <= 0) {
+            m_stopped = true;
+            return 0;
+        }
+        m_left -= got;
+        m_consumed += got;
+        if (!m_scan.Feed(data, got)) {
+            m_stopped = true;
+            return 0;
+        }
+        return got;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    qint64 readSome(char *data, qint64 size)
+    {
+        for (;;) {
+            const ssize_t got = ::read(m_fd, data, size_t(size));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                m_error = qt_error_string(errno);
+            return got;
+        }
+    }
+
+    const int m_fd;
+    qint64 m_left;
+    qint64 m_consumed = 0;
+    bool m_stopped = false;
+    bool m_pastBound = false;
+    QString m_error;
+    XmlConverter::TagScan m_scan;
+};
+
+} // namespace
+
 QString LMRepository::bordersFilePath(ZovEnums::ZovMediaSize size) const
 {
     return FileSystemHelper::PathCombine(m_bordersPath, ZovEnums::ZovMediaSizeToString(size, ZovEnums::Inches),
@@ -364,36 +440,53 @@ bool LMRepository::ReadBordersFile(const QString &path, QList<BorderModel *> *li
         return false;
     };
     // Borders files may have come with an imported archive: read only as a
-    // plain file of bounded size, never through a link, and streamed, so
-    // that no file can make the station spend long on it.
-    bool read = false;
+    // plain file of bounded size, never through a link, and streamed: read
+    // a block at a time and given up at the first thing that is not the
+    // shape the station writes, so that no file can make the station spend
+    // long on it (a file of junk costs its first block).
     QString error;
+    qint64 size = 0;
     // Never more than the room left: a file past it is not read at all.
     const qint64 bound = room ? qBound<qint64>(0, room->bytes, s_maxBordersFileBytes) : s_maxBordersFileBytes;
-    const QByteArray bytes = FileSystemHelper::ReadFileNoFollow(path, bound, &read, &error);
-    if (!read) {
-        const QFileInfo info(path);
-        if (info.isFile() && !info.isSymLink() && info.size() > s_maxBordersFileBytes) {
-            if (tooLarge)
-                *tooLarge = true;
-            return fail(tr("it holds more than %1 KiB").arg(s_maxBordersFileBytes / 1024));
-        }
-        if (info.isFile() && !info.isSymLink() && info.size() > bound)
-            return fail(tr("with it the borders files of the formats would hold more than %1 MiB together, the most "
-                           "the station reads")
-                            .arg(s_maxBordersBytesInAll / (1024 * 1024)));
+    const int fd = FileSystemHelper::OpenPlainFileNoFollow(path, &size, &error);
+    if (fd < 0)
         return fail(tr("it is not a plain file that can be read: %1").arg(error));
-    }
-
-    QList<BorderModel *> records;
-    const auto refuse = [&records, &fail](const QString &why) {
-        qDeleteAll(records);
-        return fail(why);
+    const auto tooMuch = [tooLarge, &fail]() {
+        if (tooLarge)
+            *tooLarge = true;
+        return fail(tr("it holds more than %1 KiB").arg(s_maxBordersFileBytes / 1024));
     };
-    const QString text = QString::fromUtf8(bytes);
-    QXmlStreamReader reader(text);
+    if (size > s_maxBordersFileBytes) {
+        ::close(fd);
+        return tooMuch();
+    }
+    if (size > bound) {
+        ::close(fd);
+        return fail(tr("with it the borders files of the formats would hold more than %1 MiB together, the most "
+                       "the station reads")
+                        .arg(s_maxBordersBytesInAll / (1024 * 1024)));
+    }
+    ScannedFile file(fd, bound);
+
+    // What the scan or the file stopped the reader for comes first: the
+    // reader saw only an early end.
+    const auto stopped = [&file]() {
+        if (!file.Error().isEmpty())
+            return tr("it is not a plain file that can be read: %1").arg(file.Error());
+        if (!file.Scan().StrayText().isEmpty())
+            return tr("\"%1\" stands where \"Border\" belongs").arg(QString::fromUtf8(file.Scan().StrayText()));
+        return file.Scan().Why();
+    };
+    QList<BorderModel *> records;
+    const auto refuse = [&records, &fail, &file, &stopped, &tooMuch](const QString &why) {
+        qDeleteAll(records);
+        if (file.PastBound())
+            return tooMuch();
+        const QString first = stopped();
+        return fail(first.isEmpty() ? why : first);
+    };
+    QXmlStreamReader reader(&file);
     reader.setNamespaceProcessing(false);
-    XmlConverter::CheckTags(reader, text);
     bool root = false;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
@@ -432,6 +525,8 @@ bool LMRepository::ReadBordersFile(const QString &path, QList<BorderModel *> *li
             records.append(border);
         }
     }
+    if (file.PastBound() || !stopped().isEmpty())
+        return refuse(QString());
     if (reader.hasError())
         return refuse(XmlConverter::ReaderProblem(reader));
     if (!root)
@@ -461,7 +556,7 @@ bool LMRepository::ReadBordersFile(const QString &path, QList<BorderModel *> *li
     }
     if (room) {
         room->borders -= int(records.size());
-        room->bytes -= bytes.size();
+        room->bytes -= file.Consumed();
     }
     return true;
 }

@@ -31,7 +31,7 @@ const qint64 s_locklessMinimumAgeSeconds = 24 * 3600;
 // ends, whichever way). The lock file is locked under a name of its own and
 // only then given the lock's name, so a lock file under that name is always
 // held while its run lives.
-bool holdLock(const QString &folder, QString *why = nullptr)
+bool holdLock(const QString &folder, QString *why = nullptr, int *held = nullptr)
 {
     const QByteArray temporary = QFile::encodeName(
         folder + QStringLiteral("/.zovlumo-run-") + QUuid::createUuid().toString(QUuid::WithoutBraces));
@@ -51,6 +51,8 @@ bool holdLock(const QString &folder, QString *why = nullptr)
         ::close(fd);
         return false;
     }
+    if (held)
+        *held = fd;
     return true; // fd stays open on purpose
 }
 
@@ -145,17 +147,48 @@ bool TempFolder::IsPrivateLocation(const QString &folder, QString *why)
     }
 }
 
+namespace {
+
+// The system's temporary location as TMPDIR names it (/tmp when it names
+// none), its links resolved; empty (*problem says why) when it is no
+// absolute path or no folder. Not QDir::tempPath(): that makes a relative
+// TMPDIR absolute against the working folder, and gives nothing at all for
+// a folder that is missing.
+QString systemLocation(QString *problem)
+{
+    const QString named = qEnvironmentVariable("TMPDIR");
+    if (named.isEmpty())
+        return QStringLiteral("/tmp");
+    if (QDir::isRelativePath(named)) {
+        *problem = QStringLiteral("TMPDIR \"%1\" is no absolute path").arg(named);
+        return QString();
+    }
+    const QString real = QFileInfo(named).canonicalFilePath();
+    if (real.isEmpty()) {
+        *problem = QStringLiteral("TMPDIR names %1, which does not exist").arg(named);
+        return QString();
+    }
+    if (!QFileInfo(real).isDir()) {
+        *problem = QStringLiteral("TMPDIR names %1, which is no folder").arg(named);
+        return QString();
+    }
+    return real;
+}
+
+} // namespace
+
 QString TempFolder::Location(QString *why)
 {
     QString problem;
-    const QString system = QDir::tempPath();
-    if (IsPrivateLocation(system, &problem))
+    const QString system = systemLocation(&problem);
+    if (!system.isEmpty() && IsPrivateLocation(system, &problem))
         return QDir::cleanPath(system);
     const QString fallback = QStringLiteral("/tmp");
     QString fallbackProblem;
     if (system != fallback && IsPrivateLocation(fallback, &fallbackProblem)) {
-        qWarning().noquote() << "TempFolder: the temporary location" << system << "is not used:" << problem
-                             << "- /tmp is used instead";
+        qWarning().noquote() << "TempFolder: the temporary location"
+                             << (system.isEmpty() ? qEnvironmentVariable("TMPDIR") : system) << "is not used:"
+                             << problem << "- /tmp is used instead";
         return fallback;
     }
     if (why)
@@ -179,9 +212,18 @@ QString TempFolder::NewFilePath(const QString &suffix)
     return path + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::WithoutBraces) + suffix;
 }
 
-bool TempFolder::HoldWhileRunning(const QString &path)
+int TempFolder::HoldWhileRunning(const QString &path)
 {
-    return !path.isEmpty() && holdLock(path);
+    int held = -1;
+    if (path.isEmpty() || !holdLock(path, nullptr, &held))
+        return -1;
+    return held;
+}
+
+void TempFolder::LetGo(int hold)
+{
+    if (hold >= 0)
+        ::close(hold);
 }
 
 QStringList TempFolder::RemoveLeftovers(const QStringList &otherPrefixes, qint64 otherMinimumAgeSeconds)

@@ -36,8 +36,13 @@ public:
 
     // Marks another folder of this run in the temporary location (one that
     // must outlive the private folder, such as a package handed to an
-    // installer) as this run's, for as long as the run lives.
-    static bool HoldWhileRunning(const QString &folder);
+    // installer) as this run's, for as long as the run lives or until the
+    // hold is let go. Returns the hold (the descriptor of the lock), -1
+    // when the lock could not be taken.
+    static int HoldWhileRunning(const QString &folder);
+    // Lets go of a hold: for a folder given up (its lock file is no more
+    // held open). -1 is nothing.
+    static void LetGo(int hold);
 
     // Removes what earlier runs of this user left in the temporary location,
     // recognised by their names: private folders ("zovlumo-" and six

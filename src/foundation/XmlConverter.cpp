@@ -75,62 +75,10 @@ bool refuse(QXmlStreamReader &reader, const QString &why)
 
 // The reader compares each attribute of a tag with those before it: a tag of
 // some ten thousand attributes takes seconds before the reader hands it over.
-// So the text's tags are counted first, in one pass: the name of the first
-// tag with more attributes than an element may have, "!DOCTYPE" for a
-// document type declaration (never taken), empty when there is neither.
-QString tagWithTooManyAttributes(const QString &xml)
-{
-    const QChar *c = xml.constData();
-    const qsizetype n = xml.size();
-    const auto skipPast = [&](qsizetype from, const QString &end) {
-        const qsizetype at = xml.indexOf(end, from);
-        return at < 0 ? n : at + end.size();
-    };
-    qsizetype i = 0;
-    while (i < n) {
-        if (c[i] != QLatin1Char('<')) {
-            ++i;
-            continue;
-        }
-        if (xml.mid(i, 4) == QLatin1String("<!--")) {
-            i = skipPast(i + 4, QStringLiteral("-->"));
-        } else if (xml.mid(i, 9) == QLatin1String("<![CDATA[")) {
-            i = skipPast(i + 9, QStringLiteral("]]>"));
-        } else if (xml.mid(i, 2) == QLatin1String("<?")) {
-            i = skipPast(i + 2, QStringLiteral("?>"));
-        } else if (xml.mid(i, 2) == QLatin1String("<!")) {
-            // A document type declaration (its declarations are read before
-            // the reader hands it over).
-            return QStringLiteral("!DOCTYPE");
-        } else if (xml.mid(i, 2) == QLatin1String("</")) {
-            i = skipPast(i + 2, QStringLiteral(">"));
-        } else {
-            const qsizetype start = ++i;
-            int attributes = 0;
-            QChar quote;
-            for (; i < n; ++i) {
-                if (!quote.isNull()) {
-                    if (c[i] == quote)
-                        quote = QChar();
-                } else if (c[i] == QLatin1Char('"') || c[i] == QLatin1Char('\'')) {
-                    quote = c[i];
-                } else if (c[i] == QLatin1Char('=')) {
-                    if (++attributes > XmlConverter::s_maxAttributes) {
-                        qsizetype end = start;
-                        while (end < n && !c[end].isSpace() && c[end] != QLatin1Char('>')
-                               && c[end] != QLatin1Char('/') && end - start < 64)
-                            ++end;
-                        return xml.mid(start, end - start);
-                    }
-                } else if (c[i] == QLatin1Char('>')) {
-                    ++i;
-                    break;
-                }
-            }
-        }
-    }
-    return QString();
-}
+// So the text's tags are counted first, in one pass (XmlConverter::TagScan):
+// the first tag with more attributes than an element may have, or a
+// document type declaration (never taken), is refused before the reader
+// reads it.
 
 bool tooManyAttributes(QXmlStreamReader &reader)
 {
@@ -437,11 +385,109 @@ bool XmlConverter::ReadObjectElement(QXmlStreamReader &reader, QObject *object, 
 
 void XmlConverter::CheckTags(QXmlStreamReader &reader, const QString &xml)
 {
-    const QString wide = tagWithTooManyAttributes(xml);
-    if (wide == QLatin1String("!DOCTYPE"))
-        refuse(reader, tr("A document type declaration is not taken."));
-    else if (!wide.isEmpty())
-        refuse(reader, tr("The element \"%1\" has more than %2 attributes.").arg(wide).arg(s_maxAttributes));
+    const QByteArray bytes = xml.toUtf8();
+    TagScan scan;
+    if (!scan.Feed(bytes.constData(), bytes.size()))
+        refuse(reader, scan.Why());
+}
+
+bool XmlConverter::TagScan::Feed(const char *data, qint64 size)
+{
+    static const QByteArray comment("!--");
+    static const QByteArray cdata("![CDATA[");
+    for (qint64 i = 0; i < size && !m_doctype && !m_wide && m_stray.isEmpty(); ++i) {
+        const char c = data[i];
+        switch (m_state) {
+        case Text:
+            if (c == '<') {
+                m_state = Open;
+                m_head.clear();
+            } else if (m_textInValuesOnly && m_depth == 1 && c != ' ' && c != '\t' && c != '\n' && c != '\r') {
+                // Its first bytes (of those at hand) name it.
+                for (qint64 j = i; j < size && j < i + 16 && data[j] != '<'; ++j)
+                    m_stray.append(data[j]);
+            }
+            break;
+        case Open:
+            m_head.append(c);
+            if (m_head.startsWith('?')) {
+                m_state = Pi;
+            } else if (m_head.startsWith('/')) {
+                m_state = EndTag;
+            } else if (m_head.startsWith('!')) {
+                if (m_head == comment)
+                    m_state = Comment;
+                else if (m_head == cdata)
+                    m_state = CData;
+                else if (!comment.startsWith(m_head) && !cdata.startsWith(m_head))
+                    m_doctype = true; // a document type declaration
+            } else {
+                m_state = Tag;
+                m_attributes = 0;
+                m_quote = 0;
+                m_name.clear();
+                m_nameDone = false;
+                --i; // the tag's first byte, read as the tag's
+            }
+            // "<!" and "<?" are not counted as the last bytes of a comment
+            // or an instruction.
+            m_beforeLast = m_last = 0;
+            continue;
+        case Tag:
+            if (!m_nameDone) {
+                if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '>' || c == '/' || m_name.size() >= 64)
+                    m_nameDone = true;
+                else
+                    m_name.append(c);
+            }
+            if (m_quote) {
+                if (c == m_quote)
+                    m_quote = 0;
+            } else if (c == '"' || c == '\'') {
+                m_quote = c;
+            } else if (c == '=') {
+                if (++m_attributes > s_maxAttributes)
+                    m_wide = true;
+            } else if (c == '>') {
+                m_state = Text;
+                if (m_last != '/')
+                    ++m_depth;
+            }
+            break;
+        case EndTag:
+            if (c == '>') {
+                m_state = Text;
+                m_depth = qMax(0, m_depth - 1);
+            }
+            break;
+        case Comment:
+            if (c == '>' && m_last == '-' && m_beforeLast == '-')
+                m_state = Text;
+            break;
+        case CData:
+            if (c == '>' && m_last == ']' && m_beforeLast == ']')
+                m_state = Text;
+            break;
+        case Pi:
+            if (c == '>' && m_last == '?')
+                m_state = Text;
+            break;
+        }
+        m_beforeLast = m_last;
+        m_last = c;
+    }
+    return !m_doctype && !m_wide && m_stray.isEmpty();
+}
+
+QString XmlConverter::TagScan::Why() const
+{
+    if (m_doctype)
+        return tr("A document type declaration is not taken.");
+    if (m_wide)
+        return tr("The element \"%1\" has more than %2 attributes.")
+            .arg(QString::fromUtf8(m_name))
+            .arg(s_maxAttributes);
+    return QString();
 }
 
 QString XmlConverter::ReaderProblem(const QXmlStreamReader &reader)

@@ -74,6 +74,44 @@ public:
     // such a tag, and expand declarations, before it hands them over).
     static void CheckTags(QXmlStreamReader &reader, const QString &xml);
 
+    // The same count of a text's tags, as its bytes (UTF-8) come, a piece
+    // at a time: for a file that is streamed to the reader, so that what
+    // is refused is refused at its first bytes that are not the writer's
+    // shape, before the rest is read. With `textInValuesOnly`, text other
+    // than white space directly inside the root (beside the objects'
+    // elements, where the writer puts none) is refused too.
+    class TagScan
+    {
+    public:
+        explicit TagScan(bool textInValuesOnly = false)
+            : m_textInValuesOnly(textInValuesOnly)
+        {
+        }
+        // Scans the next bytes; false once something is refused (Why()),
+        // and from then on.
+        bool Feed(const char *data, qint64 size);
+        // Why the scan refused, as CheckTags says it; empty when it did not.
+        QString Why() const;
+        // Text found where none belongs, its first bytes (empty: none).
+        QByteArray StrayText() const { return m_stray; }
+
+    private:
+        enum State { Text, Open, Tag, EndTag, Comment, CData, Pi };
+        const bool m_textInValuesOnly;
+        State m_state = Text;
+        int m_depth = 0;
+        int m_attributes = 0;
+        char m_quote = 0;
+        char m_last = 0;
+        char m_beforeLast = 0;
+        bool m_nameDone = false;
+        QByteArray m_head;    // what follows "<", until the kind of tag is known
+        QByteArray m_name;    // the tag's name, at most 64 bytes
+        QByteArray m_stray;
+        bool m_doctype = false;
+        bool m_wide = false;
+    };
+
     // Why the reader stopped, for a log or a message: its error with the
     // line and column.
     static QString ReaderProblem(const QXmlStreamReader &reader);

@@ -18,6 +18,8 @@ target_include_directories(tst_app_road PRIVATE ${CMAKE_SOURCE_DIR}/tests/common
 target_compile_definitions(tst_app_road PRIVATE ZOV_TEST_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
 add_dependencies(tst_app_road zovlumo-emulated)
 add_test(NAME tst_app_road COMMAND tst_app_road)
+# A look at a watch folder full of links, timed (a benchmark).
+zov_add_bench(bench_app_road tst_app_road)
 set_tests_properties(tst_app_road PROPERTIES LABELS app ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 
 add_executable(tst_app_jobs ${_road_test_dir}/tst_app_jobs.cpp)

@@ -12,6 +12,11 @@
 #include "ProgramFolderSupport.h"
 #include "IZovManager.h"
 #include "LMApplication.h"
+#include "LinksSaid.h"
+
+#ifdef ZOV_BENCH
+#include "BenchFigure.h"
+#endif
 #include "OwnMounts.h"
 #include "LMRepository.h"
 #include "Mapper.h"
@@ -958,6 +963,75 @@ private slots:
             QVERIFY(!write.windowsThread);
         QCOMPARE(said(), count);
     }
+
+    // More links than the list of links said keeps: each kept one is
+    // named once, those beyond are said together in one event, and a look
+    // at the folder again says nothing more.
+    void linksBeyondTheKeptAreSaidOnceTogether()
+    {
+        const QString folder = sizeFolder(QStringLiteral("4x6"));
+        const int from = int(logLines().size());
+        const int count = LinksSaid::s_maxLinks + 50;
+        const QString shown = QRegularExpression::escape(QDir::toNativeSeparators(folder));
+        const QRegularExpression alone(
+            QStringLiteral("^EVTREG_ beyond-\\d+\\.jpg in %1 is not printed: it is a symbolic link$").arg(shown));
+        const QString together = QStringLiteral("The watch folders hold more than %L1 symbolic links")
+                                     .arg(LinksSaid::s_maxLinks);
+        const auto said = [from, &alone, &together]() {
+            const QStringList events = eventsSince(from);
+            return qMakePair(int(events.filter(alone).size()), int(events.filter(together).size()));
+        };
+        for (int i = 0; i < count; ++i)
+            QVERIFY(QFile::link(m_scratch.filePath(QStringLiteral("missing.jpg")),
+                                QDir(folder).filePath(QStringLiteral("beyond-%1.jpg").arg(i))));
+        QTRY_VERIFY_WITH_TIMEOUT(said().second > 0, ZOV_TEST_HANG_MS);
+        QCOMPARE(said(), qMakePair(int(LinksSaid::s_maxLinks), 1));
+        // Looked at again: nothing more is said.
+        const QString look = QStringLiteral("onDirectoryChanged content of the folder");
+        const int looks = countLines(look);
+        QVERIFY(QDir(folder).mkdir(QStringLiteral("look-again")));
+        QTRY_VERIFY_WITH_TIMEOUT(countLines(look) > looks, ZOV_TEST_HANG_MS);
+        QVERIFY(QDir(folder).rmdir(QStringLiteral("look-again")));
+        QTRY_VERIFY_WITH_TIMEOUT(countLines(look) > looks + 1, ZOV_TEST_HANG_MS);
+        QCOMPARE(said(), qMakePair(int(LinksSaid::s_maxLinks), 1));
+
+        for (int i = 0; i < count; ++i)
+            QVERIFY(QFile::remove(QDir(folder).filePath(QStringLiteral("beyond-%1.jpg").arg(i))));
+        const QString list = QDir(LMApplication::GetTxtFolderPath()).filePath(QStringLiteral("linksSaid.txt"));
+        const auto listed = [&list]() {
+            QFile file(list);
+            return file.open(QIODevice::ReadOnly) ? int(file.readAll().count("beyond-")) : -1;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(listed(), 0, ZOV_TEST_HANG_MS);
+    }
+
+#ifdef ZOV_BENCH
+    // Benchmark: a look at a watch folder that holds 15,000 links, all of
+    // them said already (the look the watcher makes at every change there),
+    // on the window's thread: the fastest of five, against a frame (16 ms).
+    void benchALookAtAFolderOf15000Links()
+    {
+        const QString folder = sizeFolder(QStringLiteral("4x6"));
+        const int from = int(logLines().size());
+        const int count = 15000;
+        for (int i = 0; i < count; ++i)
+            QVERIFY(QFile::link(m_scratch.filePath(QStringLiteral("missing.jpg")),
+                                QDir(folder).filePath(QStringLiteral("bench-%1.jpg").arg(i))));
+        const QString together = QStringLiteral("The watch folders hold more than");
+        QTRY_VERIFY_WITH_TIMEOUT(eventsSince(from).filter(together).size() > 0, ZOV_TEST_HANG_MS);
+        QVERIFY(waitIdle());
+        qint64 fastest = std::numeric_limits<qint64>::max();
+        for (int i = 0; i < 5; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            QVERIFY(QMetaObject::invokeMethod(m_app, "onDirectoryChanged", Qt::DirectConnection, Q_ARG(QString, folder)));
+            fastest = qMin(fastest, timer.nsecsElapsed());
+        }
+        printBenchFigure("a look at a watch folder of 15,000 links, all said", double(fastest) / 1e6, 16);
+        for (int i = 0; i < count; ++i)
+            QVERIFY(QFile::remove(QDir(folder).filePath(QStringLiteral("bench-%1.jpg").arg(i))));
+    }
+#endif
 
     // A photo that could not be removed from a read-only watch folder once
     // prepared is kept, and is not printed again when that folder is

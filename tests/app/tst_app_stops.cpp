@@ -1387,6 +1387,58 @@ private slots:
         QCOMPARE(station.process.exitStatus(), QProcess::NormalExit);
     }
 
+    // A folder where the list of links said is kept is moved aside at the
+    // next start, with one event that stands for the links there are: the
+    // links are not named again, at that start or any later one, and the
+    // list is kept again.
+    void aFolderInPlaceOfTheLinksSaidIsMovedAsideOnce()
+    {
+        Station station;
+        QVERIFY(stagePrinting(station, QStringLiteral("linksfolder"), true, 1));
+        const QString folder = station.prints(QStringLiteral("4x6"));
+        QVERIFY(QDir().mkpath(folder));
+        QStringList links;
+        for (int i = 0; i < 3; ++i) {
+            links << folder + QStringLiteral("/linked-%1.jpg").arg(i);
+            QVERIFY(QFile::link(QDir(m_photos).filePath(QStringLiteral("a1.jpg")), links.last()));
+        }
+        const QString txt = station.program + QStringLiteral("/txt");
+        const QString list = txt + QStringLiteral("/linksSaid.txt");
+        const auto events = [&station] {
+            QFile file(station.program + QStringLiteral("/txt/eventRegistry.txt"));
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        };
+        const auto namedLinks = [&events] {
+            return int(events().count(QStringLiteral("is not printed: it is a symbolic link")));
+        };
+        const QString unreadable = QStringLiteral("The list of symbolic links already named, %1, cannot be read")
+                                       .arg(list);
+        const QList<Photo> photos{s_late[0], s_late[1], s_late[2]};
+        for (int run = 0; run < 3; ++run) {
+            if (run == 1) {
+                // Planted between two runs.
+                QVERIFY(QFile::remove(list));
+                QVERIFY(QDir().mkpath(list + QStringLiteral("/planted")));
+            }
+            start(station, false);
+            QVERIFY(drop(station, {photos[run]}));
+            QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() == run + 1 && station.printFiles().isEmpty()
+                                         && !QFile::exists(folder + QLatin1Char('/') + QLatin1String(photos[run].name)
+                                                           + QStringLiteral(".jpg")),
+                                     ZOV_TEST_HANG_MS);
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(list).isFile(), ZOV_TEST_HANG_MS);
+            station.process.terminate();
+            QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS));
+            // Named once, in the first run; the planted folder said once.
+            QCOMPARE(namedLinks(), 3);
+            QCOMPARE(int(events().count(unreadable)), run == 0 ? 0 : 1);
+        }
+        const QStringList aside = QDir(txt).entryList({QStringLiteral("linksSaid.unreadable-*.txt")}, QDir::Dirs);
+        QCOMPARE(aside.size(), 1);
+        QVERIFY(QFileInfo::exists(txt + QLatin1Char('/') + aside.first() + QStringLiteral("/planted")));
+        QVERIFY2(events().contains(QStringLiteral("it was kept as %1/%2").arg(txt, aside.first())), qPrintable(events()));
+    }
+
     // A print file whose page was marked with its printer's life counter
     // when a stop came before the page's START: the counter has not moved,
     // so the page did not print; it prints once after the start.

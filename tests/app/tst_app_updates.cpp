@@ -8,6 +8,7 @@
 #include "FirmwarePackage.h"
 #include "FirmwareUpdateCache.h"
 #include "FirmwareUpdateFlow.h"
+#include "FolderSwap.h"
 #include "IZovManager.h"
 #include "LMApplication.h"
 #include "LMRepository.h"
@@ -51,6 +52,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <unistd.h>
 
 using namespace UpdateTest;
 
@@ -74,6 +76,24 @@ QStringList texts(const QList<QMessageBoxHelper::Request> &log)
 
 // What software updates left: unpack folders in the temporary location,
 // and unpack folders or packages in the station's folder of kept packages.
+// The files this process holds open inside `folder` (also removed ones).
+QStringList filesHeldIn(const QString &folder)
+{
+    QStringList held;
+    const QDir descriptors(QStringLiteral("/proc/self/fd"));
+    for (const QString &name : descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        char target[4096];
+        const ssize_t length =
+            ::readlink(QFile::encodeName(descriptors.filePath(name)).constData(), target, sizeof target - 1);
+        if (length <= 0)
+            continue;
+        const QString path = QFile::decodeName(QByteArray(target, int(length)));
+        if (path.startsWith(folder + QLatin1Char('/')))
+            held.append(path);
+    }
+    return held;
+}
+
 int updateFolders()
 {
     return QDir::temp().entryList({QStringLiteral("zovlumo-update-*")}, QDir::Dirs).size()
@@ -918,6 +938,17 @@ private slots:
         if (kind == QLatin1String("endlessarchive"))
             UpdateSettings::SetMaximumArchiveSize(4 * 1024 * 1024);
 
+        // A refused package is removed with its unpack folder, never on
+        // the window's thread (it may be hundreds of megabytes).
+        QMutex mutex;
+        QList<QThread *> unpackRemovers;
+        FolderSwap::s_removeSeam = [&mutex, &unpackRemovers](const QString &path) {
+            if (QFileInfo(path).fileName().startsWith(QLatin1String(".unpack-"))) {
+                QMutexLocker lock(&mutex);
+                unpackRemovers.append(QThread::currentThread());
+            }
+        };
+        auto unhook = qScopeGuard([]() { FolderSwap::s_removeSeam = nullptr; });
         const int foldersBefore = updateFolders();
         QVERIFY(software()->Check());
         QVERIFY(softwareSettled());
@@ -926,7 +957,13 @@ private slots:
         QVERIFY2(m_messages.first().informativeText.contains(why), qPrintable(m_messages.first().informativeText));
         QVERIFY(m_installed.isEmpty());
         QCOMPARE(m_quits, 0);
-        QCOMPARE(updateFolders(), foldersBefore);
+        QTRY_COMPARE_WITH_TIMEOUT(updateFolders(), foldersBefore, ZOV_TEST_HANG_MS);
+        if (message.startsWith(QLatin1String("The update package was refused"))) {
+            QMutexLocker lock(&mutex);
+            QVERIFY2(!unpackRemovers.isEmpty(), "the unpack folder was not removed as a tree, without following links");
+            for (QThread *remover : std::as_const(unpackRemovers))
+                QVERIFY2(remover != QThread::currentThread(), "the unpacked package was removed on the window's thread");
+        }
         QVERIFY(!QFileInfo::exists(QDir::temp().filePath(QStringLiteral("escaped.deb"))));
         QVERIFY(!QFileInfo::exists(QDir(SoftwareUpdateFlow::PackageFolder()).filePath(QStringLiteral("escaped.deb"))));
     }
@@ -1047,9 +1084,12 @@ private slots:
         QCOMPARE(m_messages.last().text, QStringLiteral("The update could not be handed to the package installer"));
         const QString kept = software()->PackagePath();
         QCOMPARE(kept, station + QStringLiteral("/updates/zovlumo_1.5.deb"));
-        // A copy was offered; nothing took it, so it went.
+        // A copy was offered; nothing took it, so it went (on a worker),
+        // and nothing of it is held open any more.
         QCOMPARE(QFileInfo(m_installed.first().toLocalFile()).fileName(), QFileInfo(kept).fileName());
-        QVERIFY(!QFileInfo::exists(m_installed.first().toLocalFile()));
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(m_installed.first().toLocalFile()), ZOV_TEST_HANG_MS);
+        const QString handOverFolder = QFileInfo(m_installed.first().toLocalFile()).absolutePath();
+        QTRY_COMPARE_WITH_TIMEOUT(filesHeldIn(handOverFolder), QStringList(), ZOV_TEST_HANG_MS);
         // The command as the operator copies it, the path one quoted word,
         // on a line of its own.
         QCOMPARE(QTextDocumentFragment::fromHtml(m_messages.last().informativeText).toPlainText(),

@@ -543,11 +543,69 @@ private slots:
         QVERIFY(said.Contains(LinksSaid::Key(dir.path(), "first.jpg")));
         QVERIFY(!said.Contains(LinksSaid::Key(dir.path(), "past.jpg")));
 
+        // Those past the bound are not said one by one: together, once.
         LinksSaid full(dir.filePath(QStringLiteral("other.txt")));
         QVERIFY(full.Load());
         for (int i = 0; i < LinksSaid::s_maxLinks + 5; ++i)
-            QVERIFY(full.Note("/l/" + QByteArray::number(i), "1:2:3.4"));
+            QCOMPARE(full.Note("/l/" + QByteArray::number(i), "1:2:3.4"), i < LinksSaid::s_maxLinks);
         QCOMPARE(full.Count(), LinksSaid::s_maxLinks);
+        QVERIFY(full.TakeBeyond());
+        QVERIFY(!full.TakeBeyond());
+    }
+
+    // The links that find no room are said once, together, and not again:
+    // not at the next look, not after a restart; a link made after that
+    // is said (together again when there is no room for it, on its own
+    // once there is).
+    void linksBeyondTheKeptAreSaidOnceTogether()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("4x6"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString record = dir.filePath(QStringLiteral("linksSaid.txt"));
+        QList<QByteArray> links;
+        for (int i = 0; i < LinksSaid::s_maxLinks + 50; ++i) {
+            links.append(LinksSaid::Key(folder, "l" + QByteArray::number(i) + ".jpg"));
+            QCOMPARE(::symlink("x.jpg", links.last().constData()), 0);
+        }
+        // One look: what each says, and whether those beyond are said.
+        const auto look = [&links](LinksSaid &said) {
+            int alone = 0;
+            for (const QByteArray &link : std::as_const(links))
+                alone += said.Note(link, LinksSaid::Identity(link)) ? 1 : 0;
+            return qMakePair(alone, said.TakeBeyond());
+        };
+        {
+            LinksSaid said(record);
+            QVERIFY(said.Load());
+            QCOMPARE(look(said), qMakePair(LinksSaid::s_maxLinks, true));
+            QCOMPARE(look(said), qMakePair(0, false));
+            said.Save();
+            QVERIFY(said.Flush(ZOV_TEST_HANG_MS));
+        }
+        LinksSaid again(record);
+        QVERIFY(again.Load());
+        QCOMPARE(again.Count(), LinksSaid::s_maxLinks);
+        QCOMPARE(look(again), qMakePair(0, false));
+        // Made after: a later status change than any said.
+        const auto later = [](const QByteArray &identity, qint64 seconds) {
+            const int colon = identity.lastIndexOf(':');
+            const int dot = identity.lastIndexOf('.');
+            return identity.left(colon + 1)
+                   + QByteArray::number(identity.mid(colon + 1, dot - colon - 1).toLongLong() + seconds)
+                   + identity.mid(dot);
+        };
+        const QByteArray remade = later(LinksSaid::Identity(links.last()), 1);
+        QVERIFY(!again.Note(links.last(), remade));
+        QVERIFY(again.TakeBeyond());
+        QVERIFY(!again.Note(links.last(), remade));
+        QVERIFY(!again.TakeBeyond());
+        // With room, one said together before is kept without a word; one
+        // made after is said.
+        again.KeepOnly(folder, {});
+        QVERIFY(!again.Note(links.first(), LinksSaid::Identity(links.first())));
+        QVERIFY(again.Note(links[1], later(LinksSaid::Identity(links[1]), 100)));
+        QVERIFY(!again.TakeBeyond());
     }
 
     // The record is read only as a plain file of this user's: a FIFO there

@@ -29,3 +29,5 @@ foreach(_t ${_zov_settings_tests})
 endforeach()
 # The read of the largest accepted settings text, timed (a benchmark).
 zov_add_bench(bench_XmlConverter tst_XmlConverter)
+# A start after junk was planted as every size's borders file, timed.
+zov_add_bench(bench_LMRepository tst_LMRepository)

@@ -5,14 +5,21 @@
 #include "SimpleCrypt.h"
 #include "XmlConverter.h"
 
+#ifdef ZOV_BENCH
+#include "BenchFigure.h"
+#endif
+
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 #include <sys/resource.h>
 
 namespace {
@@ -127,6 +134,69 @@ class TestLMRepository : public QObject
 private:
     // The events for the operator (warnings beginning with "EVTREG_").
     static inline QStringList s_events;
+    // A junk file of `kind` as large as a borders file may be.
+    static QByteArray junkBordersFile(const QString &kind)
+    {
+        QByteArray junk;
+        if (kind == "random") {
+            QRandomGenerator random(49);
+            junk.resize(LMRepository::s_maxBordersFileBytes);
+            random.fillRange(reinterpret_cast<quint32 *>(junk.data()), junk.size() / 4);
+        } else if (kind == "text") {
+            junk = "<?xml version=\"1.0\"?>\n<Borders>\n";
+        } else if (kind == "attributes") {
+            junk = "<?xml version=\"1.0\"?>\n<Borders>\n<Border";
+            for (int i = 0; junk.size() < LMRepository::s_maxBordersFileBytes - 16; ++i)
+                junk += " a" + QByteArray::number(i) + "=\"\"";
+        } else if (kind == "nested") {
+            junk = "<Borders><Border><name>x</name>";
+            while (junk.size() < LMRepository::s_maxBordersFileBytes - 3)
+                junk += "<a>";
+        } else {
+            junk = "<?xml version=\"1.0\"?>\n<!DOCTYPE Borders [";
+        }
+        return junk.leftJustified(LMRepository::s_maxBordersFileBytes, 'x', true);
+    }
+
+    // A repository whose 8x8 size holds one border and every other size
+    // `junk` as its borders file; the folders of the junk.
+    QStringList plantJunkBorders(const QByteArray &junk)
+    {
+        {
+            LMRepository repo;
+            [&] { QVERIFY(repo.Initialize()); }();
+            [&] { QVERIFY(QDir().mkpath(repo.GetBordersFolderPath() + "/8x8")); }();
+            QList<BorderModel *> list{makeBorder("Frame", true, false)};
+            [&] { QVERIFY(repo.SaveBorders(list, ZovEnums::CSP_8x8)); }();
+            qDeleteAll(list);
+        }
+        const QString borders = appDir() + "/repository/borders";
+        QStringList planted;
+        for (const ZovEnums::ZovMediaSize size : LMRepository::BorderMediaSizes()) {
+            if (size == ZovEnums::CSP_8x8)
+                continue;
+            const QString folder = borders + "/" + ZovEnums::ZovMediaSizeToString(size, ZovEnums::Inches);
+            QDir().mkpath(folder);
+            writeAll(folder + "/borders.xml", junk);
+            planted << folder;
+        }
+        return planted;
+    }
+
+    // The bytes this process has read from files so far ("rchar"), -1
+    // when the system does not tell.
+    static qint64 bytesRead()
+    {
+        QFile io("/proc/self/io");
+        if (!io.open(QIODevice::ReadOnly))
+            return -1;
+        for (const QByteArray &line : io.readAll().split('\n')) {
+            if (line.startsWith("rchar:"))
+                return line.mid(6).trimmed().toLongLong();
+        }
+        return -1;
+    }
+
     static void captureEvents(QtMsgType type, const QMessageLogContext &, const QString &message)
     {
         if (type == QtWarningMsg && message.startsWith(QLatin1String("EVTREG_")))
@@ -727,6 +797,79 @@ private slots:
         QVERIFY(next.Initialize());
         QCOMPARE(next.GetBorders()->value(ZovEnums::CSP_8x8).size(), 1);
     }
+
+    // Junk planted as the borders files of every size, each as large as a
+    // borders file may be: a start puts each aside after its first bytes
+    // (the reading stops at the first thing that is not the station's
+    // shape), not after reading it whole, and reads the borders of the
+    // size that holds real ones.
+    void junkBordersFilesArePutAsideAfterTheirFirstBytes_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("random bytes") << "random";
+        QTest::newRow("text inside the root") << "text";
+        QTest::newRow("a tag of many attributes") << "attributes";
+        QTest::newRow("elements nested deep") << "nested";
+        QTest::newRow("a document type declaration") << "doctype";
+    }
+    void junkBordersFilesArePutAsideAfterTheirFirstBytes()
+    {
+        QFETCH(QString, kind);
+        const QByteArray junk = junkBordersFile(kind);
+        const QStringList planted = plantJunkBorders(junk);
+        if (QTest::currentTestFailed())
+            return;
+
+        LMRepository repo;
+        s_events.clear();
+        const qint64 readBefore = bytesRead();
+        if (readBefore < 0)
+            QSKIP("the system does not tell how much this process read");
+        const QtMessageHandler previous = qInstallMessageHandler(&TestLMRepository::captureEvents);
+        const bool started = repo.Initialize();
+        qInstallMessageHandler(previous);
+        const qint64 read = bytesRead() - readBefore;
+        QVERIFY(started);
+        QCOMPARE(repo.GetBorders()->value(ZovEnums::CSP_8x8).size(), 1);
+        for (const QString &folder : std::as_const(planted)) {
+            QVERIFY(!QFileInfo::exists(folder + "/borders.xml"));
+            const QStringList aside = QDir(folder).entryList({"borders.unreadable-*.xml"}, QDir::Files);
+            QCOMPARE(aside.size(), 1);
+            QCOMPARE(QFileInfo(folder + "/" + aside.first()).size(), junk.size());
+        }
+        QCOMPARE(s_events.size(), planted.size());
+        // All of them together cost less than reading one of them.
+        QVERIFY2(read >= 0 && read < junk.size(),
+                 qPrintable(QString("%1 bytes read for %2 files of %3 bytes").arg(read).arg(planted.size()).arg(junk.size())));
+    }
+
+#ifdef ZOV_BENCH
+    // Benchmark: the first start after junk was planted as the borders file
+    // of every size but one (29 files of 4 MiB, not in the page cache, as
+    // for the first start after they were written), against a tenth of a
+    // second.
+    void benchAStartAfterJunkBordersFiles()
+    {
+        const QStringList planted = plantJunkBorders(junkBordersFile("random"));
+        if (QTest::currentTestFailed())
+            return;
+        for (const QString &folder : planted) {
+            QFile file(folder + "/borders.xml");
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            ::fdatasync(file.handle());
+            ::posix_fadvise(file.handle(), 0, 0, POSIX_FADV_DONTNEED);
+        }
+        QElapsedTimer timer;
+        timer.start();
+        LMRepository repo;
+        const QtMessageHandler previous = qInstallMessageHandler(&TestLMRepository::captureEvents);
+        const bool started = repo.Initialize();
+        qInstallMessageHandler(previous);
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        QVERIFY(started);
+        printBenchFigure("a start after 29 junk borders files of 4 MiB", ms, 100);
+    }
+#endif
 
     // Every name an unreadable borders file could be kept under is taken
     // (the hundred names of every second of the next two minutes): the

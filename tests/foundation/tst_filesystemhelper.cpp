@@ -83,6 +83,50 @@ private slots:
         QVERIFY(!TempFolder::IsPrivateLocation(m_dir.filePath(QStringLiteral("missing"))));
     }
 
+    // TMPDIR as a relative path is refused, even where it names a private
+    // folder from the working folder, and a TMPDIR that names nothing is
+    // said with its name and why: /tmp is taken instead.
+    void aRelativeOrMissingTmpdirIsRefusedAndNamed_data()
+    {
+        QTest::addColumn<QString>("tmpdir");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("relative, a private folder from here") << "private-tmp" << "is no absolute path";
+        QTest::newRow("relative with a dot") << "./private-tmp" << "is no absolute path";
+        QTest::newRow("missing") << "@/missing-tmp" << "does not exist";
+        QTest::newRow("a file") << "@/file-tmp" << "is no folder";
+    }
+    void aRelativeOrMissingTmpdirIsRefusedAndNamed()
+    {
+        QFETCH(QString, tmpdir);
+        QFETCH(QString, why);
+        if (!TempFolder::IsPrivateLocation(QStringLiteral("/tmp")))
+            QSKIP("/tmp is not a private location here");
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        QVERIFY(QDir(scratch.path()).mkdir(QStringLiteral("private-tmp")));
+        QCOMPARE(::chmod(QFile::encodeName(scratch.filePath(QStringLiteral("private-tmp"))).constData(), 0700), 0);
+        writeBytes(scratch.filePath(QStringLiteral("file-tmp")), "x");
+        tmpdir.replace(QLatin1Char('@'), scratch.path());
+        const QString working = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(scratch.path()));
+        const QByteArray saved = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(tmpdir));
+        static QStringList warnings;
+        warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext &, const QString &text) {
+                if (type == QtWarningMsg)
+                    warnings.append(text);
+            });
+        const QString location = TempFolder::Location();
+        qInstallMessageHandler(previous);
+        saved.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", saved);
+        QDir::setCurrent(working);
+        QCOMPARE(location, QStringLiteral("/tmp"));
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains(tmpdir) && warnings.first().contains(why), qPrintable(warnings.first()));
+    }
+
     void pathCombine_data()
     {
         QTest::addColumn<QStringList>("parts");

@@ -48,4 +48,19 @@
             <translation>Vynecháno souborů s řídicími znaky nebo neplatným UTF-8 v názvu: %1 (žádný protokol se tak nejmenuje)</translation>
         </message>
     </context>
+    <context>
+        <name>LMApplication</name>
+        <message>
+            <source>The list of symbolic links already named, %1, cannot be read (%2) and could not be moved aside (%3): the symbolic links now in the watch folders are not printed and are not named again one by one</source>
+            <translation>Seznam již ohlášených symbolických odkazů, %1, nelze přečíst (%2) a nepodařilo se jej odložit stranou (%3): symbolické odkazy, které jsou nyní ve sledovaných složkách, se netisknou a znovu se jednotlivě neuvádějí</translation>
+        </message>
+        <message>
+            <source>The list of symbolic links already named, %1, cannot be read (%2); it was kept as %3: the symbolic links now in the watch folders are not printed and are not named again one by one</source>
+            <translation>Seznam již ohlášených symbolických odkazů, %1, nelze přečíst (%2); byl uschován jako %3: symbolické odkazy, které jsou nyní ve sledovaných složkách, se netisknou a znovu se jednotlivě neuvádějí</translation>
+        </message>
+        <message>
+            <source>The watch folders hold more than %L1 symbolic links: none of them is printed, and the links beyond the first %L1 are not named one by one</source>
+            <translation>Sledované složky obsahují více než %L1 symbolických odkazů: žádný se netiskne a odkazy nad prvních %L1 se neuvádějí jednotlivě</translation>
+        </message>
+    </context>
 </TS>

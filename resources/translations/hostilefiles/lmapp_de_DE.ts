@@ -48,4 +48,19 @@
             <translation>%1 Dateien mit Steuerzeichen oder ungültigem UTF-8 im Namen wurden ausgelassen: kein Protokoll heißt so</translation>
         </message>
     </context>
+    <context>
+        <name>LMApplication</name>
+        <message>
+            <source>The list of symbolic links already named, %1, cannot be read (%2) and could not be moved aside (%3): the symbolic links now in the watch folders are not printed and are not named again one by one</source>
+            <translation>Die Liste der bereits gemeldeten symbolischen Verknüpfungen, %1, kann nicht gelesen werden (%2) und konnte nicht beiseitegelegt werden (%3): die symbolischen Verknüpfungen, die jetzt in den überwachten Ordnern liegen, werden nicht gedruckt und nicht erneut einzeln genannt</translation>
+        </message>
+        <message>
+            <source>The list of symbolic links already named, %1, cannot be read (%2); it was kept as %3: the symbolic links now in the watch folders are not printed and are not named again one by one</source>
+            <translation>Die Liste der bereits gemeldeten symbolischen Verknüpfungen, %1, kann nicht gelesen werden (%2); sie wurde als %3 aufbewahrt: die symbolischen Verknüpfungen, die jetzt in den überwachten Ordnern liegen, werden nicht gedruckt und nicht erneut einzeln genannt</translation>
+        </message>
+        <message>
+            <source>The watch folders hold more than %L1 symbolic links: none of them is printed, and the links beyond the first %L1 are not named one by one</source>
+            <translation>Die überwachten Ordner enthalten mehr als %L1 symbolische Verknüpfungen: keine davon wird gedruckt, und die Verknüpfungen über die ersten %L1 hinaus werden nicht einzeln genannt</translation>
+        </message>
+    </context>
 </TS>

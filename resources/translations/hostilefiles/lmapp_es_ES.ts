@@ -48,4 +48,19 @@
             <translation>Se omitieron %1 archivos con caracteres de control o UTF-8 no válido en el nombre: ningún registro se llama así</translation>
         </message>
     </context>
+    <context>
+        <name>LMApplication</name>
+        <message>
+            <source>The list of symbolic links already named, %1, cannot be read (%2) and could not be moved aside (%3): the symbolic links now in the watch folders are not printed and are not named again one by one</source>
+            <translation>La lista de enlaces simbólicos ya notificados, %1, no se puede leer (%2) y no se ha podido apartar (%3): los enlaces simbólicos que hay ahora en las carpetas vigiladas no se imprimen ni se vuelven a nombrar uno por uno</translation>
+        </message>
+        <message>
+            <source>The list of symbolic links already named, %1, cannot be read (%2); it was kept as %3: the symbolic links now in the watch folders are not printed and are not named again one by one</source>
+            <translation>La lista de enlaces simbólicos ya notificados, %1, no se puede leer (%2); se ha guardado como %3: los enlaces simbólicos que hay ahora en las carpetas vigiladas no se imprimen ni se vuelven a nombrar uno por uno</translation>
+        </message>
+        <message>
+            <source>The watch folders hold more than %L1 symbolic links: none of them is printed, and the links beyond the first %L1 are not named one by one</source>
+            <translation>Las carpetas vigiladas contienen más de %L1 enlaces simbólicos: ninguno se imprime, y los enlaces que pasan de los primeros %L1 no se nombran uno por uno</translation>
+        </message>
+    </context>
 </TS>

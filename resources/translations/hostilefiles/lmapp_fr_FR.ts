@@ -48,4 +48,19 @@
             <translation>%1 fichiers dont le nom contient des caractères de contrôle ou n’est pas de l’UTF-8 valide ont été omis : aucun journal ne porte un tel nom</translation>
         </message>
     </context>
+    <context>
+        <name>LMApplication</name>
+        <message>
+            <source>The list of symbolic links already named, %1, cannot be read (%2) and could not be moved aside (%3): the symbolic links now in the watch folders are not printed and are not named again one by one</source>
+            <translation>La liste des liens symboliques déjà signalés, %1, ne peut pas être lue (%2) et n'a pas pu être mise de côté (%3) : les liens symboliques présents dans les dossiers surveillés ne sont pas imprimés et ne sont plus nommés un par un</translation>
+        </message>
+        <message>
+            <source>The list of symbolic links already named, %1, cannot be read (%2); it was kept as %3: the symbolic links now in the watch folders are not printed and are not named again one by one</source>
+            <translation>La liste des liens symboliques déjà signalés, %1, ne peut pas être lue (%2) ; elle a été conservée sous le nom %3 : les liens symboliques présents dans les dossiers surveillés ne sont pas imprimés et ne sont plus nommés un par un</translation>
+        </message>
+        <message>
+            <source>The watch folders hold more than %L1 symbolic links: none of them is printed, and the links beyond the first %L1 are not named one by one</source>
+            <translation>Les dossiers surveillés contiennent plus de %L1 liens symboliques : aucun n'est imprimé, et les liens au-delà des %L1 premiers ne sont pas nommés un par un</translation>
+        </message>
+    </context>
 </TS>

@@ -48,4 +48,19 @@
             <translation>%1 file con caratteri di controllo o UTF-8 non valido nel nome sono stati esclusi: nessun log ha un nome simile</translation>
         </message>
     </context>
+    <context>
+        <name>LMApplication</name>
+        <message>
+            <source>The list of symbolic links already named, %1, cannot be read (%2) and could not be moved aside (%3): the symbolic links now in the watch folders are not printed and are not named again one by one</source>
+            <translation>L'elenco dei collegamenti simbolici già segnalati, %1, non può essere letto (%2) e non è stato possibile spostarlo da parte (%3): i collegamenti simbolici ora presenti nelle cartelle monitorate non vengono stampati né nominati di nuovo uno per uno</translation>
+        </message>
+        <message>
+            <source>The list of symbolic links already named, %1, cannot be read (%2); it was kept as %3: the symbolic links now in the watch folders are not printed and are not named again one by one</source>
+            <translation>L'elenco dei collegamenti simbolici già segnalati, %1, non può essere letto (%2); è stato conservato come %3: i collegamenti simbolici ora presenti nelle cartelle monitorate non vengono stampati né nominati di nuovo uno per uno</translation>
+        </message>
+        <message>
+            <source>The watch folders hold more than %L1 symbolic links: none of them is printed, and the links beyond the first %L1 are not named one by one</source>
+            <translation>Le cartelle monitorate contengono più di %L1 collegamenti simbolici: nessuno viene stampato, e i collegamenti oltre i primi %L1 non vengono nominati uno per uno</translation>
+        </message>
+    </context>
 </TS>

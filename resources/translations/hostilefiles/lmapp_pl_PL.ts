@@ -48,4 +48,19 @@
             <translation>Pominięto pliki ze znakami sterującymi lub niepoprawnym UTF-8 w nazwie (%1): żaden dziennik tak się nie nazywa</translation>
         </message>
     </context>
+    <context>
+        <name>LMApplication</name>
+        <message>
+            <source>The list of symbolic links already named, %1, cannot be read (%2) and could not be moved aside (%3): the symbolic links now in the watch folders are not printed and are not named again one by one</source>
+            <translation>Listy zgłoszonych już dowiązań symbolicznych, %1, nie można odczytać (%2) ani odłożyć na bok (%3): dowiązania symboliczne znajdujące się teraz w folderach obserwowanych nie są drukowane ani ponownie wymieniane pojedynczo</translation>
+        </message>
+        <message>
+            <source>The list of symbolic links already named, %1, cannot be read (%2); it was kept as %3: the symbolic links now in the watch folders are not printed and are not named again one by one</source>
+            <translation>Listy zgłoszonych już dowiązań symbolicznych, %1, nie można odczytać (%2); zachowano ją jako %3: dowiązania symboliczne znajdujące się teraz w folderach obserwowanych nie są drukowane ani ponownie wymieniane pojedynczo</translation>
+        </message>
+        <message>
+            <source>The watch folders hold more than %L1 symbolic links: none of them is printed, and the links beyond the first %L1 are not named one by one</source>
+            <translation>Foldery obserwowane zawierają więcej niż %L1 dowiązań symbolicznych: żadne nie zostanie wydrukowane, a dowiązania ponad pierwsze %L1 nie są wymieniane pojedynczo</translation>
+        </message>
+    </context>
 </TS>

@@ -48,4 +48,19 @@
             <translation>%1 ficheiros com caracteres de controlo ou UTF-8 inválido no nome foram deixados de fora: nenhum registo tem esse nome</translation>
         </message>
     </context>
+    <context>
+        <name>LMApplication</name>
+        <message>
+            <source>The list of symbolic links already named, %1, cannot be read (%2) and could not be moved aside (%3): the symbolic links now in the watch folders are not printed and are not named again one by one</source>
+            <translation>A lista de ligações simbólicas já comunicadas, %1, não pode ser lida (%2) e não pôde ser posta de parte (%3): as ligações simbólicas que estão agora nas pastas vigiadas não são impressas nem voltam a ser nomeadas uma a uma</translation>
+        </message>
+        <message>
+            <source>The list of symbolic links already named, %1, cannot be read (%2); it was kept as %3: the symbolic links now in the watch folders are not printed and are not named again one by one</source>
+            <translation>A lista de ligações simbólicas já comunicadas, %1, não pode ser lida (%2); foi guardada como %3: as ligações simbólicas que estão agora nas pastas vigiadas não são impressas nem voltam a ser nomeadas uma a uma</translation>
+        </message>
+        <message>
+            <source>The watch folders hold more than %L1 symbolic links: none of them is printed, and the links beyond the first %L1 are not named one by one</source>
+            <translation>As pastas vigiadas contêm mais de %L1 ligações simbólicas: nenhuma é impressa, e as ligações além das primeiras %L1 não são nomeadas uma a uma</translation>
+        </message>
+    </context>
 </TS>

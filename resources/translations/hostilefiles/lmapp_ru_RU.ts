@@ -48,4 +48,19 @@
             <translation>Пропущено файлов с управляющими символами или недопустимым UTF-8 в имени: %1 (журналы так не называются)</translation>
         </message>
     </context>
+    <context>
+        <name>LMApplication</name>
+        <message>
+            <source>The list of symbolic links already named, %1, cannot be read (%2) and could not be moved aside (%3): the symbolic links now in the watch folders are not printed and are not named again one by one</source>
+            <translation>Список уже сообщённых символических ссылок, %1, не удаётся прочитать (%2), и его не удалось отложить в сторону (%3): символические ссылки, находящиеся сейчас в отслеживаемых папках, не печатаются и больше не перечисляются по отдельности</translation>
+        </message>
+        <message>
+            <source>The list of symbolic links already named, %1, cannot be read (%2); it was kept as %3: the symbolic links now in the watch folders are not printed and are not named again one by one</source>
+            <translation>Список уже сообщённых символических ссылок, %1, не удаётся прочитать (%2); он сохранён как %3: символические ссылки, находящиеся сейчас в отслеживаемых папках, не печатаются и больше не перечисляются по отдельности</translation>
+        </message>
+        <message>
+            <source>The watch folders hold more than %L1 symbolic links: none of them is printed, and the links beyond the first %L1 are not named one by one</source>
+            <translation>В отслеживаемых папках больше %L1 символических ссылок: ни одна из них не печатается, а ссылки сверх первых %L1 не перечисляются по отдельности</translation>
+        </message>
+    </context>
 </TS>

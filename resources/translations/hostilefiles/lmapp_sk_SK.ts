@@ -48,4 +48,19 @@
             <translation>Vynechané súbory s riadiacimi znakmi alebo neplatným UTF-8 v názve: %1 (žiadny protokol sa tak nevolá)</translation>
         </message>
     </context>
+    <context>
+        <name>LMApplication</name>
+        <message>
+            <source>The list of symbolic links already named, %1, cannot be read (%2) and could not be moved aside (%3): the symbolic links now in the watch folders are not printed and are not named again one by one</source>
+            <translation>Zoznam už ohlásených symbolických odkazov, %1, nemožno prečítať (%2) a nepodarilo sa ho odložiť nabok (%3): symbolické odkazy, ktoré sú teraz v sledovaných priečinkoch, sa netlačia a znova sa jednotlivo neuvádzajú</translation>
+        </message>
+        <message>
+            <source>The list of symbolic links already named, %1, cannot be read (%2); it was kept as %3: the symbolic links now in the watch folders are not printed and are not named again one by one</source>
+            <translation>Zoznam už ohlásených symbolických odkazov, %1, nemožno prečítať (%2); bol uschovaný ako %3: symbolické odkazy, ktoré sú teraz v sledovaných priečinkoch, sa netlačia a znova sa jednotlivo neuvádzajú</translation>
+        </message>
+        <message>
+            <source>The watch folders hold more than %L1 symbolic links: none of them is printed, and the links beyond the first %L1 are not named one by one</source>
+            <translation>Sledované priečinky obsahujú viac než %L1 symbolických odkazov: žiadny sa netlačí a odkazy nad prvých %L1 sa neuvádzajú jednotlivo</translation>
+        </message>
+    </context>
 </TS>

@@ -256,11 +256,18 @@ void LMApplication::onDirectoryChanged(QString path)
         return;
     }
     // The links found in this look; the list of links said is handed to
-    // its writer once for the look, whichever way it ends.
+    // its writer once for the look, whichever way it ends, after the links
+    // it had no room for were said (once, together).
     QSet<QByteArray> links;
     auto saveLinks = qScopeGuard([this] {
-        if (m_linksSaid)
-            m_linksSaid->Save();
+        if (!m_linksSaid)
+            return;
+        if (m_linksSaid->TakeBeyond())
+            qWarning().noquote() << QStringLiteral("EVTREG_ ")
+                                        + tr("The watch folders hold more than %L1 symbolic links: none of them is "
+                                             "printed, and the links beyond the first %L1 are not named one by one")
+                                              .arg(LinksSaid::s_maxLinks);
+        m_linksSaid->Save();
     });
     renameUndecodableNames(path, links);
     const QString nameNow = sizeFolderNameNow(folderName);
@@ -561,9 +568,32 @@ void LMApplication::loadLinksSaid()
     // link; one made anew under its name is.
     m_linksSaid = std::make_unique<LinksSaid>(linksSaidPath(GetTxtFolderPath()));
     QString why;
-    if (!m_linksSaid->Load(&why))
-        qWarning() << "LMApplication::loadLinksSaid the list of links said" << m_linksSaid->RecordPath()
-                   << "is not read:" << why;
+    if (m_linksSaid->Load(&why))
+        return;
+    const QString path = m_linksSaid->RecordPath();
+    qWarning() << "LMApplication::loadLinksSaid the list of links said" << path << "is not read:" << why;
+    // Whatever stands there (a folder, a FIFO, a file of another user's)
+    // goes aside, so that the list can be written again; the links there
+    // are now were said before, or are said by this one event: never each
+    // again at every start.
+    QString error;
+    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString aside = DurableFile::RenameAside(path, QFileInfo(path).absolutePath(),
+                                                   QStringLiteral("linksSaid.unreadable-%1").arg(stamp),
+                                                   QStringLiteral(".txt"), &error);
+    m_linksSaid->SayAllUpTo();
+    const QString shown = QDir::toNativeSeparators(path);
+    qWarning().noquote() << QStringLiteral("EVTREG_ ")
+                                + (aside.isEmpty()
+                                       ? tr("The list of symbolic links already named, %1, cannot be read (%2) and "
+                                            "could not be moved aside (%3): the symbolic links now in the watch "
+                                            "folders are not printed and are not named again one by one")
+                                             .arg(shown, why, error)
+                                       : tr("The list of symbolic links already named, %1, cannot be read (%2); it "
+                                            "was kept as %3: the symbolic links now in the watch folders are not "
+                                            "printed and are not named again one by one")
+                                             .arg(shown, why, QDir::toNativeSeparators(aside)));
+    m_linksSaid->Save();
 }
 
 QString LMApplication::ReserveQueueTarget(const QString &sourceFileName, const QString &sizeName)

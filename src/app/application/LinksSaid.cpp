@@ -5,6 +5,7 @@
 #include "FileSystemHelper.h"
 #include "LatestFileWriter.h"
 
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -34,6 +35,27 @@ LinksSaid::LinksSaid(const QString &recordPath)
 
 LinksSaid::~LinksSaid() = default;
 
+namespace {
+
+const QByteArray s_saidUpToKey("#said-up-to");
+
+// The last status change an identity holds, in nanoseconds (0 when it
+// holds none).
+qint64 changedAt(const QByteArray &identity)
+{
+    const int colon = identity.lastIndexOf(':');
+    const int dot = identity.lastIndexOf('.');
+    if (colon < 0 || dot < colon)
+        return 0;
+    bool secondsOk = false;
+    bool nanosOk = false;
+    const qint64 seconds = identity.mid(colon + 1, dot - colon - 1).toLongLong(&secondsOk);
+    const qint64 nanos = identity.mid(dot + 1).toLongLong(&nanosOk);
+    return secondsOk && nanosOk ? seconds * 1000000000 + nanos : 0;
+}
+
+} // namespace
+
 QByteArray LinksSaid::Identity(const QByteArray &path)
 {
     struct stat st;
@@ -51,6 +73,8 @@ QByteArray LinksSaid::Key(const QString &folder, const QByteArray &name)
 bool LinksSaid::Load(QString *why)
 {
     m_links.clear();
+    m_saidUpTo = 0;
+    m_beyondPending = 0;
     m_changed = false;
     struct stat st;
     if (::lstat(QFile::encodeName(m_path).constData(), &st) != 0)
@@ -62,6 +86,11 @@ bool LinksSaid::Load(QString *why)
             const int tab = line.lastIndexOf('\t');
             if (tab <= 0)
                 return true;
+            // A path is percent-encoded: "#" begins no path.
+            if (line.left(tab) == s_saidUpToKey) {
+                m_saidUpTo = qMax(m_saidUpTo, line.mid(tab + 1).toLongLong());
+                return true;
+            }
             const QByteArray path = QByteArray::fromPercentEncoding(line.left(tab));
             const QByteArray identity = Identity(path);
             // Only a link still there as it was is worth remembering.
@@ -89,11 +118,34 @@ bool LinksSaid::Note(const QByteArray &path, const QByteArray &identity)
         m_changed = true;
         return true;
     }
+    const qint64 changed = changedAt(identity);
+    const bool saidBefore = changed > 0 && changed <= m_saidUpTo;
     if (m_links.size() < s_maxLinks) {
         m_links.insert(path, identity);
         m_changed = true;
+        return !saidBefore;
     }
+    if (!saidBefore)
+        m_beyondPending = qMax(m_beyondPending, qMax<qint64>(changed, 1));
+    return false;
+}
+
+bool LinksSaid::TakeBeyond()
+{
+    if (m_beyondPending == 0)
+        return false;
+    // Stands for every link made up to the latest of those noted (one made
+    // after may be seen by no look before it is said).
+    m_saidUpTo = qMax(m_saidUpTo, m_beyondPending);
+    m_beyondPending = 0;
+    m_changed = true;
     return true;
+}
+
+void LinksSaid::SayAllUpTo()
+{
+    m_saidUpTo = qMax(m_saidUpTo, QDateTime::currentMSecsSinceEpoch() * 1000000);
+    m_changed = true;
 }
 
 void LinksSaid::KeepOnly(const QString &folder, const QSet<QByteArray> &links)
@@ -115,6 +167,8 @@ void LinksSaid::Save()
         return;
     m_changed = false;
     QByteArray text;
+    if (m_saidUpTo > 0)
+        text += s_saidUpToKey + '\t' + QByteArray::number(m_saidUpTo) + '\n';
     for (auto it = m_links.constBegin(); it != m_links.constEnd(); ++it)
         text += it.key().toPercentEncoding() + '\t' + it.value() + '\n';
     m_writer->Write(text);

@@ -16,11 +16,19 @@ class LatestFileWriter;
 // has no text that leads back to it) and stored percent-encoded, one link a
 // line, in the record file.
 //
-// Bounded: at most s_maxLinks are kept (a link beyond is said but not
-// remembered), and at a start the record is streamed, at most
-// s_maxFileBytes of it, opened without following a link or waiting on a
-// FIFO, and only when it is a plain file of this user's. Links that are no
-// more are forgotten as their folder is looked at.
+// Bounded: at most s_maxLinks are kept, and at a start the record is
+// streamed, at most s_maxFileBytes of it, opened without following a link
+// or waiting on a FIFO, and only when it is a plain file of this user's.
+// Links that are no more are forgotten as their folder is looked at.
+//
+// What is not kept is said all the same once, and not again: the links
+// that find no room are said together in one event (TakeBeyond), which
+// stands for every link made up to the latest of them (last status change
+// up to its, kept in the record as "#said-up-to"); only a link made after
+// is said again. A record that cannot be read stands for every link there
+// was when that was said (SayAllUpTo): it is not read again (the caller
+// moves it aside), and the links already there are not said again one by
+// one.
 //
 // The record is written on a writer thread of its own, at most once for
 // each Save, after the event registry has been made lasting: a link named
@@ -45,8 +53,16 @@ public:
     // "<folder>/<name>" as the links are kept.
     static QByteArray Key(const QString &folder, const QByteArray &name);
     // Whether the link at `path` (as `identity` says it is now) is to be
-    // said: true when it was not said as it is; it is then remembered.
+    // said on its own: true when it was not said as it is; it is then
+    // remembered. False too for a link that finds no room: it is said with
+    // the others beyond (TakeBeyond) unless that was done since it was made.
     bool Note(const QByteArray &path, const QByteArray &identity);
+    // Whether links that found no room are to be said (once, together):
+    // true once for those noted since the last time; they count as said
+    // from then on.
+    bool TakeBeyond();
+    // Every link made up to now counts as said (an event said so).
+    void SayAllUpTo();
     // Forgets the links of `folder` that are not among `links` (the links
     // in it now, by Key).
     void KeepOnly(const QString &folder, const QSet<QByteArray> &links);
@@ -62,6 +78,12 @@ public:
 private:
     const QString m_path;
     QHash<QByteArray, QByteArray> m_links;
+    // Links whose last status change is up to this (nanoseconds since the
+    // epoch) were said together; 0: none.
+    qint64 m_saidUpTo = 0;
+    // The latest status change of the links beyond noted and not yet said
+    // (0: none).
+    qint64 m_beyondPending = 0;
     bool m_changed = false;
     std::unique_ptr<LatestFileWriter> m_writer;
 };

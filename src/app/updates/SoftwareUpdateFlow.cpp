@@ -397,7 +397,15 @@ void SoftwareUpdateFlow::dropDownloads()
 
 void SoftwareUpdateFlow::dropPackage()
 {
-    m_unpacked.reset();
+    // The unpacked archive goes on a worker: the package in it may be
+    // hundreds of megabytes, which take long to delete. Never through a
+    // link.
+    if (m_unpacked) {
+        const QString unpacked = m_unpacked->path();
+        m_unpacked->setAutoRemove(false);
+        m_unpacked.reset();
+        QThreadPool::globalInstance()->start([unpacked]() { FolderSwap::RemoveTree(unpacked); });
+    }
     m_packagePath.clear();
     m_packageSha256.clear();
     m_readyVersion.clear();
@@ -498,8 +506,10 @@ bool SoftwareUpdateFlow::Install()
     // Only a package newer than the running station is offered.
     if (UpdateInfo::VersionCompare(QCoreApplication::applicationVersion(), m_readyVersion) >= 0) {
         QString why;
-        if (CheckPackageFolder(false, &why) && packageFileRefusal(m_packagePath).isEmpty())
-            QFile::remove(m_packagePath);
+        if (CheckPackageFolder(false, &why) && packageFileRefusal(m_packagePath).isEmpty()) {
+            const QString package = m_packagePath;
+            QThreadPool::globalInstance()->start([package]() { QFile::remove(package); });
+        }
         dropPackage();
         setStage(Idle);
         QMessageBoxHelper::ShowSimpleAlert(tr("The software is already up to date"));
@@ -532,7 +542,7 @@ SoftwareUpdateFlow::HandOverCheck SoftwareUpdateFlow::checkHandOver(const QStrin
     if (!check.refused.isEmpty())
         return check;
     if (query.isEmpty()) {
-        check.copy = copyForHandOver(package, sha256, stop, &check.refused);
+        check.copy = copyForHandOver(package, sha256, stop, &check.refused, &check.hold);
         return check;
     }
 
@@ -570,13 +580,15 @@ SoftwareUpdateFlow::HandOverCheck SoftwareUpdateFlow::checkHandOver(const QStrin
     // installer: the copy is checked after the query, right before the
     // opener starts.
     if (answer.exited && answer.exitCode == 0 && IsPackageInstaller(firstEntry(answer.output)))
-        check.copy = copyForHandOver(package, sha256, stop, &check.refused);
+        check.copy = copyForHandOver(package, sha256, stop, &check.refused, &check.hold);
     return check;
 }
 
 QString SoftwareUpdateFlow::copyForHandOver(const QString &package, const QByteArray &sha256,
-                                            const std::shared_ptr<std::atomic<bool>> &stop, QString *refused)
+                                            const std::shared_ptr<std::atomic<bool>> &stop, QString *refused,
+                                            int *hold)
 {
+    *hold = -1;
     const QString changed = tr("The kept package %1 was changed after it was verified").arg(package);
     const QString uncopied = tr("The package could not be kept in %1");
     // Read through one descriptor: a file of its own of the station's user,
@@ -595,7 +607,7 @@ QString SoftwareUpdateFlow::copyForHandOver(const QString &package, const QByteA
     QString where;
     const QString location = TempFolder::Location(&where);
     if (location.isEmpty()) {
-        *refused = uncopied.arg(QDir::tempPath()) + QStringLiteral(": ") + where;
+        *refused = uncopied.arg(qEnvironmentVariable("TMPDIR", QStringLiteral("/tmp"))) + QStringLiteral(": ") + where;
         ::close(in);
         return QString();
     }
@@ -607,8 +619,9 @@ QString SoftwareUpdateFlow::copyForHandOver(const QString &package, const QByteA
         return QString();
     }
     const QString folder = QFile::decodeName(folderName);
-    // Its run's lock: no start removes it while this station runs.
-    TempFolder::HoldWhileRunning(folder);
+    // Its run's lock: no start removes it while this station runs. Let go
+    // of with the folder.
+    const int held = TempFolder::HoldWhileRunning(folder);
     const QString copy = QDir(folder).filePath(QFileInfo(package).fileName());
     const int out = ::open(QFile::encodeName(copy).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                            0600);
@@ -650,9 +663,12 @@ QString SoftwareUpdateFlow::copyForHandOver(const QString &package, const QByteA
             code = errno;
         }
     }
-    if (ok && !*stop && digest.result() == sha256)
+    if (ok && !*stop && digest.result() == sha256) {
+        *hold = held;
         return copy;
+    }
     FolderSwap::RemoveTree(folder);
+    TempFolder::LetGo(held);
     if (*stop)
         *refused = tr("The package could not be kept in %1").arg(folder);
     else if (!ok)
@@ -667,8 +683,16 @@ void SoftwareUpdateFlow::dropHandOverCopy()
 {
     if (m_handOverCopy.isEmpty())
         return;
-    FolderSwap::RemoveTree(QFileInfo(m_handOverCopy).absolutePath());
+    // On a worker (the copy is as large as the package); its lock is let
+    // go of once the folder is gone.
+    const QString folder = QFileInfo(m_handOverCopy).absolutePath();
+    const int hold = m_handOverHold;
     m_handOverCopy.clear();
+    m_handOverHold = -1;
+    QThreadPool::globalInstance()->start([folder, hold]() {
+        FolderSwap::RemoveTree(folder);
+        TempFolder::LetGo(hold);
+    });
 }
 
 void SoftwareUpdateFlow::onHandOverChecked()
@@ -685,6 +709,7 @@ void SoftwareUpdateFlow::onHandOverChecked()
         return;
     }
     m_handOverCopy = check.copy;
+    m_handOverHold = check.hold;
     if (!check.queried) {
         const bool taken = installer() && installer()(QUrl::fromLocalFile(m_handOverCopy));
         onOpenerAnswered(taken ? Taken : NotTaken, taken ? QStringLiteral("taken") : QStringLiteral("refused"));

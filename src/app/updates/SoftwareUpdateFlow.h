@@ -196,12 +196,15 @@ private:
         bool queried = false;
         ChildAnswer query;
         QString copy;           // the verified copy the opener is given
+        int hold = -1;          // the hold of the copy's folder (TempFolder)
     };
-    // The verified copy of the package in a new hand-over folder, or empty
-    // with why not in `refused`.
+    // The verified copy of the package in a new hand-over folder and the
+    // hold of that folder (*hold), or empty with why not in `refused` (and
+    // nothing held).
     static QString copyForHandOver(const QString &package, const QByteArray &sha256,
-                                   const std::shared_ptr<std::atomic<bool>> &stop, QString *refused);
-    // Removes the copy's folder (when nothing took it).
+                                   const std::shared_ptr<std::atomic<bool>> &stop, QString *refused, int *hold);
+    // Removes the copy's folder (when nothing took it) and lets go of its
+    // hold, on a worker.
     void dropHandOverCopy();
     // query: the program and its arguments; empty: none is run.
     static HandOverCheck checkHandOver(const QString &package, const QByteArray &sha256, const QStringList &query,
@@ -225,6 +228,7 @@ private:
     QByteArray m_packageSha256;
     // The copy handed to the opener, in its hand-over folder.
     QString m_handOverCopy;
+    int m_handOverHold = -1;
     QFutureWatcher<Kept> m_unpackWatcher;
     QFutureWatcher<HandOverCheck> m_handOverWatcher;
     // Set when the flow goes: a query still running is ended.
