@@ -1,5 +1,6 @@
 #include "EventRegistry.h"
 
+#include "DurableFile.h"
 #include "FileSystemHelper.h"
 #include "Repository.h"
 
@@ -169,6 +170,20 @@ void EventRegistry::Flush()
                                : QString()));
     m_waiting.clear();
     m_dropped = 0;
+}
+
+bool EventRegistry::MakeLasting(QString *error)
+{
+    QMutexLocker locker(&m_mutex);
+    const QString path = GetFilePath();
+    if (path.isEmpty())
+        return true;
+    if (!writeWaiting(path, 0)) {
+        if (error)
+            *error = QStringLiteral("%1 events wait for the event registry %2").arg(m_waiting.size()).arg(path);
+        return false;
+    }
+    return !QFileInfo::exists(path) || DurableFile::SyncFile(path, error);
 }
 
 namespace {

@@ -46,6 +46,12 @@ public:
     // debug log says how many.
     void Flush();
 
+    // Writes the waiting events now and flushes the registry's file: true
+    // when every event logged so far is on the disk (or there is no
+    // registry), so that what relies on an event having been said may go
+    // on; false (with the reason in `error`) while any still waits.
+    bool MakeLasting(QString *error = nullptr);
+
 private:
     // Appends the waiting events, the last `fresh` of them just come; true
     // when none wait any more.
