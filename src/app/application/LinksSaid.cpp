@@ -29,7 +29,7 @@ LinksSaid::LinksSaid(const QString &recordPath)
         [](QString *error) {
             // The events the record stands for are on the disk before it:
             // while one waits, the record is not written, and a start
-            // before it is says those links again.
+            // before it is written says those links again.
             return eventRegistry().MakeLasting(error);
         });
 }
