@@ -101,10 +101,14 @@ bool DurableFile::CommitRename(const QString &from, const QString &to, Existing 
 
 std::function<void(const QString &path)> DurableFile::s_writeSeam;
 
-bool DurableFile::WriteAtomically(const QString &path, const QByteArray &bytes, QString *error)
+namespace {
+
+// WriteAtomically and WriteNew: 0, or the errno (with the reason in
+// `error`).
+int writeThrough(const QString &path, const QByteArray &bytes, QString *error, bool replace)
 {
-    if (s_writeSeam)
-        s_writeSeam(path);
+    if (DurableFile::s_writeSeam)
+        DurableFile::s_writeSeam(path);
     const QString folder = QFileInfo(path).absolutePath();
     // A short name of its own: one made from the file's name could pass the
     // file system's limit where the file's own name does not.
@@ -112,23 +116,48 @@ bool DurableFile::WriteAtomically(const QString &path, const QByteArray &bytes, 
         folder + QLatin1Char('/') + s_temporaryPrefix + QUuid::createUuid().toString(QUuid::WithoutBraces);
     const QByteArray temporaryName = QFile::encodeName(temporary);
     const int fd = openRetrying(temporaryName, O_WRONLY | O_CREAT | O_EXCL, 0666);
-    if (fd < 0)
-        return failed(error, QStringLiteral("create a file in %1").arg(folder), errno);
+    if (fd < 0) {
+        const int code = errno;
+        failed(error, QStringLiteral("create a file in %1").arg(folder), code);
+        return code;
+    }
     bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
     int code = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
         code = errno;
     }
-    if (ok && ::rename(temporaryName.constData(), QFile::encodeName(path).constData()) != 0) {
+    if (ok && replace && ::rename(temporaryName.constData(), QFile::encodeName(path).constData()) != 0) {
         ok = false;
         code = errno;
+    } else if (ok && !replace) {
+        code = DurableFile::RenameNoReplace(temporaryName, QFile::encodeName(path));
+        ok = code == 0;
     }
     if (!ok) {
         ::unlink(temporaryName.constData());
-        return failed(error, QStringLiteral("write %1").arg(path), code);
+        failed(error, QStringLiteral("write %1").arg(path), code);
+        return code;
     }
-    return SyncFolder(folder, error);
+    QString why;
+    if (!DurableFile::SyncFolder(folder, &why)) {
+        if (error)
+            *error = why;
+        return EIO;
+    }
+    return 0;
+}
+
+} // namespace
+
+bool DurableFile::WriteAtomically(const QString &path, const QByteArray &bytes, QString *error)
+{
+    return writeThrough(path, bytes, error, true) == 0;
+}
+
+int DurableFile::WriteNew(const QString &path, const QByteArray &bytes, QString *error)
+{
+    return writeThrough(path, bytes, error, false);
 }
 
 namespace {
@@ -292,7 +321,7 @@ int DurableFile::CheckThenRename(const QByteArray &from, const QByteArray &to)
 
 QString DurableFile::RenameAside(const QString &from, const QString &folder, const QString &stem,
                                  const QString &extension, QString *error,
-                                 const std::function<bool(const QString &, QString *)> &claim,
+                                 const std::function<Claim(const QString &, QString *)> &claim,
                                  const std::function<void(const QString &)> &unclaim)
 {
     const QByteArray source = QFile::encodeName(from);
@@ -305,14 +334,24 @@ QString DurableFile::RenameAside(const QString &from, const QString &folder, con
         else if (n > 100)
             name += QLatin1Char('-') + QUuid::createUuid().toString(QUuid::WithoutBraces);
         const QString target = QDir(folder).filePath(name + extension);
-        if (claim && !claim(target, error))
-            return QString();
+        if (claim) {
+            // A name a file has is passed over before anything is made for
+            // it; what is made for a name is never another file's.
+            struct stat st;
+            if (::lstat(QFile::encodeName(target).constData(), &st) == 0)
+                continue;
+            const Claim claimed = claim(target, error);
+            if (claimed == Claim::Failed)
+                return QString();
+            if (claimed == Claim::Taken)
+                continue;
+        }
         const int code = RenameNoReplace(source, QFile::encodeName(target));
         if (code == 0) {
             SyncFolder(folder);
             return target;
         }
-        if (unclaim)
+        if (claim && unclaim)
             unclaim(target);
         if (code != EEXIST && code != ENOTEMPTY) {
             if (error)

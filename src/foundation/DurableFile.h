@@ -45,13 +45,17 @@ public:
     // is ever replaced), until one is free. The folder is flushed. The new
     // path, or empty (with the system's reason in `error`) when the move
     // fails for anything but a taken name. Every name set aside for a
-    // person is made here. `claim`, when given, runs before each name is
-    // tried and makes lasting what must be there before the file has that
-    // name (false gives the move up, with `error` as it set it); `unclaim`
-    // undoes it for a name the move did not take.
+    // person is made here. `claim`, when given, runs for a name no file has
+    // before the file is given it, and makes lasting what must be there
+    // before the file has that name: Claimed, Taken when what it would make
+    // for the name is another file's already (the name is passed over,
+    // nothing of it touched), Failed to give the move up (with `error` as
+    // it set it). `unclaim` undoes what the claim made, for a name the move
+    // did not take.
+    enum class Claim { Claimed, Taken, Failed };
     static QString RenameAside(const QString &from, const QString &folder, const QString &stem,
                                const QString &extension = QString(), QString *error = nullptr,
-                               const std::function<bool(const QString &target, QString *error)> &claim = {},
+                               const std::function<Claim(const QString &target, QString *error)> &claim = {},
                                const std::function<void(const QString &target)> &unclaim = {});
     enum Existing { KeepExisting, ReplaceExisting };
     // Renames `from` to `to` in the same folder after flushing `from`, then
@@ -66,6 +70,11 @@ public:
     // bytes, the file or the folder could not be flushed: the old content
     // may then still be in place, or the new one not yet lasting.
     static bool WriteAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+    // As WriteAtomically, for a file that must not be there yet: it takes
+    // its name with RenameNoReplace, never over another file. 0 once it is
+    // written and lasting; EEXIST when the name is taken (nothing written);
+    // else the errno, with the reason in `error`.
+    static int WriteNew(const QString &path, const QByteArray &bytes, QString *error = nullptr);
     // For tests: run on the writing thread at the start of each
     // WriteAtomically, with the file's path.
     static std::function<void(const QString &path)> s_writeSeam;

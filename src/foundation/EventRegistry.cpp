@@ -1,5 +1,6 @@
 #include "EventRegistry.h"
 
+#include "DurableFile.h"
 #include "FileSystemHelper.h"
 #include "Repository.h"
 
@@ -243,6 +244,25 @@ bool EventRegistry::Close(int timeoutMs)
     }
     retrying.detach();
     return false;
+}
+
+bool EventRegistry::MakeLasting(QString *error)
+{
+    QMutexLocker locker(&m_mutex);
+    if (m_closed) {
+        if (error)
+            *error = QStringLiteral("the event registry is closed");
+        return false;
+    }
+    const QString path = GetFilePath();
+    if (path.isEmpty())
+        return true;
+    if (!writeWaiting(path, 0)) {
+        if (error)
+            *error = QStringLiteral("%1 events wait for the event registry %2").arg(m_waiting.size()).arg(path);
+        return false;
+    }
+    return !QFileInfo::exists(path) || DurableFile::SyncFile(path, error);
 }
 
 namespace {

@@ -65,6 +65,12 @@ public:
     static QString OneLine(QStringView text);
     static constexpr int s_maxEventLength = 4000;
 
+    // Writes the waiting events now and flushes the registry's file: true
+    // when every event logged so far is on the disk (or there is no
+    // registry), so that what relies on an event having been said may go
+    // on; false (with the reason in `error`) while any still waits.
+    bool MakeLasting(QString *error = nullptr);
+
 private:
     // Appends the waiting events, the last `fresh` of them just come; true
     // when none wait any more.

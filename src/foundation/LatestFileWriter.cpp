@@ -54,10 +54,8 @@ void LatestFileWriter::run()
         const QByteArray bytes = m_pending;
         const quint64 writing = m_handed;
         lock.unlock();
-        if (m_before)
-            m_before();
         QString error;
-        const bool ok = DurableFile::WriteAtomically(m_path, bytes, &error);
+        const bool ok = (!m_before || m_before(&error)) && DurableFile::WriteAtomically(m_path, bytes, &error);
         if (m_written)
             m_written(ok, error);
         lock.lock();

@@ -22,8 +22,11 @@ public:
     // with false and the reason when it failed.
     using Outcome = std::function<void(bool ok, const QString &error)>;
     // `before` (optional) runs on the writing thread before each write:
-    // what the new content relies on is made lasting there first.
-    using Before = std::function<void()>;
+    // what the new content relies on is made lasting there first. When it
+    // cannot be (false, with the reason), the content is not written: that
+    // is told to `written` as a failed write, and the same content handed
+    // over again is tried again.
+    using Before = std::function<bool(QString *error)>;
     explicit LatestFileWriter(const QString &path, Outcome written = Outcome(), Before before = Before());
     // Writes what is still pending, then ends the thread.
     ~LatestFileWriter();

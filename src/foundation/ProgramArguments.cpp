@@ -55,22 +55,29 @@ ProgramArguments::Outcome ProgramArguments::Parse(QCommandLineParser &parser, co
         print(stderr, QStringLiteral("%1: %2\n\n%3").arg(program, parser.errorText(), usage()));
         return Refused;
     }
-    if (parser.isSet(help)) {
-        print(stdout, usage());
-        return Answered;
-    }
-    if (parser.isSet(showVersion)) {
-        print(stdout, versionLine + QLatin1Char('\n'));
-        return Answered;
-    }
     const QStringList positional = parser.positionalArguments();
+    // --help and --version answer alone: a word beside them is a mistake
+    // the caller learns of, not something left unread.
+    const bool helping = parser.isSet(help);
+    if (helping || parser.isSet(showVersion)) {
+        if (!positional.isEmpty()) {
+            print(stderr, QStringLiteral("%1: Unexpected argument '%2' after --%3\n\n%4")
+                              .arg(program, positional.constFirst(),
+                                   helping ? QStringLiteral("help") : QStringLiteral("version"), usage()));
+            return Refused;
+        }
+        print(stdout, helping ? usage() : versionLine + QLatin1Char('\n'));
+        return Answered;
+    }
+    // After "--" a word is a name: to a program that takes none, one too
+    // many, whatever it begins with.
     for (const QString &argument : positional) {
+        if (maximum == 0)
+            break;
         // Only after "--" can one get here: still not a name. Where names
         // are taken, the way to write one that begins with "-" is said.
         if (argument.startsWith(QLatin1Char('-'))) {
-            print(stderr, (maximum > 0 ? QStringLiteral("%1: %2 is an option, not a name (write ./%2 for a folder of "
-                                                        "that name)\n\n%3")
-                                       : QStringLiteral("%1: %2 is an option, not a name\n\n%3"))
+            print(stderr, QStringLiteral("%1: %2 is an option, not a name (write ./%2 for a folder of that name)\n\n%3")
                               .arg(program, argument, usage()));
             return Refused;
         }

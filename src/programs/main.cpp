@@ -36,6 +36,13 @@
 
 #include <unistd.h>
 
+// The program's own name, as its --version says it.
+#ifdef ZOVLUMO_EMULATED_TWIN
+#define ZOVLUMO_PROGRAM_NAME "zovlumo-emulated"
+#else
+#define ZOVLUMO_PROGRAM_NAME "zovlumo"
+#endif
+
 namespace {
 
 // Printer keys whose folders older installations lack, with their log lines.
@@ -208,7 +215,7 @@ int main(int argc, char *argv[])
         waitForStation.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(waitForStation);
         const ProgramArguments::Outcome outcome =
-            ProgramArguments::Parse(parser, arguments, QStringLiteral("zovlumo " ZOVLUMO_VERSION), 0, 0);
+            ProgramArguments::Parse(parser, arguments, QStringLiteral(ZOVLUMO_PROGRAM_NAME " " ZOVLUMO_VERSION), 0, 0);
         if (outcome != ProgramArguments::Run)
             return ProgramArguments::ExitCode(outcome);
     }

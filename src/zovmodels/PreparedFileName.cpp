@@ -72,3 +72,25 @@ int PreparedFileName::MaxBytes(const QString &folder)
 {
     return FileSystemHelper::NameMax(folder) - s_derivedNameBytes;
 }
+
+ZovEnums::ZovMediaSize PreparedFileName::SizeOf(const QString &fileName, QString *tail)
+{
+    const QString extension = QStringLiteral(".jpg");
+    if (!fileName.endsWith(extension))
+        return ZovEnums::Null;
+    const QString stem = fileName.left(fileName.size() - extension.size());
+    ZovEnums::ZovMediaSize best = ZovEnums::Null;
+    qsizetype bestLength = 0;
+    for (const auto *names : {&ZovEnums::m_mediaSizeToInchStr, &ZovEnums::m_mediaSizeToCmStr}) {
+        for (auto it = names->constBegin(); it != names->constEnd(); ++it) {
+            const QString suffix = QLatin1Char('_') + it.value();
+            if (stem.size() > suffix.size() && stem.endsWith(suffix) && suffix.size() > bestLength) {
+                best = it.key();
+                bestLength = suffix.size();
+            }
+        }
+    }
+    if (tail && best != ZovEnums::Null)
+        *tail = fileName.right(bestLength + extension.size());
+    return best;
+}

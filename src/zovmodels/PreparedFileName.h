@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZovEnums.h"
+
 #include <QString>
 
 // The name of a prepared print file in "queue", for both roads (watch
@@ -27,6 +29,10 @@ public:
     // ".<name>.left" record beside it, the time stamp "yyyyMMddT-HHmmss-zzz_"
     // in front of it in the archive, the "-<n>" of a copy set aside).
     static int MaxBytes(const QString &folder);
+    // The print size a prepared file's name ends with ("_<size name>.jpg",
+    // inches or centimetres, the longest that fits), or ZovEnums::Null;
+    // `tail` (optional) gets that ending.
+    static ZovEnums::ZovMediaSize SizeOf(const QString &fileName, QString *tail = nullptr);
     static constexpr int s_derivedNameBytes = 24;
     // Hexadecimal digits of the hash that marks a shortened name.
     static constexpr int s_hashDigits = 8;

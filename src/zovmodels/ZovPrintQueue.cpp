@@ -4,6 +4,7 @@
 #include "FileSystemHelper.h"
 #include "Mapper.h"
 #include "PhotoRelease.h"
+#include "PreparedFileName.h"
 #include "PreparedFileRecord.h"
 #include "SettingsModel.h"
 #include "ZovImageArchiver.h"
@@ -19,6 +20,8 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <cerrno>
 
 ZovPrintQueue::ZovPrintQueue(QObject *parent, SettingsModel *settings)
     : QObject(parent)
@@ -459,30 +462,32 @@ QString ZovPrintQueue::PutInPrintedFolder(const QString &imagePath, bool copy, b
     const QString folder = PrintedFolderOf(imagePath);
     if (!FileSystemHelper::CreateDirectory(folder))
         return QString();
+    // A second file of the name is numbered before its size, as prepared
+    // names are ("<name>-2_<size>.jpg"): the archive still reads its size.
+    QString extension;
+    if (PreparedFileName::SizeOf(info.fileName(), &extension) == ZovEnums::Null)
+        extension = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    const QString stem = info.fileName().left(info.fileName().size() - extension.size());
     if (copy) {
         QString target = folder + QLatin1Char('/') + info.fileName();
         for (int n = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n)
-            target = folder + QLatin1Char('/') + info.completeBaseName() + QLatin1Char('-') + QString::number(n)
-                     + QLatin1Char('.') + info.suffix();
+            target = folder + QLatin1Char('/') + stem + QLatin1Char('-') + QString::number(n) + extension;
         return FileSystemHelper::CopyFolder(imagePath, target) ? target : QString();
     }
     // Moved under a name of its own, never over another file; marked for
     // the archive first where it is to be archived (a mark whose file never
-    // came is removed by a start).
+    // came is removed by a start). A mark is made only where none is: that
+    // of a file waiting there under the name is never written over nor
+    // removed.
     const auto mark = [](const QString &target, QString *error) {
-        return DurableFile::WriteAtomically(ArchiveMarkOf(target), QByteArray(), error);
+        const int code = DurableFile::WriteNew(ArchiveMarkOf(target), QByteArray(), error);
+        return code == 0        ? DurableFile::Claim::Claimed
+               : code == EEXIST ? DurableFile::Claim::Taken
+                                : DurableFile::Claim::Failed;
     };
     const auto unmark = [](const QString &target) { QFile::remove(ArchiveMarkOf(target)); };
-    const QString target = archiveMark
-                               ? DurableFile::RenameAside(
-                                     imagePath, folder,
-                                     info.suffix().isEmpty() ? info.fileName() : info.completeBaseName(),
-                                     info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix(),
-                                     markError, mark, unmark)
-                               : DurableFile::RenameAside(
-                                     imagePath, folder,
-                                     info.suffix().isEmpty() ? info.fileName() : info.completeBaseName(),
-                                     info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix());
+    const QString target = archiveMark ? DurableFile::RenameAside(imagePath, folder, stem, extension, markError, mark, unmark)
+                                       : DurableFile::RenameAside(imagePath, folder, stem, extension);
     if (target.isEmpty())
         return QString();
     PhotoRelease::Retire(imagePath);
@@ -736,27 +741,38 @@ void ZovPrintQueue::writeOwedArchiveMarks()
     m_archiveMarksRetrying = true;
     QTimer::singleShot(s_archiveMarkRetryMs, this, [this] {
         m_archiveMarksRetrying = false;
-        for (auto it = m_archiveMarksOwed.begin(); it != m_archiveMarksOwed.end();) {
-            const QString printed = *it;
-            // Taken away by hand meanwhile: nothing left to mark.
-            if (!QFileInfo(printed).isFile()) {
-                it = m_archiveMarksOwed.erase(it);
-                continue;
-            }
-            if (!DurableFile::WriteAtomically(ArchiveMarkOf(printed), QByteArray())) {
-                ++it;
-                continue;
-            }
-            it = m_archiveMarksOwed.erase(it);
-            qWarning().noquote() << "EVTREG_"
-                                 << tr("The printed file %1 in %2 could be marked now: it is archived at the next "
-                                       "start")
-                                        .arg(QFileInfo(printed).fileName(),
-                                             QDir::toNativeSeparators(QFileInfo(printed).absolutePath()));
-        }
+        writeOwedArchiveMarksOnce();
         if (!m_archiveMarksOwed.isEmpty())
             writeOwedArchiveMarks();
     });
+}
+
+void ZovPrintQueue::writeOwedArchiveMarksOnce()
+{
+    for (auto it = m_archiveMarksOwed.begin(); it != m_archiveMarksOwed.end();) {
+        const QString printed = *it;
+        // Taken away by hand meanwhile: nothing left to mark.
+        if (!QFileInfo(printed).isFile()) {
+            it = m_archiveMarksOwed.erase(it);
+            continue;
+        }
+        if (!DurableFile::WriteAtomically(ArchiveMarkOf(printed), QByteArray())) {
+            ++it;
+            continue;
+        }
+        it = m_archiveMarksOwed.erase(it);
+        qWarning().noquote() << "EVTREG_"
+                             << tr("The printed file %1 in %2 could be marked now: it is archived at the next "
+                                   "start")
+                                    .arg(QFileInfo(printed).fileName(),
+                                         QDir::toNativeSeparators(QFileInfo(printed).absolutePath()));
+    }
+}
+
+QStringList ZovPrintQueue::WriteOwedArchiveMarksNow()
+{
+    writeOwedArchiveMarksOnce();
+    return m_archiveMarksOwed;
 }
 
 void ZovPrintQueue::reportNotice(const ZovJobNotice &notice, const ZovPrintJob *job)

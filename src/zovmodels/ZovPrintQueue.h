@@ -116,6 +116,10 @@ public:
     static QString ArchiveMarkOf(const QString &printedPath);
     static QStringList AwaitingArchive(const QString &queueFolder);
     static void ForgetAwaitingArchive(const QString &printedPath);
+    // At a normal stop: the archive marks still owed get a last try; the
+    // printed files whose mark still could not be written (no start will
+    // archive them).
+    QStringList WriteOwedArchiveMarksNow();
     // That folder beside a file.
     static QString PrintedFolderOf(const QString &imagePath);
     // Moves a printed file into that folder, without record, under a free
@@ -196,6 +200,7 @@ protected:
     // mark is written again every few seconds until it holds (a start
     // would not archive them without it).
     void writeOwedArchiveMarks();
+    void writeOwedArchiveMarksOnce();
     QStringList m_archiveMarksOwed;
     bool m_archiveMarksRetrying = false;
     static constexpr int s_archiveMarkRetryMs = 2000;

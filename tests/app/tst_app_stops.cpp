@@ -1261,6 +1261,57 @@ private slots:
         QVERIFY(QFile::exists(folder + QStringLiteral("/kept.jpg")));
     }
 
+    // The list of kept photos is never written while the station runs, and
+    // the station is stopped as usual. The stop tries once more, says what
+    // it could not write, and the photo kept is not printed again after the
+    // start.
+    void aKeptPhotoWhoseListNeverHoldsIsNotPrintedAgainAfterAStop()
+    {
+        Station station;
+        QVERIFY(stagePrinting(station, QStringLiteral("keptstop"), true, 2));
+        const QString folder = station.prints(QStringLiteral("4x6"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString list = station.program + QStringLiteral("/txt/keptSources.txt");
+        const Photo kept{"kept", s_early[0].colour};
+        const Photo later{"later", s_late[0].colour};
+
+        // 1: the photo moved aside; every write of the list.
+        station.environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(ZOV_TEST_STOP_SHIM));
+        station.environment.insert(QStringLiteral("ZOV_STOP_UNDER"), folder);
+        station.environment.insert(QStringLiteral("ZOV_FAIL_AT"), QStringLiteral("1"));
+        station.environment.insert(QStringLiteral("ZOV_FAIL_RENAME_TO"), list);
+        station.environment.insert(QStringLiteral("ZOV_FAIL_RENAME_TO_COUNT"), QStringLiteral("1000000"));
+        start(station, false);
+        QVERIFY(drop(station, {kept}, s_early[0].name));
+        QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() == 2 && station.printFiles().isEmpty(), ZOV_TEST_HANG_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(station.events().contains(QStringLiteral("The file kept.jpg cannot be deleted")),
+                                 ZOV_TEST_HANG_MS);
+        station.process.terminate();
+        QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS));
+        QCOMPARE(station.process.exitStatus(), QProcess::NormalExit);
+        QVERIFY(!QFile::exists(list));
+        {
+            // The operator learns at the stop what became of the photo.
+            const QString said = station.events();
+            QVERIFY2(said.contains(QStringLiteral("could not be written before the stop")) && said.count(
+                         QStringLiteral("kept.jpg")) >= 2,
+                     qPrintable(said));
+        }
+
+        // Started again: a photo dropped after it prints, the kept one not.
+        station.environment.clear();
+        start(station, false);
+        QVERIFY(drop(station, {later}, s_late[0].name));
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(folder + QStringLiteral("/later.jpg")) && station.pageFiles().size() >= 4
+                                     && station.printFiles().isEmpty(),
+                                 ZOV_TEST_HANG_MS);
+        // Whatever else might print has had the time to.
+        QTest::qWait(3000);
+        station.process.terminate();
+        QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS));
+        QCOMPARE(station.pageFiles().size(), 4);
+    }
+
     // A printed file the archive refuses is set aside in "printed", and the
     // first write of its mark to be archived fails too. The mark is written
     // again in the same run, so that after a kill the next start archives
@@ -1365,6 +1416,45 @@ private slots:
         }
         QVERIFY(QFileInfo(link).isSymLink());
         QCOMPARE(::unlink(odd.constData()), 0);
+    }
+
+    // The event that says a link is not printed cannot be written (a folder
+    // stands where the registry's file is), and the station is killed
+    // while it waits. The list of links said never names a link whose
+    // event is not on the disk: the next start says it.
+    void aLinkWhoseEventWaitsIsSaidAfterAKill()
+    {
+        Station station;
+        QVERIFY(stagePrinting(station, QStringLiteral("linkwaits"), true, 1));
+        const QString folder = station.prints(QStringLiteral("4x6"));
+        const QString txt = station.program + QStringLiteral("/txt");
+        const QString registry = txt + QStringLiteral("/eventRegistry.txt");
+        const QString list = txt + QStringLiteral("/linksSaid.txt");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QDir().mkpath(registry));
+        QVERIFY(QFile::link(QDir(m_photos).filePath(QStringLiteral("a1.jpg")), folder + QStringLiteral("/waiting.jpg")));
+        const auto listed = [&list] {
+            QFile file(list);
+            return file.open(QIODevice::ReadOnly) && file.readAll().contains("waiting.jpg");
+        };
+        start(station, false);
+        // Written, or held back for its event.
+        QTRY_VERIFY_WITH_TIMEOUT(listed() || stationLog(station).contains(QStringLiteral("LinksSaid: cannot write")),
+                                 ZOV_TEST_HANG_MS);
+        ::kill(pid_t(station.process.processId()), SIGKILL);
+        QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS));
+        QVERIFY2(!listed(), "the list of links names a link whose event was never written");
+
+        QVERIFY(QDir(registry).removeRecursively());
+        start(station, false);
+        QVERIFY(drop(station, {s_late[0]}));
+        QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() == 1 && station.printFiles().isEmpty(), ZOV_TEST_HANG_MS);
+        const QString event = QStringLiteral("waiting.jpg in %1 is not printed: it is a symbolic link").arg(folder);
+        QTRY_VERIFY2_WITH_TIMEOUT(station.events().contains(event), qPrintable(station.events()), ZOV_TEST_HANG_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(listed(), ZOV_TEST_HANG_MS);
+        station.process.terminate();
+        QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS));
+        QCOMPARE(station.events().count(event), 1);
     }
 
     // A FIFO where the list of links said is kept holds no start: the list

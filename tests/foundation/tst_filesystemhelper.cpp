@@ -3,6 +3,7 @@
 #include "Repository.h"
 #include "TempFolder.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -241,6 +242,49 @@ private slots:
         QCOMPARE(st.st_nlink, nlink_t(1));
         QCOMPARE(DurableFile::RenameNoReplace(QFile::encodeName(path("gone")), QFile::encodeName(path("gone-2"))),
                  ENOENT);
+    }
+
+    // A move aside claims only free names: a name a file has is passed over
+    // before its claim, one whose claim is another's is passed over with
+    // that claim untouched, and a claim is undone only for a name the move
+    // lost, and only the claim that was made for it.
+    void renameAsideClaimsOnlyFreeNames()
+    {
+        QVERIFY(FileSystemHelper::CreateDirectory(path("aside")));
+        writeBytes(path("aside/x.jpg"), "first");
+        writeBytes(path("aside/x-2.jpg.claim"), "another's claim");
+        writeBytes(path("aside-from"), "later");
+        QStringList claimed;
+        const auto claim = [&claimed](const QString &target, QString *error) {
+            claimed << QFileInfo(target).fileName();
+            const int code = DurableFile::WriteNew(target + QStringLiteral(".claim"), "mine", error);
+            return code == 0 ? DurableFile::Claim::Claimed
+                             : code == EEXIST ? DurableFile::Claim::Taken : DurableFile::Claim::Failed;
+        };
+        const auto unclaim = [](const QString &target) { QFile::remove(target + QStringLiteral(".claim")); };
+        // A file made under the third name between its claim and the move.
+        DurableFile::s_noReplaceSeams.withoutRenameNoReplace = true;
+        DurableFile::s_noReplaceSeams.beforeNewName = [](const QByteArray &target) {
+            if (target.endsWith("/x-3.jpg"))
+                writeBytes(QFile::decodeName(target), "raced");
+        };
+        auto restore = qScopeGuard([] { DurableFile::s_noReplaceSeams = {}; });
+        QString error;
+        const QString moved =
+            DurableFile::RenameAside(path("aside-from"), path("aside"), QStringLiteral("x"), QStringLiteral(".jpg"),
+                                     &error, claim, unclaim);
+        QCOMPARE(moved, path("aside/x-4.jpg"));
+        QCOMPARE(claimed, (QStringList{QStringLiteral("x-2.jpg"), QStringLiteral("x-3.jpg"), QStringLiteral("x-4.jpg")}));
+        QCOMPARE(readBytes(path("aside/x.jpg")), QByteArray("first"));
+        QCOMPARE(readBytes(path("aside/x-2.jpg.claim")), QByteArray("another's claim"));
+        QCOMPARE(readBytes(path("aside/x-3.jpg")), QByteArray("raced"));
+        QVERIFY(!QFileInfo::exists(path("aside/x-3.jpg.claim")));
+        QCOMPARE(readBytes(path("aside/x-4.jpg.claim")), QByteArray("mine"));
+        QCOMPARE(readBytes(moved), QByteArray("later"));
+        // WriteNew never writes over a file.
+        QCOMPARE(DurableFile::WriteNew(path("aside/x.jpg"), "over"), EEXIST);
+        QCOMPARE(readBytes(path("aside/x.jpg")), QByteArray("first"));
+        QCOMPARE(QDir(path("aside")).entryList(QDir::Files | QDir::Hidden).size(), 5);
     }
 
     void deleteFolder()

@@ -54,6 +54,10 @@ for program in "$render" "$preset" "$station"; do
   check "$program" 0 "$base " --version
   check "$program" nonzero "Unknown option 'x'" -x
   check "$program" nonzero "Unknown option 'help-me'" --help-me
+  check "$program" nonzero "Unexpected argument 'extra' after --version" --version extra
+  check "$program" nonzero "Unexpected argument 'extra' after --help" --help extra
+done
+for program in "$render" "$preset"; do
   check "$program" nonzero "-x is an option, not a name" -- -x
 done
 # The renderer's output folder is never an option, wherever it stands.
@@ -64,14 +68,18 @@ check "$station" nonzero "1 argument given, 0 arguments taken" folder
 # Only a program that takes a folder says how to write one named like an
 # option.
 check "$render" nonzero "write ./-x for a folder" -- -x
-check "$station" nonzero "is an option, not a name" -- -x
-grep -qF "write ./" "$work/err" && fail "zovlumo -- -x suggests a folder name, though it takes none"
+# After "--" a word is a name, and the station takes none.
+check "$station" nonzero "1 argument given, 0 arguments taken" -- -x
+grep -qF "is an option" "$work/err" && fail "zovlumo -- -x calls a name an option: $(cat "$work/err")"
+# A filter that no render's name holds is refused before anything is made.
+check "$render" nonzero "No render's name contains \"no-such-render\"" out no-such-render
 # The emulated twin names the settings it reads from the environment.
 emulated="$(dirname "$station")/zovlumo-emulated"
 if [ -x "$emulated" ]; then
   for setting in ZOVEMU_SCENARIO ZOVEMU_OUTPUT_DIR; do
     check "$emulated" 0 "$setting" --help
   done
+  check "$emulated" 0 "zovlumo-emulated " --version
 fi
 # A renderer that can write none of its pictures says so and fails.
 : >"$work/plain"

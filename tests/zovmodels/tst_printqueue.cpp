@@ -720,6 +720,36 @@ private slots:
         QVERIFY(!QFile::exists(file));
     }
 
+    // A later printed file of the same name goes aside beside the first,
+    // which still waits for the archive: each keeps a mark of its own, and
+    // the second's name still carries its size (it is archived in its size
+    // folder).
+    void printedFilesOfOneNameSetAsideKeepEachTheirMark()
+    {
+        const QString folder = path(QStringLiteral("marked-twice"));
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + QStringLiteral("/twice_4x6.jpg");
+        const QString printed = ZovPrintQueue::PrintedFolderOf(file);
+        QStringList targets;
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(PrinterTest::WriteImage(file, 20, 10));
+            PrinterTest::LogCapture log;
+            targets << m_queue->SetAsidePrinted(file, true);
+            QVERIFY(!QFile::exists(file));
+        }
+        QCOMPARE(targets, (QStringList{printed + QStringLiteral("/twice_4x6.jpg"),
+                                       printed + QStringLiteral("/twice-2_4x6.jpg"),
+                                       printed + QStringLiteral("/twice-3_4x6.jpg")}));
+        QStringList waiting = ZovPrintQueue::AwaitingArchive(folder);
+        waiting.sort();
+        QStringList expected = targets;
+        expected.sort();
+        QCOMPARE(waiting, expected);
+        for (const QString &target : std::as_const(targets))
+            QCOMPARE(int(LMApplication::MediaSizeFromPreparedName(QFileInfo(target).fileName())), int(E::CSP_6x4));
+    }
+
     // The mark of a page fails once right before its START, after its
     // planes went to the printer: the page is not left there without its
     // START for the next page to begin on top of; it prints once, as sent.

@@ -12,7 +12,10 @@
 #include "Repository.h"
 #include "ZovVersion.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 #include <cstdio>
 
@@ -38,6 +41,17 @@ int main(int argc, char **argv)
     if (outcome != ProgramArguments::Run)
         return ProgramArguments::ExitCode(outcome);
     const QStringList args = parser.positionalArguments();
+    // A filter that no render's name holds would draw nothing: refused
+    // before any folder is made.
+    const QString filter = args.size() > 1 ? args.at(1) : QString();
+    if (!filter.isEmpty()
+        && std::none_of(render::Entries().cbegin(), render::Entries().cend(), [&filter](const render::Entry &entry) {
+               return QString::fromLatin1(entry.name).contains(filter);
+           })) {
+        std::fprintf(stderr, "%s: No render's name contains \"%s\"\n", qPrintable(QFileInfo(arguments.first()).fileName()),
+                     qPrintable(filter));
+        return ProgramArguments::ExitCode(ProgramArguments::Refused);
+    }
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -56,7 +70,6 @@ int main(int argc, char **argv)
     if (!render::PrepareProgramFolder(app))
         std::fprintf(stderr, "the station's settings could not be saved in %s\n", qPrintable(programFolder.path()));
     render::SetOutputFolder(args.size() > 0 ? args.at(0) : QStringLiteral("renders"));
-    const QString filter = args.size() > 1 ? args.at(1) : QString();
     // Every window in each language, as the operator of that language sees
     // it; the renders that start the services come last, once, in English.
     const QStringList languages = render::Languages();

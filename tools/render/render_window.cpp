@@ -27,6 +27,7 @@
 #include <QMetaEnum>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 #include <cstdio>
@@ -92,20 +93,33 @@ ZOV_RENDER("main-window-printers")
     }
     // Printers the print queue gives no new page until they are switched
     // off and on: their rows carry the queue's note. Alone, and among 18
-    // on each kind of row colour (ready, printing, in error), and one whose
-    // page waits for it to be connected again.
+    // on each kind of row colour (ready, printing, in error), and the
+    // disconnected one whose page waits for it to be connected again.
     for (const int count : {1, 18}) {
-        const QList<ZovPrinter *> printers = render::InstallPrinters(render::Fleet(count))->GetPrinters();
+        const QList<ZovPrinterRecord> records = render::Fleet(count);
+        const QList<ZovPrinter *> printers = render::InstallPrinters(records)->GetPrinters();
         for (int i = 0; i < printers.size(); ++i) {
             if (i == 0 || i == 1 || i == 4)
                 printers.at(i)->SetNote(ZovPrintQueue::BlockedPrinterNote());
-            // A printer whose page waits for it to be connected again.
-            else if (i == 7)
+            else if (records.at(i).state == ZovEnums::DISCONNECTED)
                 printers.at(i)->SetNote(ZovPrintQueue::AbsentPrinterNote());
         }
         MainWindow window;
         window.setWindowTitle(QStringLiteral("ZOV Lumo"));
         render::SaveWidget(&window, QStringLiteral("main-window-%1-printers-blocked").arg(count));
+    }
+    // Alone: the disconnected printer whose page waits for it, on its
+    // red row.
+    {
+        const QList<ZovPrinterRecord> fleet = render::Fleet(18);
+        const auto absent = std::find_if(fleet.cbegin(), fleet.cend(), [](const ZovPrinterRecord &record) {
+            return record.state == ZovEnums::DISCONNECTED;
+        });
+        const QList<ZovPrinter *> printers = render::InstallPrinters({*absent})->GetPrinters();
+        printers.constFirst()->SetNote(ZovPrintQueue::AbsentPrinterNote());
+        MainWindow window;
+        window.setWindowTitle(QStringLiteral("ZOV Lumo"));
+        render::SaveWidget(&window, QStringLiteral("main-window-1-printer-absent"));
     }
     render::DropPrinters();
 }

@@ -65,7 +65,7 @@
         </message>
         <message>
             <source>The print file %1 did not print: printer %2 no longer holds its page and its counter did not move. It is printed again, once</source>
-            <translation>Die Druckdatei %1 wurde nicht gedruckt: Drucker %2 hält ihre Seite nicht mehr, und sein Zähler hat sich nicht bewegt. Sie wird noch einmal gedruckt, einmal</translation>
+            <translation>Die Druckdatei %1 wurde nicht gedruckt: Drucker %2 hält ihre Seite nicht mehr, und sein Zähler hat sich nicht bewegt. Sie wird genau einmal neu gedruckt</translation>
         </message>
         <message>
             <source>Printer %1 is back and its counter shows that the print file %2 printed: it is not printed again</source>

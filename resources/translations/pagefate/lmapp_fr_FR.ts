@@ -49,7 +49,7 @@
         </message>
         <message>
             <source>Printer %1 no longer holds the page it was blocked for and takes pages again. Its counter moved while it was blocked: it may have printed that page or prints of its own</source>
-            <translation>L'imprimante %1 ne garde plus la page pour laquelle elle était bloquée et reprend des pages. Son compteur a bougé pendant le blocage : elle a peut-être imprimé cette page ou des impressions à elle</translation>
+            <translation>L'imprimante %1 ne garde plus la page pour laquelle elle était bloquée et reprend des pages. Son compteur a bougé pendant le blocage : elle a peut-être imprimé cette page ou des impressions qui lui sont propres</translation>
         </message>
         <message>
             <source>Printer %1 holds a page that never got its command to print (the station may have stopped while sending it). Switch printer %1 off and on: it gets no new page until then</source>

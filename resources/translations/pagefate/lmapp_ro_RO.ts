@@ -5,11 +5,11 @@
         <name>ZovPrintQueue</name>
         <message>
             <source>The print file %1 was on its way to printer %2 and may have printed: the printer could not tell. That print is not made again. The file is kept in %3: print it again from there if the page is missing</source>
-            <translation>Fișierul de imprimare %1 era în drum spre imprimanta %2 și poate s-a imprimat: imprimanta nu a putut spune. Acea imprimare nu se repetă. Fișierul este păstrat în %3: imprimați-l din nou de acolo dacă pagina lipsește</translation>
+            <translation>Fișierul de imprimare %1 era în drum spre imprimanta %2 și este posibil să se fi imprimat: imprimanta nu a putut spune. Acea imprimare nu se repetă. Fișierul este păstrat în %3: imprimați-l din nou de acolo dacă pagina lipsește</translation>
         </message>
         <message>
             <source>The print file %1 was on its way to printer %2 and may have printed: %3. That print is not made again. The file is kept in %4: print it again from there if the page is missing</source>
-            <translation>Fișierul de imprimare %1 era în drum spre imprimanta %2 și poate a fost imprimat: %3. Acea imprimare nu se repetă. Fișierul este păstrat în %4: imprimați-l din nou de acolo dacă pagina lipsește</translation>
+            <translation>Fișierul de imprimare %1 era în drum spre imprimanta %2 și este posibil să se fi imprimat: %3. Acea imprimare nu se repetă. Fișierul este păstrat în %4: imprimați-l din nou de acolo dacă pagina lipsește</translation>
         </message>
         <message>
             <source>The print file %1 was on its way to printer %2, which is not connected: the page waits for that printer and its counter decides whether it printed once it is back. Should the printer stay away for %3 hours, the file is kept in %4 and counts as printed</source>
@@ -49,7 +49,7 @@
         </message>
         <message>
             <source>Printer %1 no longer holds the page it was blocked for and takes pages again. Its counter moved while it was blocked: it may have printed that page or prints of its own</source>
-            <translation>Imprimanta %1 nu mai reține pagina pentru care era blocată și primește din nou pagini. Contorul ei s-a mișcat cât a fost blocată: poate a imprimat acea pagină sau imprimări proprii</translation>
+            <translation>Imprimanta %1 nu mai reține pagina pentru care era blocată și primește din nou pagini. Contorul ei s-a mișcat cât a fost blocată: este posibil să fi imprimat acea pagină sau imprimări proprii</translation>
         </message>
         <message>
             <source>Printer %1 holds a page that never got its command to print (the station may have stopped while sending it). Switch printer %1 off and on: it gets no new page until then</source>
@@ -77,7 +77,7 @@
         </message>
         <message>
             <source>A page of the print file %1 may have printed, and its count could not be written (%2). That print is not made again; the file's other prints wait until the count can be written</source>
-            <translation>O pagină a fișierului de imprimare %1 poate a fost imprimată, iar numărarea ei nu a putut fi scrisă (%2). Acea imprimare nu se repetă; celelalte imprimări ale fișierului așteaptă până când numărarea poate fi scrisă</translation>
+            <translation>Este posibil ca o pagină a fișierului de imprimare %1 să se fi imprimat, iar numărătoarea ei nu a putut fi scrisă (%2). Acea imprimare nu se repetă; celelalte imprimări ale fișierului așteaptă până când numărătoarea poate fi scrisă</translation>
         </message>
     </context>
     <context>

@@ -61,7 +61,7 @@
         </message>
         <message>
             <source>The print file %1 waited %2 hours for printer %3 without its command to print and is printed anew. Should printer %3 come back, switch it off and on: it gets no new page until then</source>
-            <translation>Файл печати %1 ждал принтер %3 %2 ч без команды печати и будет напечатан заново. Если принтер %3 вернётся, выключите и включите его: до этого он не получит новых страниц</translation>
+            <translation>Файл печати %1 ждал принтер %3 в течение %2 ч без команды печати и будет напечатан заново. Если принтер %3 вернётся, выключите и включите его: до этого он не получит новых страниц</translation>
         </message>
         <message>
             <source>The print file %1 did not print: printer %2 no longer holds its page and its counter did not move. It is printed again, once</source>

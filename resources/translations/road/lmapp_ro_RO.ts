@@ -16,7 +16,7 @@
         <name>LMApplication</name>
         <message>
             <source>The print file %1 that an earlier run left in the queue is not printed: it may have been made from any of the photos %2, which print from the watch folder. It is kept in %3</source>
-            <translation>Fișierul de imprimare %1 lăsat în coadă de o rulare anterioară nu se imprimă: poate proveni din oricare dintre fotografiile %2, care se imprimă din dosarul urmărit. Este păstrat în %3</translation>
+            <translation>Fișierul de imprimare %1 lăsat în coadă de o rulare anterioară nu se imprimă: poate proveni din oricare dintre fotografiile %2, care se imprimă din dosarul monitorizat. Este păstrat în %3</translation>
         </message>
     </context>
 </TS>

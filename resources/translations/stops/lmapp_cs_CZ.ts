@@ -23,5 +23,17 @@
             <source>The duplex print file %1 that an earlier run left in the queue owes %2 prints more than its other side %3; they are not printed alone. It is kept in %4: print them by hand with their other side</source>
             <translation>Soubor oboustranného tisku %1, který ve frontě zanechal předchozí běh, má o %2 výtisků více než jeho druhá strana %3; ty se samostatně netisknou. Je uložen v %4: vytiskněte je ručně s jejich druhou stranou</translation>
         </message>
+        <message>
+            <source>The printed file %1 in %2 could not be marked to be archived before the stop: archive it from there by hand</source>
+            <translation>Vytištěný soubor %1 v %2 se před zastavením nepodařilo označit k archivaci: archivujte jej odtud ručně</translation>
+        </message>
+        <message>
+            <source>The list of photos kept in their watch folders, %1, could not be written before the stop (%2). The printed file %3 was deleted from the watch folder %4 now, so that it is not printed again</source>
+            <translation>Seznam fotografií ponechaných v jejich sledovaných složkách, %1, se před zastavením nepodařilo zapsat (%2). Vytištěný soubor %3 byl nyní smazán ze sledované složky %4, aby se znovu netiskl</translation>
+        </message>
+        <message>
+            <source>The list of photos kept in their watch folders, %1, could not be written before the stop (%2). The printed file %3 is still in the watch folder %4: remove it from there before the next start, or it prints again</source>
+            <translation>Seznam fotografií ponechaných v jejich sledovaných složkách, %1, se před zastavením nepodařilo zapsat (%2). Vytištěný soubor %3 je stále ve sledované složce %4: odstraňte jej odtud před příštím spuštěním, jinak se vytiskne znovu</translation>
+        </message>
     </context>
 </TS>

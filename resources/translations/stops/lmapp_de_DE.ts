@@ -23,5 +23,17 @@
             <source>The duplex print file %1 that an earlier run left in the queue owes %2 prints more than its other side %3; they are not printed alone. It is kept in %4: print them by hand with their other side</source>
             <translation>Die Duplex-Druckdatei %1, die ein früherer Lauf in der Warteschlange gelassen hat, hat %2 offene Drucke mehr als ihre andere Seite %3; diese werden nicht allein gedruckt. Sie wird in %4 aufbewahrt: drucken Sie sie von Hand mit ihrer anderen Seite</translation>
         </message>
+        <message>
+            <source>The printed file %1 in %2 could not be marked to be archived before the stop: archive it from there by hand</source>
+            <translation>Die gedruckte Datei %1 in %2 konnte vor dem Anhalten nicht zur Archivierung markiert werden: archivieren Sie sie von dort von Hand</translation>
+        </message>
+        <message>
+            <source>The list of photos kept in their watch folders, %1, could not be written before the stop (%2). The printed file %3 was deleted from the watch folder %4 now, so that it is not printed again</source>
+            <translation>Die Liste der in ihren überwachten Ordnern behaltenen Fotos, %1, konnte vor dem Anhalten nicht geschrieben werden (%2). Die gedruckte Datei %3 wurde jetzt aus dem überwachten Ordner %4 gelöscht, damit sie nicht erneut gedruckt wird</translation>
+        </message>
+        <message>
+            <source>The list of photos kept in their watch folders, %1, could not be written before the stop (%2). The printed file %3 is still in the watch folder %4: remove it from there before the next start, or it prints again</source>
+            <translation>Die Liste der in ihren überwachten Ordnern behaltenen Fotos, %1, konnte vor dem Anhalten nicht geschrieben werden (%2). Die gedruckte Datei %3 liegt noch im überwachten Ordner %4: entfernen Sie sie vor dem nächsten Start von dort, sonst wird sie erneut gedruckt</translation>
+        </message>
     </context>
 </TS>

@@ -23,5 +23,17 @@
             <source>The duplex print file %1 that an earlier run left in the queue owes %2 prints more than its other side %3; they are not printed alone. It is kept in %4: print them by hand with their other side</source>
             <translation>Al archivo de impresión dúplex %1 que una ejecución anterior dejó en la cola le quedan %2 impresiones más que a su otra cara %3; no se imprimen solas. Se conserva en %4: imprímalas a mano con su otra cara</translation>
         </message>
+        <message>
+            <source>The printed file %1 in %2 could not be marked to be archived before the stop: archive it from there by hand</source>
+            <translation>El archivo impreso %1 en %2 no se pudo marcar para archivarlo antes de la parada: archívelo a mano desde allí</translation>
+        </message>
+        <message>
+            <source>The list of photos kept in their watch folders, %1, could not be written before the stop (%2). The printed file %3 was deleted from the watch folder %4 now, so that it is not printed again</source>
+            <translation>La lista de fotos conservadas en sus carpetas vigiladas, %1, no se pudo escribir antes de la parada (%2). El archivo impreso %3 se ha eliminado ahora de la carpeta vigilada %4 para que no se vuelva a imprimir</translation>
+        </message>
+        <message>
+            <source>The list of photos kept in their watch folders, %1, could not be written before the stop (%2). The printed file %3 is still in the watch folder %4: remove it from there before the next start, or it prints again</source>
+            <translation>La lista de fotos conservadas en sus carpetas vigiladas, %1, no se pudo escribir antes de la parada (%2). El archivo impreso %3 sigue en la carpeta vigilada %4: retírelo de allí antes del próximo inicio o se volverá a imprimir</translation>
+        </message>
     </context>
 </TS>

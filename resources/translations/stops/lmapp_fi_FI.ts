@@ -23,5 +23,17 @@
             <source>The duplex print file %1 that an earlier run left in the queue owes %2 prints more than its other side %3; they are not printed alone. It is kept in %4: print them by hand with their other side</source>
             <translation>Kaksipuolisen tulosteen tiedostolla %1, jonka aiempi ajo jätti jonoon, on %2 tulostetta enemmän kuin sen toisella puolella %3; niitä ei tulosteta yksinään. Se säilytetään kansiossa %4: tulosta ne käsin toisen puolensa kanssa</translation>
         </message>
+        <message>
+            <source>The printed file %1 in %2 could not be marked to be archived before the stop: archive it from there by hand</source>
+            <translation>Tulostettua tiedostoa %1 kansiossa %2 ei voitu merkitä arkistoitavaksi ennen pysähtymistä: arkistoi se sieltä käsin</translation>
+        </message>
+        <message>
+            <source>The list of photos kept in their watch folders, %1, could not be written before the stop (%2). The printed file %3 was deleted from the watch folder %4 now, so that it is not printed again</source>
+            <translation>Valvottuihin kansioihinsa jätettyjen kuvien luetteloa %1 ei voitu kirjoittaa ennen pysähtymistä (%2). Tulostettu tiedosto %3 poistettiin nyt valvotusta kansiosta %4, jotta sitä ei tulosteta uudelleen</translation>
+        </message>
+        <message>
+            <source>The list of photos kept in their watch folders, %1, could not be written before the stop (%2). The printed file %3 is still in the watch folder %4: remove it from there before the next start, or it prints again</source>
+            <translation>Valvottuihin kansioihinsa jätettyjen kuvien luetteloa %1 ei voitu kirjoittaa ennen pysähtymistä (%2). Tulostettu tiedosto %3 on yhä valvotussa kansiossa %4: poista se sieltä ennen seuraavaa käynnistystä, tai se tulostetaan uudelleen</translation>
+        </message>
     </context>
 </TS>

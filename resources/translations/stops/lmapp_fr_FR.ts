@@ -23,5 +23,17 @@
             <source>The duplex print file %1 that an earlier run left in the queue owes %2 prints more than its other side %3; they are not printed alone. It is kept in %4: print them by hand with their other side</source>
             <translation>Le fichier d'impression recto verso %1 laissé dans la file par une exécution précédente doit encore %2 impressions de plus que son autre face %3 ; elles ne sont pas imprimées seules. Il est conservé dans %4 : imprimez-les à la main avec leur autre face</translation>
         </message>
+        <message>
+            <source>The printed file %1 in %2 could not be marked to be archived before the stop: archive it from there by hand</source>
+            <translation>Le fichier imprimé %1 dans %2 n'a pas pu être marqué pour l'archivage avant l'arrêt : archivez-le à la main depuis cet endroit</translation>
+        </message>
+        <message>
+            <source>The list of photos kept in their watch folders, %1, could not be written before the stop (%2). The printed file %3 was deleted from the watch folder %4 now, so that it is not printed again</source>
+            <translation>La liste des photos conservées dans leurs dossiers surveillés, %1, n'a pas pu être écrite avant l'arrêt (%2). Le fichier imprimé %3 a maintenant été supprimé du dossier surveillé %4, afin qu'il ne soit pas imprimé à nouveau</translation>
+        </message>
+        <message>
+            <source>The list of photos kept in their watch folders, %1, could not be written before the stop (%2). The printed file %3 is still in the watch folder %4: remove it from there before the next start, or it prints again</source>
+            <translation>La liste des photos conservées dans leurs dossiers surveillés, %1, n'a pas pu être écrite avant l'arrêt (%2). Le fichier imprimé %3 est toujours dans le dossier surveillé %4 : retirez-le de là avant le prochain démarrage, sinon il sera imprimé à nouveau</translation>
+        </message>
     </context>
 </TS>

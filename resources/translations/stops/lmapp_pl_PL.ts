@@ -23,5 +23,17 @@
             <source>The duplex print file %1 that an earlier run left in the queue owes %2 prints more than its other side %3; they are not printed alone. It is kept in %4: print them by hand with their other side</source>
             <translation>Plik wydruku dwustronnego %1 pozostawiony w kolejce przez poprzednie uruchomienie ma o %2 wydruków więcej niż jego druga strona %3; nie są one drukowane osobno. Jest przechowywany w %4: wydrukuj je ręcznie razem z drugą stroną</translation>
         </message>
+        <message>
+            <source>The printed file %1 in %2 could not be marked to be archived before the stop: archive it from there by hand</source>
+            <translation>Nie udało się oznaczyć wydrukowanego pliku %1 w %2 do archiwizacji przed zatrzymaniem: zarchiwizuj go stamtąd ręcznie</translation>
+        </message>
+        <message>
+            <source>The list of photos kept in their watch folders, %1, could not be written before the stop (%2). The printed file %3 was deleted from the watch folder %4 now, so that it is not printed again</source>
+            <translation>Nie udało się zapisać listy zdjęć pozostawionych w ich folderach obserwowanych, %1, przed zatrzymaniem (%2). Wydrukowany plik %3 został teraz usunięty z folderu obserwowanego %4, aby nie został wydrukowany ponownie</translation>
+        </message>
+        <message>
+            <source>The list of photos kept in their watch folders, %1, could not be written before the stop (%2). The printed file %3 is still in the watch folder %4: remove it from there before the next start, or it prints again</source>
+            <translation>Nie udało się zapisać listy zdjęć pozostawionych w ich folderach obserwowanych, %1, przed zatrzymaniem (%2). Wydrukowany plik %3 nadal jest w folderze obserwowanym %4: usuń go stamtąd przed następnym uruchomieniem, inaczej zostanie wydrukowany ponownie</translation>
+        </message>
     </context>
 </TS>

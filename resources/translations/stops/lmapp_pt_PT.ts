@@ -23,5 +23,17 @@
             <source>The duplex print file %1 that an earlier run left in the queue owes %2 prints more than its other side %3; they are not printed alone. It is kept in %4: print them by hand with their other side</source>
             <translation>O ficheiro de impressão duplex %1 que uma execução anterior deixou na fila tem %2 impressões a mais do que o outro lado %3; não são impressas sozinhas. É mantido em %4: imprima-as à mão com o outro lado</translation>
         </message>
+        <message>
+            <source>The printed file %1 in %2 could not be marked to be archived before the stop: archive it from there by hand</source>
+            <translation>O ficheiro impresso %1 em %2 não pôde ser marcado para ser arquivado antes da paragem: arquive-o à mão a partir daí</translation>
+        </message>
+        <message>
+            <source>The list of photos kept in their watch folders, %1, could not be written before the stop (%2). The printed file %3 was deleted from the watch folder %4 now, so that it is not printed again</source>
+            <translation>A lista de fotografias mantidas nas suas pastas vigiadas, %1, não pôde ser escrita antes da paragem (%2). O ficheiro impresso %3 foi agora eliminado da pasta vigiada %4, para que não seja impresso de novo</translation>
+        </message>
+        <message>
+            <source>The list of photos kept in their watch folders, %1, could not be written before the stop (%2). The printed file %3 is still in the watch folder %4: remove it from there before the next start, or it prints again</source>
+            <translation>A lista de fotografias mantidas nas suas pastas vigiadas, %1, não pôde ser escrita antes da paragem (%2). O ficheiro impresso %3 continua na pasta vigiada %4: retire-o daí antes do próximo arranque, ou será impresso de novo</translation>
+        </message>
     </context>
 </TS>

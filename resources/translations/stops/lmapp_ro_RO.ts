@@ -23,5 +23,17 @@
             <source>The duplex print file %1 that an earlier run left in the queue owes %2 prints more than its other side %3; they are not printed alone. It is kept in %4: print them by hand with their other side</source>
             <translation>Fișierul de imprimare duplex %1 lăsat în coadă de o rulare anterioară mai are %2 imprimări în plus față de cealaltă față %3; acestea nu sunt imprimate singure. Este păstrat în %4: imprimați-le manual cu cealaltă față</translation>
         </message>
+        <message>
+            <source>The printed file %1 in %2 could not be marked to be archived before the stop: archive it from there by hand</source>
+            <translation>Fișierul imprimat %1 din %2 nu a putut fi marcat pentru arhivare înainte de oprire: arhivați-l manual de acolo</translation>
+        </message>
+        <message>
+            <source>The list of photos kept in their watch folders, %1, could not be written before the stop (%2). The printed file %3 was deleted from the watch folder %4 now, so that it is not printed again</source>
+            <translation>Lista fotografiilor păstrate în dosarele lor monitorizate, %1, nu a putut fi scrisă înainte de oprire (%2). Fișierul imprimat %3 a fost șters acum din dosarul monitorizat %4, ca să nu fie imprimat din nou</translation>
+        </message>
+        <message>
+            <source>The list of photos kept in their watch folders, %1, could not be written before the stop (%2). The printed file %3 is still in the watch folder %4: remove it from there before the next start, or it prints again</source>
+            <translation>Lista fotografiilor păstrate în dosarele lor monitorizate, %1, nu a putut fi scrisă înainte de oprire (%2). Fișierul imprimat %3 este încă în dosarul monitorizat %4: scoateți-l de acolo înainte de următoarea pornire, altfel va fi imprimat din nou</translation>
+        </message>
     </context>
 </TS>

@@ -23,5 +23,17 @@
             <source>The duplex print file %1 that an earlier run left in the queue owes %2 prints more than its other side %3; they are not printed alone. It is kept in %4: print them by hand with their other side</source>
             <translation>Для файла двусторонней печати %1, оставленного в очереди прошлым запуском, осталось на %2 отпечатков больше, чем для его другой стороны %3; они не печатаются отдельно. Он сохранён в %4: напечатайте их вручную вместе с другой стороной</translation>
         </message>
+        <message>
+            <source>The printed file %1 in %2 could not be marked to be archived before the stop: archive it from there by hand</source>
+            <translation>Напечатанный файл %1 в %2 не удалось отметить для архивации до остановки: архивируйте его оттуда вручную</translation>
+        </message>
+        <message>
+            <source>The list of photos kept in their watch folders, %1, could not be written before the stop (%2). The printed file %3 was deleted from the watch folder %4 now, so that it is not printed again</source>
+            <translation>Список фотографий, оставленных в их отслеживаемых папках, %1, не удалось записать до остановки (%2). Напечатанный файл %3 теперь удалён из отслеживаемой папки %4, чтобы он не был напечатан повторно</translation>
+        </message>
+        <message>
+            <source>The list of photos kept in their watch folders, %1, could not be written before the stop (%2). The printed file %3 is still in the watch folder %4: remove it from there before the next start, or it prints again</source>
+            <translation>Список фотографий, оставленных в их отслеживаемых папках, %1, не удалось записать до остановки (%2). Напечатанный файл %3 всё ещё находится в отслеживаемой папке %4: уберите его оттуда до следующего запуска, иначе он будет напечатан повторно</translation>
+        </message>
     </context>
 </TS>

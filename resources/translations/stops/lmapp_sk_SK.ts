@@ -23,5 +23,17 @@
             <source>The duplex print file %1 that an earlier run left in the queue owes %2 prints more than its other side %3; they are not printed alone. It is kept in %4: print them by hand with their other side</source>
             <translation>Súbor obojstrannej tlače %1, ktorý vo fronte zanechal predchádzajúci beh, má o %2 výtlačkov viac než jeho druhá strana %3; tie sa samostatne netlačia. Je uložený v %4: vytlačte ich ručne s ich druhou stranou</translation>
         </message>
+        <message>
+            <source>The printed file %1 in %2 could not be marked to be archived before the stop: archive it from there by hand</source>
+            <translation>Vytlačený súbor %1 v %2 sa pred zastavením nepodarilo označiť na archiváciu: archivujte ho odtiaľ ručne</translation>
+        </message>
+        <message>
+            <source>The list of photos kept in their watch folders, %1, could not be written before the stop (%2). The printed file %3 was deleted from the watch folder %4 now, so that it is not printed again</source>
+            <translation>Zoznam fotografií ponechaných v ich sledovaných priečinkoch, %1, sa pred zastavením nepodarilo zapísať (%2). Vytlačený súbor %3 bol teraz odstránený zo sledovaného priečinka %4, aby sa znova nevytlačil</translation>
+        </message>
+        <message>
+            <source>The list of photos kept in their watch folders, %1, could not be written before the stop (%2). The printed file %3 is still in the watch folder %4: remove it from there before the next start, or it prints again</source>
+            <translation>Zoznam fotografií ponechaných v ich sledovaných priečinkoch, %1, sa pred zastavením nepodarilo zapísať (%2). Vytlačený súbor %3 je stále v sledovanom priečinku %4: odstráňte ho odtiaľ pred ďalším spustením, inak sa znova vytlačí</translation>
+        </message>
     </context>
 </TS>

@@ -81,11 +81,11 @@
         </message>
         <message>
             <source>The file %1 cannot be deleted from the watch folder %2 (read-only?); it has been prepared for printing. The list of photos not to print again, %3, could not be written (%4); it is tried again while the station runs. Should the station stop before it is written, remove the file from the watch folder first, or it prints again</source>
-            <translation>Die Datei %1 kann nicht aus dem Überwachungsordner %2 gelöscht werden (schreibgeschützt?); sie wurde für den Druck vorbereitet. Die Liste der nicht erneut zu druckenden Fotos, %3, konnte nicht geschrieben werden (%4); dies wird versucht, solange die Station läuft. Hält die Station an, bevor sie geschrieben ist, entfernen Sie die Datei vorher aus dem Überwachungsordner, sonst wird sie erneut gedruckt</translation>
+            <translation>Die Datei %1 kann nicht aus dem überwachten Ordner %2 gelöscht werden (schreibgeschützt?); sie wurde für den Druck vorbereitet. Die Liste der nicht erneut zu druckenden Fotos, %3, konnte nicht geschrieben werden (%4); dies wird versucht, solange die Station läuft. Hält die Station an, bevor sie geschrieben ist, entfernen Sie die Datei vorher aus dem überwachten Ordner, sonst wird sie erneut gedruckt</translation>
         </message>
         <message>
             <source>The list of photos kept in their watch folders, %1, could be written now: they are not printed again while they are unchanged</source>
-            <translation>Die Liste der in ihren Überwachungsordnern behaltenen Fotos, %1, konnte jetzt geschrieben werden: sie werden nicht erneut gedruckt, solange sie unverändert sind</translation>
+            <translation>Die Liste der in ihren überwachten Ordnern behaltenen Fotos, %1, konnte jetzt geschrieben werden: sie werden nicht erneut gedruckt, solange sie unverändert sind</translation>
         </message>
     </context>
     <context>

@@ -81,11 +81,11 @@
         </message>
         <message>
             <source>The file %1 cannot be deleted from the watch folder %2 (read-only?); it has been prepared for printing. The list of photos not to print again, %3, could not be written (%4); it is tried again while the station runs. Should the station stop before it is written, remove the file from the watch folder first, or it prints again</source>
-            <translation>Tiedostoa %1 ei voi poistaa valvontakansiosta %2 (vain luku?); se on valmisteltu tulostusta varten. Uudelleen tulostettavaksi kiellettyjen kuvien luetteloa %3 ei voitu kirjoittaa (%4); sitä yritetään uudelleen aseman ollessa käynnissä. Jos asema pysähtyy ennen kuin se on kirjoitettu, poista tiedosto ensin valvontakansiosta, muuten se tulostetaan uudelleen</translation>
+            <translation>Tiedostoa %1 ei voi poistaa valvotusta kansiosta %2 (vain luku?); se on valmisteltu tulostusta varten. Uudelleen tulostettavaksi kiellettyjen kuvien luetteloa %3 ei voitu kirjoittaa (%4); sitä yritetään uudelleen aseman ollessa käynnissä. Jos asema pysähtyy ennen kuin se on kirjoitettu, poista tiedosto ensin valvotusta kansiosta, muuten se tulostetaan uudelleen</translation>
         </message>
         <message>
             <source>The list of photos kept in their watch folders, %1, could be written now: they are not printed again while they are unchanged</source>
-            <translation>Valvontakansioihinsa jätettyjen kuvien luettelo %1 voitiin nyt kirjoittaa: niitä ei tulosteta uudelleen, kun ne ovat muuttumattomia</translation>
+            <translation>Valvottuihin kansioihinsa jätettyjen kuvien luettelo %1 voitiin nyt kirjoittaa: niitä ei tulosteta uudelleen, kun ne ovat muuttumattomia</translation>
         </message>
     </context>
     <context>

@@ -81,11 +81,11 @@
         </message>
         <message>
             <source>The file %1 cannot be deleted from the watch folder %2 (read-only?); it has been prepared for printing. The list of photos not to print again, %3, could not be written (%4); it is tried again while the station runs. Should the station stop before it is written, remove the file from the watch folder first, or it prints again</source>
-            <translation>Fișierul %1 nu poate fi șters din folderul supravegheat %2 (doar citire?); a fost pregătit pentru imprimare. Lista fotografiilor care nu se imprimă din nou, %3, nu a putut fi scrisă (%4); se încearcă din nou cât timp stația funcționează. Dacă stația se oprește înainte ca lista să fie scrisă, scoateți mai întâi fișierul din folderul supravegheat, altfel se imprimă din nou</translation>
+            <translation>Fișierul %1 nu poate fi șters din dosarul monitorizat %2 (doar citire?); a fost pregătit pentru imprimare. Lista fotografiilor care nu se imprimă din nou, %3, nu a putut fi scrisă (%4); se încearcă din nou cât timp stația funcționează. Dacă stația se oprește înainte ca lista să fie scrisă, scoateți mai întâi fișierul din dosarul monitorizat, altfel se imprimă din nou</translation>
         </message>
         <message>
             <source>The list of photos kept in their watch folders, %1, could be written now: they are not printed again while they are unchanged</source>
-            <translation>Lista fotografiilor păstrate în folderele lor supravegheate, %1, a putut fi scrisă acum: nu sunt imprimate din nou cât timp rămân neschimbate</translation>
+            <translation>Lista fotografiilor păstrate în dosarele lor monitorizate, %1, a putut fi scrisă acum: nu sunt imprimate din nou cât timp rămân neschimbate</translation>
         </message>
     </context>
     <context>

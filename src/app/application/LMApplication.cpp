@@ -46,6 +46,7 @@ LMApplication::~LMApplication()
     // write its print file while the source is still in its folder.
     ChildProgram::EndRunning();
     WaitForPrinterWork(m_quitWaitTimeout);
+    finishRetriedWrites();
     ZovEnums::SetMetricsSource(nullptr);
     delete m_stationLock;
 }

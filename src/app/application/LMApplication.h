@@ -367,6 +367,12 @@ private:
     bool m_keptSourcesRetrying = false;
     bool m_keptSourcesSaid = false;
     static constexpr int s_keptSourcesRetryMs = 2000;
+    // The photos kept since the list was last written: no start knows them.
+    QSet<QString> m_keptSourcesUnwritten;
+    // At a normal stop, once the printer work has ended: the writes still
+    // retried get a last try (their retries end with the event loop), and
+    // the operator learns what could not be written and what follows.
+    void finishRetriedWrites();
     // The links of the watch folders said not to be printed, as they were
     // when that was said, across restarts ("txt/linksSaid.txt").
     void loadLinksSaid();

@@ -171,6 +171,7 @@ void LMApplication::keepSource(const QString &source, const FileIdentity &identi
     if (kept != m_keptSources.constEnd() && kept->Compare(source) != FileIdentity::Other)
         return;
     m_keptSources.insert(source, identity);
+    m_keptSourcesUnwritten.insert(source);
     const QString name = FileSystemHelper::GetFileNameFromPath(source);
     const QString folder = QDir::toNativeSeparators(QFileInfo(source).absolutePath());
     QString error;
@@ -655,21 +656,7 @@ ZovPrinter *LMApplication::GetCandidatePrinter(ZovEnums::ZovMediaSize size, ZovE
 
 ZovEnums::ZovMediaSize LMApplication::MediaSizeFromPreparedName(const QString &fileName)
 {
-    if (!fileName.endsWith(QLatin1String(".jpg")))
-        return ZovEnums::Null;
-    const QString stem = fileName.left(fileName.size() - 4);
-    ZovEnums::ZovMediaSize best = ZovEnums::Null;
-    int bestLength = 0;
-    for (const auto *names : {&ZovEnums::m_mediaSizeToInchStr, &ZovEnums::m_mediaSizeToCmStr}) {
-        for (auto it = names->constBegin(); it != names->constEnd(); ++it) {
-            const QString suffix = QLatin1Char('_') + it.value();
-            if (stem.size() > suffix.size() && stem.endsWith(suffix) && suffix.size() > bestLength) {
-                best = it.key();
-                bestLength = suffix.size();
-            }
-        }
-    }
-    return best;
+    return PreparedFileName::SizeOf(fileName);
 }
 
 void LMApplication::collectLeftoverFiles()

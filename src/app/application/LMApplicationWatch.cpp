@@ -11,10 +11,12 @@
 #include "LMRepository.h"
 #include "LinksSaid.h"
 #include "MediaSizeTimer.h"
+#include "PhotoRelease.h"
 #include "PreparedFileName.h"
 #include "SettingsModel.h"
 #include "UndecodableNames.h"
 #include "ZovImageCropper.h"
+#include "ZovPrintQueue.h"
 #include "ZovPrinter.h"
 
 #include <QDateTime>
@@ -493,6 +495,57 @@ bool LMApplication::ensureQueueFolder()
     return made;
 }
 
+void LMApplication::finishRetriedWrites()
+{
+    if (m_printQueue) {
+        for (const QString &printed : m_printQueue->WriteOwedArchiveMarksNow()) {
+            qWarning().noquote() << QStringLiteral("EVTREG_ ")
+                                        + tr("The printed file %1 in %2 could not be marked to be archived before the "
+                                             "stop: archive it from there by hand")
+                                              .arg(QFileInfo(printed).fileName(),
+                                                   QDir::toNativeSeparators(QFileInfo(printed).absolutePath()));
+        }
+    }
+    if (!m_keptSourcesOwed)
+        return;
+    QString error;
+    if (saveKeptSources(&error))
+        return;
+    // No start would know the photos kept since the list was last written:
+    // printed already, they leave their folders now where they can, as
+    // every printed photo does; the operator learns of any that stays.
+    const QString list = QDir::toNativeSeparators(keptSourcesPath());
+    for (const QString &path : std::as_const(m_keptSourcesUnwritten)) {
+        const auto kept = m_keptSources.constFind(path);
+        if (kept == m_keptSources.constEnd())
+            continue;
+        const PreparedFileRecord::Source photo{path, kept.value()};
+        const PreparedFileRecord::SourceFate fate = PhotoRelease::Release(photo);
+        qDebug() << "LMApplication::finishRetriedWrites kept photo unknown to the next start:" << path
+                 << "released:" << fate;
+        const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+        if (fate == PreparedFileRecord::SourceDeleted) {
+            qWarning().noquote() << QStringLiteral("EVTREG_ ")
+                                        + tr("The list of photos kept in their watch folders, %1, could not be "
+                                             "written before the stop (%2). The printed file %3 was deleted from "
+                                             "the watch folder %4 now, so that it is not printed again")
+                                              .arg(list, error, FileSystemHelper::GetFileNameFromPath(path), folder);
+        } else if (fate != PreparedFileRecord::SourceChanged) {
+            const QString hidden = fate == PreparedFileRecord::SourceHidden ? PhotoRelease::HiddenFileOf(photo)
+                                                                            : QString();
+            qWarning().noquote() << QStringLiteral("EVTREG_ ")
+                                        + tr("The list of photos kept in their watch folders, %1, could not be "
+                                             "written before the stop (%2). The printed file %3 is still in the "
+                                             "watch folder %4: remove it from there before the next start, or it "
+                                             "prints again")
+                                              .arg(list, error,
+                                                   hidden.isEmpty() ? FileSystemHelper::GetFileNameFromPath(path)
+                                                                    : QFileInfo(hidden).fileName(),
+                                                   folder);
+        }
+    }
+}
+
 QString LMApplication::keptSourcesPath() const
 {
     return FileSystemHelper::PathCombine(GetTxtFolderPath(), QStringLiteral("keptSources.txt"));
@@ -529,6 +582,7 @@ bool LMApplication::saveKeptSources(QString *error)
         if (m_keptSourcesOwed)
             qDebug() << "LMApplication::saveKeptSources written again:" << keptSourcesPath();
         m_keptSourcesOwed = false;
+        m_keptSourcesUnwritten.clear();
         if (m_keptSourcesSaid) {
             m_keptSourcesSaid = false;
             qWarning().noquote() << QStringLiteral("EVTREG_ ")

@@ -19,17 +19,19 @@ LinksSaid::LinksSaid(const QString &recordPath)
     const QString path = recordPath;
     m_writer = std::make_unique<LatestFileWriter>(
         path,
-        [path](bool ok, const QString &error) {
+        [path, failed = m_failed](bool ok, const QString &error) {
             // Only spares the operator a repeated event: a failed write is
-            // logged, and the next change writes the whole record again.
-            if (!ok)
+            // logged, and the next look writes the whole record again.
+            if (!ok) {
                 qWarning() << "LinksSaid: cannot write" << path << error;
+                failed->store(true);
+            }
         },
-        [] {
-            // The events the record stands for are on the disk before it.
-            const QString events = EventRegistry::GetFilePath();
-            if (!events.isEmpty() && QFileInfo::exists(events))
-                DurableFile::SyncFile(events);
+        [](QString *error) {
+            // The events the record stands for are on the disk before it:
+            // while one waits, the record is not written, and a start
+            // before it is written says those links again.
+            return eventRegistry().MakeLasting(error);
         });
 }
 
@@ -163,7 +165,7 @@ void LinksSaid::KeepOnly(const QString &folder, const QSet<QByteArray> &links)
 
 void LinksSaid::Save()
 {
-    if (!m_changed)
+    if (!m_changed && !m_failed->exchange(false))
         return;
     m_changed = false;
     QByteArray text;

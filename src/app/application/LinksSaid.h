@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 
 class LatestFileWriter;
@@ -31,8 +32,10 @@ class LatestFileWriter;
 // one.
 //
 // The record is written on a writer thread of its own, at most once for
-// each Save, after the event registry has been made lasting: a link named
-// in the record was always said first. Used from one thread.
+// each Save, after every event logged before it is on the disk: a link
+// named in the record was always said first. While an event waits for the
+// registry the record is not written (a start then says its links again),
+// and the next Save tries again. Used from one thread.
 class LinksSaid
 {
 public:
@@ -85,5 +88,7 @@ private:
     // (0: none).
     qint64 m_beyondPending = 0;
     bool m_changed = false;
+    // Set by the writer when a write did not hold.
+    std::shared_ptr<std::atomic<bool>> m_failed = std::make_shared<std::atomic<bool>>(false);
     std::unique_ptr<LatestFileWriter> m_writer;
 };
