@@ -100,11 +100,14 @@ bool DurableFile::CommitRename(const QString &from, const QString &to, Existing 
 }
 
 std::function<void(const QString &path)> DurableFile::s_writeSeam;
+std::function<bool(const QString &path)> DurableFile::s_refuseSeam;
 
 bool DurableFile::WriteAtomically(const QString &path, const QByteArray &bytes, QString *error)
 {
     if (s_writeSeam)
         s_writeSeam(path);
+    if (s_refuseSeam && s_refuseSeam(path))
+        return failed(error, QStringLiteral("write %1").arg(path), ENOSPC);
     const QString folder = QFileInfo(path).absolutePath();
     // A short name of its own: one made from the file's name could pass the
     // file system's limit where the file's own name does not.

@@ -22,6 +22,15 @@ QString tr(const char *text)
 constexpr qint64 s_blockedFileMaxBytes = 64 * 1024;
 } // namespace
 
+qint64 PageFate::nowMs() const
+{
+    if (clock)
+        return clock();
+    if (!m_clock.isValid())
+        m_clock.start();
+    return m_clock.elapsed();
+}
+
 PageFate::State PageFate::StateOf(const QString &file) const
 {
     QMutexLocker locker(&m_mutex);
@@ -160,13 +169,11 @@ void PageFate::NotSent(const QHash<QString, int> &prints)
 PageFate::OpenPage PageFate::openPage(const QHash<QString, int> &prints, const QStringList &jobIds,
                                      const QString &printerSerial)
 {
-    if (!m_clock.isValid())
-        m_clock.start();
     OpenPage page;
     page.printerSerial = printerSerial;
     page.prints = prints;
     page.jobIds = jobIds;
-    page.openMs = m_clock.elapsed();
+    page.openMs = nowMs();
     return page;
 }
 
@@ -205,7 +212,7 @@ void PageFate::Restarted(const QString &printerSerial, int counter)
     if (page == m_open.end())
         return;
     ++page->restarts;
-    page->sinceStartMs = m_clock.isValid() ? m_clock.elapsed() : 0;
+    page->sinceStartMs = nowMs();
     // The printer held the planes, idle: nothing of the page was counted.
     if (counter >= 0 && page->count.before >= 0)
         page->count.before = counter;
@@ -356,8 +363,6 @@ bool PageFate::Found(const QString &file)
     const PreparedFileRecord::Sending sending = PreparedFileRecord::SendingOf(file);
     if (!sending.HasCounter())
         return false;
-    if (!m_clock.isValid())
-        m_clock.start();
     // Two files of one page share the printer's open page.
     OpenPage &page = m_open[sending.printerSerial];
     page.printerSerial = sending.printerSerial;
@@ -371,7 +376,7 @@ bool PageFate::Found(const QString &file)
     else if (page.count.emptyBuffers != sending.emptyBuffers)
         page.count.emptyBuffers = -1;
     page.prints.insert(file, sending.prints);
-    page.openMs = m_clock.elapsed();
+    page.openMs = nowMs();
     m_entries[file].state = Uncertain;
     qDebug().noquote() << "PageFate: a page found on its way to printer" << sending.printerSerial << "waits for"
                        << "the printer's counter:" << file << "counter before:" << sending.counter;
@@ -419,7 +424,7 @@ QHash<QString, PageFate::OpenPage> PageFate::OpenPages() const
     QHash<QString, OpenPage> open = m_open;
     // How long each has been open, as of now.
     for (OpenPage &page : open) {
-        const qint64 now = m_clock.isValid() ? m_clock.elapsed() : 0;
+        const qint64 now = nowMs();
         page.openMs = now - page.openMs;
         if (page.sinceStartMs >= 0)
             page.sinceStartMs = now - page.sinceStartMs;

@@ -200,6 +200,10 @@ public:
 
     // Where a file's event goes (the event registry's line); replaced by tests.
     std::function<void(const QString &text)> report;
+    // The steady clock the open pages' times are read from, in ms (a
+    // process clock when not set; the checker's walks set a clock of their
+    // own).
+    std::function<qint64()> clock;
 
     State StateOf(const QString &file) const;
 
@@ -304,5 +308,6 @@ private:
     // the list as it stands.
     QMutex m_blockedWriteMutex;
     QHash<QString, bool> m_reported;
-    QElapsedTimer m_clock;
+    mutable QElapsedTimer m_clock;
+    qint64 nowMs() const;
 };

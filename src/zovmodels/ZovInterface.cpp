@@ -206,6 +206,7 @@ private:
 ZovInterface::ZovInterface(QObject *parent)
     : QObject(parent)
 {
+    m_clock.start();
 }
 
 ZovInterface::~ZovInterface()
@@ -441,6 +442,39 @@ void ZovInterface::raggruppaStampe(const QList<zov_message_printer_t *> &printer
 
 void (*ZovInterface::s_pageSentHook)() = nullptr;
 
+bool ZovInterface::checkBeforeStart(const std::function<bool(const QString &)> &check, const QString &serial)
+{
+    for (int attempt = 1;; ++attempt) {
+        if (check(serial))
+            return true;
+        if (attempt >= s_startAttempts)
+            return false;
+        qDebug() << "printInternal the page's records could not be written before its START, again in"
+                 << s_startRetryMs << "ms";
+        pauseMs(s_startRetryMs);
+    }
+}
+
+void ZovInterface::pauseMs(int milliseconds)
+{
+    QThread::msleep(milliseconds);
+}
+
+qint64 ZovInterface::ClockMs() const
+{
+    return m_clock.elapsed();
+}
+
+QList<zov_message_printer_t *> ZovInterface::readPrinterSnapshots(listx_t **devices)
+{
+    return readSnapshots(devices);
+}
+
+void ZovInterface::sendStart(zov_message_printer_t *printer, int *state)
+{
+    zov_core_send_start(printer->usb_context, state);
+}
+
 // One print run. Every phase asks the same decisions of PageFate: what an
 // open page needs (NextStep), whether a blocked printer holds planes still
 // (Review), and whether a printer may take a new page (MayTakePage); the
@@ -488,7 +522,7 @@ private:
     ZovPrintRunResult result;
     listx_t *devices = nullptr;
     QList<zov_message_printer_t *> printers;
-    const QDateTime now = QDateTime::currentDateTime();
+    const qint64 now = m.ClockMs();
     qint64 nowMs = 0;
     // Why each printer prints nothing in this run, and how many of its jobs
     // wait: written once per run as a summary, not once per job.
@@ -542,8 +576,7 @@ private:
     // Since the last START to the printer in this process (-1: none).
     qint64 sinceStartMs(const QString &serial) const
     {
-        return m.m_lastPrintTime.contains(serial) ? qMax<qint64>(0, m.m_lastPrintTime.value(serial).msecsTo(now))
-                                                  : -1;
+        return m.m_lastPrintTime.contains(serial) ? qMax<qint64>(0, now - m.m_lastPrintTime.value(serial)) : -1;
     }
     // The free buffers of a printer that holds nothing: as many as this
     // process saw, or as the run that sent a page knew (0: not known).
@@ -563,7 +596,7 @@ private:
         if (it != m.m_ledger.end() && it->idle >= 0)
             it->added += adds;
     }
-    void started(const QString &serial) { m.m_lastPrintTime.insert(serial, QDateTime::currentDateTime()); }
+    void started(const QString &serial) { m.m_lastPrintTime.insert(serial, m.ClockMs()); }
 
     void wait(Wait why, const QString &serial, const QString &detail = QString())
     {
@@ -595,10 +628,8 @@ private:
     // it), plus what every page that reached it since adds.
     void readPrinters()
     {
-        printers = readSnapshots(&devices);
-        if (!m.m_clock.isValid())
-            m.m_clock.start();
-        nowMs = m.m_clock.elapsed();
+        printers = m.readPrinterSnapshots(&devices);
+        nowMs = now;
         for (const zov_message_printer_t *p : std::as_const(printers)) {
             const QString serial = text(p->serial_number);
             m.m_lastSeen.insert(serial, nowMs);
@@ -715,7 +746,7 @@ private:
         const PageFate::Count count{snapshot.counter, page.count.adds, page.count.emptyBuffers};
         if (in.pageSending && in.pageSending(page.jobIds, serial, count)) {
             int state = -1;
-            zov_core_send_start(printer->usb_context, &state);
+            m.sendStart(printer, &state);
             qDebug().noquote() << "ZovInterface::Print START of the held page to" << serial << "state" << state;
             if (state == ZOV_CORE_STATE_SENT || state == ZOV_CORE_STATE_UNCERTAIN) {
                 if (state == ZOV_CORE_STATE_SENT && s_pageSentHook)
@@ -737,7 +768,7 @@ private:
                     const PageFate::Snapshot &snapshot)
     {
         int state = -1;
-        zov_core_send_start(printer->usb_context, &state);
+        m.sendStart(printer, &state);
         qDebug().noquote() << "ZovInterface::Print START of the page whose START did not arrive sent again to"
                            << serial << "state" << state << "try" << page.restarts + 1;
         started(serial);
@@ -1321,22 +1352,15 @@ bool ZovInterface::printInternal(const QList<zov_message_printer_t *> &printers,
     // as sent.
     struct StartCheck
     {
+        ZovInterface *owner;
         const std::function<bool(const QString &)> *check;
         QString serial;
         static int call(void *data)
         {
             auto *self = static_cast<StartCheck *>(data);
-            for (int attempt = 1;; ++attempt) {
-                if ((*self->check)(self->serial))
-                    return 0;
-                if (attempt >= s_startAttempts)
-                    return 1;
-                qDebug() << "printInternal the page's records could not be written before its START, again in"
-                         << s_startRetryMs << "ms";
-                QThread::msleep(s_startRetryMs);
-            }
+            return self->owner->checkBeforeStart(*self->check, self->serial) ? 0 : 1;
         }
-    } startCheck{&beforeSend, text(first->serial_number)};
+    } startCheck{this, &beforeSend, text(first->serial_number)};
     if (composed && beforeSend) {
         first->before_start = &StartCheck::call;
         first->before_start_data = &startCheck;

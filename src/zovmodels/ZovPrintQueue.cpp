@@ -213,15 +213,28 @@ ZovImageArchiver *ZovPrintQueue::archiver() const
 
 void ZovPrintQueue::sendJobs()
 {
+    ZovInterface *printerInterface = nullptr;
+    ZovPrintRunInput input;
+    if (!prepareRun(&input, &printerInterface))
+        return;
+    m_runInFlight = true;
+    m_runRequested = false;
+    m_runTimer->stop();
+    m_printWatcher.setFuture(
+        QtConcurrent::run(m_runPool, [printerInterface, input] { return printerInterface->Print(input); }));
+}
+
+bool ZovPrintQueue::prepareRun(ZovPrintRunInput *runInput, ZovInterface **runInterface)
+{
     qDebug() << "ZovPrintQueue::sendJobs Jobs Count: " << m_jobs.size() << "isRunning: " << m_isRunning
              << "isForcedRunning: " << m_isForcedRunning;
     // A page open on a printer is decided in a run also when no job waits.
     if ((m_jobs.isEmpty() && m_fate->OpenPages().isEmpty()) || !m_isRunning || !m_isForcedRunning || m_runInFlight)
-        return;
+        return false;
     ZovInterface *printerInterface = zovInterface();
     if (!printerInterface) {
         qWarning() << "ZovPrintQueue::sendJobs no printer interface";
-        return;
+        return false;
     }
     qDebug() << "ZovPrintQueue::sendJobs Sending jobs";
 
@@ -241,6 +254,18 @@ void ZovPrintQueue::sendJobs()
         // A page a stop left on its way is found in the file's record.
         m_fate->Found(job->ImagePath());
     }
+    const bool archiving = settings() && settings()->IsArchiveImages();
+    const QString archiveRoot = archiver() ? archiver()->Root() : QString();
+    WireRun(input, m_fate, images, archiving, archiveRoot, printerInterface->OpenPageGiveUpMs());
+    *runInput = input;
+    *runInterface = printerInterface;
+    return true;
+}
+
+void ZovPrintQueue::WireRun(ZovPrintRunInput &input, const std::shared_ptr<PageFate> &fate,
+                            const QHash<QString, QString> &images, bool archiving, const QString &archiveRoot,
+                            qint64 giveUpMs)
+{
     // A file's prints on the page (copies of one file share a page).
     const auto printsOf = [images](const QStringList &ids) {
         QHash<QString, int> prints;
@@ -251,7 +276,6 @@ void ZovPrintQueue::sendJobs()
         }
         return prints;
     };
-    const std::shared_ptr<PageFate> fate = m_fate;
     input.pageReady = [printsOf, fate](const QStringList &ids) {
         const QHash<QString, int> prints = printsOf(ids);
         for (auto it = prints.cbegin(); it != prints.cend(); ++it) {
@@ -277,11 +301,8 @@ void ZovPrintQueue::sendJobs()
     input.pageRestarted = [fate](const QString &printerSerial, int counter) {
         fate->Restarted(printerSerial, counter);
     };
-    const bool archiving = settings() && settings()->IsArchiveImages();
-    input.openPages = m_fate->OpenPages();
-    input.blockedPrinters = m_fate->BlockedPrinters();
-    const QString archiveRoot = archiver() ? archiver()->Root() : QString();
-    const qint64 giveUpMs = printerInterface->OpenPageGiveUpMs();
+    input.openPages = fate->OpenPages();
+    input.blockedPrinters = fate->BlockedPrinters();
     input.pageDecided = [fate, archiving, archiveRoot, giveUpMs](const QString &file, const PageFate::Step &step,
                                                                  const PageFate::OpenPage &page) {
         // Without its copy the page stays open, and the copy is tried
@@ -324,11 +345,6 @@ void ZovPrintQueue::sendJobs()
         unblock(*fate, printerSerial, counterMoved);
     };
 
-    m_runInFlight = true;
-    m_runRequested = false;
-    m_runTimer->stop();
-    m_printWatcher.setFuture(
-        QtConcurrent::run(m_runPool, [printerInterface, input] { return printerInterface->Print(input); }));
 }
 
 void ZovPrintQueue::onPrintResult(int progress)
@@ -337,7 +353,11 @@ void ZovPrintQueue::onPrintResult(int progress)
     m_runInFlight = false;
     if (m_printWatcher.isCanceled() || m_printWatcher.future().resultCount() < 1)
         return;
-    const ZovPrintRunResult result = m_printWatcher.result();
+    handleResult(m_printWatcher.result());
+}
+
+void ZovPrintQueue::handleResult(const ZovPrintRunResult &result)
+{
     qDebug() << "ZovPrintQueue::onPrintResult Jobs sent to printer: " << result.printedIds.size();
     // A printer blocked again later is said again.
     for (auto it = m_blockedSaid.begin(); it != m_blockedSaid.end();)

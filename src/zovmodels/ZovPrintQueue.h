@@ -141,6 +141,12 @@ public:
     static void unblock(PageFate &fate, const QString &printerSerial, bool counterMoved);
     static void reportDecided(const QString &file, const PageFate::OpenPage &page, PageFate::Verdict verdict);
 
+    // The steps of a run that write what became of its pages, wired to the
+    // files' fate: `images` names each queued job's file, by job id.
+    static void WireRun(ZovPrintRunInput &input, const std::shared_ptr<PageFate> &fate,
+                        const QHash<QString, QString> &images, bool archiving, const QString &archiveRoot,
+                        qint64 giveUpMs);
+
     static constexpr int s_defaultSendInterval = 3000;
     // Failed compositions in a row after which a job leaves the queue.
     static constexpr int s_composeAttempts = 3;
@@ -181,6 +187,11 @@ protected:
     // Starts a run at the next turn of the event loop, or right after the
     // run under way; several requests make one run.
     void requestRun(int delayMilliseconds = 0);
+    // The values of a run and the interface that makes it (false: no run
+    // now), and what the queue does with the run's result: a run is the
+    // two with the interface's Print between them.
+    bool prepareRun(ZovPrintRunInput *input, ZovInterface **printerInterface);
+    void handleResult(const ZovPrintRunResult &result);
     SettingsModel *settings() const;
     ZovInterface *zovInterface() const;
     ZovImageArchiver *archiver() const;
