@@ -14,6 +14,7 @@
 // seed, ZOV_WALK_SHOW how many broken sequences are printed.
 
 #include "DurableFile.h"
+#include "Mapper.h"
 #include "PageFate.h"
 #include "PreparedFileRecord.h"
 #include "ZovInterface.h"
@@ -41,7 +42,7 @@ qint64 g_now = 0;
 // The events of a walk.
 enum Event {
     Quiet,           // nothing happens but time
-    StartsLost,      // from now on, STARTs do not arrive
+    StartsLost,      // from now on, STARTs do not arrive (their transfers fail)
     StartsLate,      // from now on, STARTs show 4 s late (within the time allowed)
     StartsVeryLate,  // from now on, STARTs show 6 s late (beyond it)
     StartFailsTook,  // the next START's transfer fails, and the printer took it
@@ -125,9 +126,11 @@ struct Printer
     {
         if (!connected)
             return ZOV_CORE_STATE_ERROR;
-        const int fails = nextStartFails;
+        // A START whose transfer went through arrives (what the station
+        // assumes of a printer); a lost one is one whose transfer failed.
+        const int fails = nextStartFails ? nextStartFails : mode == Lost ? 2 : 0;
         nextStartFails = 0;
-        const bool takes = fails == 1 || (fails == 0 && mode != Lost);
+        const bool takes = fails != 2;
         if (takes) {
             for (Page &page : pages) {
                 if (!page.started) {
@@ -181,8 +184,12 @@ struct World
 
 World *g_world = nullptr;
 
+bool g_verbose = false;
+
 void eventsOnly(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
+    if (g_verbose)
+        std::fprintf(stderr, "%lld %s\n", g_now, qPrintable(message));
     if (type == QtWarningMsg && message.startsWith(QLatin1String("EVTREG_")) && g_world)
         g_world->events.append(message.mid(8));
 }
@@ -300,8 +307,9 @@ class TestPageFateWalk : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_base{QDir::exists(QStringLiteral("/dev/shm")) ? QStringLiteral("/dev/shm/zov-walk-XXXXXX")
-                                                                   : QDir::tempPath() + QStringLiteral("/zov-walk-XXXXXX")};
+    // In memory where the system has such a folder: every step writes.
+    QTemporaryDir m_base{QFileInfo(QStringLiteral("/dev/shm")).isDir() ? QStringLiteral("/dev/shm/zov-walk-XXXXXX")
+                                                                        : QDir::tempPath() + QStringLiteral("/zov-walk-XXXXXX")};
     QString m_queue;
     QString m_txt;
     QStringList m_photos;
@@ -331,6 +339,17 @@ private:
             for (int i = PreparedFileRecord::PrintsLeft(file); i > 0; --i)
                 station.queue->AddJob(job(station, file, s_printers[0]));
         }
+    }
+    bool queuePhoto(Station &station, const QString &photo)
+    {
+        QFile file(m_queue + QLatin1Char('/') + photo);
+        if (!file.open(QIODevice::WriteOnly) || file.write("photo") != 5)
+            return false;
+        file.close();
+        if (!PreparedFileRecord::SetPrintsLeft(file.fileName(), 1))
+            return false;
+        station.queue->AddJob(job(station, file.fileName(), s_printers[0]));
+        return true;
     }
     void round(Station &station)
     {
@@ -517,7 +536,11 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_base.isValid());
-        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
+        Mapper::Initialize();
+        // ZOV_WALK_VERBOSE: every line of the runs, with the model's time.
+        g_verbose = qEnvironmentVariableIsSet("ZOV_WALK_VERBOSE");
+        if (!g_verbose)
+            QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
     }
 
     void everySequenceKeepsTheRules()
@@ -528,7 +551,9 @@ private slots:
         const int seed = qEnvironmentVariableIsSet("ZOV_WALK_SEED") ? qEnvironmentVariableIntValue("ZOV_WALK_SEED")
                                                                      : 4801;
         const int show = qEnvironmentVariableIsSet("ZOV_WALK_SHOW") ? qEnvironmentVariableIntValue("ZOV_WALK_SHOW") : 5;
+        const int only = qEnvironmentVariableIsSet("ZOV_WALK_ONLY") ? qEnvironmentVariableIntValue("ZOV_WALK_ONLY") : -1;
         constexpr int length = 6;
+        static_assert(length >= 5, "three photos come before steps 1, 3 and 5");
         std::mt19937 random(seed);
         // Quiet steps are as likely as any two other events together.
         std::uniform_int_distribution<int> pick(-1, EventCount - 1);
@@ -553,18 +578,14 @@ private slots:
                 const int e = pick(random);
                 sequence << Event(e < 0 ? 0 : e);
             }
+            // ZOV_WALK_ONLY: that sequence alone (with ZOV_WALK_VERBOSE, to see it).
+            if (only >= 0 && n != only)
+                continue;
             const QString root = m_base.filePath(QString::number(n));
             m_queue = root + QStringLiteral("/queue");
             m_txt = root + QStringLiteral("/txt");
             QDir().mkpath(m_queue);
-            m_photos = {QStringLiteral("a_4x6.jpg"), QStringLiteral("b_4x6.jpg")};
-            for (const QString &photo : std::as_const(m_photos)) {
-                QFile file(m_queue + QLatin1Char('/') + photo);
-                QVERIFY(file.open(QIODevice::WriteOnly));
-                file.write("photo");
-                file.close();
-                QVERIFY(PreparedFileRecord::SetPrintsLeft(file.fileName(), 1));
-            }
+            m_photos = {QStringLiteral("a_4x6.jpg"), QStringLiteral("b_4x6.jpg"), QStringLiteral("c_4x6.jpg")};
             World world;
             world.printers[0].serial = s_printers[0];
             world.printers[1].serial = s_printers[1];
@@ -573,8 +594,12 @@ private slots:
             {
                 Station station;
                 start(station);
-                for (const Event event : std::as_const(sequence)) {
-                    step(station, event);
+                // The photos come one after the other: one before the
+                // first step, one before the third, one before the fifth.
+                for (int i = 0; i < length; ++i) {
+                    if (i % 2 == 0)
+                        QVERIFY(queuePhoto(station, m_photos.at(i / 2)));
+                    step(station, sequence.at(i));
                 }
                 finish(station);
                 station.queue.reset();
@@ -587,7 +612,7 @@ private slots:
                     names << QLatin1String(s_eventNames[event]);
                 QSet<QString> kinds;
                 for (QString rule : std::as_const(world.broken)) {
-                    rule.replace(QRegularExpression(QStringLiteral("[ab]_4x6\\.jpg")), QStringLiteral("<photo>"));
+                    rule.replace(QRegularExpression(QStringLiteral("[abc]_4x6\\.jpg")), QStringLiteral("<photo>"));
                     rule.replace(QRegularExpression(QStringLiteral("W[12]")), QStringLiteral("<printer>"));
                     rule.replace(QRegularExpression(QStringLiteral("\\d+ times")), QStringLiteral("<n> times"));
                     if (rule.startsWith(QLatin1String("said twice")))
@@ -599,7 +624,8 @@ private slots:
                 if (shown < show) {
                     ++shown;
                     qInstallMessageHandler(previous);
-                    qWarning().noquote() << "broke a rule:" << names.join(QLatin1String(", ")) << "->"
+                    world.broken.removeDuplicates();
+                    qWarning().noquote() << "sequence" << n << "broke a rule:" << names.join(QLatin1String(", ")) << "->"
                                          << world.broken.join(QLatin1String("; "));
                     qInstallMessageHandler(eventsOnly);
                 }
