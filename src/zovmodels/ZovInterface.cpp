@@ -116,10 +116,6 @@ bool isPartialMatte(ZovEnums::ZovOvercoat overcoat)
            || overcoat == ZovEnums::OVERCOAT_FINISH_PMATTE13;
 }
 
-QString jobModelName(ZovEnums::ZovDeviceIDs model)
-{
-    return model == ZovEnums::VT331_DEF ? QStringLiteral("VT330") : Mapper::GetPrinterModelStringFromEnum(model);
-}
 
 // Why a printer prints nothing in a run.
 enum class Wait {
@@ -136,6 +132,7 @@ enum class Wait {
     PageOpen,
     Blocked,
     NotShownYet,
+    BuffersUnread,
 };
 
 struct WaitReason
@@ -148,7 +145,7 @@ struct WaitReason
     {
         return why == Wait::TooEarly || why == Wait::BufferFull || why == Wait::NotReady
                || why == Wait::DifferentOvercoat || why == Wait::PageOpen || why == Wait::Blocked
-               || why == Wait::NotShownYet;
+               || why == Wait::NotShownYet || why == Wait::BuffersUnread;
     }
     QString Text() const
     {
@@ -179,6 +176,8 @@ struct WaitReason
             return QStringLiteral("WAIT: PRINTER BLOCKED, IT MAY HOLD PLANES: SWITCH THE PRINTER OFF AND ON");
         case Wait::NotShownYet:
             return QStringLiteral("WAIT: LAST START NOT SHOWN YET");
+        case Wait::BuffersUnread:
+            return QStringLiteral("WAIT: FREE BUFFERS NOT READ");
         }
         return QString();
     }
@@ -460,6 +459,11 @@ void ZovInterface::pauseMs(int milliseconds)
     QThread::msleep(milliseconds);
 }
 
+QString ZovInterface::CoreModelName(ZovEnums::ZovDeviceIDs model)
+{
+    return model == ZovEnums::VT331_DEF ? QStringLiteral("VT330") : Mapper::GetPrinterModelStringFromEnum(model);
+}
+
 qint64 ZovInterface::ClockMs() const
 {
     return m_clock.elapsed();
@@ -569,7 +573,8 @@ private:
         snapshot.connected = printer != nullptr;
         snapshot.idle = printer && printer->status == ZOV_CORE_STATUS_IDLE;
         snapshot.counter = readable ? printer->counter_life : -1;
-        snapshot.freeBuffers = readable ? printer->free_buffers : -1;
+        snapshot.emptyBuffers = emptyBuffersOf(printer);
+        snapshot.freeBuffers = readable ? PageFate::FreeBuffersRead(printer->free_buffers, snapshot.emptyBuffers) : -1;
         snapshot.absentMs = printer ? 0 : (m.m_lastSeen.contains(serial) ? nowMs - m.m_lastSeen.value(serial) : -1);
         return snapshot;
     }
@@ -578,12 +583,13 @@ private:
     {
         return m.m_lastPrintTime.contains(serial) ? qMax<qint64>(0, now - m.m_lastPrintTime.value(serial)) : -1;
     }
-    // The free buffers of a printer that holds nothing: as many as this
-    // process saw, or as the run that sent a page knew (0: not known).
-    int emptyBuffersOf(const QString &serial, int known = -1) const
+    // The free buffers of a printer that holds nothing, by its model (0:
+    // not known, or not connected).
+    static int emptyBuffersOf(const zov_message_printer_t *printer)
     {
-        return qMax(qMax(m.m_mostFree.value(serial), known), 0);
+        return printer ? PageFate::EmptyBuffersOf(text(printer->model)) : 0;
     }
+    int emptyBuffersOf(const QString &serial) const { return emptyBuffersOf(snapshotOf(serial)); }
     PageFate::Count countFor(const QString &serial, int adds) const
     {
         const CountLedger ledger = m.m_ledger.value(serial);
@@ -633,8 +639,16 @@ private:
         for (const zov_message_printer_t *p : std::as_const(printers)) {
             const QString serial = text(p->serial_number);
             m.m_lastSeen.insert(serial, nowMs);
-            if (p->status != ZOV_CORE_STATUS_UNREADABLE)
-                m.m_mostFree.insert(serial, qMax(m.m_mostFree.value(serial), p->free_buffers));
+            const int empty = emptyBuffersOf(p);
+            if (p->status != ZOV_CORE_STATUS_UNREADABLE && empty > 0 && p->free_buffers > empty
+                && !m.m_readAbove.contains(serial)) {
+                // Said once a process: a misread reply, or a unit that is
+                // not what its model says.
+                m.m_readAbove.insert(serial);
+                qWarning().noquote() << "ZovInterface::Print printer" << serial << "reports" << p->free_buffers
+                                     << "free buffers, more than a" << text(p->model) << "has (" << empty
+                                     << "): such readings are not taken";
+            }
             const qint64 since = sinceStartMs(serial);
             const bool settled = since < 0 || since >= timing.SettleMs();
             if (p->counter_life >= 0 && settled
@@ -672,10 +686,12 @@ private:
         for (auto open = in.openPages.cbegin(); open != in.openPages.cend(); ++open) {
             const QString serial = open.key();
             PageFate::OpenPage page = open.value();
-            page.count.emptyBuffers = emptyBuffersOf(serial, page.count.emptyBuffers);
+            // By the printer's model; for an absent one, as the page's mark says.
+            if (emptyBuffersOf(serial) > 0)
+                page.count.emptyBuffers = emptyBuffersOf(serial);
             if (page.count.emptyBuffers <= 0)
                 page.count.emptyBuffers = -1;
-            page.blocked = page.blocked && blocked.contains(serial);
+            page.blocked = blocked.contains(serial);
             for (auto it = page.prints.cbegin(); it != page.prints.cend(); ++it)
                 openFiles.insert(it.key());
             zov_message_printer_t *printer = snapshotOf(serial);
@@ -683,6 +699,11 @@ private:
             if (snapshot.absentMs < 0)
                 snapshot.absentMs = page.openMs;
             const PageFate::Step step = PageFate::NextStep(page, snapshot, timing);
+            const qint64 settled = page.sinceStartMs >= 0 ? page.sinceStartMs : page.openMs;
+            if (in.pagePlanesRead && snapshot.connected && snapshot.idle && settled >= timing.SettleMs())
+                in.pagePlanesRead(serial, PageFate::HoldsPlanes(snapshot, page.count.emptyBuffers), snapshot.counter);
+            if (step.action != PageFate::Wait)
+                qDebug().noquote() << "ZovInterface::Print open page of" << serial << "step" << step.action;
             switch (step.action) {
             case PageFate::Wait:
                 if (step.tell) {
@@ -701,8 +722,8 @@ private:
             case PageFate::Dropped:
                 qDebug().noquote() << "ZovInterface::Print printer" << serial << "dropped the planes of its held page,"
                                    << "which is owed again";
-                if (in.pageNotSent)
-                    in.pageNotSent(page.jobIds);
+                if (in.openPageNotSent)
+                    in.openPageNotSent(page.prints);
                 wait(Wait::PageOpen, serial, QStringLiteral("HELD PAGE DROPPED"));
                 break;
             case PageFate::Finish:
@@ -732,8 +753,8 @@ private:
         if (page.count.emptyBuffers > 0)
             block(serial, PageFate::Blocked{page.count.before, page.count.emptyBuffers}, PageFate::HeldGivenUp,
                   page.prints.keys());
-        if (in.pageNotSent)
-            in.pageNotSent(page.jobIds);
+        if (in.openPageNotSent)
+            in.openPageNotSent(page.prints);
         wait(Wait::PageOpen, serial, QStringLiteral("HELD PAGE GIVEN UP"));
     }
 
@@ -744,7 +765,7 @@ private:
                     const PageFate::Snapshot &snapshot)
     {
         const PageFate::Count count{snapshot.counter, page.count.adds, page.count.emptyBuffers};
-        if (in.pageSending && in.pageSending(page.jobIds, serial, count)) {
+        if (in.openPageSending && in.openPageSending(page.prints, serial, count)) {
             int state = -1;
             m.sendStart(printer, &state);
             qDebug().noquote() << "ZovInterface::Print START of the held page to" << serial << "state" << state;
@@ -752,10 +773,10 @@ private:
                 if (state == ZOV_CORE_STATE_SENT && s_pageSentHook)
                     s_pageSentHook();
                 started(serial);
-                if (in.pageUncertain)
-                    in.pageUncertain(page.jobIds, serial, count);
-            } else if (in.pageHeld) {
-                in.pageHeld(page.jobIds, serial, page.count);
+                if (in.openPageUncertain)
+                    in.openPageUncertain(page.prints, page.jobIds, serial, count);
+            } else if (in.openPageHeld) {
+                in.openPageHeld(page.prints, page.jobIds, serial, page.count);
             }
         }
         // Nothing else goes to the printer in this run.
@@ -809,7 +830,7 @@ private:
                 continue;
             const PageFate::Snapshot snapshot = snapshotFor(serial, printer);
             const qint64 since = sinceStartMs(serial);
-            switch (PageFate::MayTakePage(false, blocked.contains(serial), snapshot, emptyBuffersOf(serial), since,
+            switch (PageFate::MayTakePage(false, blocked.contains(serial), snapshot, snapshot.emptyBuffers, since,
                                           timing)) {
             case PageFate::Admit:
             case PageFate::OpenPageOn:
@@ -824,8 +845,11 @@ private:
                     result.nextPageInMs = left;
                 break;
             }
+            case PageFate::BuffersUnread:
+                wait(Wait::BuffersUnread, serial);
+                break;
             case PageFate::PlanesWait:
-                block(serial, PageFate::Blocked{snapshot.counter, emptyBuffersOf(serial)}, PageFate::PlanesFound);
+                block(serial, PageFate::Blocked{snapshot.counter, snapshot.emptyBuffers}, PageFate::PlanesFound);
                 wait(Wait::Blocked, serial);
                 break;
             }
@@ -838,7 +862,8 @@ private:
         return !openedNow.contains(serial) && !blocked.contains(serial)
                && !(waitReasons.contains(serial) && (waitReasons.value(serial).why == Wait::PageOpen
                                                      || waitReasons.value(serial).why == Wait::Blocked
-                                                     || waitReasons.value(serial).why == Wait::NotShownYet));
+                                                     || waitReasons.value(serial).why == Wait::NotShownYet
+                                                     || waitReasons.value(serial).why == Wait::BuffersUnread));
     }
 
     static zov_core_print_rule_t *makeRule(const ZovPrintJobData &job, const zov_message_printer_t *printer)
@@ -905,7 +930,7 @@ private:
                 continue;
             }
 
-            const QByteArray model = jobModelName(job.printerModel).toUtf8();
+            const QByteArray model = ZovInterface::CoreModelName(job.printerModel).toUtf8();
             const QByteArray serialBytes = serial.toUtf8();
             const QByteArray printSize = Mapper::GetMediaStringFromEnum(job.media).toUtf8();
             zov_message_printer_t *printer = m.selectPrinter(printers, model.constData(), serialBytes.constData(),

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -135,6 +136,9 @@ public:
     // its printer, before the run's own bookkeeping of it.
     static void (*s_pageSentHook)();
 
+    // The model's name in the printer core's tables (the one the printer
+    // reports).
+    static QString CoreModelName(ZovEnums::ZovDeviceIDs model);
     // Head temperature and humidity from the printer's sensor text.
     static void parseSensorInformation(const QString &sensor, ZovPrinterRecord *printer);
     // A printer record from a status snapshot.
@@ -210,9 +214,9 @@ private:
         int added = 0;
     };
     QHash<QString, CountLedger> m_ledger;
-    // The most free buffers each printer has reported: one that reports
-    // fewer holds a page.
-    QHash<QString, int> m_mostFree;
+    // Printers that reported more free buffers than their model has (said
+    // once a process).
+    QSet<QString> m_readAbove;
     // When each printer was last seen connected (m_clock).
     QHash<QString, qint64> m_lastSeen;
     QElapsedTimer m_clock;

@@ -61,6 +61,12 @@ bool ZovPrintQueue::ReplaceJob(ZovPrintJob *job, ZovPrintJob *replacement)
     const qsizetype index = m_jobs.indexOf(job);
     if (m_runInFlight || index < 0 || !replacement || replacement == job)
         return false;
+    // A job whose file is on a page open on its printer stays: that page
+    // is finished or decided there, by its file.
+    if (m_fate->IsOnOpenPage(job->ImagePath())) {
+        qDebug() << "ZovPrintQueue::ReplaceJob" << job->Id() << "stays: its file is on a page open on its printer";
+        return false;
+    }
     replacement->setParent(this);
     m_jobs[index] = replacement;
     auto it = m_pendingCounts.find(job->PrinterSerialNumber());
@@ -297,6 +303,20 @@ void ZovPrintQueue::WireRun(ZovPrintRunInput &input, const std::shared_ptr<PageF
     input.pageUncertain = [printsOf, fate](const QStringList &ids, const QString &printerSerial,
                                            const PageFate::Count &count) {
         fate->Doubt(printsOf(ids), ids, printerSerial, count);
+    };
+    input.openPageSending = [fate](const QHash<QString, int> &prints, const QString &printerSerial,
+                                   const PageFate::Count &count) { return fate->Mark(prints, printerSerial, count); };
+    input.openPageNotSent = [fate](const QHash<QString, int> &prints) { fate->NotSent(prints); };
+    input.openPageHeld = [fate](const QHash<QString, int> &prints, const QStringList &jobIds,
+                                const QString &printerSerial, const PageFate::Count &count) {
+        fate->Hold(prints, jobIds, printerSerial, count);
+    };
+    input.openPageUncertain = [fate](const QHash<QString, int> &prints, const QStringList &jobIds,
+                                     const QString &printerSerial, const PageFate::Count &count) {
+        fate->Doubt(prints, jobIds, printerSerial, count);
+    };
+    input.pagePlanesRead = [fate](const QString &printerSerial, bool holdsPlanes, int counter) {
+        fate->PlanesRead(printerSerial, holdsPlanes, counter);
     };
     input.pageRestarted = [fate](const QString &printerSerial, int counter) {
         fate->Restarted(printerSerial, counter);
@@ -627,7 +647,7 @@ void ZovPrintQueue::reportDecided(const QString &file, const PageFate::OpenPage 
 {
     const QString name = QFileInfo(file).fileName();
     // A page a start found, stopped before its printer took it, is no news.
-    const bool ofThisRun = !page.jobIds.isEmpty() || page.blocked || page.told;
+    const bool ofThisRun = !page.jobIds.isEmpty() || page.blocked || page.sinceBlock || page.told;
     if (verdict == PageFate::Still && ofThisRun) {
         // Its printer holds nothing and the counter did not move: proof.
         qWarning().noquote() << "EVTREG_"
@@ -659,6 +679,9 @@ QString ZovPrintQueue::whyMayHavePrinted(int why, qint64 giveUpMs)
         return tr("the printer was not connected again within %1 hours. Should printer %2 come back, switch it off "
                   "and on: it gets no new page until then")
             .arg(giveUpMs / 3600000);
+    case PageFate::MovedWhileBlocked:
+        return tr("the printer's counter moved while it held the page unprinted: a print of its own, or the page "
+                  "itself printed late");
     case PageFate::StartsSpent:
         return tr("its command to print did not reach the printer after %1 tries, and the printer may still hold "
                   "the page. Switch printer %2 off and on: it gets no new page while it may still hold it")

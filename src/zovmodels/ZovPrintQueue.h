@@ -78,8 +78,9 @@ public:
     void PrinterReady();
     // Puts the replacement in the job's place (the queue takes it over and
     // deletes the job), moving the job's count to the replacement's
-    // printer. Refused (false, nothing changed) while a run is under way or
-    // when the job is not queued.
+    // printer. Refused (false, nothing changed) while a run is under way,
+    // when the job is not queued, and while its file is on a page open on
+    // its printer.
     bool ReplaceJob(ZovPrintJob *job, ZovPrintJob *replacement);
 
     QList<ZovPrintJob *> Jobs() const { return m_jobs; }

@@ -2,6 +2,7 @@
 // leaves, what the record on the disk says then, and what a start after a
 // stop right there (a new owner that only has the disk) makes of it.
 
+#include "DurableFile.h"
 #include "PageFate.h"
 #include "PreparedFileRecord.h"
 
@@ -308,6 +309,118 @@ private slots:
         QCOMPARE(step.tell, tell);
     }
 
+    // A page whose printer was blocked while it held the page's planes is
+    // judged against the counter of the block, in the run that blocked it
+    // and after a stop (the block read back, the page found): growth since
+    // proves nothing about the page (a print of the printer's own, or a
+    // START shown late), and only a printer that holds nothing decides.
+    // Columns: the page found at a start (else of this run), the printer's
+    // counter and free buffers now, the action and verdict.
+    void aBlockedPageIsJudgedAgainstTheCounterOfItsBlock_data()
+    {
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<int>("counter");
+        QTest::addColumn<int>("free");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<int>("verdict");
+        using F = PageFate;
+        // clang-format off
+        QTest::newRow("switched off and on, counter where it was: prints once") << false << s_counter << s_emptyBuffers << int(F::Settle) << int(F::Still);
+        QTest::newRow("a print of its own, then switched off and on: may have printed") << false << s_counter + 1 << s_emptyBuffers << int(F::Settle) << int(F::Unknown);
+        QTest::newRow("still holds the planes after a print of its own: waits") << false << s_counter + 1 << s_emptyBuffers - 1 << int(F::Wait) << int(F::Unknown);
+        QTest::newRow("after a stop, counter where it was: prints once") << true << s_counter << s_emptyBuffers << int(F::Settle) << int(F::Still);
+        QTest::newRow("after a stop, a print of its own: may have printed") << true << s_counter + 1 << s_emptyBuffers << int(F::Settle) << int(F::Unknown);
+        // clang-format on
+    }
+    void aBlockedPageIsJudgedAgainstTheCounterOfItsBlock()
+    {
+        QFETCH(bool, found);
+        QFETCH(int, counter);
+        QFETCH(int, free);
+        QFETCH(int, action);
+        QFETCH(int, verdict);
+        const QString folder = m_dir.filePath(QStringLiteral("block%1").arg(++m_file));
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + QStringLiteral("/held_4x6.jpg");
+        QFile image(file);
+        QVERIFY(image.open(QIODevice::WriteOnly));
+        image.close();
+        QVERIFY(PreparedFileRecord::SetPrintsLeft(file, 1));
+        const QString blockedFile = folder + QStringLiteral("/blockedPrinters.txt");
+        const QHash<QString, int> prints{{file, 1}};
+        // Its STARTs alone never arrived: blocked at the counter then.
+        PageFate fate;
+        fate.KeepBlockedIn(blockedFile);
+        QVERIFY(fate.Prove(file));
+        const PageFate::Count count{s_counter - 1, 1, s_emptyBuffers};
+        QVERIFY(fate.Mark(prints, s_printer, count));
+        fate.Doubt(prints, {QStringLiteral("job")}, s_printer, count);
+        fate.Restarted(s_printer, s_counter);
+        fate.Block(s_printer, PageFate::Blocked{s_counter, s_emptyBuffers});
+        fate.BlockedFor(s_printer);
+        PageFate start;
+        if (found) {
+            start.KeepBlockedIn(blockedFile);
+            QVERIFY(start.Found(file));
+        }
+        PageFate::OpenPage page = (found ? start : fate).OpenPages().value(s_printer);
+        QCOMPARE(page.prints.value(file), 1);
+        page.blocked = free < s_emptyBuffers;
+        page.count.emptyBuffers = s_emptyBuffers;
+        page.sinceStartMs = 60000;
+        page.openMs = 60000;
+        PageFate::Snapshot printer;
+        printer.connected = true;
+        printer.idle = true;
+        printer.counter = counter;
+        printer.freeBuffers = free;
+        const PageFate::Step step = PageFate::NextStep(page, printer, PageFate::Timing());
+        QCOMPARE(int(step.action), action);
+        if (step.action == PageFate::Settle)
+            QCOMPARE(int(step.verdict), verdict);
+    }
+
+    // A page sent before any reading of its printer holding nothing (the
+    // station started while the printer printed) is measured from the
+    // counter at its START alone, not written off as unreadable.
+    void aPageWithoutACountBeforeIsMeasuredFromItsStartAlone()
+    {
+        PageFate fate;
+        const QHash<QString, int> prints{{m_dir.filePath(QStringLiteral("nobefore_4x6.jpg")), 1}};
+        fate.Doubt(prints, {QStringLiteral("job")}, s_printer, PageFate::Count{-1, 1, s_emptyBuffers});
+        fate.Restarted(s_printer, s_counter);
+        QCOMPARE(fate.OpenPages().value(s_printer).count.before, s_counter);
+    }
+
+    // The free buffers of an empty printer are its model's: a reading above
+    // them is not taken, and a block kept with a higher figure (an older
+    // file, a misread) ends once the printer shows what its model has.
+    void aReadingAboveWhatTheModelHasKeepsNoPrinterBlocked()
+    {
+        const int empty = PageFate::EmptyBuffersOf(QStringLiteral("VT15"));
+        QCOMPARE(empty, s_emptyBuffers);
+        QCOMPARE(PageFate::EmptyBuffersOf(QStringLiteral("no such model")), 0);
+        QCOMPARE(PageFate::FreeBuffersRead(empty + 1, empty), -1);
+        QCOMPARE(PageFate::FreeBuffersRead(empty, empty), empty);
+        QCOMPARE(PageFate::FreeBuffersRead(empty + 1, 0), empty + 1);
+        PageFate::Snapshot printer;
+        printer.connected = true;
+        printer.idle = true;
+        printer.counter = s_counter;
+        printer.freeBuffers = empty;
+        printer.emptyBuffers = empty;
+        QCOMPARE(int(PageFate::Review(PageFate::Blocked{s_counter, empty + 1}, printer)), int(PageFate::Released));
+        printer.freeBuffers = empty - 1;
+        QCOMPARE(int(PageFate::Review(PageFate::Blocked{s_counter, empty + 1}, printer)), int(PageFate::StaysBlocked));
+    }
+
+    // A mark of no file is no mark: the START that would follow it waits.
+    void aMarkOfNothingIsNoMark()
+    {
+        PageFate fate;
+        QVERIFY(!fate.Mark({}, s_printer, PageFate::Count{s_counter, 1, s_emptyBuffers}));
+    }
+
     // Two marks on one printer found at a start: one of a page that printed
     // while its count could not be written, one of a page stopped before
     // its START, each with the counter read before it. One reading of the
@@ -457,6 +570,70 @@ private slots:
         QVERIFY(blockedIn().isEmpty());
     }
 
+    // The blocked printers' file: every list the station writes is read
+    // back whole (700 printers with serial numbers of 100 characters); a
+    // file a start does not read (another user's, or larger than any list
+    // the station writes) is put aside whole with one event, never written
+    // over by the next block; a write that fails is said once.
+    void theBlockedPrintersFileIsNeverLost()
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("blockedlist"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/blockedPrinters.txt");
+        QStringList events;
+        PageFate fate;
+        fate.report = [&events](const QString &text) { events << text; };
+        fate.KeepBlockedIn(path);
+        for (int i = 0; i < 700; ++i)
+            fate.Block(QStringLiteral("%1").arg(i, 100, 10, QLatin1Char('S')), PageFate::Blocked{i, s_emptyBuffers});
+        QVERIFY(QFileInfo(path).size() > 64 * 1024);
+        {
+            PageFate start;
+            start.KeepBlockedIn(path);
+            QCOMPARE(start.BlockedPrinters().size(), 700);
+            QCOMPARE(start.BlockedPrinters().value(QStringLiteral("%1").arg(699, 100, 10, QLatin1Char('S'))).counter,
+                     699);
+        }
+        QVERIFY(events.isEmpty());
+
+        // Another user's file is not read: put aside, said, not written over.
+        if (::geteuid() != 0)
+            QSKIP("only root can give the file to another user here");
+        QFile other(path);
+        QVERIFY(other.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        other.write(QByteArray("15%20001\t1200\t2\n"));
+        other.close();
+        QCOMPARE(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+        PageFate start;
+        start.report = [&events](const QString &text) { events << text; };
+        start.KeepBlockedIn(path);
+        QVERIFY(start.BlockedPrinters().isEmpty());
+        QCOMPARE(events.size(), 1);
+        const QString aside = folder + QStringLiteral("/blockedPrinters-unread.txt");
+        QVERIFY2(events.first().contains(aside), qPrintable(events.first()));
+        start.Block(s_printer, PageFate::Blocked{s_counter, s_emptyBuffers});
+        QFile kept(aside);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("15%20001\t1200\t2\n"));
+        QCOMPARE(QFileInfo(path).ownerId(), ::geteuid());
+        PageFate again;
+        again.KeepBlockedIn(path);
+        QVERIFY(again.BlockedPrinters().contains(s_printer));
+
+        // A write that fails is said once, until one holds.
+        events.clear();
+        DurableFile::s_refuseSeam = [](const QString &file) { return file.endsWith(QLatin1String("blockedPrinters.txt")); };
+        start.Block(QStringLiteral("151002"), PageFate::Blocked{s_counter, s_emptyBuffers});
+        start.Block(QStringLiteral("151003"), PageFate::Blocked{s_counter, s_emptyBuffers});
+        DurableFile::s_refuseSeam = nullptr;
+        QCOMPARE(events.size(), 1);
+        start.WriteBlockedAgain();
+        QCOMPARE(events.size(), 1);
+        PageFate last;
+        last.KeepBlockedIn(path);
+        QCOMPARE(last.BlockedPrinters().size(), 3);
+    }
+
     // The one answer to "may this printer take a new page now?". Columns:
     // a page open on it, blocked, the printer (idle, free buffers, -1 not
     // read), its free buffers when empty (0 not known), ms since its last
@@ -481,7 +658,8 @@ private slots:
         QTest::newRow("idle, a buffer taken, long after a START") << false << false << true << 1 << 2 << 9000 << int(F::PlanesWait);
         QTest::newRow("idle, a buffer taken, no START in this run") << false << false << true << 1 << 2 << -1 << int(F::PlanesWait);
         QTest::newRow("buffers when empty not known") << false << false << true << 1 << 0 << 9000 << int(F::Admit);
-        QTest::newRow("free buffers not read") << false << false << true << -1 << 2 << 9000 << int(F::Admit);
+        QTest::newRow("free buffers not read, its model known: waits for a reading") << false << false << true << -1 << 2 << 9000 << int(F::BuffersUnread);
+        QTest::newRow("free buffers not read, buffers when empty not known") << false << false << true << -1 << 0 << 9000 << int(F::Admit);
         // clang-format on
     }
     void whetherAPrinterMayTakeAPage()

@@ -52,7 +52,8 @@ enum Event {
     Unplugged,       // the cable is pulled (the printer keeps what it holds)
     PluggedIn,
     SwitchedOffOn,   // the printer drops what it holds and comes back empty
-    ReadsOneMore,    // its next free-buffer reading is one above its real count
+    ReadsOneMore,    // its next free-buffer reading is one above all it has (a misread reply)
+    ReadsOneLess,    // its next free-buffer reading is one below its real count
     Killed,          // the station is killed between runs and started again
     KilledAtPlanes,  // killed with the next page's planes in the printer, before its mark
     KilledAtStart,   // killed right after the next page reached the printer, before its count
@@ -66,7 +67,7 @@ enum Event {
 
 const char *const s_eventNames[] = {
     "quiet", "starts-lost", "starts-late-4s", "starts-late-6s", "start-fails-took", "start-fails-lost",
-    "starts-arrive", "own-print", "unplugged", "plugged-in", "switched-off-on", "reads-one-more", "killed",
+    "starts-arrive", "own-print", "unplugged", "plugged-in", "switched-off-on", "reads-one-more", "reads-one-less", "killed",
     "killed-at-planes", "killed-at-start", "mark-fails", "count-fails", "blocked-file-fails", "job-moved",
     "long-absence",
 };
@@ -95,7 +96,7 @@ struct Printer
         qint64 showsAt = 0;
     };
     QList<Page> pages;
-    bool readsOneMore = false;
+    int misreads = 0; // the next reading: 1 one above all it has, -1 one below its real count
     enum StartMode { Arrives, Lost, Late, VeryLate } mode = Arrives;
     // The next START's transfer fails: 1 the printer took it, 2 it did not.
     int nextStartFails = 0;
@@ -145,8 +146,8 @@ struct Printer
     }
     int freeBuffersRead()
     {
-        const int free = qMax(0, s_buffers - int(pages.size())) + (readsOneMore ? 1 : 0);
-        readsOneMore = false;
+        const int free = misreads > 0 ? s_buffers + 1 : qMax(0, s_buffers - int(pages.size()) + misreads);
+        misreads = 0;
         return free;
     }
 };
@@ -336,6 +337,19 @@ private:
             const QString file = m_queue + QLatin1Char('/') + photo;
             if (!QFile::exists(file))
                 continue;
+            // As the station's start does with a mark that has no counter
+            // (LMApplication::settleSentPage): the page may have printed,
+            // its copy is kept and said, and it counts as printed.
+            const PreparedFileRecord::Sending sending = PreparedFileRecord::SendingOf(file);
+            if (sending.IsSet() && !sending.HasCounter()) {
+                const QString kept = ZovPrintQueue::PutInPrintedFolder(file, true);
+                if (!kept.isEmpty()) {
+                    g_world->events << QStringLiteral("The print file %1 was on its way to printer %2 when the station "
+                                                      "stopped and may have printed")
+                                           .arg(photo, sending.printerSerial);
+                    PreparedFileRecord::CountPrinted(file, sending.prints);
+                }
+            }
             for (int i = PreparedFileRecord::PrintsLeft(file); i > 0; --i)
                 station.queue->AddJob(job(station, file, s_printers[0]));
         }
@@ -414,7 +428,10 @@ private:
             switchOffOn(a);
             break;
         case ReadsOneMore:
-            a.readsOneMore = true;
+            a.misreads = 1;
+            break;
+        case ReadsOneLess:
+            a.misreads = -1;
             break;
         case Killed:
             start(station);
@@ -488,7 +505,7 @@ private:
         g_world->kill = World::NoKill;
         g_world->markFails = g_world->countFails = g_world->blockedFileFails = false;
         for (Printer &p : g_world->printers) {
-            p.readsOneMore = false;
+            p.misreads = 0;
             switchOffOn(p);
         }
         for (int r = 0; r < 12; ++r) {
