@@ -229,12 +229,16 @@ void PageFate::Restarted(const QString &printerSerial, int counter)
         return;
     ++page->restarts;
     page->sinceStartMs = nowMs();
+    // Readings before this START say nothing of what follows it.
+    page->planesReadings = 0;
     // The printer held the planes, idle: nothing of the page was counted.
     // A page of this run sent before any reading of the printer holding
     // nothing is measured from here too; the marks of two pages a start
     // found (no count of their own) stay undecided by the counter.
-    if (counter >= 0 && (page->count.before >= 0 || !page->jobIds.isEmpty()))
+    if (counter >= 0 && (page->count.before >= 0 || !page->jobIds.isEmpty())) {
         page->count.before = counter;
+        page->movedWithPlanes = false;
+    }
 }
 
 void PageFate::BlockedFor(const QString &printerSerial)
@@ -245,18 +249,27 @@ void PageFate::BlockedFor(const QString &printerSerial)
         page->blocked = true;
 }
 
-void PageFate::PlanesRead(const QString &printerSerial, bool holdsPlanes, int counter)
+void PageFate::PlanesRead(const QString &printerSerial, bool holdsPlanes, int counter, bool settled)
 {
     QMutexLocker locker(&m_mutex);
     auto page = m_open.find(printerSerial);
     if (page == m_open.end())
         return;
+    if (holdsPlanes && counter >= 0 && page->count.before >= 0 && counter != page->count.before)
+        page->movedWithPlanes = true;
+    // Within the time a START may take to show, planes in the printer may
+    // be a page whose START is on its way: such a reading counts for
+    // nothing else.
+    if (!settled)
+        return;
     page->planesReadings = holdsPlanes ? page->planesReadings + 1 : 0;
     // A page judged against its printer's block keeps that counter; the
     // marks of two pages a start found keep none.
     if (page->planesReadings >= 2 && counter >= 0 && !page->sinceBlock && !page->held
-        && (page->count.before >= 0 || !page->jobIds.isEmpty()))
+        && (page->count.before >= 0 || !page->jobIds.isEmpty())) {
         page->count.before = counter;
+        page->movedWithPlanes = false;
+    }
 }
 
 void PageFate::Told(const QString &printerSerial)
@@ -554,7 +567,9 @@ PageFate::Step PageFate::NextStep(const OpenPage &page, const Snapshot &printer,
             step.why = LongAbsence;
             return step;
         }
-        step.tell = away >= timing.tellMs && !page.told;
+        // A printer blocked for its page was asked to be switched off and
+        // on: its absence is that, not news of the page.
+        step.tell = away >= timing.tellMs && !page.told && !page.sinceBlock;
         return step;
     }
     // A printer whose counter cannot be read tells nothing: the page waits
@@ -623,6 +638,12 @@ PageFate::Step PageFate::NextStep(const OpenPage &page, const Snapshot &printer,
         return step;
     }
     step = Judge(page.count, printer.counter);
+    // Its planes were seen after the counter had moved: that growth may be
+    // a print of the printer's own.
+    if (step.verdict == Grew && page.movedWithPlanes) {
+        step.verdict = Unknown;
+        step.why = MovedWhileBlocked;
+    }
     // Idle with every buffer free the printer holds nothing: the counter's
     // verdict stands (still: the page did not print and is owed again).
     if (HoldsNothing(printer, page.count.emptyBuffers) || step.verdict != Still)

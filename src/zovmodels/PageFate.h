@@ -177,6 +177,10 @@ public:
         // (in this process): one reading alone that says so while the
         // counter moved may be a misread, and gets no START alone.
         int planesReadings = 0;
+        // A reading after its last START showed the page's planes while
+        // the counter stood elsewhere than `count.before`: a counter grown
+        // by what the page adds no longer proves that it printed.
+        bool movedWithPlanes = false;
     };
     // A printer that may still hold planes no START followed (a page whose
     // STARTs alone never arrived, a page written off while the printer was
@@ -269,13 +273,14 @@ public:
     void Restarted(const QString &printerSerial, int counter);
     // The printer's open page has its printer blocked for it.
     void BlockedFor(const QString &printerSerial);
-    // A reading of the printer of an open page, idle, at least the settle
-    // time after its last START: whether it showed the page's planes
-    // (counted in a row, for NextStep), and its life counter. From the
-    // second such reading in a row the page is measured from that counter:
-    // nothing of it printed while its planes were there (a print of the
-    // printer's own meanwhile is not taken for it).
-    void PlanesRead(const QString &printerSerial, bool holdsPlanes, int counter);
+    // A reading of the printer of an open page, idle: whether it showed
+    // the page's planes, its life counter, and whether it was taken at
+    // least the settle time after the page's last START. Planes seen while
+    // the counter stood elsewhere than the page's "before" mark the page
+    // (movedWithPlanes). Settled readings are counted in a row (for
+    // NextStep); from the second the page is measured from that counter:
+    // nothing of it printed while its planes were there.
+    void PlanesRead(const QString &printerSerial, bool holdsPlanes, int counter, bool settled);
     // The operator was told that the printer's open page waits for it.
     void Told(const QString &printerSerial);
     // The printer may hold planes no START followed; Unblock when it no

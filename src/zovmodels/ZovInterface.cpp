@@ -699,9 +699,10 @@ private:
             if (snapshot.absentMs < 0)
                 snapshot.absentMs = page.openMs;
             const PageFate::Step step = PageFate::NextStep(page, snapshot, timing);
-            const qint64 settled = page.sinceStartMs >= 0 ? page.sinceStartMs : page.openMs;
-            if (in.pagePlanesRead && snapshot.connected && snapshot.idle && settled >= timing.SettleMs())
-                in.pagePlanesRead(serial, PageFate::HoldsPlanes(snapshot, page.count.emptyBuffers), snapshot.counter);
+            const qint64 sinceStart = page.sinceStartMs >= 0 ? page.sinceStartMs : page.openMs;
+            if (in.pagePlanesRead && snapshot.connected && snapshot.idle)
+                in.pagePlanesRead(serial, PageFate::HoldsPlanes(snapshot, page.count.emptyBuffers), snapshot.counter,
+                                  sinceStart >= timing.SettleMs());
             if (step.action != PageFate::Wait)
                 qDebug().noquote() << "ZovInterface::Print open page of" << serial << "step" << step.action;
             switch (step.action) {

@@ -315,8 +315,8 @@ void ZovPrintQueue::WireRun(ZovPrintRunInput &input, const std::shared_ptr<PageF
                                      const QString &printerSerial, const PageFate::Count &count) {
         fate->Doubt(prints, jobIds, printerSerial, count);
     };
-    input.pagePlanesRead = [fate](const QString &printerSerial, bool holdsPlanes, int counter) {
-        fate->PlanesRead(printerSerial, holdsPlanes, counter);
+    input.pagePlanesRead = [fate](const QString &printerSerial, bool holdsPlanes, int counter, bool settled) {
+        fate->PlanesRead(printerSerial, holdsPlanes, counter, settled);
     };
     input.pageRestarted = [fate](const QString &printerSerial, int counter) {
         fate->Restarted(printerSerial, counter);

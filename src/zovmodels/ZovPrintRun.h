@@ -74,9 +74,10 @@ struct ZovPrintRunInput
     // The START alone of an uncertain page went again, while the printer
     // held its planes at that life counter.
     std::function<void(const QString &printerSerial, int counter)> pageRestarted;
-    // A reading of an open page's printer, idle, the settle time after its
-    // last START: whether it showed the page's planes, and its counter.
-    std::function<void(const QString &printerSerial, bool holdsPlanes, int counter)> pagePlanesRead;
+    // A reading of an open page's printer, idle: whether it showed the
+    // page's planes, its counter, and whether the settle time after the
+    // page's last START had passed.
+    std::function<void(const QString &printerSerial, bool holdsPlanes, int counter, bool settled)> pagePlanesRead;
     // The page open on that printer waits for it to be connected again:
     // the operator is told once (pageWaiting for each of its files).
     std::function<void(const QString &file, const QString &printerSerial, bool held)> pageWaiting;
