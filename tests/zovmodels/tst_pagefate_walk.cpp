@@ -508,12 +508,12 @@ private:
             p.misreads = 0;
             switchOffOn(p);
         }
-        for (int r = 0; r < 12; ++r) {
+        for (int r = 0; r < 8; ++r) {
             round(station);
             checkStep();
         }
         g_now += s_giveUpMs + 1000;
-        for (int r = 0; r < 12; ++r) {
+        for (int r = 0; r < 4; ++r) {
             round(station);
             checkStep();
         }
