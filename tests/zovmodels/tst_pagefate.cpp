@@ -252,7 +252,7 @@ private slots:
         QTest::newRow("found, still, free buffers not read: START alone") << false << true << 1200 << 1 << 0 << -1 << 2000 << false << 2 << true << true << 1200 << 0 << -1 << int(F::StartAgain) << int(F::Still) << int(F::ByCounter) << false;
         QTest::newRow("found, held planes, read too soon") << false << true << 1200 << 1 << 0 << -1 << 1999 << false << 2 << true << true << 1200 << 0 << 1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false;
         QTest::newRow("of this run, still, every buffer free (switched off and on): owed") << false << false << 1200 << 1 << 0 << 2000 << 2000 << false << 2 << true << true << 1200 << 0 << 2 << int(F::Settle) << int(F::Still) << int(F::ByCounter) << false;
-        QTest::newRow("of this run, planes held, counter grew by the page's prints (a print of its own): START alone") << false << false << 1200 << 1 << 0 << 2000 << 2000 << false << 2 << true << true << 1201 << 0 << 1 << int(F::StartAgain) << int(F::Unknown) << int(F::ByCounter) << false;
+        QTest::newRow("of this run, planes held, counter grew by the page's prints, one reading: waits for a second") << false << false << 1200 << 1 << 0 << 2000 << 2000 << false << 2 << true << true << 1201 << 0 << 1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false;
         QTest::newRow("of this run, planes held after every START alone: printer blocked") << false << false << 1200 << 1 << 3 << 2000 << 9000 << false << 2 << true << true << 1200 << 0 << 1 << int(F::BlockPrinter) << int(F::Unknown) << int(F::ByCounter) << false;
         QTest::newRow("of this run, every buffer free, grew by another amount: written off") << false << false << 1200 << 1 << 1 << 2000 << 9000 << false << 2 << true << true << 1203 << 0 << 2 << int(F::Settle) << int(F::Unknown) << int(F::OtherGrowth) << false;
         QTest::newRow("of this run, idle with a buffer taken before a late START may show: waits") << false << false << 1200 << 1 << 0 << 1500 << 1500 << false << 2 << true << true << 1200 << 0 << 1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false;
@@ -378,6 +378,39 @@ private slots:
         QCOMPARE(int(step.action), action);
         if (step.action == PageFate::Settle)
             QCOMPARE(int(step.verdict), verdict);
+    }
+
+    // The planes seen while the counter moved (a print of the printer's
+    // own, or a misread of the buffers after the page printed): START alone
+    // only once a second reading in a row shows them, and then the page is
+    // measured from the counter then; planes seen so and then gone with
+    // the counter grown by the page's prints prove nothing.
+    void planesSeenWhileTheCounterMovedAreReadTwice()
+    {
+        PageFate fate;
+        const QHash<QString, int> prints{{m_dir.filePath(QStringLiteral("moved_4x6.jpg")), 1}};
+        fate.Doubt(prints, {QStringLiteral("job")}, s_printer, PageFate::Count{s_counter, 1, s_emptyBuffers});
+        PageFate::Snapshot printer;
+        printer.connected = true;
+        printer.idle = true;
+        printer.counter = s_counter + 1;
+        printer.freeBuffers = s_emptyBuffers - 1;
+        PageFate::Timing timing;
+        timing.showMs = 0;
+        timing.spacingMs = 0;
+        QCOMPARE(int(PageFate::NextStep(fate.OpenPages().value(s_printer), printer, timing).action), int(PageFate::Wait));
+        fate.PlanesRead(s_printer, true, printer.counter, true);
+        QCOMPARE(int(PageFate::NextStep(fate.OpenPages().value(s_printer), printer, timing).action),
+                 int(PageFate::StartAgain));
+        // Gone after that one reading, the counter one up: may have printed.
+        printer.freeBuffers = s_emptyBuffers;
+        const PageFate::Step step = PageFate::NextStep(fate.OpenPages().value(s_printer), printer, timing);
+        QCOMPARE(int(step.action), int(PageFate::Settle));
+        QCOMPARE(int(step.verdict), int(PageFate::Unknown));
+        QCOMPARE(int(step.why), int(PageFate::MovedWhileBlocked));
+        // A second reading in a row measures the page from there.
+        fate.PlanesRead(s_printer, true, printer.counter, true);
+        QCOMPARE(fate.OpenPages().value(s_printer).count.before, s_counter + 1);
     }
 
     // A page sent before any reading of its printer holding nothing (the

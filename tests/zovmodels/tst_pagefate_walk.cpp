@@ -57,9 +57,9 @@ enum Event {
     Killed,          // the station is killed between runs and started again
     KilledAtPlanes,  // killed with the next page's planes in the printer, before its mark
     KilledAtStart,   // killed right after the next page reached the printer, before its count
-    MarkFails,       // the next run's marks cannot be written
-    CountFails,      // the next run's counts cannot be written
-    BlockedFileFails, // the next run's writes of the blocked printers' file fail
+    MarkFails,       // the marks of this step's runs cannot be written
+    CountFails,      // the counts of this step's runs cannot be written
+    BlockedFileFails, // the writes of the blocked printers' file fail in this step's runs
     JobMoved,        // a waiting job is moved to the other printer
     LongAbsence,     // more time passes than a page waits for its printer
     EventCount
@@ -493,12 +493,11 @@ private:
                 g_world->kill = World::NoKill;
                 start(station);
             }
-            if (r == 0) {
-                g_world->markFails = g_world->countFails = false;
-            }
             checkStep();
         }
-        g_world->blockedFileFails = false;
+        // A failure lasts the step's two runs (a held page waits into the
+        // next step).
+        g_world->markFails = g_world->countFails = g_world->blockedFileFails = false;
     }
     void finish(Station &station)
     {
