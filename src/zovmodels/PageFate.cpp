@@ -238,6 +238,7 @@ void PageFate::Restarted(const QString &printerSerial, int counter)
     if (counter >= 0 && (page->count.before >= 0 || !page->jobIds.isEmpty())) {
         page->count.before = counter;
         page->movedWithPlanes = false;
+        remark(*page);
     }
 }
 
@@ -255,8 +256,11 @@ void PageFate::PlanesRead(const QString &printerSerial, bool holdsPlanes, int co
     auto page = m_open.find(printerSerial);
     if (page == m_open.end())
         return;
-    if (holdsPlanes && counter >= 0 && page->count.before >= 0 && counter != page->count.before)
+    if (holdsPlanes && counter >= 0 && page->count.before >= 0 && counter != page->count.before
+        && !page->movedWithPlanes && !page->sinceBlock) {
         page->movedWithPlanes = true;
+        remark(*page);
+    }
     // Within the time a START may take to show, planes in the printer may
     // be a page whose START is on its way: such a reading counts for
     // nothing else.
@@ -269,6 +273,24 @@ void PageFate::PlanesRead(const QString &printerSerial, bool holdsPlanes, int co
         && (page->count.before >= 0 || !page->jobIds.isEmpty())) {
         page->count.before = counter;
         page->movedWithPlanes = false;
+        remark(*page);
+    }
+}
+
+void PageFate::remark(const OpenPage &page)
+{
+    // What a start will find: the counter the page is measured from, or
+    // none where growth proves nothing (the start then keeps its copy as
+    // a page that may have printed). A held page has no mark.
+    if (page.held)
+        return;
+    const int before = page.movedWithPlanes ? -1 : page.count.before;
+    for (auto it = page.prints.cbegin(); it != page.prints.cend(); ++it) {
+        const PreparedFileRecord::Change change = PreparedFileRecord::MarkSending(
+            it.key(), it.value(), page.printerSerial, before, page.count.adds, page.count.emptyBuffers);
+        if (change.Failed())
+            qWarning().noquote() << "PageFate: the mark of" << it.key() << "could not be brought up to date ("
+                                 << change.error << "): a start measures its page from the counter before";
     }
 }
 

@@ -338,6 +338,9 @@ private:
     void closeOpen(const QString &file);
     // Writes the blocked printers to their file, when there is one.
     void writeBlocked();
+    // Writes the marks of an open page's files again with what it is now
+    // measured from (the caller holds the mutex).
+    void remark(const OpenPage &page);
     // A page open on the printer from now on (the caller holds the mutex).
     OpenPage openPage(const QHash<QString, int> &prints, const QStringList &jobIds, const QString &printerSerial);
 

@@ -654,7 +654,7 @@ private slots:
         ZovInterface::s_pageSentHook = nullptr;
         for (auto it = rules.cbegin(); it != rules.cend(); ++it)
             std::printf("  %d sequences: %s\n", it.value(), qPrintable(it.key()));
-        std::printf("walked %d sequences, %d broke a rule\n", sequences, brokeRule);
+        std::printf("walked %d sequences, %d broke a rule\n", only >= 0 ? 1 : sequences, brokeRule);
         std::fflush(stdout);
         QCOMPARE(brokeRule, 0);
     }
