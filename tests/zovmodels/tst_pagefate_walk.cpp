@@ -158,6 +158,11 @@ struct World
     Printer printers[2];
     QHash<QString, int> printed; // by photo name
     QStringList events;
+    // Pages sent of each photo (by name), and with each event the pages
+    // sent by then of every photo: one text said twice with no page of its
+    // photo sent between is said twice about one page.
+    QHash<QString, int> pagesSent;
+    QList<QHash<QString, int>> sentByEvent;
     QStringList broken;          // the rules broken, as they were found
     // Failures armed for the next run.
     bool markFails = false;
@@ -191,8 +196,10 @@ void eventsOnly(QtMsgType type, const QMessageLogContext &, const QString &messa
 {
     if (g_verbose)
         std::fprintf(stderr, "%lld %s\n", g_now, qPrintable(message));
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("EVTREG_")) && g_world)
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("EVTREG_")) && g_world) {
         g_world->events.append(message.mid(8));
+        g_world->sentByEvent.append(g_world->pagesSent);
+    }
 }
 
 // The station's printer interface over the model's printers.
@@ -250,8 +257,10 @@ protected:
         if (p->holdsPlanes())
             g_world->broken << QStringLiteral("planes sent on top of planes to %1").arg(p->serial);
         Printer::Page page;
-        for (const zov_core_print_rule_t *rule : std::as_const(*candidates))
+        for (const zov_core_print_rule_t *rule : std::as_const(*candidates)) {
             page.files << QString::fromUtf8(rule->image_path);
+            ++g_world->pagesSent[QFileInfo(page.files.last()).fileName()];
+        }
         p->pages.append(page);
         if (g_world->kill == World::AtPlanes)
             throw StationKilled();
@@ -347,6 +356,7 @@ private:
                     g_world->events << QStringLiteral("The print file %1 was on its way to printer %2 when the station "
                                                       "stopped and may have printed")
                                            .arg(photo, sending.printerSerial);
+                    g_world->sentByEvent.append(g_world->pagesSent);
                     PreparedFileRecord::CountPrinted(file, sending.prints);
                 }
             }
@@ -538,13 +548,19 @@ private:
                 g_world->broken << QStringLiteral("printer %1 still blocked").arg(p.serial);
         }
         QSet<QString> seen;
-        for (const QString &text : events) {
-            bool aboutAPhoto = false;
-            for (const QString &photo : std::as_const(m_photos))
-                aboutAPhoto = aboutAPhoto || text.contains(photo);
-            if (aboutAPhoto && seen.contains(text))
-                g_world->broken << QStringLiteral("said twice: %1").arg(text);
-            seen.insert(text);
+        for (int i = 0; i < events.size(); ++i) {
+            const QString &text = events.at(i);
+            for (const QString &photo : std::as_const(m_photos)) {
+                if (!text.contains(photo))
+                    continue;
+                const QString key = QStringLiteral("%1 page %2 %3")
+                                        .arg(photo)
+                                        .arg(i < g_world->sentByEvent.size() ? g_world->sentByEvent.at(i).value(photo) : -1)
+                                        .arg(text);
+                if (seen.contains(key))
+                    g_world->broken << QStringLiteral("said twice: %1").arg(text);
+                seen.insert(key);
+            }
         }
     }
 
