@@ -29,13 +29,21 @@ QString tr(const char *text)
 constexpr qint64 s_blockedFileMaxBytes = 1024 * 1024;
 } // namespace
 
+PageFate::PageFate()
+{
+    m_clock.start();
+}
+
+void PageFate::SetClock(const std::function<qint64()> &clock)
+{
+    QMutexLocker locker(&m_mutex);
+    m_clockFunction = clock;
+    m_bornMs = nowMs();
+}
+
 qint64 PageFate::nowMs() const
 {
-    if (clock)
-        return clock();
-    if (!m_clock.isValid())
-        m_clock.start();
-    return m_clock.elapsed();
+    return m_clockFunction ? m_clockFunction() : m_clock.elapsed();
 }
 
 PageFate::State PageFate::StateOf(const QString &file) const
@@ -496,7 +504,9 @@ bool PageFate::Found(const QString &file)
     else if (page.count.emptyBuffers != sending.emptyBuffers)
         page.count.emptyBuffers = -1;
     page.prints.insert(file, sending.prints);
-    page.openMs = nowMs();
+    // Its START, if one went, went before this owner began: that long it
+    // has been open at least (its printer has shown whatever it took).
+    page.openMs = m_bornMs;
     // Its printer was blocked (before a stop) while it may have held the
     // page's planes: judged against the counter of the block.
     const auto block = m_blocked.constFind(sending.printerSerial);

@@ -230,10 +230,11 @@ public:
 
     // Where a file's event goes (the event registry's line); replaced by tests.
     std::function<void(const QString &text)> report;
+    PageFate();
     // The steady clock the open pages' times are read from, in ms (a
-    // process clock when not set; the checker's walks set a clock of their
-    // own).
-    std::function<qint64()> clock;
+    // clock of this object's own by default; the checker's walks set a
+    // clock of their own, right after making it).
+    void SetClock(const std::function<qint64()> &clock);
 
     State StateOf(const QString &file) const;
     // The file is on a page open on a printer (held or uncertain): its jobs
@@ -364,5 +365,8 @@ private:
     void event(const QString &text) const;
     QHash<QString, bool> m_reported;
     mutable QElapsedTimer m_clock;
+    std::function<qint64()> m_clockFunction;
+    // When this owner began (nowMs): a page a start finds was sent before.
+    qint64 m_bornMs = 0;
     qint64 nowMs() const;
 };

@@ -285,7 +285,7 @@ public:
         : ZovPrintQueue(nullptr, nullptr)
     {
         m_printWatcher.disconnect(this);
-        m_fate->clock = [] { return g_now; };
+        m_fate->SetClock([] { return g_now; });
         SetInterface(printerInterface);
         KeepBlockedPrintersIn(folder);
     }
