@@ -239,6 +239,10 @@ void PageFate::Restarted(const QString &printerSerial, int counter)
     page->sinceStartMs = nowMs();
     // Readings before this START say nothing of what follows it.
     page->planesReadings = 0;
+    // Sent while the printer held its planes at the counter of its block:
+    // measured from the START alone now, like any page.
+    if (page->sinceBlock && counter >= 0 && counter == page->blockedAt)
+        page->sinceBlock = false;
     // The printer held the planes, idle: nothing of the page was counted.
     // A page of this run sent before any reading of the printer holding
     // nothing is measured from here too; the marks of two pages a start
@@ -633,7 +637,13 @@ PageFate::Step PageFate::NextStep(const OpenPage &page, const Snapshot &printer,
     // own, or a START that showed late.
     if (page.sinceBlock) {
         if (!HoldsNothing(printer, page.count.emptyBuffers)) {
-            if (HoldsPlanes(printer, page.count.emptyBuffers) && !page.blocked)
+            // Its planes there and the counter where the block left it
+            // (a start found the page): START alone, measured from here,
+            // as for any page whose planes wait, a bounded number of times.
+            const bool planes = HoldsPlanes(printer, page.count.emptyBuffers);
+            if (planes && printer.counter == page.blockedAt && page.restarts < timing.startAloneTries)
+                step.action = StartAgain;
+            else if (planes && !page.blocked)
                 step.action = BlockPrinter;
             return step;
         }
