@@ -62,8 +62,10 @@ int emu_model_width(const char *model)
     return 0;
 }
 
-/* Prints one page stands for, by its layout code: the two- and three-up
- * codes; a code shared by single and several prints counts as one. */
+/* Prints the printer cuts from one page, by its layout code: the two- and
+ * three-up layouts; a layout shared by single and several prints cuts one.
+ * A duplex page carries its side in the sixth digit (2 front, 3 back) and is
+ * cut as the layout the code names with a 1 there, on either side. */
 int emu_prints_for_code(const char *multicut)
 {
     static const char *two[] = {"00000012", "00000022", "00000013", "00000014", "00000015",
@@ -72,11 +74,15 @@ int emu_prints_for_code(const char *multicut)
     static const char *three[] = {"00000020", "00000128"};
     if (!multicut)
         return 1;
+    char layout[16];
+    snprintf(layout, sizeof layout, "%s", multicut);
+    if (strlen(layout) == 8 && (layout[5] == '2' || layout[5] == '3'))
+        layout[5] = '1';
     for (size_t i = 0; i < sizeof two / sizeof two[0]; i++)
-        if (strcmp(two[i], multicut) == 0)
+        if (strcmp(two[i], layout) == 0)
             return 2;
     for (size_t i = 0; i < sizeof three / sizeof three[0]; i++)
-        if (strcmp(three[i], multicut) == 0)
+        if (strcmp(three[i], layout) == 0)
             return 3;
     return 1;
 }

@@ -147,8 +147,13 @@ int zov_core_get_multicut_quantity(const char *model, const char *media, const c
  * prints the printer cuts from it (2 for the two-up codes, 3 for the
  * three-up codes, else 1). Filler slots of a strip page are no prints of
  * their own: a strip sheet counts as one, like any code shared by single
- * and several prints. */
+ * and several prints. A duplex side's digit (the sixth, 2 or 3) counts as
+ * the layout it stands for. */
 int zov_core_get_counted_prints(const char *multicut_code);
+/* The print buffers of a model: its free buffers while it holds nothing.
+ * Every model of the transmit clearance table has two (a page needs one or
+ * two of them free); 0 for a model not known here. */
+int zov_core_get_print_buffers(const char *model);
 int zov_core_get_image_size(const char *model, const char *multicut_code, int dpi, int *width, int *height);
 int zov_core_get_transmit_clearance(const char *model, const char *multicut_code, const char *overcoat_code,
                                     int dpi, int free_buffers, int *clear);

@@ -922,15 +922,28 @@ int zov_core_get_counted_prints(const char *multicut_code)
     static const char *const three[] = {"00000020", "00000128"};
     if (!multicut_code)
         return 1;
+    char code[16];
+    normalise_side(multicut_code, code);
     for (int i = 0; i < COUNT_OF(two); ++i) {
-        if (strcmp(two[i], multicut_code) == 0)
+        if (strcmp(two[i], code) == 0)
             return 2;
     }
     for (int i = 0; i < COUNT_OF(three); ++i) {
-        if (strcmp(three[i], multicut_code) == 0)
+        if (strcmp(three[i], code) == 0)
             return 3;
     }
     return 1;
+}
+
+int zov_core_get_print_buffers(const char *model)
+{
+    if (!model)
+        return 0;
+    for (int i = 0; i < COUNT_OF(s_clearance); ++i) {
+        if (strcmp(s_clearance[i].model, model) == 0)
+            return 2;
+    }
+    return 0;
 }
 
 int zov_core_get_image_size(const char *model, const char *multicut_code, int dpi, int *width, int *height)

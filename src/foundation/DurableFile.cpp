@@ -100,6 +100,7 @@ bool DurableFile::CommitRename(const QString &from, const QString &to, Existing 
 }
 
 std::function<void(const QString &path)> DurableFile::s_writeSeam;
+std::function<bool(const QString &path)> DurableFile::s_refuseSeam;
 
 namespace {
 
@@ -109,6 +110,10 @@ int writeThrough(const QString &path, const QByteArray &bytes, QString *error, b
 {
     if (DurableFile::s_writeSeam)
         DurableFile::s_writeSeam(path);
+    if (DurableFile::s_refuseSeam && DurableFile::s_refuseSeam(path)) {
+        failed(error, QStringLiteral("write %1").arg(path), ENOSPC);
+        return ENOSPC;
+    }
     const QString folder = QFileInfo(path).absolutePath();
     // A short name of its own: one made from the file's name could pass the
     // file system's limit where the file's own name does not.

@@ -78,6 +78,9 @@ public:
     // For tests: run on the writing thread at the start of each
     // WriteAtomically, with the file's path.
     static std::function<void(const QString &path)> s_writeSeam;
+    // For tests: a write of a path for which this returns true fails as a
+    // full disk would, before anything is written.
+    static std::function<bool(const QString &path)> s_refuseSeam;
     // Moves a finished file into a folder that may be on another file
     // system (an operator's folder, a stick) so that the folder never holds
     // a part of it: renamed where both are on one file system; else written

@@ -4,6 +4,8 @@
 #include "FileSystemHelper.h"
 #include "PreparedFileRecord.h"
 
+#include "zov_core.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -12,20 +14,49 @@
 #include <QMutexLocker>
 #include <QUrl>
 
+#include <sys/stat.h>
+
 namespace {
 QString tr(const char *text)
 {
     return QCoreApplication::translate("ZovPrintQueue", text);
 }
 
-// The blocked printers' file is read up to this size.
-constexpr qint64 s_blockedFileMaxBytes = 64 * 1024;
+// The most the blocked printers' file may hold, written and read alike: a
+// line takes at most about 400 bytes (a serial number of up to 128
+// characters, percent-encoded, and two numbers), so this is some 2,500
+// printers.
+constexpr qint64 s_blockedFileMaxBytes = 1024 * 1024;
 } // namespace
+
+PageFate::PageFate()
+{
+    m_clock.start();
+}
+
+void PageFate::SetClock(const std::function<qint64()> &clock)
+{
+    QMutexLocker locker(&m_mutex);
+    m_clockFunction = clock;
+    m_bornMs = nowMs();
+}
+
+qint64 PageFate::nowMs() const
+{
+    return m_clockFunction ? m_clockFunction() : m_clock.elapsed();
+}
 
 PageFate::State PageFate::StateOf(const QString &file) const
 {
     QMutexLocker locker(&m_mutex);
     return m_entries.value(file).state;
+}
+
+bool PageFate::IsOnOpenPage(const QString &file) const
+{
+    QMutexLocker locker(&m_mutex);
+    const State state = m_entries.value(file).state;
+    return state == Held || state == Uncertain;
 }
 
 void PageFate::reportOnce(const QString &file, const QString &error, Unwritten what)
@@ -83,6 +114,8 @@ bool PageFate::Prove(const QString &file)
 bool PageFate::Mark(const QHash<QString, int> &prints, const QString &printerSerial, const Count &count)
 {
     QMutexLocker locker(&m_mutex);
+    if (prints.isEmpty())
+        return false;
     QStringList marked;
     for (auto it = prints.cbegin(); it != prints.cend(); ++it) {
         const PreparedFileRecord::Change change =
@@ -160,13 +193,11 @@ void PageFate::NotSent(const QHash<QString, int> &prints)
 PageFate::OpenPage PageFate::openPage(const QHash<QString, int> &prints, const QStringList &jobIds,
                                      const QString &printerSerial)
 {
-    if (!m_clock.isValid())
-        m_clock.start();
     OpenPage page;
     page.printerSerial = printerSerial;
     page.prints = prints;
     page.jobIds = jobIds;
-    page.openMs = m_clock.elapsed();
+    page.openMs = nowMs();
     return page;
 }
 
@@ -205,10 +236,22 @@ void PageFate::Restarted(const QString &printerSerial, int counter)
     if (page == m_open.end())
         return;
     ++page->restarts;
-    page->sinceStartMs = m_clock.isValid() ? m_clock.elapsed() : 0;
+    page->sinceStartMs = nowMs();
+    // Readings before this START say nothing of what follows it.
+    page->planesReadings = 0;
+    // Sent while the printer held its planes at the counter of its block:
+    // measured from the START alone now, like any page.
+    if (page->sinceBlock && counter >= 0 && counter == page->blockedAt)
+        page->sinceBlock = false;
     // The printer held the planes, idle: nothing of the page was counted.
-    if (counter >= 0 && page->count.before >= 0)
+    // A page of this run sent before any reading of the printer holding
+    // nothing is measured from here too; the marks of two pages a start
+    // found (no count of their own) stay undecided by the counter.
+    if (counter >= 0 && (page->count.before >= 0 || !page->jobIds.isEmpty())) {
         page->count.before = counter;
+        page->movedWithPlanes = false;
+        remark(*page);
+    }
 }
 
 void PageFate::BlockedFor(const QString &printerSerial)
@@ -217,6 +260,50 @@ void PageFate::BlockedFor(const QString &printerSerial)
     auto page = m_open.find(printerSerial);
     if (page != m_open.end())
         page->blocked = true;
+}
+
+void PageFate::PlanesRead(const QString &printerSerial, bool holdsPlanes, int counter, bool settled)
+{
+    QMutexLocker locker(&m_mutex);
+    auto page = m_open.find(printerSerial);
+    if (page == m_open.end())
+        return;
+    if (holdsPlanes && counter >= 0 && page->count.before >= 0 && counter != page->count.before
+        && !page->movedWithPlanes && !page->sinceBlock) {
+        page->movedWithPlanes = true;
+        remark(*page);
+    }
+    // Within the time a START may take to show, planes in the printer may
+    // be a page whose START is on its way: such a reading counts for
+    // nothing else.
+    if (!settled)
+        return;
+    page->planesReadings = holdsPlanes ? page->planesReadings + 1 : 0;
+    // A page judged against its printer's block keeps that counter; the
+    // marks of two pages a start found keep none.
+    if (page->planesReadings >= 2 && counter >= 0 && !page->sinceBlock && !page->held
+        && (page->count.before >= 0 || !page->jobIds.isEmpty())) {
+        page->count.before = counter;
+        page->movedWithPlanes = false;
+        remark(*page);
+    }
+}
+
+void PageFate::remark(const OpenPage &page)
+{
+    // What a start will find: the counter the page is measured from, or
+    // none where growth proves nothing (the start then keeps its copy as
+    // a page that may have printed). A held page has no mark.
+    if (page.held)
+        return;
+    const int before = page.movedWithPlanes ? -1 : page.count.before;
+    for (auto it = page.prints.cbegin(); it != page.prints.cend(); ++it) {
+        const PreparedFileRecord::Change change = PreparedFileRecord::MarkSending(
+            it.key(), it.value(), page.printerSerial, before, page.count.adds, page.count.emptyBuffers);
+        if (change.Failed())
+            qWarning().noquote() << "PageFate: the mark of" << it.key() << "could not be brought up to date ("
+                                 << change.error << "): a start measures its page from the counter before";
+    }
 }
 
 void PageFate::Told(const QString &printerSerial)
@@ -236,6 +323,12 @@ void PageFate::Block(const QString &printerSerial, const Blocked &blocked)
             && known->freeBuffers == blocked.freeBuffers)
             return;
         m_blocked.insert(printerSerial, blocked);
+        // A page open on it is judged against the counter from now on.
+        auto page = m_open.find(printerSerial);
+        if (page != m_open.end() && !page->sinceBlock) {
+            page->sinceBlock = true;
+            page->blockedAt = blocked.counter;
+        }
     }
     writeBlocked();
 }
@@ -288,34 +381,80 @@ void PageFate::writeBlocked()
     if (path.isEmpty())
         return;
     QString error;
-    const bool written =
-        QDir().mkpath(QFileInfo(path).absolutePath()) && DurableFile::WriteAtomically(path, bytes, &error);
+    // A list the next start would refuse is not written: the file keeps
+    // the last list that fits (the printers stay blocked in this run).
+    const bool fits = bytes.size() <= s_blockedFileMaxBytes;
+    if (!fits)
+        error = QStringLiteral("%1 bytes, more than the %2 a start reads").arg(bytes.size()).arg(s_blockedFileMaxBytes);
+    const bool written = fits && QDir().mkpath(QFileInfo(path).absolutePath())
+                         && DurableFile::WriteAtomically(path, bytes, &error);
+    bool tell = false;
     {
         QMutexLocker locker(&m_mutex);
         const bool wasDirty = m_blockedDirty;
         m_blockedDirty = !written;
         if (written && wasDirty)
             qDebug().noquote() << "PageFate: the blocked printers were written to" << path << "again";
+        // Said once until a write holds again.
+        tell = !written && !m_blockedUnwrittenSaid;
+        m_blockedUnwrittenSaid = !written;
     }
     if (!written)
         qWarning().noquote() << "PageFate: the blocked printers could not be written to" << path << error
                              << "- they stay blocked in this run, and the file is written again until it holds";
+    if (tell)
+        event(tr("The list of blocked printers could not be written to %1 (%2). The printers stay blocked while the "
+                 "station runs, and the list is written again until it holds")
+                  .arg(QDir::toNativeSeparators(path), error));
+}
+
+void PageFate::event(const QString &text) const
+{
+    if (report)
+        report(text);
+    else
+        qWarning().noquote() << "EVTREG_" << text;
 }
 
 void PageFate::KeepBlockedIn(const QString &path)
 {
     QHash<QString, Blocked> read;
-    // A handful of lines; anything longer is no file of ours. Never read
-    // through a link, nor waited for on a FIFO.
-    bool ok = false;
+    // The station's own file only: never read through a link, from a FIFO,
+    // nor from a file of another user; never more than a list it writes.
+    QList<QByteArray> lines;
     QString error;
-    const QByteArray bytes =
-        QFileInfo::exists(path) || QFileInfo(path).isSymLink()
-            ? FileSystemHelper::ReadFileNoFollow(path, s_blockedFileMaxBytes, &ok, &error)
-            : QByteArray();
-    if (!ok && (QFileInfo::exists(path) || QFileInfo(path).isSymLink()))
+    struct stat info;
+    const QByteArray name = QFile::encodeName(path);
+    const bool there = ::lstat(name.constData(), &info) == 0;
+    bool ok = !there;
+    if (there && S_ISREG(info.st_mode) && info.st_size > s_blockedFileMaxBytes)
+        error = QStringLiteral("%1 bytes, more than the %2 it may hold").arg(info.st_size).arg(s_blockedFileMaxBytes);
+    else if (there)
+        ok = FileSystemHelper::ReadOwnLinesNoFollow(path, s_blockedFileMaxBytes + 1, [&lines](const QByteArray &line) {
+            lines.append(line);
+            return true;
+        }, &error);
+    if (!ok) {
+        // Not overwritten by the next block: it is put aside, whole, and
+        // the operator learns that its printers are not known.
         qWarning().noquote() << "PageFate: the blocked printers could not be read from" << path << error;
-    const QList<QByteArray> lines = bytes.split('\n');
+        const QFileInfo file(path);
+        QString asideError;
+        const QString aside = DurableFile::RenameAside(path, file.absolutePath(),
+                                                       file.completeBaseName() + QStringLiteral("-unread"),
+                                                       QStringLiteral(".") + file.suffix(), &asideError);
+        if (aside.isEmpty()) {
+            // Kept where it is: nothing is written over it in this run.
+            qWarning().noquote() << "PageFate: the unreadable blocked printers' file could not be put aside:"
+                                 << asideError << "- the blocked printers are not written in this run";
+            QMutexLocker locker(&m_mutex);
+            m_blockedFileKept = true;
+        }
+        event(tr("The list of blocked printers %1 could not be read (%2) and was moved to %3. Switch off and on "
+                 "every printer that may still hold a page that did not print")
+                  .arg(QDir::toNativeSeparators(path), error,
+                       QDir::toNativeSeparators(aside.isEmpty() ? path : aside)));
+    }
     for (const QByteArray &line : lines) {
         if (line.trimmed().isEmpty())
             continue;
@@ -332,7 +471,7 @@ void PageFate::KeepBlockedIn(const QString &path)
         read.insert(serial, Blocked{counter, freeBuffers});
     }
     QMutexLocker locker(&m_mutex);
-    m_blockedFile = path;
+    m_blockedFile = m_blockedFileKept ? QString() : path;
     for (auto it = read.cbegin(); it != read.cend(); ++it) {
         if (!m_blocked.contains(it.key()))
             m_blocked.insert(it.key(), it.value());
@@ -356,8 +495,6 @@ bool PageFate::Found(const QString &file)
     const PreparedFileRecord::Sending sending = PreparedFileRecord::SendingOf(file);
     if (!sending.HasCounter())
         return false;
-    if (!m_clock.isValid())
-        m_clock.start();
     // Two files of one page share the printer's open page.
     OpenPage &page = m_open[sending.printerSerial];
     page.printerSerial = sending.printerSerial;
@@ -371,7 +508,16 @@ bool PageFate::Found(const QString &file)
     else if (page.count.emptyBuffers != sending.emptyBuffers)
         page.count.emptyBuffers = -1;
     page.prints.insert(file, sending.prints);
-    page.openMs = m_clock.elapsed();
+    // Its START, if one went, went before this owner began: that long it
+    // has been open at least (its printer has shown whatever it took).
+    page.openMs = m_bornMs;
+    // Its printer was blocked (before a stop) while it may have held the
+    // page's planes: judged against the counter of the block.
+    const auto block = m_blocked.constFind(sending.printerSerial);
+    if (block != m_blocked.cend()) {
+        page.sinceBlock = true;
+        page.blockedAt = block->counter;
+    }
     m_entries[file].state = Uncertain;
     qDebug().noquote() << "PageFate: a page found on its way to printer" << sending.printerSerial << "waits for"
                        << "the printer's counter:" << file << "counter before:" << sending.counter;
@@ -419,7 +565,7 @@ QHash<QString, PageFate::OpenPage> PageFate::OpenPages() const
     QHash<QString, OpenPage> open = m_open;
     // How long each has been open, as of now.
     for (OpenPage &page : open) {
-        const qint64 now = m_clock.isValid() ? m_clock.elapsed() : 0;
+        const qint64 now = nowMs();
         page.openMs = now - page.openMs;
         if (page.sinceStartMs >= 0)
             page.sinceStartMs = now - page.sinceStartMs;
@@ -457,7 +603,9 @@ PageFate::Step PageFate::NextStep(const OpenPage &page, const Snapshot &printer,
             step.why = LongAbsence;
             return step;
         }
-        step.tell = away >= timing.tellMs && !page.told;
+        // A printer blocked for its page was asked to be switched off and
+        // on: its absence is that, not news of the page.
+        step.tell = away >= timing.tellMs && !page.told && !page.sinceBlock;
         return step;
     }
     // A printer whose counter cannot be read tells nothing: the page waits
@@ -483,19 +631,61 @@ PageFate::Step PageFate::NextStep(const OpenPage &page, const Snapshot &printer,
     // page a start found may have had its START right before the stop).
     if ((page.sinceStartMs >= 0 ? page.sinceStartMs : page.openMs) < timing.SettleMs())
         return step;
+    // Its printer was blocked while the page was open: the printer, once
+    // it holds nothing, decides against the counter of the block. Growth
+    // since then proves nothing about the page: a print of the printer's
+    // own, or a START that showed late.
+    if (page.sinceBlock) {
+        if (!HoldsNothing(printer, page.count.emptyBuffers)) {
+            // Its planes there and the counter where the block left it
+            // (a start found the page): START alone, measured from here,
+            // as for any page whose planes wait, a bounded number of times.
+            const bool planes = HoldsPlanes(printer, page.count.emptyBuffers);
+            if (planes && printer.counter == page.blockedAt && page.restarts < timing.startAloneTries)
+                step.action = StartAgain;
+            else if (planes && !page.blocked)
+                step.action = BlockPrinter;
+            return step;
+        }
+        step.action = Settle;
+        step.verdict = Unknown;
+        if (page.blockedAt < 0)
+            step.why = Unreadable;
+        else if (printer.counter == page.blockedAt)
+            step.verdict = Still;
+        else
+            step.why = MovedWhileBlocked;
+        return step;
+    }
     // Idle with the page's planes in it: its START did not take, whatever
     // the counter did meanwhile (a print of the printer's own is no proof).
     // START alone finishes it, a bounded number of times; then the printer
     // is blocked, the page stays open, and the printer decides it once it
     // no longer holds the planes.
     if (HoldsPlanes(printer, page.count.emptyBuffers)) {
-        if (page.restarts < timing.startAloneTries)
+        // The marks of two pages a start found, no counter of their own:
+        // the planes may be either's, and START alone could print one the
+        // counter cannot tell from the other. The printer is blocked.
+        const bool twoFound = page.jobIds.isEmpty() && page.count.before < 0;
+        // The counter moved since the page's "before": its own print, or
+        // the page printed and this reading of the buffers is wrong. START
+        // alone measures the page from the counter now, so it waits for a
+        // second reading that shows the planes.
+        if (printer.counter != page.count.before && page.planesReadings < 1)
+            return step;
+        if (page.restarts < timing.startAloneTries && !twoFound)
             step.action = StartAgain;
         else if (!page.blocked)
             step.action = BlockPrinter;
         return step;
     }
     step = Judge(page.count, printer.counter);
+    // Its planes were seen after the counter had moved: that growth may be
+    // a print of the printer's own.
+    if (step.verdict == Grew && page.movedWithPlanes) {
+        step.verdict = Unknown;
+        step.why = MovedWhileBlocked;
+    }
     // Idle with every buffer free the printer holds nothing: the counter's
     // verdict stands (still: the page did not print and is owed again).
     if (HoldsNothing(printer, page.count.emptyBuffers) || step.verdict != Still)
@@ -530,6 +720,10 @@ PageFate::Admission PageFate::MayTakePage(bool pageOpen, bool blocked, const Sna
         return OpenPageOn;
     if (blocked)
         return BlockedNow;
+    // What it holds cannot be told now, where it could be: a page sent now
+    // might go on top of planes, and without a count before it.
+    if (emptyBuffers > 0 && printer.connected && printer.freeBuffers < 0)
+        return BuffersUnread;
     if (!HoldsPlanes(printer, emptyBuffers))
         return Admit;
     // A START it took may not show yet.
@@ -538,9 +732,20 @@ PageFate::Admission PageFate::MayTakePage(bool pageOpen, bool blocked, const Sna
     return PlanesWait;
 }
 
+int PageFate::EmptyBuffersOf(const QString &model)
+{
+    const QByteArray name = model.toUtf8();
+    return qMax(0, zov_core_get_print_buffers(model.isEmpty() ? nullptr : name.constData()));
+}
+
+int PageFate::FreeBuffersRead(int reading, int emptyBuffers)
+{
+    return emptyBuffers > 0 && reading > emptyBuffers ? -1 : reading;
+}
+
 PageFate::Release PageFate::Review(const Blocked &blocked, const Snapshot &printer)
 {
-    if (!HoldsNothing(printer, blocked.freeBuffers))
+    if (!HoldsNothing(printer, printer.emptyBuffers > 0 ? printer.emptyBuffers : blocked.freeBuffers))
         return StaysBlocked;
     return blocked.counter >= 0 && printer.counter >= 0 && printer.counter != blocked.counter ? ReleasedCounterMoved
                                                                                                 : Released;

@@ -52,6 +52,7 @@ public:
         OtherGrowth,   // it grew by another amount than the page adds
         LongAbsence,   // the printer was not connected for s_giveUpMs
         StartsSpent,   // START alone went s_startAloneTries times and never arrived
+        MovedWhileBlocked, // the counter moved while the printer, blocked, held the page's planes
     };
     // What the printer's life counter stood at before a page, and what the
     // page adds to it as the printer counts it (-1 before: not known; 0
@@ -72,8 +73,9 @@ public:
         bool connected = false;
         bool idle = false;       // status "idle": every page it took is counted
         int counter = -1;        // life counter (-1: not read)
-        int freeBuffers = -1;    // free print buffers (-1: not read)
+        int freeBuffers = -1;    // free print buffers (-1: not read, or a reading that cannot be)
         qint64 absentMs = 0;     // how long it has not been connected
+        int emptyBuffers = 0;    // its free buffers when it holds nothing, by its model (0: not known)
     };
     // The times the decision rests on, with the station's values (the page
     // spacing, the time a START may take to show and the two absences are
@@ -117,6 +119,9 @@ public:
         NotShownYet,   // idle, a buffer taken, its last START too recent to tell
         OpenPageOn,    // a page is open on it
         BlockedNow,    // blocked (Blocked) until it no longer holds planes
+        BuffersUnread, // its free buffers were not read now (or a reading that
+                       // cannot be), while its model says what it has: it
+                       // waits for a reading
         PlanesWait,    // idle with planes no START followed, and no page open:
                        // the caller blocks it (a held page across a stop, a
                        // page written off while it was away)
@@ -158,8 +163,24 @@ public:
         qint64 sinceStartMs = -1;
         // The operator was told that it waits for its printer.
         bool told = false;
-        // Its printer was blocked for it (BlockPrinter).
+        // Its printer is blocked now (as the run knows it).
         bool blocked = false;
+        // Its printer was blocked while the page was open, at the life
+        // counter `blockedAt` (-1: not known): whatever the counter did
+        // since proves nothing about the page (a print of the printer's
+        // own, or a START shown late), so only a printer that holds
+        // nothing, its counter where it stood then, decides it (Still);
+        // else it may have printed.
+        bool sinceBlock = false;
+        int blockedAt = -1;
+        // Readings in a row of its printer, idle, holding the page's planes
+        // (in this process): one reading alone that says so while the
+        // counter moved may be a misread, and gets no START alone.
+        int planesReadings = 0;
+        // A reading after its last START showed the page's planes while
+        // the counter stood elsewhere than `count.before`: a counter grown
+        // by what the page adds no longer proves that it printed.
+        bool movedWithPlanes = false;
     };
     // A printer that may still hold planes no START followed (a page whose
     // STARTs alone never arrived, a page written off while the printer was
@@ -185,8 +206,17 @@ public:
     static Admission MayTakePage(bool pageOpen, bool blocked, const Snapshot &printer, int emptyBuffers,
                                  qint64 sinceStartMs, const Timing &timing);
     // The one decision over a blocked printer: released once it is idle
-    // with every buffer free again.
+    // with every buffer free again (as many as its model has, where known;
+    // else as many as it had when it was blocked).
     static Release Review(const Blocked &blocked, const Snapshot &printer);
+    // The free buffers of a printer of that model when it holds nothing:
+    // the printer core's figure, the same for every process (0: a model
+    // not known there, whose buffers decide nothing).
+    static int EmptyBuffersOf(const QString &model);
+    // A free-buffer reading as the decisions take it: one above what the
+    // printer has when it holds nothing cannot be true (a misread reply)
+    // and is taken as not read (-1).
+    static int FreeBuffersRead(int reading, int emptyBuffers);
     // The printer holds nothing: idle with every buffer free (false when
     // either is not known).
     static bool HoldsNothing(const Snapshot &printer, int emptyBuffers);
@@ -200,8 +230,16 @@ public:
 
     // Where a file's event goes (the event registry's line); replaced by tests.
     std::function<void(const QString &text)> report;
+    PageFate();
+    // The steady clock the open pages' times are read from, in ms (a
+    // clock of this object's own by default; the checker's walks set a
+    // clock of their own, right after making it).
+    void SetClock(const std::function<qint64()> &clock);
 
     State StateOf(const QString &file) const;
+    // The file is on a page open on a printer (held or uncertain): its jobs
+    // stay where they are until the page is decided.
+    bool IsOnOpenPage(const QString &file) const;
 
     // Owed or CountOwed -> Proven: the counts still owed are written, else the
     // record is rewritten as it stands (any leftover mark goes). Afterwards
@@ -211,8 +249,9 @@ public:
     bool Prove(const QString &file);
     // Proven or Held -> Marked, for every file of the page, right before its
     // START (a held page is no longer open). Afterwards every file's record says the page is on its way with
-    // the counter. False when one mark cannot be written: the marks already
-    // written are taken back and the files keep their state.
+    // the counter. False when one mark cannot be written (the marks already
+    // written are taken back and the files keep their state), and for a
+    // page of no file: a mark of nothing is no mark.
     bool Mark(const QHash<QString, int> &prints, const QString &printerSerial, const Count &count);
     // Marked -> Owed (count written) or CountOwed (its write failed): the
     // page reached the printer.
@@ -235,6 +274,14 @@ public:
     void Restarted(const QString &printerSerial, int counter);
     // The printer's open page has its printer blocked for it.
     void BlockedFor(const QString &printerSerial);
+    // A reading of the printer of an open page, idle: whether it showed
+    // the page's planes, its life counter, and whether it was taken at
+    // least the settle time after the page's last START. Planes seen while
+    // the counter stood elsewhere than the page's "before" mark the page
+    // (movedWithPlanes). Settled readings are counted in a row (for
+    // NextStep); from the second the page is measured from that counter:
+    // nothing of it printed while its planes were there.
+    void PlanesRead(const QString &printerSerial, bool holdsPlanes, int counter, bool settled);
     // The operator was told that the printer's open page waits for it.
     void Told(const QString &printerSerial);
     // The printer may hold planes no START followed; Unblock when it no
@@ -252,7 +299,10 @@ public:
     void WriteBlockedAgain();
     // Keeps the blocked printers in `path` across stops: the printers it
     // lists are blocked from now on (a line that cannot be read is
-    // skipped), and every change is written there.
+    // skipped), and every change is written there. A file that is not the
+    // station's own (a link, a FIFO, another user's) or larger than any
+    // list the station writes is not read: it is put aside under a name of
+    // its own, with one event, and never written over.
     void KeepBlockedIn(const QString &path);
     // Owed -> Uncertain for a file whose record holds a mark with a
     // counter (a stop came between the mark and the page's end); true when
@@ -289,6 +339,9 @@ private:
     void closeOpen(const QString &file);
     // Writes the blocked printers to their file, when there is one.
     void writeBlocked();
+    // Writes the marks of an open page's files again with what it is now
+    // measured from (the caller holds the mutex).
+    void remark(const OpenPage &page);
     // A page open on the printer from now on (the caller holds the mutex).
     OpenPage openPage(const QHash<QString, int> &prints, const QStringList &jobIds, const QString &printerSerial);
 
@@ -303,6 +356,17 @@ private:
     // m_mutex waiting on it): writes go one at a time, the last one with
     // the list as it stands.
     QMutex m_blockedWriteMutex;
+    // The last failed write of the blocked printers was said (once until
+    // one holds); the file could be neither read nor put aside at the
+    // start, and is not written over.
+    bool m_blockedUnwrittenSaid = false;
+    bool m_blockedFileKept = false;
+    // An event for the operator (report, else the event registry's line).
+    void event(const QString &text) const;
     QHash<QString, bool> m_reported;
-    QElapsedTimer m_clock;
+    mutable QElapsedTimer m_clock;
+    std::function<qint64()> m_clockFunction;
+    // When this owner began (nowMs): a page a start finds was sent before.
+    qint64 m_bornMs = 0;
+    qint64 nowMs() const;
 };

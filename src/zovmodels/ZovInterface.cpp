@@ -116,10 +116,6 @@ bool isPartialMatte(ZovEnums::ZovOvercoat overcoat)
            || overcoat == ZovEnums::OVERCOAT_FINISH_PMATTE13;
 }
 
-QString jobModelName(ZovEnums::ZovDeviceIDs model)
-{
-    return model == ZovEnums::VT331_DEF ? QStringLiteral("VT330") : Mapper::GetPrinterModelStringFromEnum(model);
-}
 
 // Why a printer prints nothing in a run.
 enum class Wait {
@@ -136,6 +132,7 @@ enum class Wait {
     PageOpen,
     Blocked,
     NotShownYet,
+    BuffersUnread,
 };
 
 struct WaitReason
@@ -148,7 +145,7 @@ struct WaitReason
     {
         return why == Wait::TooEarly || why == Wait::BufferFull || why == Wait::NotReady
                || why == Wait::DifferentOvercoat || why == Wait::PageOpen || why == Wait::Blocked
-               || why == Wait::NotShownYet;
+               || why == Wait::NotShownYet || why == Wait::BuffersUnread;
     }
     QString Text() const
     {
@@ -179,6 +176,8 @@ struct WaitReason
             return QStringLiteral("WAIT: PRINTER BLOCKED, IT MAY HOLD PLANES: SWITCH THE PRINTER OFF AND ON");
         case Wait::NotShownYet:
             return QStringLiteral("WAIT: LAST START NOT SHOWN YET");
+        case Wait::BuffersUnread:
+            return QStringLiteral("WAIT: FREE BUFFERS NOT READ");
         }
         return QString();
     }
@@ -206,6 +205,7 @@ private:
 ZovInterface::ZovInterface(QObject *parent)
     : QObject(parent)
 {
+    m_clock.start();
 }
 
 ZovInterface::~ZovInterface()
@@ -441,6 +441,44 @@ void ZovInterface::raggruppaStampe(const QList<zov_message_printer_t *> &printer
 
 void (*ZovInterface::s_pageSentHook)() = nullptr;
 
+bool ZovInterface::checkBeforeStart(const std::function<bool(const QString &)> &check, const QString &serial)
+{
+    for (int attempt = 1;; ++attempt) {
+        if (check(serial))
+            return true;
+        if (attempt >= s_startAttempts)
+            return false;
+        qDebug() << "printInternal the page's records could not be written before its START, again in"
+                 << s_startRetryMs << "ms";
+        pauseMs(s_startRetryMs);
+    }
+}
+
+void ZovInterface::pauseMs(int milliseconds)
+{
+    QThread::msleep(milliseconds);
+}
+
+QString ZovInterface::CoreModelName(ZovEnums::ZovDeviceIDs model)
+{
+    return model == ZovEnums::VT331_DEF ? QStringLiteral("VT330") : Mapper::GetPrinterModelStringFromEnum(model);
+}
+
+qint64 ZovInterface::ClockMs() const
+{
+    return m_clock.elapsed();
+}
+
+QList<zov_message_printer_t *> ZovInterface::readPrinterSnapshots(listx_t **devices)
+{
+    return readSnapshots(devices);
+}
+
+void ZovInterface::sendStart(zov_message_printer_t *printer, int *state)
+{
+    zov_core_send_start(printer->usb_context, state);
+}
+
 // One print run. Every phase asks the same decisions of PageFate: what an
 // open page needs (NextStep), whether a blocked printer holds planes still
 // (Review), and whether a printer may take a new page (MayTakePage); the
@@ -488,7 +526,7 @@ private:
     ZovPrintRunResult result;
     listx_t *devices = nullptr;
     QList<zov_message_printer_t *> printers;
-    const QDateTime now = QDateTime::currentDateTime();
+    const qint64 now = m.ClockMs();
     qint64 nowMs = 0;
     // Why each printer prints nothing in this run, and how many of its jobs
     // wait: written once per run as a summary, not once per job.
@@ -535,22 +573,23 @@ private:
         snapshot.connected = printer != nullptr;
         snapshot.idle = printer && printer->status == ZOV_CORE_STATUS_IDLE;
         snapshot.counter = readable ? printer->counter_life : -1;
-        snapshot.freeBuffers = readable ? printer->free_buffers : -1;
+        snapshot.emptyBuffers = emptyBuffersOf(printer);
+        snapshot.freeBuffers = readable ? PageFate::FreeBuffersRead(printer->free_buffers, snapshot.emptyBuffers) : -1;
         snapshot.absentMs = printer ? 0 : (m.m_lastSeen.contains(serial) ? nowMs - m.m_lastSeen.value(serial) : -1);
         return snapshot;
     }
     // Since the last START to the printer in this process (-1: none).
     qint64 sinceStartMs(const QString &serial) const
     {
-        return m.m_lastPrintTime.contains(serial) ? qMax<qint64>(0, m.m_lastPrintTime.value(serial).msecsTo(now))
-                                                  : -1;
+        return m.m_lastPrintTime.contains(serial) ? qMax<qint64>(0, now - m.m_lastPrintTime.value(serial)) : -1;
     }
-    // The free buffers of a printer that holds nothing: as many as this
-    // process saw, or as the run that sent a page knew (0: not known).
-    int emptyBuffersOf(const QString &serial, int known = -1) const
+    // The free buffers of a printer that holds nothing, by its model (0:
+    // not known, or not connected).
+    static int emptyBuffersOf(const zov_message_printer_t *printer)
     {
-        return qMax(qMax(m.m_mostFree.value(serial), known), 0);
+        return printer ? PageFate::EmptyBuffersOf(text(printer->model)) : 0;
     }
+    int emptyBuffersOf(const QString &serial) const { return emptyBuffersOf(snapshotOf(serial)); }
     PageFate::Count countFor(const QString &serial, int adds) const
     {
         const CountLedger ledger = m.m_ledger.value(serial);
@@ -563,7 +602,7 @@ private:
         if (it != m.m_ledger.end() && it->idle >= 0)
             it->added += adds;
     }
-    void started(const QString &serial) { m.m_lastPrintTime.insert(serial, QDateTime::currentDateTime()); }
+    void started(const QString &serial) { m.m_lastPrintTime.insert(serial, m.ClockMs()); }
 
     void wait(Wait why, const QString &serial, const QString &detail = QString())
     {
@@ -595,15 +634,21 @@ private:
     // it), plus what every page that reached it since adds.
     void readPrinters()
     {
-        printers = readSnapshots(&devices);
-        if (!m.m_clock.isValid())
-            m.m_clock.start();
-        nowMs = m.m_clock.elapsed();
+        printers = m.readPrinterSnapshots(&devices);
+        nowMs = now;
         for (const zov_message_printer_t *p : std::as_const(printers)) {
             const QString serial = text(p->serial_number);
             m.m_lastSeen.insert(serial, nowMs);
-            if (p->status != ZOV_CORE_STATUS_UNREADABLE)
-                m.m_mostFree.insert(serial, qMax(m.m_mostFree.value(serial), p->free_buffers));
+            const int empty = emptyBuffersOf(p);
+            if (p->status != ZOV_CORE_STATUS_UNREADABLE && empty > 0 && p->free_buffers > empty
+                && !m.m_readAbove.contains(serial)) {
+                // Said once a process: a misread reply, or a unit that is
+                // not what its model says.
+                m.m_readAbove.insert(serial);
+                qWarning().noquote() << "ZovInterface::Print printer" << serial << "reports" << p->free_buffers
+                                     << "free buffers, more than a" << text(p->model) << "has (" << empty
+                                     << "): such readings are not taken";
+            }
             const qint64 since = sinceStartMs(serial);
             const bool settled = since < 0 || since >= timing.SettleMs();
             if (p->counter_life >= 0 && settled
@@ -641,10 +686,12 @@ private:
         for (auto open = in.openPages.cbegin(); open != in.openPages.cend(); ++open) {
             const QString serial = open.key();
             PageFate::OpenPage page = open.value();
-            page.count.emptyBuffers = emptyBuffersOf(serial, page.count.emptyBuffers);
+            // By the printer's model; for an absent one, as the page's mark says.
+            if (emptyBuffersOf(serial) > 0)
+                page.count.emptyBuffers = emptyBuffersOf(serial);
             if (page.count.emptyBuffers <= 0)
                 page.count.emptyBuffers = -1;
-            page.blocked = page.blocked && blocked.contains(serial);
+            page.blocked = blocked.contains(serial);
             for (auto it = page.prints.cbegin(); it != page.prints.cend(); ++it)
                 openFiles.insert(it.key());
             zov_message_printer_t *printer = snapshotOf(serial);
@@ -652,6 +699,12 @@ private:
             if (snapshot.absentMs < 0)
                 snapshot.absentMs = page.openMs;
             const PageFate::Step step = PageFate::NextStep(page, snapshot, timing);
+            const qint64 sinceStart = page.sinceStartMs >= 0 ? page.sinceStartMs : page.openMs;
+            if (in.pagePlanesRead && snapshot.connected && snapshot.idle)
+                in.pagePlanesRead(serial, PageFate::HoldsPlanes(snapshot, page.count.emptyBuffers), snapshot.counter,
+                                  sinceStart >= timing.SettleMs());
+            if (step.action != PageFate::Wait)
+                qDebug().noquote() << "ZovInterface::Print open page of" << serial << "step" << step.action;
             switch (step.action) {
             case PageFate::Wait:
                 if (step.tell) {
@@ -670,8 +723,8 @@ private:
             case PageFate::Dropped:
                 qDebug().noquote() << "ZovInterface::Print printer" << serial << "dropped the planes of its held page,"
                                    << "which is owed again";
-                if (in.pageNotSent)
-                    in.pageNotSent(page.jobIds);
+                if (in.openPageNotSent)
+                    in.openPageNotSent(page.prints);
                 wait(Wait::PageOpen, serial, QStringLiteral("HELD PAGE DROPPED"));
                 break;
             case PageFate::Finish:
@@ -701,8 +754,8 @@ private:
         if (page.count.emptyBuffers > 0)
             block(serial, PageFate::Blocked{page.count.before, page.count.emptyBuffers}, PageFate::HeldGivenUp,
                   page.prints.keys());
-        if (in.pageNotSent)
-            in.pageNotSent(page.jobIds);
+        if (in.openPageNotSent)
+            in.openPageNotSent(page.prints);
         wait(Wait::PageOpen, serial, QStringLiteral("HELD PAGE GIVEN UP"));
     }
 
@@ -713,18 +766,18 @@ private:
                     const PageFate::Snapshot &snapshot)
     {
         const PageFate::Count count{snapshot.counter, page.count.adds, page.count.emptyBuffers};
-        if (in.pageSending && in.pageSending(page.jobIds, serial, count)) {
+        if (in.openPageSending && in.openPageSending(page.prints, serial, count)) {
             int state = -1;
-            zov_core_send_start(printer->usb_context, &state);
+            m.sendStart(printer, &state);
             qDebug().noquote() << "ZovInterface::Print START of the held page to" << serial << "state" << state;
             if (state == ZOV_CORE_STATE_SENT || state == ZOV_CORE_STATE_UNCERTAIN) {
                 if (state == ZOV_CORE_STATE_SENT && s_pageSentHook)
                     s_pageSentHook();
                 started(serial);
-                if (in.pageUncertain)
-                    in.pageUncertain(page.jobIds, serial, count);
-            } else if (in.pageHeld) {
-                in.pageHeld(page.jobIds, serial, page.count);
+                if (in.openPageUncertain)
+                    in.openPageUncertain(page.prints, page.jobIds, serial, count);
+            } else if (in.openPageHeld) {
+                in.openPageHeld(page.prints, page.jobIds, serial, page.count);
             }
         }
         // Nothing else goes to the printer in this run.
@@ -737,7 +790,7 @@ private:
                     const PageFate::Snapshot &snapshot)
     {
         int state = -1;
-        zov_core_send_start(printer->usb_context, &state);
+        m.sendStart(printer, &state);
         qDebug().noquote() << "ZovInterface::Print START of the page whose START did not arrive sent again to"
                            << serial << "state" << state << "try" << page.restarts + 1;
         started(serial);
@@ -778,7 +831,7 @@ private:
                 continue;
             const PageFate::Snapshot snapshot = snapshotFor(serial, printer);
             const qint64 since = sinceStartMs(serial);
-            switch (PageFate::MayTakePage(false, blocked.contains(serial), snapshot, emptyBuffersOf(serial), since,
+            switch (PageFate::MayTakePage(false, blocked.contains(serial), snapshot, snapshot.emptyBuffers, since,
                                           timing)) {
             case PageFate::Admit:
             case PageFate::OpenPageOn:
@@ -793,8 +846,11 @@ private:
                     result.nextPageInMs = left;
                 break;
             }
+            case PageFate::BuffersUnread:
+                wait(Wait::BuffersUnread, serial);
+                break;
             case PageFate::PlanesWait:
-                block(serial, PageFate::Blocked{snapshot.counter, emptyBuffersOf(serial)}, PageFate::PlanesFound);
+                block(serial, PageFate::Blocked{snapshot.counter, snapshot.emptyBuffers}, PageFate::PlanesFound);
                 wait(Wait::Blocked, serial);
                 break;
             }
@@ -807,7 +863,8 @@ private:
         return !openedNow.contains(serial) && !blocked.contains(serial)
                && !(waitReasons.contains(serial) && (waitReasons.value(serial).why == Wait::PageOpen
                                                      || waitReasons.value(serial).why == Wait::Blocked
-                                                     || waitReasons.value(serial).why == Wait::NotShownYet));
+                                                     || waitReasons.value(serial).why == Wait::NotShownYet
+                                                     || waitReasons.value(serial).why == Wait::BuffersUnread));
     }
 
     static zov_core_print_rule_t *makeRule(const ZovPrintJobData &job, const zov_message_printer_t *printer)
@@ -874,7 +931,7 @@ private:
                 continue;
             }
 
-            const QByteArray model = jobModelName(job.printerModel).toUtf8();
+            const QByteArray model = ZovInterface::CoreModelName(job.printerModel).toUtf8();
             const QByteArray serialBytes = serial.toUtf8();
             const QByteArray printSize = Mapper::GetMediaStringFromEnum(job.media).toUtf8();
             zov_message_printer_t *printer = m.selectPrinter(printers, model.constData(), serialBytes.constData(),
@@ -1321,22 +1378,15 @@ bool ZovInterface::printInternal(const QList<zov_message_printer_t *> &printers,
     // as sent.
     struct StartCheck
     {
+        ZovInterface *owner;
         const std::function<bool(const QString &)> *check;
         QString serial;
         static int call(void *data)
         {
             auto *self = static_cast<StartCheck *>(data);
-            for (int attempt = 1;; ++attempt) {
-                if ((*self->check)(self->serial))
-                    return 0;
-                if (attempt >= s_startAttempts)
-                    return 1;
-                qDebug() << "printInternal the page's records could not be written before its START, again in"
-                         << s_startRetryMs << "ms";
-                QThread::msleep(s_startRetryMs);
-            }
+            return self->owner->checkBeforeStart(*self->check, self->serial) ? 0 : 1;
         }
-    } startCheck{&beforeSend, text(first->serial_number)};
+    } startCheck{this, &beforeSend, text(first->serial_number)};
     if (composed && beforeSend) {
         first->before_start = &StartCheck::call;
         first->before_start_data = &startCheck;

@@ -10,10 +10,12 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 
 class QMutex;
 class SettingsModel;
@@ -22,6 +24,7 @@ class ZovPrintJob;
 struct zov_message_printer_t;
 struct zov_core_print_rule_t;
 struct usbx_context_t;
+struct listx_t;
 
 // The one way the program talks to its printers: the printer query of the
 // refresh loop, the print run of the print queue and the firmware update.
@@ -133,6 +136,9 @@ public:
     // its printer, before the run's own bookkeeping of it.
     static void (*s_pageSentHook)();
 
+    // The model's name in the printer core's tables (the one the printer
+    // reports).
+    static QString CoreModelName(ZovEnums::ZovDeviceIDs model);
     // Head temperature and humidity from the printer's sensor text.
     static void parseSensorInformation(const QString &sensor, ZovPrinterRecord *printer);
     // A printer record from a status snapshot.
@@ -155,11 +161,25 @@ protected:
         QStringList unreadableIds;
     };
 
+    // What a print run reads and sends through, and its clock (the
+    // printers and time of a model in the checker's walks): every printer's
+    // snapshot (the device list must outlive them), START alone to a
+    // printer, and the milliseconds of a steady clock.
+    virtual QList<zov_message_printer_t *> readPrinterSnapshots(listx_t **devices);
+    virtual void sendStart(zov_message_printer_t *printer, int *state);
+    virtual qint64 ClockMs() const;
+    // A pause between two tries on the run's thread.
+    virtual void pauseMs(int milliseconds);
+    // Right before a page's START: its records' writing (`check`), tried
+    // s_startAttempts times with s_startRetryMs between; false when none
+    // held.
+    bool checkBeforeStart(const std::function<bool(const QString &)> &check, const QString &serial);
+
     zov_message_printer_t *selectPrinter(const QList<zov_message_printer_t *> &printers, const char *model,
                                          const char *serialNumber, const char *printSize, bool duplex) const;
     void raggruppaStampe(const QList<zov_message_printer_t *> &printers, QList<zov_core_print_rule_t *> *rules,
                          QList<zov_core_print_rule_t *> *candidates) const;
-    bool printInternal(const QList<zov_message_printer_t *> &printers, QList<zov_core_print_rule_t *> *candidates,
+    virtual bool printInternal(const QList<zov_message_printer_t *> &printers, QList<zov_core_print_rule_t *> *candidates,
                        const PageValues &values, PageOutcome *outcome,
                        const std::function<bool(const QString &printerSerial)> &beforeSend = {});
     static zov_core_print_rule_t *duplicatePrintRule(const zov_core_print_rule_t *rule, const QString &jobId);
@@ -170,7 +190,8 @@ private:
     // One print run in its phases (Print).
     class PrintRun;
 
-    QHash<QString, QDateTime> m_lastPrintTime;
+    // When each printer got its last START (ClockMs).
+    QHash<QString, qint64> m_lastPrintTime;
     QHash<QString, int> m_lastOvercoat;
     // The printer whose page could not be sent in the last run: it is
     // considered after the others in the next run, so one printer's failing
@@ -193,9 +214,9 @@ private:
         int added = 0;
     };
     QHash<QString, CountLedger> m_ledger;
-    // The most free buffers each printer has reported: one that reports
-    // fewer holds a page.
-    QHash<QString, int> m_mostFree;
+    // Printers that reported more free buffers than their model has (said
+    // once a process).
+    QSet<QString> m_readAbove;
     // When each printer was last seen connected (m_clock).
     QHash<QString, qint64> m_lastSeen;
     QElapsedTimer m_clock;

@@ -64,6 +64,12 @@ bool ZovPrintQueue::ReplaceJob(ZovPrintJob *job, ZovPrintJob *replacement)
     const qsizetype index = m_jobs.indexOf(job);
     if (m_runInFlight || index < 0 || !replacement || replacement == job)
         return false;
+    // A job whose file is on a page open on its printer stays: that page
+    // is finished or decided there, by its file.
+    if (m_fate->IsOnOpenPage(job->ImagePath())) {
+        qDebug() << "ZovPrintQueue::ReplaceJob" << job->Id() << "stays: its file is on a page open on its printer";
+        return false;
+    }
     replacement->setParent(this);
     m_jobs[index] = replacement;
     auto it = m_pendingCounts.find(job->PrinterSerialNumber());
@@ -216,15 +222,28 @@ ZovImageArchiver *ZovPrintQueue::archiver() const
 
 void ZovPrintQueue::sendJobs()
 {
+    ZovInterface *printerInterface = nullptr;
+    ZovPrintRunInput input;
+    if (!prepareRun(&input, &printerInterface))
+        return;
+    m_runInFlight = true;
+    m_runRequested = false;
+    m_runTimer->stop();
+    m_printWatcher.setFuture(
+        QtConcurrent::run(m_runPool, [printerInterface, input] { return printerInterface->Print(input); }));
+}
+
+bool ZovPrintQueue::prepareRun(ZovPrintRunInput *runInput, ZovInterface **runInterface)
+{
     qDebug() << "ZovPrintQueue::sendJobs Jobs Count: " << m_jobs.size() << "isRunning: " << m_isRunning
              << "isForcedRunning: " << m_isForcedRunning;
     // A page open on a printer is decided in a run also when no job waits.
     if ((m_jobs.isEmpty() && m_fate->OpenPages().isEmpty()) || !m_isRunning || !m_isForcedRunning || m_runInFlight)
-        return;
+        return false;
     ZovInterface *printerInterface = zovInterface();
     if (!printerInterface) {
         qWarning() << "ZovPrintQueue::sendJobs no printer interface";
-        return;
+        return false;
     }
     qDebug() << "ZovPrintQueue::sendJobs Sending jobs";
 
@@ -244,6 +263,18 @@ void ZovPrintQueue::sendJobs()
         // A page a stop left on its way is found in the file's record.
         m_fate->Found(job->ImagePath());
     }
+    const bool archiving = settings() && settings()->IsArchiveImages();
+    const QString archiveRoot = archiver() ? archiver()->Root() : QString();
+    WireRun(input, m_fate, images, archiving, archiveRoot, printerInterface->OpenPageGiveUpMs());
+    *runInput = input;
+    *runInterface = printerInterface;
+    return true;
+}
+
+void ZovPrintQueue::WireRun(ZovPrintRunInput &input, const std::shared_ptr<PageFate> &fate,
+                            const QHash<QString, QString> &images, bool archiving, const QString &archiveRoot,
+                            qint64 giveUpMs)
+{
     // A file's prints on the page (copies of one file share a page).
     const auto printsOf = [images](const QStringList &ids) {
         QHash<QString, int> prints;
@@ -254,7 +285,6 @@ void ZovPrintQueue::sendJobs()
         }
         return prints;
     };
-    const std::shared_ptr<PageFate> fate = m_fate;
     input.pageReady = [printsOf, fate](const QStringList &ids) {
         const QHash<QString, int> prints = printsOf(ids);
         for (auto it = prints.cbegin(); it != prints.cend(); ++it) {
@@ -277,14 +307,25 @@ void ZovPrintQueue::sendJobs()
                                            const PageFate::Count &count) {
         fate->Doubt(printsOf(ids), ids, printerSerial, count);
     };
+    input.openPageSending = [fate](const QHash<QString, int> &prints, const QString &printerSerial,
+                                   const PageFate::Count &count) { return fate->Mark(prints, printerSerial, count); };
+    input.openPageNotSent = [fate](const QHash<QString, int> &prints) { fate->NotSent(prints); };
+    input.openPageHeld = [fate](const QHash<QString, int> &prints, const QStringList &jobIds,
+                                const QString &printerSerial, const PageFate::Count &count) {
+        fate->Hold(prints, jobIds, printerSerial, count);
+    };
+    input.openPageUncertain = [fate](const QHash<QString, int> &prints, const QStringList &jobIds,
+                                     const QString &printerSerial, const PageFate::Count &count) {
+        fate->Doubt(prints, jobIds, printerSerial, count);
+    };
+    input.pagePlanesRead = [fate](const QString &printerSerial, bool holdsPlanes, int counter, bool settled) {
+        fate->PlanesRead(printerSerial, holdsPlanes, counter, settled);
+    };
     input.pageRestarted = [fate](const QString &printerSerial, int counter) {
         fate->Restarted(printerSerial, counter);
     };
-    const bool archiving = settings() && settings()->IsArchiveImages();
-    input.openPages = m_fate->OpenPages();
-    input.blockedPrinters = m_fate->BlockedPrinters();
-    const QString archiveRoot = archiver() ? archiver()->Root() : QString();
-    const qint64 giveUpMs = printerInterface->OpenPageGiveUpMs();
+    input.openPages = fate->OpenPages();
+    input.blockedPrinters = fate->BlockedPrinters();
     input.pageDecided = [fate, archiving, archiveRoot, giveUpMs](const QString &file, const PageFate::Step &step,
                                                                  const PageFate::OpenPage &page) {
         // Without its copy the page stays open, and the copy is tried
@@ -327,11 +368,6 @@ void ZovPrintQueue::sendJobs()
         unblock(*fate, printerSerial, counterMoved);
     };
 
-    m_runInFlight = true;
-    m_runRequested = false;
-    m_runTimer->stop();
-    m_printWatcher.setFuture(
-        QtConcurrent::run(m_runPool, [printerInterface, input] { return printerInterface->Print(input); }));
 }
 
 void ZovPrintQueue::onPrintResult(int progress)
@@ -340,7 +376,11 @@ void ZovPrintQueue::onPrintResult(int progress)
     m_runInFlight = false;
     if (m_printWatcher.isCanceled() || m_printWatcher.future().resultCount() < 1)
         return;
-    const ZovPrintRunResult result = m_printWatcher.result();
+    handleResult(m_printWatcher.result());
+}
+
+void ZovPrintQueue::handleResult(const ZovPrintRunResult &result)
+{
     qDebug() << "ZovPrintQueue::onPrintResult Jobs sent to printer: " << result.printedIds.size();
     // A printer blocked again later is said again.
     for (auto it = m_blockedSaid.begin(); it != m_blockedSaid.end();)
@@ -612,7 +652,7 @@ void ZovPrintQueue::reportDecided(const QString &file, const PageFate::OpenPage 
 {
     const QString name = QFileInfo(file).fileName();
     // A page a start found, stopped before its printer took it, is no news.
-    const bool ofThisRun = !page.jobIds.isEmpty() || page.blocked || page.told;
+    const bool ofThisRun = !page.jobIds.isEmpty() || page.blocked || page.sinceBlock || page.told;
     if (verdict == PageFate::Still && ofThisRun) {
         // Its printer holds nothing and the counter did not move: proof.
         qWarning().noquote() << "EVTREG_"
@@ -644,6 +684,9 @@ QString ZovPrintQueue::whyMayHavePrinted(int why, qint64 giveUpMs)
         return tr("the printer was not connected again within %1 hours. Should printer %2 come back, switch it off "
                   "and on: it gets no new page until then")
             .arg(giveUpMs / 3600000);
+    case PageFate::MovedWhileBlocked:
+        return tr("the printer's counter moved while it held the page unprinted: a print of its own, or the page "
+                  "itself printed late");
     case PageFate::StartsSpent:
         return tr("its command to print did not reach the printer after %1 tries, and the printer may still hold "
                   "the page. Switch printer %2 off and on: it gets no new page while it may still hold it")

@@ -78,8 +78,9 @@ public:
     void PrinterReady();
     // Puts the replacement in the job's place (the queue takes it over and
     // deletes the job), moving the job's count to the replacement's
-    // printer. Refused (false, nothing changed) while a run is under way or
-    // when the job is not queued.
+    // printer. Refused (false, nothing changed) while a run is under way,
+    // when the job is not queued, and while its file is on a page open on
+    // its printer.
     bool ReplaceJob(ZovPrintJob *job, ZovPrintJob *replacement);
 
     QList<ZovPrintJob *> Jobs() const { return m_jobs; }
@@ -145,6 +146,12 @@ public:
     static void unblock(PageFate &fate, const QString &printerSerial, bool counterMoved);
     static void reportDecided(const QString &file, const PageFate::OpenPage &page, PageFate::Verdict verdict);
 
+    // The steps of a run that write what became of its pages, wired to the
+    // files' fate: `images` names each queued job's file, by job id.
+    static void WireRun(ZovPrintRunInput &input, const std::shared_ptr<PageFate> &fate,
+                        const QHash<QString, QString> &images, bool archiving, const QString &archiveRoot,
+                        qint64 giveUpMs);
+
     static constexpr int s_defaultSendInterval = 3000;
     // Failed compositions in a row after which a job leaves the queue.
     static constexpr int s_composeAttempts = 3;
@@ -185,6 +192,11 @@ protected:
     // Starts a run at the next turn of the event loop, or right after the
     // run under way; several requests make one run.
     void requestRun(int delayMilliseconds = 0);
+    // The values of a run and the interface that makes it (false: no run
+    // now), and what the queue does with the run's result: a run is the
+    // two with the interface's Print between them.
+    bool prepareRun(ZovPrintRunInput *input, ZovInterface **printerInterface);
+    void handleResult(const ZovPrintRunResult &result);
     SettingsModel *settings() const;
     ZovInterface *zovInterface() const;
     ZovImageArchiver *archiver() const;

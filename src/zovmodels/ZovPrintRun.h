@@ -48,18 +48,36 @@ struct ZovPrintRunInput
     std::function<void(const QStringList &jobIds, const QString &printerSerial, const PageFate::Count &count)>
         pageUncertain;
     // The pages open on printers, by printer, each carried out as
-    // PageFate::NextStep says: a held page is finished (pageSending again,
+    // PageFate::NextStep says: a held page is finished (openPageSending,
     // then START alone, and its counter decides as for any START alone) or,
-    // its printer holding nothing, owed again (pageNotSent); an uncertain
+    // its printer holding nothing, owed again (openPageNotSent); an uncertain
     // one gets START alone again or is decided from the printer's life
     // counter (pageDecided for each of its files, with the page, which
     // returns the prints counted as printed). The printer of an open page,
     // and the files on it, get nothing else.
     QHash<QString, PageFate::OpenPage> openPages;
+    // An open page's steps act on its files (the job ids it was sent with
+    // may have been replaced since): its mark before START alone of a held
+    // page (false: it stays held), owed again, held again, or uncertain
+    // after that START (`jobIds`: the page's jobs when it was sent, none
+    // for a page a start found).
+    std::function<bool(const QHash<QString, int> &prints, const QString &printerSerial, const PageFate::Count &count)>
+        openPageSending;
+    std::function<void(const QHash<QString, int> &prints)> openPageNotSent;
+    std::function<void(const QHash<QString, int> &prints, const QStringList &jobIds, const QString &printerSerial,
+                       const PageFate::Count &count)>
+        openPageHeld;
+    std::function<void(const QHash<QString, int> &prints, const QStringList &jobIds, const QString &printerSerial,
+                       const PageFate::Count &count)>
+        openPageUncertain;
     std::function<int(const QString &file, const PageFate::Step &step, const PageFate::OpenPage &page)> pageDecided;
     // The START alone of an uncertain page went again, while the printer
     // held its planes at that life counter.
     std::function<void(const QString &printerSerial, int counter)> pageRestarted;
+    // A reading of an open page's printer, idle: whether it showed the
+    // page's planes, its counter, and whether the settle time after the
+    // page's last START had passed.
+    std::function<void(const QString &printerSerial, bool holdsPlanes, int counter, bool settled)> pagePlanesRead;
     // The page open on that printer waits for it to be connected again:
     // the operator is told once (pageWaiting for each of its files).
     std::function<void(const QString &file, const QString &printerSerial, bool held)> pageWaiting;

@@ -150,6 +150,28 @@ TEST(LayoutTables, TransmitClearance)
     EXPECT_EQ(-1002, zov_core_get_transmit_clearance(nullptr, "00000005", nullptr, 300, 2, &clear));
 }
 
+// What a page adds to the life counter: a duplex side's digit counts as
+// the layout it stands for, on the front side and the back.
+TEST(LayoutTables, CountedPrintsFollowTheLayoutOnEitherSide)
+{
+    const std::vector<std::pair<const char *, int>> cases = {
+        {"00000113", 2}, {"00000213", 2}, {"00000313", 2}, {"00000013", 2}, {"00000115", 2},
+        {"00000215", 2}, {"00000128", 3}, {"00000228", 3}, {"00000107", 1}, {"00000207", 1},
+        {"00000001", 1}, {nullptr, 1},
+    };
+    for (const auto &[code, prints] : cases)
+        EXPECT_EQ(prints, zov_core_get_counted_prints(code)) << (code ? code : "none");
+}
+
+// The free buffers of a printer that holds nothing, by model.
+TEST(LayoutTables, PrintBuffersOfEachModel)
+{
+    for (const char *model : {"VT15", "VTLX7", "VT25", "VT25D", "VT330", "VT450", "PZ270"})
+        EXPECT_EQ(2, zov_core_get_print_buffers(model)) << model;
+    EXPECT_EQ(0, zov_core_get_print_buffers("VT999"));
+    EXPECT_EQ(0, zov_core_get_print_buffers(nullptr));
+}
+
 TEST(LayoutTables, MediaAndOfferedSizes)
 {
     char *name = nullptr;

@@ -2,6 +2,7 @@
 // leaves, what the record on the disk says then, and what a start after a
 // stop right there (a new owner that only has the disk) makes of it.
 
+#include "DurableFile.h"
 #include "PageFate.h"
 #include "PreparedFileRecord.h"
 
@@ -251,7 +252,7 @@ private slots:
         QTest::newRow("found, still, free buffers not read: START alone") << false << true << 1200 << 1 << 0 << -1 << 2000 << false << 2 << true << true << 1200 << 0 << -1 << int(F::StartAgain) << int(F::Still) << int(F::ByCounter) << false;
         QTest::newRow("found, held planes, read too soon") << false << true << 1200 << 1 << 0 << -1 << 1999 << false << 2 << true << true << 1200 << 0 << 1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false;
         QTest::newRow("of this run, still, every buffer free (switched off and on): owed") << false << false << 1200 << 1 << 0 << 2000 << 2000 << false << 2 << true << true << 1200 << 0 << 2 << int(F::Settle) << int(F::Still) << int(F::ByCounter) << false;
-        QTest::newRow("of this run, planes held, counter grew by the page's prints (a print of its own): START alone") << false << false << 1200 << 1 << 0 << 2000 << 2000 << false << 2 << true << true << 1201 << 0 << 1 << int(F::StartAgain) << int(F::Unknown) << int(F::ByCounter) << false;
+        QTest::newRow("of this run, planes held, counter grew by the page's prints, one reading: waits for a second") << false << false << 1200 << 1 << 0 << 2000 << 2000 << false << 2 << true << true << 1201 << 0 << 1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false;
         QTest::newRow("of this run, planes held after every START alone: printer blocked") << false << false << 1200 << 1 << 3 << 2000 << 9000 << false << 2 << true << true << 1200 << 0 << 1 << int(F::BlockPrinter) << int(F::Unknown) << int(F::ByCounter) << false;
         QTest::newRow("of this run, every buffer free, grew by another amount: written off") << false << false << 1200 << 1 << 1 << 2000 << 9000 << false << 2 << true << true << 1203 << 0 << 2 << int(F::Settle) << int(F::Unknown) << int(F::OtherGrowth) << false;
         QTest::newRow("of this run, idle with a buffer taken before a late START may show: waits") << false << false << 1200 << 1 << 0 << 1500 << 1500 << false << 2 << true << true << 1200 << 0 << 1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false;
@@ -306,6 +307,151 @@ private slots:
                 QCOMPARE(int(step.verdict), verdict);
         }
         QCOMPARE(step.tell, tell);
+    }
+
+    // A page whose printer was blocked while it held the page's planes is
+    // judged against the counter of the block, in the run that blocked it
+    // and after a stop (the block read back, the page found): growth since
+    // proves nothing about the page (a print of the printer's own, or a
+    // START shown late), and only a printer that holds nothing decides.
+    // Columns: the page found at a start (else of this run), the printer's
+    // counter and free buffers now, the action and verdict.
+    void aBlockedPageIsJudgedAgainstTheCounterOfItsBlock_data()
+    {
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<int>("counter");
+        QTest::addColumn<int>("free");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<int>("verdict");
+        using F = PageFate;
+        // clang-format off
+        QTest::newRow("switched off and on, counter where it was: prints once") << false << s_counter << s_emptyBuffers << int(F::Settle) << int(F::Still);
+        QTest::newRow("a print of its own, then switched off and on: may have printed") << false << s_counter + 1 << s_emptyBuffers << int(F::Settle) << int(F::Unknown);
+        QTest::newRow("still holds the planes after a print of its own: waits") << false << s_counter + 1 << s_emptyBuffers - 1 << int(F::Wait) << int(F::Unknown);
+        QTest::newRow("after a stop, counter where it was: prints once") << true << s_counter << s_emptyBuffers << int(F::Settle) << int(F::Still);
+        QTest::newRow("after a stop, a print of its own: may have printed") << true << s_counter + 1 << s_emptyBuffers << int(F::Settle) << int(F::Unknown);
+        // clang-format on
+    }
+    void aBlockedPageIsJudgedAgainstTheCounterOfItsBlock()
+    {
+        QFETCH(bool, found);
+        QFETCH(int, counter);
+        QFETCH(int, free);
+        QFETCH(int, action);
+        QFETCH(int, verdict);
+        const QString folder = m_dir.filePath(QStringLiteral("block%1").arg(++m_file));
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + QStringLiteral("/held_4x6.jpg");
+        QFile image(file);
+        QVERIFY(image.open(QIODevice::WriteOnly));
+        image.close();
+        QVERIFY(PreparedFileRecord::SetPrintsLeft(file, 1));
+        const QString blockedFile = folder + QStringLiteral("/blockedPrinters.txt");
+        const QHash<QString, int> prints{{file, 1}};
+        // Its STARTs alone never arrived: blocked at the counter then.
+        PageFate fate;
+        fate.KeepBlockedIn(blockedFile);
+        QVERIFY(fate.Prove(file));
+        const PageFate::Count count{s_counter - 1, 1, s_emptyBuffers};
+        QVERIFY(fate.Mark(prints, s_printer, count));
+        fate.Doubt(prints, {QStringLiteral("job")}, s_printer, count);
+        fate.Restarted(s_printer, s_counter);
+        fate.Block(s_printer, PageFate::Blocked{s_counter, s_emptyBuffers});
+        fate.BlockedFor(s_printer);
+        PageFate start;
+        if (found) {
+            start.KeepBlockedIn(blockedFile);
+            QVERIFY(start.Found(file));
+        }
+        PageFate::OpenPage page = (found ? start : fate).OpenPages().value(s_printer);
+        QCOMPARE(page.prints.value(file), 1);
+        page.blocked = free < s_emptyBuffers;
+        page.count.emptyBuffers = s_emptyBuffers;
+        page.sinceStartMs = 60000;
+        page.openMs = 60000;
+        PageFate::Snapshot printer;
+        printer.connected = true;
+        printer.idle = true;
+        printer.counter = counter;
+        printer.freeBuffers = free;
+        const PageFate::Step step = PageFate::NextStep(page, printer, PageFate::Timing());
+        QCOMPARE(int(step.action), action);
+        if (step.action == PageFate::Settle)
+            QCOMPARE(int(step.verdict), verdict);
+    }
+
+    // The planes seen while the counter moved (a print of the printer's
+    // own, or a misread of the buffers after the page printed): START alone
+    // only once a second reading in a row shows them, and then the page is
+    // measured from the counter then; planes seen so and then gone with
+    // the counter grown by the page's prints prove nothing.
+    void planesSeenWhileTheCounterMovedAreReadTwice()
+    {
+        PageFate fate;
+        const QHash<QString, int> prints{{m_dir.filePath(QStringLiteral("moved_4x6.jpg")), 1}};
+        fate.Doubt(prints, {QStringLiteral("job")}, s_printer, PageFate::Count{s_counter, 1, s_emptyBuffers});
+        PageFate::Snapshot printer;
+        printer.connected = true;
+        printer.idle = true;
+        printer.counter = s_counter + 1;
+        printer.freeBuffers = s_emptyBuffers - 1;
+        PageFate::Timing timing;
+        timing.showMs = 0;
+        timing.spacingMs = 0;
+        QCOMPARE(int(PageFate::NextStep(fate.OpenPages().value(s_printer), printer, timing).action), int(PageFate::Wait));
+        fate.PlanesRead(s_printer, true, printer.counter, true);
+        QCOMPARE(int(PageFate::NextStep(fate.OpenPages().value(s_printer), printer, timing).action),
+                 int(PageFate::StartAgain));
+        // Gone after that one reading, the counter one up: may have printed.
+        printer.freeBuffers = s_emptyBuffers;
+        const PageFate::Step step = PageFate::NextStep(fate.OpenPages().value(s_printer), printer, timing);
+        QCOMPARE(int(step.action), int(PageFate::Settle));
+        QCOMPARE(int(step.verdict), int(PageFate::Unknown));
+        QCOMPARE(int(step.why), int(PageFate::MovedWhileBlocked));
+        // A second reading in a row measures the page from there.
+        fate.PlanesRead(s_printer, true, printer.counter, true);
+        QCOMPARE(fate.OpenPages().value(s_printer).count.before, s_counter + 1);
+    }
+
+    // A page sent before any reading of its printer holding nothing (the
+    // station started while the printer printed) is measured from the
+    // counter at its START alone, not written off as unreadable.
+    void aPageWithoutACountBeforeIsMeasuredFromItsStartAlone()
+    {
+        PageFate fate;
+        const QHash<QString, int> prints{{m_dir.filePath(QStringLiteral("nobefore_4x6.jpg")), 1}};
+        fate.Doubt(prints, {QStringLiteral("job")}, s_printer, PageFate::Count{-1, 1, s_emptyBuffers});
+        fate.Restarted(s_printer, s_counter);
+        QCOMPARE(fate.OpenPages().value(s_printer).count.before, s_counter);
+    }
+
+    // The free buffers of an empty printer are its model's: a reading above
+    // them is not taken, and a block kept with a higher figure (an older
+    // file, a misread) ends once the printer shows what its model has.
+    void aReadingAboveWhatTheModelHasKeepsNoPrinterBlocked()
+    {
+        const int empty = PageFate::EmptyBuffersOf(QStringLiteral("VT15"));
+        QCOMPARE(empty, s_emptyBuffers);
+        QCOMPARE(PageFate::EmptyBuffersOf(QStringLiteral("no such model")), 0);
+        QCOMPARE(PageFate::FreeBuffersRead(empty + 1, empty), -1);
+        QCOMPARE(PageFate::FreeBuffersRead(empty, empty), empty);
+        QCOMPARE(PageFate::FreeBuffersRead(empty + 1, 0), empty + 1);
+        PageFate::Snapshot printer;
+        printer.connected = true;
+        printer.idle = true;
+        printer.counter = s_counter;
+        printer.freeBuffers = empty;
+        printer.emptyBuffers = empty;
+        QCOMPARE(int(PageFate::Review(PageFate::Blocked{s_counter, empty + 1}, printer)), int(PageFate::Released));
+        printer.freeBuffers = empty - 1;
+        QCOMPARE(int(PageFate::Review(PageFate::Blocked{s_counter, empty + 1}, printer)), int(PageFate::StaysBlocked));
+    }
+
+    // A mark of no file is no mark: the START that would follow it waits.
+    void aMarkOfNothingIsNoMark()
+    {
+        PageFate fate;
+        QVERIFY(!fate.Mark({}, s_printer, PageFate::Count{s_counter, 1, s_emptyBuffers}));
     }
 
     // Two marks on one printer found at a start: one of a page that printed
@@ -457,6 +603,70 @@ private slots:
         QVERIFY(blockedIn().isEmpty());
     }
 
+    // The blocked printers' file: every list the station writes is read
+    // back whole (700 printers with serial numbers of 100 characters); a
+    // file a start does not read (another user's, or larger than any list
+    // the station writes) is put aside whole with one event, never written
+    // over by the next block; a write that fails is said once.
+    void theBlockedPrintersFileIsNeverLost()
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("blockedlist"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/blockedPrinters.txt");
+        QStringList events;
+        PageFate fate;
+        fate.report = [&events](const QString &text) { events << text; };
+        fate.KeepBlockedIn(path);
+        for (int i = 0; i < 700; ++i)
+            fate.Block(QStringLiteral("%1").arg(i, 100, 10, QLatin1Char('S')), PageFate::Blocked{i, s_emptyBuffers});
+        QVERIFY(QFileInfo(path).size() > 64 * 1024);
+        {
+            PageFate start;
+            start.KeepBlockedIn(path);
+            QCOMPARE(start.BlockedPrinters().size(), 700);
+            QCOMPARE(start.BlockedPrinters().value(QStringLiteral("%1").arg(699, 100, 10, QLatin1Char('S'))).counter,
+                     699);
+        }
+        QVERIFY(events.isEmpty());
+
+        // Another user's file is not read: put aside, said, not written over.
+        if (::geteuid() != 0)
+            QSKIP("only root can give the file to another user here");
+        QFile other(path);
+        QVERIFY(other.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        other.write(QByteArray("15%20001\t1200\t2\n"));
+        other.close();
+        QCOMPARE(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+        PageFate start;
+        start.report = [&events](const QString &text) { events << text; };
+        start.KeepBlockedIn(path);
+        QVERIFY(start.BlockedPrinters().isEmpty());
+        QCOMPARE(events.size(), 1);
+        const QString aside = folder + QStringLiteral("/blockedPrinters-unread.txt");
+        QVERIFY2(events.first().contains(aside), qPrintable(events.first()));
+        start.Block(s_printer, PageFate::Blocked{s_counter, s_emptyBuffers});
+        QFile kept(aside);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("15%20001\t1200\t2\n"));
+        QCOMPARE(QFileInfo(path).ownerId(), ::geteuid());
+        PageFate again;
+        again.KeepBlockedIn(path);
+        QVERIFY(again.BlockedPrinters().contains(s_printer));
+
+        // A write that fails is said once, until one holds.
+        events.clear();
+        DurableFile::s_refuseSeam = [](const QString &file) { return file.endsWith(QLatin1String("blockedPrinters.txt")); };
+        start.Block(QStringLiteral("151002"), PageFate::Blocked{s_counter, s_emptyBuffers});
+        start.Block(QStringLiteral("151003"), PageFate::Blocked{s_counter, s_emptyBuffers});
+        DurableFile::s_refuseSeam = nullptr;
+        QCOMPARE(events.size(), 1);
+        start.WriteBlockedAgain();
+        QCOMPARE(events.size(), 1);
+        PageFate last;
+        last.KeepBlockedIn(path);
+        QCOMPARE(last.BlockedPrinters().size(), 3);
+    }
+
     // The one answer to "may this printer take a new page now?". Columns:
     // a page open on it, blocked, the printer (idle, free buffers, -1 not
     // read), its free buffers when empty (0 not known), ms since its last
@@ -481,7 +691,8 @@ private slots:
         QTest::newRow("idle, a buffer taken, long after a START") << false << false << true << 1 << 2 << 9000 << int(F::PlanesWait);
         QTest::newRow("idle, a buffer taken, no START in this run") << false << false << true << 1 << 2 << -1 << int(F::PlanesWait);
         QTest::newRow("buffers when empty not known") << false << false << true << 1 << 0 << 9000 << int(F::Admit);
-        QTest::newRow("free buffers not read") << false << false << true << -1 << 2 << 9000 << int(F::Admit);
+        QTest::newRow("free buffers not read, its model known: waits for a reading") << false << false << true << -1 << 2 << 9000 << int(F::BuffersUnread);
+        QTest::newRow("free buffers not read, buffers when empty not known") << false << false << true << -1 << 0 << 9000 << int(F::Admit);
         // clang-format on
     }
     void whetherAPrinterMayTakeAPage()

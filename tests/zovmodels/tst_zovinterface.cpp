@@ -233,8 +233,8 @@ private slots:
                     "A", {"j1"}, "00000004", 1, "", "00000000", {}, {"t1:media"}};
         QTest::newRow("a printing printer with a free buffer takes the page")
             << Case{{{"VT330", "A", "MT00310", 1, 2}}, {{"j1", "A", V330, E::CSP_6x8}}, "A", {"j1"}, "00000004", 1};
-        QTest::newRow("no free buffer: waits")
-            << Case{{{"VT330", "A", "MT00310", 0, 0}}, {{"j1", "A", V330, E::CSP_6x8}}, "", {}};
+        QTest::newRow("printing, no free buffer: waits")
+            << Case{{{"VT330", "A", "MT00310", 1, 0}}, {{"j1", "A", V330, E::CSP_6x8}}, "", {}};
         QTest::newRow("image gone: dropped, the printer's other job prints")
             << Case{{vt330},
                     {{"j1", "A", V330, E::CSP_6x8, E::OVERCOAT_FINISH_GLOSSY, false, true, true},

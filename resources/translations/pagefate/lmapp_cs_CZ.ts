@@ -86,5 +86,17 @@
             <source>The print file %1 waits: its record could not be written (%2). It prints once the record can be written</source>
             <translation>Tiskový soubor %1 čeká: jeho záznam nelze zapsat (%2). Vytiskne se, jakmile bude možné záznam zapsat</translation>
         </message>
+        <message>
+            <source>the printer's counter moved while it held the page unprinted: a print of its own, or the page itself printed late</source>
+            <translation>počítadlo tiskárny se pohnulo, zatímco držela stránku nevytištěnou: vlastní tisk tiskárny, nebo se stránka vytiskla se zpožděním</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers %1 could not be read (%2) and was moved to %3. Switch off and on every printer that may still hold a page that did not print</source>
+            <translation>Seznam blokovaných tiskáren %1 nešlo přečíst (%2) a byl přesunut do %3. Vypněte a zapněte každou tiskárnu, která může stále držet nevytištěnou stránku</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers could not be written to %1 (%2). The printers stay blocked while the station runs, and the list is written again until it holds</source>
+            <translation>Seznam blokovaných tiskáren nešlo zapsat do %1 (%2). Tiskárny zůstávají blokované, dokud stanice běží, a seznam se zapisuje znovu, dokud se zápis nepodaří</translation>
+        </message>
     </context>
 </TS>

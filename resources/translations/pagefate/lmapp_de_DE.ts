@@ -86,5 +86,17 @@
             <source>The print file %1 waits: its record could not be written (%2). It prints once the record can be written</source>
             <translation>Die Druckdatei %1 wartet: Ihr Eintrag konnte nicht geschrieben werden (%2). Sie wird gedruckt, sobald der Eintrag geschrieben werden kann</translation>
         </message>
+        <message>
+            <source>the printer's counter moved while it held the page unprinted: a print of its own, or the page itself printed late</source>
+            <translation>der Zähler des Druckers hat sich bewegt, während er die Seite ungedruckt hielt: ein eigener Druck des Druckers oder die Seite selbst, verspätet gedruckt</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers %1 could not be read (%2) and was moved to %3. Switch off and on every printer that may still hold a page that did not print</source>
+            <translation>Die Liste der gesperrten Drucker %1 konnte nicht gelesen werden (%2) und wurde nach %3 verschoben. Schalten Sie jeden Drucker aus und wieder ein, der noch eine nicht gedruckte Seite halten kann</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers could not be written to %1 (%2). The printers stay blocked while the station runs, and the list is written again until it holds</source>
+            <translation>Die Liste der gesperrten Drucker konnte nicht nach %1 geschrieben werden (%2). Die Drucker bleiben gesperrt, solange die Station läuft, und die Liste wird erneut geschrieben, bis es gelingt</translation>
+        </message>
     </context>
 </TS>

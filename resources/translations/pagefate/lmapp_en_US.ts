@@ -86,5 +86,17 @@
             <source>The print file %1 waits: its record could not be written (%2). It prints once the record can be written</source>
             <translation>The print file %1 waits: its record could not be written (%2). It prints once the record can be written</translation>
         </message>
+        <message>
+            <source>the printer's counter moved while it held the page unprinted: a print of its own, or the page itself printed late</source>
+            <translation>the printer's counter moved while it held the page unprinted: a print of its own, or the page itself printed late</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers %1 could not be read (%2) and was moved to %3. Switch off and on every printer that may still hold a page that did not print</source>
+            <translation>The list of blocked printers %1 could not be read (%2) and was moved to %3. Switch off and on every printer that may still hold a page that did not print</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers could not be written to %1 (%2). The printers stay blocked while the station runs, and the list is written again until it holds</source>
+            <translation>The list of blocked printers could not be written to %1 (%2). The printers stay blocked while the station runs, and the list is written again until it holds</translation>
+        </message>
     </context>
 </TS>

@@ -86,5 +86,17 @@
             <source>The print file %1 waits: its record could not be written (%2). It prints once the record can be written</source>
             <translation>El archivo de impresión %1 espera: no se pudo escribir su registro (%2). Se imprime en cuanto se pueda escribir el registro</translation>
         </message>
+        <message>
+            <source>the printer's counter moved while it held the page unprinted: a print of its own, or the page itself printed late</source>
+            <translation>el contador de la impresora avanzó mientras retenía la página sin imprimir: una impresión propia de la impresora o la propia página impresa con retraso</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers %1 could not be read (%2) and was moved to %3. Switch off and on every printer that may still hold a page that did not print</source>
+            <translation>No se pudo leer la lista de impresoras bloqueadas %1 (%2) y se ha movido a %3. Apague y encienda cada impresora que aún pueda retener una página que no se imprimió</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers could not be written to %1 (%2). The printers stay blocked while the station runs, and the list is written again until it holds</source>
+            <translation>No se pudo escribir la lista de impresoras bloqueadas en %1 (%2). Las impresoras siguen bloqueadas mientras la estación funcione, y la lista se vuelve a escribir hasta que se guarde</translation>
+        </message>
     </context>
 </TS>

@@ -86,5 +86,17 @@
             <source>The print file %1 waits: its record could not be written (%2). It prints once the record can be written</source>
             <translation>Tulostustiedosto %1 odottaa: sen tietuetta ei voitu kirjoittaa (%2). Se tulostetaan, kun tietueen voi kirjoittaa</translation>
         </message>
+        <message>
+            <source>the printer's counter moved while it held the page unprinted: a print of its own, or the page itself printed late</source>
+            <translation>tulostimen laskuri muuttui, kun tulostin piti sivua tulostamattomana: tulostimen oma tuloste tai sivu itse tulostui myöhässä</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers %1 could not be read (%2) and was moved to %3. Switch off and on every printer that may still hold a page that did not print</source>
+            <translation>Estettyjen tulostimien luetteloa %1 ei voitu lukea (%2), ja se siirrettiin kohteeseen %3. Sammuta ja käynnistä jokainen tulostin, jossa voi yhä olla tulostumaton sivu</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers could not be written to %1 (%2). The printers stay blocked while the station runs, and the list is written again until it holds</source>
+            <translation>Estettyjen tulostimien luetteloa ei voitu kirjoittaa kohteeseen %1 (%2). Tulostimet pysyvät estettyinä aseman ollessa käynnissä, ja luettelo kirjoitetaan uudelleen, kunnes se onnistuu</translation>
+        </message>
     </context>
 </TS>

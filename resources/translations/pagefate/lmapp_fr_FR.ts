@@ -86,5 +86,17 @@
             <source>The print file %1 waits: its record could not be written (%2). It prints once the record can be written</source>
             <translation>Le fichier d'impression %1 attend : son enregistrement n'a pas pu être écrit (%2). Il est imprimé dès que l'enregistrement peut être écrit</translation>
         </message>
+        <message>
+            <source>the printer's counter moved while it held the page unprinted: a print of its own, or the page itself printed late</source>
+            <translation>le compteur de l'imprimante a bougé alors qu'elle retenait la page sans l'imprimer : une impression de l'imprimante elle-même, ou la page elle-même imprimée en retard</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers %1 could not be read (%2) and was moved to %3. Switch off and on every printer that may still hold a page that did not print</source>
+            <translation>La liste des imprimantes bloquées %1 n'a pas pu être lue (%2) et a été déplacée vers %3. Éteignez puis rallumez chaque imprimante qui peut encore retenir une page non imprimée</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers could not be written to %1 (%2). The printers stay blocked while the station runs, and the list is written again until it holds</source>
+            <translation>La liste des imprimantes bloquées n'a pas pu être écrite dans %1 (%2). Les imprimantes restent bloquées tant que la station fonctionne, et la liste est réécrite jusqu'à ce que l'écriture réussisse</translation>
+        </message>
     </context>
 </TS>

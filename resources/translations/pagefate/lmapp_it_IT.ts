@@ -86,5 +86,17 @@
             <source>The print file %1 waits: its record could not be written (%2). It prints once the record can be written</source>
             <translation>Il file di stampa %1 attende: il suo registro non è stato scritto (%2). Viene stampato appena il registro si può scrivere</translation>
         </message>
+        <message>
+            <source>the printer's counter moved while it held the page unprinted: a print of its own, or the page itself printed late</source>
+            <translation>il contatore della stampante si è mosso mentre tratteneva la pagina senza stamparla: una stampa propria della stampante, oppure la pagina stessa stampata in ritardo</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers %1 could not be read (%2) and was moved to %3. Switch off and on every printer that may still hold a page that did not print</source>
+            <translation>Non è stato possibile leggere l'elenco delle stampanti bloccate %1 (%2), che è stato spostato in %3. Spegnete e riaccendete ogni stampante che potrebbe ancora trattenere una pagina non stampata</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers could not be written to %1 (%2). The printers stay blocked while the station runs, and the list is written again until it holds</source>
+            <translation>Non è stato possibile scrivere l'elenco delle stampanti bloccate in %1 (%2). Le stampanti restano bloccate finché la stazione è in funzione, e l'elenco viene riscritto finché la scrittura non riesce</translation>
+        </message>
     </context>
 </TS>

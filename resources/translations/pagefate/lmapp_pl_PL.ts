@@ -86,5 +86,17 @@
             <source>The print file %1 waits: its record could not be written (%2). It prints once the record can be written</source>
             <translation>Plik wydruku %1 czeka: nie można zapisać jego rekordu (%2). Zostanie wydrukowany, gdy rekord da się zapisać</translation>
         </message>
+        <message>
+            <source>the printer's counter moved while it held the page unprinted: a print of its own, or the page itself printed late</source>
+            <translation>licznik drukarki zmienił się, gdy drukarka przetrzymywała niewydrukowaną stronę: własny wydruk drukarki albo sama strona wydrukowana z opóźnieniem</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers %1 could not be read (%2) and was moved to %3. Switch off and on every printer that may still hold a page that did not print</source>
+            <translation>Nie udało się odczytać listy zablokowanych drukarek %1 (%2); przeniesiono ją do %3. Wyłącz i włącz każdą drukarkę, która może nadal przetrzymywać niewydrukowaną stronę</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers could not be written to %1 (%2). The printers stay blocked while the station runs, and the list is written again until it holds</source>
+            <translation>Nie udało się zapisać listy zablokowanych drukarek w %1 (%2). Drukarki pozostają zablokowane, dopóki stacja działa, a lista jest zapisywana ponownie, aż zapis się powiedzie</translation>
+        </message>
     </context>
 </TS>

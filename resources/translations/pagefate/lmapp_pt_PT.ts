@@ -86,5 +86,17 @@
             <source>The print file %1 waits: its record could not be written (%2). It prints once the record can be written</source>
             <translation>O ficheiro de impressão %1 aguarda: não foi possível escrever o seu registo (%2). É impresso assim que o registo puder ser escrito</translation>
         </message>
+        <message>
+            <source>the printer's counter moved while it held the page unprinted: a print of its own, or the page itself printed late</source>
+            <translation>o contador da impressora avançou enquanto ela retinha a página por imprimir: uma impressão própria da impressora, ou a própria página impressa com atraso</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers %1 could not be read (%2) and was moved to %3. Switch off and on every printer that may still hold a page that did not print</source>
+            <translation>Não foi possível ler a lista de impressoras bloqueadas %1 (%2), que foi movida para %3. Desligue e volte a ligar cada impressora que possa ainda reter uma página que não foi impressa</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers could not be written to %1 (%2). The printers stay blocked while the station runs, and the list is written again until it holds</source>
+            <translation>Não foi possível escrever a lista de impressoras bloqueadas em %1 (%2). As impressoras continuam bloqueadas enquanto a estação estiver a funcionar, e a lista é escrita de novo até ficar guardada</translation>
+        </message>
     </context>
 </TS>

@@ -86,5 +86,17 @@
             <source>The print file %1 waits: its record could not be written (%2). It prints once the record can be written</source>
             <translation>Fișierul de imprimare %1 așteaptă: înregistrarea sa nu a putut fi scrisă (%2). Se imprimă imediat ce înregistrarea poate fi scrisă</translation>
         </message>
+        <message>
+            <source>the printer's counter moved while it held the page unprinted: a print of its own, or the page itself printed late</source>
+            <translation>contorul imprimantei s-a modificat în timp ce aceasta ținea pagina neimprimată: o imprimare proprie a imprimantei sau pagina însăși, imprimată cu întârziere</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers %1 could not be read (%2) and was moved to %3. Switch off and on every printer that may still hold a page that did not print</source>
+            <translation>Lista imprimantelor blocate %1 nu a putut fi citită (%2) și a fost mutată în %3. Opriți și porniți din nou fiecare imprimantă care ar mai putea ține o pagină neimprimată</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers could not be written to %1 (%2). The printers stay blocked while the station runs, and the list is written again until it holds</source>
+            <translation>Lista imprimantelor blocate nu a putut fi scrisă în %1 (%2). Imprimantele rămân blocate cât timp stația funcționează, iar lista este scrisă din nou până când scrierea reușește</translation>
+        </message>
     </context>
 </TS>

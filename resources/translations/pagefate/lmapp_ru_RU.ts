@@ -86,5 +86,17 @@
             <source>The print file %1 waits: its record could not be written (%2). It prints once the record can be written</source>
             <translation>Файл печати %1 ждёт: его запись не удалось сохранить (%2). Он будет напечатан, как только запись можно будет сохранить</translation>
         </message>
+        <message>
+            <source>the printer's counter moved while it held the page unprinted: a print of its own, or the page itself printed late</source>
+            <translation>счётчик принтера изменился, пока принтер держал страницу ненапечатанной: собственная печать принтера или сама страница, напечатанная с опозданием</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers %1 could not be read (%2) and was moved to %3. Switch off and on every printer that may still hold a page that did not print</source>
+            <translation>Не удалось прочитать список заблокированных принтеров %1 (%2); он перемещён в %3. Выключите и снова включите каждый принтер, который может ещё держать ненапечатанную страницу</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers could not be written to %1 (%2). The printers stay blocked while the station runs, and the list is written again until it holds</source>
+            <translation>Не удалось записать список заблокированных принтеров в %1 (%2). Принтеры остаются заблокированными, пока станция работает, а список записывается снова, пока запись не удастся</translation>
+        </message>
     </context>
 </TS>

@@ -86,5 +86,17 @@
             <source>The print file %1 waits: its record could not be written (%2). It prints once the record can be written</source>
             <translation>Tlačový súbor %1 čaká: jeho záznam sa nepodarilo zapísať (%2). Vytlačí sa, hneď ako sa záznam dá zapísať</translation>
         </message>
+        <message>
+            <source>the printer's counter moved while it held the page unprinted: a print of its own, or the page itself printed late</source>
+            <translation>počítadlo tlačiarne sa pohlo, kým tlačiareň držala stranu nevytlačenú: vlastná tlač tlačiarne alebo sa strana vytlačila oneskorene</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers %1 could not be read (%2) and was moved to %3. Switch off and on every printer that may still hold a page that did not print</source>
+            <translation>Zoznam zablokovaných tlačiarní %1 sa nepodarilo prečítať (%2) a bol presunutý do %3. Vypnite a zapnite každú tlačiareň, ktorá môže ešte držať nevytlačenú stranu</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers could not be written to %1 (%2). The printers stay blocked while the station runs, and the list is written again until it holds</source>
+            <translation>Zoznam zablokovaných tlačiarní sa nepodarilo zapísať do %1 (%2). Tlačiarne zostávajú zablokované, kým stanica beží, a zoznam sa zapisuje znova, kým sa zápis nepodarí</translation>
+        </message>
     </context>
 </TS>

@@ -8,6 +8,7 @@
 #include "FileSystemHelper.h"
 #include "IZovManager.h"
 #include "LMRepository.h"
+#include "ZovInterface.h"
 #include "ZovPrintJob.h"
 #include "ZovPrintQueue.h"
 #include "ZovPrinter.h"
@@ -32,7 +33,8 @@ void LMApplication::onPrintersQueried()
         snapshot.connected = printer->State() != ZovEnums::DISCONNECTED;
         snapshot.idle = printer->State() == ZovEnums::IDLE;
         snapshot.counter = printer->CounterLife();
-        snapshot.freeBuffers = printer->FreeBuffers();
+        snapshot.emptyBuffers = PageFate::EmptyBuffersOf(ZovInterface::CoreModelName(printer->Model()));
+        snapshot.freeBuffers = PageFate::FreeBuffersRead(printer->FreeBuffers(), snapshot.emptyBuffers);
         m_printQueue->ReviewBlockedPrinter(serial, snapshot);
         printer->SetNote(m_printQueue->PrinterNote(serial));
         if (cannotPrintNow(printer)) {
