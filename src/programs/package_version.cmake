@@ -73,8 +73,11 @@
 # <variable>, its exit code in <variable>_RESULT and its error output in
 # <variable>_ERROR. Times in UTC; nothing of the repository is written
 # (no optional locks: root never leaves files of its own in a user's clone).
-if(POLICY CMP0009)
-  cmake_policy(SET CMP0009 NEW) # file(GLOB_RECURSE) follows no link
+# Run as a script of its own (the build runs it so), with the policies of
+# the CMake the project asks for: among them, file(GLOB_RECURSE) follows no
+# link.
+if(CMAKE_SCRIPT_MODE_FILE AND CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+  cmake_policy(VERSION 3.25)
 endif()
 
 function(_zov_git variable source)
