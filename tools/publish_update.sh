@@ -50,16 +50,25 @@
 # theirs, may be writable by all) is refused. A link to the key is judged by
 # the file it names and that file's folders.
 #
-# An archive that holds one name twice (update.deb, data.xml, any file) is
-# refused: the station unpacks the first of them, and what was checked here
-# might be the other. A software update ("Updates") must hold update.deb,
-# the station's package (zovlumo) of the version announced: a release's
-# package, never a development build (a version with "~" or "+", such as
-# 1.2.23~git...), whose program /opt/zovlumo/zovlumo carries the public key
-# of the private key given (the software update key it was built with,
-# ZOVLUMO_SOFTWARE_PUBLIC_KEY): a package built with a staging file's key is
-# refused. The package's fields and files are read with dpkg-deb. Firmware
-# archives are not asked for one, and an archive published with
+# The archive is judged as the station unpacks it, by the names unzip reads
+# (unzip -Z1, the station's own listing): an archive that holds one name
+# twice (update.deb, data.xml, any file, also as ./update.deb) is refused, as
+# the station unpacks the first of them and what was checked here might be
+# the other; so is a name with a backslash (an archive made on Windows:
+# unzip takes it for a folder's separator, with a warning the station
+# refuses), an entry with a Unicode path field (unzip takes the name written
+# there) and any name unzip reads otherwise than the archive lists it. A
+# software update ("Updates") must hold update.deb, the station's package
+# (zovlumo) of the version announced: a release's package, never a
+# development build (a version with "~" or "+", such as 1.2.23~git...),
+# holding its program /opt/zovlumo/zovlumo once (dpkg installs the last of
+# two), whose software update key is the public key of the private key
+# given: the program keeps the key it was built with
+# (ZOVLUMO_SOFTWARE_PUBLIC_KEY) in a section of its own,
+# .zovlumo_software_key, read here, so a package built with a staging file's
+# key is refused, also when the publisher's key is elsewhere in it (as its
+# firmware key). The package's fields and files are read with dpkg-deb.
+# Firmware archives are not asked for one, and an archive published with
 # --no-package-check is not checked at all. Nothing is made in the web root
 # (not even the web root itself) before every check passed.
 #
@@ -74,7 +83,7 @@
 # it downloaded from, and the version is the one latestInfo.txt announced and
 # newer than what is installed.
 #
-# Needs bash, coreutils, python3, dpkg-deb and the openssl tool. Exit code 0 on success, 2 for
+# Needs bash, coreutils, python3, unzip, dpkg-deb and the openssl tool. Exit code 0 on success, 2 for
 # wrong arguments, 1 when a step failed (a message says which).
 set -euo pipefail
 

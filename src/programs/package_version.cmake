@@ -22,12 +22,18 @@
 # (made later than the commit the tag v<number> names) lies between the
 # release and the next number. A build of the tagged commit itself stays
 # below its release. A tree with uncommitted changes extends its commit's
-# version by the time of its newest changed file (in seconds since 1970,
-# which keeps the package's file name within the length Debian's checker
-# allows): above the commit, below the next one. Without git (a copied
-# source tree) the time of the tree's newest file (SOURCE_DATE_EPOCH where
-# set) stands in for the commit's, found afresh at every build: other
-# sources put into the folder get their own version.
+# version by the time of its sources (in seconds since 1970, which keeps
+# the package's file name within the length Debian's checker allows): above
+# the commit, below the next one. Without git (a copied source tree) the
+# time of its sources (SOURCE_DATE_EPOCH where set) stands in for the
+# commit's, found afresh at every build: other sources put into the folder
+# get their own version. The time of the sources is the newest change of
+# their files and folders as this disk saw it (the later of modification
+# and status change time, _zov_change_time): it never goes back for newer
+# sources, also when the newer of two changes is undone, a file removed or
+# an older file put back with its old time (cp -p, tar), which the time a
+# file claims alone would not show. (A tree without git unpacked twice thus
+# gets two versions; SOURCE_DATE_EPOCH gives one.)
 # A development build with update settings (servers or keys: a staging
 # build) ends in a digest of them, so it is never taken for the plain build
 # of its commit, nor for a build with other settings.
@@ -46,8 +52,10 @@
 # whose .git cannot be read, of another commit than the one its tag
 # v<number> names, or of a clone that cannot tell (shallow or without
 # tags, and without that tag) is refused: the same number would name two
-# programs. Before the tag is made (the release is built first, then
-# tagged) the build says in a warning which commit the tag must name.
+# programs. A full clone of a repository that holds no release tag at all
+# makes its first release. Before the tag is made (the release is built
+# first, then tagged) the build says in a warning which commit the tag must
+# name.
 #
 # zov_package_version(<variable> <number> <source folder> <release: ON|OFF>
 #                     [<build folder> [<update settings digest>]])
