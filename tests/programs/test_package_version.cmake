@@ -7,10 +7,13 @@
 # built by another owner, with uncommitted changes, with a staging release
 # file (server and key, no release), as the release, and after the
 # release's tag, also in a clone without tags; commits of one second, a
-# source tree without git (and other sources put in its place) and a .git
-# that cannot be read are built too. Each version is made as the build
-# makes it (the script, in a process of its own, whose messages are read);
-# dpkg --compare-versions decides the order.
+# source tree without git (and other sources put in its place, a file
+# removed, an older one put back) and a .git that cannot be read are built
+# too, and the first release of a repository without any tag. Each version
+# is made as the build makes it (the script, in a process of its own, whose
+# messages are read); dpkg --compare-versions decides the order. A project
+# that includes version.cmake is configured and built as the package
+# command does it, for what the build says and how often.
 cmake_minimum_required(VERSION 3.25)
 include(${SETTINGS})
 include(${VERSIONS})
