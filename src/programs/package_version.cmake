@@ -77,10 +77,6 @@
 #         [-DUPDATE_SETTINGS=<digest>] -DOUTPUT=<file> [-DDATE_OUTPUT=<file>]
 #         [-DEPOCH_OUTPUT=<file>] -P package_version.cmake
 
-# _zov_git(<variable> <source folder> <argument>...): git's output in
-# <variable>, its exit code in <variable>_RESULT and its error output in
-# <variable>_ERROR. Times in UTC; nothing of the repository is written
-# (no optional locks: root never leaves files of its own in a user's clone).
 # Run as a script of its own (the build runs it so), with the policies of
 # the CMake the project asks for: among them, file(GLOB_RECURSE) follows no
 # link.
@@ -88,6 +84,10 @@ if(CMAKE_SCRIPT_MODE_FILE AND CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST
   cmake_policy(VERSION 3.25)
 endif()
 
+# _zov_git(<variable> <source folder> <argument>...): git's output in
+# <variable>, its exit code in <variable>_RESULT and its error output in
+# <variable>_ERROR. Times in UTC; nothing of the repository is written
+# (no optional locks: root never leaves files of its own in a user's clone).
 function(_zov_git variable source)
   get_filename_component(_real "${source}" REALPATH)
   execute_process(
