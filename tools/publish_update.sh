@@ -50,16 +50,25 @@
 # theirs, may be writable by all) is refused. A link to the key is judged by
 # the file it names and that file's folders.
 #
-# An archive that holds one name twice (update.deb, data.xml, any file) is
-# refused: the station unpacks the first of them, and what was checked here
-# might be the other. A software update ("Updates") must hold update.deb,
-# the station's package (zovlumo) of the version announced: a release's
-# package, never a development build (a version with "~" or "+", such as
-# 1.2.23~git...), whose program /opt/zovlumo/zovlumo carries the public key
-# of the private key given (the software update key it was built with,
-# ZOVLUMO_SOFTWARE_PUBLIC_KEY): a package built with a staging file's key is
-# refused. The package's fields and files are read with dpkg-deb. Firmware
-# archives are not asked for one, and an archive published with
+# The archive is judged as the station unpacks it, by the names unzip reads
+# (unzip -Z1, the station's own listing): an archive that holds one name
+# twice (update.deb, data.xml, any file, also as ./update.deb) is refused, as
+# the station unpacks the first of them and what was checked here might be
+# the other; so is a name with a backslash (an archive made on Windows:
+# unzip takes it for a folder's separator, with a warning the station
+# refuses), an entry with a Unicode path field (unzip takes the name written
+# there) and any name unzip reads otherwise than the archive lists it. A
+# software update ("Updates") must hold update.deb, the station's package
+# (zovlumo) of the version announced: a release's package, never a
+# development build (a version with "~" or "+", such as 1.2.23~git...),
+# holding its program /opt/zovlumo/zovlumo once (dpkg installs the last of
+# two), whose software update key is the public key of the private key
+# given: the program keeps the key it was built with
+# (ZOVLUMO_SOFTWARE_PUBLIC_KEY) in a section of its own,
+# .zovlumo_software_key, read here, so a package built with a staging file's
+# key is refused, also when the publisher's key is elsewhere in it (as its
+# firmware key). The package's fields and files are read with dpkg-deb.
+# Firmware archives are not asked for one, and an archive published with
 # --no-package-check is not checked at all. Nothing is made in the web root
 # (not even the web root itself) before every check passed.
 #
@@ -74,7 +83,7 @@
 # it downloaded from, and the version is the one latestInfo.txt announced and
 # newer than what is installed.
 #
-# Needs bash, coreutils, python3, dpkg-deb and the openssl tool. Exit code 0 on success, 2 for
+# Needs bash, coreutils, python3, unzip, dpkg-deb and the openssl tool. Exit code 0 on success, 2 for
 # wrong arguments, 1 when a step failed (a message says which).
 set -euo pipefail
 
@@ -188,26 +197,64 @@ what_failed() {
 cp -- "$archive" "$work/archive" 2>"$work/error" \
   || fail "the archive $archive could not be copied: $(what_failed "$work/error")"
 
-# Each entry of the archive once: the station unpacks the first of two
-# entries of one name (unzip -n), a check here would read the last.
+# The archive as the station unpacks it: the names unzip reads (unzip -Z1,
+# the station's own listing; unzip -n unpacks), each once. unzip takes a
+# name from an entry's Unicode path field where it has one, and a backslash
+# for a folder's separator (with a warning the station refuses): an entry
+# with such a field, a name with a backslash, a name unzip reads otherwise
+# than the archive's own list, or one name twice (the station unpacks the
+# first of them, a check here might read the other) are refused.
 if [[ "$package_check" == 1 ]]; then
+  command -v unzip >/dev/null || fail "unzip is missing (it reads the archive as the station does)"
   python3 - "$work/archive" "$name" <<'PYTHON' || exit 1
-import posixpath, sys, zipfile
+import posixpath, struct, subprocess, sys, zipfile
 
 def fail(why):
     print("publish_update.sh: " + why, file=sys.stderr)
     sys.exit(1)
 
-given = sys.argv[2]
+path, given = sys.argv[1], sys.argv[2]
+again = "; make the archive again with zip on Linux (zip -j %s update.deb), each file once" % given
 try:
-    with zipfile.ZipFile(sys.argv[1]) as archive:
-        names = [entry.filename for entry in archive.infolist()]
+    with zipfile.ZipFile(path) as archive:
+        entries = archive.infolist()
+        with open(path, "rb") as raw:
+            local = []
+            for entry in entries:
+                raw.seek(entry.header_offset)
+                header = raw.read(30)
+                if len(header) < 30 or header[:4] != b"PK\x03\x04":
+                    fail("%s is not a ZIP archive unzip reads as it is listed" % given)
+                name_length, extra_length = struct.unpack("<HH", header[26:30])
+                raw.seek(entry.header_offset + 30 + name_length)
+                local.append(raw.read(extra_length))
 except zipfile.BadZipFile:
     fail("%s is not a ZIP archive" % given)
 except (OSError, EOFError) as e:
     fail("%s could not be read: %s" % (given, getattr(e, "strerror", None) or e))
+
+def fields(extra):
+    at = 0
+    while at + 4 <= len(extra):
+        kind, size = struct.unpack("<HH", extra[at:at + 4])
+        yield kind
+        at += 4 + size
+
+for entry, local_extra in zip(entries, local):
+    if 0x7075 in fields(entry.extra) or 0x7075 in fields(local_extra):
+        fail("%s holds the entry %s with a Unicode path field, which unzip reads as the entry's name in "
+             "place of its own%s" % (given, entry.filename, again))
+    if "\\" in entry.filename:
+        fail("%s holds the name %s with a backslash (an archive made on Windows?): unzip reads it as a "
+             "folder's separator and the station refuses the archive%s" % (given, entry.filename, again))
+run = subprocess.run(["unzip", "-Z1", "--", path], stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+if run.returncode != 0:
+    fail("unzip cannot list %s: %s" % (given, run.stderr.decode(errors="replace").strip()))
+listed = run.stdout.decode("utf-8", errors="replace").splitlines()
+if listed != [entry.filename for entry in entries]:
+    fail("unzip reads the names of %s otherwise than the archive lists them%s" % (given, again))
 seen = {}
-for entry in names:
+for entry in listed:
     # One file, however its name is written (a leading ./, a trailing /).
     plain = posixpath.normpath(entry.lstrip("/")) if entry.strip("/") else entry
     if plain in seen:
@@ -262,7 +309,7 @@ PYTHON
   (cd -- "$work" && dpkg-deb --fsys-tarfile update.deb >files.tar) 2>"$work/error" \
     || fail "the files of update.deb in $name could not be read: $(what_failed "$work/error")"
   python3 - "$work/files.tar" "$work/public.der" "$name" "$key" <<'PYTHON' || exit 1
-import base64, posixpath, sys, tarfile
+import base64, posixpath, struct, sys, tarfile
 
 def fail(why):
     print("publish_update.sh: " + why, file=sys.stderr)
@@ -271,25 +318,75 @@ def fail(why):
 given, key = sys.argv[3], sys.argv[4]
 with open(sys.argv[2], "rb") as der:
     public = base64.b64encode(der.read()).decode("ascii")
-program = None
+wanted = "opt/zovlumo/zovlumo"
+programs = []
+seen = set()
 try:
     with tarfile.open(sys.argv[1]) as files:
         for member in files:
-            if posixpath.normpath(member.name.lstrip("/")) == "opt/zovlumo/zovlumo":
-                if not member.isfile():
-                    fail("update.deb in %s holds /opt/zovlumo/zovlumo, but not as a program file" % given)
-                program = files.extractfile(member).read()
-                break
+            plain = posixpath.normpath(member.name.lstrip("/"))
+            if plain == wanted:
+                programs.append(files.extractfile(member).read() if member.isfile() else None)
+            elif plain in seen and not member.isdir():
+                fail("update.deb in %s holds /%s twice: dpkg installs the last of them" % (given, plain))
+            seen.add(plain)
 except (tarfile.TarError, OSError) as e:
     fail("the files of update.deb in %s could not be read: %s" % (given, getattr(e, "strerror", None) or e))
+if not programs:
+    fail("update.deb in %s holds no program /%s" % (given, wanted))
+if len(programs) > 1:
+    fail("update.deb in %s holds /%s %d times: dpkg installs the last of them, so the package must hold "
+         "the program once" % (given, wanted, len(programs)))
+program = programs[0]
 if program is None:
-    fail("update.deb in %s holds no program /opt/zovlumo/zovlumo" % given)
-# Qt keeps the text as UTF-16 (in the machine's byte order); plain text too.
-if not any(public.encode(code) in program for code in ("utf-16-le", "utf-16-be", "ascii")):
-    fail("the program in update.deb of %s does not take updates signed with %s: it was built with "
-         "another software update key (ZOVLUMO_SOFTWARE_PUBLIC_KEY; a staging release file?). Build the "
-         "release with the release file whose key is the public key of %s (README, \"Making a release\")"
-         % (given, key, key))
+    fail("update.deb in %s holds /%s, but not as a program file" % (given, wanted))
+
+# The program keeps the software update key it takes updates under as text
+# in a section of its own, .zovlumo_software_key (src/app/updates/UpdateSettings.cpp);
+# the firmware key and the servers are elsewhere.
+def sections(elf, name):
+    if elf[:4] != b"\x7fELF" or elf[4] not in (1, 2) or elf[5] not in (1, 2):
+        fail("the program in update.deb of %s is no ELF program" % given)
+    order = "<" if elf[5] == 1 else ">"
+    try:
+        if elf[4] == 2:
+            shoff, = struct.unpack_from(order + "Q", elf, 0x28)
+            entsize, count, names = struct.unpack_from(order + "HHH", elf, 0x3A)
+            layout, at = order + "IIQQQQ", (0, 1, 4, 5)
+        else:
+            shoff, = struct.unpack_from(order + "I", elf, 0x20)
+            entsize, count, names = struct.unpack_from(order + "HHH", elf, 0x2E)
+            layout, at = order + "IIIIII", (0, 1, 4, 5)
+        headers = []
+        for i in range(count):
+            fields = struct.unpack_from(layout, elf, shoff + i * entsize)
+            headers.append(tuple(fields[j] for j in at))
+        _, _, table_offset, table_size = headers[names]
+        table = elf[table_offset:table_offset + table_size]
+        found = []
+        for title, kind, offset, size in headers:
+            end = table.find(b"\0", title)
+            if table[title:end if end >= 0 else None] == name.encode() and kind != 8:
+                if offset + size > len(elf):
+                    raise IndexError(name)
+                found.append(elf[offset:offset + size])
+        return found
+    except (struct.error, IndexError):
+        fail("the sections of the program in update.deb of %s cannot be read" % given)
+
+found = sections(program, ".zovlumo_software_key")
+if len(found) != 1:
+    fail("the program in update.deb of %s holds %d software update keys where the station's program "
+         "keeps one (.zovlumo_software_key): it is not a program this script can check" % (given, len(found)))
+carried = found[0].split(b"\0", 1)[0].decode("ascii", errors="replace").strip()
+if not carried:
+    fail("the program in update.deb of %s takes no software update: it was built without "
+         "ZOVLUMO_SOFTWARE_PUBLIC_KEY. Build the release with the release file (README, \"Making a release\")"
+         % given)
+if carried != public:
+    fail("the program in update.deb of %s does not take updates signed with %s: its software update key "
+         "is another one (ZOVLUMO_SOFTWARE_PUBLIC_KEY; a staging release file?). Build the release with the "
+         "release file whose key is the public key of %s (README, \"Making a release\")" % (given, key, key))
 PYTHON
   rm -f -- "$work/update.deb" "$work/files.tar"
 fi

@@ -46,4 +46,14 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
   ${CMAKE_CURRENT_SOURCE_DIR}/package/postinst ${CMAKE_CURRENT_SOURCE_DIR}/package/postrm)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# What cpack takes from the packer's machine, made as Debian expects it
+# (package/package_files.py): the modes of the staged files and folders
+# (0755 folders, 0644 or 0755 files, whatever the umask) before packing, and
+# Installed-Size from the packed files after it (cpack counts the program
+# the link /usr/bin/zovlumo names on this machine).
+find_program(ZOVLUMO_PYTHON3 python3 REQUIRED)
+set(CPACK_ZOVLUMO_PYTHON ${ZOVLUMO_PYTHON3})
+set(CPACK_ZOVLUMO_PACKAGE_FILES_TOOL ${CMAKE_CURRENT_SOURCE_DIR}/package/package_files.py)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/package/cpack_modes.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/package/cpack_installed_size.cmake)
 include(CPack)

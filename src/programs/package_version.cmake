@@ -22,12 +22,18 @@
 # (made later than the commit the tag v<number> names) lies between the
 # release and the next number. A build of the tagged commit itself stays
 # below its release. A tree with uncommitted changes extends its commit's
-# version by the time of its newest changed file (in seconds since 1970,
-# which keeps the package's file name within the length Debian's checker
-# allows): above the commit, below the next one. Without git (a copied
-# source tree) the time of the tree's newest file (SOURCE_DATE_EPOCH where
-# set) stands in for the commit's, found afresh at every build: other
-# sources put into the folder get their own version.
+# version by the time of its sources (in seconds since 1970, which keeps
+# the package's file name within the length Debian's checker allows): above
+# the commit, below the next one. Without git (a copied source tree) the
+# time of its sources (SOURCE_DATE_EPOCH where set) stands in for the
+# commit's, found afresh at every build: other sources put into the folder
+# get their own version. The time of the sources is the newest change of
+# their files and folders as this disk saw it (the later of modification
+# and status change time, _zov_change_time): it never goes back for newer
+# sources, also when the newer of two changes is undone, a file removed or
+# an older file put back with its old time (cp -p, tar), which the time a
+# file claims alone would not show. (A tree without git unpacked twice thus
+# gets two versions; SOURCE_DATE_EPOCH gives one.)
 # A development build with update settings (servers or keys: a staging
 # build) ends in a digest of them, so it is never taken for the plain build
 # of its commit, nor for a build with other settings.
@@ -46,8 +52,10 @@
 # whose .git cannot be read, of another commit than the one its tag
 # v<number> names, or of a clone that cannot tell (shallow or without
 # tags, and without that tag) is refused: the same number would name two
-# programs. Before the tag is made (the release is built first, then
-# tagged) the build says in a warning which commit the tag must name.
+# programs. A full clone of a repository that holds no release tag at all
+# makes its first release. Before the tag is made (the release is built
+# first, then tagged) the build says in a warning which commit the tag must
+# name.
 #
 # zov_package_version(<variable> <number> <source folder> <release: ON|OFF>
 #                     [<build folder> [<update settings digest>]])
@@ -68,6 +76,13 @@
 #   cmake -DNUMBER=<number> -DSOURCE=<folder> -DBUILD=<folder> -DRELEASE=<ON|OFF>
 #         [-DUPDATE_SETTINGS=<digest>] -DOUTPUT=<file> [-DDATE_OUTPUT=<file>]
 #         [-DEPOCH_OUTPUT=<file>] -P package_version.cmake
+
+# Run as a script of its own (the build runs it so), with the policies of
+# the CMake the project asks for: among them, file(GLOB_RECURSE) follows no
+# link.
+if(CMAKE_SCRIPT_MODE_FILE AND CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+  cmake_policy(VERSION 3.25)
+endif()
 
 # _zov_git(<variable> <source folder> <argument>...): git's output in
 # <variable>, its exit code in <variable>_RESULT and its error output in
@@ -104,35 +119,52 @@ function(_zov_format_time variable seconds format)
   set(${variable} "${_text}" PARENT_SCOPE)
 endfunction()
 
-# _zov_newest_change(<variable> <source folder> <status lines>): the time
-# (seconds since 1970) of the newest changed file; a file that is gone
-# counts with its folder, which changed when it went.
-function(_zov_newest_change variable source lines)
+# _zov_change_time(<variable> <folder> <path>...): the newest time at which
+# any of the paths (relative to the folder) changed, in seconds since 1970:
+# the later of its modification time and its status change time (ctime),
+# which the system sets whenever the file is written, put back (also with an
+# older modification time, as cp -p, tar or an editor's undo do) or renamed,
+# and for a folder whenever an entry is added or removed. It never goes back
+# while the files stay on this disk. Links are not followed; a path that is
+# gone counts with its folder, which is among the paths. Empty when none can
+# be read.
+function(_zov_change_time variable folder)
+  find_program(ZOV_STAT_EXECUTABLE stat)
   set(_newest "")
-  foreach(_line IN LISTS lines)
-    string(SUBSTRING "${_line}" 3 -1 _path)
-    if(_path MATCHES " -> (.*)$")
-      set(_path "${CMAKE_MATCH_1}")
-    endif()
-    if(_path MATCHES "^\"(.*)\"$")
-      set(_path "${CMAKE_MATCH_1}")
-    endif()
-    set(_file "${source}/${_path}")
-    foreach(_up RANGE 64)
-      if(EXISTS "${_file}" OR IS_SYMLINK "${_file}")
-        break()
+  set(_paths ${ARGN})
+  list(LENGTH _paths _count)
+  set(_at 0)
+  while(_at LESS _count AND ZOV_STAT_EXECUTABLE)
+    list(SUBLIST _paths ${_at} 400 _chunk)
+    math(EXPR _at "${_at} + 400")
+    execute_process(COMMAND "${ZOV_STAT_EXECUTABLE}" -c "%Y %Z" -- ${_chunk}
+                    WORKING_DIRECTORY "${folder}" OUTPUT_VARIABLE _out ERROR_QUIET)
+    string(REGEX MATCHALL "[0-9]+" _times "${_out}")
+    foreach(_time IN LISTS _times)
+      if(_newest STREQUAL "" OR _time GREATER _newest)
+        set(_newest "${_time}")
       endif()
-      get_filename_component(_file "${_file}" DIRECTORY)
     endforeach()
-    file(TIMESTAMP "${_file}" _time "%s" UTC)
-    if(_time MATCHES "^[0-9]+$" AND (_newest STREQUAL "" OR _time GREATER _newest))
-      set(_newest "${_time}")
-    endif()
-  endforeach()
-  if(_newest STREQUAL "")
-    string(TIMESTAMP _newest "%s" UTC)
-  endif()
+  endwhile()
   set(${variable} "${_newest}" PARENT_SCOPE)
+endfunction()
+
+# _zov_with_folders(<variable> <path>...): the paths, the folders that hold
+# them up to the top (".") and nothing twice: a file removed from a folder
+# changes the folder.
+function(_zov_with_folders variable)
+  set(_all . ${ARGN})
+  set(_folders "")
+  foreach(_path IN LISTS ARGN)
+    get_filename_component(_up "${_path}" DIRECTORY)
+    while(NOT _up STREQUAL "" AND NOT _up IN_LIST _folders)
+      list(APPEND _folders "${_up}")
+      get_filename_component(_up "${_up}" DIRECTORY)
+    endwhile()
+  endforeach()
+  list(APPEND _all ${_folders})
+  list(REMOVE_DUPLICATES _all)
+  set(${variable} "${_all}" PARENT_SCOPE)
 endfunction()
 
 # _zov_build_inside(<variable> <source folder> <build folder>): the build
@@ -152,43 +184,55 @@ function(_zov_build_inside variable source build)
 endfunction()
 
 # _zov_newest_source(<variable> <source folder> <build folder>): the time
-# (seconds since 1970) of the newest file of a source tree without git,
-# leaving out build folders in it (the one given, and any that holds a
-# CMakeCache.txt) and a .git; the folder's own time when it holds no file.
+# of the sources of a tree without git (_zov_change_time): of every file and
+# folder in it, leaving out build folders (the one given, and any that holds
+# a CMakeCache.txt) and a .git.
 function(_zov_newest_source variable source build)
-  set(_newest "")
   file(GLOB_RECURSE _caches LIST_DIRECTORIES false "${source}/*/CMakeCache.txt")
-  set(_skip "${source}/.git/")
+  set(_skip "${source}/.git")
   _zov_build_inside(_inside "${source}" "${build}")
   if(NOT _inside STREQUAL "")
-    list(APPEND _skip "${source}/${_inside}/")
+    list(APPEND _skip "${source}/${_inside}")
   endif()
   foreach(_cache IN LISTS _caches)
     get_filename_component(_folder "${_cache}" DIRECTORY)
-    list(APPEND _skip "${_folder}/")
+    list(APPEND _skip "${_folder}")
   endforeach()
-  file(GLOB_RECURSE _files LIST_DIRECTORIES false "${source}/*")
-  foreach(_file IN LISTS _files)
+  file(GLOB_RECURSE _entries LIST_DIRECTORIES true "${source}/*")
+  set(_paths .)
+  foreach(_entry IN LISTS _entries)
     set(_left_out OFF)
     foreach(_prefix IN LISTS _skip)
-      string(FIND "${_file}" "${_prefix}" _at)
+      string(FIND "${_entry}/" "${_prefix}/" _at)
       if(_at EQUAL 0)
         set(_left_out ON)
         break()
       endif()
     endforeach()
-    if(_left_out)
-      continue()
-    endif()
-    file(TIMESTAMP "${_file}" _time "%s" UTC)
-    if(_time MATCHES "^[0-9]+$" AND (_newest STREQUAL "" OR _time GREATER _newest))
-      set(_newest "${_time}")
+    if(NOT _left_out)
+      file(RELATIVE_PATH _relative "${source}" "${_entry}")
+      list(APPEND _paths "${_relative}")
     endif()
   endforeach()
+  _zov_change_time(_newest "${source}" ${_paths})
   if(_newest STREQUAL "")
-    file(TIMESTAMP "${source}" _newest "%s" UTC)
+    string(TIMESTAMP _newest "%s" UTC)
   endif()
   set(${variable} "${_newest}" PARENT_SCOPE)
+endfunction()
+
+# _zov_warning(<text>...): the texts, joined, as a warning, unless
+# ZOV_PACKAGE_VERSION_QUIET is set where zov_package_version is called (the
+# configuration, whose build says the same again; an error is said always).
+function(_zov_warning)
+  set(_text "")
+  math(EXPR _last "${ARGC} - 1")
+  foreach(_i RANGE ${_last})
+    string(APPEND _text "${ARGV${_i}}")
+  endforeach()
+  if(NOT ZOV_PACKAGE_VERSION_QUIET)
+    message(WARNING "${_text}")
+  endif()
 endfunction()
 
 function(zov_package_version variable number source release)
@@ -231,7 +275,7 @@ function(zov_package_version variable number source release)
     if(release)
       message(FATAL_ERROR "${_what}: a release is made only of a commit the build can check")
     endif()
-    message(WARNING "${_what}: this build's package is versioned as sources without git, by the time of "
+    _zov_warning("${_what}: this build's package is versioned as sources without git, by the time of "
                     "the tree's newest file, not by its commit, and may sort wrong against the packages "
                     "of commits")
   endif()
@@ -250,14 +294,25 @@ function(zov_package_version variable number source release)
       if(release)
         message(FATAL_ERROR "${_what}: a release is made only of a commit the build can check")
       endif()
-      message(WARNING "${_what}: this build's package is versioned as its commit")
+      _zov_warning("${_what}: this build's package is versioned as its commit")
       set(_status "")
     endif()
     string(REPLACE "\n" ";" _changes "${_status}")
     list(LENGTH _changes _changed)
     set(_dirty "")
     if(_changed GREATER 0)
-      _zov_newest_change(_dirty "${source}" "${_changes}")
+      # The time of the tree's sources: of every file git sees in it
+      # (committed or not, not ignored) and their folders, so that undoing
+      # the newer of two changes, putting back an older file or removing one
+      # moves it forward, never back.
+      _zov_git(_files "${source}" -c core.quotePath=false ls-files --cached --others --exclude-standard
+               ${_pathspec})
+      string(REPLACE "\n" ";" _files "${_files}")
+      _zov_with_folders(_files ${_files})
+      _zov_change_time(_dirty "${source}" ${_files})
+      if(_dirty STREQUAL "")
+        string(TIMESTAMP _dirty "%s" UTC)
+      endif()
       list(SUBLIST _changes 0 5 _some)
       list(JOIN _some "\n  " _some)
       set(_what "${source} has uncommitted changes in ${_changed} file(s), among them:\n  ${_some}")
@@ -265,7 +320,7 @@ function(zov_package_version variable number source release)
         message(FATAL_ERROR "${_what}\nA release is made only of a commit: commit the changes, or "
                             "put them aside (git stash), and build again.")
       endif()
-      message(WARNING "${_what}\nThis build's package gets a version of its own, above its commit's; "
+      _zov_warning("${_what}\nThis build's package gets a version of its own, above its commit's; "
                       "no one else can build it again.")
     endif()
 
@@ -304,7 +359,7 @@ function(zov_package_version variable number source release)
         endforeach()
       endif()
       if(_cut_short AND NOT release)
-        message(WARNING "${source} is a shallow clone whose history ends in the second of this commit: it "
+        _zov_warning("${source} is a shallow clone whose history ends in the second of this commit: it "
                         "cannot count the commits made before it in that same second, so this build's "
                         "package may sort below the package of such a commit. Fetch more of the history "
                         "(git fetch --deepen=50) and build again.")
@@ -322,6 +377,7 @@ function(zov_package_version variable number source release)
     # in this clone? A shallow clone, and one without any release tag (or
     # told to fetch none, git clone --no-tags), cannot tell.
     set(_blind "")
+    set(_first OFF)
     set(_fetch "git fetch origin tag v${number}")
     if(_tag_hash STREQUAL "")
       if(_is_shallow)
@@ -333,7 +389,12 @@ function(zov_package_version variable number source release)
         if(_tag_options MATCHES "--no-tags")
           set(_blind "fetches no tags (cloned with --no-tags) and has no tag v${number}")
         elseif(_release_tags STREQUAL "")
+          # A clone takes every tag of its repository, and each later fetch
+          # the tags of what it fetched: a repository with none has made no
+          # release yet. A development build says so all the same (the clone
+          # may be older than the first tag); a release is its first.
           set(_blind "holds no release tag (v<number>) at all, so neither v${number}")
+          set(_first ON)
         endif()
       endif()
     endif()
@@ -343,14 +404,20 @@ function(zov_package_version variable number source release)
                             "commit ${_hash}. A later commit is released under a new number: raise the "
                             "version in CMakeLists.txt (project(zovlumo VERSION ...)).")
       endif()
-      if(NOT _blind STREQUAL "")
+      if(NOT _blind STREQUAL "" AND NOT _first)
         message(FATAL_ERROR "${source} ${_blind}: the build cannot tell whether release ${number} was "
                             "already made of another commit. Fetch the tags (git fetch --tags origin, or "
                             "${_fetch}) and build again.")
       endif()
       if(_tag_hash STREQUAL "")
-        message(WARNING "Release ${number} is made of commit ${_hash}, and the tag v${number} is not there "
-                        "yet. Once the package is checked, tag this very commit and publish the tag "
+        set(_first_note "")
+        if(_first)
+          string(CONCAT _first_note " (${source} holds no release tag at all: this is its first release. "
+                        "Were releases made elsewhere, fetch their tags, git fetch --tags origin, and build "
+                        "again)")
+        endif()
+        _zov_warning("Release ${number} is made of commit ${_hash}, and the tag v${number} is not there "
+                        "yet${_first_note}. Once the package is checked, tag this very commit and publish the tag "
                         "(git tag -a v${number} -m \"Release ${number}\" ${_hash}; git push origin "
                         "v${number}) before the package is published: until the tag is there, a build of "
                         "any other commit with this number is taken for release ${number} too.")
@@ -363,7 +430,7 @@ function(zov_package_version variable number source release)
           set(_side "+")
         endif()
       elseif(NOT _blind STREQUAL "")
-        message(WARNING "${source} ${_blind}: if release ${number} is out, this build's package sorts "
+        _zov_warning("${source} ${_blind}: if release ${number} is out, this build's package sorts "
                         "below it. Fetch the tag (${_fetch}) and build again.")
       endif()
       set(_version "${number}${_side}git${_head_time}.${_earlier}.${_short}")
@@ -384,7 +451,7 @@ function(zov_package_version variable number source release)
     endif()
     _zov_format_time(_now "${_seconds}" "%Y%m%d%H%M%S")
     if(release)
-      message(WARNING "release ${number} is made of sources without git: the build cannot check that they "
+      _zov_warning("release ${number} is made of sources without git: the build cannot check that they "
                       "are the commit of the tag v${number}")
       set(_version "${number}")
     else()
@@ -449,16 +516,22 @@ function(_zov_write_if_changed file text)
   endif()
 endfunction()
 
+# zov_write_package_version(<version file> <date file or ""> <time file or "">
+#                           <variable set by zov_package_version>)
+function(zov_write_package_version output date_output epoch_output variable)
+  _zov_write_if_changed("${output}" "${${variable}}\n")
+  if(NOT date_output STREQUAL "")
+    _zov_write_if_changed("${date_output}" "${${variable}_DATE}\n")
+  endif()
+  if(NOT epoch_output STREQUAL "")
+    _zov_write_if_changed("${epoch_output}" "${${variable}_EPOCH}\n")
+  endif()
+endfunction()
+
 if(CMAKE_SCRIPT_MODE_FILE AND CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE AND DEFINED OUTPUT)
   if(DEFINED UPDATE_SETTINGS AND NOT UPDATE_SETTINGS MATCHES "^([0-9a-f]+)?$")
     message(FATAL_ERROR "UPDATE_SETTINGS must be a digest of hex digits: ${UPDATE_SETTINGS}")
   endif()
   zov_package_version(_version "${NUMBER}" "${SOURCE}" "${RELEASE}" "${BUILD}" "${UPDATE_SETTINGS}")
-  _zov_write_if_changed("${OUTPUT}" "${_version}\n")
-  if(DEFINED DATE_OUTPUT AND NOT DATE_OUTPUT STREQUAL "")
-    _zov_write_if_changed("${DATE_OUTPUT}" "${_version_DATE}\n")
-  endif()
-  if(DEFINED EPOCH_OUTPUT AND NOT EPOCH_OUTPUT STREQUAL "")
-    _zov_write_if_changed("${EPOCH_OUTPUT}" "${_version_EPOCH}\n")
-  endif()
+  zov_write_package_version("${OUTPUT}" "${DATE_OUTPUT}" "${EPOCH_OUTPUT}" _version)
 endif()

@@ -14,9 +14,11 @@ target_include_directories(zov_version INTERFACE ${CMAKE_BINARY_DIR}/generated/v
 # package's file times into ${ZOVLUMO_PACKAGE_EPOCH_FILE}, when configuring and again at every
 # build, so that a build of a new commit packs a new version without
 # configuring again; the manual page and cpack (package.cmake) read them
-# from there. What the script says (uncommitted changes, a .git that cannot
-# be read) shows at every build.
-include(${PROJECT_SOURCE_DIR}/src/app/release_settings.cmake)
+# from there. What the script says (uncommitted changes, a clone that cannot
+# tell whether the release is out, which commit a release's tag must name)
+# shows once, at every build; the configuration writes the files without
+# saying it again, and a release it refuses stops it with that one error.
+include(${CMAKE_CURRENT_LIST_DIR}/../app/release_settings.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/package_version.cmake)
 block(SCOPE_FOR VARIABLES PROPAGATE ZOVLUMO_PACKAGE_RELEASE ZOVLUMO_PACKAGE_SETTINGS)
   zov_read_release_settings()
@@ -30,11 +32,13 @@ set(_zov_version_command ${CMAKE_COMMAND} -DNUMBER=${PROJECT_VERSION} -DSOURCE=$
     -DBUILD=${CMAKE_BINARY_DIR} -DRELEASE=${ZOVLUMO_PACKAGE_RELEASE}
     -DUPDATE_SETTINGS=${ZOVLUMO_PACKAGE_SETTINGS} -DOUTPUT=${ZOVLUMO_PACKAGE_VERSION_FILE}
     -DDATE_OUTPUT=${ZOVLUMO_PACKAGE_DATE_FILE} -DEPOCH_OUTPUT=${ZOVLUMO_PACKAGE_EPOCH_FILE} -P ${CMAKE_CURRENT_LIST_DIR}/package_version.cmake)
-execute_process(COMMAND ${_zov_version_command} RESULT_VARIABLE _zov_version_result)
-if(NOT _zov_version_result EQUAL 0)
-  message(FATAL_ERROR "the package's version could not be written to ${ZOVLUMO_PACKAGE_VERSION_FILE}")
-endif()
-file(STRINGS ${ZOVLUMO_PACKAGE_VERSION_FILE} _zov_package_version LIMIT_COUNT 1)
+block(SCOPE_FOR VARIABLES PROPAGATE _zov_package_version)
+  set(ZOV_PACKAGE_VERSION_QUIET ON)
+  zov_package_version(_zov_package_version "${PROJECT_VERSION}" "${PROJECT_SOURCE_DIR}" "${ZOVLUMO_PACKAGE_RELEASE}"
+                      "${CMAKE_BINARY_DIR}" "${ZOVLUMO_PACKAGE_SETTINGS}")
+  zov_write_package_version("${ZOVLUMO_PACKAGE_VERSION_FILE}" "${ZOVLUMO_PACKAGE_DATE_FILE}"
+                            "${ZOVLUMO_PACKAGE_EPOCH_FILE}" _zov_package_version)
+endblock()
 if(ZOVLUMO_PACKAGE_RELEASE)
   message(STATUS "Package version: ${_zov_package_version} (the release: ZOVLUMO_RELEASE=ON)")
 else()

@@ -5,8 +5,12 @@
 # <version> is the program's own (the project's number); the package's is
 # the one the build wrote into <build dir>/package_version.txt.
 # 1. cpack makes zovlumo_<package version>_<arch>.deb (nothing is built
-#    again), and again a while later the same package byte for byte, no file
-#    in it newer than the commit's time (package_epoch.txt);
+#    again; building its parts compiles no printer emulator) under umask
+#    077, and again a while later under umask 022 with another program at
+#    /opt/zovlumo/zovlumo (in a private mount namespace, where one can be
+#    made) the same package byte for byte, no file in it newer than the
+#    commit's time (package_epoch.txt), its folders 0755, its files 0644 or
+#    0755, its Installed-Size what the packed files take;
 # 2. its fields: name, version (the build's: the number of a release, else
 #    a development build's, below the release or, after it, above it and
 #    below the next number), architecture, and Depends naming the package
@@ -53,22 +57,32 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 step() { echo "-- [${SECONDS}s] $*"; }
 
 # --- 1. The package ---------------------------------------------------------
-step "cpack"
-if ! cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then
+# Packed under the umask 077 of a careful packer: the package is the same.
+step "cpack, umask 077"
+if ! (umask 077 && cpack --config "$build/CPackConfig.cmake" -B "$work/out") >"$work/cpack.log" 2>&1; then
   cat "$work/cpack.log" >&2
   fail "cpack failed"
 fi
 arch="$(dpkg --print-architecture)"
 deb="$work/out/zovlumo_${package_version}_${arch}.deb"
 [ -f "$deb" ] || { ls -la "$work/out" >&2; fail "no $deb"; }
-# Packed again a while later, it is the same package byte for byte: every
-# file, folder and member carries the commit's time, not the time of
-# packing (SOURCE_DATE_EPOCH, from the build).
-step "cpack again"
+# Packed again a while later, under another umask and with another program
+# at /opt/zovlumo/zovlumo on the packer's machine (where a private mount
+# namespace can be made to put it there), it is the same package byte for
+# byte: every file, folder and member carries the commit's time, not the
+# time of packing (SOURCE_DATE_EPOCH, from the build), its modes are
+# Debian's, and its Installed-Size counts what it packs.
+step "cpack again, umask 022, another installed program"
 sleep 2
-if ! env -u SOURCE_DATE_EPOCH cpack --config "$build/CPackConfig.cmake" -B "$work/again" >"$work/cpack-again.log" 2>&1; then
-  cat "$work/cpack-again.log" >&2
-  fail "cpack failed the second time"
+again=(env -u SOURCE_DATE_EPOCH cpack --config "$build/CPackConfig.cmake" -B "$work/again")
+if unshare -m true 2>/dev/null; then
+  (umask 022 && unshare -m bash -c 'mount -t tmpfs zovlumo-test /opt && mkdir -p /opt/zovlumo &&
+     head -c 20000000 /dev/zero >/opt/zovlumo/zovlumo && exec "$@"' _ "${again[@]}") >"$work/cpack-again.log" 2>&1 \
+    || { cat "$work/cpack-again.log" >&2; fail "cpack failed the second time"; }
+else
+  echo "no private mount namespace here: packed again without another program at /opt/zovlumo"
+  (umask 022 && "${again[@]}") >"$work/cpack-again.log" 2>&1 \
+    || { cat "$work/cpack-again.log" >&2; fail "cpack failed the second time"; }
 fi
 cmp -s -- "$deb" "$work/again/zovlumo_${package_version}_${arch}.deb" \
   || fail "two packages of one build differ: $(cmp -- "$deb" "$work/again/zovlumo_${package_version}_${arch}.deb" 2>&1 | head -n 1)"
@@ -101,6 +115,19 @@ if [ "$package_version" != "$version" ]; then
   esac
 fi
 [ "$(dpkg-deb -f "$deb" Architecture)" = "$arch" ] || fail "architecture"
+# Installed-Size as dpkg-gencontrol counts the packed files: each file and
+# link its size in KiB rounded up, every other entry 1 KiB.
+counted="$(dpkg-deb --fsys-tarfile "$deb" | python3 -c '
+import sys, tarfile
+total = 0
+with tarfile.open(fileobj=sys.stdin.buffer, mode="r|") as files:
+    for m in files:
+        if m.islnk():
+            continue
+        total += (m.size + 1023) // 1024 if m.isreg() else (len(m.linkname.encode()) + 1023) // 1024 if m.issym() else 1
+print(total)')"
+[ "$(dpkg-deb -f "$deb" Installed-Size)" = "$counted" ] \
+  || fail "Installed-Size is $(dpkg-deb -f "$deb" Installed-Size), the packed files take $counted KiB"
 depends="$(dpkg-deb -f "$deb" Depends)"
 depends_names=" $(echo "$depends" | tr ',|' '\n\n' | sed -E 's/\(.*\)//; s/ //g' | grep -v '^$' | tr '\n' ' ')"
 has_dep() { case "$depends_names" in *" $1 "*) return 0 ;; esac; return 1; }
@@ -174,9 +201,16 @@ rm -rf "$staged" "$prefix"
 if grep -E 'zovlumo-emulated|zovlumo-render|zovlumo-preset|/tst_|/test_' "$work/paths"; then
   fail "the package holds a program that is not the station's"
 fi
-# Modes: no setuid or setgid file, nothing world-writable but links.
-if awk '$1 !~ /^l/ && ($1 ~ /[sS]/ || substr($1, 9, 1) == "w")' "$work/contents" | grep .; then
-  fail "setuid or world-writable entries"
+# Modes: folders 0755, files 0644 or 0755 (whatever the packer's umask), so
+# no setuid or setgid file and nothing world-writable but links.
+if awk '$1 !~ /^(drwxr-xr-x|-rw-r--r--|-rwxr-xr-x|lrwxrwxrwx)$/' "$work/contents" | grep .; then
+  fail "entries whose mode is not 0755 for a folder, 0644 or 0755 for a file"
+fi
+# The package's build makes the station alone: not the printer emulator,
+# which only the tests and the emulated twin link.
+if [ -f "$build/build.ninja" ] && command -v ninja >/dev/null; then
+  ninja -C "$build" -t commands zov_package_parts | grep -q 'zovemu_' \
+    && fail "building the package's parts (zov_package_parts) compiles the printer emulator"
 fi
 dpkg-deb --ctrl-tarfile "$deb" | tar -tvf - >"$work/control"
 grep -qE '^-rwxr-xr-x .* \./postinst$' "$work/control" || fail "no executable postinst: $(cat "$work/control")"
@@ -196,6 +230,10 @@ fi
 reported="$(timeout 180 "$opt/zovlumo" --version)" || fail "zovlumo --version failed"
 [ "$reported" = "zovlumo $version" ] || fail "the program reports '$reported', not zovlumo $version (package $package_version)"
 readelf -d "$opt/zovlumo" | grep -q 'R.*PATH.*\[\$ORIGIN\]' || fail "the program's RUNPATH is not \$ORIGIN"
+# The station's software update key, where the publishing script reads it:
+# one section of the packed (stripped) program.
+[ "$(readelf -S -W "$opt/zovlumo" 2>/dev/null | grep -c ' \.zovlumo_software_key ')" = 1 ] \
+  || fail "the packed program has no section .zovlumo_software_key"
 bash "$here/test_binaries.sh" "$opt" "$hardening" || fail "the installed program and libraries are not built as they should be"
 # No path of the folders the build ran in: not in the packed programs, nor
 # in the build's own copies with their debug information.

@@ -7,10 +7,13 @@
 # built by another owner, with uncommitted changes, with a staging release
 # file (server and key, no release), as the release, and after the
 # release's tag, also in a clone without tags; commits of one second, a
-# source tree without git (and other sources put in its place) and a .git
-# that cannot be read are built too. Each version is made as the build
-# makes it (the script, in a process of its own, whose messages are read);
-# dpkg --compare-versions decides the order.
+# source tree without git (and other sources put in its place, a file
+# removed, an older one put back) and a .git that cannot be read are built
+# too, and the first release of a repository without any tag. Each version
+# is made as the build makes it (the script, in a process of its own, whose
+# messages are read); dpkg --compare-versions decides the order. A project
+# that includes version.cmake is configured and built as the package
+# command does it, for what the build says and how often.
 cmake_minimum_required(VERSION 3.25)
 include(${SETTINGS})
 include(${VERSIONS})
@@ -265,9 +268,15 @@ file(WRITE ${dirty}/build-here/CMakeFiles/out.o "object")
 version_of(clean_again ${dirty} BUILD ${dirty}/build-here)
 expect("a build folder in the tree" "${clean_again}" "${full3}")
 expect_quiet("a build folder in the tree" "${clean_again_LOG}")
+# The time of a change is when the system saw it, whatever time the file
+# claims (touch -d, cp -p): each step waits for the next second.
+function(next_second)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 1.1)
+endfunction()
 file(APPEND ${dirty}/main.c "/* not committed */\n")
 run(${dirty} touch -d "2026-12-04 13:00:00 UTC" main.c)
 version_of(changed ${dirty} BUILD ${dirty}/build-here)
+next_second()
 file(WRITE ${dirty}/new.c "/* new */\n")
 run(${dirty} touch -d "2026-12-04 14:00:00 UTC" new.c)
 version_of(changed_more ${dirty} BUILD ${dirty}/build-here)
@@ -286,7 +295,24 @@ if(changed_release_RESULT EQUAL 0)
   message(SEND_ERROR "a release was made of a tree with uncommitted changes: ${changed_release}")
 endif()
 expect_contains("a release of a changed tree" "${changed_release_LOG}" "uncommitted changes")
+# Undoing the newer of two changes gives newer sources: a newer version,
+# never the older change's again. Undone by removing the new file, and by
+# putting back the committed main.c when the older change is a new file.
+next_second()
+file(REMOVE ${dirty}/new.c)
+version_of(undone_new ${dirty} BUILD ${dirty}/build-here)
+next_second()
+file(WRITE ${dirty}/new.c "/* new, older than the change of main.c */\n")
+run(${dirty} touch -d "2026-12-04 12:30:00 UTC" new.c)
+version_of(older_new ${dirty} BUILD ${dirty}/build-here)
+next_second()
 run(${dirty} ${GIT} checkout -q -- main.c)
+version_of(undone_main ${dirty} BUILD ${dirty}/build-here)
+message(STATUS "undone: the new file ${undone_new}; a new file, then main.c: ${older_new}, ${undone_main}")
+expect_order("${changed_more}" lt "${undone_new}")
+expect_order("${undone_new}" lt "${older_new}")
+expect_order("${older_new}" lt "${undone_main}")
+expect_order("${undone_main}" lt "${NUMBER}")
 file(REMOVE ${dirty}/new.c)
 version_of(reverted ${dirty} BUILD ${dirty}/build-here)
 expect("the tree changed back" "${reverted}" "${full3}")
@@ -447,24 +473,54 @@ file(MAKE_DIRECTORY ${moved})
 file(WRITE ${moved}/main.c "/* the first sources */\n")
 run(${moved} touch -d "2026-12-03 12:00:00 UTC" main.c)
 version_of(moved_first ${moved} OUTPUT ${WORK}/moved_version.txt BUILD ${WORK}/builds/moved)
-expect("sources without git, by their newest file" "${moved_first}" "${NUMBER}~git20261203120000.src")
-expect("their date" "${moved_first_DATE}" "2026-12-03")
+# expect_src_time(<what> <variable>): the version's time is when the
+# sources last changed, and its date the manual page's.
+function(expect_src_time what variable)
+  if(NOT "${${variable}}" MATCHES "^1\\.2\\.22~git(([0-9][0-9][0-9][0-9])([0-9][0-9])([0-9][0-9])[0-9]+)\\.src$")
+    message(SEND_ERROR "${what}: ${${variable}}")
+    return()
+  endif()
+  set(_time ${CMAKE_MATCH_1})
+  expect("${what}: its date" "${${variable}_DATE}" "${CMAKE_MATCH_2}-${CMAKE_MATCH_3}-${CMAKE_MATCH_4}")
+  _zov_format_time(_epoch_time "${${variable}_EPOCH}" "%Y%m%d%H%M%S")
+  expect("${what}: the time of its files" "${_epoch_time}" "${_time}")
+endfunction()
+expect_src_time("sources without git" moved_first)
+expect_order("${full3}" lt "${moved_first}")
 file(REMOVE_RECURSE ${moved})
 file(MAKE_DIRECTORY ${moved}/lib)
+next_second()
 file(WRITE ${moved}/main.c "/* other sources */\n")
 file(WRITE ${moved}/lib/part.c "/* newer */\n")
 run(${moved} touch -d "2026-12-04 09:00:00 UTC" main.c)
 run(${moved} touch -d "2026-12-05 12:30:00 UTC" lib/part.c)
 version_of(moved_again ${moved} OUTPUT ${WORK}/moved_version.txt BUILD ${WORK}/builds/moved)
-expect("other sources put in the folder" "${moved_again}" "${NUMBER}~git20261205123000.src")
+expect_src_time("other sources put in the folder" moved_again)
 expect_order("${moved_first}" lt "${moved_again}")
-expect("their date" "${moved_again_DATE}" "2026-12-05")
-# A build folder inside the tree is none of its sources.
-file(MAKE_DIRECTORY ${moved}/build)
-file(WRITE ${moved}/build/CMakeCache.txt "# a cache\n")
-file(WRITE ${moved}/build/out.o "object")
+# Removing a file, or putting back an older one (its old time kept, as
+# cp -p does), gives newer sources: a newer version each time.
+next_second()
+file(REMOVE ${moved}/main.c)
+version_of(moved_removed ${moved} OUTPUT ${WORK}/moved_version.txt BUILD ${WORK}/builds/moved)
+next_second()
+file(WRITE ${moved}/lib/part.c "/* older */\n")
+run(${moved} touch -d "2026-12-01 08:00:00 UTC" lib/part.c)
+version_of(moved_older ${moved} OUTPUT ${WORK}/moved_version.txt BUILD ${WORK}/builds/moved)
+message(STATUS "without git: ${moved_first}, other sources ${moved_again}, a file removed ${moved_removed}, "
+               "an older one put back ${moved_older}")
+expect_order("${moved_again}" lt "${moved_removed}")
+expect_order("${moved_removed}" lt "${moved_older}")
+expect_order("${moved_older}" lt "${NUMBER}")
+# A build folder inside the tree is none of its sources: what the build
+# writes there, and a folder with a CMakeCache.txt, keep the version.
+file(MAKE_DIRECTORY ${moved}/build ${moved}/other-build)
+file(WRITE ${moved}/other-build/CMakeCache.txt "# a cache\n")
 version_of(moved_built ${moved} OUTPUT ${moved}/build/package_version.txt BUILD ${moved}/build)
-expect("sources without git with a build folder inside" "${moved_built}" "${moved_again}")
+next_second()
+file(WRITE ${moved}/build/out.o "object")
+file(WRITE ${moved}/other-build/out.o "object")
+version_of(moved_built_again ${moved} OUTPUT ${moved}/build/package_version.txt BUILD ${moved}/build)
+expect("sources without git built again in a build folder inside" "${moved_built_again}" "${moved_built}")
 
 # ---- 9. Commits of one second ------------------------------------------------
 # A commit made in the same second as its parent sorts above it, whatever
@@ -519,3 +575,97 @@ expect_contains("a shallow clone ending in the commit's second" "${of_four_shall
 expect_contains("a shallow clone ending in the commit's second" "${of_four_shallow_LOG}" "same second")
 expect("a shallow clone reaching past the commit's second" "${of_five_deep}" "${of_five}")
 expect_lacks("a shallow clone reaching past the commit's second" "${of_five_deep_LOG}" "same second")
+
+# ---- 10. The first release, as the build makes it ----------------------------
+# A repository that holds no release tag at all has made no release yet:
+# its release build is the first release, made with the warning that names
+# the commit to tag. A project that includes the build's version.cmake is
+# configured and built as tools/bootstrap.sh package does it: what the
+# version says shows once (not at the configuration and again at the
+# build), and a release the build refuses stops it with that one error,
+# not a second one about the version file.
+get_filename_component(_programs ${VERSIONS} DIRECTORY)
+set(project ${WORK}/project)
+file(MAKE_DIRECTORY ${project})
+git(${project} init -q)
+file(WRITE ${project}/CMakeLists.txt "cmake_minimum_required(VERSION 3.25)\n"
+           "project(zovlumo VERSION ${NUMBER} LANGUAGES NONE)\ninclude(${_programs}/version.cmake)\n")
+set(ENV{GIT_COMMITTER_DATE} "${T1} +0500")
+set(ENV{GIT_AUTHOR_DATE} "${T1} +0500")
+git(${project} add CMakeLists.txt)
+git(${project} commit -q -m "the project")
+unset(ENV{GIT_COMMITTER_DATE})
+unset(ENV{GIT_AUTHOR_DATE})
+execute_process(COMMAND ${GIT} -C ${project} rev-parse HEAD OUTPUT_VARIABLE project_hash
+                OUTPUT_STRIP_TRAILING_WHITESPACE)
+version_of(first ${project} RELEASE ON)
+expect("the first release's exit code" "${first_RESULT}" 0)
+expect("the first release" "${first}" "${NUMBER}")
+expect_contains("the first release" "${first_LOG}" "CMake Warning")
+expect_contains("the first release" "${first_LOG}" "first release")
+expect_contains("the first release" "${first_LOG}" "git tag -a v${NUMBER} -m \"Release ${NUMBER}\" ${project_hash}")
+expect_lacks("the first release" "${first_LOG}" "cannot tell")
+version_of(before_first ${project})
+expect_contains("a development build before the first release" "${before_first_LOG}" "holds no release tag")
+expect_order("${before_first}" lt "${first}")
+
+# configure_and_build(<variable> <source> <build folder> [<release file>]):
+# configures and builds as tools/bootstrap.sh package does; sets <variable>
+# to what both printed, <variable>_RESULT to the first failing exit code
+# (0 when both passed).
+find_program(NINJA ninja)
+function(configure_and_build variable source build)
+  set(_env ${CMAKE_COMMAND} -E env --unset=ZOVLUMO_RELEASE_CONFIG)
+  if(ARGV3)
+    set(_env ${CMAKE_COMMAND} -E env ZOVLUMO_RELEASE_CONFIG=${ARGV3})
+  endif()
+  set(_generator)
+  if(NINJA)
+    set(_generator -G Ninja)
+  endif()
+  execute_process(COMMAND ${_env} ${CMAKE_COMMAND} -S ${source} -B ${build} ${_generator}
+                  RESULT_VARIABLE _result OUTPUT_VARIABLE _log ERROR_VARIABLE _log)
+  if(_result EQUAL 0)
+    execute_process(COMMAND ${_env} ${CMAKE_COMMAND} --build ${build}
+                    RESULT_VARIABLE _result OUTPUT_VARIABLE _built ERROR_VARIABLE _built)
+    string(APPEND _log "${_built}")
+  endif()
+  set(${variable} "${_log}" PARENT_SCOPE)
+  set(${variable}_RESULT "${_result}" PARENT_SCOPE)
+endfunction()
+# occurrences(<variable> <text> <part>): how often <part> is in <text>.
+function(occurrences variable text part)
+  string(REGEX REPLACE "[ \n]+" " " _text "${text}")
+  set(_count 0)
+  string(FIND "${_text}" "${part}" _at)
+  while(_at GREATER_EQUAL 0)
+    math(EXPR _count "${_count} + 1")
+    string(LENGTH "${part}" _length)
+    math(EXPR _at "${_at} + ${_length}")
+    string(SUBSTRING "${_text}" ${_at} -1 _text)
+    string(FIND "${_text}" "${part}" _at)
+  endwhile()
+  set(${variable} ${_count} PARENT_SCOPE)
+endfunction()
+configure_and_build(built ${project} ${WORK}/project-build)
+occurrences(_said "${built}" "holds no release tag")
+message(STATUS "a development build of a repository without tags: ${_said} warning(s) about it")
+expect("a development build" "${built_RESULT}" 0)
+expect("how often a build says that the repository holds no release tag" "${_said}" 1)
+configure_and_build(released ${project} ${WORK}/project-release ${WORK}/release.conf)
+expect("the first release's build" "${released_RESULT}" 0)
+file(STRINGS ${WORK}/project-release/package_version.txt _released LIMIT_COUNT 1)
+expect("the first release's package version" "${_released}" "${NUMBER}")
+occurrences(_said "${released}" "git tag -a v${NUMBER}")
+expect("how often the first release's build names the tag command" "${_said}" 1)
+# Refused: the release of a tree with uncommitted changes.
+file(WRITE ${project}/extra.c "/* not committed */\n")
+configure_and_build(refused ${project} ${WORK}/project-refused ${WORK}/release.conf)
+file(REMOVE ${project}/extra.c)
+if(refused_RESULT EQUAL 0)
+  message(SEND_ERROR "a release of a tree with uncommitted changes was built")
+endif()
+occurrences(_errors "${refused}" "CMake Error")
+expect("errors of a refused release" "${_errors}" 1)
+expect_contains("a refused release" "${refused}" "uncommitted changes")
+expect_lacks("a refused release" "${refused}" "could not be written")

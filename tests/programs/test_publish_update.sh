@@ -17,10 +17,17 @@
 #  - a software update whose update.deb is not the station's package of the
 #    announced version (another package, another version, a development
 #    build), or that holds none, is refused; firmware is not asked for one;
+#  - so is a package whose program's software update key (its section
+#    .zovlumo_software_key) is not the publisher's, also when the
+#    publisher's key is elsewhere in it, and one holding the program twice;
+#  - the archive is judged by the names unzip reads, as the station unpacks
+#    it: a name twice (also as ./name), a name with a backslash (made on
+#    Windows) and an entry with a Unicode path field are refused;
 #  - a link anywhere among the web root's folders (files, ZOVLM, Updates,
 #    Firmwares, the model folder) is refused, and nothing is written through
 #    it.
-# The packages inside the archives are small ones made with dpkg-deb.
+# The packages inside the archives are small ones made with dpkg-deb, their
+# programs copies of true(1) with the key section added by objcopy.
 #
 #   test_publish_update.sh <publish_update.sh>
 set -euo pipefail
@@ -37,14 +44,33 @@ sha_tool="$(command -v sha256sum)"
 openssl genpkey -algorithm ed25519 -out "$tmp/key.pem" 2>/dev/null
 openssl pkey -in "$tmp/key.pem" -pubout -out "$tmp/public.pem"
 
-# make_update <archive> <package> <version> [<private key>]: a ZIP archive
-# holding update.deb, a package of that name and version (and some filler);
-# with the package "-" the archive holds no update.deb. The station's
-# package holds a stand-in of its program, /opt/zovlumo/zovlumo, that
-# carries the public key of the private key (default: the publisher's) as
-# the program does, as UTF-16 text among other bytes.
+# program <file> <private key> [<other private key>]: a stand-in of the
+# station's program, a real program that carries the public key of the
+# private key as its software update key, where the program keeps it (its
+# section .zovlumo_software_key, text ending in a NUL), and the public key of
+# the other private key, where given, as UTF-16 text elsewhere (as Qt keeps
+# the firmware key).
+program() {
+  local out="$1" signer="$2" other="${3:-}" dir
+  dir="$(mktemp -d "$tmp/program.XXXXXX")"
+  { openssl pkey -in "$signer" -pubout -outform DER | base64 -w0; printf '\0'; } >"$dir/key"
+  objcopy --add-section .zovlumo_software_key="$dir/key" \
+    --set-section-flags .zovlumo_software_key=alloc,readonly,data "$(type -P true)" "$out" 2>/dev/null
+  if [[ -n "$other" ]]; then
+    openssl pkey -in "$other" -pubout -outform DER | base64 -w0 | iconv -f ASCII -t UTF-16LE >>"$out"
+  fi
+  chmod 0755 "$out"
+  rm -rf -- "$dir"
+}
+
+# make_update <archive> <package> <version> [<private key> [<other key>]]: a
+# ZIP archive holding update.deb, a package of that name and version (and
+# some filler); with the package "-" the archive holds no update.deb. The
+# station's package holds a stand-in of its program, /opt/zovlumo/zovlumo,
+# whose software update key is the public key of the private key (default:
+# the publisher's), and which carries the other key elsewhere.
 make_update() {
-  local archive="$1" package="$2" version="$3" signer="${4:-$tmp/key.pem}" dir
+  local archive="$1" package="$2" version="$3" signer="${4:-$tmp/key.pem}" other="${5:-}" dir
   dir="$(mktemp -d "$tmp/deb.XXXXXX")"
   head -c 200000 /dev/urandom >"$dir/filler.bin"
   if [[ "$package" != - ]]; then
@@ -53,12 +79,7 @@ make_update() {
       "$package" "$version" >"$dir/root/DEBIAN/control"
     echo "$version" >"$dir/root/opt/$package/version.txt"
     if [[ "$package" == zovlumo ]]; then
-      {
-        head -c 5000 /dev/urandom
-        openssl pkey -in "$signer" -pubout -outform DER | base64 -w0 | iconv -f ASCII -t UTF-16LE
-        head -c 5000 /dev/urandom
-      } >"$dir/root/opt/zovlumo/zovlumo"
-      chmod 0755 "$dir/root/opt/zovlumo/zovlumo"
+      program "$dir/root/opt/zovlumo/zovlumo" "$signer" "$other"
     fi
     dpkg-deb --root-owner-group -Zgzip --build "$dir/root" "$dir/update.deb" >/dev/null
     (cd "$dir" && zip -q -X "$archive" update.deb filler.bin)
@@ -175,6 +196,11 @@ openssl genpkey -algorithm ed25519 -out "$tmp/staging-key.pem" 2>/dev/null
 make_update "$tmp/staging.zip" zovlumo 1.2.23 "$tmp/staging-key.pem"
 check "a release whose program carries another update key is refused" \
   refused Updates 1.2.23 "does not take updates signed with $tmp/key.pem" "$tmp/staging.zip"
+# The publisher's key elsewhere in the program (as its firmware key) is not
+# its software update key.
+make_update "$tmp/staging-firmware.zip" zovlumo 1.2.23 "$tmp/staging-key.pem" "$tmp/key.pem"
+check "a release whose software key is the staging key and firmware key the publisher's is refused" \
+  refused Updates 1.2.23 "does not take updates signed with $tmp/key.pem" "$tmp/staging-firmware.zip"
 staging_signed() {
   (umask 077 && bash "$script" --key "$tmp/staging-key.pem" --archive "$tmp/staging.zip" \
     --folder Updates --version 1.2.23 --out "$tmp/staging-server") >"$tmp/out" 2>&1 \
@@ -224,6 +250,83 @@ echo '<firmware version="2"/>' >"$tmp/other-data.xml"
 twice "$tmp/firmware-twice.zip" "data.xml=$tmp/data.xml" "data.xml=$tmp/other-data.xml"
 check "a firmware archive holding data.xml twice is refused" \
   refused Firmwares/VT450 1.20 "holds data.xml more than once" "$tmp/firmware-twice.zip"
+
+# ---- As the station unpacks it ---------------------------------------------------
+# The archive is judged by the names unzip reads, as the station unpacks it
+# (unzip -n): a name with a backslash (an archive made on Windows: unzip
+# takes ".\\update.deb" for update.deb, with a warning the station
+# refuses), an entry with a Unicode path field (unzip takes the name written
+# there: a second update.deb before the release's) are refused.
+windows() { # windows <archive> <entry>=<file>...: entries as made on Windows
+  python3 - "$@" <<'PYTHON'
+import sys, zipfile
+with zipfile.ZipFile(sys.argv[1], "w") as archive:
+    for pair in sys.argv[2:]:
+        entry, source = pair.split("=", 1)
+        info = zipfile.ZipInfo(entry)
+        info.create_system = 0
+        with open(source, "rb") as f:
+            archive.writestr(info, f.read())
+PYTHON
+}
+windows "$tmp/windows.zip" ".\\update.deb=$tmp/unpacked-release/update.deb"
+check "an archive made on Windows (.\\update.deb) is refused" \
+  refused Updates 1.2.23 "backslash" "$tmp/windows.zip"
+windows "$tmp/windows-firmware.zip" ".\\data.xml=$tmp/data.xml"
+check "a firmware archive made on Windows (.\\data.xml) is refused" \
+  refused Firmwares/VT450 1.20 "backslash" "$tmp/windows-firmware.zip"
+python3 - "$tmp/unicode-path.zip" "$tmp/unpacked-first/update.deb" "$tmp/unpacked-release/update.deb" <<'PYTHON'
+import struct, sys, zipfile, zlib
+with zipfile.ZipFile(sys.argv[1], "w") as archive:
+    info = zipfile.ZipInfo("notes.bin")
+    field = struct.pack("<BI", 1, zlib.crc32(b"notes.bin")) + b"update.deb"
+    info.extra = struct.pack("<HH", 0x7075, len(field)) + field
+    with open(sys.argv[2], "rb") as f:
+        archive.writestr(info, f.read())
+    with open(sys.argv[3], "rb") as f:
+        archive.writestr("update.deb", f.read())
+PYTHON
+mkdir -p "$tmp/station-unpack-unicode"
+(cd "$tmp/station-unpack-unicode" && unzip -q -n "$tmp/unicode-path.zip" 2>/dev/null || true)
+check "the station's unzip -n takes the development build named in the Unicode path field" \
+  test "$(dpkg-deb -f "$tmp/station-unpack-unicode/update.deb" Version)" = 1.2.23~git20261216093000.0.4f0c2a9e1b
+check "an entry with a Unicode path field is refused" \
+  refused Updates 1.2.23 "Unicode path" "$tmp/unicode-path.zip"
+
+# One program in the package: dpkg keeps the last of two, a check of the
+# first would prove nothing.
+program "$tmp/program-publisher" "$tmp/key.pem"
+program "$tmp/program-staging" "$tmp/staging-key.pem"
+python3 - "$tmp/program-twice.deb" "$tmp/program-publisher" "$tmp/program-staging" <<'PYTHON'
+import io, sys, tarfile, time
+out, first, second = sys.argv[1:4]
+def member(tar, name, data, mode=0o644):
+    info = tarfile.TarInfo(name)
+    info.size, info.mode, info.mtime = len(data), mode, int(time.time())
+    tar.addfile(info, io.BytesIO(data))
+def read(path):
+    with open(path, "rb") as f:
+        return f.read()
+control, data = io.BytesIO(), io.BytesIO()
+with tarfile.open(fileobj=control, mode="w:gz") as tar:
+    member(tar, "./control", b"Package: zovlumo\nVersion: 1.2.23\nArchitecture: all\n"
+           b"Maintainer: Test <test@example.com>\nDescription: test package\n")
+with tarfile.open(fileobj=data, mode="w:gz") as tar:
+    member(tar, "./opt/zovlumo/zovlumo", read(first), 0o755)
+    member(tar, "./opt/zovlumo/zovlumo", read(second), 0o755)
+with open(out, "wb") as deb:
+    deb.write(b"!<arch>\n")
+    for name, blob in ((b"debian-binary", b"2.0\n"), (b"control.tar.gz", control.getvalue()),
+                       (b"data.tar.gz", data.getvalue())):
+        deb.write(b"%-16s%-12d%-6d%-6d%-8s%-10d`\n" % (name, 0, 0, 0, b"100644", len(blob)) + blob)
+        if len(blob) % 2:
+            deb.write(b"\n")
+PYTHON
+mkdir -p "$tmp/program-twice"
+cp -- "$tmp/program-twice.deb" "$tmp/program-twice/update.deb"
+(cd "$tmp/program-twice" && zip -q -X "$tmp/program-twice.zip" update.deb)
+check "a package holding the program twice is refused" \
+  refused Updates 1.2.23 "holds /opt/zovlumo/zovlumo 2 times" "$tmp/program-twice.zip"
 
 # ---- The private folder is never named --------------------------------------
 # Whatever fails, the message names the archive given and what is wrong in

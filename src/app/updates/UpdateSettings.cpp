@@ -31,6 +31,13 @@ const QString UpdateSettings::s_firmwarePath = QStringLiteral("/files/ZOVLM/") +
 
 namespace {
 
+// The software update key this build takes updates under, as text in a
+// section of the program of its own: tools/publish_update.sh reads it from
+// there to check that a release takes the updates of the key it is signed
+// with (the firmware key and the servers are elsewhere in the program). The
+// station reads the key from the same bytes.
+[[gnu::used, gnu::section(".zovlumo_software_key")]] const char s_softwareKeyText[] = ZOVLUMO_SOFTWARE_PUBLIC_KEY;
+
 struct Values
 {
     QString softwareServer;
@@ -43,7 +50,7 @@ struct Values
 Values installationValues()
 {
     return {QStringLiteral(ZOVLUMO_SOFTWARE_UPDATE_SERVER), QStringLiteral(ZOVLUMO_FIRMWARE_UPDATE_SERVER),
-            QStringLiteral(ZOVLUMO_SOFTWARE_PUBLIC_KEY), QStringLiteral(ZOVLUMO_FIRMWARE_PUBLIC_KEY),
+            QString::fromLatin1(s_softwareKeyText), QStringLiteral(ZOVLUMO_FIRMWARE_PUBLIC_KEY),
             qint64(ZOVLUMO_MAX_UPDATE_ARCHIVE_MB) * 1024 * 1024};
 }
 
