@@ -1384,8 +1384,10 @@ private slots:
                            odd.constData()),
                  0);
         const QString event = QStringLiteral("linked.jpg in %1 is not printed: it is a symbolic link").arg(folder);
+        // The name's odd byte is shown as \xE9; the registry doubles its
+        // backslash, as every backslash of an event.
         const QString oddEvent =
-            QStringLiteral("odd\\xE9.jpg in %1 is not printed: it is a symbolic link whose name").arg(folder);
+            QStringLiteral("odd\\\\xE9.jpg in %1 is not printed: it is a symbolic link whose name").arg(folder);
         const auto saidOf = [&station](const QString &text) {
             QFile events(station.program + QStringLiteral("/txt/eventRegistry.txt"));
             return events.open(QIODevice::ReadOnly) ? int(QString::fromUtf8(events.readAll()).count(text)) : 0;
