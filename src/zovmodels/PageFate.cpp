@@ -450,10 +450,15 @@ void PageFate::KeepBlockedIn(const QString &path)
             QMutexLocker locker(&m_mutex);
             m_blockedFileKept = true;
         }
-        event(tr("The list of blocked printers %1 could not be read (%2) and was moved to %3. Switch off and on "
-                 "every printer that may still hold a page that did not print")
-                  .arg(QDir::toNativeSeparators(path), error,
-                       QDir::toNativeSeparators(aside.isEmpty() ? path : aside)));
+        if (aside.isEmpty())
+            event(tr("The list of blocked printers %1 could not be read (%2) and could not be moved aside: it stays as "
+                     "it is and no blocked printer is written in it until the next start. Switch off and on every "
+                     "printer that may still hold a page that did not print")
+                      .arg(QDir::toNativeSeparators(path), error));
+        else
+            event(tr("The list of blocked printers %1 could not be read (%2) and was moved to %3. Switch off and on "
+                     "every printer that may still hold a page that did not print")
+                      .arg(QDir::toNativeSeparators(path), error, QDir::toNativeSeparators(aside)));
     }
     for (const QByteArray &line : lines) {
         if (line.trimmed().isEmpty())

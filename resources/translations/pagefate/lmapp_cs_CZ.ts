@@ -95,6 +95,10 @@
             <translation>Seznam blokovaných tiskáren %1 nešlo přečíst (%2) a byl přesunut do %3. Vypněte a zapněte každou tiskárnu, která může stále držet nevytištěnou stránku</translation>
         </message>
         <message>
+            <source>The list of blocked printers %1 could not be read (%2) and could not be moved aside: it stays as it is and no blocked printer is written in it until the next start. Switch off and on every printer that may still hold a page that did not print</source>
+            <translation>Seznam blokovaných tiskáren %1 nešlo přečíst (%2) ani přesunout stranou: zůstává, jak je, a do dalšího spuštění se do něj nezapíše žádná blokovaná tiskárna. Vypněte a zapněte každou tiskárnu, která může stále držet nevytištěnou stránku</translation>
+        </message>
+        <message>
             <source>The list of blocked printers could not be written to %1 (%2). The printers stay blocked while the station runs, and the list is written again until it holds</source>
             <translation>Seznam blokovaných tiskáren nešlo zapsat do %1 (%2). Tiskárny zůstávají blokované, dokud stanice běží, a seznam se zapisuje znovu, dokud se zápis nepodaří</translation>
         </message>

@@ -95,6 +95,10 @@
             <translation>Die Liste der gesperrten Drucker %1 konnte nicht gelesen werden (%2) und wurde nach %3 verschoben. Schalten Sie jeden Drucker aus und wieder ein, der noch eine nicht gedruckte Seite halten kann</translation>
         </message>
         <message>
+            <source>The list of blocked printers %1 could not be read (%2) and could not be moved aside: it stays as it is and no blocked printer is written in it until the next start. Switch off and on every printer that may still hold a page that did not print</source>
+            <translation>Die Liste der gesperrten Drucker %1 konnte nicht gelesen werden (%2) und auch nicht beiseitegelegt werden: Sie bleibt, wie sie ist, und bis zum nächsten Start wird kein gesperrter Drucker in sie geschrieben. Schalten Sie jeden Drucker aus und wieder ein, der noch eine nicht gedruckte Seite halten kann</translation>
+        </message>
+        <message>
             <source>The list of blocked printers could not be written to %1 (%2). The printers stay blocked while the station runs, and the list is written again until it holds</source>
             <translation>Die Liste der gesperrten Drucker konnte nicht nach %1 geschrieben werden (%2). Die Drucker bleiben gesperrt, solange die Station läuft, und die Liste wird erneut geschrieben, bis es gelingt</translation>
         </message>

@@ -95,6 +95,10 @@
             <translation>No se pudo leer la lista de impresoras bloqueadas %1 (%2) y se ha movido a %3. Apague y encienda cada impresora que aún pueda retener una página que no se imprimió</translation>
         </message>
         <message>
+            <source>The list of blocked printers %1 could not be read (%2) and could not be moved aside: it stays as it is and no blocked printer is written in it until the next start. Switch off and on every printer that may still hold a page that did not print</source>
+            <translation>No se pudo leer la lista de impresoras bloqueadas %1 (%2) ni apartarla: se queda como está y no se escribe en ella ninguna impresora bloqueada hasta el próximo inicio. Apague y encienda cada impresora que aún pueda retener una página que no se imprimió</translation>
+        </message>
+        <message>
             <source>The list of blocked printers could not be written to %1 (%2). The printers stay blocked while the station runs, and the list is written again until it holds</source>
             <translation>No se pudo escribir la lista de impresoras bloqueadas en %1 (%2). Las impresoras siguen bloqueadas mientras la estación funcione, y la lista se vuelve a escribir hasta que se guarde</translation>
         </message>

@@ -95,6 +95,10 @@
             <translation>Estettyjen tulostimien luetteloa %1 ei voitu lukea (%2), ja se siirrettiin kohteeseen %3. Sammuta ja käynnistä jokainen tulostin, jossa voi yhä olla tulostumaton sivu</translation>
         </message>
         <message>
+            <source>The list of blocked printers %1 could not be read (%2) and could not be moved aside: it stays as it is and no blocked printer is written in it until the next start. Switch off and on every printer that may still hold a page that did not print</source>
+            <translation>Estettyjen tulostimien luetteloa %1 ei voitu lukea (%2) eikä siirtää sivuun: se jää ennalleen, eikä siihen kirjoiteta estettyjä tulostimia ennen seuraavaa käynnistystä. Sammuta ja käynnistä jokainen tulostin, jossa voi yhä olla tulostumaton sivu</translation>
+        </message>
+        <message>
             <source>The list of blocked printers could not be written to %1 (%2). The printers stay blocked while the station runs, and the list is written again until it holds</source>
             <translation>Estettyjen tulostimien luetteloa ei voitu kirjoittaa kohteeseen %1 (%2). Tulostimet pysyvät estettyinä aseman ollessa käynnissä, ja luettelo kirjoitetaan uudelleen, kunnes se onnistuu</translation>
         </message>

@@ -95,6 +95,10 @@
             <translation>La liste des imprimantes bloquées %1 n'a pas pu être lue (%2) et a été déplacée vers %3. Éteignez puis rallumez chaque imprimante qui peut encore retenir une page non imprimée</translation>
         </message>
         <message>
+            <source>The list of blocked printers %1 could not be read (%2) and could not be moved aside: it stays as it is and no blocked printer is written in it until the next start. Switch off and on every printer that may still hold a page that did not print</source>
+            <translation>La liste des imprimantes bloquées %1 n'a pas pu être lue (%2) ni mise de côté : elle reste telle quelle et aucune imprimante bloquée n'y est écrite avant le prochain démarrage. Éteignez puis rallumez chaque imprimante qui peut encore retenir une page non imprimée</translation>
+        </message>
+        <message>
             <source>The list of blocked printers could not be written to %1 (%2). The printers stay blocked while the station runs, and the list is written again until it holds</source>
             <translation>La liste des imprimantes bloquées n'a pas pu être écrite dans %1 (%2). Les imprimantes restent bloquées tant que la station fonctionne, et la liste est réécrite jusqu'à ce que l'écriture réussisse</translation>
         </message>

@@ -95,6 +95,10 @@
             <translation>Non è stato possibile leggere l'elenco delle stampanti bloccate %1 (%2), che è stato spostato in %3. Spegnete e riaccendete ogni stampante che potrebbe ancora trattenere una pagina non stampata</translation>
         </message>
         <message>
+            <source>The list of blocked printers %1 could not be read (%2) and could not be moved aside: it stays as it is and no blocked printer is written in it until the next start. Switch off and on every printer that may still hold a page that did not print</source>
+            <translation>Non è stato possibile leggere l'elenco delle stampanti bloccate %1 (%2) né metterlo da parte: resta com'è e nessuna stampante bloccata vi viene scritta fino al prossimo avvio. Spegnete e riaccendete ogni stampante che potrebbe ancora trattenere una pagina non stampata</translation>
+        </message>
+        <message>
             <source>The list of blocked printers could not be written to %1 (%2). The printers stay blocked while the station runs, and the list is written again until it holds</source>
             <translation>Non è stato possibile scrivere l'elenco delle stampanti bloccate in %1 (%2). Le stampanti restano bloccate finché la stazione è in funzione, e l'elenco viene riscritto finché la scrittura non riesce</translation>
         </message>

@@ -95,6 +95,10 @@
             <translation>Nie udało się odczytać listy zablokowanych drukarek %1 (%2); przeniesiono ją do %3. Wyłącz i włącz każdą drukarkę, która może nadal przetrzymywać niewydrukowaną stronę</translation>
         </message>
         <message>
+            <source>The list of blocked printers %1 could not be read (%2) and could not be moved aside: it stays as it is and no blocked printer is written in it until the next start. Switch off and on every printer that may still hold a page that did not print</source>
+            <translation>Nie udało się odczytać listy zablokowanych drukarek %1 (%2) ani odłożyć jej na bok: pozostaje bez zmian i do następnego uruchomienia nie zostanie w niej zapisana żadna zablokowana drukarka. Wyłącz i włącz każdą drukarkę, która może nadal przetrzymywać niewydrukowaną stronę</translation>
+        </message>
+        <message>
             <source>The list of blocked printers could not be written to %1 (%2). The printers stay blocked while the station runs, and the list is written again until it holds</source>
             <translation>Nie udało się zapisać listy zablokowanych drukarek w %1 (%2). Drukarki pozostają zablokowane, dopóki stacja działa, a lista jest zapisywana ponownie, aż zapis się powiedzie</translation>
         </message>

@@ -95,6 +95,10 @@
             <translation>Não foi possível ler a lista de impressoras bloqueadas %1 (%2), que foi movida para %3. Desligue e volte a ligar cada impressora que possa ainda reter uma página que não foi impressa</translation>
         </message>
         <message>
+            <source>The list of blocked printers %1 could not be read (%2) and could not be moved aside: it stays as it is and no blocked printer is written in it until the next start. Switch off and on every printer that may still hold a page that did not print</source>
+            <translation>Não foi possível ler a lista de impressoras bloqueadas %1 (%2) nem pô-la de parte: fica como está e nenhuma impressora bloqueada é escrita nela até ao próximo arranque. Desligue e volte a ligar cada impressora que possa ainda reter uma página que não foi impressa</translation>
+        </message>
+        <message>
             <source>The list of blocked printers could not be written to %1 (%2). The printers stay blocked while the station runs, and the list is written again until it holds</source>
             <translation>Não foi possível escrever a lista de impressoras bloqueadas em %1 (%2). As impressoras continuam bloqueadas enquanto a estação estiver a funcionar, e a lista é escrita de novo até ficar guardada</translation>
         </message>

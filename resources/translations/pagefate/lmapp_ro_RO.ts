@@ -95,6 +95,10 @@
             <translation>Lista imprimantelor blocate %1 nu a putut fi citită (%2) și a fost mutată în %3. Opriți și porniți din nou fiecare imprimantă care ar mai putea ține o pagină neimprimată</translation>
         </message>
         <message>
+            <source>The list of blocked printers %1 could not be read (%2) and could not be moved aside: it stays as it is and no blocked printer is written in it until the next start. Switch off and on every printer that may still hold a page that did not print</source>
+            <translation>Lista imprimantelor blocate %1 nu a putut fi citită (%2) și nici mutată deoparte: rămâne așa cum este și nicio imprimantă blocată nu este scrisă în ea până la următoarea pornire. Opriți și porniți din nou fiecare imprimantă care ar mai putea ține o pagină neimprimată</translation>
+        </message>
+        <message>
             <source>The list of blocked printers could not be written to %1 (%2). The printers stay blocked while the station runs, and the list is written again until it holds</source>
             <translation>Lista imprimantelor blocate nu a putut fi scrisă în %1 (%2). Imprimantele rămân blocate cât timp stația funcționează, iar lista este scrisă din nou până când scrierea reușește</translation>
         </message>

@@ -95,6 +95,10 @@
             <translation>Не удалось прочитать список заблокированных принтеров %1 (%2); он перемещён в %3. Выключите и снова включите каждый принтер, который может ещё держать ненапечатанную страницу</translation>
         </message>
         <message>
+            <source>The list of blocked printers %1 could not be read (%2) and could not be moved aside: it stays as it is and no blocked printer is written in it until the next start. Switch off and on every printer that may still hold a page that did not print</source>
+            <translation>Не удалось прочитать список заблокированных принтеров %1 (%2) и отложить его в сторону: он остаётся как есть, и до следующего запуска в него не записывается ни один заблокированный принтер. Выключите и снова включите каждый принтер, который может ещё держать ненапечатанную страницу</translation>
+        </message>
+        <message>
             <source>The list of blocked printers could not be written to %1 (%2). The printers stay blocked while the station runs, and the list is written again until it holds</source>
             <translation>Не удалось записать список заблокированных принтеров в %1 (%2). Принтеры остаются заблокированными, пока станция работает, а список записывается снова, пока запись не удастся</translation>
         </message>

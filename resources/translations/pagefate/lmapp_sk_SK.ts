@@ -95,6 +95,10 @@
             <translation>Zoznam zablokovaných tlačiarní %1 sa nepodarilo prečítať (%2) a bol presunutý do %3. Vypnite a zapnite každú tlačiareň, ktorá môže ešte držať nevytlačenú stranu</translation>
         </message>
         <message>
+            <source>The list of blocked printers %1 could not be read (%2) and could not be moved aside: it stays as it is and no blocked printer is written in it until the next start. Switch off and on every printer that may still hold a page that did not print</source>
+            <translation>Zoznam zablokovaných tlačiarní %1 sa nepodarilo prečítať (%2) ani odložiť nabok: zostáva, ako je, a do ďalšieho spustenia sa doň nezapíše žiadna zablokovaná tlačiareň. Vypnite a zapnite každú tlačiareň, ktorá môže ešte držať nevytlačenú stranu</translation>
+        </message>
+        <message>
             <source>The list of blocked printers could not be written to %1 (%2). The printers stay blocked while the station runs, and the list is written again until it holds</source>
             <translation>Zoznam zablokovaných tlačiarní sa nepodarilo zapísať do %1 (%2). Tlačiarne zostávajú zablokované, kým stanica beží, a zoznam sa zapisuje znova, kým sa zápis nepodarí</translation>
         </message>
