@@ -11,7 +11,10 @@
 // blocked, and that no event about a photo was said twice.
 //
 // ZOV_WALK_SEQUENCES sets how many sequences are walked, ZOV_WALK_SEED the
-// seed, ZOV_WALK_SHOW how many broken sequences are printed.
+// seed, ZOV_WALK_SHOW how many broken sequences are printed. The sequences
+// are walked by a few copies of this program at once, each taking every
+// k-th of them (ZOV_WALK_SLICE "i/k"; ZOV_WALK_SLICES sets k, 1 walks them
+// all here); their counts are added up.
 
 #include "DurableFile.h"
 #include "Mapper.h"
@@ -29,10 +32,14 @@
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QProcess>
+#include <QThread>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -564,6 +571,46 @@ private:
         }
     }
 
+    // Runs the walk in `slices` copies of this program at once and adds up
+    // what each says.
+    void walkInSlices(int slices)
+    {
+        std::vector<std::unique_ptr<QProcess>> copies;
+        for (int i = 0; i < slices; ++i) {
+            auto copy = std::make_unique<QProcess>();
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("ZOV_WALK_SLICE"), QStringLiteral("%1/%2").arg(i).arg(slices));
+            copy->setProcessEnvironment(environment);
+            copy->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            copy->start(QCoreApplication::applicationFilePath(), {QStringLiteral("everySequenceKeepsTheRules")});
+            QVERIFY(copy->waitForStarted(ZOV_TEST_HANG_MS));
+            copies.push_back(std::move(copy));
+        }
+        const QRegularExpression total(QStringLiteral("^walked (\\d+) sequences, (\\d+) broke a rule$"),
+                                       QRegularExpression::MultilineOption);
+        const QRegularExpression kind(QStringLiteral("^  (\\d+) sequences: (.*)$"), QRegularExpression::MultilineOption);
+        int walked = 0;
+        int brokeRule = 0;
+        QMap<QString, int> rules;
+        for (auto &copy : copies) {
+            QVERIFY2(copy->waitForFinished(4 * ZOV_TEST_HANG_MS), "a copy of the walk did not end");
+            const QString said = QString::fromUtf8(copy->readAllStandardOutput());
+            const QRegularExpressionMatch match = total.match(said);
+            QVERIFY2(match.hasMatch(), qPrintable(said.right(2000)));
+            walked += match.captured(1).toInt();
+            brokeRule += match.captured(2).toInt();
+            for (auto it = kind.globalMatch(said); it.hasNext();) {
+                const QRegularExpressionMatch line = it.next();
+                rules[line.captured(2)] += line.captured(1).toInt();
+            }
+        }
+        for (auto it = rules.cbegin(); it != rules.cend(); ++it)
+            std::printf("  %d sequences: %s\n", it.value(), qPrintable(it.key()));
+        std::printf("walked %d sequences, %d broke a rule\n", walked, brokeRule);
+        std::fflush(stdout);
+        QCOMPARE(brokeRule, 0);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -577,6 +624,15 @@ private slots:
 
     void everySequenceKeepsTheRules()
     {
+        if (!qEnvironmentVariableIsSet("ZOV_WALK_SLICE") && !qEnvironmentVariableIsSet("ZOV_WALK_ONLY")) {
+            const int slices = qEnvironmentVariableIsSet("ZOV_WALK_SLICES")
+                ? qMax(1, qEnvironmentVariableIntValue("ZOV_WALK_SLICES"))
+                : qBound(1, QThread::idealThreadCount(), 4);
+            if (slices > 1) {
+                walkInSlices(slices);
+                return;
+            }
+        }
         bool set = false;
         const int count = qEnvironmentVariableIntValue("ZOV_WALK_SEQUENCES", &set);
         const int sequences = set ? count : 100000;
@@ -604,6 +660,15 @@ private slots:
         int brokeRule = 0;
         int shown = 0;
         QHash<QString, int> rules;
+        // This copy's share: every k-th sequence from the i-th.
+        int slice = 0;
+        int slices = 1;
+        const QStringList sliceText = qEnvironmentVariable("ZOV_WALK_SLICE").split(QLatin1Char('/'));
+        if (sliceText.size() == 2) {
+            slice = sliceText.at(0).toInt();
+            slices = qMax(1, sliceText.at(1).toInt());
+        }
+        int walked = 0;
         for (int n = 0; n < sequences; ++n) {
             QList<Event> sequence;
             for (int i = 0; i < length; ++i) {
@@ -611,8 +676,9 @@ private slots:
                 sequence << Event(e < 0 ? 0 : e);
             }
             // ZOV_WALK_ONLY: that sequence alone (with ZOV_WALK_VERBOSE, to see it).
-            if (only >= 0 && n != only)
+            if ((only >= 0 && n != only) || n % slices != slice)
                 continue;
+            ++walked;
             const QString root = m_base.filePath(QString::number(n));
             m_queue = root + QStringLiteral("/queue");
             m_txt = root + QStringLiteral("/txt");
@@ -670,7 +736,7 @@ private slots:
         ZovInterface::s_pageSentHook = nullptr;
         for (auto it = rules.cbegin(); it != rules.cend(); ++it)
             std::printf("  %d sequences: %s\n", it.value(), qPrintable(it.key()));
-        std::printf("walked %d sequences, %d broke a rule\n", only >= 0 ? 1 : sequences, brokeRule);
+        std::printf("walked %d sequences, %d broke a rule\n", walked, brokeRule);
         std::fflush(stdout);
         QCOMPARE(brokeRule, 0);
     }
