@@ -39,8 +39,9 @@ bool CloseLogsForExit(int timeoutMs)
     // The registry first: what it could not write is said in the debug log.
     const bool registry = eventRegistry().Close(int(qMax<qint64>(0, deadline.remainingTime())));
     const bool log = debugLogManager().Close(int(qMax<qint64>(0, deadline.remainingTime())));
-    if (!registry || !log)
-        std::fprintf(stderr, "The %s still ran when the program ended.\n",
-                     !registry ? "event registry's retries" : "debug log's pruning");
+    if (!registry)
+        std::fprintf(stderr, "The event registry's retries still ran when the program ended.\n");
+    if (!log)
+        std::fprintf(stderr, "The debug log's pruning still ran when the program ended.\n");
     return registry && log;
 }
