@@ -120,7 +120,7 @@ bool PageFate::Mark(const QHash<QString, int> &prints, const QString &printerSer
     for (auto it = prints.cbegin(); it != prints.cend(); ++it) {
         const PreparedFileRecord::Change change =
             PreparedFileRecord::MarkSending(it.key(), it.value(), printerSerial, count.before, count.adds,
-                                            count.emptyBuffers);
+                                            count.emptyBuffers, 1);
         // A mark that failed may be on the disk all the same (only the
         // folder's flush failed): it goes with the others, so that no start
         // takes this page for one that may have printed.
@@ -224,6 +224,8 @@ void PageFate::Doubt(const QHash<QString, int> &prints, const QStringList &jobId
     OpenPage page = openPage(prints, jobIds, printerSerial);
     page.count = count;
     page.sinceStartMs = page.openMs;
+    // Its first START went (or may have).
+    page.tries = 1;
     for (auto it = prints.cbegin(); it != prints.cend(); ++it)
         m_entries[it.key()].state = Uncertain;
     m_open.insert(printerSerial, page);
@@ -236,6 +238,7 @@ void PageFate::Restarted(const QString &printerSerial, int counter)
     if (page == m_open.end())
         return;
     ++page->restarts;
+    ++page->tries;
     page->sinceStartMs = nowMs();
     // Readings before this START say nothing of what follows it.
     page->planesReadings = 0;
@@ -299,7 +302,7 @@ void PageFate::remark(const OpenPage &page)
     const int before = page.movedWithPlanes ? -1 : page.count.before;
     for (auto it = page.prints.cbegin(); it != page.prints.cend(); ++it) {
         const PreparedFileRecord::Change change = PreparedFileRecord::MarkSending(
-            it.key(), it.value(), page.printerSerial, before, page.count.adds, page.count.emptyBuffers);
+            it.key(), it.value(), page.printerSerial, before, page.count.adds, page.count.emptyBuffers, page.tries);
         if (change.Failed())
             qWarning().noquote() << "PageFate: the mark of" << it.key() << "could not be brought up to date ("
                                  << change.error << "): a start measures its page from the counter before";
@@ -513,6 +516,7 @@ bool PageFate::Found(const QString &file)
     else if (page.count.emptyBuffers != sending.emptyBuffers)
         page.count.emptyBuffers = -1;
     page.prints.insert(file, sending.prints);
+    page.tries = qMax(page.tries, sending.tries);
     // Its START, if one went, went before this owner began: that long it
     // has been open at least (its printer has shown whatever it took).
     page.openMs = m_bornMs;
@@ -613,9 +617,11 @@ PageFate::Step PageFate::NextStep(const OpenPage &page, const Snapshot &printer,
         step.tell = away >= timing.tellMs && !page.told && !page.sinceBlock;
         return step;
     }
-    // A printer whose counter cannot be read tells nothing: the page waits
-    // for a reading, as long as it would for an absent printer.
-    if (printer.counter < 0) {
+    // A printer whose counter cannot be read tells nothing, nor one whose
+    // free buffers, which its model says, were not read (or read as what
+    // cannot be): the page waits for a reading, as long as it would for an
+    // absent printer.
+    if (printer.counter < 0 || (page.count.emptyBuffers > 0 && printer.freeBuffers < 0)) {
         if (page.openMs >= timing.giveUpMs) {
             step.action = page.held ? GiveUpHeld : Settle;
             step.why = Unreadable;
@@ -719,7 +725,7 @@ bool PageFate::HoldsNothing(const Snapshot &printer, int emptyBuffers)
 }
 
 PageFate::Admission PageFate::MayTakePage(bool pageOpen, bool blocked, const Snapshot &printer, int emptyBuffers,
-                                          qint64 sinceStartMs, const Timing &timing)
+                                          qint64 sinceStartMs, const Timing &timing, bool planesReadBefore)
 {
     if (pageOpen)
         return OpenPageOn;
@@ -734,7 +740,10 @@ PageFate::Admission PageFate::MayTakePage(bool pageOpen, bool blocked, const Sna
     // A START it took may not show yet.
     if (sinceStartMs >= 0 && sinceStartMs < timing.SettleMs())
         return NotShownYet;
-    return PlanesWait;
+    // One reading alone may be a misread reply: no page goes, and the
+    // printer is blocked (and the operator asked to switch it off and on)
+    // once the next reading says so as well.
+    return planesReadBefore ? PlanesWait : PlanesReadOnce;
 }
 
 int PageFate::EmptyBuffersOf(const QString &model)
@@ -746,6 +755,17 @@ int PageFate::EmptyBuffersOf(const QString &model)
 int PageFate::FreeBuffersRead(int reading, int emptyBuffers)
 {
     return emptyBuffers > 0 && reading > emptyBuffers ? -1 : reading;
+}
+
+PageFate::Snapshot PageFate::Reading(const QString &model, bool connected, bool idle, int counter, int freeBuffers)
+{
+    Snapshot snapshot;
+    snapshot.connected = connected;
+    snapshot.idle = idle;
+    snapshot.counter = counter;
+    snapshot.emptyBuffers = EmptyBuffersOf(model);
+    snapshot.freeBuffers = FreeBuffersRead(freeBuffers, snapshot.emptyBuffers);
+    return snapshot;
 }
 
 PageFate::Release PageFate::Review(const Blocked &blocked, const Snapshot &printer)

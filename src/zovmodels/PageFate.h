@@ -122,9 +122,12 @@ public:
         BuffersUnread, // its free buffers were not read now (or a reading that
                        // cannot be), while its model says what it has: it
                        // waits for a reading
-        PlanesWait,    // idle with planes no START followed, and no page open:
-                       // the caller blocks it (a held page across a stop, a
-                       // page written off while it was away)
+        PlanesWait,    // idle with planes no START followed, and no page open,
+                       // in this reading and the one before: the caller
+                       // blocks it (a held page across a stop, a page
+                       // written off while it was away)
+        PlanesReadOnce, // the same in this reading alone (it may be a
+                       // misread reply): it takes no page, and is read again
     };
     // Why a printer is blocked.
     enum BlockReason {
@@ -156,6 +159,9 @@ public:
         // this run, whose printer took nothing since, or one a start found
         // while its printer holds planes).
         int restarts = 0;
+        // STARTs that went to its printer for it, as far as known (a page a
+        // start found: those its mark counts; 0: not known).
+        int tries = 0;
         // Since it is open.
         qint64 openMs = 0;
         // Since its last START was attempted (-1: none in this run, a page
@@ -202,9 +208,11 @@ public:
     // page is open on it, while it is blocked, or while it is idle and
     // reports fewer free buffers than it has when empty (`emptyBuffers`),
     // which past `Timing::showMs` after its last START (`sinceStartMs`, -1:
-    // none) means planes without START.
+    // none) means planes without START: in two readings in a row
+    // (`planesReadBefore`: the last reading said so too) before the printer
+    // is blocked for them.
     static Admission MayTakePage(bool pageOpen, bool blocked, const Snapshot &printer, int emptyBuffers,
-                                 qint64 sinceStartMs, const Timing &timing);
+                                 qint64 sinceStartMs, const Timing &timing, bool planesReadBefore = true);
     // The one decision over a blocked printer: released once it is idle
     // with every buffer free again (as many as its model has, where known;
     // else as many as it had when it was blocked).
@@ -217,6 +225,10 @@ public:
     // printer has when it holds nothing cannot be true (a misread reply)
     // and is taken as not read (-1).
     static int FreeBuffersRead(int reading, int emptyBuffers);
+    // A printer's snapshot from what was read of it, its model given as the
+    // printer core names it: its empty buffers by that model, its free
+    // buffers as the decisions take them.
+    static Snapshot Reading(const QString &model, bool connected, bool idle, int counter, int freeBuffers);
     // The printer holds nothing: idle with every buffer free (false when
     // either is not known).
     static bool HoldsNothing(const Snapshot &printer, int emptyBuffers);

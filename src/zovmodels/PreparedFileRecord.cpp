@@ -28,8 +28,10 @@ const QString s_suffix = QStringLiteral(".left");
 // printer's life counter before the page, when it is known, and after a
 // space what the page adds to it as the printer counts it (left out when
 // not known, 0 when the next number follows), and after another space the
-// printer's free buffers when it holds nothing (left out when not known);
-// it goes with the "sending " line (an older record has none, or "life"
+// printer's free buffers when it holds nothing (left out when not known,
+// 0 when the next number follows), and after another space the STARTs
+// that went for the page as far as its run knew them (left out when not
+// known); it goes with the "sending " line (an older record has none, or "life"
 // with one or two numbers, and an older version reading this one keeps the
 // line as it stands and reads its first two numbers). Lines of other keys
 // are kept as they stand.
@@ -172,17 +174,19 @@ PreparedFileRecord::Change PreparedFileRecord::SetCounted(const QString &prepare
 
 PreparedFileRecord::Change PreparedFileRecord::MarkSending(const QString &preparedPath, int prints,
                                                            const QString &printerSerial, int counter, int adds,
-                                                           int emptyBuffers)
+                                                           int emptyBuffers, int tries)
 {
     return rewrite(preparedPath, [&](Content *content) {
         content->rest = withoutSending(content->rest) + s_sendingKey + QByteArray::number(prints) + ' '
                         + printerSerial.toUtf8().toPercentEncoding() + '\n';
         if (counter >= 0) {
             QByteArray life = s_lifeKey + QByteArray::number(counter);
-            if (adds > 0 || emptyBuffers > 0)
+            if (adds > 0 || emptyBuffers > 0 || tries > 0)
                 life += ' ' + QByteArray::number(qMax(0, adds));
-            if (emptyBuffers > 0)
-                life += ' ' + QByteArray::number(emptyBuffers);
+            if (emptyBuffers > 0 || tries > 0)
+                life += ' ' + QByteArray::number(qMax(0, emptyBuffers));
+            if (tries > 0)
+                life += ' ' + QByteArray::number(tries);
             content->rest += life + '\n';
         }
         return prints > 0;
@@ -203,6 +207,7 @@ PreparedFileRecord::Sending PreparedFileRecord::SendingOf(const QString &prepare
     int counter = -1;
     int adds = 0;
     int emptyBuffers = -1;
+    int tries = 0;
     const QList<QByteArray> lines = linesAfterCount(preparedPath);
     for (const QByteArray &line : lines) {
         if (line.startsWith(s_lifeKey)) {
@@ -214,6 +219,8 @@ PreparedFileRecord::Sending PreparedFileRecord::SendingOf(const QString &prepare
             adds = ok && added > 0 ? added : 0;
             const int empty = fields.size() > 2 ? fields.value(2).toInt(&ok) : -1;
             emptyBuffers = ok && empty > 0 ? empty : -1;
+            const int went = fields.size() > 3 ? fields.value(3).toInt(&ok) : 0;
+            tries = ok && went > 0 ? went : 0;
             continue;
         }
         if (!line.startsWith(s_sendingKey))
@@ -232,6 +239,7 @@ PreparedFileRecord::Sending PreparedFileRecord::SendingOf(const QString &prepare
         sending.counter = counter;
         sending.adds = counter >= 0 ? adds : 0;
         sending.emptyBuffers = counter >= 0 ? emptyBuffers : -1;
+        sending.tries = counter >= 0 ? tries : 0;
     }
     return sending;
 }

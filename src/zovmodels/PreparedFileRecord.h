@@ -54,6 +54,9 @@ public:
         // The printer's free buffers when it holds nothing, as the run that
         // sent the page knew them; -1 when not known.
         int emptyBuffers = -1;
+        // The STARTs that went for the page, as far as its run knew them
+        // (0: not known).
+        int tries = 0;
         bool IsSet() const { return prints > 0; }
         bool HasCounter() const { return IsSet() && counter >= 0; }
     };
@@ -107,7 +110,7 @@ public:
     // `emptyBuffers` the printer's free buffers when it holds nothing (-1:
     // unknown), from which a start tells whether it still holds the page.
     static Change MarkSending(const QString &preparedPath, int prints, const QString &printerSerial,
-                              int counter = -1, int adds = 0, int emptyBuffers = -1);
+                              int counter = -1, int adds = 0, int emptyBuffers = -1, int tries = 0);
     // The page did not go out: the mark goes, the count stays. Also proves,
     // before a page is sent, that the record can be written.
     static Change ClearSending(const QString &preparedPath);

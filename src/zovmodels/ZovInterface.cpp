@@ -831,11 +831,22 @@ private:
                 continue;
             const PageFate::Snapshot snapshot = snapshotFor(serial, printer);
             const qint64 since = sinceStartMs(serial);
-            switch (PageFate::MayTakePage(false, blocked.contains(serial), snapshot, snapshot.emptyBuffers, since,
-                                          timing)) {
+            const PageFate::Admission admission =
+                PageFate::MayTakePage(false, blocked.contains(serial), snapshot, snapshot.emptyBuffers, since, timing,
+                                      m.m_planesReadOnce.contains(serial));
+            if (admission != PageFate::PlanesReadOnce && admission != PageFate::BuffersUnread)
+                m.m_planesReadOnce.remove(serial);
+            switch (admission) {
             case PageFate::Admit:
             case PageFate::OpenPageOn:
                 break;
+            case PageFate::PlanesReadOnce: {
+                m.m_planesReadOnce.insert(serial);
+                wait(Wait::NotShownYet, serial, QStringLiteral("PLANES READ ONCE"));
+                if (result.nextPageInMs < 0 || m.m_pageSpacing < result.nextPageInMs)
+                    result.nextPageInMs = int(m.m_pageSpacing);
+                break;
+            }
             case PageFate::BlockedNow:
                 wait(Wait::Blocked, serial);
                 break;

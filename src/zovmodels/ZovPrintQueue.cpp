@@ -193,6 +193,11 @@ void ZovPrintQueue::KeepBlockedPrintersIn(const QString &folder)
     // The printers that may still hold a page written off stay blocked
     // across a stop.
     m_fate->KeepBlockedIn(FileSystemHelper::PathCombine(folder, s_blockedPrintersFileName));
+    // Their block was said when it began: a start does not say it again
+    // for the jobs that wait for them.
+    const QHash<QString, PageFate::Blocked> blocked = m_fate->BlockedPrinters();
+    for (auto it = blocked.cbegin(); it != blocked.cend(); ++it)
+        m_blockedSaid.insert(it.key());
 }
 
 ZovInterface *ZovPrintQueue::Interface() const
@@ -332,7 +337,7 @@ void ZovPrintQueue::WireRun(ZovPrintRunInput &input, const std::shared_ptr<PageF
         // again in the next run: the count never falls on a file that
         // would then be deleted with no copy left.
         if (step.verdict == PageFate::Unknown
-            && !keepMayHavePrinted(file, archiving, archiveRoot, whyMayHavePrinted(step.why, giveUpMs)))
+            && !keepMayHavePrinted(file, archiving, archiveRoot, whyMayHavePrinted(step.why, giveUpMs, page.tries)))
             return 0;
         reportDecided(file, page, step.verdict);
         return fate->Decide(file, step.verdict);
@@ -362,7 +367,7 @@ void ZovPrintQueue::WireRun(ZovPrintRunInput &input, const std::shared_ptr<PageF
         fate->Block(printerSerial, blocked);
         if (why == PageFate::StartsLost)
             fate->BlockedFor(printerSerial);
-        reportBlocked(printerSerial, why, files, giveUpMs);
+        reportBlocked(printerSerial, why, files, giveUpMs, fate->OpenPages().value(printerSerial).tries);
     };
     input.pageUnblocked = [fate](const QString &printerSerial, bool counterMoved) {
         unblock(*fate, printerSerial, counterMoved);
@@ -393,6 +398,11 @@ void ZovPrintQueue::handleResult(const ZovPrintRunResult &result)
         }
         return nullptr;
     };
+    // A printer that took a page: what it could not do before is news again.
+    for (const QString &id : result.printedIds) {
+        if (const ZovPrintJob *job = findJob(id))
+            m_printerNoticesSaid.remove(job->PrinterSerialNumber());
+    }
     for (const ZovJobNotice &notice : result.notices) {
         if (const ZovPrintJob *job = findJob(notice.jobId))
             reportNotice(notice, job);
@@ -615,7 +625,7 @@ void ZovPrintQueue::unblock(PageFate &fate, const QString &printerSerial, bool c
 }
 
 void ZovPrintQueue::reportBlocked(const QString &printerSerial, PageFate::BlockReason why, const QStringList &files,
-                                  qint64 giveUpMs)
+                                  qint64 giveUpMs, int tries)
 {
     QStringList names;
     for (const QString &file : files)
@@ -632,7 +642,7 @@ void ZovPrintQueue::reportBlocked(const QString &printerSerial, PageFate::BlockR
                   "holds the page. Switch printer %2 off and on: the file is then printed once, and the printer gets "
                   "no new page until then")
                    .arg(names.join(QStringLiteral(", ")), printerSerial)
-                   .arg(1 + PageFate::Timing().startAloneTries);
+                   .arg(tries > 0 ? tries : 1 + PageFate::Timing().startAloneTries);
         break;
     case PageFate::HeldGivenUp:
         text = tr("The print file %1 waited %2 hours for printer %3 without its command to print and is printed "
@@ -672,7 +682,7 @@ QString ZovPrintQueue::BlockedPrinterNote()
     return tr("Switch it off and on: it may still hold a page that did not print, and gets no new page until then");
 }
 
-QString ZovPrintQueue::whyMayHavePrinted(int why, qint64 giveUpMs)
+QString ZovPrintQueue::whyMayHavePrinted(int why, qint64 giveUpMs, int tries)
 {
     switch (why) {
     case PageFate::WentBack:
@@ -688,9 +698,11 @@ QString ZovPrintQueue::whyMayHavePrinted(int why, qint64 giveUpMs)
         return tr("the printer's counter moved while it held the page unprinted: a print of its own, or the page "
                   "itself printed late");
     case PageFate::StartsSpent:
-        return tr("its command to print did not reach the printer after %1 tries, and the printer may still hold "
-                  "the page. Switch printer %2 off and on: it gets no new page while it may still hold it")
-            .arg(PageFate::Timing().startAloneTries + 1);
+        // A printer whose buffers do not tell what it holds is not blocked:
+        // nothing could show that it let go of the page.
+        return tr("its command to print did not reach the printer after %1 tries, and the printer does not tell "
+                  "whether it still holds the page. Switch printer %2 off and on so that it no longer holds it")
+            .arg(tries > 0 ? tries : PageFate::Timing().startAloneTries + 1);
     default:
         return tr("the printer's counter could not be read");
     }
@@ -868,6 +880,13 @@ void ZovPrintQueue::reportNotice(const ZovJobNotice &notice, const ZovPrintJob *
                   "is switched off and on (format %2)")
                    .arg(printer, size);
         break;
+    }
+    // News of the printer, not of the file: said for another job already.
+    if (notice.issue != ZovJobNotice::ImageMissing && notice.issue != ZovJobNotice::PatternMissing) {
+        QSet<QString> &said = m_printerNoticesSaid[printer];
+        if (said.contains(text))
+            return;
+        said.insert(text);
     }
     qWarning().noquote() << "EVTREG_" << text;
 }

@@ -138,11 +138,12 @@ public:
     static bool keepMayHavePrinted(const QString &file, bool archiving, const QString &archiveRoot,
                                    const QString &why);
     // Why a page may have printed, in the operator's words (a PageFate::Why).
-    static QString whyMayHavePrinted(int why, qint64 giveUpMs);
+    static QString whyMayHavePrinted(int why, qint64 giveUpMs, int tries);
     // The events of a printer blocked, of one released, and of a page the
     // printer decided that the operator should hear of.
+    // `tries`: the STARTs that went for the page (0: not known).
     static void reportBlocked(const QString &printerSerial, PageFate::BlockReason why, const QStringList &files,
-                              qint64 giveUpMs);
+                              qint64 giveUpMs, int tries);
     static void unblock(PageFate &fate, const QString &printerSerial, bool counterMoved);
     static void reportDecided(const QString &file, const PageFate::OpenPage &page, PageFate::Verdict verdict);
 
@@ -239,6 +240,10 @@ protected:
     QMap<QString, int> m_pendingCounts;
     // Jobs already named in the event registry, by notice.
     QHash<QString, QSet<int>> m_reported;
+    // The notices that name no file (a printer away, a format or finish it
+    // does not offer, a page it could not take), by printer: each is said
+    // once for all the jobs it holds, until a page goes to that printer.
+    QHash<QString, QSet<QString>> m_printerNoticesSaid;
     // Blocked printers whose waiting jobs were said (once a printer).
     QSet<QString> m_blockedSaid;
     // Failed compositions in a row, by job id.

@@ -179,6 +179,8 @@ private slots:
             QCOMPARE(found.count.before, s_counter);
             QCOMPARE(found.count.adds, 1);
             QCOMPARE(found.count.emptyBuffers, s_emptyBuffers);
+            // The START its mark was written for is counted as a try.
+            QCOMPARE(found.tries, 1);
             QCOMPARE(found.prints.value(file), 1);
         }
         QCOMPARE(start.Prove(file), !foundOpen);
@@ -249,7 +251,10 @@ private slots:
         QTest::newRow("found, still, every buffer free: owed") << false << true << 1200 << 1 << 0 << -1 << 2000 << false << 2 << true << true << 1200 << 0 << 2 << int(F::Settle) << int(F::Still) << int(F::ByCounter) << false;
         QTest::newRow("found, still, planes dropped after a START alone: owed") << false << true << 1200 << 1 << 1 << 2000 << 9000 << false << 2 << true << true << 1200 << 0 << 2 << int(F::Settle) << int(F::Still) << int(F::ByCounter) << false;
         QTest::newRow("found, still, buffers of an empty printer not known: START alone") << false << true << 1200 << 1 << 0 << -1 << 2000 << false << -1 << true << true << 1200 << 0 << 1 << int(F::StartAgain) << int(F::Still) << int(F::ByCounter) << false;
-        QTest::newRow("found, still, free buffers not read: START alone") << false << true << 1200 << 1 << 0 << -1 << 2000 << false << 2 << true << true << 1200 << 0 << -1 << int(F::StartAgain) << int(F::Still) << int(F::ByCounter) << false;
+        // Its model says what it has, this reading did not: the buffers
+        // decide, so it waits for a reading (no START alone into what may
+        // hold nothing, no write-off of a page whose planes may be there).
+        QTest::newRow("found, still, free buffers not read: waits for a reading") << false << true << 1200 << 1 << 0 << -1 << 2000 << false << 2 << true << true << 1200 << 0 << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false;
         QTest::newRow("found, held planes, read too soon") << false << true << 1200 << 1 << 0 << -1 << 1999 << false << 2 << true << true << 1200 << 0 << 1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false;
         QTest::newRow("of this run, still, every buffer free (switched off and on): owed") << false << false << 1200 << 1 << 0 << 2000 << 2000 << false << 2 << true << true << 1200 << 0 << 2 << int(F::Settle) << int(F::Still) << int(F::ByCounter) << false;
         QTest::newRow("of this run, planes held, counter grew by the page's prints, one reading: waits for a second") << false << false << 1200 << 1 << 0 << 2000 << 2000 << false << 2 << true << true << 1201 << 0 << 1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false;
@@ -680,19 +685,24 @@ private slots:
         QTest::addColumn<int>("empty");
         QTest::addColumn<int>("sinceStart");
         QTest::addColumn<int>("answer");
+        // The same printer's reading before this one showed planes as well.
+        QTest::addColumn<bool>("planesBefore");
         using F = PageFate;
         // clang-format off
-        QTest::newRow("idle, every buffer free") << false << false << true << 2 << 2 << 9000 << int(F::Admit);
-        QTest::newRow("printing, a buffer free") << false << false << false << 1 << 2 << 100 << int(F::Admit);
-        QTest::newRow("a page open on it") << true << false << true << 2 << 2 << 9000 << int(F::OpenPageOn);
-        QTest::newRow("blocked") << false << true << true << 1 << 2 << 9000 << int(F::BlockedNow);
-        QTest::newRow("blocked, holding nothing (released by a review, not here)") << false << true << true << 2 << 2 << 9000 << int(F::BlockedNow);
-        QTest::newRow("idle, a buffer taken, right after a START") << false << false << true << 1 << 2 << 1500 << int(F::NotShownYet);
-        QTest::newRow("idle, a buffer taken, long after a START") << false << false << true << 1 << 2 << 9000 << int(F::PlanesWait);
-        QTest::newRow("idle, a buffer taken, no START in this run") << false << false << true << 1 << 2 << -1 << int(F::PlanesWait);
-        QTest::newRow("buffers when empty not known") << false << false << true << 1 << 0 << 9000 << int(F::Admit);
-        QTest::newRow("free buffers not read, its model known: waits for a reading") << false << false << true << -1 << 2 << 9000 << int(F::BuffersUnread);
-        QTest::newRow("free buffers not read, buffers when empty not known") << false << false << true << -1 << 0 << 9000 << int(F::Admit);
+        QTest::newRow("idle, every buffer free") << false << false << true << 2 << 2 << 9000 << int(F::Admit) << true;
+        QTest::newRow("printing, a buffer free") << false << false << false << 1 << 2 << 100 << int(F::Admit) << true;
+        QTest::newRow("a page open on it") << true << false << true << 2 << 2 << 9000 << int(F::OpenPageOn) << true;
+        QTest::newRow("blocked") << false << true << true << 1 << 2 << 9000 << int(F::BlockedNow) << true;
+        QTest::newRow("blocked, holding nothing (released by a review, not here)") << false << true << true << 2 << 2 << 9000 << int(F::BlockedNow) << true;
+        QTest::newRow("idle, a buffer taken, right after a START") << false << false << true << 1 << 2 << 1500 << int(F::NotShownYet) << true;
+        QTest::newRow("idle, a buffer taken, long after a START") << false << false << true << 1 << 2 << 9000 << int(F::PlanesWait) << true;
+        QTest::newRow("idle, a buffer taken, no START in this run") << false << false << true << 1 << 2 << -1 << int(F::PlanesWait) << true;
+        // One reading alone may be a misread reply: nothing goes, no block.
+        QTest::newRow("idle, a buffer taken, the first reading that says so") << false << false << true << 1 << 2 << -1 << int(F::PlanesReadOnce) << false;
+        QTest::newRow("idle, every buffer free, after a reading of planes") << false << false << true << 2 << 2 << -1 << int(F::Admit) << false;
+        QTest::newRow("buffers when empty not known") << false << false << true << 1 << 0 << 9000 << int(F::Admit) << true;
+        QTest::newRow("free buffers not read, its model known: waits for a reading") << false << false << true << -1 << 2 << 9000 << int(F::BuffersUnread) << true;
+        QTest::newRow("free buffers not read, buffers when empty not known") << false << false << true << -1 << 0 << 9000 << int(F::Admit) << true;
         // clang-format on
     }
     void whetherAPrinterMayTakeAPage()
@@ -704,6 +714,7 @@ private slots:
         QFETCH(int, empty);
         QFETCH(int, sinceStart);
         QFETCH(int, answer);
+        QFETCH(bool, planesBefore);
         PageFate::Snapshot printer;
         printer.connected = true;
         printer.idle = idle;
@@ -712,7 +723,7 @@ private slots:
         PageFate::Timing timing;
         timing.spacingMs = 2000;
         timing.showMs = 5000;
-        QCOMPARE(int(PageFate::MayTakePage(open, blocked, printer, empty, sinceStart, timing)), answer);
+        QCOMPARE(int(PageFate::MayTakePage(open, blocked, printer, empty, sinceStart, timing, planesBefore)), answer);
     }
 
     // A blocked printer is released once it holds nothing (idle, every

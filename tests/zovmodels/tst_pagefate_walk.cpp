@@ -101,6 +101,9 @@ struct Printer
         QStringList files;
         bool started = false;
         qint64 showsAt = 0;
+        // STARTs that went to the printer while this was its oldest page
+        // without one (lost ones too).
+        int starts = 0;
     };
     QList<Page> pages;
     int misreads = 0; // the next reading: 1 one above all it has, -1 one below its real count
@@ -139,6 +142,12 @@ struct Printer
         const int fails = nextStartFails ? nextStartFails : mode == Lost ? 2 : 0;
         nextStartFails = 0;
         const bool takes = fails != 2;
+        for (Page &page : pages) {
+            if (!page.started) {
+                ++page.starts;
+                break;
+            }
+        }
         if (takes) {
             for (Page &page : pages) {
                 if (!page.started) {
@@ -170,6 +179,7 @@ struct World
     // photo sent between is said twice about one page.
     QHash<QString, int> pagesSent;
     QList<QHash<QString, int>> sentByEvent;
+
     QStringList broken;          // the rules broken, as they were found
     // Failures armed for the next run.
     bool markFails = false;
@@ -196,8 +206,40 @@ struct World
 };
 
 World *g_world = nullptr;
+// The station's queue now (a start makes another).
+ZovPrintQueue *g_queue = nullptr;
 
 bool g_verbose = false;
+
+// What an event says of a printer must hold when it is said: a page whose
+// command to print did not reach it is there without START, after as many
+// tries as it says; a printer said to get no new page is blocked.
+void checkEvent(const QString &text)
+{
+    static const QRegularExpression startsLost(
+        QStringLiteral("^The command to print the file (.+) did not reach printer (\\S+) after (\\d+) tries"));
+    static const QRegularExpression switchIt(QStringLiteral("(?:Switch|Should) printer (\\S+) "));
+    const QRegularExpressionMatch lost = startsLost.match(text);
+    if (lost.hasMatch()) {
+        Printer *p = g_world->printer(lost.captured(2));
+        for (const QString &name : lost.captured(1).split(QStringLiteral(", "))) {
+            const Printer::Page *page = nullptr;
+            for (const Printer::Page &candidate : std::as_const(p->pages)) {
+                for (const QString &file : candidate.files)
+                    page = QFileInfo(file).fileName() == name ? &candidate : page;
+            }
+            if (!page || page->started)
+                g_world->broken << QStringLiteral("%1 said not to have reached %2, which had its START")
+                                       .arg(name, p->serial);
+            else if (page->starts != lost.captured(3).toInt())
+                g_world->broken << QStringLiteral("said %1 tries where %2 were made").arg(lost.captured(3)).arg(page->starts);
+        }
+    }
+    const QRegularExpressionMatch blocked = switchIt.match(text);
+    if (text.contains(QLatin1String("gets no new page")) && blocked.hasMatch() && g_queue
+        && !g_queue->IsPrinterBlocked(blocked.captured(1).remove(QLatin1Char(':'))))
+        g_world->broken << QStringLiteral("said to get no new page, %1 is not blocked").arg(blocked.captured(1));
+}
 
 void eventsOnly(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
@@ -206,6 +248,7 @@ void eventsOnly(QtMsgType type, const QMessageLogContext &, const QString &messa
     if (type == QtWarningMsg && message.startsWith(QLatin1String("EVTREG_")) && g_world) {
         g_world->events.append(message.mid(8));
         g_world->sentByEvent.append(g_world->pagesSent);
+        checkEvent(message.mid(8));
     }
 }
 
@@ -268,6 +311,7 @@ protected:
             page.files << QString::fromUtf8(rule->image_path);
             ++g_world->pagesSent[QFileInfo(page.files.last()).fileName()];
         }
+        ++g_world->pagesSent[p->serial];
         p->pages.append(page);
         if (g_world->kill == World::AtPlanes)
             throw StationKilled();
@@ -345,10 +389,18 @@ private:
     // still owes (on the first printer), the blocked printers read back.
     void start(Station &station)
     {
+        const QHash<QString, PageFate::Blocked> knew =
+            station.queue ? station.queue->Fate()->BlockedPrinters() : QHash<QString, PageFate::Blocked>();
         station.queue.reset();
         station.printerInterface = std::make_unique<ModelInterface>();
         station.printerInterface->SetOpenPageTimes(60000, s_giveUpMs);
         station.queue = std::make_unique<WalkQueue>(m_txt, station.printerInterface.get());
+        g_queue = station.queue.get();
+        ++g_world->pagesSent[QStringLiteral("starts")];
+        for (auto it = knew.cbegin(); it != knew.cend(); ++it) {
+            if (!station.queue->IsPrinterBlocked(it.key()))
+                ++g_world->pagesSent[QStringLiteral("blocks lost")];
+        }
         for (const QString &photo : std::as_const(m_photos)) {
             const QString file = m_queue + QLatin1Char('/') + photo;
             if (!QFile::exists(file))
@@ -391,12 +443,8 @@ private:
         for (Printer &p : g_world->printers) {
             if (!p.connected)
                 continue;
-            PageFate::Snapshot snapshot;
-            snapshot.connected = true;
-            snapshot.idle = true;
-            snapshot.counter = p.counter;
-            snapshot.freeBuffers = p.freeBuffersRead();
-            station.queue->ReviewBlockedPrinter(p.serial, snapshot);
+            station.queue->ReviewBlockedPrinter(
+                p.serial, PageFate::Reading(QStringLiteral("VT15"), true, true, p.counter, p.freeBuffersRead()));
         }
     }
     void checkStep()
@@ -557,13 +605,29 @@ private:
         QSet<QString> seen;
         for (int i = 0; i < events.size(); ++i) {
             const QString &text = events.at(i);
+            // About its photos, else about its printers: one said again
+            // with no page of theirs sent between is said twice.
+            QStringList about;
             for (const QString &photo : std::as_const(m_photos)) {
-                if (!text.contains(photo))
-                    continue;
-                const QString key = QStringLiteral("%1 page %2 %3")
-                                        .arg(photo)
-                                        .arg(i < g_world->sentByEvent.size() ? g_world->sentByEvent.at(i).value(photo) : -1)
-                                        .arg(text);
+                if (text.contains(photo))
+                    about << photo;
+            }
+            for (int k = 0; about.isEmpty() && k < 2; ++k) {
+                if (text.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(s_printers[k]))))
+                    about << s_printers[k];
+            }
+            const QHash<QString, int> sent = i < g_world->sentByEvent.size() ? g_world->sentByEvent.at(i)
+                                                                              : QHash<QString, int>();
+            // A start may say again what the one before knew only in
+            // memory: why a printer's jobs wait, and a block whose file
+            // could not be written.
+            QString memory;
+            if (text.startsWith(QLatin1String("Print waiting")) && !text.contains(QLatin1String("may still hold")))
+                memory = QStringLiteral(" start %1").arg(sent.value(QStringLiteral("starts")));
+            else if (about.size() == 1 && about.first().startsWith(QLatin1Char('W')))
+                memory = QStringLiteral(" blocks lost %1").arg(sent.value(QStringLiteral("blocks lost")));
+            for (const QString &photo : std::as_const(about)) {
+                const QString key = QStringLiteral("%1 page %2%3 %4").arg(photo).arg(sent.value(photo)).arg(memory, text);
                 if (seen.contains(key))
                     g_world->broken << QStringLiteral("said twice: %1").arg(text);
                 seen.insert(key);
@@ -701,6 +765,7 @@ private slots:
                 }
                 finish(station);
                 station.queue.reset();
+                g_queue = nullptr;
             }
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             if (!world.broken.isEmpty()) {
@@ -714,7 +779,7 @@ private slots:
                     rule.replace(QRegularExpression(QStringLiteral("W[12]")), QStringLiteral("<printer>"));
                     rule.replace(QRegularExpression(QStringLiteral("\\d+ times")), QStringLiteral("<n> times"));
                     if (rule.startsWith(QLatin1String("said twice")))
-                        rule = QStringLiteral("an event about a photo said twice");
+                        rule = rule.left(72) + QStringLiteral("...");
                     kinds.insert(rule);
                 }
                 for (const QString &kind : std::as_const(kinds))

@@ -16,8 +16,8 @@
             <translation>Tiskový soubor %1 byl na cestě k tiskárně %2, která není připojena: stránka čeká na tuto tiskárnu a její počítadlo rozhodne po jejím návratu, zda byla vytištěna. Zůstane-li tiskárna pryč %3 h, soubor se uloží do %4 a počítá se jako vytištěný</translation>
         </message>
         <message>
-            <source>its command to print did not reach the printer after %1 tries, and the printer may still hold the page. Switch printer %2 off and on: it gets no new page while it may still hold it</source>
-            <translation>jeho tiskový příkaz nedorazil k tiskárně ani po %1 pokusech a tiskárna možná stránku stále drží. Vypněte a zapněte tiskárnu %2: dokud ji může držet, nedostane žádnou novou stránku</translation>
+            <source>its command to print did not reach the printer after %1 tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
+            <translation>jeho tiskový příkaz nedorazil k tiskárně ani po %1 pokusech a tiskárna neukazuje, zda stránku stále drží. Vypněte a zapněte tiskárnu %2, aby ji už nedržela</translation>
         </message>
         <message>
             <source>the printer was not connected again within %1 hours. Should printer %2 come back, switch it off and on: it gets no new page until then</source>

@@ -16,8 +16,8 @@
             <translation>Die Druckdatei %1 war auf dem Weg zum Drucker %2, der nicht angeschlossen ist: Die Seite wartet auf diesen Drucker, und sein Zähler entscheidet, ob sie gedruckt wurde, sobald er wieder da ist. Bleibt der Drucker %3 Stunden fort, wird die Datei in %4 aufbewahrt und gilt als gedruckt</translation>
         </message>
         <message>
-            <source>its command to print did not reach the printer after %1 tries, and the printer may still hold the page. Switch printer %2 off and on: it gets no new page while it may still hold it</source>
-            <translation>ihr Druckbefehl erreichte den Drucker nach %1 Versuchen nicht, und der Drucker hält die Seite vielleicht noch. Schalten Sie den Drucker %2 aus und wieder ein: Solange er sie noch halten kann, bekommt er keine neue Seite</translation>
+            <source>its command to print did not reach the printer after %1 tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
+            <translation>ihr Druckbefehl erreichte den Drucker nach %1 Versuchen nicht, und der Drucker zeigt nicht, ob er die Seite noch hält. Schalten Sie den Drucker %2 aus und wieder ein, damit er sie nicht mehr hält</translation>
         </message>
         <message>
             <source>the printer was not connected again within %1 hours. Should printer %2 come back, switch it off and on: it gets no new page until then</source>

@@ -16,8 +16,8 @@
             <translation>El archivo de impresión %1 iba camino de la impresora %2, que no está conectada: la página espera a esa impresora, y su contador decide si se imprimió cuando vuelva. Si la impresora sigue ausente %3 horas, el archivo se guarda en %4 y cuenta como impreso</translation>
         </message>
         <message>
-            <source>its command to print did not reach the printer after %1 tries, and the printer may still hold the page. Switch printer %2 off and on: it gets no new page while it may still hold it</source>
-            <translation>su orden de impresión no llegó a la impresora tras %1 intentos, y puede que la impresora aún tenga la página. Apague y encienda la impresora %2: no recibe ninguna página nueva mientras pueda tenerla</translation>
+            <source>its command to print did not reach the printer after %1 tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
+            <translation>su orden de impresión no llegó a la impresora tras %1 intentos, y la impresora no indica si aún tiene la página. Apague y encienda la impresora %2 para que deje de tenerla</translation>
         </message>
         <message>
             <source>the printer was not connected again within %1 hours. Should printer %2 come back, switch it off and on: it gets no new page until then</source>

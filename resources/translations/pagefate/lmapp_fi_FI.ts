@@ -16,8 +16,8 @@
             <translation>Tulostetiedosto %1 oli matkalla tulostimeen %2, joka ei ole kytkettynä: sivu odottaa tätä tulostinta, ja sen laskuri ratkaisee sen palattua, tulostuiko sivu. Jos tulostin on poissa %3 tuntia, tiedosto säilytetään kansiossa %4 ja se lasketaan tulostetuksi</translation>
         </message>
         <message>
-            <source>its command to print did not reach the printer after %1 tries, and the printer may still hold the page. Switch printer %2 off and on: it gets no new page while it may still hold it</source>
-            <translation>sen tulostuskomento ei tavoittanut tulostinta %1 yrityksen jälkeen, ja tulostimessa voi yhä olla sivu. Sammuta tulostin %2 ja käynnistä se uudelleen: se ei saa uutta sivua niin kauan kuin sivu voi olla siinä</translation>
+            <source>its command to print did not reach the printer after %1 tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
+            <translation>sen tulostuskomento ei tavoittanut tulostinta %1 yrityksen jälkeen, eikä tulostin kerro, onko sivu yhä siinä. Sammuta tulostin %2 ja käynnistä se uudelleen, jotta sivu ei enää ole siinä</translation>
         </message>
         <message>
             <source>the printer was not connected again within %1 hours. Should printer %2 come back, switch it off and on: it gets no new page until then</source>

@@ -16,8 +16,8 @@
             <translation>Le fichier d'impression %1 était en route vers l'imprimante %2, qui n'est pas connectée : la page attend cette imprimante, et son compteur décide si elle a été imprimée dès son retour. Si l'imprimante reste absente %3 heures, le fichier est conservé dans %4 et compte comme imprimé</translation>
         </message>
         <message>
-            <source>its command to print did not reach the printer after %1 tries, and the printer may still hold the page. Switch printer %2 off and on: it gets no new page while it may still hold it</source>
-            <translation>sa commande d'impression n'a pas atteint l'imprimante après %1 essais, et l'imprimante contient peut-être encore la page. Éteignez puis rallumez l'imprimante %2 : elle ne reçoit aucune nouvelle page tant qu'elle peut encore la contenir</translation>
+            <source>its command to print did not reach the printer after %1 tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
+            <translation>sa commande d'impression n'a pas atteint l'imprimante après %1 essais, et l'imprimante n'indique pas si elle contient encore la page. Éteignez puis rallumez l'imprimante %2 pour qu'elle ne la contienne plus</translation>
         </message>
         <message>
             <source>the printer was not connected again within %1 hours. Should printer %2 come back, switch it off and on: it gets no new page until then</source>

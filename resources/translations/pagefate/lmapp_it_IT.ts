@@ -16,8 +16,8 @@
             <translation>Il file di stampa %1 era in viaggio verso la stampante %2, che non è collegata: la pagina attende quella stampante, e il suo contatore decide se è stata stampata quando torna. Se la stampante resta assente per %3 ore, il file viene conservato in %4 e conta come stampato</translation>
         </message>
         <message>
-            <source>its command to print did not reach the printer after %1 tries, and the printer may still hold the page. Switch printer %2 off and on: it gets no new page while it may still hold it</source>
-            <translation>il suo comando di stampa non ha raggiunto la stampante dopo %1 tentativi, e la stampante potrebbe ancora contenere la pagina. Spegni e riaccendi la stampante %2: non riceve nuove pagine finché potrebbe ancora contenerla</translation>
+            <source>its command to print did not reach the printer after %1 tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
+            <translation>il suo comando di stampa non ha raggiunto la stampante dopo %1 tentativi, e la stampante non indica se contiene ancora la pagina. Spegni e riaccendi la stampante %2 perché non la contenga più</translation>
         </message>
         <message>
             <source>the printer was not connected again within %1 hours. Should printer %2 come back, switch it off and on: it gets no new page until then</source>

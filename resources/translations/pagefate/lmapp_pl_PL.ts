@@ -16,8 +16,8 @@
             <translation>Plik wydruku %1 był w drodze do drukarki %2, która nie jest podłączona: strona czeka na tę drukarkę, a jej licznik rozstrzygnie po jej powrocie, czy została wydrukowana. Jeśli drukarki nie będzie przez %3 godz., plik zostanie zachowany w %4 i uznany za wydrukowany</translation>
         </message>
         <message>
-            <source>its command to print did not reach the printer after %1 tries, and the printer may still hold the page. Switch printer %2 off and on: it gets no new page while it may still hold it</source>
-            <translation>jego polecenie drukowania nie dotarło do drukarki po %1 próbach, a drukarka może nadal trzymać stronę. Wyłącz i włącz drukarkę %2: nie dostanie nowej strony, dopóki może ją jeszcze trzymać</translation>
+            <source>its command to print did not reach the printer after %1 tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
+            <translation>jego polecenie drukowania nie dotarło do drukarki po %1 próbach, a drukarka nie pokazuje, czy nadal trzyma stronę. Wyłącz i włącz drukarkę %2, aby już jej nie trzymała</translation>
         </message>
         <message>
             <source>the printer was not connected again within %1 hours. Should printer %2 come back, switch it off and on: it gets no new page until then</source>

@@ -16,8 +16,8 @@
             <translation>O ficheiro de impressão %1 ia a caminho da impressora %2, que não está ligada: a página espera por essa impressora, e o seu contador decide se foi impressa quando ela voltar. Se a impressora ficar ausente %3 horas, o ficheiro é guardado em %4 e conta como impresso</translation>
         </message>
         <message>
-            <source>its command to print did not reach the printer after %1 tries, and the printer may still hold the page. Switch printer %2 off and on: it gets no new page while it may still hold it</source>
-            <translation>o seu comando de impressão não chegou à impressora após %1 tentativas, e a impressora pode ainda ter a página. Desligue e volte a ligar a impressora %2: não recebe nenhuma página nova enquanto a puder ter</translation>
+            <source>its command to print did not reach the printer after %1 tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
+            <translation>o seu comando de impressão não chegou à impressora após %1 tentativas, e a impressora não indica se ainda tem a página. Desligue e volte a ligar a impressora %2 para que deixe de a ter</translation>
         </message>
         <message>
             <source>the printer was not connected again within %1 hours. Should printer %2 come back, switch it off and on: it gets no new page until then</source>

@@ -16,8 +16,8 @@
             <translation>Fișierul de imprimare %1 era în drum spre imprimanta %2, care nu este conectată: pagina așteaptă acea imprimantă, iar contorul ei decide dacă a fost imprimată când revine. Dacă imprimanta lipsește %3 ore, fișierul este păstrat în %4 și contează ca imprimat</translation>
         </message>
         <message>
-            <source>its command to print did not reach the printer after %1 tries, and the printer may still hold the page. Switch printer %2 off and on: it gets no new page while it may still hold it</source>
-            <translation>comanda sa de imprimare nu a ajuns la imprimantă după %1 încercări, iar imprimanta poate încă să țină pagina. Opriți și porniți imprimanta %2: nu primește nicio pagină nouă cât timp o poate ține</translation>
+            <source>its command to print did not reach the printer after %1 tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
+            <translation>comanda sa de imprimare nu a ajuns la imprimantă după %1 încercări, iar imprimanta nu arată dacă mai ține pagina. Opriți și porniți imprimanta %2, ca să nu o mai țină</translation>
         </message>
         <message>
             <source>the printer was not connected again within %1 hours. Should printer %2 come back, switch it off and on: it gets no new page until then</source>

@@ -16,8 +16,8 @@
             <translation>Файл печати %1 был на пути к принтеру %2, который не подключён: страница ждёт этот принтер, и его счётчик решит после возвращения, напечатана ли она. Если принтер будет отсутствовать %3 ч, файл сохраняется в %4 и считается напечатанным</translation>
         </message>
         <message>
-            <source>its command to print did not reach the printer after %1 tries, and the printer may still hold the page. Switch printer %2 off and on: it gets no new page while it may still hold it</source>
-            <translation>его команда печати не дошла до принтера после %1 попыток, и принтер, возможно, ещё держит страницу. Выключите и включите принтер %2: пока он может её держать, он не получает новых страниц</translation>
+            <source>its command to print did not reach the printer after %1 tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
+            <translation>его команда печати не дошла до принтера после %1 попыток, и принтер не показывает, держит ли он ещё страницу. Выключите и включите принтер %2, чтобы он её больше не держал</translation>
         </message>
         <message>
             <source>the printer was not connected again within %1 hours. Should printer %2 come back, switch it off and on: it gets no new page until then</source>

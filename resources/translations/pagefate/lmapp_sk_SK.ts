@@ -16,8 +16,8 @@
             <translation>Tlačový súbor %1 bol na ceste k tlačiarni %2, ktorá nie je pripojená: stránka čaká na túto tlačiareň a jej počítadlo po jej návrate rozhodne, či bola vytlačená. Ak tlačiareň zostane preč %3 h, súbor sa uloží do %4 a počíta sa ako vytlačený</translation>
         </message>
         <message>
-            <source>its command to print did not reach the printer after %1 tries, and the printer may still hold the page. Switch printer %2 off and on: it gets no new page while it may still hold it</source>
-            <translation>jeho tlačový príkaz sa k tlačiarni nedostal ani po %1 pokusoch a tlačiareň možno stránku stále drží. Vypnite a zapnite tlačiareň %2: kým ju môže držať, nedostane žiadnu novú stránku</translation>
+            <source>its command to print did not reach the printer after %1 tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
+            <translation>jeho tlačový príkaz sa k tlačiarni nedostal ani po %1 pokusoch a tlačiareň neukazuje, či stránku stále drží. Vypnite a zapnite tlačiareň %2, aby ju už nedržala</translation>
         </message>
         <message>
             <source>the printer was not connected again within %1 hours. Should printer %2 come back, switch it off and on: it gets no new page until then</source>

@@ -29,13 +29,11 @@ void LMApplication::onPrintersQueried()
         known.insert(serial);
         // A blocked printer that dropped its planes takes pages again now,
         // also when nothing waits, and its note goes with the block.
-        PageFate::Snapshot snapshot;
-        snapshot.connected = printer->State() != ZovEnums::DISCONNECTED;
-        snapshot.idle = printer->State() == ZovEnums::IDLE;
-        snapshot.counter = printer->CounterLife();
-        snapshot.emptyBuffers = PageFate::EmptyBuffersOf(ZovInterface::CoreModelName(printer->Model()));
-        snapshot.freeBuffers = PageFate::FreeBuffersRead(printer->FreeBuffers(), snapshot.emptyBuffers);
-        m_printQueue->ReviewBlockedPrinter(serial, snapshot);
+        m_printQueue->ReviewBlockedPrinter(
+            serial, PageFate::Reading(ZovInterface::CoreModelName(printer->Model()),
+                                      printer->State() != ZovEnums::DISCONNECTED,
+                                      printer->State() == ZovEnums::IDLE, printer->CounterLife(),
+                                      printer->FreeBuffers()));
         printer->SetNote(m_printQueue->PrinterNote(serial));
         if (cannotPrintNow(printer)) {
             if (!m_troubleSince.contains(serial))
