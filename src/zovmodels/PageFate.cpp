@@ -27,6 +27,9 @@ QString tr(const char *text)
 // characters, percent-encoded, and two numbers), so this is some 2,500
 // printers.
 constexpr qint64 s_blockedFileMaxBytes = 1024 * 1024;
+// The line of a blocked printer's page written off while it was away:
+// the key, the printer's serial number, then the files' names.
+const QByteArray s_writtenOffKey = "#written-off";
 } // namespace
 
 PageFate::PageFate()
@@ -379,6 +382,14 @@ void PageFate::writeBlocked()
             const Blocked blocked = m_blocked.value(serial);
             bytes += QUrl::toPercentEncoding(serial) + '\t' + QByteArray::number(blocked.counter) + '\t'
                      + QByteArray::number(blocked.freeBuffers) + '\n';
+            // Its page written off while it was away, on a line of its own
+            // (a reader of the three fields alone skips it).
+            if (!blocked.writtenOff.isEmpty()) {
+                bytes += s_writtenOffKey + '\t' + QUrl::toPercentEncoding(serial);
+                for (const QString &file : blocked.writtenOff)
+                    bytes += '\t' + QUrl::toPercentEncoding(file);
+                bytes += '\n';
+            }
         }
     }
     if (path.isEmpty())
@@ -463,10 +474,17 @@ void PageFate::KeepBlockedIn(const QString &path)
                      "every printer that may still hold a page that did not print")
                       .arg(QDir::toNativeSeparators(path), error, QDir::toNativeSeparators(aside)));
     }
+    QHash<QString, QStringList> writtenOff;
     for (const QByteArray &line : lines) {
         if (line.trimmed().isEmpty())
             continue;
         const QList<QByteArray> fields = line.split('\t');
+        if (fields.first() == s_writtenOffKey && fields.size() >= 3) {
+            QStringList &files = writtenOff[QUrl::fromPercentEncoding(fields[1].trimmed())];
+            for (qsizetype i = 2; i < fields.size(); ++i)
+                files.append(QUrl::fromPercentEncoding(fields[i].trimmed()));
+            continue;
+        }
         bool counterRead = false;
         bool buffersRead = false;
         const QString serial = fields.size() == 3 ? QUrl::fromPercentEncoding(fields[0].trimmed()) : QString();
@@ -476,7 +494,11 @@ void PageFate::KeepBlockedIn(const QString &path)
             qDebug().noquote() << "PageFate: a line of" << path << "that is no blocked printer is skipped:" << line;
             continue;
         }
-        read.insert(serial, Blocked{counter, freeBuffers});
+        read.insert(serial, Blocked{counter, freeBuffers, {}});
+    }
+    for (auto it = writtenOff.cbegin(); it != writtenOff.cend(); ++it) {
+        if (read.contains(it.key()))
+            read[it.key()].writtenOff = it.value();
     }
     QMutexLocker locker(&m_mutex);
     m_blockedFile = m_blockedFileKept ? QString() : path;
@@ -766,6 +788,12 @@ PageFate::Snapshot PageFate::Reading(const QString &model, bool connected, bool 
     snapshot.emptyBuffers = EmptyBuffersOf(model);
     snapshot.freeBuffers = FreeBuffersRead(freeBuffers, snapshot.emptyBuffers);
     return snapshot;
+}
+
+bool PageFate::WrittenOffDidNotPrint(const Blocked &blocked, const Snapshot &printer)
+{
+    return !blocked.writtenOff.isEmpty() && Review(blocked, printer) == Released && blocked.counter >= 0
+           && printer.counter == blocked.counter;
 }
 
 PageFate::Release PageFate::Review(const Blocked &blocked, const Snapshot &printer)

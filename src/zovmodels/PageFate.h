@@ -198,6 +198,10 @@ public:
     {
         int counter = -1;
         int freeBuffers = -1;
+        // The files of a page written off while the printer was away (by
+        // name), which `counter` stood before: a printer back that holds
+        // nothing, its counter still there, proves that they did not print.
+        QStringList writtenOff;
     };
 
     // The one decision over an open page: what its run does now, from the
@@ -217,6 +221,10 @@ public:
     // with every buffer free again (as many as its model has, where known;
     // else as many as it had when it was blocked).
     static Release Review(const Blocked &blocked, const Snapshot &printer);
+    // A released printer's page written off while it was away did not
+    // print: it holds nothing and its counter stands where it stood before
+    // that page.
+    static bool WrittenOffDidNotPrint(const Blocked &blocked, const Snapshot &printer);
     // The free buffers of a printer of that model when it holds nothing:
     // the printer core's figure, the same for every process (0: a model
     // not known there, whose buffers decide nothing).

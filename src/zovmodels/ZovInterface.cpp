@@ -19,6 +19,7 @@
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSet>
@@ -665,14 +666,14 @@ private:
         for (auto it = in.blockedPrinters.cbegin(); it != in.blockedPrinters.cend(); ++it) {
             const QString serial = it.key();
             const zov_message_printer_t *printer = snapshotOf(serial);
-            const PageFate::Release release = PageFate::Review(it.value(), snapshotFor(serial, printer));
-            if (release == PageFate::StaysBlocked)
+            const PageFate::Snapshot snapshot = snapshotFor(serial, printer);
+            if (PageFate::Review(it.value(), snapshot) == PageFate::StaysBlocked)
                 continue;
             qDebug().noquote() << "ZovInterface::Print printer" << serial << "holds no planes any more: counter"
                                << printer->counter_life << "free buffers" << printer->free_buffers;
             blocked.remove(serial);
             if (in.pageUnblocked)
-                in.pageUnblocked(serial, release == PageFate::ReleasedCounterMoved);
+                in.pageUnblocked(serial, snapshot);
         }
     }
 
@@ -809,8 +810,13 @@ private:
         // holding the planes. It is blocked first, so that no stop between
         // the two lets a page go on top of them.
         if (step.verdict == PageFate::Unknown && !printer && page.count.emptyBuffers > 0)
-            block(serial, PageFate::Blocked{page.count.before, page.count.emptyBuffers}, PageFate::AwayWrittenOff,
-                  page.prints.keys());
+        {
+            QStringList names;
+            for (auto it = page.prints.cbegin(); it != page.prints.cend(); ++it)
+                names.append(QFileInfo(it.key()).fileName());
+            block(serial, PageFate::Blocked{page.count.before, page.count.emptyBuffers, names},
+                  PageFate::AwayWrittenOff, page.prints.keys());
+        }
         for (auto it = page.prints.cbegin(); it != page.prints.cend(); ++it) {
             const int counted = in.pageDecided ? in.pageDecided(it.key(), step, page) : 0;
             if (counted > 0)

@@ -369,8 +369,8 @@ void ZovPrintQueue::WireRun(ZovPrintRunInput &input, const std::shared_ptr<PageF
             fate->BlockedFor(printerSerial);
         reportBlocked(printerSerial, why, files, giveUpMs, fate->OpenPages().value(printerSerial).tries);
     };
-    input.pageUnblocked = [fate](const QString &printerSerial, bool counterMoved) {
-        unblock(*fate, printerSerial, counterMoved);
+    input.pageUnblocked = [fate](const QString &printerSerial, const PageFate::Snapshot &printer) {
+        release(*fate, printerSerial, printer);
     };
 
 }
@@ -598,30 +598,39 @@ bool ZovPrintQueue::IsPrinterBlocked(const QString &printerSerial) const
 
 bool ZovPrintQueue::ReviewBlockedPrinter(const QString &printerSerial, const PageFate::Snapshot &printer)
 {
-    const QHash<QString, PageFate::Blocked> blocked = m_fate->BlockedPrinters();
-    const auto it = blocked.constFind(printerSerial);
-    if (it == blocked.cend())
+    if (!release(*m_fate, printerSerial, printer))
         return false;
-    const PageFate::Release release = PageFate::Review(it.value(), printer);
-    if (release == PageFate::StaysBlocked)
-        return false;
-    unblock(*m_fate, printerSerial, release == PageFate::ReleasedCounterMoved);
     // A page open on it, or jobs waiting for it, go on now.
     requestRun();
     return true;
 }
 
-void ZovPrintQueue::unblock(PageFate &fate, const QString &printerSerial, bool counterMoved)
+bool ZovPrintQueue::release(PageFate &fate, const QString &printerSerial, const PageFate::Snapshot &printer)
 {
-    if (!fate.Unblock(printerSerial))
-        return;
+    const QHash<QString, PageFate::Blocked> blocked = fate.BlockedPrinters();
+    const auto it = blocked.constFind(printerSerial);
+    if (it == blocked.cend())
+        return false;
+    const PageFate::Release release = PageFate::Review(it.value(), printer);
+    // Its page written off while it was away is decided again: what the
+    // printer shows now may prove that it did not print.
+    const bool didNotPrint = PageFate::WrittenOffDidNotPrint(it.value(), printer);
+    if (release == PageFate::StaysBlocked || !fate.Unblock(printerSerial))
+        return false;
     qDebug().noquote() << "ZovPrintQueue: printer" << printerSerial << "holds no planes any more and takes pages again";
-    if (counterMoved)
+    if (didNotPrint)
+        qWarning().noquote() << "EVTREG_"
+                             << tr("Printer %1 is back and shows that the print file %2 did not print: it holds no "
+                                   "page and its counter stands where it stood before that page. The file was "
+                                   "counted as printed while the printer was away: print it again from its kept copy")
+                                    .arg(printerSerial, it->writtenOff.join(QStringLiteral(", ")));
+    else if (release == PageFate::ReleasedCounterMoved)
         qWarning().noquote() << "EVTREG_"
                              << tr("Printer %1 no longer holds the page it was blocked for and takes pages again. Its "
                                    "counter moved while it was blocked: it may have printed that page or prints of "
                                    "its own")
                                     .arg(printerSerial);
+    return true;
 }
 
 void ZovPrintQueue::reportBlocked(const QString &printerSerial, PageFate::BlockReason why, const QStringList &files,

@@ -144,7 +144,9 @@ public:
     // `tries`: the STARTs that went for the page (0: not known).
     static void reportBlocked(const QString &printerSerial, PageFate::BlockReason why, const QStringList &files,
                               qint64 giveUpMs, int tries);
-    static void unblock(PageFate &fate, const QString &printerSerial, bool counterMoved);
+    // Unblocks a blocked printer whose snapshot shows it holds nothing, and
+    // says what that proves; false when it stays blocked (or was not).
+    static bool release(PageFate &fate, const QString &printerSerial, const PageFate::Snapshot &printer);
     static void reportDecided(const QString &file, const PageFate::OpenPage &page, PageFate::Verdict verdict);
 
     // The steps of a run that write what became of its pages, wired to the

@@ -623,14 +623,26 @@ private slots:
         fate.report = [&events](const QString &text) { events << text; };
         fate.KeepBlockedIn(path);
         for (int i = 0; i < 700; ++i)
-            fate.Block(QStringLiteral("%1").arg(i, 100, 10, QLatin1Char('S')), PageFate::Blocked{i, s_emptyBuffers});
+            fate.Block(QStringLiteral("%1").arg(i, 100, 10, QLatin1Char('S')), PageFate::Blocked{i, s_emptyBuffers, {}});
+        // A page written off while its printer was away is kept with it,
+        // its files' names as they are (a tab or a line break in one too).
+        const QStringList writtenOff{QStringLiteral("a\tb_4x6.jpg"), QStringLiteral("c\n%_4x6.jpg")};
+        fate.Block(QStringLiteral("away"), PageFate::Blocked{42, s_emptyBuffers, writtenOff});
         QVERIFY(QFileInfo(path).size() > 64 * 1024);
         {
             PageFate start;
             start.KeepBlockedIn(path);
-            QCOMPARE(start.BlockedPrinters().size(), 700);
+            QCOMPARE(start.BlockedPrinters().size(), 701);
             QCOMPARE(start.BlockedPrinters().value(QStringLiteral("%1").arg(699, 100, 10, QLatin1Char('S'))).counter,
                      699);
+            QCOMPARE(start.BlockedPrinters().value(QStringLiteral("away")).writtenOff, writtenOff);
+            QVERIFY(start.BlockedPrinters().value(QStringLiteral("0")).writtenOff.isEmpty());
+            // Back, holding nothing, its counter where it was: that page
+            // did not print; moved, or still holding planes, nothing says so.
+            const PageFate::Blocked away = start.BlockedPrinters().value(QStringLiteral("away"));
+            QVERIFY(PageFate::WrittenOffDidNotPrint(away, PageFate::Reading(QStringLiteral("VT15"), true, true, 42, 2)));
+            QVERIFY(!PageFate::WrittenOffDidNotPrint(away, PageFate::Reading(QStringLiteral("VT15"), true, true, 43, 2)));
+            QVERIFY(!PageFate::WrittenOffDidNotPrint(away, PageFate::Reading(QStringLiteral("VT15"), true, true, 42, 1)));
         }
         QVERIFY(events.isEmpty());
 

@@ -235,6 +235,13 @@ void checkEvent(const QString &text)
                 g_world->broken << QStringLiteral("said %1 tries where %2 were made").arg(lost.captured(3)).arg(page->starts);
         }
     }
+    // Said not to have printed: it has not, by then.
+    if (text.contains(QLatin1String("did not print"))) {
+        for (auto it = g_world->printed.cbegin(); it != g_world->printed.cend(); ++it) {
+            if (it.value() > 0 && text.contains(it.key()))
+                g_world->broken << QStringLiteral("%1 said not to have printed, after it printed").arg(it.key());
+        }
+    }
     const QRegularExpressionMatch blocked = switchIt.match(text);
     if (text.contains(QLatin1String("gets no new page")) && blocked.hasMatch() && g_queue
         && !g_queue->IsPrinterBlocked(blocked.captured(1).remove(QLatin1Char(':'))))

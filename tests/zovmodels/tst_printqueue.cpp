@@ -1603,6 +1603,12 @@ private slots:
         // Back, holding the planes: the next page waits until the switch.
         PrinterTest::Set(printer, "unplugged", 0);
         nextPageWaitsForThePlanesToGo(printer, serial, jobs[1]);
+        // Switched off and on, it holds nothing and its counter stands
+        // where it stood before the written-off page: the operator hears
+        // that that page did not print, once.
+        const QStringList decided = PrinterTest::LogCapture::Events().filter(QStringLiteral("did not print")).filter(name);
+        QCOMPARE(decided.size(), 1);
+        QVERIFY2(decided.first().contains(QStringLiteral("print it again from its kept copy")), qPrintable(decided.first()));
     }
 
     void archivePath_data()

@@ -52,6 +52,10 @@
             <translation>Tiskárna %1 už nedrží stránku, kvůli které byla blokována, a znovu přijímá stránky. Její počítadlo se během blokace pohnulo: možná vytiskla tu stránku nebo vlastní tisky</translation>
         </message>
         <message>
+            <source>Printer %1 is back and shows that the print file %2 did not print: it holds no page and its counter stands where it stood before that page. The file was counted as printed while the printer was away: print it again from its kept copy</source>
+            <translation>Tiskárna %1 je zpět a ukazuje, že tiskový soubor %2 se nevytiskl: nedrží žádnou stránku a její počítadlo stojí tam, kde stálo před touto stránkou. Soubor byl započten jako vytištěný, zatímco tiskárna nebyla připojena: vytiskněte ho znovu z uložené kopie</translation>
+        </message>
+        <message>
             <source>Printer %1 holds a page that never got its command to print (the station may have stopped while sending it). Switch printer %1 off and on: it gets no new page until then</source>
             <translation>Tiskárna %1 drží stránku, která nikdy nedostala příkaz k tisku (stanice se možná zastavila během odesílání). Vypněte a zapněte tiskárnu %1: do té doby nedostane novou stránku</translation>
         </message>

@@ -52,6 +52,10 @@
             <translation>Drucker %1 hält die Seite, für die er gesperrt war, nicht mehr und nimmt wieder Seiten an. Sein Zähler hat sich während der Sperre bewegt: Er hat vielleicht diese Seite oder eigene Drucke gedruckt</translation>
         </message>
         <message>
+            <source>Printer %1 is back and shows that the print file %2 did not print: it holds no page and its counter stands where it stood before that page. The file was counted as printed while the printer was away: print it again from its kept copy</source>
+            <translation>Drucker %1 ist zurück und zeigt, dass die Druckdatei %2 nicht gedruckt wurde: Er hält keine Seite, und sein Zähler steht, wo er vor dieser Seite stand. Die Datei wurde als gedruckt gezählt, während der Drucker fort war: Drucken Sie sie aus ihrer aufbewahrten Kopie erneut</translation>
+        </message>
+        <message>
             <source>Printer %1 holds a page that never got its command to print (the station may have stopped while sending it). Switch printer %1 off and on: it gets no new page until then</source>
             <translation>Drucker %1 hält eine Seite, die nie ihren Druckbefehl bekam (die Station hat vielleicht beim Senden angehalten). Schalten Sie den Drucker %1 aus und wieder ein: Bis dahin bekommt er keine neue Seite</translation>
         </message>

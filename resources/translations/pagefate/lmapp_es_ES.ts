@@ -52,6 +52,10 @@
             <translation>La impresora %1 ya no retiene la página por la que estaba bloqueada y vuelve a aceptar páginas. Su contador se movió durante el bloqueo: quizá imprimió esa página o impresiones propias</translation>
         </message>
         <message>
+            <source>Printer %1 is back and shows that the print file %2 did not print: it holds no page and its counter stands where it stood before that page. The file was counted as printed while the printer was away: print it again from its kept copy</source>
+            <translation>La impresora %1 ha vuelto y muestra que el archivo de impresión %2 no se imprimió: no tiene ninguna página y su contador está donde estaba antes de esa página. El archivo se contó como impreso mientras la impresora no estaba: imprímalo de nuevo desde su copia guardada</translation>
+        </message>
+        <message>
             <source>Printer %1 holds a page that never got its command to print (the station may have stopped while sending it). Switch printer %1 off and on: it gets no new page until then</source>
             <translation>La impresora %1 retiene una página que nunca recibió su orden de imprimir (quizá la estación se detuvo al enviarla). Apague y encienda la impresora %1: hasta entonces no recibe ninguna página nueva</translation>
         </message>

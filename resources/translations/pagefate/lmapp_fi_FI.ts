@@ -52,6 +52,10 @@
             <translation>Tulostin %1 ei enää pidä sivua, jonka takia se oli estetty, ja ottaa taas sivuja. Sen laskuri liikkui eston aikana: se on ehkä tulostanut sen sivun tai omia tulosteitaan</translation>
         </message>
         <message>
+            <source>Printer %1 is back and shows that the print file %2 did not print: it holds no page and its counter stands where it stood before that page. The file was counted as printed while the printer was away: print it again from its kept copy</source>
+            <translation>Tulostin %1 on palannut ja näyttää, että tulostustiedostoa %2 ei tulostettu: siinä ei ole sivua, ja sen laskuri on siinä, missä se oli ennen tuota sivua. Tiedosto laskettiin tulostetuksi tulostimen ollessa poissa: tulosta se uudelleen tallennetusta kopiosta</translation>
+        </message>
+        <message>
             <source>Printer %1 holds a page that never got its command to print (the station may have stopped while sending it). Switch printer %1 off and on: it gets no new page until then</source>
             <translation>Tulostin %1 pitää sivua, joka ei koskaan saanut tulostuskomentoaan (asema on ehkä pysähtynyt lähetyksen aikana). Sammuta ja käynnistä tulostin %1: se ei saa uutta sivua ennen sitä</translation>
         </message>

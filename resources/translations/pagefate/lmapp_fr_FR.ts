@@ -52,6 +52,10 @@
             <translation>L'imprimante %1 ne garde plus la page pour laquelle elle était bloquée et reprend des pages. Son compteur a bougé pendant le blocage : elle a peut-être imprimé cette page ou des impressions qui lui sont propres</translation>
         </message>
         <message>
+            <source>Printer %1 is back and shows that the print file %2 did not print: it holds no page and its counter stands where it stood before that page. The file was counted as printed while the printer was away: print it again from its kept copy</source>
+            <translation>L'imprimante %1 est de retour et montre que le fichier d'impression %2 n'a pas été imprimé : elle ne contient aucune page et son compteur est là où il était avant cette page. Le fichier a été compté comme imprimé pendant l'absence de l'imprimante : imprimez-le à nouveau depuis sa copie conservée</translation>
+        </message>
+        <message>
             <source>Printer %1 holds a page that never got its command to print (the station may have stopped while sending it). Switch printer %1 off and on: it gets no new page until then</source>
             <translation>L'imprimante %1 garde une page qui n'a jamais reçu sa commande d'impression (la station s'est peut-être arrêtée pendant l'envoi). Éteignez et rallumez l'imprimante %1 : elle ne reçoit aucune nouvelle page d'ici là</translation>
         </message>

@@ -52,6 +52,10 @@
             <translation>La stampante %1 non trattiene più la pagina per cui era bloccata e accetta di nuovo pagine. Il suo contatore si è mosso durante il blocco: può aver stampato quella pagina o stampe proprie</translation>
         </message>
         <message>
+            <source>Printer %1 is back and shows that the print file %2 did not print: it holds no page and its counter stands where it stood before that page. The file was counted as printed while the printer was away: print it again from its kept copy</source>
+            <translation>La stampante %1 è tornata e mostra che il file di stampa %2 non è stato stampato: non contiene alcuna pagina e il suo contatore è dove era prima di quella pagina. Il file è stato contato come stampato mentre la stampante era assente: stampalo di nuovo dalla copia conservata</translation>
+        </message>
+        <message>
             <source>Printer %1 holds a page that never got its command to print (the station may have stopped while sending it). Switch printer %1 off and on: it gets no new page until then</source>
             <translation>La stampante %1 trattiene una pagina che non ha mai ricevuto il comando di stampa (la stazione può essersi fermata durante l'invio). Spegnere e riaccendere la stampante %1: fino ad allora non riceve nuove pagine</translation>
         </message>

@@ -52,6 +52,10 @@
             <translation>Drukarka %1 nie trzyma już strony, z powodu której była zablokowana, i znów przyjmuje strony. Jej licznik zmienił się podczas blokady: mogła wydrukować tę stronę lub własne wydruki</translation>
         </message>
         <message>
+            <source>Printer %1 is back and shows that the print file %2 did not print: it holds no page and its counter stands where it stood before that page. The file was counted as printed while the printer was away: print it again from its kept copy</source>
+            <translation>Drukarka %1 wróciła i pokazuje, że plik wydruku %2 nie został wydrukowany: nie trzyma żadnej strony, a jej licznik stoi tam, gdzie stał przed tą stroną. Plik został policzony jako wydrukowany, gdy drukarki nie było: wydrukuj go ponownie z zachowanej kopii</translation>
+        </message>
+        <message>
             <source>Printer %1 holds a page that never got its command to print (the station may have stopped while sending it). Switch printer %1 off and on: it gets no new page until then</source>
             <translation>Drukarka %1 trzyma stronę, która nigdy nie dostała polecenia druku (stacja mogła zatrzymać się podczas wysyłania). Wyłącz i włącz drukarkę %1: do tego czasu nie dostanie nowej strony</translation>
         </message>

@@ -52,6 +52,10 @@
             <translation>A impressora %1 já não retém a página pela qual estava bloqueada e volta a aceitar páginas. O seu contador mudou durante o bloqueio: pode ter impresso essa página ou impressões próprias</translation>
         </message>
         <message>
+            <source>Printer %1 is back and shows that the print file %2 did not print: it holds no page and its counter stands where it stood before that page. The file was counted as printed while the printer was away: print it again from its kept copy</source>
+            <translation>A impressora %1 voltou e mostra que o ficheiro de impressão %2 não foi impresso: não tem nenhuma página e o seu contador está onde estava antes dessa página. O ficheiro foi contado como impresso enquanto a impressora esteve ausente: imprima-o de novo a partir da cópia guardada</translation>
+        </message>
+        <message>
             <source>Printer %1 holds a page that never got its command to print (the station may have stopped while sending it). Switch printer %1 off and on: it gets no new page until then</source>
             <translation>A impressora %1 retém uma página que nunca recebeu a ordem de imprimir (a estação pode ter parado durante o envio). Desligue e volte a ligar a impressora %1: até lá não recebe nenhuma página nova</translation>
         </message>

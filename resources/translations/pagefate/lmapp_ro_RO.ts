@@ -52,6 +52,10 @@
             <translation>Imprimanta %1 nu mai reține pagina pentru care era blocată și primește din nou pagini. Contorul ei s-a mișcat cât a fost blocată: este posibil să fi imprimat acea pagină sau imprimări proprii</translation>
         </message>
         <message>
+            <source>Printer %1 is back and shows that the print file %2 did not print: it holds no page and its counter stands where it stood before that page. The file was counted as printed while the printer was away: print it again from its kept copy</source>
+            <translation>Imprimanta %1 a revenit și arată că fișierul de imprimare %2 nu s-a imprimat: nu ține nicio pagină, iar contorul ei stă unde stătea înainte de acea pagină. Fișierul a fost socotit imprimat cât timp imprimanta a lipsit: imprimați-l din nou din copia păstrată</translation>
+        </message>
+        <message>
             <source>Printer %1 holds a page that never got its command to print (the station may have stopped while sending it). Switch printer %1 off and on: it gets no new page until then</source>
             <translation>Imprimanta %1 reține o pagină care nu a primit niciodată comanda de imprimare (stația s-a oprit poate în timpul trimiterii). Opriți și porniți imprimanta %1: până atunci nu primește nicio pagină nouă</translation>
         </message>

@@ -52,6 +52,10 @@
             <translation>Принтер %1 больше не держит страницу, из-за которой был заблокирован, и снова принимает страницы. Его счётчик изменился во время блокировки: возможно, он напечатал эту страницу или собственные отпечатки</translation>
         </message>
         <message>
+            <source>Printer %1 is back and shows that the print file %2 did not print: it holds no page and its counter stands where it stood before that page. The file was counted as printed while the printer was away: print it again from its kept copy</source>
+            <translation>Принтер %1 снова на месте и показывает, что файл печати %2 не напечатан: он не держит ни одной страницы, и его счётчик стоит там, где стоял до этой страницы. Файл был засчитан как напечатанный, пока принтера не было: напечатайте его снова из сохранённой копии</translation>
+        </message>
+        <message>
             <source>Printer %1 holds a page that never got its command to print (the station may have stopped while sending it). Switch printer %1 off and on: it gets no new page until then</source>
             <translation>Принтер %1 держит страницу, которая так и не получила команду печати (станция, возможно, остановилась во время отправки). Выключите и включите принтер %1: до этого он не получит новых страниц</translation>
         </message>

@@ -52,6 +52,10 @@
             <translation>Tlačiareň %1 už nedrží stranu, pre ktorú bola blokovaná, a znova prijíma strany. Jej počítadlo sa počas blokovania pohlo: možno vytlačila tú stranu alebo vlastné tlače</translation>
         </message>
         <message>
+            <source>Printer %1 is back and shows that the print file %2 did not print: it holds no page and its counter stands where it stood before that page. The file was counted as printed while the printer was away: print it again from its kept copy</source>
+            <translation>Tlačiareň %1 je späť a ukazuje, že tlačový súbor %2 sa nevytlačil: nedrží žiadnu stránku a jej počítadlo stojí tam, kde stálo pred touto stránkou. Súbor bol započítaný ako vytlačený, kým tlačiareň nebola pripojená: vytlačte ho znova z uloženej kópie</translation>
+        </message>
+        <message>
             <source>Printer %1 holds a page that never got its command to print (the station may have stopped while sending it). Switch printer %1 off and on: it gets no new page until then</source>
             <translation>Tlačiareň %1 drží stranu, ktorá nikdy nedostala príkaz na tlač (stanica sa možno zastavila počas odosielania). Vypnite a zapnite tlačiareň %1: dovtedy nedostane novú stranu</translation>
         </message>
