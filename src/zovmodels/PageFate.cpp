@@ -747,7 +747,7 @@ bool PageFate::HoldsNothing(const Snapshot &printer, int emptyBuffers)
 }
 
 PageFate::Admission PageFate::MayTakePage(bool pageOpen, bool blocked, const Snapshot &printer, int emptyBuffers,
-                                          qint64 sinceStartMs, const Timing &timing, bool planesReadBefore)
+                                          qint64 sinceStartMs, const Timing &timing, qint64 planesReadForMs)
 {
     if (pageOpen)
         return OpenPageOn;
@@ -762,10 +762,11 @@ PageFate::Admission PageFate::MayTakePage(bool pageOpen, bool blocked, const Sna
     // A START it took may not show yet.
     if (sinceStartMs >= 0 && sinceStartMs < timing.SettleMs())
         return NotShownYet;
-    // One reading alone may be a misread reply: no page goes, and the
-    // printer is blocked (and the operator asked to switch it off and on)
-    // once the next reading says so as well.
-    return planesReadBefore ? PlanesWait : PlanesReadOnce;
+    // One reading alone may be a misread reply, and a START may show later
+    // than it should: no page goes, and the printer is blocked (and the
+    // operator asked to switch it off and on) once the readings have said
+    // so for as long as a START may take to show.
+    return planesReadForMs >= timing.showMs ? PlanesWait : PlanesReadOnce;
 }
 
 int PageFate::EmptyBuffersOf(const QString &model)

@@ -123,11 +123,12 @@ public:
                        // cannot be), while its model says what it has: it
                        // waits for a reading
         PlanesWait,    // idle with planes no START followed, and no page open,
-                       // in this reading and the one before: the caller
-                       // blocks it (a held page across a stop, a page
-                       // written off while it was away)
-        PlanesReadOnce, // the same in this reading alone (it may be a
-                       // misread reply): it takes no page, and is read again
+                       // in readings in a row for Timing::showMs: the
+                       // caller blocks it (a held page across a stop, a
+                       // page written off while it was away)
+        PlanesReadOnce, // the same for a shorter time (a misread reply, or a
+                       // START that shows late): it takes no page, and is
+                       // read again
     };
     // Why a printer is blocked.
     enum BlockReason {
@@ -212,11 +213,12 @@ public:
     // page is open on it, while it is blocked, or while it is idle and
     // reports fewer free buffers than it has when empty (`emptyBuffers`),
     // which past `Timing::showMs` after its last START (`sinceStartMs`, -1:
-    // none) means planes without START: in two readings in a row
-    // (`planesReadBefore`: the last reading said so too) before the printer
-    // is blocked for them.
+    // none) means planes without START: once the readings in a row have
+    // shown them for `Timing::showMs` (`planesReadForMs`: since the first
+    // of them, -1 when the last reading did not show them) the printer is
+    // blocked for them.
     static Admission MayTakePage(bool pageOpen, bool blocked, const Snapshot &printer, int emptyBuffers,
-                                 qint64 sinceStartMs, const Timing &timing, bool planesReadBefore = true);
+                                 qint64 sinceStartMs, const Timing &timing, qint64 planesReadForMs);
     // The one decision over a blocked printer: released once it is idle
     // with every buffer free again (as many as its model has, where known;
     // else as many as it had when it was blocked).

@@ -839,18 +839,23 @@ private:
             const qint64 since = sinceStartMs(serial);
             const PageFate::Admission admission =
                 PageFate::MayTakePage(false, blocked.contains(serial), snapshot, snapshot.emptyBuffers, since, timing,
-                                      m.m_planesReadOnce.contains(serial));
+                                      m.m_planesReadSince.contains(serial)
+                                          ? qMax<qint64>(0, now - m.m_planesReadSince.value(serial))
+                                          : -1);
             if (admission != PageFate::PlanesReadOnce && admission != PageFate::BuffersUnread)
-                m.m_planesReadOnce.remove(serial);
+                m.m_planesReadSince.remove(serial);
             switch (admission) {
             case PageFate::Admit:
             case PageFate::OpenPageOn:
                 break;
             case PageFate::PlanesReadOnce: {
-                m.m_planesReadOnce.insert(serial);
-                wait(Wait::NotShownYet, serial, QStringLiteral("PLANES READ ONCE"));
-                if (result.nextPageInMs < 0 || m.m_pageSpacing < result.nextPageInMs)
-                    result.nextPageInMs = int(m.m_pageSpacing);
+                if (!m.m_planesReadSince.contains(serial))
+                    m.m_planesReadSince.insert(serial, now);
+                wait(Wait::NotShownYet, serial, QStringLiteral("PLANES READ, READ AGAIN"));
+                const int left = int(qBound<qint64>(qint64(1), timing.showMs - (now - m.m_planesReadSince.value(serial)),
+                                                    qint64(m.m_pageSpacing)));
+                if (result.nextPageInMs < 0 || left < result.nextPageInMs)
+                    result.nextPageInMs = left;
                 break;
             }
             case PageFate::BlockedNow:

@@ -217,9 +217,9 @@ private:
     // Printers that reported more free buffers than their model has (said
     // once a process).
     QSet<QString> m_readAbove;
-    // Printers whose last reading showed planes no START followed, with no
-    // page open on them (a second reading in a row blocks them).
-    QSet<QString> m_planesReadOnce;
+    // Printers whose readings in a row have shown planes no START followed,
+    // with no page open on them: since when (ClockMs).
+    QHash<QString, qint64> m_planesReadSince;
     // When each printer was last seen connected (m_clock).
     QHash<QString, qint64> m_lastSeen;
     QElapsedTimer m_clock;

@@ -697,24 +697,26 @@ private slots:
         QTest::addColumn<int>("empty");
         QTest::addColumn<int>("sinceStart");
         QTest::addColumn<int>("answer");
-        // The same printer's reading before this one showed planes as well.
-        QTest::addColumn<bool>("planesBefore");
+        // How long readings in a row have shown planes (-1: the last did not).
+        QTest::addColumn<int>("planesFor");
         using F = PageFate;
         // clang-format off
-        QTest::newRow("idle, every buffer free") << false << false << true << 2 << 2 << 9000 << int(F::Admit) << true;
-        QTest::newRow("printing, a buffer free") << false << false << false << 1 << 2 << 100 << int(F::Admit) << true;
-        QTest::newRow("a page open on it") << true << false << true << 2 << 2 << 9000 << int(F::OpenPageOn) << true;
-        QTest::newRow("blocked") << false << true << true << 1 << 2 << 9000 << int(F::BlockedNow) << true;
-        QTest::newRow("blocked, holding nothing (released by a review, not here)") << false << true << true << 2 << 2 << 9000 << int(F::BlockedNow) << true;
-        QTest::newRow("idle, a buffer taken, right after a START") << false << false << true << 1 << 2 << 1500 << int(F::NotShownYet) << true;
-        QTest::newRow("idle, a buffer taken, long after a START") << false << false << true << 1 << 2 << 9000 << int(F::PlanesWait) << true;
-        QTest::newRow("idle, a buffer taken, no START in this run") << false << false << true << 1 << 2 << -1 << int(F::PlanesWait) << true;
+        QTest::newRow("idle, every buffer free") << false << false << true << 2 << 2 << 9000 << int(F::Admit) << 5000;
+        QTest::newRow("printing, a buffer free") << false << false << false << 1 << 2 << 100 << int(F::Admit) << 5000;
+        QTest::newRow("a page open on it") << true << false << true << 2 << 2 << 9000 << int(F::OpenPageOn) << 5000;
+        QTest::newRow("blocked") << false << true << true << 1 << 2 << 9000 << int(F::BlockedNow) << 5000;
+        QTest::newRow("blocked, holding nothing (released by a review, not here)") << false << true << true << 2 << 2 << 9000 << int(F::BlockedNow) << 5000;
+        QTest::newRow("idle, a buffer taken, right after a START") << false << false << true << 1 << 2 << 1500 << int(F::NotShownYet) << 5000;
+        QTest::newRow("idle, a buffer taken, long after a START") << false << false << true << 1 << 2 << 9000 << int(F::PlanesWait) << 5000;
+        QTest::newRow("idle, a buffer taken, no START in this run") << false << false << true << 1 << 2 << -1 << int(F::PlanesWait) << 5000;
         // One reading alone may be a misread reply: nothing goes, no block.
-        QTest::newRow("idle, a buffer taken, the first reading that says so") << false << false << true << 1 << 2 << -1 << int(F::PlanesReadOnce) << false;
-        QTest::newRow("idle, every buffer free, after a reading of planes") << false << false << true << 2 << 2 << -1 << int(F::Admit) << false;
-        QTest::newRow("buffers when empty not known") << false << false << true << 1 << 0 << 9000 << int(F::Admit) << true;
-        QTest::newRow("free buffers not read, its model known: waits for a reading") << false << false << true << -1 << 2 << 9000 << int(F::BuffersUnread) << true;
-        QTest::newRow("free buffers not read, buffers when empty not known") << false << false << true << -1 << 0 << 9000 << int(F::Admit) << true;
+        QTest::newRow("idle, a buffer taken, the first reading that says so") << false << false << true << 1 << 2 << -1 << int(F::PlanesReadOnce) << -1;
+        // A START shown later than it should, or a misread: not long enough.
+        QTest::newRow("idle, a buffer taken, readings say so for less than a START may take") << false << false << true << 1 << 2 << -1 << int(F::PlanesReadOnce) << 4999;
+        QTest::newRow("idle, every buffer free, after a reading of planes") << false << false << true << 2 << 2 << -1 << int(F::Admit) << 100;
+        QTest::newRow("buffers when empty not known") << false << false << true << 1 << 0 << 9000 << int(F::Admit) << 5000;
+        QTest::newRow("free buffers not read, its model known: waits for a reading") << false << false << true << -1 << 2 << 9000 << int(F::BuffersUnread) << 5000;
+        QTest::newRow("free buffers not read, buffers when empty not known") << false << false << true << -1 << 0 << 9000 << int(F::Admit) << 5000;
         // clang-format on
     }
     void whetherAPrinterMayTakeAPage()
@@ -726,7 +728,7 @@ private slots:
         QFETCH(int, empty);
         QFETCH(int, sinceStart);
         QFETCH(int, answer);
-        QFETCH(bool, planesBefore);
+        QFETCH(int, planesFor);
         PageFate::Snapshot printer;
         printer.connected = true;
         printer.idle = idle;
@@ -735,7 +737,7 @@ private slots:
         PageFate::Timing timing;
         timing.spacingMs = 2000;
         timing.showMs = 5000;
-        QCOMPARE(int(PageFate::MayTakePage(open, blocked, printer, empty, sinceStart, timing, planesBefore)), answer);
+        QCOMPARE(int(PageFate::MayTakePage(open, blocked, printer, empty, sinceStart, timing, planesFor)), answer);
     }
 
     // A blocked printer is released once it holds nothing (idle, every
