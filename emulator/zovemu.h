@@ -69,9 +69,11 @@
  *   for `print_ms` milliseconds (pages queue behind each other; the buffer
  *   comes back when its page is done). The life counter grows at START, or
  *   with `count_at_end` when the page is done. The prints on a page are
- *   `prints_per_page` when that is above 0, else the count the multicut code
- *   stands for (2 for the two-up codes, 3 for "00000020" and "00000128", 1
- *   otherwise).
+ *   `prints_per_page` when that is above 0, else the prints the printer cuts
+ *   from it: whole prints of the length its layout code names (the print
+ *   size the layout cuts) in the planes' image height at the page's
+ *   vertical resolution, at least 1; a layout code it does not know cuts
+ *   one print, and a duplex side's digit cuts as the layout with a 1 there.
  *
  * Firmware
  *   FW_UPD FLASH_PROGRAM (after FLASH_REWRITE) stores the image and restarts
@@ -127,7 +129,7 @@ typedef struct zovemu_printer_config {
                                  a firmware text starting "VT25DUP" fits one too */
     int unit_status;          /* INFO UNIT_STATUS, 5000 = no error */
     int print_ms;             /* how long one page keeps status 1 */
-    int prints_per_page;      /* media used per page; 0 = by multicut code */
+    int prints_per_page;      /* media used per page; 0 = the prints cut from the page */
     int restart_list_calls;   /* device-list calls absent after flashing */
     int restart_status;       /* status reported right after a restart */
     int restart_status_polls; /* ... for this many STATUS queries */

@@ -207,7 +207,7 @@ int emu_add_printer_locked(const zovemu_printer_config *cfg);
 const char *emu_model_text(uint16_t vendor_id, uint16_t product_id);
 int emu_model_pair(const char *model, uint16_t *vendor_id, uint16_t *product_id);
 int emu_model_width(const char *model);
-int emu_prints_for_code(const char *multicut);
+int emu_prints_on_page(const emu_page *page);
 int emu_is_partial_matte(const char *overcoat);
 
 /* protocol */

@@ -62,29 +62,104 @@ int emu_model_width(const char *model)
     return 0;
 }
 
-/* Prints the printer cuts from one page, by its layout code: the two- and
- * three-up layouts; a layout shared by single and several prints cuts one.
- * A duplex page carries its side in the sixth digit (2 front, 3 back) and is
- * cut as the layout the code names with a 1 there, on either side. */
-int emu_prints_for_code(const char *multicut)
+/* The length of one print in the feed direction, in hundredths of an inch,
+ * of each layout the printer knows by its code: the print size the layout
+ * cuts (the A sizes' millimetres turned to inches). A layout that lays out
+ * several prints cuts prints of the same length one after the other. */
+static const struct {
+    const char *code;
+    int length;
+} cut_lengths[] = {
+    /* 5- and 6-inch media */
+    {"00000001", 350},  /* 5x3.5 */
+    {"00000022", 350},  /* 5x3.5 */
+    {"00000002", 400},  /* 6x4 */
+    {"00000012", 400},  /* 6x4 */
+    {"00000003", 700},  /* 5x7 */
+    {"00000004", 800},  /* 6x8 */
+    {"00000005", 900},  /* 6x9 */
+    {"00000027", 600},  /* 6x6 */
+    {"00000029", 500},  /* 5x5 */
+    {"00000030", 450},  /* 6x4.5 */
+    {"00000031", 450},  /* 6x4.5 */
+    /* 8-inch media */
+    {"00000008", 400},  /* 8x4 */
+    {"00000013", 400},  /* 8x4 */
+    {"00000020", 400},  /* 8x4 */
+    {"00000009", 500},  /* 8x5 */
+    {"00000014", 500},  /* 8x5 */
+    {"00000010", 600},  /* 8x6 */
+    {"00000015", 600},  /* 8x6 */
+    {"00000032", 700},  /* 8x7 */
+    {"00000011", 800},  /* 8x8 */
+    {"00000033", 900},  /* 8x9 */
+    {"00000006", 1000}, /* 8x10 */
+    {"00000021", 1169}, /* 8xA4: 297 mm */
+    {"00000007", 1200}, /* 8x12 */
+    /* cut sheets of the duplex printer */
+    {"00000108", 400},  /* 8x4 */
+    {"00000113", 400},  /* 8x4 */
+    {"00000128", 400},  /* 8x4 */
+    {"00000109", 500},  /* 8x5 */
+    {"00000114", 500},  /* 8x5 */
+    {"00000110", 600},  /* 8x6 */
+    {"00000115", 600},  /* 8x6 */
+    {"00000111", 800},  /* 8x8 */
+    {"00000106", 1000}, /* 8x10 */
+    {"00000107", 1200}, /* 8x12 */
+    /* A4-wide media */
+    {"00000034", 583},  /* A5: 148 mm */
+    {"00000035", 583},  /* A5 */
+    {"00000037", 500},  /* A4x5 */
+    {"00000043", 500},  /* A4x5 */
+    {"00000038", 600},  /* A4x6 */
+    {"00000039", 800},  /* A4x8 */
+    {"00000040", 1000}, /* A4x10 */
+    {"00000041", 1169}, /* A4: 297 mm */
+    /* 4- and 4.5-inch media */
+    {"00000047", 400},  /* 4x4 */
+    {"00000048", 600},  /* 4x6 */
+    {"00000049", 800},  /* 4x8 */
+    {"00000050", 450},  /* 4.5x4.5 */
+    {"00000051", 600},  /* 4.5x6 */
+    {"00000052", 800},  /* 4.5x8 */
+    /* single prints that rewind the ribbon */
+    {"00000401", 350},  /* 5x3.5 */
+    {"00000402", 400},  /* 6x4 */
+    {"00000430", 450},  /* 6x4.5 */
+    {"00000408", 400},  /* 8x4 */
+    {"00000409", 500},  /* 8x5 */
+    {"00000410", 600},  /* 8x6 */
+    {"00000434", 583},  /* A5 */
+    {"00000437", 500},  /* A4x5 */
+};
+
+/* The prints the printer cuts from a page, found from what it received:
+ * as many whole prints of its layout's length as the planes' image is long
+ * at the page's vertical resolution (the bleed around the prints makes a
+ * page a little longer than its prints, never a print longer). A page
+ * shorter than one print still takes a sheet, and a layout the printer does
+ * not know is cut as one print. The two-inch cut (CNTRL CUTTER) splits a
+ * print into strips of one sheet and adds none. A duplex page carries its
+ * side in the sixth digit (2 front, 3 back) and is cut as the layout with a
+ * 1 there, on either side. */
+int emu_prints_on_page(const emu_page *page)
 {
-    static const char *two[] = {"00000012", "00000022", "00000013", "00000014", "00000015",
-                                "00000031", "00000043", "00000035", "00000113", "00000114",
-                                "00000115"};
-    static const char *three[] = {"00000020", "00000128"};
-    if (!multicut)
+    if (!page || page->height < 1)
         return 1;
     char layout[16];
-    snprintf(layout, sizeof layout, "%s", multicut);
+    snprintf(layout, sizeof layout, "%s", page->multicut);
     if (strlen(layout) == 8 && (layout[5] == '2' || layout[5] == '3'))
         layout[5] = '1';
-    for (size_t i = 0; i < sizeof two / sizeof two[0]; i++)
-        if (strcmp(two[i], layout) == 0)
-            return 2;
-    for (size_t i = 0; i < sizeof three / sizeof three[0]; i++)
-        if (strcmp(three[i], layout) == 0)
-            return 3;
-    return 1;
+    int length = 0;
+    for (size_t i = 0; i < sizeof cut_lengths / sizeof cut_lengths[0]; i++)
+        if (strcmp(cut_lengths[i].code, layout) == 0)
+            length = cut_lengths[i].length;
+    if (length <= 0)
+        return 1;
+    long long dpi = page->dpi > 0 ? page->dpi : 300;
+    long long prints = (long long)page->height * 100 / (length * dpi);
+    return prints < 1 ? 1 : (int)prints;
 }
 
 int emu_is_partial_matte(const char *overcoat)

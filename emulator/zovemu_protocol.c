@@ -234,8 +234,7 @@ void emu_print_page(emu_printer *p, const emu_page *page)
     if (strcmp(page->overcoat, "00000001") == 0 || strcmp(page->overcoat, "00000021") == 0 ||
         strcmp(page->overcoat, "00000022") == 0 || emu_is_partial_matte(page->overcoat))
         p->cfg.counter_matte += 1;
-    int prints = p->cfg.prints_per_page > 0 ? p->cfg.prints_per_page
-                                            : emu_prints_for_code(page->multicut);
+    int prints = p->cfg.prints_per_page > 0 ? p->cfg.prints_per_page : emu_prints_on_page(page);
     start_job(p, prints);
 }
 

@@ -141,6 +141,11 @@ int zov_core_send_plane_pattern(zov_core_print_rule_t *rule, const char *plane_n
 int zov_core_get_code_overcoat(const char *model, int index, char **code);
 int zov_core_get_multicut_code(const char *model, const char *print_size, int cut_paper, int count, int side,
                                char **code);
+/* The index-th row (from 0) of the multicut table that
+ * zov_core_get_multicut_code looks in: its print size (static text), 1 for a
+ * cut-paper row, 0 for a roll row, and the prints it lays out. -1 past the
+ * last row. */
+int zov_core_get_multicut_row(int index, const char **print_size, int *cut_paper, int *count);
 int zov_core_get_transmit_width(const char *model, int *width);
 int zov_core_get_multicut_quantity(const char *model, const char *media, const char *print_size, int *quantity);
 /* What a page of this multicut code adds to the printer's life counter: the

@@ -880,6 +880,22 @@ int zov_core_get_multicut_code(const char *model, const char *print_size, int cu
     return 0;
 }
 
+int zov_core_get_multicut_row(int index, const char **print_size, int *cut_paper, int *count)
+{
+    if (!print_size || !cut_paper || !count)
+        return FAIL(UTILX_ERR_ARGUMENT);
+    *print_size = NULL;
+    *cut_paper = 0;
+    *count = 0;
+    if (index < 0 || index >= COUNT_OF(s_multicut))
+        return -1;
+    const zov_multicut_row_t *row = &s_multicut[index];
+    *print_size = row->print_size;
+    *cut_paper = row->kind[0] == 'C' ? 1 : 0;
+    *count = atoi(row->kind + 1);
+    return 0;
+}
+
 int zov_core_get_transmit_width(const char *model, int *width)
 {
     if (!width)

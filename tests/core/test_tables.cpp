@@ -270,3 +270,28 @@ TEST(LayoutTables, ConsistentAcrossModelsMediaAndSizes)
         }
     }
 }
+
+// The multicut table row by row: print size, roll or cut paper, the prints
+// the row lays out; each row gives its code back through the look-up.
+TEST(LayoutTables, MulticutRowsOneByOne)
+{
+    const char *size = nullptr;
+    int cut = -1, count = -1, rows = 0;
+    EXPECT_EQ(0, zov_core_get_multicut_row(0, &size, &cut, &count));
+    EXPECT_STREQ("5x3.5", size);
+    EXPECT_EQ(0, cut);
+    EXPECT_EQ(1, count);
+    bool cutThreeUp = false;
+    for (; zov_core_get_multicut_row(rows, &size, &cut, &count) == 0; ++rows) {
+        cutThreeUp = cutThreeUp || (std::string("8x4") == size && cut == 1 && count == 3);
+        char *code = nullptr;
+        EXPECT_EQ(0, zov_core_get_multicut_code("VT25D", size, cut, count, 0, &code));
+        EXPECT_NE(nullptr, code) << size << " " << cut << " " << count;
+        stringx_destroy(&code);
+    }
+    EXPECT_TRUE(cutThreeUp);
+    EXPECT_EQ(-1, zov_core_get_multicut_row(rows, &size, &cut, &count));
+    EXPECT_EQ(nullptr, size);
+    EXPECT_EQ(-1, zov_core_get_multicut_row(-1, &size, &cut, &count));
+    EXPECT_EQ(-1002, zov_core_get_multicut_row(0, nullptr, &cut, &count));
+}

@@ -638,9 +638,11 @@ TEST_F(Emulator, SimulatesPrintingAfterStart)
     const int w = 1920;
     std::vector<unsigned char> px(w * 2, 128);
     std::string pl = plane(w, 2, 300, px);
+    // two 6x4 prints cut from a page of their length
+    const std::string two = plane(w, 2498, 300, std::vector<unsigned char>(size_t(w) * 2498, 128));
     Link link("PR1");
     EXPECT_EQ(link.query("STATUS", ""), "00000");
-    send_page(link, "00000012", pl, pl, pl); // two prints on one page
+    send_page(link, "00000012", two, two, two); // two prints on one page
     EXPECT_TRUE(zovemu_is_printing(id));
     EXPECT_EQ(link.query("STATUS", ""), "00001");
     EXPECT_EQ(link.query("INFO", "FREE_PBUFFER"), "FB:1");
@@ -667,6 +669,62 @@ TEST_F(Emulator, SimulatesPrintingAfterStart)
     EXPECT_EQ(zovemu_current_status(id), 0);
 }
 
+// The printer counts the prints it cuts from a page by the page itself:
+// whole prints of its layout's length in the planes' image, at the page's
+// vertical resolution; the bleed makes a page a little longer than its
+// prints. A duplex side's digit cuts as the layout it stands for, a page
+// shorter than its layout's prints still takes a sheet, and a layout the
+// printer does not know cuts one print.
+TEST_F(Emulator, CountsThePrintsCutFromThePageItReceived)
+{
+    struct Row {
+        const char *model, *code;
+        int height, dpi, prints;
+    } rows[] = {
+        {"VT15", "00000012", 2498, 300, 2},  // 6x4 prints, a 6x8-long page
+        {"VT15", "00000012", 4996, 600, 2},
+        {"VT15", "00000012", 1240, 300, 1},  // one print's length
+        {"VT15", "00000004", 2436, 300, 1},  // 6x8
+        {"VT15", "00000003", 2138, 300, 1},  // 5x7
+        {"VT15", "00000022", 2176, 300, 2},  // 5x3.5 prints
+        {"VT15", "00000002", 2, 300, 1},     // shorter than a print
+        {"VT15", "00000099", 2498, 300, 1},  // a layout the printer does not know
+        {"VT25", "00000020", 3768, 300, 3},  // 8x4 prints
+        {"VT25", "00000020", 7536, 600, 3},
+        {"VT25", "00000007", 3636, 300, 1},  // 8x12
+        {"VT25D", "00000113", 2502, 300, 2}, // 8x4 prints on a cut sheet
+        {"VT25D", "00000213", 2502, 300, 2}, // its front side
+        {"VT25D", "00000313", 2502, 300, 2}, // its back side
+        {"VT25D", "00000213", 1236, 300, 1},
+        {"VT450", "00000035", 3598, 300, 2}, // A5 prints
+        {"VT450", "00000041", 3544, 300, 1}, // A4
+        {"PZ270", "00000048", 1836, 300, 1}, // 4x6
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(std::string(row.model) + " " + row.code + " " + std::to_string(row.height) + " at " +
+                     std::to_string(row.dpi));
+        zovemu_reset();
+        const int id = zovemu_add_model(row.model, "CP1");
+        ASSERT_EQ(zovemu_set(id, "counter_life", "500"), 0);
+        ASSERT_EQ(zovemu_set(id, "media_quantity", "40"), 0);
+        const int w = zovemu_transmit_width(row.model);
+        const std::string pl =
+            plane(w, row.height, row.dpi, std::vector<unsigned char>(size_t(w) * size_t(row.height), 60));
+        {
+            Link link("CP1");
+            send_page(link, row.code, pl, pl, pl);
+            char text[16];
+            std::snprintf(text, sizeof text, "LC%08d", 500 + row.prints);
+            EXPECT_EQ(link.query("MNT_RD", "COUNTER_LIFE"), text);
+            std::snprintf(text, sizeof text, "MQTY%04d", 40 - row.prints);
+            EXPECT_EQ(link.query("INFO", "MQTY"), text);
+        }
+        zovemu_page p;
+        ASSERT_EQ(zovemu_page_get(id, 0, &p), 0);
+        EXPECT_TRUE(p.ok) << p.error;
+    }
+}
+
 // With count_at_end the life counter grows when a page has printed: while
 // it prints, the counter does not hold it yet.
 TEST_F(Emulator, TheLifeCounterMayGrowWhenThePageEnds)
@@ -678,8 +736,9 @@ TEST_F(Emulator, TheLifeCounterMayGrowWhenThePageEnds)
     const int w = 1920;
     std::vector<unsigned char> px(w * 2, 90);
     std::string pl = plane(w, 2, 300, px);
+    const std::string two = plane(w, 2498, 300, std::vector<unsigned char>(size_t(w) * 2498, 90));
     Link link("PE1");
-    send_page(link, "00000012", pl, pl, pl); // two prints
+    send_page(link, "00000012", two, two, two); // two prints
     send_page(link, "00000002", pl, pl, pl);
     EXPECT_EQ(link.query("STATUS", ""), "00001");
     EXPECT_EQ(link.query("MNT_RD", "COUNTER_LIFE"), "LC00000100");
