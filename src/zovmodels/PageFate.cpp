@@ -245,6 +245,7 @@ void PageFate::Restarted(const QString &printerSerial, int counter)
     page->sinceStartMs = nowMs();
     // Readings before this START say nothing of what follows it.
     page->planesReadings = 0;
+    page->planesForMs = -1;
     // Sent while the printer held its planes at the counter of its block:
     // measured from the START alone now, like any page.
     if (page->sinceBlock && counter >= 0 && counter == page->blockedAt)
@@ -285,6 +286,11 @@ void PageFate::PlanesRead(const QString &printerSerial, bool holdsPlanes, int co
     if (!settled)
         return;
     page->planesReadings = holdsPlanes ? page->planesReadings + 1 : 0;
+    // Kept as the time of the first of them (OpenPages says how long ago).
+    if (!holdsPlanes)
+        page->planesForMs = -1;
+    else if (page->planesForMs < 0)
+        page->planesForMs = nowMs();
     // A page judged against its printer's block keeps that counter; the
     // marks of two pages a start found keep none.
     if (page->planesReadings >= 2 && counter >= 0 && !page->sinceBlock && !page->held
@@ -600,6 +606,8 @@ QHash<QString, PageFate::OpenPage> PageFate::OpenPages() const
         page.openMs = now - page.openMs;
         if (page.sinceStartMs >= 0)
             page.sinceStartMs = now - page.sinceStartMs;
+        if (page.planesForMs >= 0)
+            page.planesForMs = now - page.planesForMs;
     }
     return open;
 }
@@ -674,6 +682,8 @@ PageFate::Step PageFate::NextStep(const OpenPage &page, const Snapshot &printer,
             // (a start found the page): START alone, measured from here,
             // as for any page whose planes wait, a bounded number of times.
             const bool planes = HoldsPlanes(printer, page.count.emptyBuffers);
+            if (planes && page.planesForMs < timing.showMs)
+                return step;
             if (planes && printer.counter == page.blockedAt && page.restarts < timing.startAloneTries)
                 step.action = StartAgain;
             else if (planes && !page.blocked)
@@ -705,6 +715,11 @@ PageFate::Step PageFate::NextStep(const OpenPage &page, const Snapshot &printer,
         // alone measures the page from the counter now, so it waits for a
         // second reading that shows the planes.
         if (printer.counter != page.count.before && page.planesReadings < 1)
+            return step;
+        // A START shown later than it should looks the same for a while:
+        // the planes are read again until they have been there as long as
+        // a START may take to show.
+        if (page.planesForMs < timing.showMs)
             return step;
         if (page.restarts < timing.startAloneTries && !twoFound)
             step.action = StartAgain;

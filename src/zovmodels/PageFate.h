@@ -184,6 +184,11 @@ public:
         // (in this process): one reading alone that says so while the
         // counter moved may be a misread, and gets no START alone.
         int planesReadings = 0;
+        // How long settled readings in a row have shown the page's planes
+        // (-1: the last did not): a START that shows later than it should
+        // looks like planes without START for a while, so START alone or
+        // a block waits until they have been seen for Timing::showMs.
+        qint64 planesForMs = -1;
         // A reading after its last START showed the page's planes while
         // the counter stood elsewhere than `count.before`: a counter grown
         // by what the page adds no longer proves that it printed.

@@ -304,6 +304,9 @@ private slots:
         PageFate::Timing timing;
         timing.spacingMs = 2000;
         timing.showMs = 2000;
+        // Planes the printer shows have been read as long as a START may
+        // take to show (planesAreReadLongEnough checks what comes before).
+        page.planesForMs = timing.showMs;
         const PageFate::Step step = PageFate::NextStep(page, printer, timing);
         QCOMPARE(int(step.action), action);
         if (step.action == PageFate::Settle || step.action == PageFate::GiveUpHeld) {
@@ -374,6 +377,7 @@ private slots:
         page.count.emptyBuffers = s_emptyBuffers;
         page.sinceStartMs = 60000;
         page.openMs = 60000;
+        page.planesForMs = 60000;
         PageFate::Snapshot printer;
         printer.connected = true;
         printer.idle = true;
@@ -416,6 +420,42 @@ private slots:
         // A second reading in a row measures the page from there.
         fate.PlanesRead(s_printer, true, printer.counter, true);
         QCOMPARE(fate.OpenPages().value(s_printer).count.before, s_counter + 1);
+    }
+
+    // A START that shows later than it should (6 s where 5 s are allowed)
+    // looks like planes without START for a while: START alone goes only
+    // once settled readings in a row have shown the planes for as long as
+    // a START may take to show, and a reading without them starts over.
+    void planesAreReadLongEnoughBeforeStartAlone()
+    {
+        qint64 now = 100000;
+        PageFate fate;
+        fate.SetClock([&now] { return now; });
+        const QHash<QString, int> prints{{m_dir.filePath(QStringLiteral("late_4x6.jpg")), 1}};
+        fate.Doubt(prints, {QStringLiteral("job")}, s_printer, PageFate::Count{s_counter, 1, s_emptyBuffers});
+        PageFate::Snapshot printer;
+        printer.connected = true;
+        printer.idle = true;
+        printer.counter = s_counter;
+        printer.freeBuffers = s_emptyBuffers - 1;
+        const PageFate::Timing timing;
+        const auto next = [&] { return int(PageFate::NextStep(fate.OpenPages().value(s_printer), printer, timing).action); };
+        now += timing.SettleMs();
+        QCOMPARE(next(), int(PageFate::Wait));
+        fate.PlanesRead(s_printer, true, s_counter, true);
+        now += timing.showMs - 1;
+        QCOMPARE(next(), int(PageFate::Wait));
+        // The planes went for a moment (a misread): it starts over.
+        fate.PlanesRead(s_printer, false, s_counter, true);
+        fate.PlanesRead(s_printer, true, s_counter, true);
+        now += timing.showMs - 1;
+        QCOMPARE(next(), int(PageFate::Wait));
+        now += 1;
+        QCOMPARE(next(), int(PageFate::StartAgain));
+        // After the START alone, the readings before it say nothing.
+        fate.Restarted(s_printer, s_counter);
+        now += timing.SettleMs();
+        QCOMPARE(next(), int(PageFate::Wait));
     }
 
     // A page sent before any reading of its printer holding nothing (the

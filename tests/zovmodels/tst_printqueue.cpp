@@ -1063,6 +1063,9 @@ private slots:
         QTest::newRow("counted at START") << 0 << 0;
         QTest::newRow("counted at the page's end") << 1 << 0;
         QTest::newRow("START shown 3 s late") << 0 << 3000;
+        // Later than a printer is taken to show a START: slower, but no
+        // block, no START alone into a printer whose START has not shown.
+        QTest::newRow("START shown 6 s late") << 0 << 6000;
     }
     void aStartLostInTheMiddleOfABatchPrintsEveryPage()
     {
@@ -1101,9 +1104,11 @@ private slots:
         QCOMPARE(lifeCounter(printer), counterBefore + 4);
         for (const QString &file : std::as_const(files))
             QVERIFY(!QFile::exists(file));
-        // Decided by the printer: nothing to tell the operator.
+        // Decided by the printer: nothing to tell the operator, and no
+        // printer to switch off and on.
         const QStringList events = PrinterTest::LogCapture::Events();
         QVERIFY2(events.filter(QStringLiteral("batch")).isEmpty(), qPrintable(events.join(QLatin1Char('\n'))));
+        QVERIFY2(events.filter(serial).isEmpty(), qPrintable(events.join(QLatin1Char('\n'))));
     }
 
     // START fails to arrive again and again: the page is finished by START
