@@ -24,6 +24,7 @@
 
 #include <atomic>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <cerrno>
 #include <dlfcn.h>
@@ -1795,13 +1796,18 @@ private slots:
             // The reply is put right as soon as it was read.
             QVERIFY(QTest::qWaitFor([&] { return queriesOf(a, "FREE_PBUFFER") > before; }, ZOV_TEST_HANG_MS));
             QCOMPARE(zovemu_set_reply(a, "INFO", "FREE_PBUFFER", nullptr, 0, 0), 0);
-            QVERIFY(runsGoOn(5));
-            // Switched off and on, given a photo, and the station restarts.
-            PrinterTest::Set(a, "switched_off", 1);
-            PrinterTest::Set(a, "switched_off", 0);
+            // The next photo prints, or A is taken for a printer that
+            // holds planes; then A is switched off and on, and the station
+            // restarts.
             ZovPrintJob *next = photoFor(serialA);
             QVERIFY(next);
             send(next);
+            QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty() || m_queue->IsPrinterBlocked(serialA), ZOV_TEST_HANG_MS);
+            PrinterTest::Set(a, "switched_off", 1);
+            PrinterTest::Set(a, "switched_off", 0);
+            ZovPrintJob *third = photoFor(serialA);
+            QVERIFY(third);
+            send(third);
             QVERIFY(runsGoOn(5));
             restart();
             QVERIFY(runsGoOn(5));
@@ -1882,10 +1888,13 @@ private slots:
 
         const QStringList events = PrinterTest::LogCapture::Events();
         QList<int> prints(photos.size(), 0);
+        // What a start would read of the printers blocked.
+        const std::unique_ptr<ZovPrintQueue> nextStart(newQueue());
         for (auto it = printers.cbegin(); it != printers.cend(); ++it) {
             const int id = it.value();
             QVERIFY2(zovemu_protocol_errors(id) == 0, zovemu_last_protocol_error(id));
             QVERIFY(!m_queue->IsPrinterBlocked(it.key()));
+            QVERIFY(!nextStart->IsPrinterBlocked(it.key()));
             QVERIFY2(m_queue->PrinterNote(it.key()).isEmpty(), qPrintable(m_queue->PrinterNote(it.key())));
             int started = 0;
             for (int i = 0; i < zovemu_page_count(id); ++i) {
