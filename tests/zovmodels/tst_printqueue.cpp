@@ -23,6 +23,8 @@
 #include <QtTest>
 
 #include <atomic>
+#include <iterator>
+#include <memory>
 #include <optional>
 #include <cerrno>
 #include <dlfcn.h>
@@ -133,6 +135,29 @@ ZovPrintRunResult printed(const QStringList &ids)
     r.printedIds = ids;
     return r;
 }
+
+// What a row of afterAFaultAndASwitchEveryPhotoPrintsOnce does to its
+// printer A first.
+enum Fault {
+    // Every START of a page lost: A is blocked with the page open, and
+    // makes a print of its own while it is blocked.
+    OwnPrintWhileBlocked,
+    // A page held (its mark cannot be written), A unplugged and the job
+    // moved to printer B; A comes back holding the planes ...
+    HeldMovedBack,
+    // ... or was switched off meanwhile.
+    HeldMovedSwitchedOff,
+    // One reading of A's free buffers above what A has; a switch off and
+    // on, and a restart.
+    BuffersReadHigh,
+    // A held page across a restart.
+    HeldAcrossRestart,
+    // The station starts while A prints, and the next START is lost.
+    StartLostAfterAStartWhilePrinting,
+    // The station stops after the planes went, before the mark; the
+    // restart finds A holding them.
+    StoppedBeforeTheMark,
+};
 
 // How late the emulated printers of these tests may show a START.
 constexpr qint64 s_emulatedShowMs = 300;
@@ -1614,6 +1639,316 @@ private slots:
         const QStringList decided = PrinterTest::LogCapture::Events().filter(QStringLiteral("did not print")).filter(name);
         QCOMPARE(decided.size(), 1);
         QVERIFY2(decided.first().contains(QStringLiteral("print it again from its kept copy")), qPrintable(decided.first()));
+    }
+
+    // The queries of `parameter` the emulated printer answered so far.
+    static int queriesOf(int printer, const char *parameter)
+    {
+        int n = 0;
+        for (int i = 0; i < zovemu_log_count(printer); ++i) {
+            zovemu_log_entry entry;
+            if (zovemu_log_get(printer, i, &entry) == 0 && entry.kind == ZOVEMU_LOG_QUERY
+                && qstrcmp(entry.parameter, parameter) == 0)
+                ++n;
+        }
+        return n;
+    }
+
+    // A fault on printer A, then every printer switched off and on and
+    // given one more photo: afterwards every photo printed once, or was
+    // written off with its copy and one event that says it may have
+    // printed; no printer is blocked, none got planes on top of planes,
+    // and each life counter grew by the pages the printer started (and its
+    // own prints).
+    void afterAFaultAndASwitchEveryPhotoPrintsOnce_data()
+    {
+        QTest::addColumn<int>("fault");
+        // The queue finishes the photos before the switch (A holds no
+        // planes by then); else they wait for it.
+        QTest::addColumn<bool>("drainsFirst");
+        QTest::newRow("every START lost, a print of its own while blocked") << int(OwnPrintWhileBlocked) << false;
+        QTest::newRow("held page moved away, A back with the planes") << int(HeldMovedBack) << true;
+        QTest::newRow("held page moved away, A switched off meanwhile") << int(HeldMovedSwitchedOff) << true;
+        QTest::newRow("free buffers read above A's count, a switch, a restart") << int(BuffersReadHigh) << true;
+        QTest::newRow("held page across a restart") << int(HeldAcrossRestart) << false;
+        QTest::newRow("a start while A prints, then a START lost") << int(StartLostAfterAStartWhilePrinting) << true;
+        QTest::newRow("stopped before the mark, restart while A holds the planes") << int(StoppedBeforeTheMark) << false;
+    }
+    void afterAFaultAndASwitchEveryPhotoPrintsOnce()
+    {
+        QFETCH(int, fault);
+        QFETCH(bool, drainsFirst);
+        zovemu_reset();
+        zovemu_keep_pages(64);
+        const QString tag = QStringLiteral("X%1").arg(fault);
+        const QString serialA = tag + QLatin1Char('A');
+        const QString serialB = tag + QLatin1Char('B');
+        QMap<QString, int> printers;
+        printers.insert(serialA, PrinterTest::AddPrinter("VT330", serialA.toUtf8().constData(), "MT00310"));
+        if (fault == HeldMovedBack || fault == HeldMovedSwitchedOff)
+            printers.insert(serialB, PrinterTest::AddPrinter("VT330", serialB.toUtf8().constData(), "MT00310"));
+        const int a = printers.value(serialA);
+        QHash<int, int> counterBefore;
+        QHash<int, int> ownPrints;
+        for (const int id : std::as_const(printers)) {
+            QVERIFY(id > 0);
+            counterBefore.insert(id, lifeCounter(id));
+        }
+        settings()->SetArchiveImages(false);
+        PrinterTest::LogCapture log;
+        auto restore = qScopeGuard([] { s_folderFlushesBeforeFailing = -1; });
+        std::optional<EmulatedPrinting> printing(std::in_place, m_queue, m_interface);
+        std::optional<QSignalSpy> handled(std::in_place, m_queue, &ZovPrintQueue::printResultHandled);
+
+        // Each photo in a colour of its own, to tell its pages by.
+        static const QColor palette[] = {QColor(200, 40, 30),  QColor(30, 200, 40),  QColor(40, 30, 200),
+                                         QColor(200, 200, 40), QColor(40, 200, 200), QColor(200, 40, 200),
+                                         QColor(120, 120, 120)};
+        struct Photo
+        {
+            QString file;
+            QColor colour;
+            QString serial;
+        };
+        QList<Photo> photos;
+        const auto photoFor = [&](const QString &serial) -> ZovPrintJob * {
+            const int i = int(photos.size());
+            const QString file = path(QStringLiteral("%1p%2_6x8.jpg").arg(tag.toLower()).arg(i));
+            if (i >= int(std::size(palette)) || !PrinterTest::WriteImage(file, 60, 40, palette[i])
+                || !PreparedFileRecord::Commit(file, file, 1, {}))
+                return nullptr;
+            photos.append({file, palette[i], serial});
+            return vt330Job(QFileInfo(file).fileName(), file, serial);
+        };
+        const auto send = [&](ZovPrintJob *printJob) {
+            m_queue->RegisterJobsForPrinter(printJob->PrinterSerialNumber(), 1);
+            m_queue->AddJob(printJob);
+        };
+        // The station stops and starts again: what it knew is lost, the
+        // disk is kept (writes work again), and the start queues every
+        // photo whose record still owes a print.
+        const auto restart = [&] {
+            handled.reset();
+            printing.reset();
+            delete m_queue;
+            s_folderFlushesBeforeFailing = -1;
+            m_queue = newQueue();
+            printing.emplace(m_queue, m_interface);
+            handled.emplace(m_queue, &ZovPrintQueue::printResultHandled);
+            for (const Photo &photo : std::as_const(photos)) {
+                if (QFile::exists(photo.file) && PreparedFileRecord::PrintsLeft(photo.file) > 0)
+                    send(vt330Job(QFileInfo(photo.file).fileName(), photo.file, photo.serial));
+            }
+        };
+        // Runs go on with what the queue holds now.
+        const auto runsGoOn = [&](int runs) {
+            const qsizetype from = handled->size();
+            return QTest::qWaitFor([&] { return handled->size() >= from + runs || m_queue->Jobs().isEmpty(); },
+                                   ZOV_TEST_HANG_MS);
+        };
+
+        switch (fault) {
+        case OwnPrintWhileBlocked: {
+            // Every START of the page lost: A is blocked with the page
+            // open, and makes a print of its own while it is.
+            for (int i = 0; i <= ZovInterface::s_startAloneTries; ++i)
+                QCOMPARE(zovemu_fail_command(a, "CNTRL", "START", 1, ZOVEMU_AT_HEADER, -7 /* time-out */), 0);
+            ZovPrintJob *printJob = photoFor(serialA);
+            QVERIFY(printJob);
+            send(printJob);
+            QTRY_VERIFY_WITH_TIMEOUT(!m_queue->PrinterNote(serialA).isEmpty(), ZOV_TEST_HANG_MS);
+            PrinterTest::Set(a, "own_prints", 1);
+            ownPrints.insert(a, 1);
+            QVERIFY(runsGoOn(5));
+            break;
+        }
+        case HeldMovedBack:
+        case HeldMovedSwitchedOff: {
+            // The page is held (its mark cannot be written) and A is
+            // unplugged, keeping the planes; its job is moved to B, as
+            // the station moves the jobs of a printer away.
+            ZovPrintJob *printJob = photoFor(serialA);
+            QVERIFY(printJob);
+            const QPointer<ZovPrintJob> held(printJob);
+            // The record is written before the page; every write after fails.
+            s_folderFlushesBeforeFailing = 1;
+            send(printJob);
+            QTRY_VERIFY_WITH_TIMEOUT(m_queue->PageStateOf(photos[0].file) == PageFate::Held, ZOV_TEST_HANG_MS);
+            PrinterTest::Set(a, "unplugged", 1);
+            QVERIFY(runsGoOn(2));
+            m_queue->PausePrinting();
+            QVERIFY(m_queue->WaitForRun(ZOV_TEST_HANG_MS));
+            QTRY_VERIFY_WITH_TIMEOUT(!m_queue->IsPrintRunning(), ZOV_TEST_HANG_MS);
+            QVERIFY(held);
+            ZovPrintJob *moved = vt330Job(held->Id() + QStringLiteral("-moved"), photos[0].file, serialB);
+            if (m_queue->ReplaceJob(held, moved))
+                photos[0].serial = serialB;
+            else
+                delete moved;
+            m_queue->ResumePrinting();
+            // The disk takes writes again; A comes back holding the
+            // planes, or switched off meanwhile, holding nothing.
+            s_folderFlushesBeforeFailing = -1;
+            if (fault == HeldMovedSwitchedOff)
+                PrinterTest::Set(a, "switched_off", 1);
+            PrinterTest::Set(a, "unplugged", 0);
+            if (fault == HeldMovedSwitchedOff)
+                PrinterTest::Set(a, "switched_off", 0);
+            break;
+        }
+        case BuffersReadHigh: {
+            // One reading of A's free buffers says 3 (A has 2), A idle.
+            static const char misread[] = "FB:3";
+            QCOMPARE(zovemu_set_reply(a, "INFO", "FREE_PBUFFER", misread, qstrlen(misread), 0), 0);
+            const int before = queriesOf(a, "FREE_PBUFFER");
+            ZovPrintJob *printJob = photoFor(serialA);
+            QVERIFY(printJob);
+            send(printJob);
+            // The reply is put right as soon as it was read.
+            QVERIFY(QTest::qWaitFor([&] { return queriesOf(a, "FREE_PBUFFER") > before; }, ZOV_TEST_HANG_MS));
+            QCOMPARE(zovemu_set_reply(a, "INFO", "FREE_PBUFFER", nullptr, 0, 0), 0);
+            // The next photo prints, or A is taken for a printer that
+            // holds planes; then A is switched off and on, and the station
+            // restarts.
+            ZovPrintJob *next = photoFor(serialA);
+            QVERIFY(next);
+            send(next);
+            QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty() || m_queue->IsPrinterBlocked(serialA), ZOV_TEST_HANG_MS);
+            PrinterTest::Set(a, "switched_off", 1);
+            PrinterTest::Set(a, "switched_off", 0);
+            ZovPrintJob *third = photoFor(serialA);
+            QVERIFY(third);
+            send(third);
+            QVERIFY(runsGoOn(5));
+            restart();
+            QVERIFY(runsGoOn(5));
+            break;
+        }
+        case HeldAcrossRestart: {
+            ZovPrintJob *printJob = photoFor(serialA);
+            QVERIFY(printJob);
+            s_folderFlushesBeforeFailing = 1;
+            send(printJob);
+            QTRY_VERIFY_WITH_TIMEOUT(m_queue->PageStateOf(photos[0].file) == PageFate::Held, ZOV_TEST_HANG_MS);
+            QVERIFY(runsGoOn(3));
+            restart();
+            QVERIFY(runsGoOn(5));
+            break;
+        }
+        case StartLostAfterAStartWhilePrinting: {
+            // A prints a page of the station (until told to end it) when
+            // the station restarts; the first START after the restart is
+            // lost, and the page A printed ends a few runs later.
+            PrinterTest::Set(a, "print_ms", 10 * ZOV_TEST_HANG_MS);
+            ZovPrintJob *printJob = photoFor(serialA);
+            QVERIFY(printJob);
+            send(printJob);
+            QTRY_COMPARE_WITH_TIMEOUT(startedPages(a), 1, ZOV_TEST_HANG_MS);
+            QCOMPARE(zovemu_fail_command(a, "CNTRL", "START", 1, ZOVEMU_AT_HEADER, -7 /* time-out */), 0);
+            restart();
+            QVERIFY(zovemu_is_printing(a));
+            PrinterTest::Set(a, "print_ms", 1000);
+            for (int i = 0; i < 2; ++i) {
+                ZovPrintJob *next = photoFor(serialA);
+                QVERIFY(next);
+                send(next);
+            }
+            QTRY_COMPARE_WITH_TIMEOUT(PrinterTest::LogCapture::Count(QStringLiteral("START of a page to %1 failed").arg(serialA)),
+                                      1, ZOV_TEST_HANG_MS);
+            QVERIFY(runsGoOn(3));
+            zovemu_finish_printing(a);
+            break;
+        }
+        case StoppedBeforeTheMark: {
+            // From the mark on nothing reaches the disk, as when the
+            // station is killed right after the planes went; it starts
+            // again while A holds them, a second photo waiting.
+            QList<ZovPrintJob *> jobs;
+            for (int i = 0; i < 2; ++i) {
+                jobs << photoFor(serialA);
+                QVERIFY(jobs.last());
+            }
+            s_folderFlushesBeforeFailing = 1;
+            for (ZovPrintJob *printJob : std::as_const(jobs))
+                send(printJob);
+            zovemu_page first;
+            QTRY_VERIFY_WITH_TIMEOUT(zovemu_page_get(a, 0, &first) == 0 && first.planes == 3, ZOV_TEST_HANG_MS);
+            restart();
+            QVERIFY(runsGoOn(5));
+            break;
+        }
+        default:
+            QFAIL("no such fault");
+        }
+
+        if (drainsFirst)
+            QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), ZOV_TEST_HANG_MS);
+        // Every printer switched off and on, and given one more photo.
+        for (auto it = printers.cbegin(); it != printers.cend(); ++it) {
+            PrinterTest::Set(it.value(), "switched_off", 1);
+            PrinterTest::Set(it.value(), "switched_off", 0);
+        }
+        for (auto it = printers.cbegin(); it != printers.cend(); ++it) {
+            ZovPrintJob *last = photoFor(it.key());
+            QVERIFY(last);
+            send(last);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), ZOV_TEST_HANG_MS);
+        QVERIFY(m_queue->WaitForRun(ZOV_TEST_HANG_MS));
+        zovemu_finish_printing(0);
+
+        const QStringList events = PrinterTest::LogCapture::Events();
+        QList<int> prints(photos.size(), 0);
+        // What a start would read of the printers blocked.
+        const std::unique_ptr<ZovPrintQueue> nextStart(newQueue());
+        for (auto it = printers.cbegin(); it != printers.cend(); ++it) {
+            const int id = it.value();
+            QVERIFY2(zovemu_protocol_errors(id) == 0, zovemu_last_protocol_error(id));
+            QVERIFY(!m_queue->IsPrinterBlocked(it.key()));
+            QVERIFY(!nextStart->IsPrinterBlocked(it.key()));
+            QVERIFY2(m_queue->PrinterNote(it.key()).isEmpty(), qPrintable(m_queue->PrinterNote(it.key())));
+            int started = 0;
+            for (int i = 0; i < zovemu_page_count(id); ++i) {
+                zovemu_page page;
+                QCOMPARE(zovemu_page_get(id, i, &page), 0);
+                QVERIFY(page.started <= 1);
+                if (!page.started) {
+                    // Planes no START followed went with a switch.
+                    QVERIFY2(QByteArray(page.error).contains("dropped"), page.error);
+                    continue;
+                }
+                QVERIFY2(page.ok, page.error);
+                ++started;
+                unsigned char rgb[3] = {0, 0, 0};
+                QCOMPARE(zovemu_page_pixel(id, i, page.width / 2, page.height / 2, rgb), 0);
+                qsizetype photo = 0;
+                while (photo < photos.size()
+                       && !(qAbs(rgb[0] - photos[photo].colour.red()) < 45 && qAbs(rgb[1] - photos[photo].colour.green()) < 45
+                            && qAbs(rgb[2] - photos[photo].colour.blue()) < 45))
+                    ++photo;
+                QVERIFY2(photo < photos.size(), qPrintable(QStringLiteral("page %1 of %2 is of no photo: %3 %4 %5")
+                                                               .arg(i)
+                                                               .arg(it.key())
+                                                               .arg(rgb[0])
+                                                               .arg(rgb[1])
+                                                               .arg(rgb[2])));
+                ++prints[photo];
+            }
+            QCOMPARE(lifeCounter(id), counterBefore.value(id) + started + ownPrints.value(id));
+        }
+        for (qsizetype i = 0; i < photos.size(); ++i) {
+            const QString name = QFileInfo(photos[i].file).fileName();
+            QVERIFY2(prints[i] <= 1, qPrintable(name + QStringLiteral(" printed %1 times").arg(prints[i])));
+            // Gone, or owing nothing (a stop came before its release: a
+            // start releases it and prints nothing).
+            QVERIFY2(!QFile::exists(photos[i].file) || PreparedFileRecord::PrintsLeft(photos[i].file) == 0,
+                     qPrintable(name + QStringLiteral(" is still owed, %1 prints left").arg(PreparedFileRecord::PrintsLeft(photos[i].file))));
+            if (prints[i] == 1)
+                continue;
+            const QStringList said = events.filter(name).filter(QStringLiteral("may have printed"));
+            QVERIFY2(said.size() == 1, qPrintable(name + QLatin1Char('\n') + events.join(QLatin1Char('\n'))));
+            QVERIFY2(QFile::exists(ZovPrintQueue::PrintedFolderOf(photos[i].file) + QLatin1Char('/') + name), qPrintable(name));
+        }
     }
 
     void archivePath_data()
