@@ -809,8 +809,7 @@ private:
         // Written off while its printer is away: the printer may come back
         // holding the planes. It is blocked first, so that no stop between
         // the two lets a page go on top of them.
-        if (step.verdict == PageFate::Unknown && !printer && page.count.emptyBuffers > 0)
-        {
+        if (step.verdict == PageFate::Unknown && !printer && page.count.emptyBuffers > 0) {
             QStringList names;
             for (auto it = page.prints.cbegin(); it != page.prints.cend(); ++it)
                 names.append(QFileInfo(it.key()).fileName());
