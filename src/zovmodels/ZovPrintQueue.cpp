@@ -890,8 +890,10 @@ void ZovPrintQueue::reportNotice(const ZovJobNotice &notice, const ZovPrintJob *
                    .arg(printer, size);
         break;
     }
-    // News of the printer, not of the file: said for another job already.
-    if (notice.issue != ZovJobNotice::ImageMissing && notice.issue != ZovJobNotice::PatternMissing) {
+    // News of the printer, not of the file: said for another job already
+    // (a block is said once for each time it begins, above).
+    if (notice.issue != ZovJobNotice::ImageMissing && notice.issue != ZovJobNotice::PatternMissing
+        && notice.issue != ZovJobNotice::PrinterBlocked) {
         QSet<QString> &said = m_printerNoticesSaid[printer];
         if (said.contains(text))
             return;
