@@ -1,6 +1,7 @@
 #include "PageFate.h"
 
 #include "DurableFile.h"
+#include "EventRegistry.h"
 #include "FileSystemHelper.h"
 #include "PreparedFileRecord.h"
 
@@ -22,11 +23,17 @@ QString tr(const char *text)
     return QCoreApplication::translate("ZovPrintQueue", text);
 }
 
-// The most the blocked printers' file may hold, written and read alike: a
-// line takes at most about 400 bytes (a serial number of up to 128
-// characters, percent-encoded, and two numbers), so this is some 2,500
-// printers.
+// The most the blocked printers' file may hold when written: a line takes
+// at most about 400 bytes (a serial number of up to 128 characters,
+// percent-encoded, and two numbers), so this is some 2,500 printers. A
+// start reads a quarter of it at most, so that the list it read always
+// leaves room for the blocks of its run.
 constexpr qint64 s_blockedFileMaxBytes = 1024 * 1024;
+constexpr qint64 s_blockedFileReadMaxBytes = s_blockedFileMaxBytes / 4;
+// The files of a page written off while its printer was away, as a start
+// takes them: a page holds a few prints, each named by its file's name.
+constexpr int s_writtenOffMaxFiles = 64;
+constexpr int s_fileNameMaxBytes = 255;
 // The line of a blocked printer's page written off while it was away:
 // the key, the printer's serial number, then the files' names.
 const QByteArray s_writtenOffKey = "#written-off";
@@ -123,7 +130,7 @@ bool PageFate::Mark(const QHash<QString, int> &prints, const QString &printerSer
     for (auto it = prints.cbegin(); it != prints.cend(); ++it) {
         const PreparedFileRecord::Change change =
             PreparedFileRecord::MarkSending(it.key(), it.value(), printerSerial, count.before, count.adds,
-                                            count.emptyBuffers, 1);
+                                            count.emptyBuffers, 1, -2, false);
         // A mark that failed may be on the disk all the same (only the
         // folder's flush failed): it goes with the others, so that no start
         // takes this page for one that may have printed.
@@ -209,8 +216,8 @@ void PageFate::Hold(const QHash<QString, int> &prints, const QStringList &jobIds
 {
     QMutexLocker locker(&m_mutex);
     OpenPage page = openPage(prints, jobIds, printerSerial);
-    page.held = true;
-    page.count = count;
+    page.phase = HeldBack;
+    page.evidence.count = count;
     // A mark written for a START that could not go is taken back.
     for (auto it = prints.cbegin(); it != prints.cend(); ++it) {
         if (m_entries[it.key()].state == Marked)
@@ -225,10 +232,10 @@ void PageFate::Doubt(const QHash<QString, int> &prints, const QStringList &jobId
 {
     QMutexLocker locker(&m_mutex);
     OpenPage page = openPage(prints, jobIds, printerSerial);
-    page.count = count;
+    page.evidence.count = count;
     page.sinceStartMs = page.openMs;
     // Its first START went (or may have).
-    page.tries = 1;
+    page.evidence.tries = 1;
     for (auto it = prints.cbegin(); it != prints.cend(); ++it)
         m_entries[it.key()].state = Uncertain;
     m_open.insert(printerSerial, page);
@@ -240,25 +247,29 @@ void PageFate::Restarted(const QString &printerSerial, int counter)
     auto page = m_open.find(printerSerial);
     if (page == m_open.end())
         return;
+    Evidence &evidence = page->evidence;
     ++page->restarts;
-    ++page->tries;
+    evidence.tries = qMin(evidence.tries + 1, Evidence::s_maxTries);
     page->sinceStartMs = nowMs();
     // Readings before this START say nothing of what follows it.
     page->planesReadings = 0;
     page->planesForMs = -1;
     // Sent while the printer held its planes at the counter of its block:
     // measured from the START alone now, like any page.
-    if (page->sinceBlock && counter >= 0 && counter == page->blockedAt)
-        page->sinceBlock = false;
+    if (page->phase == BlockedForIt && counter >= 0 && counter == evidence.blockedAt) {
+        page->phase = Measuring;
+        evidence.blockedAt = -1;
+    }
     // The printer held the planes, idle: nothing of the page was counted.
     // A page of this run sent before any reading of the printer holding
     // nothing is measured from here too; the marks of two pages a start
     // found (no count of their own) stay undecided by the counter.
-    if (counter >= 0 && (page->count.before >= 0 || !page->jobIds.isEmpty())) {
-        page->count.before = counter;
-        page->movedWithPlanes = false;
-        remark(*page);
+    if (counter >= 0 && (evidence.count.before >= 0 || !page->jobIds.isEmpty())) {
+        evidence.count.before = counter;
+        evidence.moved = false;
+        evidence.seenEmpty = false;
     }
+    remark(*page);
 }
 
 void PageFate::BlockedFor(const QString &printerSerial)
@@ -269,49 +280,76 @@ void PageFate::BlockedFor(const QString &printerSerial)
         page->blocked = true;
 }
 
-void PageFate::PlanesRead(const QString &printerSerial, bool holdsPlanes, int counter, bool settled)
+void PageFate::Observe(const QString &printerSerial, const Snapshot &printer, bool settled)
 {
     QMutexLocker locker(&m_mutex);
     auto page = m_open.find(printerSerial);
     if (page == m_open.end())
         return;
-    if (holdsPlanes && counter >= 0 && page->count.before >= 0 && counter != page->count.before
-        && !page->movedWithPlanes && !page->sinceBlock) {
-        page->movedWithPlanes = true;
-        remark(*page);
-    }
-    // Within the time a START may take to show, planes in the printer may
-    // be a page whose START is on its way: such a reading counts for
-    // nothing else.
-    if (!settled)
-        return;
-    page->planesReadings = holdsPlanes ? page->planesReadings + 1 : 0;
-    // Kept as the time of the first of them (OpenPages says how long ago).
-    if (!holdsPlanes)
+    Evidence &evidence = page->evidence;
+    const int empty = printer.emptyBuffers > 0 ? printer.emptyBuffers : evidence.count.emptyBuffers;
+    // Away, at work or unreadable: what the printer holds is not known
+    // now, and the rows end.
+    if (!printer.connected || !printer.idle || printer.counter < 0 || (empty > 0 && printer.freeBuffers < 0)) {
+        page->planesReadings = 0;
         page->planesForMs = -1;
-    else if (page->planesForMs < 0)
-        page->planesForMs = nowMs();
-    // A page judged against its printer's block keeps that counter; the
-    // marks of two pages a start found keep none.
-    if (page->planesReadings >= 2 && counter >= 0 && !page->sinceBlock && !page->held
-        && (page->count.before >= 0 || !page->jobIds.isEmpty())) {
-        page->count.before = counter;
-        page->movedWithPlanes = false;
-        remark(*page);
+        return;
     }
+    const Evidence was = evidence;
+    const bool planes = HoldsPlanes(printer, empty);
+    if (planes && page->phase == Measuring && evidence.count.before >= 0 && printer.counter != evidence.count.before)
+        evidence.moved = true;
+    if (HoldsNothing(printer, empty)) {
+        page->planesReadings = 0;
+        page->planesForMs = -1;
+        const int reference = evidence.Reference(page->phase);
+        if (page->phase != HeldBack && reference >= 0 && printer.counter == reference)
+            evidence.seenEmpty = true;
+    } else if (settled) {
+        // Within the time a START may take to show, planes in the printer
+        // may be a page whose START is on its way: such a reading counts
+        // for nothing else.
+        page->planesReadings = planes ? page->planesReadings + 1 : 0;
+        // Kept as the time of the first of them (OpenPages says how long ago).
+        if (!planes)
+            page->planesForMs = -1;
+        else if (page->planesForMs < 0)
+            page->planesForMs = nowMs();
+        // Its planes are there, read twice in a row: nothing of the page
+        // printed so far, and a reading of nothing held was wrong. A page
+        // judged against its printer's block is judged against this
+        // counter from now on; the marks of two pages a start found keep
+        // none.
+        if (planes && page->planesReadings >= 2 && page->phase != HeldBack) {
+            evidence.seenEmpty = false;
+            if (page->phase == BlockedForIt) {
+                evidence.blockedAt = printer.counter;
+            } else if (evidence.count.before >= 0 || !page->jobIds.isEmpty()) {
+                evidence.count.before = printer.counter;
+                evidence.moved = false;
+            }
+        }
+    }
+    if (evidence.count.before != was.count.before || evidence.blockedAt != was.blockedAt
+        || evidence.moved != was.moved || evidence.seenEmpty != was.seenEmpty)
+        remark(*page);
 }
 
 void PageFate::remark(const OpenPage &page)
 {
-    // What a start will find: the counter the page is measured from, or
-    // none where growth proves nothing (the start then keeps its copy as
-    // a page that may have printed). A held page has no mark.
-    if (page.held)
+    // What a start will find: the page's evidence whole, the counter it
+    // is measured from left out where growth proves nothing (an older
+    // version then keeps its copy as a page that may have printed). A held
+    // page has no mark.
+    if (page.phase == HeldBack)
         return;
-    const int before = page.movedWithPlanes ? -1 : page.count.before;
+    const Evidence &evidence = page.evidence;
+    const int before = evidence.moved ? -1 : evidence.count.before;
     for (auto it = page.prints.cbegin(); it != page.prints.cend(); ++it) {
         const PreparedFileRecord::Change change = PreparedFileRecord::MarkSending(
-            it.key(), it.value(), page.printerSerial, before, page.count.adds, page.count.emptyBuffers, page.tries);
+            it.key(), it.value(), page.printerSerial, before, evidence.count.adds, evidence.count.emptyBuffers,
+            evidence.tries, page.phase == BlockedForIt ? qMax(-1, evidence.blockedAt) : -2,
+            evidence.seenEmpty);
         if (change.Failed())
             qWarning().noquote() << "PageFate: the mark of" << it.key() << "could not be brought up to date ("
                                  << change.error << "): a start measures its page from the counter before";
@@ -326,31 +364,63 @@ void PageFate::Told(const QString &printerSerial)
         page->told = true;
 }
 
-void PageFate::Block(const QString &printerSerial, const Blocked &blocked)
+void PageFate::sayLasting(const std::function<void()> &say)
 {
-    {
-        QMutexLocker locker(&m_mutex);
-        const auto known = m_blocked.constFind(printerSerial);
-        if (known != m_blocked.cend() && known->counter == blocked.counter
-            && known->freeBuffers == blocked.freeBuffers)
-            return;
-        m_blocked.insert(printerSerial, blocked);
-        // A page open on it is judged against the counter from now on.
-        auto page = m_open.find(printerSerial);
-        if (page != m_open.end() && !page->sinceBlock) {
-            page->sinceBlock = true;
-            page->blockedAt = blocked.counter;
-        }
+    if (!say)
+        return;
+    say();
+    QString error;
+    if (!eventRegistry().MakeLasting(&error))
+        qWarning().noquote() << "PageFate: an event may not last a stop:" << error;
+}
+
+void PageFate::Block(const QString &printerSerial, const Blocked &blocked, const std::function<void()> &say)
+{
+    QMutexLocker writing(&m_blockedWriteMutex);
+    QMutexLocker locker(&m_mutex);
+    // A page open on it is judged against the counter from now on, its
+    // mark too: the block's fact outlives a list that cannot be written.
+    auto page = m_open.find(printerSerial);
+    if (page != m_open.end() && page->phase == Measuring) {
+        page->phase = BlockedForIt;
+        page->evidence.blockedAt = blocked.counter;
+        page->evidence.seenEmpty = false;
+        remark(*page);
     }
+    const auto known = m_blocked.constFind(printerSerial);
+    Blocked merged = blocked;
+    if (known != m_blocked.cend()) {
+        // Blocked already: the counter and buffers of the first block stand,
+        // and files written off while it was away stay with it, also when
+        // a later block comes on top.
+        merged = known.value();
+        for (const QString &file : blocked.writtenOff) {
+            if (!merged.writtenOff.contains(file))
+                merged.writtenOff.append(file);
+        }
+        if (merged.writtenOff == known->writtenOff)
+            return;
+    }
+    locker.unlock();
+    sayLasting(say);
+    locker.relock();
+    m_blocked.insert(printerSerial, merged);
+    locker.unlock();
     writeBlocked();
 }
 
-bool PageFate::Unblock(const QString &printerSerial)
+bool PageFate::Unblock(const QString &printerSerial, const std::function<void()> &say)
 {
+    QMutexLocker writing(&m_blockedWriteMutex);
     {
         QMutexLocker locker(&m_mutex);
-        if (!m_blocked.remove(printerSerial))
+        if (!m_blocked.contains(printerSerial))
             return false;
+    }
+    sayLasting(say);
+    {
+        QMutexLocker locker(&m_mutex);
+        m_blocked.remove(printerSerial);
     }
     writeBlocked();
     return true;
@@ -364,6 +434,7 @@ bool PageFate::IsBlocked(const QString &printerSerial) const
 
 void PageFate::WriteBlockedAgain()
 {
+    QMutexLocker writing(&m_blockedWriteMutex);
     {
         QMutexLocker locker(&m_mutex);
         if (!m_blockedDirty)
@@ -376,7 +447,6 @@ void PageFate::WriteBlockedAgain()
 // printer), the counter and the free buffers, separated by tabs.
 void PageFate::writeBlocked()
 {
-    QMutexLocker writing(&m_blockedWriteMutex);
     QString path;
     QByteArray bytes;
     {
@@ -447,10 +517,10 @@ void PageFate::KeepBlockedIn(const QString &path)
     const QByteArray name = QFile::encodeName(path);
     const bool there = ::lstat(name.constData(), &info) == 0;
     bool ok = !there;
-    if (there && S_ISREG(info.st_mode) && info.st_size > s_blockedFileMaxBytes)
-        error = QStringLiteral("%1 bytes, more than the %2 it may hold").arg(info.st_size).arg(s_blockedFileMaxBytes);
+    if (there && S_ISREG(info.st_mode) && info.st_size > s_blockedFileReadMaxBytes)
+        error = QStringLiteral("%1 bytes, more than the %2 it may hold").arg(info.st_size).arg(s_blockedFileReadMaxBytes);
     else if (there)
-        ok = FileSystemHelper::ReadOwnLinesNoFollow(path, s_blockedFileMaxBytes + 1, [&lines](const QByteArray &line) {
+        ok = FileSystemHelper::ReadOwnLinesNoFollow(path, s_blockedFileReadMaxBytes + 1, [&lines](const QByteArray &line) {
             lines.append(line);
             return true;
         }, &error);
@@ -486,9 +556,28 @@ void PageFate::KeepBlockedIn(const QString &path)
             continue;
         const QList<QByteArray> fields = line.split('\t');
         if (fields.first() == s_writtenOffKey && fields.size() >= 3) {
-            QStringList &files = writtenOff[QUrl::fromPercentEncoding(fields[1].trimmed())];
-            for (qsizetype i = 2; i < fields.size(); ++i)
-                files.append(QUrl::fromPercentEncoding(fields[i].trimmed()));
+            // Names of files as the station writes them: a page's few, each
+            // a file's name alone. A line of anything else is skipped whole.
+            QStringList files;
+            for (qsizetype i = 2; i < fields.size(); ++i) {
+                const QString file = QUrl::fromPercentEncoding(fields[i].trimmed());
+                if (file.isEmpty() || file.toUtf8().size() > s_fileNameMaxBytes || file.contains(QLatin1Char('/'))
+                    || file == QLatin1String(".") || file == QLatin1String("..")) {
+                    files.clear();
+                    break;
+                }
+                files.append(file);
+            }
+            if (files.isEmpty() || files.size() > s_writtenOffMaxFiles) {
+                qDebug().noquote() << "PageFate: a written-off line of" << path << "that names no files as the"
+                                   << "station writes them is skipped:" << line.left(200);
+                continue;
+            }
+            QStringList &kept = writtenOff[QUrl::fromPercentEncoding(fields[1].trimmed())];
+            kept.append(files);
+            kept.removeDuplicates();
+            if (kept.size() > s_writtenOffMaxFiles)
+                kept = kept.mid(0, s_writtenOffMaxFiles);
             continue;
         }
         bool counterRead = false;
@@ -497,7 +586,8 @@ void PageFate::KeepBlockedIn(const QString &path)
         const int counter = fields.size() == 3 ? fields[1].trimmed().toInt(&counterRead) : -1;
         const int freeBuffers = fields.size() == 3 ? fields[2].trimmed().toInt(&buffersRead) : -1;
         if (serial.isEmpty() || !counterRead || !buffersRead || freeBuffers <= 0 || counter < -1) {
-            qDebug().noquote() << "PageFate: a line of" << path << "that is no blocked printer is skipped:" << line;
+            qDebug().noquote() << "PageFate: a line of" << path << "that is no blocked printer is skipped:"
+                               << line.left(200);
             continue;
         }
         read.insert(serial, Blocked{counter, freeBuffers, {}});
@@ -533,31 +623,52 @@ bool PageFate::Found(const QString &file)
         return false;
     // Two files of one page share the printer's open page.
     OpenPage &page = m_open[sending.printerSerial];
+    Evidence &evidence = page.evidence;
     page.printerSerial = sending.printerSerial;
-    // Marks of one printer with other counters are of two pages (one whose
-    // count was still owed, one stopped before its START): no one reading
-    // tells them apart, so the printer's counter decides neither.
-    if (page.prints.isEmpty())
-        page.count = Count{sending.counter, sending.adds, sending.emptyBuffers};
-    else if (page.count.before != sending.counter || page.count.adds != sending.adds)
-        page.count = Count();
-    else if (page.count.emptyBuffers != sending.emptyBuffers)
-        page.count.emptyBuffers = -1;
+    // What the run knew, from the mark alone.
+    Evidence marked;
+    marked.count = Count{sending.counter, sending.adds, sending.emptyBuffers};
+    marked.tries = sending.tries;
+    marked.blockedAt = sending.IsBlocked() ? sending.blockedAt : -1;
+    marked.seenEmpty = sending.seenEmpty;
+    // Its printer was blocked (before a stop) while it may have held the
+    // page's planes, as its mark says, or as the list of blocked printers
+    // says for a mark of an older version: judged against the counter of
+    // the block.
+    const auto block = m_blocked.constFind(sending.printerSerial);
+    const bool blocked = sending.IsBlocked() || block != m_blocked.cend();
+    if (!sending.IsBlocked() && block != m_blocked.cend()) {
+        marked.blockedAt = block->counter;
+        marked.seenEmpty = false;
+    }
+    if (page.prints.isEmpty()) {
+        evidence = marked;
+        page.phase = blocked ? BlockedForIt : Measuring;
+    } else if (evidence.count.before != marked.count.before || evidence.count.adds != marked.count.adds
+               || evidence.blockedAt != marked.blockedAt) {
+        // Marks of one printer with other counters are of two pages (one
+        // whose count was still owed, one stopped before its START): no
+        // one reading tells them apart, so the printer's counter decides
+        // neither.
+        evidence.count = Count();
+        evidence.blockedAt = -1;
+        evidence.seenEmpty = false;
+    } else {
+        if (evidence.count.emptyBuffers != marked.count.emptyBuffers)
+            evidence.count.emptyBuffers = -1;
+        evidence.seenEmpty = evidence.seenEmpty && marked.seenEmpty;
+    }
+    if (blocked)
+        page.phase = BlockedForIt;
     page.prints.insert(file, sending.prints);
-    page.tries = qMax(page.tries, sending.tries);
+    evidence.tries = qMax(evidence.tries, marked.tries);
     // Its START, if one went, went before this owner began: that long it
     // has been open at least (its printer has shown whatever it took).
     page.openMs = m_bornMs;
-    // Its printer was blocked (before a stop) while it may have held the
-    // page's planes: judged against the counter of the block.
-    const auto block = m_blocked.constFind(sending.printerSerial);
-    if (block != m_blocked.cend()) {
-        page.sinceBlock = true;
-        page.blockedAt = block->counter;
-    }
     m_entries[file].state = Uncertain;
     qDebug().noquote() << "PageFate: a page found on its way to printer" << sending.printerSerial << "waits for"
-                       << "the printer's counter:" << file << "counter before:" << sending.counter;
+                       << "the printer's counter:" << file << "counter before:" << sending.counter
+                       << "blocked at:" << sending.blockedAt << "seen empty:" << sending.seenEmpty;
     return true;
 }
 
@@ -633,27 +744,29 @@ PageFate::Step PageFate::Judge(const Count &count, int now)
 PageFate::Step PageFate::NextStep(const OpenPage &page, const Snapshot &printer, const Timing &timing)
 {
     Step step;
+    const Evidence &evidence = page.evidence;
+    const int empty = evidence.count.emptyBuffers;
     if (!printer.connected) {
         // An unplugged printer keeps what it holds: the page waits for it,
         // however long an operator may take to bring it back.
         const qint64 away = qMin(printer.absentMs, page.openMs);
         if (away >= timing.giveUpMs) {
-            step.action = page.held ? GiveUpHeld : Settle;
+            step.action = page.IsHeld() ? GiveUpHeld : Settle;
             step.why = LongAbsence;
             return step;
         }
         // A printer blocked for its page was asked to be switched off and
         // on: its absence is that, not news of the page.
-        step.tell = away >= timing.tellMs && !page.told && !page.sinceBlock;
+        step.tell = away >= timing.tellMs && !page.told && page.phase != BlockedForIt;
         return step;
     }
     // A printer whose counter cannot be read tells nothing, nor one whose
     // free buffers, which its model says, were not read (or read as what
     // cannot be): the page waits for a reading, as long as it would for an
     // absent printer.
-    if (printer.counter < 0 || (page.count.emptyBuffers > 0 && printer.freeBuffers < 0)) {
+    if (printer.counter < 0 || (empty > 0 && printer.freeBuffers < 0)) {
         if (page.openMs >= timing.giveUpMs) {
-            step.action = page.held ? GiveUpHeld : Settle;
+            step.action = page.IsHeld() ? GiveUpHeld : Settle;
             step.why = Unreadable;
         }
         return step;
@@ -662,29 +775,30 @@ PageFate::Step PageFate::NextStep(const OpenPage &page, const Snapshot &printer,
     // no START.
     if (!printer.idle)
         return step;
-    if (page.held) {
+    if (page.IsHeld()) {
         // Its planes went without START. A printer that holds nothing now
         // dropped them (switched off and on): the page never printed.
-        step.action = HoldsNothing(printer, page.count.emptyBuffers) ? Dropped : Finish;
+        step.action = HoldsNothing(printer, empty) ? Dropped : Finish;
         return step;
     }
     // One that has just taken a START may show it only a moment later (a
     // page a start found may have had its START right before the stop).
     if ((page.sinceStartMs >= 0 ? page.sinceStartMs : page.openMs) < timing.SettleMs())
         return step;
+    const bool planes = HoldsPlanes(printer, empty);
+    const bool nothing = HoldsNothing(printer, empty);
     // Its printer was blocked while the page was open: the printer, once
-    // it holds nothing, decides against the counter of the block. Growth
-    // since then proves nothing about the page: a print of the printer's
-    // own, or a START that showed late.
-    if (page.sinceBlock) {
-        if (!HoldsNothing(printer, page.count.emptyBuffers)) {
-            // Its planes there and the counter where the block left it
+    // it holds nothing, decides against the counter its planes were last
+    // seen at. Growth since then proves nothing about the page: a print of
+    // the printer's own, or a START that showed late.
+    if (page.phase == BlockedForIt) {
+        if (!nothing) {
+            // Its planes there and the counter where they were last seen
             // (a start found the page): START alone, measured from here,
             // as for any page whose planes wait, a bounded number of times.
-            const bool planes = HoldsPlanes(printer, page.count.emptyBuffers);
             if (planes && page.planesForMs < timing.showMs)
                 return step;
-            if (planes && printer.counter == page.blockedAt && page.restarts < timing.startAloneTries)
+            if (planes && printer.counter == evidence.blockedAt && page.restarts < timing.startAloneTries)
                 step.action = StartAgain;
             else if (planes && !page.blocked)
                 step.action = BlockPrinter;
@@ -692,12 +806,17 @@ PageFate::Step PageFate::NextStep(const OpenPage &page, const Snapshot &printer,
         }
         step.action = Settle;
         step.verdict = Unknown;
-        if (page.blockedAt < 0)
+        if (evidence.blockedAt < 0) {
             step.why = Unreadable;
-        else if (printer.counter == page.blockedAt)
+        } else if (printer.counter == evidence.blockedAt) {
+            // A second reading of nothing held there: the planes went
+            // unprinted. The first may be a misread, and is read again.
+            if (!evidence.seenEmpty)
+                return Step();
             step.verdict = Still;
-        else
+        } else {
             step.why = MovedWhileBlocked;
+        }
         return step;
     }
     // Idle with the page's planes in it: its START did not take, whatever
@@ -705,16 +824,16 @@ PageFate::Step PageFate::NextStep(const OpenPage &page, const Snapshot &printer,
     // START alone finishes it, a bounded number of times; then the printer
     // is blocked, the page stays open, and the printer decides it once it
     // no longer holds the planes.
-    if (HoldsPlanes(printer, page.count.emptyBuffers)) {
+    if (planes) {
         // The marks of two pages a start found, no counter of their own:
         // the planes may be either's, and START alone could print one the
         // counter cannot tell from the other. The printer is blocked.
-        const bool twoFound = page.jobIds.isEmpty() && page.count.before < 0;
+        const bool twoFound = page.jobIds.isEmpty() && evidence.count.before < 0;
         // The counter moved since the page's "before": its own print, or
         // the page printed and this reading of the buffers is wrong. START
         // alone measures the page from the counter now, so it waits for a
         // second reading that shows the planes.
-        if (printer.counter != page.count.before && page.planesReadings < 1)
+        if (printer.counter != evidence.count.before && page.planesReadings < 1)
             return step;
         // A START shown later than it should looks the same for a while:
         // the planes are read again until they have been there as long as
@@ -727,16 +846,28 @@ PageFate::Step PageFate::NextStep(const OpenPage &page, const Snapshot &printer,
             step.action = BlockPrinter;
         return step;
     }
-    step = Judge(page.count, printer.counter);
+    step = Judge(evidence.count, printer.counter);
     // Its planes were seen after the counter had moved: that growth may be
     // a print of the printer's own.
-    if (step.verdict == Grew && page.movedWithPlanes) {
+    if (step.verdict == Grew && evidence.moved) {
         step.verdict = Unknown;
         step.why = MovedWhileBlocked;
     }
+    // The printer was seen holding nothing at the page's counter: the page
+    // could print no more, and growth since is not the page.
+    if (step.verdict == Grew && evidence.seenEmpty) {
+        step.verdict = Unknown;
+        step.why = GrewWhenEmpty;
+    }
     // Idle with every buffer free the printer holds nothing: the counter's
-    // verdict stands (still: the page did not print and is owed again).
-    if (HoldsNothing(printer, page.count.emptyBuffers) || step.verdict != Still)
+    // verdict stands (still: the page did not print and is owed again,
+    // once a second reading shows it; the first may be a misread).
+    if (nothing) {
+        if (step.verdict == Still && !evidence.seenEmpty)
+            return Step();
+        return step;
+    }
+    if (step.verdict != Still)
         return step;
     // Its buffers cannot tell: START alone, as the side that prints nothing
     // twice.
@@ -762,7 +893,8 @@ bool PageFate::HoldsNothing(const Snapshot &printer, int emptyBuffers)
 }
 
 PageFate::Admission PageFate::MayTakePage(bool pageOpen, bool blocked, const Snapshot &printer, int emptyBuffers,
-                                          qint64 sinceStartMs, const Timing &timing, qint64 planesReadForMs)
+                                          qint64 sinceStartMs, const Timing &timing, qint64 planesReadForMs,
+                                          qint64 emptyReadForMs)
 {
     if (pageOpen)
         return OpenPageOn;
@@ -772,8 +904,14 @@ PageFate::Admission PageFate::MayTakePage(bool pageOpen, bool blocked, const Sna
     // might go on top of planes, and without a count before it.
     if (emptyBuffers > 0 && printer.connected && printer.freeBuffers < 0)
         return BuffersUnread;
-    if (!HoldsPlanes(printer, emptyBuffers))
+    if (!HoldsPlanes(printer, emptyBuffers)) {
+        // Planes were seen (or a start knows nothing yet): one reply that
+        // reads every buffer free may be wrong, and a page on top of planes
+        // prints one photo twice and loses another.
+        if (emptyReadForMs >= 0 && emptyReadForMs < timing.showMs && HoldsNothing(printer, emptyBuffers))
+            return EmptyReadOnce;
         return Admit;
+    }
     // A START it took may not show yet.
     if (sinceStartMs >= 0 && sinceStartMs < timing.SettleMs())
         return NotShownYet;

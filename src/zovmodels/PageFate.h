@@ -53,6 +53,9 @@ public:
         LongAbsence,   // the printer was not connected for s_giveUpMs
         StartsSpent,   // START alone went s_startAloneTries times and never arrived
         MovedWhileBlocked, // the counter moved while the printer, blocked, held the page's planes
+        GrewWhenEmpty, // it grew after a reading had shown the printer holding
+                       // nothing at the page's counter: a print of its own,
+                       // or that reading was wrong
     };
     // What the printer's life counter stood at before a page, and what the
     // page adds to it as the printer counts it (-1 before: not known; 0
@@ -129,6 +132,9 @@ public:
         PlanesReadOnce, // the same for a shorter time (a misread reply, or a
                        // START that shows late): it takes no page, and is
                        // read again
+        EmptyReadOnce, // every buffer free after planes were seen (or at a
+                       // start), in readings in a row for less than
+                       // Timing::showMs: it takes no page, and is read again
     };
     // Why a printer is blocked.
     enum BlockReason {
@@ -144,6 +150,46 @@ public:
         ReleasedCounterMoved, // the same, and its counter moved meanwhile
     };
 
+    // Where an open page stands: one phase a page, each change a function
+    // of this type (or a start's reading of the mark).
+    enum Phase {
+        HeldBack,     // its planes went without START (the mark could not be
+                      // written): nothing else goes to its printer until the
+                      // mark is written and START follows
+        Measuring,    // START went, or may have: the printer's counter
+                      // decides, measured from Evidence::count.before
+        BlockedForIt, // its printer was blocked while it may have held the
+                      // page's planes: only a printer that holds nothing
+                      // decides, against Evidence::blockedAt
+    };
+    // What a verdict over an open page rests on, as the run that sent it
+    // knew it; the page's mark stores it whole, so that a start decides
+    // from the mark alone what the run knew.
+    struct Evidence
+    {
+        Count count;
+        // STARTs that went to its printer for it, as far as known (0: not known).
+        int tries = 0;
+        // BlockedForIt: the life counter at which the page's planes were
+        // last seen in the printer (at its block, or readings in a row
+        // since): a printer that holds nothing with its counter there
+        // dropped them unprinted (-1: not known).
+        int blockedAt = -1;
+        // A reading after its last START showed the page's planes while
+        // the counter stood elsewhere than `count.before`: a counter grown
+        // by what the page adds no longer proves that it printed.
+        bool moved = false;
+        // A reading showed its printer idle, holding nothing, with the
+        // counter where the page is measured from: the page was not in the
+        // printer then and can print no more, so later growth of the
+        // counter never makes it printed.
+        bool seenEmpty = false;
+        // The counter the page is judged against in its phase.
+        int Reference(Phase phase) const { return phase == BlockedForIt ? blockedAt : count.before; }
+        // The most STARTs a mark may say went (a larger figure is no run's).
+        static constexpr int s_maxTries = 1000;
+    };
+
     // A page open on a printer (held, or uncertain).
     struct OpenPage
     {
@@ -153,16 +199,13 @@ public:
         // The jobs on it when it was sent in this run (none for a page a
         // start found).
         QStringList jobIds;
-        Count count;
-        bool held = false;
+        Phase phase = Measuring;
+        Evidence evidence;
         // STARTs alone sent to an uncertain page whose printer's counter
         // did not move while its planes are still in the printer (a page of
         // this run, whose printer took nothing since, or one a start found
         // while its printer holds planes).
         int restarts = 0;
-        // STARTs that went to its printer for it, as far as known (a page a
-        // start found: those its mark counts; 0: not known).
-        int tries = 0;
         // Since it is open.
         qint64 openMs = 0;
         // Since its last START was attempted (-1: none in this run, a page
@@ -172,27 +215,18 @@ public:
         bool told = false;
         // Its printer is blocked now (as the run knows it).
         bool blocked = false;
-        // Its printer was blocked while the page was open, at the life
-        // counter `blockedAt` (-1: not known): whatever the counter did
-        // since proves nothing about the page (a print of the printer's
-        // own, or a START shown late), so only a printer that holds
-        // nothing, its counter where it stood then, decides it (Still);
-        // else it may have printed.
-        bool sinceBlock = false;
-        int blockedAt = -1;
-        // Readings in a row of its printer, idle, holding the page's planes
-        // (in this process): one reading alone that says so while the
-        // counter moved may be a misread, and gets no START alone.
+        // Readings in a row of its printer, in this process: a reading of
+        // the printer away, at work or unreadable ends a row, and so does a
+        // start. Settled readings in a row that showed the page's planes: one
+        // reading alone that says so while the counter moved may be a
+        // misread, and gets no START alone.
         int planesReadings = 0;
         // How long settled readings in a row have shown the page's planes
         // (-1: the last did not): a START that shows later than it should
         // looks like planes without START for a while, so START alone or
         // a block waits until they have been seen for Timing::showMs.
         qint64 planesForMs = -1;
-        // A reading after its last START showed the page's planes while
-        // the counter stood elsewhere than `count.before`: a counter grown
-        // by what the page adds no longer proves that it printed.
-        bool movedWithPlanes = false;
+        bool IsHeld() const { return phase == HeldBack; }
     };
     // A printer that may still hold planes no START followed (a page whose
     // STARTs alone never arrived, a page written off while the printer was
@@ -221,9 +255,14 @@ public:
     // none) means planes without START: once the readings in a row have
     // shown them for `Timing::showMs` (`planesReadForMs`: since the first
     // of them, -1 when the last reading did not show them) the printer is
-    // blocked for them.
+    // blocked for them. A printer whose planes were seen (or not known,
+    // after a start) takes a page only once readings in a row have shown
+    // every buffer free for as long (`emptyReadForMs`: since the first of
+    // them; -1 when no such wait is owed): one reply that reads every
+    // buffer free proves nothing.
     static Admission MayTakePage(bool pageOpen, bool blocked, const Snapshot &printer, int emptyBuffers,
-                                 qint64 sinceStartMs, const Timing &timing, qint64 planesReadForMs);
+                                 qint64 sinceStartMs, const Timing &timing, qint64 planesReadForMs,
+                                 qint64 emptyReadForMs = -1);
     // The one decision over a blocked printer: released once it is idle
     // with every buffer free again (as many as its model has, where known;
     // else as many as it had when it was blocked).
@@ -301,14 +340,21 @@ public:
     void Restarted(const QString &printerSerial, int counter);
     // The printer's open page has its printer blocked for it.
     void BlockedFor(const QString &printerSerial);
-    // A reading of the printer of an open page, idle: whether it showed
-    // the page's planes, its life counter, and whether it was taken at
-    // least the settle time after the page's last START. Planes seen while
-    // the counter stood elsewhere than the page's "before" mark the page
-    // (movedWithPlanes). Settled readings are counted in a row (for
-    // NextStep); from the second the page is measured from that counter:
-    // nothing of it printed while its planes were there.
-    void PlanesRead(const QString &printerSerial, bool holdsPlanes, int counter, bool settled);
+    // A reading of the printer of an open page, taken `settled` (at least
+    // the settle time after the page's last START) or not. Every reading
+    // goes here, also one of the printer away, at work or unreadable: such
+    // a reading ends the rows, so that readings in a row never span an
+    // absence. Of an idle printer:
+    //  - planes seen while the counter stood elsewhere than the page's
+    //    "before" mark the page (Evidence::moved);
+    //  - settled readings showing the planes are counted in a row (for
+    //    NextStep); from the second the page is measured from that counter
+    //    (a held page keeps its count; a page BlockedForIt takes it as
+    //    Evidence::blockedAt): nothing of it printed while its planes were
+    //    there, and an earlier reading of "nothing held" was a misread;
+    //  - a reading of nothing held at the page's reference counter is kept
+    //    as Evidence::seenEmpty, in the mark too.
+    void Observe(const QString &printerSerial, const Snapshot &printer, bool settled);
     // The operator was told that the printer's open page waits for it.
     void Told(const QString &printerSerial);
     // The printer may hold planes no START followed; Unblock when it no
@@ -316,10 +362,18 @@ public:
     // to it before these return; a write that fails is logged, the list in
     // memory stands (a printer stays blocked in this run all the same) and
     // the write is made again by every later change and WriteBlockedAgain
-    // until it holds.
-    void Block(const QString &printerSerial, const Blocked &blocked);
-    // False when the printer was not blocked (released already).
-    bool Unblock(const QString &printerSerial);
+    // until it holds. What the operator must hear of the change (`say`) is
+    // said and made lasting in the event registry before the list is
+    // written, one change at a time: a start takes every block it reads as
+    // said, and a stop between the two at worst says it again. A page open
+    // on the printer goes BlockedForIt, its mark with it; the files of a
+    // page written off while the printer was away are kept with those the
+    // block already had.
+    void Block(const QString &printerSerial, const Blocked &blocked,
+               const std::function<void()> &say = nullptr);
+    // False when the printer was not blocked (released already); `say`
+    // then is not called.
+    bool Unblock(const QString &printerSerial, const std::function<void()> &say = nullptr);
     bool IsBlocked(const QString &printerSerial) const;
     QHash<QString, Blocked> BlockedPrinters() const;
     // Writes the blocked printers' file again when its last write failed.
@@ -364,8 +418,11 @@ private:
     void reportOnce(const QString &file, const QString &error, Unwritten what = NotPrinted);
     void written(const QString &file);
     void closeOpen(const QString &file);
-    // Writes the blocked printers to their file, when there is one.
+    // Writes the blocked printers to their file, when there is one (the
+    // caller holds m_blockedWriteMutex).
     void writeBlocked();
+    // Says an event and waits until the event registry holds it.
+    static void sayLasting(const std::function<void()> &say);
     // Writes the marks of an open page's files again with what it is now
     // measured from (the caller holds the mutex).
     void remark(const OpenPage &page);

@@ -1,6 +1,7 @@
 #include "PreparedFileRecord.h"
 
 #include "DurableFile.h"
+#include "PageFate.h"
 #include "PhotoRelease.h"
 
 #include <QDebug>
@@ -31,10 +32,16 @@ const QString s_suffix = QStringLiteral(".left");
 // printer's free buffers when it holds nothing (left out when not known,
 // 0 when the next number follows), and after another space the STARTs
 // that went for the page as far as its run knew them (left out when not
-// known); it goes with the "sending " line (an older record has none, or "life"
-// with one or two numbers, and an older version reading this one keeps the
-// line as it stands and reads its first two numbers). Lines of other keys
-// are kept as they stand.
+// known, 0 when a number follows), then, for a page whose printer was
+// blocked while it may have held its planes, the counter its planes were
+// last seen at (-1 not known; -2, or left out, not blocked), and 1 when a
+// reading showed the printer holding nothing with the counter the page is
+// measured from (left out, or 0, when none did). A blocked page's line
+// starts with -1 where its counter before is not known. It goes with the
+// "sending " line (an older record has none, or "life" with fewer
+// numbers, and an older version reading this one keeps the line as it
+// stands and reads its first numbers). Lines of other keys are kept as
+// they stand.
 const QByteArray s_sourceKey = "source ";
 const QByteArray s_identityKey = "identity ";
 const QByteArray s_sendingKey = "sending ";
@@ -174,19 +181,27 @@ PreparedFileRecord::Change PreparedFileRecord::SetCounted(const QString &prepare
 
 PreparedFileRecord::Change PreparedFileRecord::MarkSending(const QString &preparedPath, int prints,
                                                            const QString &printerSerial, int counter, int adds,
-                                                           int emptyBuffers, int tries)
+                                                           int emptyBuffers, int tries, int blockedAt,
+                                                           bool seenEmpty)
 {
     return rewrite(preparedPath, [&](Content *content) {
         content->rest = withoutSending(content->rest) + s_sendingKey + QByteArray::number(prints) + ' '
                         + printerSerial.toUtf8().toPercentEncoding() + '\n';
-        if (counter >= 0) {
-            QByteArray life = s_lifeKey + QByteArray::number(counter);
-            if (adds > 0 || emptyBuffers > 0 || tries > 0)
-                life += ' ' + QByteArray::number(qMax(0, adds));
-            if (emptyBuffers > 0 || tries > 0)
-                life += ' ' + QByteArray::number(qMax(0, emptyBuffers));
-            if (tries > 0)
-                life += ' ' + QByteArray::number(tries);
+        const bool blocked = blockedAt >= -1;
+        if (counter >= 0 || blocked) {
+            // Each number is written when it, or one after it, says something.
+            const QList<int> numbers{qMax(-1, counter), qMax(0, adds), qMax(0, emptyBuffers),
+                                     qBound(0, tries, PageFate::Evidence::s_maxTries), blocked ? blockedAt : -2,
+                                     seenEmpty ? 1 : 0};
+            const QList<int> nothing{-1, 0, 0, 0, -2, 0};
+            qsizetype last = 0;
+            for (qsizetype i = 1; i < numbers.size(); ++i) {
+                if (numbers.at(i) != nothing.at(i))
+                    last = i;
+            }
+            QByteArray life = s_lifeKey;
+            for (qsizetype i = 0; i <= last; ++i)
+                life += (i ? " " : "") + QByteArray::number(numbers.at(i));
             content->rest += life + '\n';
         }
         return prints > 0;
@@ -208,6 +223,8 @@ PreparedFileRecord::Sending PreparedFileRecord::SendingOf(const QString &prepare
     int adds = 0;
     int emptyBuffers = -1;
     int tries = 0;
+    int blockedAt = -2;
+    bool seenEmpty = false;
     const QList<QByteArray> lines = linesAfterCount(preparedPath);
     for (const QByteArray &line : lines) {
         if (line.startsWith(s_lifeKey)) {
@@ -220,7 +237,12 @@ PreparedFileRecord::Sending PreparedFileRecord::SendingOf(const QString &prepare
             const int empty = fields.size() > 2 ? fields.value(2).toInt(&ok) : -1;
             emptyBuffers = ok && empty > 0 ? empty : -1;
             const int went = fields.size() > 3 ? fields.value(3).toInt(&ok) : 0;
-            tries = ok && went > 0 ? went : 0;
+            // A figure no run writes is not known.
+            tries = ok && went > 0 && went <= PageFate::Evidence::s_maxTries ? went : 0;
+            const int blockedValue = fields.size() > 4 ? fields.value(4).toInt(&ok) : -2;
+            blockedAt = ok && blockedValue >= -1 ? blockedValue : -2;
+            const int seen = fields.size() > 5 ? fields.value(5).toInt(&ok) : 0;
+            seenEmpty = ok && seen == 1;
             continue;
         }
         if (!line.startsWith(s_sendingKey))
@@ -236,10 +258,13 @@ PreparedFileRecord::Sending PreparedFileRecord::SendingOf(const QString &prepare
         }
     }
     if (sending.IsSet()) {
+        const bool evidence = counter >= 0 || blockedAt >= -1;
         sending.counter = counter;
-        sending.adds = counter >= 0 ? adds : 0;
-        sending.emptyBuffers = counter >= 0 ? emptyBuffers : -1;
-        sending.tries = counter >= 0 ? tries : 0;
+        sending.adds = evidence ? adds : 0;
+        sending.emptyBuffers = evidence ? emptyBuffers : -1;
+        sending.tries = evidence ? tries : 0;
+        sending.blockedAt = blockedAt;
+        sending.seenEmpty = evidence && seenEmpty;
     }
     return sending;
 }

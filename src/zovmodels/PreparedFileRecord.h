@@ -57,8 +57,19 @@ public:
         // The STARTs that went for the page, as far as its run knew them
         // (0: not known).
         int tries = 0;
+        // Its printer was blocked while it may have held the page's planes,
+        // which were last seen with the life counter at this (-1: not
+        // known; -2: not blocked).
+        int blockedAt = -2;
+        // A reading showed the printer holding nothing with its counter
+        // where the page is measured from (`counter`, or `blockedAt` when
+        // blocked).
+        bool seenEmpty = false;
         bool IsSet() const { return prints > 0; }
-        bool HasCounter() const { return IsSet() && counter >= 0; }
+        bool IsBlocked() const { return blockedAt >= -1; }
+        // A counter the printer's readings can decide the page by: the one
+        // before it, or the one of its printer's block.
+        bool HasCounter() const { return IsSet() && (counter >= 0 || blockedAt >= 0); }
     };
 
     // The print file of the other side of a duplex print, and whether this
@@ -110,7 +121,8 @@ public:
     // `emptyBuffers` the printer's free buffers when it holds nothing (-1:
     // unknown), from which a start tells whether it still holds the page.
     static Change MarkSending(const QString &preparedPath, int prints, const QString &printerSerial,
-                              int counter = -1, int adds = 0, int emptyBuffers = -1, int tries = 0);
+                              int counter = -1, int adds = 0, int emptyBuffers = -1, int tries = 0,
+                              int blockedAt = -2, bool seenEmpty = false);
     // The page did not go out: the mark goes, the count stays. Also proves,
     // before a page is sent, that the record can be written.
     static Change ClearSending(const QString &preparedPath);

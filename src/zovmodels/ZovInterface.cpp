@@ -134,6 +134,10 @@ enum class Wait {
     Blocked,
     NotShownYet,
     BuffersUnread,
+    // Every buffer free, read so for too short a time after planes were
+    // seen on it (or since this process began): a page goes within
+    // seconds, its jobs stay with it.
+    EmptyReadAgain,
 };
 
 struct WaitReason
@@ -179,6 +183,8 @@ struct WaitReason
             return QStringLiteral("WAIT: LAST START NOT SHOWN YET");
         case Wait::BuffersUnread:
             return QStringLiteral("WAIT: FREE BUFFERS NOT READ");
+        case Wait::EmptyReadAgain:
+            return QStringLiteral("WAIT: EVERY BUFFER FREE, READ AGAIN");
         }
         return QString();
     }
@@ -512,6 +518,7 @@ public:
         admitJobs();
         sendOwnPages();
         takeOver();
+        result.printersThatTookPages = pagesSent;
         release();
         locker.unlock();
         logSummary();
@@ -637,6 +644,20 @@ private:
     {
         printers = m.readPrinterSnapshots(&devices);
         nowMs = now;
+        // Readings in a row never span an absence: a printer not read now
+        // starts over, and owes readings of every buffer free again.
+        QSet<QString> connected;
+        for (const zov_message_printer_t *p : std::as_const(printers))
+            connected.insert(text(p->serial_number));
+        const auto absent = [&connected](auto &table) {
+            for (auto it = table.begin(); it != table.end();)
+                it = connected.contains(*it) ? std::next(it) : table.erase(it);
+        };
+        absent(m.m_emptyProven);
+        for (auto it = m.m_planesReadSince.begin(); it != m.m_planesReadSince.end();)
+            it = connected.contains(it.key()) ? std::next(it) : m.m_planesReadSince.erase(it);
+        for (auto it = m.m_emptyReadSince.begin(); it != m.m_emptyReadSince.end();)
+            it = connected.contains(it.key()) ? std::next(it) : m.m_emptyReadSince.erase(it);
         for (const zov_message_printer_t *p : std::as_const(printers)) {
             const QString serial = text(p->serial_number);
             m.m_lastSeen.insert(serial, nowMs);
@@ -688,10 +709,11 @@ private:
             const QString serial = open.key();
             PageFate::OpenPage page = open.value();
             // By the printer's model; for an absent one, as the page's mark says.
+            PageFate::Count &count = page.evidence.count;
             if (emptyBuffersOf(serial) > 0)
-                page.count.emptyBuffers = emptyBuffersOf(serial);
-            if (page.count.emptyBuffers <= 0)
-                page.count.emptyBuffers = -1;
+                count.emptyBuffers = emptyBuffersOf(serial);
+            if (count.emptyBuffers <= 0)
+                count.emptyBuffers = -1;
             page.blocked = blocked.contains(serial);
             for (auto it = page.prints.cbegin(); it != page.prints.cend(); ++it)
                 openFiles.insert(it.key());
@@ -701,9 +723,12 @@ private:
                 snapshot.absentMs = page.openMs;
             const PageFate::Step step = PageFate::NextStep(page, snapshot, timing);
             const qint64 sinceStart = page.sinceStartMs >= 0 ? page.sinceStartMs : page.openMs;
-            if (in.pagePlanesRead && snapshot.connected && snapshot.idle)
-                in.pagePlanesRead(serial, PageFate::HoldsPlanes(snapshot, page.count.emptyBuffers), snapshot.counter,
-                                  sinceStart >= timing.SettleMs());
+            if (in.pageObserved)
+                in.pageObserved(serial, snapshot, sinceStart >= timing.SettleMs());
+            // Planes without START in it: the next page waits until it has
+            // been read holding nothing long enough.
+            if (sinceStart >= timing.SettleMs() && PageFate::HoldsPlanes(snapshot, page.evidence.count.emptyBuffers))
+                m.m_emptyProven.remove(serial);
             if (step.action != PageFate::Wait)
                 qDebug().noquote() << "ZovInterface::Print open page of" << serial << "step" << step.action;
             switch (step.action) {
@@ -711,7 +736,7 @@ private:
                 if (step.tell) {
                     qDebug().noquote() << "ZovInterface::Print the open page of" << serial << "waits for its printer";
                     for (auto it = page.prints.cbegin(); it != page.prints.cend() && in.pageWaiting; ++it)
-                        in.pageWaiting(it.key(), serial, page.held);
+                        in.pageWaiting(it.key(), serial, page.IsHeld());
                 }
                 wait(Wait::PageOpen, serial,
                      !printer ? QStringLiteral("PRINTER AWAY")
@@ -735,7 +760,7 @@ private:
                 startAgain(serial, page, printer, snapshot);
                 break;
             case PageFate::BlockPrinter:
-                block(serial, PageFate::Blocked{snapshot.counter, page.count.emptyBuffers}, PageFate::StartsLost,
+                block(serial, PageFate::Blocked{snapshot.counter, count.emptyBuffers}, PageFate::StartsLost,
                       page.prints.keys());
                 wait(Wait::Blocked, serial);
                 break;
@@ -752,8 +777,9 @@ private:
     void giveUpHeld(const QString &serial, const PageFate::OpenPage &page)
     {
         qDebug().noquote() << "ZovInterface::Print held page given up, its printer stayed away:" << serial;
-        if (page.count.emptyBuffers > 0)
-            block(serial, PageFate::Blocked{page.count.before, page.count.emptyBuffers}, PageFate::HeldGivenUp,
+        const PageFate::Count &count = page.evidence.count;
+        if (count.emptyBuffers > 0)
+            block(serial, PageFate::Blocked{count.before, count.emptyBuffers}, PageFate::HeldGivenUp,
                   page.prints.keys());
         if (in.openPageNotSent)
             in.openPageNotSent(page.prints);
@@ -766,7 +792,7 @@ private:
     void finishHeld(const QString &serial, const PageFate::OpenPage &page, zov_message_printer_t *printer,
                     const PageFate::Snapshot &snapshot)
     {
-        const PageFate::Count count{snapshot.counter, page.count.adds, page.count.emptyBuffers};
+        const PageFate::Count count{snapshot.counter, page.evidence.count.adds, page.evidence.count.emptyBuffers};
         if (in.openPageSending && in.openPageSending(page.prints, serial, count)) {
             int state = -1;
             m.sendStart(printer, &state);
@@ -778,7 +804,7 @@ private:
                 if (in.openPageUncertain)
                     in.openPageUncertain(page.prints, page.jobIds, serial, count);
             } else if (in.openPageHeld) {
-                in.openPageHeld(page.prints, page.jobIds, serial, page.count);
+                in.openPageHeld(page.prints, page.jobIds, serial, page.evidence.count);
             }
         }
         // Nothing else goes to the printer in this run.
@@ -804,16 +830,18 @@ private:
                 const PageFate::Step &step, const PageFate::Snapshot &snapshot)
     {
         qDebug().noquote() << "ZovInterface::Print open page of" << serial << "decided from the life counter:"
-                           << page.count.before << "+" << page.count.adds << "->" << snapshot.counter << "verdict"
+                           << page.evidence.Reference(page.phase) << "+" << page.evidence.count.adds << "->"
+                           << snapshot.counter << "phase" << page.phase << "verdict"
                            << step.verdict << "why" << step.why;
         // Written off while its printer is away: the printer may come back
         // holding the planes. It is blocked first, so that no stop between
         // the two lets a page go on top of them.
-        if (step.verdict == PageFate::Unknown && !printer && page.count.emptyBuffers > 0) {
+        if (step.verdict == PageFate::Unknown && !printer && page.evidence.count.emptyBuffers > 0) {
             QStringList names;
             for (auto it = page.prints.cbegin(); it != page.prints.cend(); ++it)
                 names.append(QFileInfo(it.key()).fileName());
-            block(serial, PageFate::Blocked{page.count.before, page.count.emptyBuffers, names},
+            block(serial,
+                  PageFate::Blocked{page.evidence.Reference(page.phase), page.evidence.count.emptyBuffers, names},
                   PageFate::AwayWrittenOff, page.prints.keys());
         }
         for (auto it = page.prints.cbegin(); it != page.prints.cend(); ++it) {
@@ -836,17 +864,46 @@ private:
                 continue;
             const PageFate::Snapshot snapshot = snapshotFor(serial, printer);
             const qint64 since = sinceStartMs(serial);
+            // Readings in a row of every buffer free, owed by a printer not
+            // known to hold no planes.
+            qint64 emptyFor = -1;
+            if (!m.m_emptyProven.contains(serial)) {
+                if (PageFate::HoldsNothing(snapshot, snapshot.emptyBuffers)) {
+                    if (!m.m_emptyReadSince.contains(serial))
+                        m.m_emptyReadSince.insert(serial, now);
+                    emptyFor = qMax<qint64>(0, now - m.m_emptyReadSince.value(serial));
+                } else {
+                    m.m_emptyReadSince.remove(serial);
+                }
+            }
             const PageFate::Admission admission =
                 PageFate::MayTakePage(false, blocked.contains(serial), snapshot, snapshot.emptyBuffers, since, timing,
                                       m.m_planesReadSince.contains(serial)
                                           ? qMax<qint64>(0, now - m.m_planesReadSince.value(serial))
-                                          : -1);
+                                          : -1,
+                                      emptyFor);
             if (admission != PageFate::PlanesReadOnce && admission != PageFate::BuffersUnread)
                 m.m_planesReadSince.remove(serial);
+            if (admission == PageFate::Admit && emptyFor >= 0) {
+                m.m_emptyProven.insert(serial);
+                m.m_emptyReadSince.remove(serial);
+            }
+            if (admission == PageFate::PlanesReadOnce || admission == PageFate::PlanesWait
+                || admission == PageFate::BlockedNow) {
+                m.m_emptyProven.remove(serial);
+                m.m_emptyReadSince.remove(serial);
+            }
             switch (admission) {
             case PageFate::Admit:
             case PageFate::OpenPageOn:
                 break;
+            case PageFate::EmptyReadOnce: {
+                wait(Wait::EmptyReadAgain, serial);
+                const int left = int(qBound<qint64>(qint64(1), timing.showMs - emptyFor, qint64(m.m_pageSpacing)));
+                if (result.nextPageInMs < 0 || left < result.nextPageInMs)
+                    result.nextPageInMs = left;
+                break;
+            }
             case PageFate::PlanesReadOnce: {
                 if (!m.m_planesReadSince.contains(serial))
                     m.m_planesReadSince.insert(serial, now);
@@ -885,6 +942,7 @@ private:
                && !(waitReasons.contains(serial) && (waitReasons.value(serial).why == Wait::PageOpen
                                                      || waitReasons.value(serial).why == Wait::Blocked
                                                      || waitReasons.value(serial).why == Wait::NotShownYet
+                                                     || waitReasons.value(serial).why == Wait::EmptyReadAgain
                                                      || waitReasons.value(serial).why == Wait::BuffersUnread));
     }
 

@@ -220,6 +220,13 @@ private:
     // Printers whose readings in a row have shown planes no START followed,
     // with no page open on them: since when (ClockMs).
     QHash<QString, qint64> m_planesReadSince;
+    // Printers known in this process to hold no planes without START: the
+    // others (planes were seen on them, they were away, or this process
+    // has not read them long enough) take a page only once readings in a
+    // row have shown every buffer free for Timing::showMs, since when
+    // (ClockMs) is kept here.
+    QSet<QString> m_emptyProven;
+    QHash<QString, qint64> m_emptyReadSince;
     // When each printer was last seen connected (m_clock).
     QHash<QString, qint64> m_lastSeen;
     QElapsedTimer m_clock;

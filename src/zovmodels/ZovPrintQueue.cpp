@@ -323,8 +323,8 @@ void ZovPrintQueue::WireRun(ZovPrintRunInput &input, const std::shared_ptr<PageF
                                      const QString &printerSerial, const PageFate::Count &count) {
         fate->Doubt(prints, jobIds, printerSerial, count);
     };
-    input.pagePlanesRead = [fate](const QString &printerSerial, bool holdsPlanes, int counter, bool settled) {
-        fate->PlanesRead(printerSerial, holdsPlanes, counter, settled);
+    input.pageObserved = [fate](const QString &printerSerial, const PageFate::Snapshot &printer, bool settled) {
+        fate->Observe(printerSerial, printer, settled);
     };
     input.pageRestarted = [fate](const QString &printerSerial, int counter) {
         fate->Restarted(printerSerial, counter);
@@ -337,7 +337,8 @@ void ZovPrintQueue::WireRun(ZovPrintRunInput &input, const std::shared_ptr<PageF
         // again in the next run: the count never falls on a file that
         // would then be deleted with no copy left.
         if (step.verdict == PageFate::Unknown
-            && !keepMayHavePrinted(file, archiving, archiveRoot, whyMayHavePrinted(step.why, giveUpMs, page.tries)))
+            && !keepMayHavePrinted(file, archiving, archiveRoot,
+                                   whyMayHavePrinted(step.why, giveUpMs, page.evidence.tries)))
             return 0;
         reportDecided(file, page, step.verdict);
         return fate->Decide(file, step.verdict);
@@ -364,10 +365,12 @@ void ZovPrintQueue::WireRun(ZovPrintRunInput &input, const std::shared_ptr<PageF
     };
     input.pageBlocked = [fate, giveUpMs](const QString &printerSerial, const PageFate::Blocked &blocked,
                                          PageFate::BlockReason why, const QStringList &files) {
-        fate->Block(printerSerial, blocked);
+        // Said, and lasting, before the list that makes the block known
+        // is written: a start takes every block it reads as said.
+        const int tries = fate->OpenPages().value(printerSerial).evidence.tries;
+        fate->Block(printerSerial, blocked, [&] { reportBlocked(printerSerial, why, files, giveUpMs, tries); });
         if (why == PageFate::StartsLost)
             fate->BlockedFor(printerSerial);
-        reportBlocked(printerSerial, why, files, giveUpMs, fate->OpenPages().value(printerSerial).tries);
     };
     input.pageUnblocked = [fate](const QString &printerSerial, const PageFate::Snapshot &printer) {
         release(*fate, printerSerial, printer);
@@ -398,11 +401,10 @@ void ZovPrintQueue::handleResult(const ZovPrintRunResult &result)
         }
         return nullptr;
     };
-    // A printer that took a page: what it could not do before is news again.
-    for (const QString &id : result.printedIds) {
-        if (const ZovPrintJob *job = findJob(id))
-            m_printerNoticesSaid.remove(job->PrinterSerialNumber());
-    }
+    // A printer that took a page: what it could not do before is news again
+    // (a job of its own printed by another printer is no news of it).
+    for (const QString &serial : result.printersThatTookPages)
+        m_printerNoticesSaid.remove(serial);
     for (const ZovJobNotice &notice : result.notices) {
         if (const ZovPrintJob *job = findJob(notice.jobId))
             reportNotice(notice, job);
@@ -615,21 +617,28 @@ bool ZovPrintQueue::release(PageFate &fate, const QString &printerSerial, const 
     // Its page written off while it was away is decided again: what the
     // printer shows now may prove that it did not print.
     const bool didNotPrint = PageFate::WrittenOffDidNotPrint(it.value(), printer);
-    if (release == PageFate::StaysBlocked || !fate.Unblock(printerSerial))
+    if (release == PageFate::StaysBlocked)
+        return false;
+    // What the release proves is said, and lasting, before the list
+    // without the printer is written: a stop between the two says it again
+    // at the next start rather than never.
+    const auto say = [&] {
+        if (didNotPrint)
+            qWarning().noquote() << "EVTREG_"
+                                 << tr("Printer %1 is back and shows that the print file %2 did not print: it holds no "
+                                       "page and its counter stands where it stood before that page. The file was "
+                                       "counted as printed while the printer was away: print it again from its kept copy")
+                                        .arg(printerSerial, it->writtenOff.join(QStringLiteral(", ")));
+        else if (release == PageFate::ReleasedCounterMoved)
+            qWarning().noquote() << "EVTREG_"
+                                 << tr("Printer %1 no longer holds the page it was blocked for and takes pages again. Its "
+                                       "counter moved while it was blocked: it may have printed that page or prints of "
+                                       "its own")
+                                        .arg(printerSerial);
+    };
+    if (!fate.Unblock(printerSerial, say))
         return false;
     qDebug().noquote() << "ZovPrintQueue: printer" << printerSerial << "holds no planes any more and takes pages again";
-    if (didNotPrint)
-        qWarning().noquote() << "EVTREG_"
-                             << tr("Printer %1 is back and shows that the print file %2 did not print: it holds no "
-                                   "page and its counter stands where it stood before that page. The file was "
-                                   "counted as printed while the printer was away: print it again from its kept copy")
-                                    .arg(printerSerial, it->writtenOff.join(QStringLiteral(", ")));
-    else if (release == PageFate::ReleasedCounterMoved)
-        qWarning().noquote() << "EVTREG_"
-                             << tr("Printer %1 no longer holds the page it was blocked for and takes pages again. Its "
-                                   "counter moved while it was blocked: it may have printed that page or prints of "
-                                   "its own")
-                                    .arg(printerSerial);
     return true;
 }
 
@@ -671,7 +680,8 @@ void ZovPrintQueue::reportDecided(const QString &file, const PageFate::OpenPage 
 {
     const QString name = QFileInfo(file).fileName();
     // A page a start found, stopped before its printer took it, is no news.
-    const bool ofThisRun = !page.jobIds.isEmpty() || page.blocked || page.sinceBlock || page.told;
+    const bool ofThisRun =
+        !page.jobIds.isEmpty() || page.blocked || page.phase == PageFate::BlockedForIt || page.told;
     if (verdict == PageFate::Still && ofThisRun) {
         // Its printer holds nothing and the counter did not move: proof.
         qWarning().noquote() << "EVTREG_"
@@ -706,6 +716,9 @@ QString ZovPrintQueue::whyMayHavePrinted(int why, qint64 giveUpMs, int tries)
     case PageFate::MovedWhileBlocked:
         return tr("the printer's counter moved while it held the page unprinted: a print of its own, or the page "
                   "itself printed late");
+    case PageFate::GrewWhenEmpty:
+        return tr("the printer's counter grew after it had been read holding nothing with its counter where it stood "
+                  "before the page: a print of its own, or that reading was wrong");
     case PageFate::StartsSpent:
         // A printer whose buffers do not tell what it holds is not blocked:
         // nothing could show that it let go of the page.

@@ -74,10 +74,10 @@ struct ZovPrintRunInput
     // The START alone of an uncertain page went again, while the printer
     // held its planes at that life counter.
     std::function<void(const QString &printerSerial, int counter)> pageRestarted;
-    // A reading of an open page's printer, idle: whether it showed the
-    // page's planes, its counter, and whether the settle time after the
-    // page's last START had passed.
-    std::function<void(const QString &printerSerial, bool holdsPlanes, int counter, bool settled)> pagePlanesRead;
+    // Every reading of an open page's printer (also away, at work or
+    // unreadable), and whether the settle time after the page's last START
+    // had passed (PageFate::Observe).
+    std::function<void(const QString &printerSerial, const PageFate::Snapshot &printer, bool settled)> pageObserved;
     // The page open on that printer waits for it to be connected again:
     // the operator is told once (pageWaiting for each of its files).
     std::function<void(const QString &file, const QString &printerSerial, bool held)> pageWaiting;
@@ -117,6 +117,9 @@ struct ZovPrintRunResult
 {
     // Ids of the jobs that went out on the page, in page order.
     QStringList printedIds;
+    // The printers that took a page in the run (serial numbers): a job may
+    // have gone to another printer than its own.
+    QStringList printersThatTookPages;
     // Ids of the jobs to drop from the queue because their image is gone.
     QStringList removedIds;
     // Ids of the jobs whose page could not be composed (an unreadable image,

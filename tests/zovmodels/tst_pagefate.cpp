@@ -23,6 +23,19 @@ constexpr int s_counter = 1200;
 // The printer's free buffers when it holds nothing.
 constexpr int s_emptyBuffers = 2;
 
+// A reading of the printer, idle: holding planes (a buffer taken) or
+// nothing, at that counter.
+PageFate::Snapshot idleReading(bool holdsPlanes, int counter)
+{
+    PageFate::Snapshot printer;
+    printer.connected = true;
+    printer.idle = true;
+    printer.counter = counter;
+    printer.emptyBuffers = s_emptyBuffers;
+    printer.freeBuffers = holdsPlanes ? s_emptyBuffers - 1 : s_emptyBuffers;
+    return printer;
+}
+
 // Makes a folder refuse new entries (root only); false when it cannot.
 bool setReadOnly(const QString &folder, bool on)
 {
@@ -176,11 +189,11 @@ private slots:
         QCOMPARE(start.Found(file), foundOpen);
         if (foundOpen) {
             const PageFate::OpenPage found = start.OpenPages().value(s_printer);
-            QCOMPARE(found.count.before, s_counter);
-            QCOMPARE(found.count.adds, 1);
-            QCOMPARE(found.count.emptyBuffers, s_emptyBuffers);
+            QCOMPARE(found.evidence.count.before, s_counter);
+            QCOMPARE(found.evidence.count.adds, 1);
+            QCOMPARE(found.evidence.count.emptyBuffers, s_emptyBuffers);
             // The START its mark was written for is counted as a try.
-            QCOMPARE(found.tries, 1);
+            QCOMPARE(found.evidence.tries, 1);
             QCOMPARE(found.prints.value(file), 1);
         }
         QCOMPARE(start.Prove(file), !foundOpen);
@@ -213,54 +226,63 @@ private slots:
         QTest::addColumn<int>("verdict");
         QTest::addColumn<int>("why");
         QTest::addColumn<bool>("tell");
+        // An earlier reading showed the printer holding nothing, its
+        // counter at the page's "before".
+        QTest::addColumn<bool>("seen");
         const int h = 3600 * 1000;
         using F = PageFate;
         // clang-format off
-        QTest::newRow("grew by what the page adds") << false << false << 1200 << 2 << 0 << 5000 << 5000 << false << -1 << true << true << 1202 << 0 << -1 << int(F::Settle) << int(F::Grew) << int(F::ByCounter) << false;
-        QTest::newRow("adds not known, grew") << false << false << 1200 << 0 << 0 << 5000 << 5000 << false << -1 << true << true << 1203 << 0 << -1 << int(F::Settle) << int(F::Grew) << int(F::ByCounter) << false;
-        QTest::newRow("grew by more than the page") << false << false << 1200 << 1 << 0 << 5000 << 5000 << false << -1 << true << true << 1202 << 0 << -1 << int(F::Settle) << int(F::Unknown) << int(F::OtherGrowth) << false;
-        QTest::newRow("grew by less than the page") << false << false << 1200 << 2 << 0 << 5000 << 5000 << false << -1 << true << true << 1201 << 0 << -1 << int(F::Settle) << int(F::Unknown) << int(F::OtherGrowth) << false;
-        QTest::newRow("went back") << false << false << 1200 << 1 << 0 << 5000 << 5000 << false << -1 << true << true << 5 << 0 << -1 << int(F::Settle) << int(F::Unknown) << int(F::WentBack) << false;
-        QTest::newRow("not read now: waits for a reading") << false << false << 1200 << 1 << 0 << 5000 << 5000 << false << -1 << true << true << -1 << 0 << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false;
-        QTest::newRow("not read for as long as an absence is waited for") << false << false << 1200 << 1 << 0 << 5000 << 12 * h << false << -1 << true << true << -1 << 0 << -1 << int(F::Settle) << int(F::Unknown) << int(F::Unreadable) << false;
-        QTest::newRow("not known before") << false << false << -1 << 1 << 0 << 5000 << 5000 << false << -1 << true << true << 1200 << 0 << -1 << int(F::Settle) << int(F::Unknown) << int(F::Unreadable) << false;
-        QTest::newRow("still printing") << false << false << 1200 << 1 << 0 << 5000 << 5000 << false << -1 << true << false << 1200 << 0 << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false;
-        QTest::newRow("idle too soon after START") << false << false << 1200 << 1 << 0 << 1999 << 1999 << false << -1 << true << true << 1200 << 0 << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false;
-        QTest::newRow("still: START alone") << false << false << 1200 << 1 << 0 << 2000 << 2000 << false << -1 << true << true << 1200 << 0 << -1 << int(F::StartAgain) << int(F::Still) << int(F::ByCounter) << false;
-        QTest::newRow("still after two STARTs alone") << false << false << 1200 << 1 << 2 << 2000 << 9000 << false << -1 << true << true << 1200 << 0 << -1 << int(F::StartAgain) << int(F::Still) << int(F::ByCounter) << false;
-        QTest::newRow("still after every START alone") << false << false << 1200 << 1 << 3 << 2000 << 9000 << false << -1 << true << true << 1200 << 0 << -1 << int(F::Settle) << int(F::Unknown) << int(F::StartsSpent) << false;
-        QTest::newRow("found at a start, read too soon") << false << true << 1200 << 1 << 0 << -1 << 1999 << false << -1 << true << true << 1200 << 0 << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false;
-        QTest::newRow("found at a start, still, buffers not known: START alone") << false << true << 1200 << 1 << 0 << -1 << 2000 << false << -1 << true << true << 1200 << 0 << -1 << int(F::StartAgain) << int(F::Still) << int(F::ByCounter) << false;
-        QTest::newRow("found at a start, grew") << false << true << 1200 << 1 << 0 << -1 << 2000 << false << -1 << true << true << 1201 << 0 << -1 << int(F::Settle) << int(F::Grew) << int(F::ByCounter) << false;
-        QTest::newRow("away a moment") << false << false << 1200 << 1 << 0 << 5000 << 59999 << false << -1 << false << false << -1 << 59999 << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false;
-        QTest::newRow("away a minute: told") << false << false << 1200 << 1 << 0 << 5000 << 70000 << false << -1 << false << false << -1 << 60000 << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << true;
-        QTest::newRow("away long, told before") << false << false << 1200 << 1 << 0 << 5000 << 2 * h << true << -1 << false << false << -1 << 2 * h << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false;
-        QTest::newRow("away longer than the page is open") << false << false << 1200 << 1 << 0 << 5000 << 10 << false << -1 << false << false << -1 << 2 * h << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false;
-        QTest::newRow("away for good") << false << false << 1200 << 1 << 0 << 5000 << 12 * h << true << -1 << false << false << -1 << 12 * h << -1 << int(F::Settle) << int(F::Unknown) << int(F::LongAbsence) << false;
-        QTest::newRow("back after an hour") << false << false << 1200 << 1 << 0 << 3600000 << h << true << -1 << true << true << 1201 << 0 << -1 << int(F::Settle) << int(F::Grew) << int(F::ByCounter) << false;
-        QTest::newRow("held, printer there, buffers not known") << true << false << 1200 << 1 << 0 << -1 << 10 << false << -1 << true << true << 1200 << 0 << -1 << int(F::Finish) << int(F::Unknown) << int(F::ByCounter) << false;
-        QTest::newRow("held, planes in the printer") << true << false << 1200 << 1 << 0 << -1 << 10 << false << 2 << true << true << 1200 << 0 << 1 << int(F::Finish) << int(F::Unknown) << int(F::ByCounter) << false;
-        QTest::newRow("held, printer in an error state: waits") << true << false << 1200 << 1 << 0 << -1 << 10 << false << 2 << true << false << 1200 << 0 << 1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false;
-        QTest::newRow("held, the printer holds nothing: dropped") << true << false << 1200 << 1 << 0 << -1 << 10 << false << 2 << true << true << 1200 << 0 << 2 << int(F::Dropped) << int(F::Unknown) << int(F::ByCounter) << false;
-        QTest::newRow("held, away a minute") << true << false << 1200 << 1 << 0 << -1 << 70000 << false << -1 << false << false << -1 << 70000 << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << true;
-        QTest::newRow("held, away for good") << true << false << 1200 << 1 << 0 << -1 << 12 * h << true << -1 << false << false << -1 << 12 * h << -1 << int(F::GiveUpHeld) << int(F::Unknown) << int(F::LongAbsence) << false;
-        QTest::newRow("found, still, the printer holds planes: START alone") << false << true << 1200 << 1 << 0 << -1 << 2000 << false << 2 << true << true << 1200 << 0 << 1 << int(F::StartAgain) << int(F::Still) << int(F::ByCounter) << false;
-        QTest::newRow("found, still after a START alone, planes held") << false << true << 1200 << 1 << 1 << 2000 << 9000 << false << 2 << true << true << 1200 << 0 << 1 << int(F::StartAgain) << int(F::Still) << int(F::ByCounter) << false;
-        QTest::newRow("found, planes held after every START alone: printer blocked") << false << true << 1200 << 1 << 3 << 2000 << 9000 << false << 2 << true << true << 1200 << 0 << 1 << int(F::BlockPrinter) << int(F::Unknown) << int(F::ByCounter) << false;
-        QTest::newRow("found, START alone arrived") << false << true << 1200 << 1 << 1 << 2000 << 9000 << false << 2 << true << true << 1201 << 0 << 2 << int(F::Settle) << int(F::Grew) << int(F::ByCounter) << false;
-        QTest::newRow("found, still, every buffer free: owed") << false << true << 1200 << 1 << 0 << -1 << 2000 << false << 2 << true << true << 1200 << 0 << 2 << int(F::Settle) << int(F::Still) << int(F::ByCounter) << false;
-        QTest::newRow("found, still, planes dropped after a START alone: owed") << false << true << 1200 << 1 << 1 << 2000 << 9000 << false << 2 << true << true << 1200 << 0 << 2 << int(F::Settle) << int(F::Still) << int(F::ByCounter) << false;
-        QTest::newRow("found, still, buffers of an empty printer not known: START alone") << false << true << 1200 << 1 << 0 << -1 << 2000 << false << -1 << true << true << 1200 << 0 << 1 << int(F::StartAgain) << int(F::Still) << int(F::ByCounter) << false;
+        QTest::newRow("grew by what the page adds") << false << false << 1200 << 2 << 0 << 5000 << 5000 << false << -1 << true << true << 1202 << 0 << -1 << int(F::Settle) << int(F::Grew) << int(F::ByCounter) << false << false;
+        QTest::newRow("adds not known, grew") << false << false << 1200 << 0 << 0 << 5000 << 5000 << false << -1 << true << true << 1203 << 0 << -1 << int(F::Settle) << int(F::Grew) << int(F::ByCounter) << false << false;
+        QTest::newRow("grew by more than the page") << false << false << 1200 << 1 << 0 << 5000 << 5000 << false << -1 << true << true << 1202 << 0 << -1 << int(F::Settle) << int(F::Unknown) << int(F::OtherGrowth) << false << false;
+        QTest::newRow("grew by less than the page") << false << false << 1200 << 2 << 0 << 5000 << 5000 << false << -1 << true << true << 1201 << 0 << -1 << int(F::Settle) << int(F::Unknown) << int(F::OtherGrowth) << false << false;
+        QTest::newRow("went back") << false << false << 1200 << 1 << 0 << 5000 << 5000 << false << -1 << true << true << 5 << 0 << -1 << int(F::Settle) << int(F::Unknown) << int(F::WentBack) << false << false;
+        QTest::newRow("not read now: waits for a reading") << false << false << 1200 << 1 << 0 << 5000 << 5000 << false << -1 << true << true << -1 << 0 << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false << false;
+        QTest::newRow("not read for as long as an absence is waited for") << false << false << 1200 << 1 << 0 << 5000 << 12 * h << false << -1 << true << true << -1 << 0 << -1 << int(F::Settle) << int(F::Unknown) << int(F::Unreadable) << false << false;
+        QTest::newRow("not known before") << false << false << -1 << 1 << 0 << 5000 << 5000 << false << -1 << true << true << 1200 << 0 << -1 << int(F::Settle) << int(F::Unknown) << int(F::Unreadable) << false << false;
+        QTest::newRow("still printing") << false << false << 1200 << 1 << 0 << 5000 << 5000 << false << -1 << true << false << 1200 << 0 << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false << false;
+        QTest::newRow("idle too soon after START") << false << false << 1200 << 1 << 0 << 1999 << 1999 << false << -1 << true << true << 1200 << 0 << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false << false;
+        QTest::newRow("still: START alone") << false << false << 1200 << 1 << 0 << 2000 << 2000 << false << -1 << true << true << 1200 << 0 << -1 << int(F::StartAgain) << int(F::Still) << int(F::ByCounter) << false << false;
+        QTest::newRow("still after two STARTs alone") << false << false << 1200 << 1 << 2 << 2000 << 9000 << false << -1 << true << true << 1200 << 0 << -1 << int(F::StartAgain) << int(F::Still) << int(F::ByCounter) << false << false;
+        QTest::newRow("still after every START alone") << false << false << 1200 << 1 << 3 << 2000 << 9000 << false << -1 << true << true << 1200 << 0 << -1 << int(F::Settle) << int(F::Unknown) << int(F::StartsSpent) << false << false;
+        QTest::newRow("found at a start, read too soon") << false << true << 1200 << 1 << 0 << -1 << 1999 << false << -1 << true << true << 1200 << 0 << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false << false;
+        QTest::newRow("found at a start, still, buffers not known: START alone") << false << true << 1200 << 1 << 0 << -1 << 2000 << false << -1 << true << true << 1200 << 0 << -1 << int(F::StartAgain) << int(F::Still) << int(F::ByCounter) << false << false;
+        QTest::newRow("found at a start, grew") << false << true << 1200 << 1 << 0 << -1 << 2000 << false << -1 << true << true << 1201 << 0 << -1 << int(F::Settle) << int(F::Grew) << int(F::ByCounter) << false << false;
+        QTest::newRow("away a moment") << false << false << 1200 << 1 << 0 << 5000 << 59999 << false << -1 << false << false << -1 << 59999 << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false << false;
+        QTest::newRow("away a minute: told") << false << false << 1200 << 1 << 0 << 5000 << 70000 << false << -1 << false << false << -1 << 60000 << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << true << false;
+        QTest::newRow("away long, told before") << false << false << 1200 << 1 << 0 << 5000 << 2 * h << true << -1 << false << false << -1 << 2 * h << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false << false;
+        QTest::newRow("away longer than the page is open") << false << false << 1200 << 1 << 0 << 5000 << 10 << false << -1 << false << false << -1 << 2 * h << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false << false;
+        QTest::newRow("away for good") << false << false << 1200 << 1 << 0 << 5000 << 12 * h << true << -1 << false << false << -1 << 12 * h << -1 << int(F::Settle) << int(F::Unknown) << int(F::LongAbsence) << false << false;
+        QTest::newRow("back after an hour") << false << false << 1200 << 1 << 0 << 3600000 << h << true << -1 << true << true << 1201 << 0 << -1 << int(F::Settle) << int(F::Grew) << int(F::ByCounter) << false << false;
+        QTest::newRow("held, printer there, buffers not known") << true << false << 1200 << 1 << 0 << -1 << 10 << false << -1 << true << true << 1200 << 0 << -1 << int(F::Finish) << int(F::Unknown) << int(F::ByCounter) << false << false;
+        QTest::newRow("held, planes in the printer") << true << false << 1200 << 1 << 0 << -1 << 10 << false << 2 << true << true << 1200 << 0 << 1 << int(F::Finish) << int(F::Unknown) << int(F::ByCounter) << false << false;
+        QTest::newRow("held, printer in an error state: waits") << true << false << 1200 << 1 << 0 << -1 << 10 << false << 2 << true << false << 1200 << 0 << 1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false << false;
+        QTest::newRow("held, the printer holds nothing: dropped") << true << false << 1200 << 1 << 0 << -1 << 10 << false << 2 << true << true << 1200 << 0 << 2 << int(F::Dropped) << int(F::Unknown) << int(F::ByCounter) << false << false;
+        QTest::newRow("held, away a minute") << true << false << 1200 << 1 << 0 << -1 << 70000 << false << -1 << false << false << -1 << 70000 << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << true << false;
+        QTest::newRow("held, away for good") << true << false << 1200 << 1 << 0 << -1 << 12 * h << true << -1 << false << false << -1 << 12 * h << -1 << int(F::GiveUpHeld) << int(F::Unknown) << int(F::LongAbsence) << false << false;
+        QTest::newRow("found, still, the printer holds planes: START alone") << false << true << 1200 << 1 << 0 << -1 << 2000 << false << 2 << true << true << 1200 << 0 << 1 << int(F::StartAgain) << int(F::Still) << int(F::ByCounter) << false << false;
+        QTest::newRow("found, still after a START alone, planes held") << false << true << 1200 << 1 << 1 << 2000 << 9000 << false << 2 << true << true << 1200 << 0 << 1 << int(F::StartAgain) << int(F::Still) << int(F::ByCounter) << false << false;
+        QTest::newRow("found, planes held after every START alone: printer blocked") << false << true << 1200 << 1 << 3 << 2000 << 9000 << false << 2 << true << true << 1200 << 0 << 1 << int(F::BlockPrinter) << int(F::Unknown) << int(F::ByCounter) << false << false;
+        QTest::newRow("found, START alone arrived") << false << true << 1200 << 1 << 1 << 2000 << 9000 << false << 2 << true << true << 1201 << 0 << 2 << int(F::Settle) << int(F::Grew) << int(F::ByCounter) << false << false;
+        QTest::newRow("found, still, every buffer free: owed") << false << true << 1200 << 1 << 0 << -1 << 2000 << false << 2 << true << true << 1200 << 0 << 2 << int(F::Settle) << int(F::Still) << int(F::ByCounter) << false << true;
+        QTest::newRow("found, still, planes dropped after a START alone: owed") << false << true << 1200 << 1 << 1 << 2000 << 9000 << false << 2 << true << true << 1200 << 0 << 2 << int(F::Settle) << int(F::Still) << int(F::ByCounter) << false << true;
+        QTest::newRow("found, still, buffers of an empty printer not known: START alone") << false << true << 1200 << 1 << 0 << -1 << 2000 << false << -1 << true << true << 1200 << 0 << 1 << int(F::StartAgain) << int(F::Still) << int(F::ByCounter) << false << false;
         // Its model says what it has, this reading did not: the buffers
         // decide, so it waits for a reading (no START alone into what may
         // hold nothing, no write-off of a page whose planes may be there).
-        QTest::newRow("found, still, free buffers not read: waits for a reading") << false << true << 1200 << 1 << 0 << -1 << 2000 << false << 2 << true << true << 1200 << 0 << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false;
-        QTest::newRow("found, held planes, read too soon") << false << true << 1200 << 1 << 0 << -1 << 1999 << false << 2 << true << true << 1200 << 0 << 1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false;
-        QTest::newRow("of this run, still, every buffer free (switched off and on): owed") << false << false << 1200 << 1 << 0 << 2000 << 2000 << false << 2 << true << true << 1200 << 0 << 2 << int(F::Settle) << int(F::Still) << int(F::ByCounter) << false;
-        QTest::newRow("of this run, planes held, counter grew by the page's prints, one reading: waits for a second") << false << false << 1200 << 1 << 0 << 2000 << 2000 << false << 2 << true << true << 1201 << 0 << 1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false;
-        QTest::newRow("of this run, planes held after every START alone: printer blocked") << false << false << 1200 << 1 << 3 << 2000 << 9000 << false << 2 << true << true << 1200 << 0 << 1 << int(F::BlockPrinter) << int(F::Unknown) << int(F::ByCounter) << false;
-        QTest::newRow("of this run, every buffer free, grew by another amount: written off") << false << false << 1200 << 1 << 1 << 2000 << 9000 << false << 2 << true << true << 1203 << 0 << 2 << int(F::Settle) << int(F::Unknown) << int(F::OtherGrowth) << false;
-        QTest::newRow("of this run, idle with a buffer taken before a late START may show: waits") << false << false << 1200 << 1 << 0 << 1500 << 1500 << false << 2 << true << true << 1200 << 0 << 1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false;
+        QTest::newRow("found, still, free buffers not read: waits for a reading") << false << true << 1200 << 1 << 0 << -1 << 2000 << false << 2 << true << true << 1200 << 0 << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false << false;
+        QTest::newRow("found, held planes, read too soon") << false << true << 1200 << 1 << 0 << -1 << 1999 << false << 2 << true << true << 1200 << 0 << 1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false << false;
+        QTest::newRow("of this run, still, every buffer free (switched off and on): owed") << false << false << 1200 << 1 << 0 << 2000 << 2000 << false << 2 << true << true << 1200 << 0 << 2 << int(F::Settle) << int(F::Still) << int(F::ByCounter) << false << true;
+        QTest::newRow("of this run, planes held, counter grew by the page's prints, one reading: waits for a second") << false << false << 1200 << 1 << 0 << 2000 << 2000 << false << 2 << true << true << 1201 << 0 << 1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false << false;
+        QTest::newRow("of this run, planes held after every START alone: printer blocked") << false << false << 1200 << 1 << 3 << 2000 << 9000 << false << 2 << true << true << 1200 << 0 << 1 << int(F::BlockPrinter) << int(F::Unknown) << int(F::ByCounter) << false << false;
+        QTest::newRow("of this run, every buffer free, grew by another amount: written off") << false << false << 1200 << 1 << 1 << 2000 << 9000 << false << 2 << true << true << 1203 << 0 << 2 << int(F::Settle) << int(F::Unknown) << int(F::OtherGrowth) << false << false;
+        QTest::newRow("of this run, idle with a buffer taken before a late START may show: waits") << false << false << 1200 << 1 << 0 << 1500 << 1500 << false << 2 << true << true << 1200 << 0 << 1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false << false;
+        // The first reading of nothing held at the page's counter may be a
+        // misread: it is read again. Once seen so, growth is no longer the
+        // page's: a print of the printer's own, or that reading was wrong.
+        QTest::newRow("of this run, every buffer free, counter still, the first such reading: read again") << false << false << 1200 << 1 << 0 << 2000 << 2000 << false << 2 << true << true << 1200 << 0 << 2 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false << false;
+        QTest::newRow("found, every buffer free, counter still, the first such reading: read again") << false << true << 1200 << 1 << 0 << -1 << 2000 << false << 2 << true << true << 1200 << 0 << 2 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false << false;
+        QTest::newRow("found, seen holding nothing at its counter, then grew by what the page adds: may have printed") << false << true << 1200 << 1 << 0 << -1 << 2000 << false << 2 << true << true << 1201 << 0 << 2 << int(F::Settle) << int(F::Unknown) << int(F::GrewWhenEmpty) << false << true;
         // clang-format on
     }
     void theNextStepOfAnOpenPage()
@@ -283,14 +305,16 @@ private slots:
         QFETCH(int, verdict);
         QFETCH(int, why);
         QFETCH(bool, tell);
+        QFETCH(bool, seen);
         PageFate::OpenPage page;
         page.printerSerial = s_printer;
         page.prints.insert(QStringLiteral("a_4x6.jpg"), 1);
         // A page a start found has no jobs of this run.
         if (!found)
             page.jobIds << QStringLiteral("job");
-        page.held = held;
-        page.count = PageFate::Count{before, adds, empty};
+        page.phase = held ? PageFate::HeldBack : PageFate::Measuring;
+        page.evidence.count = PageFate::Count{before, adds, empty};
+        page.evidence.seenEmpty = seen;
         page.restarts = restarts;
         page.sinceStartMs = sinceStart;
         page.openMs = open;
@@ -319,30 +343,45 @@ private slots:
 
     // A page whose printer was blocked while it held the page's planes is
     // judged against the counter of the block, in the run that blocked it
-    // and after a stop (the block read back, the page found): growth since
-    // proves nothing about the page (a print of the printer's own, or a
-    // START shown late), and only a printer that holds nothing decides.
-    // Columns: the page found at a start (else of this run), the printer's
-    // counter and free buffers now, the action and verdict.
+    // and after a stop (the page found; the list of blocked printers read
+    // back, or lost with only the page's mark left): growth since proves
+    // nothing about the page (a print of the printer's own, or a START
+    // shown late), and only a printer that holds nothing decides, read so
+    // twice. Planes read twice in a row after the counter moved move the
+    // block's counter there: that growth was not the page. Columns: the
+    // page found at a start (else of this run), the list kept across the
+    // stop, the counter the planes were read at twice after the block (-1:
+    // not), the printer's counter and free buffers now, the action and
+    // verdict.
     void aBlockedPageIsJudgedAgainstTheCounterOfItsBlock_data()
     {
         QTest::addColumn<bool>("found");
+        QTest::addColumn<bool>("listKept");
+        QTest::addColumn<int>("planesAt");
         QTest::addColumn<int>("counter");
         QTest::addColumn<int>("free");
         QTest::addColumn<int>("action");
         QTest::addColumn<int>("verdict");
         using F = PageFate;
+        const int c = s_counter;
+        const int e = s_emptyBuffers;
         // clang-format off
-        QTest::newRow("switched off and on, counter where it was: prints once") << false << s_counter << s_emptyBuffers << int(F::Settle) << int(F::Still);
-        QTest::newRow("a print of its own, then switched off and on: may have printed") << false << s_counter + 1 << s_emptyBuffers << int(F::Settle) << int(F::Unknown);
-        QTest::newRow("still holds the planes after a print of its own: waits") << false << s_counter + 1 << s_emptyBuffers - 1 << int(F::Wait) << int(F::Unknown);
-        QTest::newRow("after a stop, counter where it was: prints once") << true << s_counter << s_emptyBuffers << int(F::Settle) << int(F::Still);
-        QTest::newRow("after a stop, a print of its own: may have printed") << true << s_counter + 1 << s_emptyBuffers << int(F::Settle) << int(F::Unknown);
+        QTest::newRow("switched off and on, counter where it was: prints once") << false << true << -1 << c << e << int(F::Settle) << int(F::Still);
+        QTest::newRow("a print of its own, then switched off and on: may have printed") << false << true << -1 << c + 1 << e << int(F::Settle) << int(F::Unknown);
+        QTest::newRow("still holds the planes after a print of its own: waits") << false << true << -1 << c + 1 << e - 1 << int(F::Wait) << int(F::Unknown);
+        QTest::newRow("planes read twice after a print of its own, then switched off and on: prints once") << false << true << c + 1 << c + 1 << e << int(F::Settle) << int(F::Still);
+        QTest::newRow("after a stop, counter where it was: prints once") << true << true << -1 << c << e << int(F::Settle) << int(F::Still);
+        QTest::newRow("after a stop, a print of its own: may have printed") << true << true << -1 << c + 1 << e << int(F::Settle) << int(F::Unknown);
+        QTest::newRow("after a stop, planes read twice after a print of its own: prints once") << true << true << c + 1 << c + 1 << e << int(F::Settle) << int(F::Still);
+        QTest::newRow("after a stop, the list lost, a print of its own: may have printed") << true << false << -1 << c + 1 << e << int(F::Settle) << int(F::Unknown);
+        QTest::newRow("after a stop, the list lost, counter where it was: prints once") << true << false << -1 << c << e << int(F::Settle) << int(F::Still);
         // clang-format on
     }
     void aBlockedPageIsJudgedAgainstTheCounterOfItsBlock()
     {
         QFETCH(bool, found);
+        QFETCH(bool, listKept);
+        QFETCH(int, planesAt);
         QFETCH(int, counter);
         QFETCH(int, free);
         QFETCH(int, action);
@@ -366,24 +405,40 @@ private slots:
         fate.Restarted(s_printer, s_counter);
         fate.Block(s_printer, PageFate::Blocked{s_counter, s_emptyBuffers});
         fate.BlockedFor(s_printer);
+        if (planesAt >= 0) {
+            fate.Observe(s_printer, idleReading(true, planesAt), true);
+            fate.Observe(s_printer, idleReading(true, planesAt), true);
+        }
+        if (!listKept)
+            QVERIFY(QFile::remove(blockedFile));
         PageFate start;
         if (found) {
             start.KeepBlockedIn(blockedFile);
             QVERIFY(start.Found(file));
         }
-        PageFate::OpenPage page = (found ? start : fate).OpenPages().value(s_printer);
-        QCOMPARE(page.prints.value(file), 1);
-        page.blocked = free < s_emptyBuffers;
-        page.count.emptyBuffers = s_emptyBuffers;
-        page.sinceStartMs = 60000;
-        page.openMs = 60000;
-        page.planesForMs = 60000;
-        PageFate::Snapshot printer;
-        printer.connected = true;
-        printer.idle = true;
-        printer.counter = counter;
+        PageFate &owner = found ? start : fate;
+        PageFate::Snapshot printer = idleReading(false, counter);
         printer.freeBuffers = free;
-        const PageFate::Step step = PageFate::NextStep(page, printer, PageFate::Timing());
+        const auto next = [&] {
+            PageFate::OpenPage page = owner.OpenPages().value(s_printer);
+            page.blocked = free < s_emptyBuffers;
+            page.evidence.count.emptyBuffers = s_emptyBuffers;
+            page.sinceStartMs = 60000;
+            page.openMs = 60000;
+            page.planesForMs = 60000;
+            return PageFate::NextStep(page, printer, PageFate::Timing());
+        };
+        QCOMPARE(owner.OpenPages().value(s_printer).prints.value(file), 1);
+        QCOMPARE(int(owner.OpenPages().value(s_printer).phase), int(PageFate::BlockedForIt));
+        // The first reading of a printer holding nothing decides nothing
+        // alone; the second does.
+        PageFate::Step step = next();
+        if (free >= s_emptyBuffers) {
+            QCOMPARE(int(step.action), counter == (planesAt >= 0 ? planesAt : s_counter) ? int(PageFate::Wait)
+                                                                                          : action);
+            owner.Observe(s_printer, printer, true);
+            step = next();
+        }
         QCOMPARE(int(step.action), action);
         if (step.action == PageFate::Settle)
             QCOMPARE(int(step.verdict), verdict);
@@ -408,7 +463,7 @@ private slots:
         timing.showMs = 0;
         timing.spacingMs = 0;
         QCOMPARE(int(PageFate::NextStep(fate.OpenPages().value(s_printer), printer, timing).action), int(PageFate::Wait));
-        fate.PlanesRead(s_printer, true, printer.counter, true);
+        fate.Observe(s_printer, idleReading(true, printer.counter), true);
         QCOMPARE(int(PageFate::NextStep(fate.OpenPages().value(s_printer), printer, timing).action),
                  int(PageFate::StartAgain));
         // Gone after that one reading, the counter one up: may have printed.
@@ -418,8 +473,8 @@ private slots:
         QCOMPARE(int(step.verdict), int(PageFate::Unknown));
         QCOMPARE(int(step.why), int(PageFate::MovedWhileBlocked));
         // A second reading in a row measures the page from there.
-        fate.PlanesRead(s_printer, true, printer.counter, true);
-        QCOMPARE(fate.OpenPages().value(s_printer).count.before, s_counter + 1);
+        fate.Observe(s_printer, idleReading(true, printer.counter), true);
+        QCOMPARE(fate.OpenPages().value(s_printer).evidence.count.before, s_counter + 1);
     }
 
     // A START that shows later than it should (6 s where 5 s are allowed)
@@ -442,12 +497,12 @@ private slots:
         const auto next = [&] { return int(PageFate::NextStep(fate.OpenPages().value(s_printer), printer, timing).action); };
         now += timing.SettleMs();
         QCOMPARE(next(), int(PageFate::Wait));
-        fate.PlanesRead(s_printer, true, s_counter, true);
+        fate.Observe(s_printer, idleReading(true, s_counter), true);
         now += timing.showMs - 1;
         QCOMPARE(next(), int(PageFate::Wait));
         // The planes went for a moment (a misread): it starts over.
-        fate.PlanesRead(s_printer, false, s_counter, true);
-        fate.PlanesRead(s_printer, true, s_counter, true);
+        fate.Observe(s_printer, idleReading(false, s_counter), true);
+        fate.Observe(s_printer, idleReading(true, s_counter), true);
         now += timing.showMs - 1;
         QCOMPARE(next(), int(PageFate::Wait));
         now += 1;
@@ -456,6 +511,29 @@ private slots:
         fate.Restarted(s_printer, s_counter);
         now += timing.SettleMs();
         QCOMPARE(next(), int(PageFate::Wait));
+    }
+
+    // Readings in a row never span an absence: planes read once before
+    // the printer went away and once after it came back (switched off and
+    // on, a misread) are one reading, and get no START alone.
+    void readingsInARowNeverSpanAnAbsence()
+    {
+        qint64 now = 100000;
+        PageFate fate;
+        fate.SetClock([&now] { return now; });
+        const QHash<QString, int> prints{{m_dir.filePath(QStringLiteral("away_4x6.jpg")), 1}};
+        fate.Doubt(prints, {QStringLiteral("job")}, s_printer, PageFate::Count{s_counter, 1, s_emptyBuffers});
+        const PageFate::Timing timing;
+        now += timing.SettleMs();
+        fate.Observe(s_printer, idleReading(true, s_counter + 1), true);
+        now += timing.showMs;
+        fate.Observe(s_printer, PageFate::Snapshot(), true);
+        fate.Observe(s_printer, idleReading(true, s_counter + 1), true);
+        const PageFate::OpenPage page = fate.OpenPages().value(s_printer);
+        QCOMPARE(page.planesReadings, 1);
+        QCOMPARE(int(PageFate::NextStep(page, idleReading(true, s_counter + 1), timing).action), int(PageFate::Wait));
+        // Its counter before stands: those readings proved nothing.
+        QCOMPARE(page.evidence.count.before, s_counter);
     }
 
     // A page sent before any reading of its printer holding nothing (the
@@ -467,7 +545,7 @@ private slots:
         const QHash<QString, int> prints{{m_dir.filePath(QStringLiteral("nobefore_4x6.jpg")), 1}};
         fate.Doubt(prints, {QStringLiteral("job")}, s_printer, PageFate::Count{-1, 1, s_emptyBuffers});
         fate.Restarted(s_printer, s_counter);
-        QCOMPARE(fate.OpenPages().value(s_printer).count.before, s_counter);
+        QCOMPARE(fate.OpenPages().value(s_printer).evidence.count.before, s_counter);
     }
 
     // The free buffers of an empty printer are its model's: a reading above
@@ -533,7 +611,7 @@ private slots:
             QVERIFY(start.Found(stoppedFirst ? printed : stopped));
             const PageFate::OpenPage page = start.OpenPages().value(s_printer);
             QCOMPARE(page.prints.size(), 2);
-            QCOMPARE(page.count.before, counter);
+            QCOMPARE(page.evidence.count.before, counter);
         }
     }
 
@@ -724,6 +802,113 @@ private slots:
         QCOMPARE(last.BlockedPrinters().size(), 3);
     }
 
+    // What the operator must hear of a block or a release is said before
+    // the list that makes the change known is written (a start takes every
+    // block it reads as said); a block on top of a block keeps the files
+    // written off while the printer was away, and its first counter.
+    void aBlockIsSaidBeforeItsListAndKeepsItsWrittenOffFiles()
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("said"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/blockedPrinters.txt");
+        const auto listed = [&path] {
+            PageFate start;
+            start.KeepBlockedIn(path);
+            return start.BlockedPrinters();
+        };
+        PageFate fate;
+        fate.KeepBlockedIn(path);
+        int said = 0;
+        fate.Block(s_printer, PageFate::Blocked{s_counter, s_emptyBuffers}, [&] {
+            ++said;
+            QVERIFY(!listed().contains(s_printer));
+        });
+        QCOMPARE(said, 1);
+        QVERIFY(listed().contains(s_printer));
+        // Away past the give-up time: its page written off, on top of the
+        // block it has. Nothing new to say of the block itself.
+        const QStringList files{QStringLiteral("a_4x6.jpg")};
+        fate.Block(s_printer, PageFate::Blocked{s_counter, s_emptyBuffers, files}, [&] { ++said; });
+        fate.Block(s_printer, PageFate::Blocked{s_counter, s_emptyBuffers}, [&] { ++said; });
+        QCOMPARE(listed().value(s_printer).writtenOff, files);
+        QCOMPARE(listed().value(s_printer).counter, s_counter);
+        QVERIFY(PageFate::WrittenOffDidNotPrint(listed().value(s_printer), idleReading(false, s_counter)));
+        QCOMPARE(said, 2);
+        QVERIFY(fate.Unblock(s_printer, [&] {
+            ++said;
+            QVERIFY(listed().contains(s_printer));
+        }));
+        QCOMPARE(said, 3);
+        QVERIFY(listed().isEmpty());
+        QVERIFY(!fate.Unblock(s_printer, [&] { ++said; }));
+        QCOMPARE(said, 3);
+    }
+
+    // What a start takes from a list or a mark someone else wrote is
+    // bounded: a list of 1 MiB is put aside (every later block of the run
+    // still fits in the file); a written-off line naming paths or more files
+    // than a page holds is skipped; a number of tries no run writes is not
+    // known.
+    void plantedListsAndMarksAreBounded()
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("planted"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/blockedPrinters.txt");
+        QFile planted(path);
+        QVERIFY(planted.open(QIODevice::WriteOnly));
+        QByteArray line = "S";
+        line += QByteArray(380, 'x') + "\t1\t2\n";
+        QByteArray bytes;
+        for (int i = 0; bytes.size() + line.size() <= 1024 * 1024; ++i)
+            bytes += QByteArray::number(i) + line;
+        bytes += QByteArray(1024 * 1024 - bytes.size(), '\n');
+        QCOMPARE(planted.write(bytes), qint64(1024 * 1024));
+        planted.close();
+        {
+            QStringList events;
+            PageFate fate;
+            fate.report = [&events](const QString &text) { events << text; };
+            fate.KeepBlockedIn(path);
+            QVERIFY(fate.BlockedPrinters().isEmpty());
+            QCOMPARE(events.size(), 1);
+            fate.Block(s_printer, PageFate::Blocked{s_counter, s_emptyBuffers});
+            QCOMPARE(events.size(), 1);
+            PageFate start;
+            start.KeepBlockedIn(path);
+            QVERIFY(start.BlockedPrinters().contains(s_printer));
+        }
+        QVERIFY(planted.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QByteArray many = "#written-off\tW1";
+        for (int i = 0; i < 65; ++i)
+            many += "\tp" + QByteArray::number(i) + ".jpg";
+        planted.write("W1\t5\t2\nW2\t5\t2\nW3\t5\t2\n#written-off\tW1\t..%2F..%2Fetc%2Fpasswd\n" + many
+                      + "\n#written-off\tW2\tok_4x6.jpg\n");
+        planted.close();
+        PageFate start;
+        start.KeepBlockedIn(path);
+        QCOMPARE(start.BlockedPrinters().size(), 3);
+        QVERIFY(start.BlockedPrinters().value(QStringLiteral("W1")).writtenOff.isEmpty());
+        QCOMPARE(start.BlockedPrinters().value(QStringLiteral("W2")).writtenOff, QStringList{QStringLiteral("ok_4x6.jpg")});
+
+        const QString file = folder + QStringLiteral("/tries_4x6.jpg");
+        QVERIFY(PreparedFileRecord::SetPrintsLeft(file, 1));
+        QVERIFY(!PreparedFileRecord::MarkSending(file, 1, s_printer, s_counter, 1, 2, 3).Failed());
+        QCOMPARE(PreparedFileRecord::SendingOf(file).tries, 3);
+        QFile record(PreparedFileRecord::RecordPath(file));
+        QVERIFY(record.open(QIODevice::ReadOnly));
+        QByteArray content = record.readAll();
+        record.close();
+        content.replace("life 1200 1 2 3", "life 1200 1 2 2147483647");
+        QVERIFY(record.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        record.write(content);
+        record.close();
+        QCOMPARE(PreparedFileRecord::SendingOf(file).tries, 0);
+        PageFate fate;
+        QVERIFY(fate.Found(file));
+        fate.Restarted(s_printer, s_counter);
+        QCOMPARE(fate.OpenPages().value(s_printer).evidence.tries, 1);
+    }
+
     // The one answer to "may this printer take a new page now?". Columns:
     // a page open on it, blocked, the printer (idle, free buffers, -1 not
     // read), its free buffers when empty (0 not known), ms since its last
@@ -739,24 +924,35 @@ private slots:
         QTest::addColumn<int>("answer");
         // How long readings in a row have shown planes (-1: the last did not).
         QTest::addColumn<int>("planesFor");
+        // How long readings in a row have shown every buffer free where the
+        // printer owes such readings (planes were seen, or a start knows
+        // nothing yet; -1: it owes none).
+        QTest::addColumn<int>("emptyFor");
         using F = PageFate;
         // clang-format off
-        QTest::newRow("idle, every buffer free") << false << false << true << 2 << 2 << 9000 << int(F::Admit) << 5000;
-        QTest::newRow("printing, a buffer free") << false << false << false << 1 << 2 << 100 << int(F::Admit) << 5000;
-        QTest::newRow("a page open on it") << true << false << true << 2 << 2 << 9000 << int(F::OpenPageOn) << 5000;
-        QTest::newRow("blocked") << false << true << true << 1 << 2 << 9000 << int(F::BlockedNow) << 5000;
-        QTest::newRow("blocked, holding nothing (released by a review, not here)") << false << true << true << 2 << 2 << 9000 << int(F::BlockedNow) << 5000;
-        QTest::newRow("idle, a buffer taken, right after a START") << false << false << true << 1 << 2 << 1500 << int(F::NotShownYet) << 5000;
-        QTest::newRow("idle, a buffer taken, long after a START") << false << false << true << 1 << 2 << 9000 << int(F::PlanesWait) << 5000;
-        QTest::newRow("idle, a buffer taken, no START in this run") << false << false << true << 1 << 2 << -1 << int(F::PlanesWait) << 5000;
+        QTest::newRow("idle, every buffer free") << false << false << true << 2 << 2 << 9000 << int(F::Admit) << 5000 << -1;
+        QTest::newRow("printing, a buffer free") << false << false << false << 1 << 2 << 100 << int(F::Admit) << 5000 << -1;
+        QTest::newRow("a page open on it") << true << false << true << 2 << 2 << 9000 << int(F::OpenPageOn) << 5000 << -1;
+        QTest::newRow("blocked") << false << true << true << 1 << 2 << 9000 << int(F::BlockedNow) << 5000 << -1;
+        QTest::newRow("blocked, holding nothing (released by a review, not here)") << false << true << true << 2 << 2 << 9000 << int(F::BlockedNow) << 5000 << -1;
+        QTest::newRow("idle, a buffer taken, right after a START") << false << false << true << 1 << 2 << 1500 << int(F::NotShownYet) << 5000 << -1;
+        QTest::newRow("idle, a buffer taken, long after a START") << false << false << true << 1 << 2 << 9000 << int(F::PlanesWait) << 5000 << -1;
+        QTest::newRow("idle, a buffer taken, no START in this run") << false << false << true << 1 << 2 << -1 << int(F::PlanesWait) << 5000 << -1;
         // One reading alone may be a misread reply: nothing goes, no block.
-        QTest::newRow("idle, a buffer taken, the first reading that says so") << false << false << true << 1 << 2 << -1 << int(F::PlanesReadOnce) << -1;
+        QTest::newRow("idle, a buffer taken, the first reading that says so") << false << false << true << 1 << 2 << -1 << int(F::PlanesReadOnce) << -1 << -1;
         // A START shown later than it should, or a misread: not long enough.
-        QTest::newRow("idle, a buffer taken, readings say so for less than a START may take") << false << false << true << 1 << 2 << -1 << int(F::PlanesReadOnce) << 4999;
-        QTest::newRow("idle, every buffer free, after a reading of planes") << false << false << true << 2 << 2 << -1 << int(F::Admit) << 100;
-        QTest::newRow("buffers when empty not known") << false << false << true << 1 << 0 << 9000 << int(F::Admit) << 5000;
-        QTest::newRow("free buffers not read, its model known: waits for a reading") << false << false << true << -1 << 2 << 9000 << int(F::BuffersUnread) << 5000;
-        QTest::newRow("free buffers not read, buffers when empty not known") << false << false << true << -1 << 0 << 9000 << int(F::Admit) << 5000;
+        QTest::newRow("idle, a buffer taken, readings say so for less than a START may take") << false << false << true << 1 << 2 << -1 << int(F::PlanesReadOnce) << 4999 << -1;
+        QTest::newRow("idle, every buffer free, after a reading of planes") << false << false << true << 2 << 2 << -1 << int(F::Admit) << 100 << -1;
+        QTest::newRow("buffers when empty not known") << false << false << true << 1 << 0 << 9000 << int(F::Admit) << 5000 << -1;
+        QTest::newRow("free buffers not read, its model known: waits for a reading") << false << false << true << -1 << 2 << 9000 << int(F::BuffersUnread) << 5000 << -1;
+        QTest::newRow("free buffers not read, buffers when empty not known") << false << false << true << -1 << 0 << 9000 << int(F::Admit) << 5000 << -1;
+        // One reply that reads every buffer free after planes were seen (or
+        // the first reading after a start) may be wrong: a page goes only
+        // once readings in a row have said so as long as a block needs.
+        QTest::newRow("idle, every buffer free, the first reading after planes were seen") << false << false << true << 2 << 2 << -1 << int(F::EmptyReadOnce) << -1 << 0;
+        QTest::newRow("idle, every buffer free, read so for less than a START may take") << false << false << true << 2 << 2 << -1 << int(F::EmptyReadOnce) << -1 << 4999;
+        QTest::newRow("idle, every buffer free, read so long enough") << false << false << true << 2 << 2 << -1 << int(F::Admit) << -1 << 5000;
+        QTest::newRow("printing, a buffer free, owing readings of every buffer free") << false << false << false << 1 << 2 << 100 << int(F::Admit) << 5000 << 0;
         // clang-format on
     }
     void whetherAPrinterMayTakeAPage()
@@ -769,6 +965,7 @@ private slots:
         QFETCH(int, sinceStart);
         QFETCH(int, answer);
         QFETCH(int, planesFor);
+        QFETCH(int, emptyFor);
         PageFate::Snapshot printer;
         printer.connected = true;
         printer.idle = idle;
@@ -777,7 +974,8 @@ private slots:
         PageFate::Timing timing;
         timing.spacingMs = 2000;
         timing.showMs = 5000;
-        QCOMPARE(int(PageFate::MayTakePage(open, blocked, printer, empty, sinceStart, timing, planesFor)), answer);
+        QCOMPARE(int(PageFate::MayTakePage(open, blocked, printer, empty, sinceStart, timing, planesFor, emptyFor)),
+                 answer);
     }
 
     // A blocked printer is released once it holds nothing (idle, every

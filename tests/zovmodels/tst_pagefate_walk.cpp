@@ -181,6 +181,8 @@ struct World
     QList<QHash<QString, int>> sentByEvent;
 
     QStringList broken;          // the rules broken, as they were found
+    // Printers said to get no new page in the run under way.
+    QStringList saidBlocked;
     // Failures armed for the next run.
     bool markFails = false;
     bool countFails = false;
@@ -242,10 +244,11 @@ void checkEvent(const QString &text)
                 g_world->broken << QStringLiteral("%1 said not to have printed, after it printed").arg(it.key());
         }
     }
+    // Said before the list that makes the block known is written: blocked
+    // once the run that said it is over.
     const QRegularExpressionMatch blocked = switchIt.match(text);
-    if (text.contains(QLatin1String("gets no new page")) && blocked.hasMatch() && g_queue
-        && !g_queue->IsPrinterBlocked(blocked.captured(1).remove(QLatin1Char(':'))))
-        g_world->broken << QStringLiteral("said to get no new page, %1 is not blocked").arg(blocked.captured(1));
+    if (text.contains(QLatin1String("gets no new page")) && blocked.hasMatch())
+        g_world->saidBlocked << blocked.captured(1).remove(QLatin1Char(':'));
 }
 
 void eventsOnly(QtMsgType type, const QMessageLogContext &, const QString &message)
@@ -446,6 +449,11 @@ private:
         g_now += 3000;
         g_world->advance();
         station.queue->RunOnce();
+        for (const QString &serial : std::as_const(g_world->saidBlocked)) {
+            if (!station.queue->IsPrinterBlocked(serial))
+                g_world->broken << QStringLiteral("said to get no new page, %1 is not blocked").arg(serial);
+        }
+        g_world->saidBlocked.clear();
         // The printer query between runs.
         for (Printer &p : g_world->printers) {
             if (!p.connected)
@@ -563,6 +571,7 @@ private:
                 round(station);
             } catch (const StationKilled &) {
                 g_world->kill = World::NoKill;
+                g_world->saidBlocked.clear();
                 start(station);
             }
             checkStep();

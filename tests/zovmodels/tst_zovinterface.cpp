@@ -20,6 +20,15 @@ using E = ZovEnums;
 
 namespace {
 
+// The runs here are single runs: a fresh process owes readings in a row of
+// every buffer free, for as long as a START may take to show, before its
+// first page to a printer. With that time 0 one reading does.
+void oneRunTellsWhatPrintersHold(ZovInterface &printerInterface)
+{
+    printerInterface.SetStartShowMs(0);
+}
+
+
 struct PrinterSpec
 {
     const char *model;
@@ -273,6 +282,7 @@ private slots:
         const QHash<QString, int> ids = addPrinters(c.printers);
         ZovInterface zovInterface;
         zovInterface.Init();
+        oneRunTellsWhatPrintersHold(zovInterface);
         QHash<QString, QColor> colours;
         const ZovPrintRunInput input = makeInput(c.jobs, &colours);
 
@@ -333,6 +343,7 @@ private slots:
             const int printer = PrinterTest::AddPrinter("PZ270", "P", "MT00150");
             ZovInterface zovInterface;
             zovInterface.Init();
+            oneRunTellsWhatPrintersHold(zovInterface);
             ZovPrintRunInput input = makeInput({{"j1", "P", E::PZ270, E::CSP_4x2}});
             input.twoInchesCutOffset = offset;
             QCOMPARE(zovInterface.Print(input).printedIds, QStringList{"j1"});
@@ -362,6 +373,7 @@ private slots:
         const QHash<QString, int> ids = addPrinters({{"VT330", "A", "MT00310"}, {"VT450", "W", "MT00510"}});
         ZovInterface zovInterface;
         zovInterface.Init();
+        oneRunTellsWhatPrintersHold(zovInterface);
         PrinterTest::LogCapture log;
         QList<JobSpec> jobs{{"w1", "W", E::VT450, E::CSP_8x8}, {"a1", "A", E::VT330_DEF, E::CSP_6x8}};
         for (int i = 2; i <= 12; ++i)
@@ -385,6 +397,7 @@ private slots:
             addPrinters({{"VT330", "A", "MT00310"}, {"VT330", "B", "MT00310"}, {"VT450", "W", "MT00510"}});
         ZovInterface zovInterface;
         zovInterface.Init();
+        oneRunTellsWhatPrintersHold(zovInterface);
         // A spacing no busy machine outlasts between the two runs below.
         zovInterface.SetPageSpacing(s_longSpacing);
         PrinterTest::LogCapture log;
@@ -416,6 +429,7 @@ private slots:
         addPrinters({{"VT330", "A", "MT00310"}, {"VT450", "W", "MT00510"}});
         ZovInterface zovInterface;
         zovInterface.Init();
+        oneRunTellsWhatPrintersHold(zovInterface);
         zovInterface.SetPageSpacing(s_longSpacing);
         PrinterTest::LogCapture log;
         const ZovPrintRunResult first = zovInterface.Print(makeInput({{"a1", "A", E::VT330_DEF, E::CSP_6x8}}));
@@ -440,6 +454,7 @@ private slots:
         const int printer = ids.value("A");
         ZovInterface zovInterface;
         zovInterface.Init();
+        oneRunTellsWhatPrintersHold(zovInterface);
         zovInterface.SetPageSpacing(0);
         PrinterTest::LogCapture log;
         // The first page prints on while the next ones come: one buffer free.
@@ -464,6 +479,7 @@ private slots:
         const QHash<QString, int> ids = addPrinters({{"VT330", "A", "MT00310"}, {"VT450", "W", "MT00510"}});
         ZovInterface zovInterface;
         zovInterface.Init();
+        oneRunTellsWhatPrintersHold(zovInterface);
         ZovPrintRunInput input = makeInput({{"bad", "A", E::VT330_DEF, E::CSP_6x8}, {"w1", "W", E::VT450, E::CSP_8x8}});
         QFile broken(input.jobs.first().imagePath);
         QVERIFY(broken.open(QIODevice::WriteOnly));
@@ -494,6 +510,7 @@ private slots:
         const QHash<QString, int> ids = addPrinters({{"VT330", "A", "MT00310"}});
         ZovInterface zovInterface;
         zovInterface.Init();
+        oneRunTellsWhatPrintersHold(zovInterface);
         zovInterface.SetPageSpacing(0);
         const ZovPrintRunInput shared =
             makeInput({{"good", "A", E::VT330_DEF, E::CSP_6x4}, {"bad", "A", E::VT330_DEF, E::CSP_6x4}});
@@ -530,6 +547,7 @@ private slots:
         const int printer = ids.value("A");
         ZovInterface zovInterface;
         zovInterface.Init();
+        oneRunTellsWhatPrintersHold(zovInterface);
         zovInterface.SetPageSpacing(0);
         QStringList calls;
         bool ready = true;
@@ -641,6 +659,7 @@ private slots:
         addPrinters({{"VT330", "A", "MT00310"}});
         ZovInterface zovInterface;
         zovInterface.Init();
+        oneRunTellsWhatPrintersHold(zovInterface);
         const ZovPrintRunInput input = makeInput({{"live", "A", E::VT330_DEF, E::CSP_6x8}});
         zovInterface.SetProgramFolder(input.appDirectory);
         ZovPrintJob job(QStringLiteral("live"));
@@ -679,6 +698,7 @@ private slots:
 
         ZovInterface zovInterface;
         zovInterface.Init();
+        oneRunTellsWhatPrintersHold(zovInterface);
         // The waits of the update go to the hook (recorded below), not to the clock.
         QVERIFY(zovInterface.UpdateFirmware(QStringLiteral("FW1"), firmware, {table1, table2}));
         QCOMPARE(zovemu_flash_count(printer), 1);
@@ -723,6 +743,7 @@ private slots:
         t.close();
         ZovInterface zovInterface;
         zovInterface.Init();
+        oneRunTellsWhatPrintersHold(zovInterface);
 
         // Not connected, or a serial that differs only in case: nothing sent.
         QVERIFY(!zovInterface.UpdateFirmware(QStringLiteral("NOPE"), firmware, {}));
