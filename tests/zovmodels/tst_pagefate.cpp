@@ -662,9 +662,8 @@ private slots:
         PageFate fate;
         fate.report = [&events](const QString &text) { events << text; };
         // The 700 are blocked before the file is given, so that the whole
-        // list is written once, by the next block (not 700 times, each
-        // write flushed to the disk: on a busy disk those alone take
-        // minutes).
+        // list is written once, by the next block (700 writes, each flushed
+        // to the disk, took half a minute on a busy disk).
         for (int i = 0; i < 700; ++i)
             fate.Block(QStringLiteral("%1").arg(i, 100, 10, QLatin1Char('S')), PageFate::Blocked{i, s_emptyBuffers, {}});
         fate.KeepBlockedIn(path);
