@@ -436,8 +436,7 @@ struct Copier
         // The umask may leave a private file readable by others: it is made
         // owner-only explicitly.
         bool ok = !privateFile || ::fchmod(out, 0600) == 0;
-        static constexpr qsizetype s_chunk = 1024 * 1024;
-        QByteArray buffer(s_chunk, Qt::Uninitialized);
+        QByteArray buffer(qsizetype(FolderSwap::s_copyChunkBytes), Qt::Uninitialized);
         while (ok) {
             if (FolderSwap::s_chunkSeam)
                 FolderSwap::s_chunkSeam(relative);

@@ -55,7 +55,9 @@ public:
     // the caller (or the next start) to remove.
     static CopyResult CopyDurably(const QString &from, const QString &to, const OwnerOnly &ownerOnly = nullptr,
                                   const std::atomic<bool> *cancel = nullptr);
-    // Called by a copy before each megabyte of a file (its path relative to
+    // A copy reads and writes a file in pieces of this many bytes.
+    static constexpr qint64 s_copyChunkBytes = 1024 * 1024;
+    // Called by a copy before each piece of a file (its path relative to
     // the copied folder), on the copying thread; tests hold a copy there.
     static std::function<void(const QString &relativePath)> s_chunkSeam;
 

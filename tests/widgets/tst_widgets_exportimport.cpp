@@ -704,14 +704,19 @@ private slots:
         QVERIFY(repository()->SaveSettings(settings()));
         QString archive = m_exported;
         QTemporaryDir wrapper;
+        // A profile of four pieces of a copy: the seam below holds the copy
+        // after its first piece for as long as the test needs, so its size
+        // need not make the copy slow (on a busy disk a large one would
+        // reach the ceiling by itself).
+        const qint64 largeBytes = 4 * FolderSwap::s_copyChunkBytes;
         if (inUnzip) {
             // Held back for an hour unless the import is stopped.
             slowUnzip(wrapper);
         } else {
-            // 768 MiB of zeros: a small archive, a long copy.
             archive = altered(QStringLiteral("large.zip"),
-                              QStringLiteral("z.writestr('icc/VT15/large.icc', bytes(768*1024*1024), "
-                                             "compress_type=zipfile.ZIP_DEFLATED)\n"));
+                              QStringLiteral("z.writestr('icc/VT15/large.icc', bytes(int(sys.argv[2])), "
+                                             "compress_type=zipfile.ZIP_DEFLATED)\n"),
+                              {QString::number(largeBytes)});
             QVERIFY(!archive.isEmpty());
         }
         const QMap<QString, QByteArray> before = repositorySnapshot();
@@ -738,7 +743,7 @@ private slots:
         if (inUnzip) {
             QTRY_VERIFY2_WITH_TIMEOUT(asked(wrapper, QStringLiteral("unzip")), "unzip was never called", ZOV_TEST_HANG_MS);
         } else {
-            // Past its first megabyte, so that a copy stopped short shows.
+            // Past its first piece, so that a copy stopped short shows.
             QVERIFY2(copying.tryAcquire(1, ZOV_TEST_HANG_MS), "the large profile was never copied");
             gate.release();
             QVERIFY2(copying.tryAcquire(1, ZOV_TEST_HANG_MS), "the copy of the large profile stopped by itself");
@@ -747,14 +752,23 @@ private slots:
         owner.reset();
         gate.release(1000000);
         // The abandoned worker stops: its tool is stopped (left alone,
-        // unzip would wait for an hour), its copy stops between two
-        // megabytes (what it staged is short of the whole profile).
+        // unzip would wait for an hour), its copy stops within a piece of
+        // where it was held (what it staged, left for the next start, is
+        // short of the whole profile).
         QVERIFY2(QThreadPool::globalInstance()->waitForDone(ZOV_TEST_HANG_MS), "the abandoned import never ended");
         if (!inUnzip) {
             QDirIterator staged(repositoryFolder.path(), {QStringLiteral("large.icc")}, QDir::Files | QDir::Hidden,
                                 QDirIterator::Subdirectories);
-            while (staged.hasNext())
-                QVERIFY2(QFileInfo(staged.next()).size() < 768LL * 1024 * 1024, "the copy went on to its end");
+            QStringList copies;
+            while (staged.hasNext()) {
+                const QString copy = staged.next();
+                copies.append(copy);
+                QVERIFY2(QFileInfo(copy).size() <= 2 * FolderSwap::s_copyChunkBytes,
+                         qPrintable(QStringLiteral("the copy went on after the quit: %1 bytes of %2 staged")
+                                        .arg(QFileInfo(copy).size())
+                                        .arg(largeBytes)));
+            }
+            QCOMPARE(copies.size(), 1);
         }
         QCOMPARE(settings()->Language(), QStringLiteral("de_DE"));
         QVERIFY(messages.texts().isEmpty());

@@ -739,9 +739,13 @@ private slots:
         QStringList events;
         PageFate fate;
         fate.report = [&events](const QString &text) { events << text; };
-        fate.KeepBlockedIn(path);
+        // The 700 are blocked before the file is given, so that the whole
+        // list is written once, by the next block (700 writes, each flushed
+        // to the disk, took half a minute on a busy disk).
         for (int i = 0; i < 700; ++i)
             fate.Block(QStringLiteral("%1").arg(i, 100, 10, QLatin1Char('S')), PageFate::Blocked{i, s_emptyBuffers, {}});
+        fate.KeepBlockedIn(path);
+        QVERIFY(!QFileInfo::exists(path));
         // A page written off while its printer was away is kept with it,
         // its files' names as they are (a tab or a line break in one too).
         const QStringList writtenOff{QStringLiteral("a\tb_4x6.jpg"), QStringLiteral("c\n%_4x6.jpg")};
