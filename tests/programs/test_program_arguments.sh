@@ -2,8 +2,10 @@
 # The command line of the project's programs:
 #   test_program_arguments.sh <zovlumo> <zovlumo-render> <zovlumo-preset>
 # --help prints the usage and ends with 0, --version prints the version and
-# ends with 0, an unknown option or a word that starts with '-' is refused
-# (non-zero, the reason on standard error): none of them makes a file or a
+# ends with 0, a word beside either is refused (before or after it), an
+# unknown option or a word that starts with '-' where a folder is taken is
+# refused (non-zero, the reason on standard error), and after "--" such a
+# word where a text is taken is that text: none of them makes a file or a
 # folder, nor needs a display.
 set -u
 station="$1"
