@@ -57,7 +57,9 @@
 # the other; so is a name with a backslash (an archive made on Windows:
 # unzip takes it for a folder's separator, with a warning the station
 # refuses), an entry with a Unicode path field (unzip takes the name written
-# there) and any name unzip reads otherwise than the archive lists it. A
+# there, outside a UTF-8 locale as "#U00c4..."), a name that is not UTF-8
+# and any name unzip reads otherwise than the archive lists it; a UTF-8 name
+# as zip on Linux writes it ("Änderungen.txt") is taken. A
 # software update ("Updates") must hold update.deb, the station's package
 # (zovlumo) of the version announced: a release's package, never a
 # development build (a version with "~" or "+", such as 1.2.23~git...),
@@ -201,9 +203,11 @@ cp -- "$archive" "$work/archive" 2>"$work/error" \
 # the station's own listing; unzip -n unpacks), each once. unzip takes a
 # name from an entry's Unicode path field where it has one, and a backslash
 # for a folder's separator (with a warning the station refuses): an entry
-# with such a field, a name with a backslash, a name unzip reads otherwise
-# than the archive's own list, or one name twice (the station unpacks the
-# first of them, a check here might read the other) are refused.
+# with such a field, a name with a backslash, a name that is not UTF-8, a
+# name unzip reads otherwise than the archive's own list, or one name twice
+# (the station unpacks the first of them, a check here might read the
+# other) are refused. A name is read as its bytes: zip on Linux writes
+# UTF-8 without saying so.
 if [[ "$package_check" == 1 ]]; then
   command -v unzip >/dev/null || fail "unzip is missing (it reads the archive as the station does)"
   python3 - "$work/archive" "$name" <<'PYTHON' || exit 1
@@ -240,18 +244,35 @@ def fields(extra):
         yield kind
         at += 4 + size
 
+# Each entry's name as its bytes: UTF-8 where the archive says so, and as
+# zip on Linux writes a name (its bytes as they are on the disk, UTF-8,
+# without the flag, which Python reads as code page 437). The station's
+# unzip takes these bytes as they stand; a name that is not UTF-8 has no
+# text the station could name it by.
+names = []
 for entry, local_extra in zip(entries, local):
+    raw = entry.orig_filename.encode("utf-8" if entry.flag_bits & 0x800 else "cp437")
+    try:
+        name = raw.decode("utf-8")
+    except UnicodeDecodeError:
+        fail("%s holds a name that is not UTF-8 text (%s): give the file a name in the system's own "
+             "characters and make the archive again with zip on Linux" % (given, raw.decode("utf-8", "replace")))
+    # unzip takes a Unicode path field's name in place of the entry's own,
+    # and outside a UTF-8 locale writes it as "#U00c4...": even one naming
+    # the entry's own name is unpacked under another (zip on Linux writes
+    # none).
     if 0x7075 in fields(entry.extra) or 0x7075 in fields(local_extra):
         fail("%s holds the entry %s with a Unicode path field, which unzip reads as the entry's name in "
-             "place of its own%s" % (given, entry.filename, again))
-    if "\\" in entry.filename:
+             "place of its own%s" % (given, name, again))
+    if "\\" in name:
         fail("%s holds the name %s with a backslash (an archive made on Windows?): unzip reads it as a "
-             "folder's separator and the station refuses the archive%s" % (given, entry.filename, again))
+             "folder's separator and the station refuses the archive%s" % (given, name, again))
+    names.append(name)
 run = subprocess.run(["unzip", "-Z1", "--", path], stdout=subprocess.PIPE, stderr=subprocess.PIPE)
 if run.returncode != 0:
     fail("unzip cannot list %s: %s" % (given, run.stderr.decode(errors="replace").strip()))
 listed = run.stdout.decode("utf-8", errors="replace").splitlines()
-if listed != [entry.filename for entry in entries]:
+if listed != names:
     fail("unzip reads the names of %s otherwise than the archive lists them%s" % (given, again))
 seen = {}
 for entry in listed:

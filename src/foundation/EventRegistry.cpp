@@ -86,39 +86,69 @@ int appendWhole(const QByteArray &path, const QByteArray &bytes)
 
 } // namespace
 
+namespace {
+
+// Whether a character is shown by its code in an event: what could start a
+// forged line (C0 and C1 controls, line and paragraph separators), turn the
+// view around (directional formatting) or hide in a name unseen: every
+// format character (zero-width space and joiners, byte-order mark, soft
+// hyphen, tag characters), a lone surrogate, and the other characters
+// shown as nothing (Hangul fillers, the combining grapheme joiner,
+// variation selectors, the reserved ignorable ones).
+bool shownByCode(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        break;
+    }
+    return c == 0x034f || c == 0x115f || c == 0x1160 || c == 0x17b4 || c == 0x17b5 || (c >= 0x180b && c <= 0x180f)
+        || (c >= 0x2060 && c <= 0x206f) || c == 0x3164 || (c >= 0xfe00 && c <= 0xfe0f) || c == 0xffa0
+        || (c >= 0xfff0 && c <= 0xfff8) || (c >= 0x1bca0 && c <= 0x1bca3) || (c >= 0x1d173 && c <= 0x1d17a)
+        || (c >= 0xe0000 && c <= 0xe0fff);
+}
+
+} // namespace
+
 QString EventRegistry::OneLine(QStringView text)
 {
     QString line;
     line.reserve(qMin<qsizetype>(text.size(), s_maxEventLength) + 16);
     qsizetype taken = 0;
-    for (; taken < text.size() && line.size() < s_maxEventLength; ++taken) {
-        const char16_t c = text.at(taken).unicode();
-        const bool control = c < 0x20 || (c >= 0x7f && c <= 0x9f);
-        const bool separator = c == 0x2028 || c == 0x2029;
-        const bool directional = c == 0x061c || c == 0x200e || c == 0x200f || (c >= 0x202a && c <= 0x202e)
-            || (c >= 0x2066 && c <= 0x2069);
+    while (taken < text.size() && line.size() < s_maxEventLength) {
+        // One character at a time: a pair of surrogates is one (a tag
+        // character is such a pair), a lone one stays itself.
+        char32_t c = text.at(taken).unicode();
+        qsizetype units = 1;
+        if (QChar::isHighSurrogate(c) && taken + 1 < text.size() && text.at(taken + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text.at(taken), text.at(taken + 1));
+            units = 2;
+        }
         if (c == u'\\') {
             line += QStringLiteral("\\\\");
-        } else if (control) {
+        } else if (c < 0x20 || (c >= 0x7f && c <= 0x9f)) {
             char code[8];
             std::snprintf(code, sizeof code, "\\x%02x", unsigned(c));
             line += QLatin1String(code);
-        } else if (separator || directional) {
-            char code[8];
-            std::snprintf(code, sizeof code, "\\u%04x", unsigned(c));
+        } else if (shownByCode(c)) {
+            char code[16];
+            if (c > 0xffff)
+                std::snprintf(code, sizeof code, "\\U%08x", unsigned(c));
+            else
+                std::snprintf(code, sizeof code, "\\u%04x", unsigned(c));
             line += QLatin1String(code);
         } else {
-            line += QChar(c);
+            line += text.mid(taken, units);
         }
+        taken += units;
     }
-    if (taken < text.size()) {
-        // Not in the middle of a pair of surrogates.
-        if (line.size() > 0 && line.back().isHighSurrogate()) {
-            line.chop(1);
-            --taken;
-        }
+    if (taken < text.size())
         line += QStringLiteral("\u2026 (+%1)").arg(text.size() - taken);
-    }
     return line;
 }
 

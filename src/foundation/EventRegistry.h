@@ -59,8 +59,11 @@ public:
     // An event's text as one line of the registry: every control
     // character (C0 and C1), line and paragraph separator and directional
     // formatting character, which could start a forged line or turn what
-    // follows around, is written as its code ("\x0a", "\u202e"), a
-    // backslash as two, and a text longer than s_maxEventLength is cut
+    // follows around, and every other format character or character shown
+    // as nothing (zero-width space, byte-order mark, soft hyphen, tag
+    // characters, variation selectors, a lone surrogate), which could hide
+    // in a name, is written as its code ("\x0a", "\u202e", "\U000e0041"),
+    // a backslash as two, and a text longer than s_maxEventLength is cut
     // there with a mark that says how much was left out.
     static QString OneLine(QStringView text);
     static constexpr int s_maxEventLength = 4000;

@@ -36,6 +36,13 @@ void ProgramArguments::AddToolkitOptions(QCommandLineParser &parser)
 ProgramArguments::Outcome ProgramArguments::Parse(QCommandLineParser &parser, const QStringList &arguments,
                                                   const QString &versionLine, int minimum, int maximum)
 {
+    return Parse(parser, arguments, versionLine, minimum, maximum, {});
+}
+
+ProgramArguments::Outcome ProgramArguments::Parse(QCommandLineParser &parser, const QStringList &arguments,
+                                                  const QString &versionLine, int minimum, int maximum,
+                                                  const QList<Positional> &kinds)
+{
     const QString program = arguments.isEmpty() ? QString() : QFileInfo(arguments.first()).fileName();
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
@@ -56,12 +63,12 @@ ProgramArguments::Outcome ProgramArguments::Parse(QCommandLineParser &parser, co
         return Refused;
     }
     const QStringList positional = parser.positionalArguments();
-    // --help and --version answer alone: a word beside them is a mistake
-    // the caller learns of, not something left unread.
+    // --help and --version answer alone: a word beside them, before or
+    // after, is a mistake the caller learns of, not something left unread.
     const bool helping = parser.isSet(help);
     if (helping || parser.isSet(showVersion)) {
         if (!positional.isEmpty()) {
-            print(stderr, QStringLiteral("%1: Unexpected argument '%2' after --%3\n\n%4")
+            print(stderr, QStringLiteral("%1: Unexpected argument '%2' given with --%3\n\n%4")
                               .arg(program, positional.constFirst(),
                                    helping ? QStringLiteral("help") : QStringLiteral("version"), usage()));
             return Refused;
@@ -69,15 +76,17 @@ ProgramArguments::Outcome ProgramArguments::Parse(QCommandLineParser &parser, co
         print(stdout, helping ? usage() : versionLine + QLatin1Char('\n'));
         return Answered;
     }
-    // After "--" a word is a name: to a program that takes none, one too
-    // many, whatever it begins with.
-    for (const QString &argument : positional) {
-        if (maximum == 0)
-            break;
-        // Only after "--" can one get here: still not a name. Where names
-        // are taken, the way to write one that begins with "-" is said.
+    // After "--" a word is an argument: to a program that takes none, one
+    // too many, whatever it begins with.
+    for (qsizetype i = 0; i < positional.size() && i < maximum; ++i) {
+        const QString &argument = positional.at(i);
+        // Only after "--" can one get here. A text is taken as it stands (a
+        // filter "-x" is part of a name); a folder is still not taken, and
+        // the way to write one that begins with "-" is said.
+        if (i < kinds.size() && kinds.at(i) == Text)
+            continue;
         if (argument.startsWith(QLatin1Char('-'))) {
-            print(stderr, QStringLiteral("%1: %2 is an option, not a name (write ./%2 for a folder of that name)\n\n%3")
+            print(stderr, QStringLiteral("%1: %2 is an option, not a folder (write ./%2 for a folder of that name)\n\n%3")
                               .arg(program, argument, usage()));
             return Refused;
         }

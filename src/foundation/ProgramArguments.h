@@ -1,15 +1,18 @@
 #pragma once
 
 #include <QCommandLineParser>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 // The command line of the station's programs, read one way everywhere: a
 // QCommandLineParser with --help and --version, the program's named
-// options, and its positional arguments (names, folders). An argument that
-// starts with '-' is always an option, never a folder or a name: an unknown
-// one is refused. Used before any application object exists, so that
-// --help and --version need no display and make no folder.
+// options, and its positional arguments (folders, texts). An argument that
+// starts with '-' is an option, never a folder: an unknown one is refused,
+// and so is one after "--" where a folder is taken, with the way to write
+// it ("./-x"). After "--" a text (a filter, a code) is taken as it stands.
+// Used before any application object exists, so that --help and --version
+// need no display and make no folder.
 class ProgramArguments
 {
 public:
@@ -26,6 +29,17 @@ public:
     // `minimum`/`maximum`: how many positional arguments it takes.
     static Outcome Parse(QCommandLineParser &parser, const QStringList &arguments, const QString &versionLine,
                          int minimum, int maximum);
+    // What a positional argument is, by its place: a word after "--" that
+    // begins with '-' is refused where a folder is taken, taken where a
+    // text is.
+    enum Positional {
+        Folder,
+        Text,
+    };
+    // As Parse above; `kinds` says what each positional argument is, by its
+    // place (those beyond: Folder).
+    static Outcome Parse(QCommandLineParser &parser, const QStringList &arguments, const QString &versionLine,
+                         int minimum, int maximum, const QList<Positional> &kinds);
     // The exit code of an outcome other than Run.
     static int ExitCode(Outcome outcome) { return outcome == Refused ? 2 : 0; }
     // The toolkit's own options a program with windows is started with

@@ -1,6 +1,7 @@
 #include "PreparedFileRecord.h"
 
 #include "DurableFile.h"
+#include "FileSystemHelper.h"
 #include "PageFate.h"
 #include "PhotoRelease.h"
 
@@ -57,13 +58,33 @@ struct Content
     QByteArray rest;
 };
 
+// The most a record holds as the station writes it: the count, the
+// photo's path percent-encoded (at most 4,096 bytes, three times that
+// encoded), its identity, a page on its way, the other side of a duplex
+// print, and room for the keys of a later version. A larger file is none
+// of the station's, and is not read.
+constexpr qint64 s_maxRecordBytes = 64 * 1024;
+
 Content readContent(const QString &record)
 {
     Content content;
-    QFile file(record);
-    if (!file.open(QIODevice::ReadOnly))
+    struct stat st;
+    if (::lstat(QFile::encodeName(record).constData(), &st) != 0)
+        return content; // no record
+    // Read at most the bound, never through a link or from a FIFO.
+    bool read = false;
+    QString why;
+    const QByteArray bytes = FileSystemHelper::ReadFileNoFollow(record, s_maxRecordBytes, &read, &why);
+    if (!read) {
+        // Counts as no record; the next change writes a new one in its
+        // place.
+        qWarning().noquote() << QStringLiteral("PreparedFileRecord: the record %1 is not read (%2; a record the "
+                                               "station writes holds at most %3 bytes): its print file counts as "
+                                               "one without record")
+                                    .arg(record, why)
+                                    .arg(s_maxRecordBytes);
         return content;
-    const QByteArray bytes = file.readAll();
+    }
     const int end = bytes.indexOf('\n');
     bool ok = false;
     const int left = QString::fromLatin1(end < 0 ? bytes : bytes.left(end)).trimmed().toInt(&ok);

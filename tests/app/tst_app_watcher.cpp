@@ -22,6 +22,7 @@
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -606,6 +607,54 @@ private slots:
         QVERIFY(!again.Note(links.first(), LinksSaid::Identity(links.first())));
         QVERIFY(again.Note(links[1], later(LinksSaid::Identity(links[1]), 100)));
         QVERIFY(!again.TakeBeyond());
+    }
+
+    // A "#said-up-to" stands for links made up to when the record was
+    // written, never past now: one planted in the future (or unreadable) is
+    // not taken, and a link the record does not name is said; one up to
+    // now still stands for the links made before it.
+    void aSaidUpToPastNowSilencesNoLink_data()
+    {
+        QTest::addColumn<QByteArray>("saidUpTo");
+        QTest::addColumn<bool>("said");
+        // Whether the record written next holds the time again.
+        QTest::addColumn<bool>("kept");
+        const qint64 nowNs = QDateTime::currentMSecsSinceEpoch() * 1000000;
+        QTest::newRow("a year ahead") << QByteArray::number(nowNs + 365LL * 24 * 3600 * 1000000000) << true << false;
+        QTest::newRow("an hour ahead") << QByteArray::number(nowNs + 3600LL * 1000000000) << true << false;
+        QTest::newRow("the largest number") << QByteArray::number(std::numeric_limits<qint64>::max()) << true
+                                            << false;
+        QTest::newRow("not a number") << QByteArray("9999x") << true << false;
+        QTest::newRow("negative") << QByteArray("-5") << true << false;
+        QTest::newRow("an hour ago, before the link") << QByteArray::number(nowNs - 3600LL * 1000000000) << true
+                                                      << true;
+        QTest::newRow("now, after the link") << QByteArray("now") << false << true;
+    }
+    void aSaidUpToPastNowSilencesNoLink()
+    {
+        QFETCH(QByteArray, saidUpTo);
+        QFETCH(bool, said);
+        QFETCH(bool, kept);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString record = dir.filePath(QStringLiteral("linksSaid.txt"));
+        const QByteArray link = LinksSaid::Key(dir.path(), "new.jpg");
+        QCOMPARE(::symlink("x.jpg", link.constData()), 0);
+        if (saidUpTo == "now") {
+            // After the link's last status change, and not past the clock.
+            QTest::qWait(20);
+            saidUpTo = QByteArray::number(QDateTime::currentMSecsSinceEpoch() * 1000000);
+        }
+        QVERIFY(writeFile(record, "#said-up-to\t" + saidUpTo + '\n'));
+        LinksSaid loaded(record);
+        QVERIFY(loaded.Load());
+        QCOMPARE(loaded.Note(link, LinksSaid::Identity(link)), said);
+        // A time not taken is not written back either.
+        loaded.Save();
+        QVERIFY(loaded.Flush(ZOV_TEST_HANG_MS));
+        QFile written(record);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll().contains("#said-up-to\t" + saidUpTo + '\n'), kept);
     }
 
     // The record is read only as a plain file of this user's: a FIFO there

@@ -135,7 +135,8 @@ private slots:
                  qPrintable(lines.first()));
     }
 
-    // What could forge a line or turn the view of one around is written as
+    // What could forge a line, turn the view of one around or hide in a
+    // name unseen (a format character, one shown as nothing) is written as
     // its code, a backslash as two (so that a code cannot be forged either),
     // and an event of any length stays a line of bounded length, with a
     // mark that says how much was cut.
@@ -152,6 +153,24 @@ private slots:
         QTest::newRow("directional controls") << QStringLiteral("gpj.\u202eexe \u2066x\u2069 \u200f")
                                               << QStringLiteral("gpj.\\u202eexe \\u2066x\\u2069 \\u200f");
         QTest::newRow("backslash") << QStringLiteral("C:\\x0a\\") << QStringLiteral("C:\\\\x0a\\\\");
+        QTest::newRow("zero-width characters")
+            << QStringLiteral("a\u200bb\u200cc\u200dd\u2060e") << QStringLiteral("a\\u200bb\\u200cc\\u200dd\\u2060e");
+        QTest::newRow("byte-order mark") << QStringLiteral("\ufeffA1") << QStringLiteral("\\ufeffA1");
+        QTest::newRow("soft hyphen and invisible operators")
+            << QStringLiteral("ph\u00adoto\u2062\u2064") << QStringLiteral("ph\\u00adoto\\u2062\\u2064");
+        QTest::newRow("tag characters")
+            << QString(QStringLiteral("x") + QString::fromUcs4(U"\U000e0001\U000e0041\U000e007f") + QStringLiteral("y"))
+            << QStringLiteral("x\\U000e0001\\U000e0041\\U000e007fy");
+        QTest::newRow("shown as nothing")
+            << QString(QStringLiteral("a\u034fb\u115fc\u3164d\ufe0fe") + QString::fromUcs4(U"\U000e0100"))
+            << QStringLiteral("a\\u034fb\\u115fc\\u3164d\\ufe0fe\\U000e0100");
+        QTest::newRow("interlinear annotation and Arabic format")
+            << QStringLiteral("\ufff9a\ufffb\u0600\u06dd") << QStringLiteral("\\ufff9a\\ufffb\\u0600\\u06dd");
+        QTest::newRow("lone surrogates") << QString(QChar(0xd800)) + QStringLiteral("a") + QChar(0xdc00)
+                                         << QStringLiteral("\\ud800a\\udc00");
+        QTest::newRow("other planes stay") << QString::fromUcs4(U"\U0001f5a8 \U00020000")
+                                           << QString::fromUcs4(U"\U0001f5a8 \U00020000");
+        QTest::newRow("spaces stay") << QStringLiteral("10\u00a0000\u202f12") << QStringLiteral("10\u00a0000\u202f12");
         QTest::newRow("other scripts stay") << QStringLiteral("Принтер 450005 — 12 ч, 打印机")
                                             << QStringLiteral("Принтер 450005 — 12 ч, 打印机");
         const QString longText = QString(1024 * 1024, QLatin1Char('y'));

@@ -173,6 +173,56 @@ private slots:
         QVERIFY(!QFileInfo::exists(path("restored/unrelated.txt")));
     }
 
+    // Names that are not ASCII, in an archive made by zip on Linux (UTF-8,
+    // no flag, no Unicode path field): listed and unpacked under the same
+    // names, whatever locale the station runs in.
+    void namesThatAreNotAsciiAsZipOnLinuxWritesThem_data()
+    {
+        QTest::addColumn<QByteArray>("locale");
+        QTest::newRow("UTF-8 locale") << QByteArray("C.UTF-8");
+        QTest::newRow("C locale") << QByteArray("C");
+    }
+    void namesThatAreNotAsciiAsZipOnLinuxWritesThem()
+    {
+        QFETCH(QByteArray, locale);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QStringList names{QStringLiteral("borders/4x6/Rahmen \u00e4\u00f6\u00fc/h.png"),
+                                QStringLiteral("borders/4x6/\u0420\u0430\u043c\u043a\u0430 \u2014 \u6846/h.png")};
+        for (const QString &name : names)
+            writeFile(dir.filePath(QStringLiteral("work/") + name), "png");
+        const QString archive = dir.filePath(QStringLiteral("export.zip"));
+        QProcess zip;
+        zip.setWorkingDirectory(dir.filePath(QStringLiteral("work")));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        zip.setProcessEnvironment(env);
+        zip.start(QStringLiteral("zip"), {QStringLiteral("-q"), QStringLiteral("-r"), archive, QStringLiteral("borders")});
+        QVERIFY(zip.waitForFinished(ZOV_TEST_HANG_MS));
+        QCOMPARE(zip.exitCode(), 0);
+
+        const QByteArray before = qgetenv("LC_ALL");
+        const bool had = qEnvironmentVariableIsSet("LC_ALL");
+        qputenv("LC_ALL", locale);
+        auto restore = qScopeGuard([&] {
+            if (had)
+                qputenv("LC_ALL", before);
+            else
+                qunsetenv("LC_ALL");
+        });
+        bool listed = false;
+        const QStringList entries = ZipHelper::ListEntries(archive, &listed);
+        QVERIFY(listed);
+        for (const QString &name : names)
+            QVERIFY2(entries.contains(name), qPrintable(entries.join(QLatin1Char('|'))));
+        QString why;
+        QVERIFY2(ZipHelper::Unzip(archive, dir.filePath(QStringLiteral("restored")), false, ZipHelper::DefaultLimits(),
+                                  &why),
+                 qPrintable(why));
+        for (const QString &name : names)
+            QCOMPARE(readFile(dir.filePath(QStringLiteral("restored/") + name)), QByteArray("png"));
+    }
+
     void zipReportsTheToolsFailure()
     {
         // Nothing to pack: zip ends with an error code.

@@ -2,8 +2,10 @@
 # The command line of the project's programs:
 #   test_program_arguments.sh <zovlumo> <zovlumo-render> <zovlumo-preset>
 # --help prints the usage and ends with 0, --version prints the version and
-# ends with 0, an unknown option or a word that starts with '-' is refused
-# (non-zero, the reason on standard error): none of them makes a file or a
+# ends with 0, a word beside either is refused (before or after it), an
+# unknown option or a word that starts with '-' where a folder is taken is
+# refused (non-zero, the reason on standard error), and after "--" such a
+# word where a text is taken is that text: none of them makes a file or a
 # folder, nor needs a display.
 set -u
 station="$1"
@@ -54,20 +56,30 @@ for program in "$render" "$preset" "$station"; do
   check "$program" 0 "$base " --version
   check "$program" nonzero "Unknown option 'x'" -x
   check "$program" nonzero "Unknown option 'help-me'" --help-me
-  check "$program" nonzero "Unexpected argument 'extra' after --version" --version extra
-  check "$program" nonzero "Unexpected argument 'extra' after --help" --help extra
+  # A word beside --help or --version, before or after it.
+  check "$program" nonzero "Unexpected argument 'extra' given with --version" --version extra
+  check "$program" nonzero "Unexpected argument 'extra' given with --version" extra --version
+  check "$program" nonzero "Unexpected argument 'extra' given with --version" extra -v
+  check "$program" nonzero "Unexpected argument 'extra' given with --help" --help extra
+  check "$program" nonzero "Unexpected argument 'extra' given with --help" extra --help
+  grep -qF "after --" "$work/err" && fail "$base extra --help says the word came after it: $(cat "$work/err")"
 done
+# After "--" a word where a folder is taken is still not one, and the way
+# to write a folder of that name is said.
 for program in "$render" "$preset"; do
-  check "$program" nonzero "-x is an option, not a name" -- -x
+  check "$program" nonzero "-x is an option, not a folder (write ./-x for a folder of that name)" -- -x
 done
 # The renderer's output folder is never an option, wherever it stands.
 check "$render" nonzero "Unexpected value after '--help'" out --help=yes
 check "$render" nonzero "3 arguments given, 0 to 2 arguments taken" a b c
 check "$preset" nonzero "arguments given" a b
 check "$station" nonzero "1 argument given, 0 arguments taken" folder
-# Only a program that takes a folder says how to write one named like an
-# option.
-check "$render" nonzero "write ./-x for a folder" -- -x
+# Where a text is taken (the renderer's filter, the preset's language), a
+# word after "--" is that text as it stands: no advice about folders.
+check "$render" nonzero "No render's name contains \"-x\"" out -- -x
+grep -qF "folder" "$work/err" && fail "zovlumo-render out -- -x speaks of a folder: $(cat "$work/err")"
+check "$preset" nonzero "the language -x is not in" . -- -x XX
+grep -qF "folder" "$work/err" && fail "zovlumo-preset . -- -x XX speaks of a folder: $(cat "$work/err")"
 # After "--" a word is a name, and the station takes none.
 check "$station" nonzero "1 argument given, 0 arguments taken" -- -x
 grep -qF "is an option" "$work/err" && fail "zovlumo -- -x calls a name an option: $(cat "$work/err")"

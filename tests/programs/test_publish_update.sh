@@ -22,7 +22,9 @@
 #    publisher's key is elsewhere in it, and one holding the program twice;
 #  - the archive is judged by the names unzip reads, as the station unpacks
 #    it: a name twice (also as ./name), a name with a backslash (made on
-#    Windows) and an entry with a Unicode path field are refused;
+#    Windows), an entry with a Unicode path field and a name that is not
+#    UTF-8 are refused; a name that is not ASCII, as zip on
+#    Linux writes it, is published;
 #  - a link anywhere among the web root's folders (files, ZOVLM, Updates,
 #    Firmwares, the model folder) is refused, and nothing is written through
 #    it.
@@ -292,6 +294,51 @@ check "the station's unzip -n takes the development build named in the Unicode p
   test "$(dpkg-deb -f "$tmp/station-unpack-unicode/update.deb" Version)" = 1.2.23~git20261216093000.0.4f0c2a9e1b
 check "an entry with a Unicode path field is refused" \
   refused Updates 1.2.23 "Unicode path" "$tmp/unicode-path.zip"
+
+# Names that are not ASCII, as zip on Linux writes them (UTF-8, without the
+# flag that says so): the station's unzip unpacks them under the same
+# names, and the archive is published. A name that is not UTF-8 is refused,
+# and the advice is not to make the same archive again.
+mkdir -p "$tmp/utf8"
+cp -- "$tmp/unpacked-release/update.deb" "$tmp/utf8/update.deb"
+echo notes >"$tmp/utf8/Änderungen – Ωmega.txt"
+echo '<firmware/>' >"$tmp/utf8/données.xml"
+(cd "$tmp/utf8" && LC_ALL=C.UTF-8 zip -q -X "$tmp/utf8.zip" update.deb "Änderungen – Ωmega.txt" \
+  && LC_ALL=C.UTF-8 zip -q -X "$tmp/utf8-firmware.zip" "données.xml")
+unpacked_as_named() { # unpacked_as_named <archive> <name>: unzip -n makes the file of that name
+  local into="$tmp/as-named-$RANDOM"
+  mkdir -p "$into" && (cd "$into" && env -u LC_ALL -u LANG unzip -q -n "$1") && test -f "$into/$2"
+}
+check "the station's unzip unpacks the name zip wrote on Linux as it is" \
+  unpacked_as_named "$tmp/utf8.zip" "Änderungen – Ωmega.txt"
+check "an update archive made by zip on Linux with a name that is not ASCII is published" \
+  publish Updates 1.2.23 "$tmp/utf8-root" "$tmp/utf8.zip"
+check "a firmware archive made by zip on Linux with a name that is not ASCII is published" \
+  publish Firmwares/VT450 1.20 "$tmp/utf8-firmware-root" "$tmp/utf8-firmware.zip"
+python3 - "$tmp/own-unicode-path.zip" "$tmp/unpacked-release/update.deb" <<'PYTHON'
+import struct, sys, zipfile, zlib
+with zipfile.ZipFile(sys.argv[1], "w") as archive:
+    info = zipfile.ZipInfo("Änderungen.txt")
+    name = "Änderungen.txt".encode()
+    field = struct.pack("<BI", 1, zlib.crc32(name)) + name
+    info.extra = struct.pack("<HH", 0x7075, len(field)) + field
+    archive.writestr(info, b"notes")
+    with open(sys.argv[2], "rb") as f:
+        archive.writestr("update.deb", f.read())
+PYTHON
+check "outside a UTF-8 locale the station's unzip unpacks an entry with a Unicode path field under another name" \
+  unpacked_as_named "$tmp/own-unicode-path.zip" "#U00c4nderungen.txt"
+check "so an entry with a Unicode path field is refused even when it names the entry's own name" \
+  refused Updates 1.2.23 "Unicode path" "$tmp/own-unicode-path.zip"
+mkdir -p "$tmp/latin1"
+cp -- "$tmp/unpacked-release/update.deb" "$tmp/latin1/update.deb"
+latin1_name="$(printf 'Notiz-\xe4.txt')"
+echo notes >"$tmp/latin1/$latin1_name"
+(cd "$tmp/latin1" && LC_ALL=C zip -q -X "$tmp/latin1.zip" update.deb "$latin1_name")
+not_utf8_refused() {
+  refused Updates 1.2.23 "is not UTF-8 text" "$tmp/latin1.zip" && ! grep -q "make the archive again with zip on Linux (zip" "$tmp/out"
+}
+check "a name that is not UTF-8 is refused, with advice that makes another archive" not_utf8_refused
 
 # One program in the package: dpkg keeps the last of two, a check of the
 # first would prove nothing.

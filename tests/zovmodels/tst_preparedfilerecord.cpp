@@ -697,6 +697,78 @@ private slots:
         QVERIFY(!PreparedFileRecord::SendingOf(byHand).IsSet());
     }
 
+    // A record larger than any the station writes (a planted 200 MiB one)
+    // is not read, not even in part: it counts as none, and the next change
+    // writes a record of the station's in its place. A large record of the
+    // station's (a long path) is read whole; a link to a record is not
+    // followed.
+    void aRecordLargerThanAnyWrittenIsNotRead_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("link");
+        QTest::addColumn<int>("left");
+        QTest::newRow("16 KiB, a long path's") << qint64(16 * 1024) << false << 2;
+        QTest::newRow("1 MiB") << qint64(1024 * 1024) << false << -1;
+        QTest::newRow("200 MiB, sparse") << qint64(200) * 1024 * 1024 << false << -1;
+        QTest::newRow("a link to a record") << qint64(64) << true << -1;
+    }
+    void aRecordLargerThanAnyWrittenIsNotRead()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, link);
+        QFETCH(int, left);
+        const QString prepared = m_queue + QStringLiteral("/large_4x6.jpg");
+        QVERIFY(writeFile(prepared, "print"));
+        const QString record = PreparedFileRecord::RecordPath(prepared);
+        const QString target = link ? m_dir.filePath(QStringLiteral("elsewhere.left")) : record;
+        // "2", the photo's lines, then lines of a later version's key up to
+        // the size (the last one a hole of the file system).
+        QByteArray text = "2\nsource " + QByteArray(4096 * 3, '%') + "\nidentity x\n";
+        while (text.size() + 1024 < qMin<qint64>(size, 1024 * 1024))
+            text += "later " + QByteArray(1017, 'y') + '\n';
+        QVERIFY(writeFile(target, text));
+        QVERIFY(::truncate(QFile::encodeName(target).constData(), off_t(size)) == 0);
+        QCOMPARE(QFileInfo(target).size(), size);
+        if (link)
+            QVERIFY(QFile::link(target, record));
+
+        // What the process reads from files, before and after.
+        const auto bytesRead = [] {
+            QFile io(QStringLiteral("/proc/self/io"));
+            if (!io.open(QIODevice::ReadOnly))
+                return qint64(-1);
+            const QByteArray text = io.readAll();
+            const int at = text.indexOf("rchar: ");
+            return at < 0 ? qint64(-1) : text.mid(at + 7, text.indexOf('\n', at) - at - 7).toLongLong();
+        };
+        const qint64 before = bytesRead();
+        const int leftRead = PreparedFileRecord::PrintsLeft(prepared);
+        const bool sending = PreparedFileRecord::SendingOf(prepared).IsSet();
+        const bool source = PreparedFileRecord::SourceOf(prepared).IsSet();
+        const qint64 after = bytesRead();
+        QVERIFY(before >= 0 && after >= 0);
+        // Three reads of the record, at most its size each, and the look at
+        // /proc itself; never the 200 MiB.
+        QVERIFY2(after - before < 3 * qMin<qint64>(size, 64 * 1024) + 64 * 1024,
+                 qPrintable(QStringLiteral("%1 bytes read").arg(after - before)));
+        QCOMPARE(leftRead, left);
+        QVERIFY(!sending);
+        QVERIFY(!source);
+
+        // A change writes the station's record in place of one not read;
+        // one read keeps its lines.
+        QVERIFY(PreparedFileRecord::SetPrintsLeft(prepared, 1));
+        QCOMPARE(PreparedFileRecord::PrintsLeft(prepared), 1);
+        QVERIFY(!QFileInfo(record).isSymLink());
+        QCOMPARE(readFile(record).startsWith("1\nsource "), left >= 0);
+        QVERIFY(QFileInfo(record).size() <= (left >= 0 ? size : 64));
+        if (link)
+            QCOMPARE(QFileInfo(target).size(), size);
+        QVERIFY(PreparedFileRecord::Remove(prepared));
+        QFile::remove(prepared);
+        QFile::remove(target);
+    }
+
     // The sides of a duplex print by hand: each record names the other
     // side's file and its own side, through every later change of the
     // record; an older record, or one of a single-sided print, names none.

@@ -59,7 +59,8 @@ int main(int argc, char *argv[])
     parser.addPositionalArgument(QStringLiteral("language"), QStringLiteral("A language code of languages.txt."));
     parser.addPositionalArgument(QStringLiteral("region"), QStringLiteral("A region code of regions.txt."));
     const ProgramArguments::Outcome outcome =
-        ProgramArguments::Parse(parser, arguments, QStringLiteral("zovlumo-preset " ZOVLUMO_VERSION), 3, 3);
+        ProgramArguments::Parse(parser, arguments, QStringLiteral("zovlumo-preset " ZOVLUMO_VERSION), 3, 3,
+                                {ProgramArguments::Folder, ProgramArguments::Text, ProgramArguments::Text});
     if (outcome != ProgramArguments::Run)
         return ProgramArguments::ExitCode(outcome);
     QCoreApplication app(argc, argv);

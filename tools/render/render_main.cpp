@@ -37,7 +37,8 @@ int main(int argc, char **argv)
                                  QStringLiteral("Only the renders whose name contains this text."),
                                  QStringLiteral("[filter]"));
     const ProgramArguments::Outcome outcome =
-        ProgramArguments::Parse(parser, arguments, QStringLiteral("zovlumo-render " ZOVLUMO_VERSION), 0, 2);
+        ProgramArguments::Parse(parser, arguments, QStringLiteral("zovlumo-render " ZOVLUMO_VERSION), 0, 2,
+                                {ProgramArguments::Folder, ProgramArguments::Text});
     if (outcome != ProgramArguments::Run)
         return ProgramArguments::ExitCode(outcome);
     const QStringList args = parser.positionalArguments();

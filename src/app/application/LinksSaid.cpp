@@ -82,15 +82,29 @@ bool LinksSaid::Load(QString *why)
     if (::lstat(QFile::encodeName(m_path).constData(), &st) != 0)
         return true; // none yet
     int refused = 0;
+    // What the record says was said stood for links made up to when it was
+    // written: never after now. A time past now (planted, or a clock set
+    // back since) would silence every link made until then; it is not
+    // taken, and the links not kept by name are said again.
+    const qint64 now = QDateTime::currentMSecsSinceEpoch() * 1000000;
+    QByteArray untrusted;
+    bool distrusted = false;
     const bool read = FileSystemHelper::ReadOwnLinesNoFollow(
         m_path, s_maxFileBytes,
-        [this, &refused](const QByteArray &line) {
+        [this, &refused, now, &untrusted, &distrusted](const QByteArray &line) {
             const int tab = line.lastIndexOf('\t');
             if (tab <= 0)
                 return true;
             // A path is percent-encoded: "#" begins no path.
             if (line.left(tab) == s_saidUpToKey) {
-                m_saidUpTo = qMax(m_saidUpTo, line.mid(tab + 1).toLongLong());
+                bool ok = false;
+                const qint64 upTo = line.mid(tab + 1).toLongLong(&ok);
+                if (ok && upTo > 0 && upTo <= now) {
+                    m_saidUpTo = qMax(m_saidUpTo, upTo);
+                } else {
+                    untrusted = line.mid(tab + 1).left(40);
+                    distrusted = true;
+                }
                 return true;
             }
             const QByteArray path = QByteArray::fromPercentEncoding(line.left(tab));
@@ -107,6 +121,10 @@ bool LinksSaid::Load(QString *why)
     // writes the record without it.
     if (refused > 0)
         qDebug() << "LinksSaid::Load" << refused << "links no longer there as they were";
+    if (distrusted) {
+        qDebug() << "LinksSaid::Load" << s_saidUpToKey << untrusted << "is not a time up to now: not taken";
+        m_changed = true; // the next save writes the record without it
+    }
     return read;
 }
 

@@ -26,7 +26,9 @@ class LatestFileWriter;
 // that find no room are said together in one event (TakeBeyond), which
 // stands for every link made up to the latest of them (last status change
 // up to its, kept in the record as "#said-up-to"); only a link made after
-// is said again. A record that cannot be read stands for every link there
+// is said again. A "#said-up-to" past the time the record is read (planted,
+// or a clock set back) is not taken: it would silence the links made until
+// then, so those not kept by name are said again. A record that cannot be read stands for every link there
 // was when that was said (SayAllUpTo): it is not read again (the caller
 // moves it aside), and the links already there are not said again one by
 // one.
