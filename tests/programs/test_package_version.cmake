@@ -544,22 +544,24 @@ expect_order("${stampless}" lt "${tar_older-1}")
 
 # ---- 7. Without git --------------------------------------------------------
 # A copy of the sources without git, also one inside another repository:
-# below the release, above the previous one, ordered among the commits by
-# its time (SOURCE_DATE_EPOCH where set); the build folder keeps it.
+# below every build of a commit of its number, above the previous release,
+# its time the newest change of its sources (SOURCE_DATE_EPOCH where set);
+# the build folder keeps it.
 foreach(_copy ${WORK}/copy ${WORK}/origin/sub/copy)
   file(MAKE_DIRECTORY ${_copy})
   version_of(plain ${_copy})
-  if(NOT plain MATCHES "^1\\.2\\.22~git[0-9]+\\.src$")
+  if(NOT plain MATCHES "^1\\.2\\.22~~src[0-9]+$")
     message(SEND_ERROR "${_copy}: ${plain}")
   endif()
   expect_order("${PREVIOUS}" lt "${plain}")
+  expect_order("${plain}" lt "${full2}")
   expect_order("${plain}" lt "${NUMBER}")
   expect_quiet("${_copy}" "${plain_LOG}")
 endforeach()
 version_of(dated ${WORK}/copy ENV SOURCE_DATE_EPOCH=${T2})
-expect("a copy with SOURCE_DATE_EPOCH" "${dated}" "${NUMBER}~git20261203120000.src")
-expect_order("${full2}" lt "${dated}")
-expect_order("${dated}" lt "${full3}")
+expect("a copy with SOURCE_DATE_EPOCH" "${dated}" "${NUMBER}~~src20261203120000")
+expect_order("${PREVIOUS}" lt "${dated}")
+expect_order("${dated}" lt "${full2}")
 expect("a copy's date with SOURCE_DATE_EPOCH" "${dated_DATE}" "2026-12-03")
 expect("a copy's time with SOURCE_DATE_EPOCH" "${dated_EPOCH}" "${T2}")
 
@@ -585,7 +587,7 @@ version_of(moved_first ${moved} OUTPUT ${WORK}/moved_version.txt BUILD ${WORK}/b
 # expect_src_time(<what> <variable>): the version's time is when the
 # sources last changed, and its date the manual page's.
 function(expect_src_time what variable)
-  if(NOT "${${variable}}" MATCHES "^1\\.2\\.22~git(([0-9][0-9][0-9][0-9])([0-9][0-9])([0-9][0-9])[0-9]+)\\.src$")
+  if(NOT "${${variable}}" MATCHES "^1\\.2\\.22~~src(([0-9][0-9][0-9][0-9])([0-9][0-9])([0-9][0-9])[0-9]+)$")
     message(SEND_ERROR "${what}: ${${variable}}")
     return()
   endif()
@@ -595,7 +597,7 @@ function(expect_src_time what variable)
   expect("${what}: the time of its files" "${_epoch_time}" "${_time}")
 endfunction()
 expect_src_time("sources without git" moved_first)
-expect_order("${full3}" lt "${moved_first}")
+expect_order("${moved_first}" lt "${full2}")
 file(REMOVE_RECURSE ${moved})
 file(MAKE_DIRECTORY ${moved}/lib)
 next_second()
