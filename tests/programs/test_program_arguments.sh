@@ -1,6 +1,6 @@
 #!/bin/bash
 # The command line of the project's programs:
-#   test_program_arguments.sh <zovlumo> <zovlumo-render> <zovlumo-preset>
+#   test_program_arguments.sh <zovlumo> <zovlumo-render> <zovlumo-preset> <zovlumo-unpack-update>
 # --help prints the usage and ends with 0, --version prints the version and
 # ends with 0, an unknown option or a word that starts with '-' is refused
 # (non-zero, the reason on standard error): none of them makes a file or a
@@ -9,6 +9,7 @@ set -u
 station="$1"
 render="$2"
 preset="$3"
+unpack="$4"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -47,7 +48,7 @@ check() {
 
 version_line() { "$1" --version 2>/dev/null; }
 
-for program in "$render" "$preset" "$station"; do
+for program in "$render" "$preset" "$unpack" "$station"; do
   base="$(basename "$program")"
   check "$program" 0 "Usage: $base" --help
   check "$program" 0 "Usage: $base" -h
@@ -57,13 +58,15 @@ for program in "$render" "$preset" "$station"; do
   check "$program" nonzero "Unexpected argument 'extra' after --version" --version extra
   check "$program" nonzero "Unexpected argument 'extra' after --help" --help extra
 done
-for program in "$render" "$preset"; do
+for program in "$render" "$preset" "$unpack"; do
   check "$program" nonzero "-x is an option, not a name" -- -x
 done
 # The renderer's output folder is never an option, wherever it stands.
 check "$render" nonzero "Unexpected value after '--help'" out --help=yes
 check "$render" nonzero "3 arguments given, 0 to 2 arguments taken" a b c
 check "$preset" nonzero "arguments given" a b
+check "$unpack" nonzero "arguments given" Updates archive.zip
+check "$unpack" nonzero "the folder must be Updates or Firmwares/<model folder>" Elsewhere archive.zip target
 check "$station" nonzero "1 argument given, 0 arguments taken" folder
 # Only a program that takes a folder says how to write one named like an
 # option.
