@@ -50,7 +50,19 @@
 # theirs, may be writable by all) is refused. A link to the key is judged by
 # the file it names and that file's folders.
 #
-# The archive is judged as the station unpacks it, by the names unzip reads
+# The archive is first unpacked exactly as every station unpacks a verified
+# one, by the station's own code: the project's tool zovlumo-unpack-update
+# (tools/unpack, made with the package's parts: build/bin, or
+# ZOVLUMO_BUILD_DIR/bin where that names the build folder) runs the same
+# unzip with the same arguments and refusals, into a folder inside the
+# script's private one (mktemp -d, removed on exit), and checks what came
+# out as the station does: a software update must hold update.deb, a
+# firmware update a data.xml whose named files it holds. What every station
+# refuses is refused with the station's reason (and what unzip said, where
+# unzip itself failed): an entry compressed in a way unzip cannot unpack
+# (LZMA), a link entry, an entry leading outside the folder (../, a/../../,
+# an absolute path), a local header whose name is not the central one, and
+# more. Then the archive is judged by the names unzip reads
 # (unzip -Z1, the station's own listing): an archive that holds one name
 # twice (update.deb, data.xml, any file, also as ./update.deb) is refused, as
 # the station unpacks the first of them and what was checked here might be
@@ -70,7 +82,8 @@
 # .zovlumo_software_key, read here, so a package built with a staging file's
 # key is refused, also when the publisher's key is elsewhere in it (as its
 # firmware key). The package's fields and files are read with dpkg-deb.
-# Firmware archives are not asked for one, and an archive published with
+# What is judged is the update.deb the station's unpacking gave. Firmware
+# archives are not asked for a package, and an archive published with
 # --no-package-check is not checked at all. Nothing is made in the web root
 # (not even the web root itself) before every check passed.
 #
@@ -85,7 +98,8 @@
 # it downloaded from, and the version is the one latestInfo.txt announced and
 # newer than what is installed.
 #
-# Needs bash, coreutils, python3, unzip, dpkg-deb and the openssl tool. Exit code 0 on success, 2 for
+# Needs bash, coreutils, python3, unzip, dpkg-deb, the openssl tool and the
+# project's zovlumo-unpack-update (above). Exit code 0 on success, 2 for
 # wrong arguments, 1 when a step failed (a message says which).
 set -euo pipefail
 
@@ -182,7 +196,9 @@ target="$out/files/ZOVLM/$folder"
 # what inside it is wrong.
 umask 077
 work="$(mktemp -d)" || fail "no private temporary folder could be made (is TMPDIR writable?)"
-trap 'rm -rf -- "$work"' EXIT
+# What was unpacked may hold folders without write permission: made
+# writable again (links are not followed) so that everything goes.
+trap 'chmod -R u+rwX -- "$work" 2>/dev/null; rm -rf -- "$work"' EXIT
 
 # what_failed <file of error output>: a tool's reason, with the private
 # folder's path taken out.
@@ -210,6 +226,20 @@ cp -- "$archive" "$work/archive" 2>"$work/error" \
 # UTF-8 without saying so.
 if [[ "$package_check" == 1 ]]; then
   command -v unzip >/dev/null || fail "unzip is missing (it reads the archive as the station does)"
+  # Unpacked by the station's own code (zovlumo-unpack-update), so what
+  # every station refuses is refused here, for the station's reason.
+  project="$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")/.." && pwd)" \
+    || fail "the project folder of $0 could not be found"
+  unpacker="${ZOVLUMO_BUILD_DIR:-$project/build}/bin/zovlumo-unpack-update"
+  [[ -f "$unpacker" && -x "$unpacker" ]] \
+    || fail "the station's unpacking tool $unpacker is missing: build it (tools/bootstrap.sh package, or cmake --build <build folder> --target zovlumo-unpack-update) and name that build folder in ZOVLUMO_BUILD_DIR where it is not build"
+  unpacked=0
+  "$unpacker" "$folder" "$work/archive" "$work/unpacked" >/dev/null 2>"$work/error" || unpacked=$?
+  case "$unpacked" in
+    0) ;;
+    1) fail "every station refuses $name: $(what_failed "$work/error")" ;;
+    *) fail "the station's unpacking tool failed on $name (exit code $unpacked): $(what_failed "$work/error")" ;;
+  esac
   python3 - "$work/archive" "$name" <<'PYTHON' || exit 1
 import posixpath, struct, subprocess, sys, zipfile
 
@@ -288,26 +318,13 @@ for entry in listed:
 PYTHON
 fi
 
-# A software update: the package inside is the station's, of the version
-# announced, a release's, built with the update key it is signed with.
+# A software update: the package inside, as the station's unpacking gave
+# it, is the station's, of the version announced, a release's, built with
+# the update key it is signed with.
 if [[ "$folder" == Updates && "$package_check" == 1 ]]; then
-  python3 - "$work/archive" "$work/update.deb" "$name" <<'PYTHON' || exit 1
-import shutil, sys, zipfile
-given = sys.argv[3]
-try:
-    with zipfile.ZipFile(sys.argv[1]) as archive:
-        entry = archive.getinfo("update.deb")
-        with archive.open(entry) as packed, open(sys.argv[2], "wb") as out:
-            shutil.copyfileobj(packed, out, 1 << 20)
-except KeyError:
-    print("publish_update.sh: %s holds no update.deb: a software update is the station's package as "
-          "update.deb in a ZIP archive" % given, file=sys.stderr)
-    sys.exit(1)
-except (OSError, zipfile.BadZipFile, EOFError) as e:
-    print("publish_update.sh: update.deb in %s could not be read: %s"
-          % (given, getattr(e, "strerror", None) or e), file=sys.stderr)
-    sys.exit(1)
-PYTHON
+  mv -- "$work/unpacked/update.deb" "$work/update.deb" 2>"$work/error" \
+    || fail "update.deb in $name could not be taken from what was unpacked: $(what_failed "$work/error")"
+  chmod u+rw -- "$work/update.deb"
   # dpkg-deb runs in the private folder, so its messages name update.deb.
   deb_field() { # deb_field <field>
     (cd -- "$work" && dpkg-deb -f update.deb "$1") 2>"$work/error" \
@@ -410,6 +427,10 @@ if carried != public:
          "release file whose key is the public key of %s (README, \"Making a release\")" % (given, key, key))
 PYTHON
   rm -f -- "$work/update.deb" "$work/files.tar"
+fi
+if [[ -d "$work/unpacked" ]]; then
+  chmod -R u+rwX -- "$work/unpacked" 2>/dev/null || true
+  rm -rf -- "$work/unpacked"
 fi
 digest="$(sha256sum -b -- "$work/archive" 2>"$work/error" | cut -c1-64)"
 [[ "$digest" =~ ^[0-9a-f]{64}$ ]] || fail "the digest of $archive could not be computed: $(what_failed "$work/error")"

@@ -196,7 +196,7 @@ bool ZipHelper::Unzip(const QString &zipFile, const QString &folder, bool overwr
 }
 
 bool ZipHelper::Unzip(const QString &zipFile, const QString &folder, bool overwrite, const Limits &limits,
-                      QString *reason, const std::atomic<bool> *cancel)
+                      QString *reason, const std::atomic<bool> *cancel, QString *toolMessages)
 {
     const auto cancelled = [cancel]() { return cancel && cancel->load(); };
     // Absolute paths: a name beginning with "-" can never be taken for an option.
@@ -275,6 +275,8 @@ bool ZipHelper::Unzip(const QString &zipFile, const QString &folder, bool overwr
     if (!run.ok) {
         if (reason)
             *reason = tr("The archive could not be unpacked");
+        if (toolMessages)
+            *toolMessages = (run.out.trimmed() + QLatin1Char('\n') + run.err.trimmed()).trimmed();
         return false;
     }
     const FileSystemHelper::TreeReport unpacked = FileSystemHelper::InspectTree(target, treeLimits);

@@ -50,9 +50,11 @@ public:
     static bool Unzip(const QString &zipFile, const QString &folder, bool overwrite);
     // The same with the bounds given; *reason says why it failed. With
     // *cancel set, unzip is stopped within a tenth of a second and what it
-    // wrote is left for the caller.
+    // wrote is left for the caller. Where unzip itself failed, *toolMessages
+    // gets what it said (its output, error output and exit code, as it
+    // wrote them: for a log or a publisher's tool, not for the operator).
     static bool Unzip(const QString &zipFile, const QString &folder, bool overwrite, const Limits &limits,
-                      QString *reason, const std::atomic<bool> *cancel = nullptr);
+                      QString *reason, const std::atomic<bool> *cancel = nullptr, QString *toolMessages = nullptr);
 
     // The entry names of an archive in archive order; false in *ok when the
     // archive cannot be listed.

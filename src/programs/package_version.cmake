@@ -7,7 +7,8 @@
 #   a commit before the release        <number>~git<UTC time>.<n>.<hash>     1.2.22~git20261215184100.0.4f0c2a9e1b
 #   a commit after the release         <number>+git<UTC time>.<n>.<hash>     1.2.22+git20261217090000.0.77ab01c3d2
 #   uncommitted changes                <commit's version>.dirty<seconds>     1.2.22~git20261215184100.0.4f0c2a9e1b.dirty1797416100
-#   sources without git                <number>~git<UTC time>.src            1.2.22~git20261216101500.src
+#   a source tarball (git archive)     <commit's version, n 0>.src           1.2.22~git20261215184100.0.4f0c2a9e1b.src
+#   other sources without git          <number>~~src<UTC time>               1.2.22~~src20261216101500
 #   update settings of its own         <development version>.u<digest>       1.2.22~git20261215184100.0.4f0c2a9e1b.u3f09a2c1
 # The time is the commit's own (its committer time, in UTC), which every
 # clone has, shallow or full, so the builds of a branch are ordered by when
@@ -24,10 +25,14 @@
 # below its release. A tree with uncommitted changes extends its commit's
 # version by the time of its sources (in seconds since 1970, which keeps
 # the package's file name within the length Debian's checker allows): above
-# the commit, below the next one. Without git (a copied source tree) the
-# time of its sources (SOURCE_DATE_EPOCH where set) stands in for the
-# commit's, found afresh at every build: other sources put into the folder
-# get their own version. The time of the sources is the newest change of
+# the commit, below the next one. A source tarball made with git archive
+# names its commit in SOURCE_COMMIT (filled in through export-subst,
+# .gitattributes) and takes that commit's version, however late it is
+# unpacked. Any other tree without git (a copied source tree) cannot tell
+# its commit: it sorts below every build of a commit of its number ("~~"),
+# so it never sorts above newer code; among such trees the time of its
+# sources (SOURCE_DATE_EPOCH where set) orders them, found afresh at every
+# build: other sources put into the folder get their own version. The time of the sources is the newest change of
 # their files and folders as this disk saw it (the later of modification
 # and status change time, _zov_change_time): it never goes back for newer
 # sources, also when the newer of two changes is undone, a file removed or
@@ -44,15 +49,18 @@
 # sources.) A .git that is there but cannot be read is said in a warning;
 # so are uncommitted changes, and a clone that cannot tell whether the
 # release of its number is out: its tag is not there, and it is shallow or
-# holds no tags at all (cloned with --no-tags).
+# holds no release tag at all (also when cloned with --no-tags).
 #
 # A release is made only when the release file says so (ZOVLUMO_RELEASE=ON,
 # release_settings.cmake); a build with another server and key is a
 # development build. A release of a tree with uncommitted changes, of a tree
 # whose .git cannot be read, of another commit than the one its tag
-# v<number> names, or of a clone that cannot tell (shallow or without
-# tags, and without that tag) is refused: the same number would name two
-# programs. A full clone of a repository that holds no release tag at all
+# v<number> names, or of a clone that cannot tell (shallow, or cloned with
+# --no-tags and holding no release tag, and without that tag) is refused:
+# the same number would name two programs; the error says what helps (git
+# fetch --unshallow, unsetting the remote's tagopt), as the tag is made only
+# after the release is built and fetching it cannot. A --no-tags clone
+# holding release tags (fetched later) counts as a full clone. A full clone of a repository that holds no release tag at all
 # makes its first release. Before the tag is made (the release is built
 # first, then tagged) the build says in a warning which commit the tag must
 # name.
@@ -275,9 +283,8 @@ function(zov_package_version variable number source release)
     if(release)
       message(FATAL_ERROR "${_what}: a release is made only of a commit the build can check")
     endif()
-    _zov_warning("${_what}: this build's package is versioned as sources without git, by the time of "
-                    "the tree's newest file, not by its commit, and may sort wrong against the packages "
-                    "of commits")
+    _zov_warning("${_what}: this build's package is versioned as sources without git, below every "
+                    "build of a commit of its number")
   endif()
 
   if(_repository)
@@ -376,19 +383,40 @@ function(zov_package_version variable number source release)
     # Without the tag: is the release not out yet, or is the tag merely not
     # in this clone? A shallow clone, and one without any release tag (or
     # told to fetch none, git clone --no-tags), cannot tell.
+    # A clone that holds release tags has fetched them, whatever its
+    # remote's tag setting says now (a --no-tags clone whose tags were
+    # fetched later, git fetch --tags): it knows as much as a full clone.
+    # What helps a clone that cannot tell is said with the error: the
+    # release is built before its tag is made, so fetching the tag cannot.
     set(_blind "")
     set(_first OFF)
     set(_fetch "git fetch origin tag v${number}")
+    set(_remedy "")
     if(_tag_hash STREQUAL "")
       if(_is_shallow)
         set(_blind "is a shallow clone without the tag v${number}")
         set(_fetch "git fetch --depth 1 origin tag v${number}")
+        string(CONCAT _remedy "A shallow clone cannot tell while it is shallow: fetch the whole history and "
+                      "the tags (git fetch --unshallow --tags origin) and build again.")
       else()
         _zov_git(_tag_options "${source}" config --get-regexp "^remote\\..*\\.tagopt$")
         _zov_git(_release_tags "${source}" for-each-ref --count=1 "--format=%(refname)" "refs/tags/v*")
-        if(_tag_options MATCHES "--no-tags")
-          set(_blind "fetches no tags (cloned with --no-tags) and has no tag v${number}")
-        elseif(_release_tags STREQUAL "")
+        # The settings that keep tags away: "remote.<name>.tagopt --no-tags".
+        string(REGEX MATCHALL "remote\\.[^\n]*\\.tagopt --no-tags" _no_tags "${_tag_options}")
+        set(_unset "")
+        foreach(_option IN LISTS _no_tags)
+          string(REGEX REPLACE " --no-tags$" "" _option "${_option}")
+          string(APPEND _unset "git config --unset ${_option}; ")
+        endforeach()
+        if(NOT _release_tags STREQUAL "")
+          # Release tags of its own, but not v<number>: not released yet.
+        elseif(NOT _no_tags STREQUAL "")
+          string(CONCAT _blind "fetches no tags (cloned with --no-tags) and holds no release tag (v<number>) "
+                        "at all, so neither v${number}")
+          string(CONCAT _remedy "Let it fetch tags as a full clone does, fetch them and build again "
+                        "(${_unset}git fetch --tags origin): a repository without any release tag then makes "
+                        "its first release.")
+        else()
           # A clone takes every tag of its repository, and each later fetch
           # the tags of what it fetched: a repository with none has made no
           # release yet. A development build says so all the same (the clone
@@ -406,8 +434,7 @@ function(zov_package_version variable number source release)
       endif()
       if(NOT _blind STREQUAL "" AND NOT _first)
         message(FATAL_ERROR "${source} ${_blind}: the build cannot tell whether release ${number} was "
-                            "already made of another commit. Fetch the tags (git fetch --tags origin, or "
-                            "${_fetch}) and build again.")
+                            "already made of another commit. ${_remedy}")
       endif()
       if(_tag_hash STREQUAL "")
         set(_first_note "")
@@ -444,18 +471,45 @@ function(zov_package_version variable number source release)
       set(_epoch "${_dirty}")
     endif()
   else()
-    if(DEFINED ENV{SOURCE_DATE_EPOCH} AND "$ENV{SOURCE_DATE_EPOCH}" MATCHES "^[0-9]+$")
-      set(_seconds "$ENV{SOURCE_DATE_EPOCH}")
-    else()
-      _zov_newest_source(_seconds "${source}" "${_build}")
+    # A source tarball made with git archive names its commit in
+    # SOURCE_COMMIT ("<hash> <committer time>", filled in through the
+    # export-subst attribute): it takes its commit's version, <n> counted as
+    # 0 (an archive cannot count), with ".src", however late it is unpacked.
+    # Any other tree without git (a copy, the stamp not filled in) sorts
+    # below every build of a commit of its number ("~~"), ordered among such
+    # trees by the time of its sources: when it was unpacked or copied says
+    # nothing of how new its code is.
+    set(_stamp "")
+    if(EXISTS "${source}/SOURCE_COMMIT" AND NOT IS_SYMLINK "${source}/SOURCE_COMMIT"
+       AND NOT IS_DIRECTORY "${source}/SOURCE_COMMIT")
+      file(STRINGS "${source}/SOURCE_COMMIT" _stamp LIMIT_COUNT 1 LIMIT_INPUT 256)
+    endif()
+    set(_stamped OFF)
+    if(_stamp MATCHES "^([0-9a-f]+) ([0-9]+)$")
+      set(_stamp_hash "${CMAKE_MATCH_1}")
+      set(_seconds "${CMAKE_MATCH_2}")
+      string(LENGTH "${_stamp_hash}" _length)
+      if(_length GREATER_EQUAL 40)
+        set(_stamped ON)
+        string(SUBSTRING "${_stamp_hash}" 0 10 _short)
+      endif()
+    endif()
+    if(NOT _stamped)
+      if(DEFINED ENV{SOURCE_DATE_EPOCH} AND "$ENV{SOURCE_DATE_EPOCH}" MATCHES "^[0-9]+$")
+        set(_seconds "$ENV{SOURCE_DATE_EPOCH}")
+      else()
+        _zov_newest_source(_seconds "${source}" "${_build}")
+      endif()
     endif()
     _zov_format_time(_now "${_seconds}" "%Y%m%d%H%M%S")
     if(release)
       _zov_warning("release ${number} is made of sources without git: the build cannot check that they "
                       "are the commit of the tag v${number}")
       set(_version "${number}")
+    elseif(_stamped)
+      set(_version "${number}~git${_now}.0.${_short}.src")
     else()
-      set(_version "${number}~git${_now}.src")
+      set(_version "${number}~~src${_now}")
     endif()
     string(REGEX REPLACE "^([0-9][0-9][0-9][0-9])([0-9][0-9])([0-9][0-9]).*" "\\1-\\2-\\3" _date "${_now}")
     set(_epoch "${_seconds}")

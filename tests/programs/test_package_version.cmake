@@ -433,24 +433,135 @@ version_of(rebuilt ${WORK}/full3 RELEASE ON)
 expect("the tagged commit's release built again" "${rebuilt}" "${NUMBER}")
 expect_quiet("the tagged commit's release built again" "${rebuilt_LOG}")
 
+# ---- 6b. The next release from a shallow or --no-tags clone ------------------
+# In the order of "Making a release" the release is built before its tag is
+# made, so a clone without the tag must learn that it is not out elsewhere.
+# A shallow clone never can while it is shallow: the error names what
+# helps (git fetch --unshallow), and after it the release is made. A clone
+# made with --no-tags is refused while it holds no tag, with the setting to
+# unset named; once its tags were fetched (the setting kept) it builds as a
+# full clone does, and a --no-tags clone of a repository without any
+# release tag makes its first release once the setting is unset.
+block(PROPAGATE _runs)
+  set(NUMBER ${NEXT})
+  git(${WORK} clone -q file://${origin} full-next)
+  version_of(full_next ${WORK}/full-next)
+  expect_quiet("a full clone before the next release" "${full_next_LOG}")
+  version_of(full_next_release ${WORK}/full-next RELEASE ON)
+  expect("the next release in a full clone" "${full_next_release}" "${NEXT}")
+
+  git(${WORK} clone -q --depth 1 file://${origin} shallow-next)
+  version_of(shallow_next_release ${WORK}/shallow-next RELEASE ON)
+  if(shallow_next_release_RESULT EQUAL 0)
+    message(SEND_ERROR "the next release was made in a shallow clone: ${shallow_next_release}")
+  endif()
+  expect_contains("the next release in a shallow clone" "${shallow_next_release_LOG}" "git fetch --unshallow")
+  # The tag is not made yet: fetching it cannot help, and is not advised.
+  expect_lacks("the next release in a shallow clone" "${shallow_next_release_LOG}" "origin tag v${NEXT}")
+  git(${WORK}/shallow-next fetch -q --unshallow --tags origin)
+  version_of(unshallowed_release ${WORK}/shallow-next RELEASE ON)
+  expect("the next release after git fetch --unshallow" "${unshallowed_release}" "${NEXT}")
+  expect("the next release after git fetch --unshallow: exit code" "${unshallowed_release_RESULT}" 0)
+  expect_lacks("the next release after git fetch --unshallow" "${unshallowed_release_LOG}" "first release")
+
+  git(${WORK} clone -q --no-tags file://${origin} notags-next)
+  version_of(notags_next_release ${WORK}/notags-next RELEASE ON)
+  if(notags_next_release_RESULT EQUAL 0)
+    message(SEND_ERROR "the next release was made in a clone without tags: ${notags_next_release}")
+  endif()
+  expect_contains("the next release in a clone without tags" "${notags_next_release_LOG}" "git fetch --tags origin")
+  expect_contains("the next release in a clone without tags" "${notags_next_release_LOG}"
+                  "git config --unset remote.origin.tagopt")
+  expect_lacks("the next release in a clone without tags" "${notags_next_release_LOG}" "origin tag v${NEXT}")
+  # Its tags fetched later, the setting kept: as a full clone.
+  git(${WORK}/notags-next fetch -q --tags origin)
+  version_of(fetched_next ${WORK}/notags-next)
+  expect("a --no-tags clone with its tags fetched" "${fetched_next}" "${full_next}")
+  expect_quiet("a --no-tags clone with its tags fetched" "${fetched_next_LOG}")
+  version_of(fetched_next_release ${WORK}/notags-next RELEASE ON)
+  expect("the next release in a --no-tags clone with its tags fetched" "${fetched_next_release}" "${NEXT}")
+  expect("the next release in a --no-tags clone with its tags fetched: exit code"
+         "${fetched_next_release_RESULT}" 0)
+
+  # A repository without any release tag, cloned with --no-tags.
+  set(untagged ${WORK}/untagged)
+  file(MAKE_DIRECTORY ${untagged})
+  git(${untagged} init -q)
+  commit(${untagged} ${T1} untagged)
+  git(${WORK} clone -q --no-tags file://${untagged} untagged-notags)
+  version_of(untagged_release ${WORK}/untagged-notags RELEASE ON)
+  if(untagged_release_RESULT EQUAL 0)
+    message(SEND_ERROR "a release was made in a --no-tags clone that cannot tell: ${untagged_release}")
+  endif()
+  expect_contains("a release in a --no-tags clone of a repository without tags" "${untagged_release_LOG}"
+                  "git config --unset remote.origin.tagopt")
+  git(${WORK}/untagged-notags config --unset remote.origin.tagopt)
+  git(${WORK}/untagged-notags fetch -q --tags origin)
+  version_of(untagged_first ${WORK}/untagged-notags RELEASE ON)
+  expect("the first release once the setting is unset" "${untagged_first}" "${NEXT}")
+  expect_contains("the first release once the setting is unset" "${untagged_first_LOG}" "first release")
+endblock()
+
+# ---- 6c. A source tarball -------------------------------------------------------
+# A tarball made with git archive carries its commit (SOURCE_COMMIT, filled
+# in by git archive through export-subst): unpacked today, it takes its
+# commit's version, never above a build of a newer commit, and the same
+# however often or late it is unpacked. A tree without git and without that
+# stamp sorts below every build of a commit of its number.
+set(tarred ${WORK}/tarred)
+file(MAKE_DIRECTORY ${tarred})
+git(${tarred} init -q)
+file(WRITE ${tarred}/SOURCE_COMMIT "$Format:%H %ct$\n")
+file(WRITE ${tarred}/.gitattributes "/SOURCE_COMMIT export-subst\n")
+git(${tarred} add SOURCE_COMMIT .gitattributes)
+commit(${tarred} ${T2} older)
+head_hash(older_hash ${tarred})
+git(${tarred} archive -o ${WORK}/older.tar HEAD)
+commit(${tarred} ${T3} newer)
+version_of(git_newer ${tarred})
+foreach(_unpacked older-1 older-2)
+  file(MAKE_DIRECTORY ${WORK}/${_unpacked})
+  run(${WORK}/${_unpacked} tar -xf ${WORK}/older.tar)
+  version_of(tar_${_unpacked} ${WORK}/${_unpacked})
+  expect_quiet("a tarball of a commit" "${tar_${_unpacked}_LOG}")
+  next_second()
+endforeach()
+message(STATUS "a tarball of an older commit: ${tar_older-1}; the newer commit: ${git_newer}")
+expect("a tarball of a commit" "${tar_older-1}" "${NUMBER}~git20261203120000.0.${older_hash}.src")
+expect("a tarball of a commit unpacked again" "${tar_older-2}" "${tar_older-1}")
+expect("a tarball's date" "${tar_older-1_DATE}" "2026-12-03")
+expect("a tarball's time" "${tar_older-1_EPOCH}" "${T2}")
+expect_order("${tar_older-1}" lt "${git_newer}")
+expect_order("${PREVIOUS}" lt "${tar_older-1}")
+# The stamp not filled in (a copy of a checkout): a tree without git.
+file(MAKE_DIRECTORY ${WORK}/stampless)
+file(COPY ${tarred}/SOURCE_COMMIT ${tarred}/main.c DESTINATION ${WORK}/stampless)
+version_of(stampless ${WORK}/stampless)
+message(STATUS "a copy of a checkout without git: ${stampless}")
+expect_order("${PREVIOUS}" lt "${stampless}")
+expect_order("${stampless}" lt "${full2}")
+expect_order("${stampless}" lt "${tar_older-1}")
+
 # ---- 7. Without git --------------------------------------------------------
 # A copy of the sources without git, also one inside another repository:
-# below the release, above the previous one, ordered among the commits by
-# its time (SOURCE_DATE_EPOCH where set); the build folder keeps it.
+# below every build of a commit of its number, above the previous release,
+# its time the newest change of its sources (SOURCE_DATE_EPOCH where set);
+# the build folder keeps it.
 foreach(_copy ${WORK}/copy ${WORK}/origin/sub/copy)
   file(MAKE_DIRECTORY ${_copy})
   version_of(plain ${_copy})
-  if(NOT plain MATCHES "^1\\.2\\.22~git[0-9]+\\.src$")
+  if(NOT plain MATCHES "^1\\.2\\.22~~src[0-9]+$")
     message(SEND_ERROR "${_copy}: ${plain}")
   endif()
   expect_order("${PREVIOUS}" lt "${plain}")
+  expect_order("${plain}" lt "${full2}")
   expect_order("${plain}" lt "${NUMBER}")
   expect_quiet("${_copy}" "${plain_LOG}")
 endforeach()
 version_of(dated ${WORK}/copy ENV SOURCE_DATE_EPOCH=${T2})
-expect("a copy with SOURCE_DATE_EPOCH" "${dated}" "${NUMBER}~git20261203120000.src")
-expect_order("${full2}" lt "${dated}")
-expect_order("${dated}" lt "${full3}")
+expect("a copy with SOURCE_DATE_EPOCH" "${dated}" "${NUMBER}~~src20261203120000")
+expect_order("${PREVIOUS}" lt "${dated}")
+expect_order("${dated}" lt "${full2}")
 expect("a copy's date with SOURCE_DATE_EPOCH" "${dated_DATE}" "2026-12-03")
 expect("a copy's time with SOURCE_DATE_EPOCH" "${dated_EPOCH}" "${T2}")
 
@@ -476,7 +587,7 @@ version_of(moved_first ${moved} OUTPUT ${WORK}/moved_version.txt BUILD ${WORK}/b
 # expect_src_time(<what> <variable>): the version's time is when the
 # sources last changed, and its date the manual page's.
 function(expect_src_time what variable)
-  if(NOT "${${variable}}" MATCHES "^1\\.2\\.22~git(([0-9][0-9][0-9][0-9])([0-9][0-9])([0-9][0-9])[0-9]+)\\.src$")
+  if(NOT "${${variable}}" MATCHES "^1\\.2\\.22~~src(([0-9][0-9][0-9][0-9])([0-9][0-9])([0-9][0-9])[0-9]+)$")
     message(SEND_ERROR "${what}: ${${variable}}")
     return()
   endif()
@@ -486,7 +597,7 @@ function(expect_src_time what variable)
   expect("${what}: the time of its files" "${_epoch_time}" "${_time}")
 endfunction()
 expect_src_time("sources without git" moved_first)
-expect_order("${full3}" lt "${moved_first}")
+expect_order("${moved_first}" lt "${full2}")
 file(REMOVE_RECURSE ${moved})
 file(MAKE_DIRECTORY ${moved}/lib)
 next_second()

@@ -1,6 +1,6 @@
 #!/bin/bash
 # The command line of the project's programs:
-#   test_program_arguments.sh <zovlumo> <zovlumo-render> <zovlumo-preset>
+#   test_program_arguments.sh <zovlumo> <zovlumo-render> <zovlumo-preset> <zovlumo-unpack-update>
 # --help prints the usage and ends with 0, --version prints the version and
 # ends with 0, a word beside either is refused (before or after it), an
 # unknown option or a word that starts with '-' where a folder is taken is
@@ -11,6 +11,7 @@ set -u
 station="$1"
 render="$2"
 preset="$3"
+unpack="$4"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -49,7 +50,7 @@ check() {
 
 version_line() { "$1" --version 2>/dev/null; }
 
-for program in "$render" "$preset" "$station"; do
+for program in "$render" "$preset" "$unpack" "$station"; do
   base="$(basename "$program")"
   check "$program" 0 "Usage: $base" --help
   check "$program" 0 "Usage: $base" -h
@@ -69,10 +70,13 @@ done
 for program in "$render" "$preset"; do
   check "$program" nonzero "-x is an option, not a folder (write ./-x for a folder of that name)" -- -x
 done
+check "$unpack" nonzero "-x is an option, not a" -- -x
 # The renderer's output folder is never an option, wherever it stands.
 check "$render" nonzero "Unexpected value after '--help'" out --help=yes
 check "$render" nonzero "3 arguments given, 0 to 2 arguments taken" a b c
 check "$preset" nonzero "arguments given" a b
+check "$unpack" nonzero "arguments given" Updates archive.zip
+check "$unpack" nonzero "the folder must be Updates or Firmwares/<model folder>" Elsewhere archive.zip target
 check "$station" nonzero "1 argument given, 0 arguments taken" folder
 # Where a text is taken (the renderer's filter, the preset's language), a
 # word after "--" is that text as it stands: no advice about folders.

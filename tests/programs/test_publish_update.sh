@@ -20,6 +20,14 @@
 #  - so is a package whose program's software update key (its section
 #    .zovlumo_software_key) is not the publisher's, also when the
 #    publisher's key is elsewhere in it, and one holding the program twice;
+#  - the archive is unpacked as every station unpacks it, by the station's
+#    own code (zovlumo-unpack-update of the build folder given), and what
+#    every station refuses is refused with the station's reason and exit
+#    code 1: an entry compressed with LZMA, a link entry, an entry leading
+#    outside (../, a/../../, an absolute path), a local header name unlike
+#    the central one, in a software or a firmware archive; a firmware
+#    archive whose data.xml names no file it holds; the private folder it
+#    unpacks into is gone afterwards;
 #  - the archive is judged by the names unzip reads, as the station unpacks
 #    it: a name twice (also as ./name), a name with a backslash (made on
 #    Windows), an entry with a Unicode path field and a name that is not
@@ -31,10 +39,12 @@
 # The packages inside the archives are small ones made with dpkg-deb, their
 # programs copies of true(1) with the key section added by objcopy.
 #
-#   test_publish_update.sh <publish_update.sh>
+#   test_publish_update.sh <publish_update.sh> <build folder>
 set -euo pipefail
 
 script="$(realpath -- "$1")"
+# The script finds the station's unpacking tool in the build folder.
+export ZOVLUMO_BUILD_DIR="$2"
 tmp="$(mktemp -d)"
 trap 'rm -rf -- "$tmp"' EXIT
 
@@ -93,6 +103,15 @@ make_update() {
 
 archive="$tmp/update_1.2.23.zip"
 make_update "$archive" zovlumo 1.2.23
+# A firmware archive as the station takes it: data.xml names the firmware
+# file and a colour data file, both in the archive.
+mkdir -p "$tmp/firmware-files"
+printf '<Package><Firmware File="vt450.bin"><Color File="colour.dat"/></Firmware></Package>\n' \
+  >"$tmp/firmware-files/data.xml"
+head -c 50000 /dev/urandom >"$tmp/firmware-files/vt450.bin"
+head -c 5000 /dev/urandom >"$tmp/firmware-files/colour.dat"
+firmware="$tmp/vt450_120.zip"
+(cd "$tmp/firmware-files" && zip -q -X "$firmware" data.xml vt450.bin colour.dat)
 head -c 200000 /dev/urandom >"$tmp/forged.zip"
 given_digest="$(sha256sum -b -- "$archive" | cut -c1-64)"
 
@@ -117,8 +136,12 @@ done
 mkdir -p "$web/files/ZOVLM/Updates"
 cp -- "$tmp/forged.zip" "$web/files/ZOVLM/Updates/update_1.2.23.zip"
 
-publish() { # publish <folder> <version> <web root> [<archive>]; output in $tmp/out
-  (umask 077 && PATH="$tmp/bin:$PATH" bash "$script" --key "$tmp/key.pem" --archive "${4:-$archive}" \
+# publish <folder> <version> <web root> [<archive>]: the archive given, or
+# the software or firmware archive above; output in $tmp/out.
+publish() {
+  local given="${4:-$archive}"
+  [[ -z "${4:-}" && "$1" == Firmwares/* ]] && given="$firmware"
+  (umask 077 && PATH="$tmp/bin:$PATH" bash "$script" --key "$tmp/key.pem" --archive "$given" \
     --folder "$1" --version "$2" --out "$3") >"$tmp/out" 2>&1
 }
 
@@ -142,8 +165,8 @@ check "latestInfo.txt announces it" test "$(cat "$target/latestInfo.txt")" = "1.
 fresh="$tmp/fresh"
 check "a firmware update is published into a new web root" publish Firmwares/VT450 1.20 "$fresh"
 for f in "$target/update_1.2.23.zip" "$target/update_1.2.23.zip.sig" "$target/latestInfo.txt" \
-  "$fresh/files/ZOVLM/Firmwares/VT450/update_1.2.23.zip" \
-  "$fresh/files/ZOVLM/Firmwares/VT450/update_1.2.23.zip.sig" \
+  "$fresh/files/ZOVLM/Firmwares/VT450/vt450_120.zip" \
+  "$fresh/files/ZOVLM/Firmwares/VT450/vt450_120.zip.sig" \
   "$fresh/files/ZOVLM/Firmwares/VT450/latestInfo.txt"; do
   check "$(basename -- "$f") is readable by everyone (mode 644)" test "$(stat -c %a -- "$f")" = 644
 done
@@ -156,11 +179,12 @@ leftovers="$(find "$web" "$fresh" -name '*.publish-*' | wc -l)"
 check "no temporary file is left in the web root" test "$leftovers" -eq 0
 
 # ---- Versions the station cannot compare --------------------------------
-# refused <folder> <version> <reason> [<archive>]: refused with the reason,
-# before anything is made: not even the web root is there.
+# refused <folder> <version> <reason> [<archive>]: refused (exit code 1)
+# with the reason, before anything is made: not even the web root is there.
 refused() {
-  local root="$tmp/refused-$RANDOM"
-  ! publish "$1" "$2" "$root" "${4:-}" && grep -q -- "$3" "$tmp/out" && ! [[ -e "$root" ]]
+  local root="$tmp/refused-$RANDOM" status=0
+  publish "$1" "$2" "$root" "${4:-}" || status=$?
+  ((status == 1)) && grep -qF -- "$3" "$tmp/out" && ! [[ -e "$root" ]]
 }
 check "firmware version 1.2.3 is refused as not a decimal number" \
   refused Firmwares/VT450 1.2.3 "firmware version must be one decimal number"
@@ -189,8 +213,12 @@ for build in development after-release dirty; do
     refused Updates 1.2.23 "is a development build" "$tmp/$build.zip"
 done
 check "a software update without update.deb is refused" \
-  refused Updates 1.2.23 "holds no update.deb" "$tmp/nodeb.zip"
-check "a firmware update needs no update.deb" publish Firmwares/VT450 1.20 "$tmp/firmware" "$tmp/nodeb.zip"
+  refused Updates 1.2.23 'every station refuses nodeb.zip: The update archive holds no package "update.deb"' \
+  "$tmp/nodeb.zip"
+check "a firmware update needs no update.deb" publish Firmwares/VT450 1.20 "$tmp/firmware"
+check "a firmware archive without data.xml is refused as the station refuses it" \
+  refused Firmwares/VT450 1.20 "every station refuses nodeb.zip: The firmware package names no firmware file" \
+  "$tmp/nodeb.zip"
 # ---- The program's update key ------------------------------------------------
 # A release built with a staging file's key takes no update signed with the
 # publisher's key: it is refused, and so is a package without the program.
@@ -247,9 +275,10 @@ check "an archive holding update.deb twice is refused" \
 twice "$tmp/dotted.zip" "update.deb=$tmp/unpacked-release/update.deb" "./update.deb=$tmp/unpacked-first/update.deb"
 check "an archive holding update.deb twice under two spellings is refused" \
   refused Updates 1.2.23 "holds the file update.deb twice" "$tmp/dotted.zip"
-echo '<firmware/>' >"$tmp/data.xml"
-echo '<firmware version="2"/>' >"$tmp/other-data.xml"
-twice "$tmp/firmware-twice.zip" "data.xml=$tmp/data.xml" "data.xml=$tmp/other-data.xml"
+cp -- "$tmp/firmware-files/data.xml" "$tmp/data.xml"
+echo '<Firmware File="colour.dat"/>' >"$tmp/other-data.xml"
+twice "$tmp/firmware-twice.zip" "data.xml=$tmp/data.xml" "data.xml=$tmp/other-data.xml" \
+  "vt450.bin=$tmp/firmware-files/vt450.bin" "colour.dat=$tmp/firmware-files/colour.dat"
 check "a firmware archive holding data.xml twice is refused" \
   refused Firmwares/VT450 1.20 "holds data.xml more than once" "$tmp/firmware-twice.zip"
 
@@ -339,6 +368,95 @@ not_utf8_refused() {
   refused Updates 1.2.23 "is not UTF-8 text" "$tmp/latin1.zip" && ! grep -q "make the archive again with zip on Linux (zip" "$tmp/out"
 }
 check "a name that is not UTF-8 is refused, with advice that makes another archive" not_utf8_refused
+# ---- What every station refuses ----------------------------------------------
+# The archive unpacked as every station unpacks it: refused with the
+# station's reason (exit code 1), for a software and a firmware archive
+# alike. craft <archive> <entry>... makes the archive; an entry is
+# <name>=<file> (deflated), <name>~<file> (compressed with LZMA, which
+# Debian's unzip cannot unpack: its exit code 81), <name>@<target> (a link
+# entry, as zip -y stores one) or <name>!<file> (its local header names it
+# otherwise than the central directory).
+craft() {
+  python3 - "$@" <<'PYTHON'
+import re, sys, zipfile
+out, specs = sys.argv[1], sys.argv[2:]
+renamed = []
+with zipfile.ZipFile(out, "w") as archive:
+    for spec in specs:
+        name, kind, value = re.match(r"(.+?)([=~@!])(.*)$", spec).groups()
+        info = zipfile.ZipInfo(name)
+        info.create_system = 3
+        info.external_attr = 0o100644 << 16
+        if kind == "@":
+            info.external_attr = 0o120777 << 16
+            archive.writestr(info, value)
+            continue
+        with open(value, "rb") as f:
+            data = f.read()
+        info.compress_type = zipfile.ZIP_LZMA if kind == "~" else zipfile.ZIP_DEFLATED
+        archive.writestr(info, data)
+        if kind == "!":
+            renamed.append(name)
+with zipfile.ZipFile(out) as archive:
+    offsets = [archive.getinfo(name).header_offset for name in renamed]
+with open(out, "r+b") as f:
+    for name, offset in zip(renamed, offsets):
+        # The local name's last character changed, its length kept.
+        f.seek(offset + 30 + len(name.encode()) - 1)
+        f.write(b"X")
+PYTHON
+}
+deb="$tmp/unpacked-release/update.deb"
+echo "not here" >"$tmp/evil.txt"
+software_base=("update.deb=$deb")
+firmware_base=("data.xml=$tmp/firmware-files/data.xml" "vt450.bin=$tmp/firmware-files/vt450.bin"
+  "colour.dat=$tmp/firmware-files/colour.dat")
+# Each row: a name, the hostile entries (software, then firmware) and the
+# station's reason.
+rows=(
+  "lzma|update.deb~$deb|data.xml~$tmp/firmware-files/data.xml|The archive could not be unpacked (unzip: "
+  "link|notes.txt@/etc/passwd|notes.txt@/etc/passwd|The archive holds a symbolic link: notes.txt"
+  "parent|../evil.txt=$tmp/evil.txt|../evil.txt=$tmp/evil.txt|The archive holds an entry outside its folder: ../evil.txt"
+  "deep-parent|a/../../evil.txt=$tmp/evil.txt|a/../../evil.txt=$tmp/evil.txt|The archive holds an entry outside its folder: a/../../evil.txt"
+  "absolute|/tmp/evil.txt=$tmp/evil.txt|/tmp/evil.txt=$tmp/evil.txt|The archive holds an entry outside its folder: /tmp/evil.txt"
+  "local-name|update.deb!$deb|data.xml!$tmp/firmware-files/data.xml|The archive could not be unpacked (unzip: "
+)
+for row in "${rows[@]}"; do
+  IFS='|' read -r case software_entry firmware_entry reason <<<"$row"
+  if [[ "$case" == lzma || "$case" == local-name ]]; then
+    # The file itself so made: it takes the base file's place.
+    craft "$tmp/station-$case.zip" "$software_entry"
+    craft "$tmp/station-fw-$case.zip" "$firmware_entry" "${firmware_base[@]:1}"
+  else
+    craft "$tmp/station-$case.zip" "${software_base[@]}" "$software_entry"
+    craft "$tmp/station-fw-$case.zip" "${firmware_base[@]}" "$firmware_entry"
+  fi
+  check "a software archive with $case is refused for the station's reason" \
+    refused Updates 1.2.23 "every station refuses station-$case.zip: $reason" "$tmp/station-$case.zip"
+  check "a firmware archive with $case is refused for the station's reason" \
+    refused Firmwares/VT450 1.20 "every station refuses station-fw-$case.zip: $reason" "$tmp/station-fw-$case.zip"
+done
+# What unzip said, where it failed: the method it cannot unpack, the name
+# that differs.
+check "the LZMA archive's reason names unzip's exit code 81" \
+  refused Updates 1.2.23 "unzip ended with exit code 81" "$tmp/station-lzma.zip"
+check "the local header's name is named" \
+  refused Updates 1.2.23 'mismatching "local" filename (update.deX)' "$tmp/station-local-name.zip"
+# The same archives made well are published: the refusals above are theirs.
+craft "$tmp/station-good.zip" "${software_base[@]}"
+craft "$tmp/station-fw-good.zip" "${firmware_base[@]}"
+check "the software archive made well is published" publish Updates 1.2.23 "$tmp/station-good" "$tmp/station-good.zip"
+check "the firmware archive made well is published" \
+  publish Firmwares/VT450 1.20 "$tmp/station-fw-good" "$tmp/station-fw-good.zip"
+# Without the station's unpacking tool nothing is judged, nor published.
+no_tool() {
+  local root="$tmp/no-tool-$RANDOM" status=0
+  (umask 077 && ZOVLUMO_BUILD_DIR="$tmp/no-build" bash "$script" --key "$tmp/key.pem" --archive "$archive" \
+    --folder Updates --version 1.2.23 --out "$root") >"$tmp/out" 2>&1 || status=$?
+  ((status == 1)) && grep -qF "the station's unpacking tool $tmp/no-build/bin/zovlumo-unpack-update is missing" \
+    "$tmp/out" && ! [[ -e "$root" ]]
+}
+check "without the station's unpacking tool the script stops with the reason" no_tool
 
 # One program in the package: dpkg keeps the last of two, a check of the
 # first would prove nothing.
@@ -390,6 +508,12 @@ unnamed() {
 }
 check "a broken update.deb is refused without naming the private folder" unnamed
 cat "$tmp/out"
+# The folder the archive was unpacked into went with the private folder,
+# after a refusal and after a publication.
+check "the private folder is gone after a refusal" test -z "$(ls -A "$tmp/private-tmp")"
+(umask 077 && TMPDIR="$tmp/private-tmp" bash "$script" --key "$tmp/key.pem" --archive "$tmp/station-fw-good.zip" \
+  --folder Firmwares/VT450 --version 1.20 --out "$tmp/private-published") >"$tmp/out" 2>&1 || cat "$tmp/out"
+check "the private folder is gone after a publication" test -z "$(ls -A "$tmp/private-tmp")"
 
 # A test or staging server takes what the publisher says, when said.
 unchecked() {

@@ -433,14 +433,22 @@ QString packageFileRefusal(const QString &path)
 
 } // namespace
 
+QString SoftwareUpdateFlow::UnpackedPackageRefusal(const QString &folder)
+{
+    if (!packageFileRefusal(QDir(folder).filePath(s_packageFileName)).isEmpty())
+        return tr("The update archive holds no package \"%1\"").arg(s_packageFileName);
+    return QString();
+}
+
 SoftwareUpdateFlow::Kept SoftwareUpdateFlow::keepPackage(const VerifiedUnpack &unpacked, const QString &package)
 {
     Kept result;
     result.unpacked = unpacked;
     if (!unpacked.ok)
         return result;
-    if (!packageFileRefusal(package).isEmpty()) {
-        result.unpacked.reason = tr("The update archive holds no package \"%1\"").arg(s_packageFileName);
+    const QString missing = UnpackedPackageRefusal(QFileInfo(package).path());
+    if (!missing.isEmpty()) {
+        result.unpacked.reason = missing;
         return result;
     }
     const QDir folder(PackageFolder());

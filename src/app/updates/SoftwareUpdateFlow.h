@@ -148,6 +148,11 @@ public:
     static Message NoAnswerMessage(const QString &packagePath);
 
     static const QString s_packageFileName;
+    // Empty when the unpacked update archive in the folder holds the
+    // package (s_packageFileName) as the station takes it, a file of its
+    // own of the station's user; otherwise why not, for the operator. The
+    // publisher's tool asks the same of an archive before it is published.
+    static QString UnpackedPackageRefusal(const QString &folder);
     static const QString s_packageFolderName;
 
 signals:

@@ -39,15 +39,22 @@ VerifiedUnpack VerifiedUnpack::Run(const QString &archivePath, const QString &si
         qDebug() << "VerifiedUnpack::Run refused" << archivePath << result.reason;
         return result;
     }
-    if (!QDir().mkpath(folder)) {
-        result.reason = QCoreApplication::translate("VerifiedUnpack", "The package could not be unpacked");
-        return result;
-    }
-    if (!ZipHelper::Unzip(archivePath, folder, false)) {
-        qDebug() << "VerifiedUnpack::Run unpacking failed" << archivePath;
+    QString why;
+    if (!Unpack(archivePath, folder, &why)) {
+        qDebug() << "VerifiedUnpack::Run unpacking failed" << archivePath << why;
         result.reason = QCoreApplication::translate("VerifiedUnpack", "The package could not be unpacked");
         return result;
     }
     result.ok = true;
     return result;
+}
+
+bool VerifiedUnpack::Unpack(const QString &archivePath, const QString &folder, QString *why, QString *toolMessages)
+{
+    if (!QDir().mkpath(folder)) {
+        if (why)
+            *why = QCoreApplication::translate("VerifiedUnpack", "The package could not be unpacked");
+        return false;
+    }
+    return ZipHelper::Unzip(archivePath, folder, false, ZipHelper::DefaultLimits(), why, nullptr, toolMessages);
 }

@@ -42,4 +42,12 @@ struct VerifiedUnpack
     static VerifiedUnpack Run(const QString &archivePath, const QString &signaturePath,
                               const QString &publicKeyBase64, const UpdateExpectation &expectation,
                               const QString &folder);
+
+    // The unpacking step of Run alone, as every station unpacks a verified
+    // archive (ZipHelper::Unzip, its default bounds, files kept): false with
+    // ZipHelper's reason in *why and, where unzip itself failed, what it said
+    // in *toolMessages (untranslated). The publisher's tool runs it on an
+    // archive before it is published (tools/unpack).
+    static bool Unpack(const QString &archivePath, const QString &folder, QString *why,
+                       QString *toolMessages = nullptr);
 };
