@@ -17,11 +17,6 @@
 #include <sys/stat.h>
 
 namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ZovPrintQueue", text);
-}
-
 // The most the blocked printers' file may hold, written and read alike: a
 // line takes at most about 400 bytes (a serial number of up to 128
 // characters, percent-encoded, and two numbers), so this is some 2,500
