@@ -49,7 +49,7 @@
         </message>
         <message>
             <source>Printer %1 holds a page that never got its command to print (the station may have stopped while sending it). Switch printer %1 off and on: it gets no new page until then</source>
-            <translation>La stampante %1 trattiene una pagina che non ha mai ricevuto il comando di stampa (la stazione può essersi fermata durante l'invio). Spegnere e riaccendere la stampante %1: fino ad allora non riceve nuove pagine</translation>
+            <translation>La stampante %1 trattiene una pagina che non ha mai ricevuto il comando di stampa (la stazione può essersi fermata durante l'invio). Spegni e riaccendi la stampante %1: fino ad allora non riceve nuove pagine</translation>
         </message>
         <message>
             <source>The print file %1 waited %2 hours for printer %3 without its command to print and is printed anew. Should printer %3 come back, switch it off and on: it gets no new page until then</source>
