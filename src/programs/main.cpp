@@ -231,8 +231,9 @@ int main(int argc, char *argv[])
     // would still run while the exit destroys what it may use.
     const QStringList others = otherThreads();
     if (!others.isEmpty())
-        qWarning().noquote() << QStringLiteral("main: %1 threads still run at the exit: %2")
-                                    .arg(others.size())
+        qWarning().noquote() << (others.size() == 1 ? QStringLiteral("main: 1 thread still runs at the exit: %1")
+                                                    : QStringLiteral("main: %1 threads still run at the exit: %2")
+                                                          .arg(others.size()))
                                     .arg(others.join(QStringLiteral(", ")));
     return code;
 }

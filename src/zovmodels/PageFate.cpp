@@ -18,11 +18,6 @@
 #include <sys/stat.h>
 
 namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ZovPrintQueue", text);
-}
-
 // The most the blocked printers' file may hold when written: a line takes
 // at most about 400 bytes (a serial number of up to 128 characters,
 // percent-encoded, and two numbers), so this is some 2,500 printers. A
@@ -31,9 +26,10 @@ QString tr(const char *text)
 constexpr qint64 s_blockedFileMaxBytes = 1024 * 1024;
 constexpr qint64 s_blockedFileReadMaxBytes = s_blockedFileMaxBytes / 4;
 // The files of a page written off while its printer was away, as a start
-// takes them: a page holds a few prints, each named by its file's name.
+// takes them: a page holds a few prints, each named by the path of its
+// kept copy.
 constexpr int s_writtenOffMaxFiles = 64;
-constexpr int s_fileNameMaxBytes = 255;
+constexpr int s_pathMaxBytes = 4096;
 // The line of a blocked printer's page written off while it was away:
 // the key, the printer's serial number, then the files' names.
 const QByteArray s_writtenOffKey = "#written-off";
@@ -556,13 +552,12 @@ void PageFate::KeepBlockedIn(const QString &path)
             continue;
         const QList<QByteArray> fields = line.split('\t');
         if (fields.first() == s_writtenOffKey && fields.size() >= 3) {
-            // Names of files as the station writes them: a page's few, each
-            // a file's name alone. A line of anything else is skipped whole.
+            // Files as the station writes them: a page's few, each the path
+            // of its kept copy. A line of anything else is skipped whole.
             QStringList files;
             for (qsizetype i = 2; i < fields.size(); ++i) {
                 const QString file = QUrl::fromPercentEncoding(fields[i].trimmed());
-                if (file.isEmpty() || file.toUtf8().size() > s_fileNameMaxBytes || file.contains(QLatin1Char('/'))
-                    || file == QLatin1String(".") || file == QLatin1String("..")) {
+                if (file.isEmpty() || file.toUtf8().size() > s_pathMaxBytes || file.endsWith(QLatin1Char('/'))) {
                     files.clear();
                     break;
                 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QMutex>
@@ -36,6 +37,9 @@
 // Safe to use from any thread.
 class PageFate
 {
+    // Its texts are the print queue's: the events it says are the queue's own.
+    Q_DECLARE_TR_FUNCTIONS(ZovPrintQueue)
+
 public:
     enum State { Owed, Proven, Marked, Held, Uncertain, CountOwed };
     // What the printer's life counter said about an uncertain page.
@@ -238,9 +242,10 @@ public:
     {
         int counter = -1;
         int freeBuffers = -1;
-        // The files of a page written off while the printer was away (by
-        // name), which `counter` stood before: a printer back that holds
-        // nothing, its counter still there, proves that they did not print.
+        // The files of a page written off while the printer was away (the
+        // print queue lists the path of each one's kept copy), which
+        // `counter` stood before: a printer back that holds nothing, its
+        // counter still there, proves that they did not print.
         QStringList writtenOff;
     };
 

@@ -343,10 +343,13 @@ void ZovPrintQueue::WireRun(ZovPrintRunInput &input, const std::shared_ptr<PageF
         reportDecided(file, page, step.verdict);
         return fate->Decide(file, step.verdict);
     };
-    input.pageWaiting = [fate, archiving, archiveRoot, giveUpMs](const QString &file, const QString &printerSerial,
-                                                                 bool held) {
+    // Where a file that may have printed is kept (keepMayHavePrinted).
+    const auto keptFolderOf = [archiving, archiveRoot](const QString &file) {
+        return archiving && !archiveRoot.isEmpty() ? archiveRoot : PrintedFolderOf(file);
+    };
+    input.pageWaiting = [fate, keptFolderOf, giveUpMs](const QString &file, const QString &printerSerial, bool held) {
         fate->Told(printerSerial);
-        const QString keptIn = archiving && !archiveRoot.isEmpty() ? archiveRoot : PrintedFolderOf(file);
+        const QString keptIn = keptFolderOf(file);
         // A held page never had its command to print: given up, it is owed
         // again, not counted.
         const QString text =
@@ -363,12 +366,21 @@ void ZovPrintQueue::WireRun(ZovPrintRunInput &input, const std::shared_ptr<PageF
                        .arg(QDir::toNativeSeparators(keptIn));
         qWarning().noquote() << "EVTREG_" << text;
     };
-    input.pageBlocked = [fate, giveUpMs](const QString &printerSerial, const PageFate::Blocked &blocked,
-                                         PageFate::BlockReason why, const QStringList &files) {
+    input.pageBlocked = [fate, keptFolderOf, giveUpMs](const QString &printerSerial, const PageFate::Blocked &blocked,
+                                                       PageFate::BlockReason why, const QStringList &files) {
+        // A page written off while its printer is away: the list keeps
+        // where its files' copies are, for the event that may ask to print
+        // them again from there.
+        PageFate::Blocked kept = blocked;
+        if (why == PageFate::AwayWrittenOff) {
+            kept.writtenOff.clear();
+            for (const QString &file : files)
+                kept.writtenOff.append(QDir(keptFolderOf(file)).filePath(QFileInfo(file).fileName()));
+        }
         // Said, and lasting, before the list that makes the block known
         // is written: a start takes every block it reads as said.
         const int tries = fate->OpenPages().value(printerSerial).evidence.tries;
-        fate->Block(printerSerial, blocked, [&] { reportBlocked(printerSerial, why, files, giveUpMs, tries); });
+        fate->Block(printerSerial, kept, [&] { reportBlocked(printerSerial, why, files, giveUpMs, tries); });
         if (why == PageFate::StartsLost)
             fate->BlockedFor(printerSerial);
     };
@@ -622,13 +634,22 @@ bool ZovPrintQueue::release(PageFate &fate, const QString &printerSerial, const 
     // What the release proves is said, and lasting, before the list
     // without the printer is written: a stop between the two says it again
     // at the next start rather than never.
+    QStringList names, folders;
+    for (const QString &kept : it->writtenOff) {
+        names.append(QFileInfo(kept).fileName());
+        const QString folder = QDir::toNativeSeparators(QFileInfo(kept).path());
+        if (!folders.contains(folder))
+            folders.append(folder);
+    }
     const auto say = [&] {
         if (didNotPrint)
             qWarning().noquote() << "EVTREG_"
                                  << tr("Printer %1 is back and shows that the print file %2 did not print: it holds no "
                                        "page and its counter stands where it stood before that page. The file was "
-                                       "counted as printed while the printer was away: print it again from its kept copy")
-                                        .arg(printerSerial, it->writtenOff.join(QStringLiteral(", ")));
+                                       "counted as printed while the printer was away: print it again from its copy "
+                                       "in %3")
+                                        .arg(printerSerial, names.join(QStringLiteral(", ")),
+                                             folders.join(QStringLiteral(", ")));
         else if (release == PageFate::ReleasedCounterMoved)
             qWarning().noquote() << "EVTREG_"
                                  << tr("Printer %1 no longer holds the page it was blocked for and takes pages again. Its "
@@ -656,11 +677,11 @@ void ZovPrintQueue::reportBlocked(const QString &printerSerial, PageFate::BlockR
                    .arg(printerSerial);
         break;
     case PageFate::StartsLost:
-        text = tr("The command to print the file %1 did not reach printer %2 after %3 tries, and the printer still "
+        text = tr("The command to print the file %1 did not reach printer %2 after %n tries, and the printer still "
                   "holds the page. Switch printer %2 off and on: the file is then printed once, and the printer gets "
-                  "no new page until then")
-                   .arg(names.join(QStringLiteral(", ")), printerSerial)
-                   .arg(tries > 0 ? tries : 1 + PageFate::Timing().startAloneTries);
+                  "no new page until then",
+                  nullptr, tries > 0 ? tries : 1 + PageFate::Timing().startAloneTries)
+                   .arg(names.join(QStringLiteral(", ")), printerSerial);
         break;
     case PageFate::HeldGivenUp:
         text = tr("The print file %1 waited %2 hours for printer %3 without its command to print and is printed "
@@ -722,9 +743,9 @@ QString ZovPrintQueue::whyMayHavePrinted(int why, qint64 giveUpMs, int tries)
     case PageFate::StartsSpent:
         // A printer whose buffers do not tell what it holds is not blocked:
         // nothing could show that it let go of the page.
-        return tr("its command to print did not reach the printer after %1 tries, and the printer does not tell "
-                  "whether it still holds the page. Switch printer %2 off and on so that it no longer holds it")
-            .arg(tries > 0 ? tries : PageFate::Timing().startAloneTries + 1);
+        return tr("its command to print did not reach the printer after %n tries, and the printer does not tell "
+                  "whether it still holds the page. Switch printer %2 off and on so that it no longer holds it",
+                  nullptr, tries > 0 ? tries : PageFate::Timing().startAloneTries + 1);
     default:
         return tr("the printer's counter could not be read");
     }

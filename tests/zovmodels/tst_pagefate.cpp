@@ -850,9 +850,9 @@ private slots:
 
     // What a start takes from a list or a mark someone else wrote is
     // bounded: a list of 1 MiB is put aside (every later block of the run
-    // still fits in the file); a written-off line naming paths or more files
-    // than a page holds is skipped; a number of tries no run writes is not
-    // known.
+    // still fits in the file); a written-off line naming a path longer than
+    // any, or more files than a page holds, is skipped; a number of tries no
+    // run writes is not known.
     void plantedListsAndMarksAreBounded()
     {
         const QString folder = m_dir.filePath(QStringLiteral("planted"));
@@ -885,14 +885,14 @@ private slots:
         QByteArray many = "#written-off\tW1";
         for (int i = 0; i < 65; ++i)
             many += "\tp" + QByteArray::number(i) + ".jpg";
-        planted.write("W1\t5\t2\nW2\t5\t2\nW3\t5\t2\n#written-off\tW1\t..%2F..%2Fetc%2Fpasswd\n" + many
-                      + "\n#written-off\tW2\tok_4x6.jpg\n");
+        planted.write("W1\t5\t2\nW2\t5\t2\nW3\t5\t2\n#written-off\tW1\t" + QByteArray(5000, 'x') + "\n" + many
+                      + "\n#written-off\tW2\t%2Fkept%2Fok_4x6.jpg\n");
         planted.close();
         PageFate start;
         start.KeepBlockedIn(path);
         QCOMPARE(start.BlockedPrinters().size(), 3);
         QVERIFY(start.BlockedPrinters().value(QStringLiteral("W1")).writtenOff.isEmpty());
-        QCOMPARE(start.BlockedPrinters().value(QStringLiteral("W2")).writtenOff, QStringList{QStringLiteral("ok_4x6.jpg")});
+        QCOMPARE(start.BlockedPrinters().value(QStringLiteral("W2")).writtenOff, QStringList{QStringLiteral("/kept/ok_4x6.jpg")});
 
         const QString file = folder + QStringLiteral("/tries_4x6.jpg");
         QVERIFY(PreparedFileRecord::SetPrintsLeft(file, 1));

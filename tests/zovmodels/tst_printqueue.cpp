@@ -1638,7 +1638,10 @@ private slots:
         // that that page did not print, once.
         const QStringList decided = PrinterTest::LogCapture::Events().filter(QStringLiteral("did not print")).filter(name);
         QCOMPARE(decided.size(), 1);
-        QVERIFY2(decided.first().contains(QStringLiteral("print it again from its kept copy")), qPrintable(decided.first()));
+        // It says where the copy is.
+        QVERIFY2(decided.first().endsWith(QStringLiteral("print it again from its copy in %1")
+                                              .arg(QDir::toNativeSeparators(ZovPrintQueue::PrintedFolderOf(files[0])))),
+                 qPrintable(decided.first()));
     }
 
     // The queries of `parameter` the emulated printer answered so far.

@@ -120,4 +120,31 @@
             <translation>E-mailová upozornění</translation>
         </message>
     </context>
+    <context>
+        <name>NotificationManager</name>
+        <message>
+            <source>Failed to send Email alert. Email alert service turned off</source>
+            <translation>Upozorňovací e-mail nelze odeslat. Služba upozorňovacích e-mailů byla vypnuta</translation>
+        </message>
+        <message>
+            <source>Failed to send Schedule email. Schedule email service turned off</source>
+            <translation>Plánovaný e-mail nelze odeslat. Služba plánovaných e-mailů byla vypnuta</translation>
+        </message>
+        <message>
+            <source>ZOV Lumo - Printer Alert %1 - Paper Warning</source>
+            <translation>ZOV Lumo - Upozornění tiskárny %1 - Papír: varování</translation>
+        </message>
+        <message>
+            <source>ZOV Lumo - Printer Alert %1 - Paper Error</source>
+            <translation>ZOV Lumo - Upozornění tiskárny %1 - Papír: chyba</translation>
+        </message>
+        <message>
+            <source>ZOV Lumo - Test Mail</source>
+            <translation>ZOV Lumo - Testovací e-mail</translation>
+        </message>
+        <message>
+            <source>ZOV Lumo - Scheduled Infos</source>
+            <translation>ZOV Lumo - Plánované informace</translation>
+        </message>
+    </context>
 </TS>

@@ -120,4 +120,31 @@
             <translation>E-Mail-Warnungen</translation>
         </message>
     </context>
+    <context>
+        <name>NotificationManager</name>
+        <message>
+            <source>Failed to send Email alert. Email alert service turned off</source>
+            <translation>Die Warn-E-Mail konnte nicht gesendet werden. Der Dienst für Warn-E-Mails wurde ausgeschaltet</translation>
+        </message>
+        <message>
+            <source>Failed to send Schedule email. Schedule email service turned off</source>
+            <translation>Die geplante E-Mail konnte nicht gesendet werden. Der Dienst für geplante E-Mails wurde ausgeschaltet</translation>
+        </message>
+        <message>
+            <source>ZOV Lumo - Printer Alert %1 - Paper Warning</source>
+            <translation>ZOV Lumo - Druckermeldung %1 - Papierwarnung</translation>
+        </message>
+        <message>
+            <source>ZOV Lumo - Printer Alert %1 - Paper Error</source>
+            <translation>ZOV Lumo - Druckermeldung %1 - Papierfehler</translation>
+        </message>
+        <message>
+            <source>ZOV Lumo - Test Mail</source>
+            <translation>ZOV Lumo - Test-E-Mail</translation>
+        </message>
+        <message>
+            <source>ZOV Lumo - Scheduled Infos</source>
+            <translation>ZOV Lumo - Geplante Informationen</translation>
+        </message>
+    </context>
 </TS>

@@ -120,4 +120,31 @@
             <translation>Alertas por correo</translation>
         </message>
     </context>
+    <context>
+        <name>NotificationManager</name>
+        <message>
+            <source>Failed to send Email alert. Email alert service turned off</source>
+            <translation>No se ha podido enviar el correo de alerta. Se ha desactivado el servicio de correos de alerta</translation>
+        </message>
+        <message>
+            <source>Failed to send Schedule email. Schedule email service turned off</source>
+            <translation>No se ha podido enviar el correo programado. Se ha desactivado el servicio de correos programados</translation>
+        </message>
+        <message>
+            <source>ZOV Lumo - Printer Alert %1 - Paper Warning</source>
+            <translation>ZOV Lumo - Alerta de impresora %1 - Aviso de papel</translation>
+        </message>
+        <message>
+            <source>ZOV Lumo - Printer Alert %1 - Paper Error</source>
+            <translation>ZOV Lumo - Alerta de impresora %1 - Error de papel</translation>
+        </message>
+        <message>
+            <source>ZOV Lumo - Test Mail</source>
+            <translation>ZOV Lumo - Correo de prueba</translation>
+        </message>
+        <message>
+            <source>ZOV Lumo - Scheduled Infos</source>
+            <translation>ZOV Lumo - Información programada</translation>
+        </message>
+    </context>
 </TS>

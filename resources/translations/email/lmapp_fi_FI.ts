@@ -120,4 +120,31 @@
             <translation>Sähköpostihälytykset</translation>
         </message>
     </context>
+    <context>
+        <name>NotificationManager</name>
+        <message>
+            <source>Failed to send Email alert. Email alert service turned off</source>
+            <translation>Hälytyssähköpostia ei voitu lähettää. Hälytyssähköpostipalvelu poistettiin käytöstä</translation>
+        </message>
+        <message>
+            <source>Failed to send Schedule email. Schedule email service turned off</source>
+            <translation>Ajastettua sähköpostia ei voitu lähettää. Ajastettujen sähköpostien palvelu poistettiin käytöstä</translation>
+        </message>
+        <message>
+            <source>ZOV Lumo - Printer Alert %1 - Paper Warning</source>
+            <translation>ZOV Lumo - Tulostimen %1 hälytys - Paperivaroitus</translation>
+        </message>
+        <message>
+            <source>ZOV Lumo - Printer Alert %1 - Paper Error</source>
+            <translation>ZOV Lumo - Tulostimen %1 hälytys - Paperivirhe</translation>
+        </message>
+        <message>
+            <source>ZOV Lumo - Test Mail</source>
+            <translation>ZOV Lumo - Testisähköposti</translation>
+        </message>
+        <message>
+            <source>ZOV Lumo - Scheduled Infos</source>
+            <translation>ZOV Lumo - Ajastetut tiedot</translation>
+        </message>
+    </context>
 </TS>

@@ -120,4 +120,31 @@
             <translation>Alertes e-mail</translation>
         </message>
     </context>
+    <context>
+        <name>NotificationManager</name>
+        <message>
+            <source>Failed to send Email alert. Email alert service turned off</source>
+            <translation>Impossible d’envoyer l’e-mail d’alerte. Le service des e-mails d’alerte a été désactivé</translation>
+        </message>
+        <message>
+            <source>Failed to send Schedule email. Schedule email service turned off</source>
+            <translation>Impossible d’envoyer l’e-mail programmé. Le service des e-mails programmés a été désactivé</translation>
+        </message>
+        <message>
+            <source>ZOV Lumo - Printer Alert %1 - Paper Warning</source>
+            <translation>ZOV Lumo - Alerte imprimante %1 - Avertissement papier</translation>
+        </message>
+        <message>
+            <source>ZOV Lumo - Printer Alert %1 - Paper Error</source>
+            <translation>ZOV Lumo - Alerte imprimante %1 - Erreur papier</translation>
+        </message>
+        <message>
+            <source>ZOV Lumo - Test Mail</source>
+            <translation>ZOV Lumo - E-mail de test</translation>
+        </message>
+        <message>
+            <source>ZOV Lumo - Scheduled Infos</source>
+            <translation>ZOV Lumo - Informations programmées</translation>
+        </message>
+    </context>
 </TS>

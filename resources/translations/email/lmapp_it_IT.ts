@@ -120,4 +120,31 @@
             <translation>Avvisi e-mail</translation>
         </message>
     </context>
+    <context>
+        <name>NotificationManager</name>
+        <message>
+            <source>Failed to send Email alert. Email alert service turned off</source>
+            <translation>Impossibile inviare l'e-mail di avviso. Il servizio delle e-mail di avviso è stato disattivato</translation>
+        </message>
+        <message>
+            <source>Failed to send Schedule email. Schedule email service turned off</source>
+            <translation>Impossibile inviare l'e-mail programmata. Il servizio delle e-mail programmate è stato disattivato</translation>
+        </message>
+        <message>
+            <source>ZOV Lumo - Printer Alert %1 - Paper Warning</source>
+            <translation>ZOV Lumo - Avviso stampante %1 - Avvertenza carta</translation>
+        </message>
+        <message>
+            <source>ZOV Lumo - Printer Alert %1 - Paper Error</source>
+            <translation>ZOV Lumo - Avviso stampante %1 - Errore carta</translation>
+        </message>
+        <message>
+            <source>ZOV Lumo - Test Mail</source>
+            <translation>ZOV Lumo - E-mail di prova</translation>
+        </message>
+        <message>
+            <source>ZOV Lumo - Scheduled Infos</source>
+            <translation>ZOV Lumo - Informazioni programmate</translation>
+        </message>
+    </context>
 </TS>

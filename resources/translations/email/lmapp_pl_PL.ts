@@ -120,4 +120,31 @@
             <translation>Alerty e-mail</translation>
         </message>
     </context>
+    <context>
+        <name>NotificationManager</name>
+        <message>
+            <source>Failed to send Email alert. Email alert service turned off</source>
+            <translation>Nie udało się wysłać e-maila z alertem. Usługa e-maili z alertami została wyłączona</translation>
+        </message>
+        <message>
+            <source>Failed to send Schedule email. Schedule email service turned off</source>
+            <translation>Nie udało się wysłać zaplanowanego e-maila. Usługa zaplanowanych e-maili została wyłączona</translation>
+        </message>
+        <message>
+            <source>ZOV Lumo - Printer Alert %1 - Paper Warning</source>
+            <translation>ZOV Lumo - Alert drukarki %1 - Ostrzeżenie o papierze</translation>
+        </message>
+        <message>
+            <source>ZOV Lumo - Printer Alert %1 - Paper Error</source>
+            <translation>ZOV Lumo - Alert drukarki %1 - Błąd papieru</translation>
+        </message>
+        <message>
+            <source>ZOV Lumo - Test Mail</source>
+            <translation>ZOV Lumo - Testowy e-mail</translation>
+        </message>
+        <message>
+            <source>ZOV Lumo - Scheduled Infos</source>
+            <translation>ZOV Lumo - Zaplanowane informacje</translation>
+        </message>
+    </context>
 </TS>

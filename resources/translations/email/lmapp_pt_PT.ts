@@ -120,4 +120,31 @@
             <translation>Alertas por e-mail</translation>
         </message>
     </context>
+    <context>
+        <name>NotificationManager</name>
+        <message>
+            <source>Failed to send Email alert. Email alert service turned off</source>
+            <translation>Não foi possível enviar o e-mail de alerta. O serviço de e-mails de alerta foi desativado</translation>
+        </message>
+        <message>
+            <source>Failed to send Schedule email. Schedule email service turned off</source>
+            <translation>Não foi possível enviar o e-mail agendado. O serviço de e-mails agendados foi desativado</translation>
+        </message>
+        <message>
+            <source>ZOV Lumo - Printer Alert %1 - Paper Warning</source>
+            <translation>ZOV Lumo - Alerta da impressora %1 - Aviso de papel</translation>
+        </message>
+        <message>
+            <source>ZOV Lumo - Printer Alert %1 - Paper Error</source>
+            <translation>ZOV Lumo - Alerta da impressora %1 - Erro de papel</translation>
+        </message>
+        <message>
+            <source>ZOV Lumo - Test Mail</source>
+            <translation>ZOV Lumo - E-mail de teste</translation>
+        </message>
+        <message>
+            <source>ZOV Lumo - Scheduled Infos</source>
+            <translation>ZOV Lumo - Informações agendadas</translation>
+        </message>
+    </context>
 </TS>

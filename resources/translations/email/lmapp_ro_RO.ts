@@ -120,4 +120,31 @@
             <translation>Alerte prin e-mail</translation>
         </message>
     </context>
+    <context>
+        <name>NotificationManager</name>
+        <message>
+            <source>Failed to send Email alert. Email alert service turned off</source>
+            <translation>E-mailul de alertă nu a putut fi trimis. Serviciul de e-mailuri de alertă a fost dezactivat</translation>
+        </message>
+        <message>
+            <source>Failed to send Schedule email. Schedule email service turned off</source>
+            <translation>E-mailul programat nu a putut fi trimis. Serviciul de e-mailuri programate a fost dezactivat</translation>
+        </message>
+        <message>
+            <source>ZOV Lumo - Printer Alert %1 - Paper Warning</source>
+            <translation>ZOV Lumo - Alertă imprimantă %1 - Avertisment hârtie</translation>
+        </message>
+        <message>
+            <source>ZOV Lumo - Printer Alert %1 - Paper Error</source>
+            <translation>ZOV Lumo - Alertă imprimantă %1 - Eroare hârtie</translation>
+        </message>
+        <message>
+            <source>ZOV Lumo - Test Mail</source>
+            <translation>ZOV Lumo - E-mail de test</translation>
+        </message>
+        <message>
+            <source>ZOV Lumo - Scheduled Infos</source>
+            <translation>ZOV Lumo - Informații programate</translation>
+        </message>
+    </context>
 </TS>

@@ -120,4 +120,31 @@
             <translation>E-mailové upozornenia</translation>
         </message>
     </context>
+    <context>
+        <name>NotificationManager</name>
+        <message>
+            <source>Failed to send Email alert. Email alert service turned off</source>
+            <translation>Upozorňujúci e-mail nie je možné odoslať. Služba upozorňujúcich e-mailov bola vypnutá</translation>
+        </message>
+        <message>
+            <source>Failed to send Schedule email. Schedule email service turned off</source>
+            <translation>Plánovaný e-mail nie je možné odoslať. Služba plánovaných e-mailov bola vypnutá</translation>
+        </message>
+        <message>
+            <source>ZOV Lumo - Printer Alert %1 - Paper Warning</source>
+            <translation>ZOV Lumo - Upozornenie tlačiarne %1 - Papier: varovanie</translation>
+        </message>
+        <message>
+            <source>ZOV Lumo - Printer Alert %1 - Paper Error</source>
+            <translation>ZOV Lumo - Upozornenie tlačiarne %1 - Papier: chyba</translation>
+        </message>
+        <message>
+            <source>ZOV Lumo - Test Mail</source>
+            <translation>ZOV Lumo - Testovací e-mail</translation>
+        </message>
+        <message>
+            <source>ZOV Lumo - Scheduled Infos</source>
+            <translation>ZOV Lumo - Plánované informácie</translation>
+        </message>
+    </context>
 </TS>

@@ -4,10 +4,6 @@
     <context>
         <name>ExportImportSettingTab</name>
         <message>
-            <source>Borders imported correctly</source>
-            <translation>Rámečky byly úspěšně importovány</translation>
-        </message>
-        <message>
             <source>Borders, Partial Matte</source>
             <translation>Rámečky, částečný mat</translation>
         </message>
@@ -28,10 +24,6 @@
             <translation>Exportovat protokoly</translation>
         </message>
         <message>
-            <source>Failed to import settings</source>
-            <translation>Nastavení nelze importovat</translation>
-        </message>
-        <message>
             <source>Import Settings</source>
             <translation>Importovat nastavení</translation>
         </message>
@@ -42,6 +34,41 @@
         <message>
             <source>Log files</source>
             <translation>Soubory protokolů</translation>
+        </message>
+        <message>
+            <source>Logs not exported</source>
+            <translation>Protokoly nebyly exportovány</translation>
+        </message>
+        <message>
+            <source>Settings not exported</source>
+            <translation>Nastavení nebylo exportováno</translation>
+        </message>
+        <message>
+            <source>There are no log files yet</source>
+            <translation>Zatím neexistují žádné soubory protokolů</translation>
+        </message>
+        <message>
+            <source>You must select at least one option</source>
+            <translation>Musíte vybrat alespoň jednu možnost</translation>
+        </message>
+        <message>
+            <source>Zip file (*.zip)</source>
+            <translation>Soubor ZIP (*.zip)</translation>
+        </message>
+        <message>
+            <source>export_import_tab_name</source>
+            <translation>Export / Import</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsTransfer</name>
+        <message>
+            <source>Borders imported correctly</source>
+            <translation>Rámečky byly úspěšně importovány</translation>
+        </message>
+        <message>
+            <source>Failed to import settings</source>
+            <translation>Nastavení nelze importovat</translation>
         </message>
         <message>
             <source>Logs exported successfully</source>
@@ -70,22 +97,6 @@
         <message>
             <source>Settings not exported</source>
             <translation>Nastavení nebylo exportováno</translation>
-        </message>
-        <message>
-            <source>There are no log files yet</source>
-            <translation>Zatím neexistují žádné soubory protokolů</translation>
-        </message>
-        <message>
-            <source>You must select at least one option</source>
-            <translation>Musíte vybrat alespoň jednu možnost</translation>
-        </message>
-        <message>
-            <source>Zip file (*.zip)</source>
-            <translation>Soubor ZIP (*.zip)</translation>
-        </message>
-        <message>
-            <source>export_import_tab_name</source>
-            <translation>Export / Import</translation>
         </message>
     </context>
 </TS>

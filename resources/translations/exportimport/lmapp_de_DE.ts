@@ -4,10 +4,6 @@
     <context>
         <name>ExportImportSettingTab</name>
         <message>
-            <source>Borders imported correctly</source>
-            <translation>Rahmen erfolgreich importiert</translation>
-        </message>
-        <message>
             <source>Borders, Partial Matte</source>
             <translation>Rahmen, Teilmatt</translation>
         </message>
@@ -28,10 +24,6 @@
             <translation>Protokolle exportieren</translation>
         </message>
         <message>
-            <source>Failed to import settings</source>
-            <translation>Einstellungen konnten nicht importiert werden</translation>
-        </message>
-        <message>
             <source>Import Settings</source>
             <translation>Einstellungen importieren</translation>
         </message>
@@ -42,6 +34,41 @@
         <message>
             <source>Log files</source>
             <translation>Protokolldateien</translation>
+        </message>
+        <message>
+            <source>Logs not exported</source>
+            <translation>Protokolle nicht exportiert</translation>
+        </message>
+        <message>
+            <source>Settings not exported</source>
+            <translation>Einstellungen nicht exportiert</translation>
+        </message>
+        <message>
+            <source>There are no log files yet</source>
+            <translation>Es gibt noch keine Protokolldateien</translation>
+        </message>
+        <message>
+            <source>You must select at least one option</source>
+            <translation>Bitte wählen Sie mindestens eine Option</translation>
+        </message>
+        <message>
+            <source>Zip file (*.zip)</source>
+            <translation>ZIP-Datei (*.zip)</translation>
+        </message>
+        <message>
+            <source>export_import_tab_name</source>
+            <translation>Export / Import</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsTransfer</name>
+        <message>
+            <source>Borders imported correctly</source>
+            <translation>Rahmen erfolgreich importiert</translation>
+        </message>
+        <message>
+            <source>Failed to import settings</source>
+            <translation>Einstellungen konnten nicht importiert werden</translation>
         </message>
         <message>
             <source>Logs exported successfully</source>
@@ -70,22 +97,6 @@
         <message>
             <source>Settings not exported</source>
             <translation>Einstellungen nicht exportiert</translation>
-        </message>
-        <message>
-            <source>There are no log files yet</source>
-            <translation>Es gibt noch keine Protokolldateien</translation>
-        </message>
-        <message>
-            <source>You must select at least one option</source>
-            <translation>Bitte wählen Sie mindestens eine Option</translation>
-        </message>
-        <message>
-            <source>Zip file (*.zip)</source>
-            <translation>ZIP-Datei (*.zip)</translation>
-        </message>
-        <message>
-            <source>export_import_tab_name</source>
-            <translation>Export / Import</translation>
         </message>
     </context>
 </TS>

@@ -4,10 +4,6 @@
     <context>
         <name>ExportImportSettingTab</name>
         <message>
-            <source>Borders imported correctly</source>
-            <translation>Borders imported correctly</translation>
-        </message>
-        <message>
             <source>Borders, Partial Matte</source>
             <translation>Borders, Partial Matte</translation>
         </message>
@@ -28,10 +24,6 @@
             <translation>Export logs</translation>
         </message>
         <message>
-            <source>Failed to import settings</source>
-            <translation>Failed to import settings</translation>
-        </message>
-        <message>
             <source>Import Settings</source>
             <translation>Import Settings</translation>
         </message>
@@ -42,6 +34,41 @@
         <message>
             <source>Log files</source>
             <translation>Log files</translation>
+        </message>
+        <message>
+            <source>Logs not exported</source>
+            <translation>Logs not exported</translation>
+        </message>
+        <message>
+            <source>Settings not exported</source>
+            <translation>Settings not exported</translation>
+        </message>
+        <message>
+            <source>There are no log files yet</source>
+            <translation>There are no log files yet</translation>
+        </message>
+        <message>
+            <source>You must select at least one option</source>
+            <translation>You must select at least one option</translation>
+        </message>
+        <message>
+            <source>Zip file (*.zip)</source>
+            <translation>Zip file (*.zip)</translation>
+        </message>
+        <message>
+            <source>export_import_tab_name</source>
+            <translation>Export / Import</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsTransfer</name>
+        <message>
+            <source>Borders imported correctly</source>
+            <translation>Borders imported correctly</translation>
+        </message>
+        <message>
+            <source>Failed to import settings</source>
+            <translation>Failed to import settings</translation>
         </message>
         <message>
             <source>Logs exported successfully</source>
@@ -70,22 +97,6 @@
         <message>
             <source>Settings not exported</source>
             <translation>Settings not exported</translation>
-        </message>
-        <message>
-            <source>There are no log files yet</source>
-            <translation>There are no log files yet</translation>
-        </message>
-        <message>
-            <source>You must select at least one option</source>
-            <translation>You must select at least one option</translation>
-        </message>
-        <message>
-            <source>Zip file (*.zip)</source>
-            <translation>Zip file (*.zip)</translation>
-        </message>
-        <message>
-            <source>export_import_tab_name</source>
-            <translation>Export / Import</translation>
         </message>
     </context>
 </TS>

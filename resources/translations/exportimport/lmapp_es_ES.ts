@@ -4,10 +4,6 @@
     <context>
         <name>ExportImportSettingTab</name>
         <message>
-            <source>Borders imported correctly</source>
-            <translation>Marcos importados correctamente</translation>
-        </message>
-        <message>
             <source>Borders, Partial Matte</source>
             <translation>Marcos, mate parcial</translation>
         </message>
@@ -28,10 +24,6 @@
             <translation>Exportar registros</translation>
         </message>
         <message>
-            <source>Failed to import settings</source>
-            <translation>No se han podido importar los ajustes</translation>
-        </message>
-        <message>
             <source>Import Settings</source>
             <translation>Importar ajustes</translation>
         </message>
@@ -42,6 +34,41 @@
         <message>
             <source>Log files</source>
             <translation>Archivos de registro</translation>
+        </message>
+        <message>
+            <source>Logs not exported</source>
+            <translation>Registros no exportados</translation>
+        </message>
+        <message>
+            <source>Settings not exported</source>
+            <translation>Ajustes no exportados</translation>
+        </message>
+        <message>
+            <source>There are no log files yet</source>
+            <translation>Aún no hay archivos de registro</translation>
+        </message>
+        <message>
+            <source>You must select at least one option</source>
+            <translation>Debe seleccionar al menos una opción</translation>
+        </message>
+        <message>
+            <source>Zip file (*.zip)</source>
+            <translation>Archivo ZIP (*.zip)</translation>
+        </message>
+        <message>
+            <source>export_import_tab_name</source>
+            <translation>Exportar / Importar</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsTransfer</name>
+        <message>
+            <source>Borders imported correctly</source>
+            <translation>Marcos importados correctamente</translation>
+        </message>
+        <message>
+            <source>Failed to import settings</source>
+            <translation>No se han podido importar los ajustes</translation>
         </message>
         <message>
             <source>Logs exported successfully</source>
@@ -70,22 +97,6 @@
         <message>
             <source>Settings not exported</source>
             <translation>Ajustes no exportados</translation>
-        </message>
-        <message>
-            <source>There are no log files yet</source>
-            <translation>Aún no hay archivos de registro</translation>
-        </message>
-        <message>
-            <source>You must select at least one option</source>
-            <translation>Debe seleccionar al menos una opción</translation>
-        </message>
-        <message>
-            <source>Zip file (*.zip)</source>
-            <translation>Archivo ZIP (*.zip)</translation>
-        </message>
-        <message>
-            <source>export_import_tab_name</source>
-            <translation>Exportar / Importar</translation>
         </message>
     </context>
 </TS>

@@ -4,10 +4,6 @@
     <context>
         <name>ExportImportSettingTab</name>
         <message>
-            <source>Borders imported correctly</source>
-            <translation>Kehykset tuotu onnistuneesti</translation>
-        </message>
-        <message>
             <source>Borders, Partial Matte</source>
             <translation>Kehykset, osamatta</translation>
         </message>
@@ -28,10 +24,6 @@
             <translation>Vie lokit</translation>
         </message>
         <message>
-            <source>Failed to import settings</source>
-            <translation>Asetuksia ei voitu tuoda</translation>
-        </message>
-        <message>
             <source>Import Settings</source>
             <translation>Tuo asetukset</translation>
         </message>
@@ -42,6 +34,41 @@
         <message>
             <source>Log files</source>
             <translation>Lokitiedostot</translation>
+        </message>
+        <message>
+            <source>Logs not exported</source>
+            <translation>Lokeja ei viety</translation>
+        </message>
+        <message>
+            <source>Settings not exported</source>
+            <translation>Asetuksia ei viety</translation>
+        </message>
+        <message>
+            <source>There are no log files yet</source>
+            <translation>Lokitiedostoja ei ole vielä</translation>
+        </message>
+        <message>
+            <source>You must select at least one option</source>
+            <translation>Valitse vähintään yksi vaihtoehto</translation>
+        </message>
+        <message>
+            <source>Zip file (*.zip)</source>
+            <translation>ZIP-tiedosto (*.zip)</translation>
+        </message>
+        <message>
+            <source>export_import_tab_name</source>
+            <translation>Vienti / tuonti</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsTransfer</name>
+        <message>
+            <source>Borders imported correctly</source>
+            <translation>Kehykset tuotu onnistuneesti</translation>
+        </message>
+        <message>
+            <source>Failed to import settings</source>
+            <translation>Asetuksia ei voitu tuoda</translation>
         </message>
         <message>
             <source>Logs exported successfully</source>
@@ -70,22 +97,6 @@
         <message>
             <source>Settings not exported</source>
             <translation>Asetuksia ei viety</translation>
-        </message>
-        <message>
-            <source>There are no log files yet</source>
-            <translation>Lokitiedostoja ei ole vielä</translation>
-        </message>
-        <message>
-            <source>You must select at least one option</source>
-            <translation>Valitse vähintään yksi vaihtoehto</translation>
-        </message>
-        <message>
-            <source>Zip file (*.zip)</source>
-            <translation>ZIP-tiedosto (*.zip)</translation>
-        </message>
-        <message>
-            <source>export_import_tab_name</source>
-            <translation>Vienti / tuonti</translation>
         </message>
     </context>
 </TS>

@@ -4,10 +4,6 @@
     <context>
         <name>ExportImportSettingTab</name>
         <message>
-            <source>Borders imported correctly</source>
-            <translation>Cadres importés avec succès</translation>
-        </message>
-        <message>
             <source>Borders, Partial Matte</source>
             <translation>Cadres, mat partiel</translation>
         </message>
@@ -28,10 +24,6 @@
             <translation>Exporter les journaux</translation>
         </message>
         <message>
-            <source>Failed to import settings</source>
-            <translation>Impossible d’importer les paramètres</translation>
-        </message>
-        <message>
             <source>Import Settings</source>
             <translation>Importer les paramètres</translation>
         </message>
@@ -42,6 +34,41 @@
         <message>
             <source>Log files</source>
             <translation>Fichiers journaux</translation>
+        </message>
+        <message>
+            <source>Logs not exported</source>
+            <translation>Journaux non exportés</translation>
+        </message>
+        <message>
+            <source>Settings not exported</source>
+            <translation>Paramètres non exportés</translation>
+        </message>
+        <message>
+            <source>There are no log files yet</source>
+            <translation>Il n’y a encore aucun fichier journal</translation>
+        </message>
+        <message>
+            <source>You must select at least one option</source>
+            <translation>Vous devez choisir au moins une option</translation>
+        </message>
+        <message>
+            <source>Zip file (*.zip)</source>
+            <translation>Fichier ZIP (*.zip)</translation>
+        </message>
+        <message>
+            <source>export_import_tab_name</source>
+            <translation>Export / Import</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsTransfer</name>
+        <message>
+            <source>Borders imported correctly</source>
+            <translation>Cadres importés avec succès</translation>
+        </message>
+        <message>
+            <source>Failed to import settings</source>
+            <translation>Impossible d’importer les paramètres</translation>
         </message>
         <message>
             <source>Logs exported successfully</source>
@@ -70,22 +97,6 @@
         <message>
             <source>Settings not exported</source>
             <translation>Paramètres non exportés</translation>
-        </message>
-        <message>
-            <source>There are no log files yet</source>
-            <translation>Il n’y a encore aucun fichier journal</translation>
-        </message>
-        <message>
-            <source>You must select at least one option</source>
-            <translation>Vous devez choisir au moins une option</translation>
-        </message>
-        <message>
-            <source>Zip file (*.zip)</source>
-            <translation>Fichier ZIP (*.zip)</translation>
-        </message>
-        <message>
-            <source>export_import_tab_name</source>
-            <translation>Export / Import</translation>
         </message>
     </context>
 </TS>

@@ -4,10 +4,6 @@
     <context>
         <name>ExportImportSettingTab</name>
         <message>
-            <source>Borders imported correctly</source>
-            <translation>Cornici importate correttamente</translation>
-        </message>
-        <message>
             <source>Borders, Partial Matte</source>
             <translation>Cornici, opaco parziale</translation>
         </message>
@@ -28,10 +24,6 @@
             <translation>Esporta i log</translation>
         </message>
         <message>
-            <source>Failed to import settings</source>
-            <translation>Impossibile importare le impostazioni</translation>
-        </message>
-        <message>
             <source>Import Settings</source>
             <translation>Importa impostazioni</translation>
         </message>
@@ -42,6 +34,41 @@
         <message>
             <source>Log files</source>
             <translation>File di log</translation>
+        </message>
+        <message>
+            <source>Logs not exported</source>
+            <translation>Log non esportati</translation>
+        </message>
+        <message>
+            <source>Settings not exported</source>
+            <translation>Impostazioni non esportate</translation>
+        </message>
+        <message>
+            <source>There are no log files yet</source>
+            <translation>Non ci sono ancora file di log</translation>
+        </message>
+        <message>
+            <source>You must select at least one option</source>
+            <translation>Devi selezionare almeno un'opzione</translation>
+        </message>
+        <message>
+            <source>Zip file (*.zip)</source>
+            <translation>File ZIP (*.zip)</translation>
+        </message>
+        <message>
+            <source>export_import_tab_name</source>
+            <translation>Esporta / Importa</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsTransfer</name>
+        <message>
+            <source>Borders imported correctly</source>
+            <translation>Cornici importate correttamente</translation>
+        </message>
+        <message>
+            <source>Failed to import settings</source>
+            <translation>Impossibile importare le impostazioni</translation>
         </message>
         <message>
             <source>Logs exported successfully</source>
@@ -70,22 +97,6 @@
         <message>
             <source>Settings not exported</source>
             <translation>Impostazioni non esportate</translation>
-        </message>
-        <message>
-            <source>There are no log files yet</source>
-            <translation>Non ci sono ancora file di log</translation>
-        </message>
-        <message>
-            <source>You must select at least one option</source>
-            <translation>Devi selezionare almeno un'opzione</translation>
-        </message>
-        <message>
-            <source>Zip file (*.zip)</source>
-            <translation>File ZIP (*.zip)</translation>
-        </message>
-        <message>
-            <source>export_import_tab_name</source>
-            <translation>Esporta / Importa</translation>
         </message>
     </context>
 </TS>

@@ -4,10 +4,6 @@
     <context>
         <name>ExportImportSettingTab</name>
         <message>
-            <source>Borders imported correctly</source>
-            <translation>Ramki zaimportowane poprawnie</translation>
-        </message>
-        <message>
             <source>Borders, Partial Matte</source>
             <translation>Ramki, częściowy mat</translation>
         </message>
@@ -28,10 +24,6 @@
             <translation>Eksportuj logi</translation>
         </message>
         <message>
-            <source>Failed to import settings</source>
-            <translation>Nie udało się zaimportować ustawień</translation>
-        </message>
-        <message>
             <source>Import Settings</source>
             <translation>Importuj ustawienia</translation>
         </message>
@@ -42,6 +34,41 @@
         <message>
             <source>Log files</source>
             <translation>Pliki logów</translation>
+        </message>
+        <message>
+            <source>Logs not exported</source>
+            <translation>Logi nie zostały wyeksportowane</translation>
+        </message>
+        <message>
+            <source>Settings not exported</source>
+            <translation>Ustawienia nie zostały wyeksportowane</translation>
+        </message>
+        <message>
+            <source>There are no log files yet</source>
+            <translation>Nie ma jeszcze plików logów</translation>
+        </message>
+        <message>
+            <source>You must select at least one option</source>
+            <translation>Musisz wybrać co najmniej jedną opcję</translation>
+        </message>
+        <message>
+            <source>Zip file (*.zip)</source>
+            <translation>Plik ZIP (*.zip)</translation>
+        </message>
+        <message>
+            <source>export_import_tab_name</source>
+            <translation>Eksport / Import</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsTransfer</name>
+        <message>
+            <source>Borders imported correctly</source>
+            <translation>Ramki zaimportowane poprawnie</translation>
+        </message>
+        <message>
+            <source>Failed to import settings</source>
+            <translation>Nie udało się zaimportować ustawień</translation>
         </message>
         <message>
             <source>Logs exported successfully</source>
@@ -70,22 +97,6 @@
         <message>
             <source>Settings not exported</source>
             <translation>Ustawienia nie zostały wyeksportowane</translation>
-        </message>
-        <message>
-            <source>There are no log files yet</source>
-            <translation>Nie ma jeszcze plików logów</translation>
-        </message>
-        <message>
-            <source>You must select at least one option</source>
-            <translation>Musisz wybrać co najmniej jedną opcję</translation>
-        </message>
-        <message>
-            <source>Zip file (*.zip)</source>
-            <translation>Plik ZIP (*.zip)</translation>
-        </message>
-        <message>
-            <source>export_import_tab_name</source>
-            <translation>Eksport / Import</translation>
         </message>
     </context>
 </TS>

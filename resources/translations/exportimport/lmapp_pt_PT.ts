@@ -4,10 +4,6 @@
     <context>
         <name>ExportImportSettingTab</name>
         <message>
-            <source>Borders imported correctly</source>
-            <translation>Molduras importadas corretamente</translation>
-        </message>
-        <message>
             <source>Borders, Partial Matte</source>
             <translation>Molduras, mate parcial</translation>
         </message>
@@ -28,10 +24,6 @@
             <translation>Exportar registos</translation>
         </message>
         <message>
-            <source>Failed to import settings</source>
-            <translation>Não foi possível importar as definições</translation>
-        </message>
-        <message>
             <source>Import Settings</source>
             <translation>Importar definições</translation>
         </message>
@@ -42,6 +34,41 @@
         <message>
             <source>Log files</source>
             <translation>Ficheiros de registo</translation>
+        </message>
+        <message>
+            <source>Logs not exported</source>
+            <translation>Registos não exportados</translation>
+        </message>
+        <message>
+            <source>Settings not exported</source>
+            <translation>Definições não exportadas</translation>
+        </message>
+        <message>
+            <source>There are no log files yet</source>
+            <translation>Ainda não há ficheiros de registo</translation>
+        </message>
+        <message>
+            <source>You must select at least one option</source>
+            <translation>Tem de selecionar pelo menos uma opção</translation>
+        </message>
+        <message>
+            <source>Zip file (*.zip)</source>
+            <translation>Ficheiro ZIP (*.zip)</translation>
+        </message>
+        <message>
+            <source>export_import_tab_name</source>
+            <translation>Exportar / Importar</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsTransfer</name>
+        <message>
+            <source>Borders imported correctly</source>
+            <translation>Molduras importadas corretamente</translation>
+        </message>
+        <message>
+            <source>Failed to import settings</source>
+            <translation>Não foi possível importar as definições</translation>
         </message>
         <message>
             <source>Logs exported successfully</source>
@@ -70,22 +97,6 @@
         <message>
             <source>Settings not exported</source>
             <translation>Definições não exportadas</translation>
-        </message>
-        <message>
-            <source>There are no log files yet</source>
-            <translation>Ainda não há ficheiros de registo</translation>
-        </message>
-        <message>
-            <source>You must select at least one option</source>
-            <translation>Tem de selecionar pelo menos uma opção</translation>
-        </message>
-        <message>
-            <source>Zip file (*.zip)</source>
-            <translation>Ficheiro ZIP (*.zip)</translation>
-        </message>
-        <message>
-            <source>export_import_tab_name</source>
-            <translation>Exportar / Importar</translation>
         </message>
     </context>
 </TS>

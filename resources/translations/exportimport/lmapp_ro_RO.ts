@@ -4,10 +4,6 @@
     <context>
         <name>ExportImportSettingTab</name>
         <message>
-            <source>Borders imported correctly</source>
-            <translation>Chenarele au fost importate corect</translation>
-        </message>
-        <message>
             <source>Borders, Partial Matte</source>
             <translation>Chenare, mat parțial</translation>
         </message>
@@ -28,10 +24,6 @@
             <translation>Exportă jurnalele</translation>
         </message>
         <message>
-            <source>Failed to import settings</source>
-            <translation>Setările nu au putut fi importate</translation>
-        </message>
-        <message>
             <source>Import Settings</source>
             <translation>Importă setările</translation>
         </message>
@@ -42,6 +34,41 @@
         <message>
             <source>Log files</source>
             <translation>Fișiere jurnal</translation>
+        </message>
+        <message>
+            <source>Logs not exported</source>
+            <translation>Jurnalele nu au fost exportate</translation>
+        </message>
+        <message>
+            <source>Settings not exported</source>
+            <translation>Setările nu au fost exportate</translation>
+        </message>
+        <message>
+            <source>There are no log files yet</source>
+            <translation>Încă nu există fișiere jurnal</translation>
+        </message>
+        <message>
+            <source>You must select at least one option</source>
+            <translation>Trebuie să selectați cel puțin o opțiune</translation>
+        </message>
+        <message>
+            <source>Zip file (*.zip)</source>
+            <translation>Fișier ZIP (*.zip)</translation>
+        </message>
+        <message>
+            <source>export_import_tab_name</source>
+            <translation>Export / Import</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsTransfer</name>
+        <message>
+            <source>Borders imported correctly</source>
+            <translation>Chenarele au fost importate corect</translation>
+        </message>
+        <message>
+            <source>Failed to import settings</source>
+            <translation>Setările nu au putut fi importate</translation>
         </message>
         <message>
             <source>Logs exported successfully</source>
@@ -70,22 +97,6 @@
         <message>
             <source>Settings not exported</source>
             <translation>Setările nu au fost exportate</translation>
-        </message>
-        <message>
-            <source>There are no log files yet</source>
-            <translation>Încă nu există fișiere jurnal</translation>
-        </message>
-        <message>
-            <source>You must select at least one option</source>
-            <translation>Trebuie să selectați cel puțin o opțiune</translation>
-        </message>
-        <message>
-            <source>Zip file (*.zip)</source>
-            <translation>Fișier ZIP (*.zip)</translation>
-        </message>
-        <message>
-            <source>export_import_tab_name</source>
-            <translation>Export / Import</translation>
         </message>
     </context>
 </TS>

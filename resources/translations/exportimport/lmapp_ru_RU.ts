@@ -4,10 +4,6 @@
     <context>
         <name>ExportImportSettingTab</name>
         <message>
-            <source>Borders imported correctly</source>
-            <translation>Рамки успешно импортированы</translation>
-        </message>
-        <message>
             <source>Borders, Partial Matte</source>
             <translation>Рамки, частичное матирование</translation>
         </message>
@@ -28,10 +24,6 @@
             <translation>Экспорт журналов</translation>
         </message>
         <message>
-            <source>Failed to import settings</source>
-            <translation>Не удалось импортировать настройки</translation>
-        </message>
-        <message>
             <source>Import Settings</source>
             <translation>Импорт настроек</translation>
         </message>
@@ -42,6 +34,41 @@
         <message>
             <source>Log files</source>
             <translation>Файлы журналов</translation>
+        </message>
+        <message>
+            <source>Logs not exported</source>
+            <translation>Журналы не экспортированы</translation>
+        </message>
+        <message>
+            <source>Settings not exported</source>
+            <translation>Настройки не экспортированы</translation>
+        </message>
+        <message>
+            <source>There are no log files yet</source>
+            <translation>Файлов журналов пока нет</translation>
+        </message>
+        <message>
+            <source>You must select at least one option</source>
+            <translation>Необходимо выбрать хотя бы один вариант</translation>
+        </message>
+        <message>
+            <source>Zip file (*.zip)</source>
+            <translation>Файл ZIP (*.zip)</translation>
+        </message>
+        <message>
+            <source>export_import_tab_name</source>
+            <translation>Экспорт / Импорт</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsTransfer</name>
+        <message>
+            <source>Borders imported correctly</source>
+            <translation>Рамки успешно импортированы</translation>
+        </message>
+        <message>
+            <source>Failed to import settings</source>
+            <translation>Не удалось импортировать настройки</translation>
         </message>
         <message>
             <source>Logs exported successfully</source>
@@ -70,22 +97,6 @@
         <message>
             <source>Settings not exported</source>
             <translation>Настройки не экспортированы</translation>
-        </message>
-        <message>
-            <source>There are no log files yet</source>
-            <translation>Файлов журналов пока нет</translation>
-        </message>
-        <message>
-            <source>You must select at least one option</source>
-            <translation>Необходимо выбрать хотя бы один вариант</translation>
-        </message>
-        <message>
-            <source>Zip file (*.zip)</source>
-            <translation>Файл ZIP (*.zip)</translation>
-        </message>
-        <message>
-            <source>export_import_tab_name</source>
-            <translation>Экспорт / Импорт</translation>
         </message>
     </context>
 </TS>

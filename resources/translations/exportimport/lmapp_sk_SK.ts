@@ -4,10 +4,6 @@
     <context>
         <name>ExportImportSettingTab</name>
         <message>
-            <source>Borders imported correctly</source>
-            <translation>Rámčeky boli úspešne importované</translation>
-        </message>
-        <message>
             <source>Borders, Partial Matte</source>
             <translation>Rámčeky, čiastočný mat</translation>
         </message>
@@ -28,10 +24,6 @@
             <translation>Exportovať protokoly</translation>
         </message>
         <message>
-            <source>Failed to import settings</source>
-            <translation>Nastavenia nie je možné importovať</translation>
-        </message>
-        <message>
             <source>Import Settings</source>
             <translation>Importovať nastavenia</translation>
         </message>
@@ -42,6 +34,41 @@
         <message>
             <source>Log files</source>
             <translation>Súbory protokolov</translation>
+        </message>
+        <message>
+            <source>Logs not exported</source>
+            <translation>Protokoly neboli exportované</translation>
+        </message>
+        <message>
+            <source>Settings not exported</source>
+            <translation>Nastavenia neboli exportované</translation>
+        </message>
+        <message>
+            <source>There are no log files yet</source>
+            <translation>Zatiaľ neexistujú žiadne súbory protokolov</translation>
+        </message>
+        <message>
+            <source>You must select at least one option</source>
+            <translation>Musíte vybrať aspoň jednu možnosť</translation>
+        </message>
+        <message>
+            <source>Zip file (*.zip)</source>
+            <translation>Súbor ZIP (*.zip)</translation>
+        </message>
+        <message>
+            <source>export_import_tab_name</source>
+            <translation>Export / Import</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsTransfer</name>
+        <message>
+            <source>Borders imported correctly</source>
+            <translation>Rámčeky boli úspešne importované</translation>
+        </message>
+        <message>
+            <source>Failed to import settings</source>
+            <translation>Nastavenia nie je možné importovať</translation>
         </message>
         <message>
             <source>Logs exported successfully</source>
@@ -70,22 +97,6 @@
         <message>
             <source>Settings not exported</source>
             <translation>Nastavenia neboli exportované</translation>
-        </message>
-        <message>
-            <source>There are no log files yet</source>
-            <translation>Zatiaľ neexistujú žiadne súbory protokolov</translation>
-        </message>
-        <message>
-            <source>You must select at least one option</source>
-            <translation>Musíte vybrať aspoň jednu možnosť</translation>
-        </message>
-        <message>
-            <source>Zip file (*.zip)</source>
-            <translation>Súbor ZIP (*.zip)</translation>
-        </message>
-        <message>
-            <source>export_import_tab_name</source>
-            <translation>Export / Import</translation>
         </message>
     </context>
 </TS>

@@ -9,7 +9,7 @@
         </message>
         <message>
             <source>The hidden file %1 in the watch folder %2 is a photo an earlier run was releasing, and no print file is left of it; it could not be put back: rename it to print it</source>
-            <translation>Il file nascosto %1 nella cartella monitorata %2 è una foto che un'esecuzione precedente stava rilasciando, e non ne resta alcun file di stampa; non è stato possibile rimetterla al suo posto: rinominatela per stamparla</translation>
+            <translation>Il file nascosto %1 nella cartella monitorata %2 è una foto che un'esecuzione precedente stava rilasciando, e non ne resta alcun file di stampa; non è stato possibile rimetterla al suo posto: rinominala per stamparla</translation>
         </message>
         <message>
             <source>The hidden file %1 in the watch folder %2 is a photo an earlier run was releasing, and no print file is left of it; it was put back as %3 and is printed</source>

@@ -52,15 +52,15 @@
         <name>LMApplication</name>
         <message>
             <source>The list of symbolic links already named, %1, cannot be read (%2) and could not be moved aside (%3): the symbolic links now in the watch folders are not printed and are not named again one by one</source>
-            <translation>Jo ilmoitettujen symbolisten linkkien luetteloa %1 ei voi lukea (%2), eikä sitä voitu siirtää syrjään (%3): valvontakansioissa nyt olevia symbolisia linkkejä ei tulosteta eikä mainita enää yksitellen</translation>
+            <translation>Jo ilmoitettujen symbolisten linkkien luetteloa %1 ei voi lukea (%2), eikä sitä voitu siirtää syrjään (%3): valvotuissa kansioissa nyt olevia symbolisia linkkejä ei tulosteta eikä mainita enää yksitellen</translation>
         </message>
         <message>
             <source>The list of symbolic links already named, %1, cannot be read (%2); it was kept as %3: the symbolic links now in the watch folders are not printed and are not named again one by one</source>
-            <translation>Jo ilmoitettujen symbolisten linkkien luetteloa %1 ei voi lukea (%2); se säilytettiin nimellä %3: valvontakansioissa nyt olevia symbolisia linkkejä ei tulosteta eikä mainita enää yksitellen</translation>
+            <translation>Jo ilmoitettujen symbolisten linkkien luetteloa %1 ei voi lukea (%2); se säilytettiin nimellä %3: valvotuissa kansioissa nyt olevia symbolisia linkkejä ei tulosteta eikä mainita enää yksitellen</translation>
         </message>
         <message>
             <source>The watch folders hold more than %L1 symbolic links: none of them is printed, and the links beyond the first %L1 are not named one by one</source>
-            <translation>Valvontakansioissa on yli %L1 symbolista linkkiä: mitään niistä ei tulosteta, eikä ensimmäisten %L1 jälkeisiä linkkejä mainita yksitellen</translation>
+            <translation>Valvotuissa kansioissa on yli %L1 symbolista linkkiä: mitään niistä ei tulosteta, eikä ensimmäisten %L1 jälkeisiä linkkejä mainita yksitellen</translation>
         </message>
     </context>
 </TS>

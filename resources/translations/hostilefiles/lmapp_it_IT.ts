@@ -31,14 +31,14 @@
         <name>BorderListSettingTab</name>
         <message>
             <source>The formats already have %1 borders and patterns together, the most the station holds. Remove one of any format to add another.</source>
-            <translation>I formati hanno già %1 cornici e motivi in tutto, il massimo consentito dalla stazione. Rimuovetene uno da un formato qualsiasi per aggiungerne un altro.</translation>
+            <translation>I formati hanno già %1 cornici e motivi in tutto, il massimo consentito dalla stazione. Rimuovine uno da un formato qualsiasi per aggiungerne un altro.</translation>
         </message>
     </context>
     <context>
         <name>FolderSwap</name>
         <message>
             <source>A settings import cut short was undone at the start: the earlier folder "%1" is back in the repository, and the folder that stood in its place was kept as %2, since the station cannot tell whether the import made it. Look at it and remove it when it is not needed.</source>
-            <translation>All’avvio è stata annullata un’importazione delle impostazioni interrotta: la cartella precedente «%1» è di nuovo nel repository e la cartella che ne aveva preso il posto è stata conservata come %2, perché la stazione non può sapere se l’ha creata l’importazione. Controllatela e rimuovetela quando non serve.</translation>
+            <translation>All’avvio è stata annullata un’importazione delle impostazioni interrotta: la cartella precedente «%1» è di nuovo nel repository e la cartella che ne aveva preso il posto è stata conservata come %2, perché la stazione non può sapere se l’ha creata l’importazione. Controllala e rimuovila quando non serve.</translation>
         </message>
     </context>
     <context>

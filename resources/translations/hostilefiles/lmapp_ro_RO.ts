@@ -52,15 +52,15 @@
         <name>LMApplication</name>
         <message>
             <source>The list of symbolic links already named, %1, cannot be read (%2) and could not be moved aside (%3): the symbolic links now in the watch folders are not printed and are not named again one by one</source>
-            <translation>Lista legăturilor simbolice deja semnalate, %1, nu poate fi citită (%2) și nu a putut fi mutată deoparte (%3): legăturile simbolice aflate acum în folderele supravegheate nu se imprimă și nu mai sunt numite una câte una</translation>
+            <translation>Lista legăturilor simbolice deja semnalate, %1, nu poate fi citită (%2) și nu a putut fi mutată deoparte (%3): legăturile simbolice aflate acum în dosarele monitorizate nu se imprimă și nu mai sunt numite una câte una</translation>
         </message>
         <message>
             <source>The list of symbolic links already named, %1, cannot be read (%2); it was kept as %3: the symbolic links now in the watch folders are not printed and are not named again one by one</source>
-            <translation>Lista legăturilor simbolice deja semnalate, %1, nu poate fi citită (%2); a fost păstrată ca %3: legăturile simbolice aflate acum în folderele supravegheate nu se imprimă și nu mai sunt numite una câte una</translation>
+            <translation>Lista legăturilor simbolice deja semnalate, %1, nu poate fi citită (%2); a fost păstrată ca %3: legăturile simbolice aflate acum în dosarele monitorizate nu se imprimă și nu mai sunt numite una câte una</translation>
         </message>
         <message>
             <source>The watch folders hold more than %L1 symbolic links: none of them is printed, and the links beyond the first %L1 are not named one by one</source>
-            <translation>Folderele supravegheate conțin mai mult de %L1 legături simbolice: niciuna nu se imprimă, iar legăturile de după primele %L1 nu sunt numite una câte una</translation>
+            <translation>Dosarele monitorizate conțin mai mult de %L1 de legături simbolice: niciuna nu se imprimă, iar legăturile de după primele %L1 nu sunt numite una câte una</translation>
         </message>
     </context>
 </TS>

@@ -19,5 +19,9 @@
             <source>The settings could not be put in place: %1</source>
             <translation>Nastavení nebylo možné uložit na místo: %1</translation>
         </message>
+        <message>
+            <source>The archive could not be unpacked</source>
+            <translation>Archiv nelze rozbalit</translation>
+        </message>
     </context>
 </TS>

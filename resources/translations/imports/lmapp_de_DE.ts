@@ -19,5 +19,9 @@
             <source>The settings could not be put in place: %1</source>
             <translation>Die Einstellungen konnten nicht übernommen werden: %1</translation>
         </message>
+        <message>
+            <source>The archive could not be unpacked</source>
+            <translation>Das Archiv konnte nicht entpackt werden</translation>
+        </message>
     </context>
 </TS>

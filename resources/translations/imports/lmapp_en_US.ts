@@ -19,5 +19,9 @@
             <source>The settings could not be put in place: %1</source>
             <translation>The settings could not be put in place: %1</translation>
         </message>
+        <message>
+            <source>The archive could not be unpacked</source>
+            <translation>The archive could not be unpacked</translation>
+        </message>
     </context>
 </TS>

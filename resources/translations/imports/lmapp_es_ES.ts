@@ -19,5 +19,9 @@
             <source>The settings could not be put in place: %1</source>
             <translation>No se pudieron colocar los ajustes en su sitio: %1</translation>
         </message>
+        <message>
+            <source>The archive could not be unpacked</source>
+            <translation>No se ha podido descomprimir el archivo</translation>
+        </message>
     </context>
 </TS>

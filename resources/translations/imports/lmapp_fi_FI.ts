@@ -19,5 +19,9 @@
             <source>The settings could not be put in place: %1</source>
             <translation>Asetuksia ei voitu ottaa käyttöön: %1</translation>
         </message>
+        <message>
+            <source>The archive could not be unpacked</source>
+            <translation>Arkistoa ei voitu purkaa</translation>
+        </message>
     </context>
 </TS>

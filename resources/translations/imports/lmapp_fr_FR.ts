@@ -19,5 +19,9 @@
             <source>The settings could not be put in place: %1</source>
             <translation>Les réglages n'ont pas pu être mis en place : %1</translation>
         </message>
+        <message>
+            <source>The archive could not be unpacked</source>
+            <translation>Impossible de décompresser l’archive</translation>
+        </message>
     </context>
 </TS>

@@ -19,5 +19,9 @@
             <source>The settings could not be put in place: %1</source>
             <translation>Non è stato possibile mettere in uso le impostazioni: %1</translation>
         </message>
+        <message>
+            <source>The archive could not be unpacked</source>
+            <translation>Impossibile estrarre l'archivio</translation>
+        </message>
     </context>
 </TS>

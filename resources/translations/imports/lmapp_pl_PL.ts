@@ -19,5 +19,9 @@
             <source>The settings could not be put in place: %1</source>
             <translation>Nie udało się wprowadzić ustawień: %1</translation>
         </message>
+        <message>
+            <source>The archive could not be unpacked</source>
+            <translation>Nie udało się rozpakować archiwum</translation>
+        </message>
     </context>
 </TS>

@@ -19,5 +19,9 @@
             <source>The settings could not be put in place: %1</source>
             <translation>Não foi possível colocar as definições no lugar: %1</translation>
         </message>
+        <message>
+            <source>The archive could not be unpacked</source>
+            <translation>Não foi possível extrair o arquivo</translation>
+        </message>
     </context>
 </TS>

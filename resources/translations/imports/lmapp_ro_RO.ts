@@ -19,5 +19,9 @@
             <source>The settings could not be put in place: %1</source>
             <translation>Setările nu au putut fi puse în loc: %1</translation>
         </message>
+        <message>
+            <source>The archive could not be unpacked</source>
+            <translation>Arhiva nu a putut fi dezarhivată</translation>
+        </message>
     </context>
 </TS>

@@ -19,5 +19,9 @@
             <source>The settings could not be put in place: %1</source>
             <translation>Не удалось применить настройки: %1</translation>
         </message>
+        <message>
+            <source>The archive could not be unpacked</source>
+            <translation>Не удалось распаковать архив</translation>
+        </message>
     </context>
 </TS>

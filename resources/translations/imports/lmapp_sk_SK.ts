@@ -19,5 +19,9 @@
             <source>The settings could not be put in place: %1</source>
             <translation>Nastavenia sa nepodarilo uložiť na miesto: %1</translation>
         </message>
+        <message>
+            <source>The archive could not be unpacked</source>
+            <translation>Archív nie je možné rozbaliť</translation>
+        </message>
     </context>
 </TS>

@@ -11,5 +11,9 @@
             <source>The photo %1 in %2 is not printed: its name is not valid UTF-8 and it could not be renamed (%3); give it another name to print it</source>
             <translation>Fotografie %1 v %2 se netiskne: její název není platné UTF-8 a nelze ji přejmenovat (%3); pro tisk ji přejmenujte</translation>
         </message>
+        <message>
+            <source>the name of its print file is too long for the file system (give it a shorter name)</source>
+            <translation>název jeho tiskového souboru je pro souborový systém příliš dlouhý (dejte mu kratší název)</translation>
+        </message>
     </context>
 </TS>

@@ -11,5 +11,9 @@
             <source>The photo %1 in %2 is not printed: its name is not valid UTF-8 and it could not be renamed (%3); give it another name to print it</source>
             <translation>Das Foto %1 in %2 wird nicht gedruckt: Sein Name ist kein gültiges UTF-8 und es konnte nicht umbenannt werden (%3); benennen Sie es um, um es zu drucken</translation>
         </message>
+        <message>
+            <source>the name of its print file is too long for the file system (give it a shorter name)</source>
+            <translation>der Name ihrer Druckdatei ist für das Dateisystem zu lang (geben Sie ihr einen kürzeren Namen)</translation>
+        </message>
     </context>
 </TS>

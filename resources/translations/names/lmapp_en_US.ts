@@ -11,5 +11,9 @@
             <source>The photo %1 in %2 is not printed: its name is not valid UTF-8 and it could not be renamed (%3); give it another name to print it</source>
             <translation>The photo %1 in %2 is not printed: its name is not valid UTF-8 and it could not be renamed (%3); give it another name to print it</translation>
         </message>
+        <message>
+            <source>the name of its print file is too long for the file system (give it a shorter name)</source>
+            <translation>the name of its print file is too long for the file system (give it a shorter name)</translation>
+        </message>
     </context>
 </TS>

@@ -11,5 +11,9 @@
             <source>The photo %1 in %2 is not printed: its name is not valid UTF-8 and it could not be renamed (%3); give it another name to print it</source>
             <translation>La foto %1 en %2 no se imprime: su nombre no es UTF-8 válido y no se ha podido renombrar (%3); cámbiele el nombre para imprimirla</translation>
         </message>
+        <message>
+            <source>the name of its print file is too long for the file system (give it a shorter name)</source>
+            <translation>el nombre de su archivo de impresión es demasiado largo para el sistema de archivos (dele un nombre más corto)</translation>
+        </message>
     </context>
 </TS>

@@ -11,5 +11,9 @@
             <source>The photo %1 in %2 is not printed: its name is not valid UTF-8 and it could not be renamed (%3); give it another name to print it</source>
             <translation>Kuvaa %1 kansiossa %2 ei tulosteta: sen nimi ei ole kelvollista UTF-8:aa, eikä sitä voitu nimetä uudelleen (%3); anna sille toinen nimi tulostaaksesi sen</translation>
         </message>
+        <message>
+            <source>the name of its print file is too long for the file system (give it a shorter name)</source>
+            <translation>sen tulostustiedoston nimi on liian pitkä tiedostojärjestelmälle (anna sille lyhyempi nimi)</translation>
+        </message>
     </context>
 </TS>

@@ -16,10 +16,6 @@
             <translation>Tiskový soubor %1 byl na cestě k tiskárně %2, která není připojena: stránka čeká na tuto tiskárnu a její počítadlo rozhodne po jejím návratu, zda byla vytištěna. Zůstane-li tiskárna pryč %3 h, soubor se uloží do %4 a počítá se jako vytištěný</translation>
         </message>
         <message>
-            <source>its command to print did not reach the printer after %1 tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
-            <translation>jeho tiskový příkaz nedorazil k tiskárně ani po %1 pokusech a tiskárna neukazuje, zda stránku stále drží. Vypněte a zapněte tiskárnu %2, aby ji už nedržela</translation>
-        </message>
-        <message>
             <source>the printer was not connected again within %1 hours. Should printer %2 come back, switch it off and on: it gets no new page until then</source>
             <translation>tiskárna nebyla znovu připojena do %1 h. Vrátí-li se tiskárna %2, vypněte ji a zapněte: do té doby nedostane novou stránku</translation>
         </message>
@@ -52,16 +48,8 @@
             <translation>Tiskárna %1 už nedrží stránku, kvůli které byla blokována, a znovu přijímá stránky. Její počítadlo se během blokace pohnulo: možná vytiskla tu stránku nebo vlastní tisky</translation>
         </message>
         <message>
-            <source>Printer %1 is back and shows that the print file %2 did not print: it holds no page and its counter stands where it stood before that page. The file was counted as printed while the printer was away: print it again from its kept copy</source>
-            <translation>Tiskárna %1 je zpět a ukazuje, že tiskový soubor %2 se nevytiskl: nedrží žádnou stránku a její počítadlo stojí tam, kde stálo před touto stránkou. Soubor byl započten jako vytištěný, zatímco tiskárna nebyla připojena: vytiskněte ho znovu z uložené kopie</translation>
-        </message>
-        <message>
             <source>Printer %1 holds a page that never got its command to print (the station may have stopped while sending it). Switch printer %1 off and on: it gets no new page until then</source>
             <translation>Tiskárna %1 drží stránku, která nikdy nedostala příkaz k tisku (stanice se možná zastavila během odesílání). Vypněte a zapněte tiskárnu %1: do té doby nedostane novou stránku</translation>
-        </message>
-        <message>
-            <source>The command to print the file %1 did not reach printer %2 after %3 tries, and the printer still holds the page. Switch printer %2 off and on: the file is then printed once, and the printer gets no new page until then</source>
-            <translation>Příkaz k tisku souboru %1 nedorazil do tiskárny %2 ani po %3 pokusech a tiskárna stránku stále drží. Vypněte a zapněte tiskárnu %2: soubor se pak vytiskne jednou a tiskárna do té doby nedostane novou stránku</translation>
         </message>
         <message>
             <source>The print file %1 waited %2 hours for printer %3 without its command to print and is printed anew. Should printer %3 come back, switch it off and on: it gets no new page until then</source>
@@ -83,28 +71,48 @@
             <source>A page of the print file %1 may have printed, and its count could not be written (%2). That print is not made again; the file's other prints wait until the count can be written</source>
             <translation>Stránka tiskového souboru %1 se možná vytiskla a její počet nešlo zapsat (%2). Tento tisk se neopakuje; ostatní tisky souboru čekají, dokud nepůjde počet zapsat</translation>
         </message>
-    </context>
-    <context>
-        <name>LMApplication</name>
         <message>
-            <source>The print file %1 waits: its record could not be written (%2). It prints once the record can be written</source>
-            <translation>Tiskový soubor %1 čeká: jeho záznam nelze zapsat (%2). Vytiskne se, jakmile bude možné záznam zapsat</translation>
+            <source>Printer %1 is back and shows that the print file %2 did not print: it holds no page and its counter stands where it stood before that page. The file was counted as printed while the printer was away: print it again from its copy in %3</source>
+            <translation>Tiskárna %1 je zpět a ukazuje, že tiskový soubor %2 se nevytiskl: nedrží žádnou stránku a její počítadlo stojí tam, kde stálo před touto stránkou. Soubor byl započten jako vytištěný, zatímco tiskárna nebyla připojena: vytiskněte ho znovu z jeho kopie v %3</translation>
+        </message>
+        <message numerus="yes">
+            <source>The command to print the file %1 did not reach printer %2 after %n tries, and the printer still holds the page. Switch printer %2 off and on: the file is then printed once, and the printer gets no new page until then</source>
+            <translation>
+                <numerusform>Příkaz k tisku souboru %1 nedorazil do tiskárny %2 ani po %n pokusu a tiskárna stránku stále drží. Vypněte a zapněte tiskárnu %2: soubor se pak vytiskne jednou a tiskárna do té doby nedostane novou stránku</numerusform>
+                <numerusform>Příkaz k tisku souboru %1 nedorazil do tiskárny %2 ani po %n pokusech a tiskárna stránku stále drží. Vypněte a zapněte tiskárnu %2: soubor se pak vytiskne jednou a tiskárna do té doby nedostane novou stránku</numerusform>
+                <numerusform>Příkaz k tisku souboru %1 nedorazil do tiskárny %2 ani po %n pokusech a tiskárna stránku stále drží. Vypněte a zapněte tiskárnu %2: soubor se pak vytiskne jednou a tiskárna do té doby nedostane novou stránku</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>its command to print did not reach the printer after %n tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
+            <translation>
+                <numerusform>jeho tiskový příkaz nedorazil k tiskárně ani po %n pokusu a tiskárna neukazuje, zda stránku stále drží. Vypněte a zapněte tiskárnu %2, aby ji už nedržela</numerusform>
+                <numerusform>jeho tiskový příkaz nedorazil k tiskárně ani po %n pokusech a tiskárna neukazuje, zda stránku stále drží. Vypněte a zapněte tiskárnu %2, aby ji už nedržela</numerusform>
+                <numerusform>jeho tiskový příkaz nedorazil k tiskárně ani po %n pokusech a tiskárna neukazuje, zda stránku stále drží. Vypněte a zapněte tiskárnu %2, aby ji už nedržela</numerusform>
+            </translation>
         </message>
         <message>
-            <source>the printer's counter moved while it held the page unprinted: a print of its own, or the page itself printed late</source>
-            <translation>počítadlo tiskárny se pohnulo, zatímco držela stránku nevytištěnou: vlastní tisk tiskárny, nebo se stránka vytiskla se zpožděním</translation>
-        </message>
-        <message>
-            <source>The list of blocked printers %1 could not be read (%2) and was moved to %3. Switch off and on every printer that may still hold a page that did not print</source>
-            <translation>Seznam blokovaných tiskáren %1 nešlo přečíst (%2) a byl přesunut do %3. Vypněte a zapněte každou tiskárnu, která může stále držet nevytištěnou stránku</translation>
+            <source>The list of blocked printers could not be written to %1 (%2). The printers stay blocked while the station runs, and the list is written again until it holds</source>
+            <translation>Seznam blokovaných tiskáren nešlo zapsat do %1 (%2). Tiskárny zůstávají blokované, dokud stanice běží, a seznam se zapisuje znovu, dokud se zápis nepodaří</translation>
         </message>
         <message>
             <source>The list of blocked printers %1 could not be read (%2) and could not be moved aside: it stays as it is and no blocked printer is written in it until the next start. Switch off and on every printer that may still hold a page that did not print</source>
             <translation>Seznam blokovaných tiskáren %1 nešlo přečíst (%2) ani přesunout stranou: zůstává, jak je, a do dalšího spuštění se do něj nezapíše žádná blokovaná tiskárna. Vypněte a zapněte každou tiskárnu, která může stále držet nevytištěnou stránku</translation>
         </message>
         <message>
-            <source>The list of blocked printers could not be written to %1 (%2). The printers stay blocked while the station runs, and the list is written again until it holds</source>
-            <translation>Seznam blokovaných tiskáren nešlo zapsat do %1 (%2). Tiskárny zůstávají blokované, dokud stanice běží, a seznam se zapisuje znovu, dokud se zápis nepodaří</translation>
+            <source>The list of blocked printers %1 could not be read (%2) and was moved to %3. Switch off and on every printer that may still hold a page that did not print</source>
+            <translation>Seznam blokovaných tiskáren %1 nešlo přečíst (%2) a byl přesunut do %3. Vypněte a zapněte každou tiskárnu, která může stále držet nevytištěnou stránku</translation>
+        </message>
+        <message>
+            <source>the printer's counter moved while it held the page unprinted: a print of its own, or the page itself printed late</source>
+            <translation>počítadlo tiskárny se pohnulo, zatímco držela stránku nevytištěnou: vlastní tisk tiskárny, nebo se stránka vytiskla se zpožděním</translation>
+        </message>
+    </context>
+    <context>
+        <name>LMApplication</name>
+        <message>
+            <source>The print file %1 waits: its record could not be written (%2). It prints once the record can be written</source>
+            <translation>Tiskový soubor %1 čeká: jeho záznam nelze zapsat (%2). Vytiskne se, jakmile bude možné záznam zapsat</translation>
         </message>
     </context>
 </TS>

@@ -16,10 +16,6 @@
             <translation>El archivo de impresión %1 iba camino de la impresora %2, que no está conectada: la página espera a esa impresora, y su contador decide si se imprimió cuando vuelva. Si la impresora sigue ausente %3 horas, el archivo se guarda en %4 y cuenta como impreso</translation>
         </message>
         <message>
-            <source>its command to print did not reach the printer after %1 tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
-            <translation>su orden de impresión no llegó a la impresora tras %1 intentos, y la impresora no indica si aún tiene la página. Apague y encienda la impresora %2 para que deje de tenerla</translation>
-        </message>
-        <message>
             <source>the printer was not connected again within %1 hours. Should printer %2 come back, switch it off and on: it gets no new page until then</source>
             <translation>la impresora no se volvió a conectar en %1 horas. Si la impresora %2 vuelve, apáguela y enciéndala: hasta entonces no recibe ninguna página nueva</translation>
         </message>
@@ -52,16 +48,8 @@
             <translation>La impresora %1 ya no retiene la página por la que estaba bloqueada y vuelve a aceptar páginas. Su contador se movió durante el bloqueo: quizá imprimió esa página o impresiones propias</translation>
         </message>
         <message>
-            <source>Printer %1 is back and shows that the print file %2 did not print: it holds no page and its counter stands where it stood before that page. The file was counted as printed while the printer was away: print it again from its kept copy</source>
-            <translation>La impresora %1 ha vuelto y muestra que el archivo de impresión %2 no se imprimió: no tiene ninguna página y su contador está donde estaba antes de esa página. El archivo se contó como impreso mientras la impresora no estaba: imprímalo de nuevo desde su copia guardada</translation>
-        </message>
-        <message>
             <source>Printer %1 holds a page that never got its command to print (the station may have stopped while sending it). Switch printer %1 off and on: it gets no new page until then</source>
             <translation>La impresora %1 retiene una página que nunca recibió su orden de imprimir (quizá la estación se detuvo al enviarla). Apague y encienda la impresora %1: hasta entonces no recibe ninguna página nueva</translation>
-        </message>
-        <message>
-            <source>The command to print the file %1 did not reach printer %2 after %3 tries, and the printer still holds the page. Switch printer %2 off and on: the file is then printed once, and the printer gets no new page until then</source>
-            <translation>La orden de imprimir el archivo %1 no llegó a la impresora %2 tras %3 intentos, y la impresora aún retiene la página. Apague y encienda la impresora %2: entonces el archivo se imprime una vez, y la impresora no recibe ninguna página nueva hasta entonces</translation>
         </message>
         <message>
             <source>The print file %1 waited %2 hours for printer %3 without its command to print and is printed anew. Should printer %3 come back, switch it off and on: it gets no new page until then</source>
@@ -83,28 +71,46 @@
             <source>A page of the print file %1 may have printed, and its count could not be written (%2). That print is not made again; the file's other prints wait until the count can be written</source>
             <translation>Una página del archivo de impresión %1 quizá se imprimió, y su recuento no se pudo escribir (%2). Esa impresión no se repite; las demás impresiones del archivo esperan hasta que se pueda escribir el recuento</translation>
         </message>
-    </context>
-    <context>
-        <name>LMApplication</name>
         <message>
-            <source>The print file %1 waits: its record could not be written (%2). It prints once the record can be written</source>
-            <translation>El archivo de impresión %1 espera: no se pudo escribir su registro (%2). Se imprime en cuanto se pueda escribir el registro</translation>
+            <source>Printer %1 is back and shows that the print file %2 did not print: it holds no page and its counter stands where it stood before that page. The file was counted as printed while the printer was away: print it again from its copy in %3</source>
+            <translation>La impresora %1 ha vuelto y muestra que el archivo de impresión %2 no se imprimió: no tiene ninguna página y su contador está donde estaba antes de esa página. El archivo se contó como impreso mientras la impresora no estaba: imprímalo de nuevo desde su copia en %3</translation>
+        </message>
+        <message numerus="yes">
+            <source>The command to print the file %1 did not reach printer %2 after %n tries, and the printer still holds the page. Switch printer %2 off and on: the file is then printed once, and the printer gets no new page until then</source>
+            <translation>
+                <numerusform>La orden de imprimir el archivo %1 no llegó a la impresora %2 tras %n intento, y la impresora aún retiene la página. Apague y encienda la impresora %2: entonces el archivo se imprime una vez, y la impresora no recibe ninguna página nueva hasta entonces</numerusform>
+                <numerusform>La orden de imprimir el archivo %1 no llegó a la impresora %2 tras %n intentos, y la impresora aún retiene la página. Apague y encienda la impresora %2: entonces el archivo se imprime una vez, y la impresora no recibe ninguna página nueva hasta entonces</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>its command to print did not reach the printer after %n tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
+            <translation>
+                <numerusform>su orden de impresión no llegó a la impresora tras %n intento, y la impresora no indica si aún tiene la página. Apague y encienda la impresora %2 para que deje de tenerla</numerusform>
+                <numerusform>su orden de impresión no llegó a la impresora tras %n intentos, y la impresora no indica si aún tiene la página. Apague y encienda la impresora %2 para que deje de tenerla</numerusform>
+            </translation>
         </message>
         <message>
-            <source>the printer's counter moved while it held the page unprinted: a print of its own, or the page itself printed late</source>
-            <translation>el contador de la impresora avanzó mientras retenía la página sin imprimir: una impresión propia de la impresora o la propia página impresa con retraso</translation>
-        </message>
-        <message>
-            <source>The list of blocked printers %1 could not be read (%2) and was moved to %3. Switch off and on every printer that may still hold a page that did not print</source>
-            <translation>No se pudo leer la lista de impresoras bloqueadas %1 (%2) y se ha movido a %3. Apague y encienda cada impresora que aún pueda retener una página que no se imprimió</translation>
+            <source>The list of blocked printers could not be written to %1 (%2). The printers stay blocked while the station runs, and the list is written again until it holds</source>
+            <translation>No se pudo escribir la lista de impresoras bloqueadas en %1 (%2). Las impresoras siguen bloqueadas mientras la estación funcione, y la lista se vuelve a escribir hasta que se guarde</translation>
         </message>
         <message>
             <source>The list of blocked printers %1 could not be read (%2) and could not be moved aside: it stays as it is and no blocked printer is written in it until the next start. Switch off and on every printer that may still hold a page that did not print</source>
             <translation>No se pudo leer la lista de impresoras bloqueadas %1 (%2) ni apartarla: se queda como está y no se escribe en ella ninguna impresora bloqueada hasta el próximo inicio. Apague y encienda cada impresora que aún pueda retener una página que no se imprimió</translation>
         </message>
         <message>
-            <source>The list of blocked printers could not be written to %1 (%2). The printers stay blocked while the station runs, and the list is written again until it holds</source>
-            <translation>No se pudo escribir la lista de impresoras bloqueadas en %1 (%2). Las impresoras siguen bloqueadas mientras la estación funcione, y la lista se vuelve a escribir hasta que se guarde</translation>
+            <source>The list of blocked printers %1 could not be read (%2) and was moved to %3. Switch off and on every printer that may still hold a page that did not print</source>
+            <translation>No se pudo leer la lista de impresoras bloqueadas %1 (%2) y se ha movido a %3. Apague y encienda cada impresora que aún pueda retener una página que no se imprimió</translation>
+        </message>
+        <message>
+            <source>the printer's counter moved while it held the page unprinted: a print of its own, or the page itself printed late</source>
+            <translation>el contador de la impresora avanzó mientras retenía la página sin imprimir: una impresión propia de la impresora o la propia página impresa con retraso</translation>
+        </message>
+    </context>
+    <context>
+        <name>LMApplication</name>
+        <message>
+            <source>The print file %1 waits: its record could not be written (%2). It prints once the record can be written</source>
+            <translation>El archivo de impresión %1 espera: no se pudo escribir su registro (%2). Se imprime en cuanto se pueda escribir el registro</translation>
         </message>
     </context>
 </TS>

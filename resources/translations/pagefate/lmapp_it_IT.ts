@@ -16,10 +16,6 @@
             <translation>Il file di stampa %1 era in viaggio verso la stampante %2, che non è collegata: la pagina attende quella stampante, e il suo contatore decide se è stata stampata quando torna. Se la stampante resta assente per %3 ore, il file viene conservato in %4 e conta come stampato</translation>
         </message>
         <message>
-            <source>its command to print did not reach the printer after %1 tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
-            <translation>il suo comando di stampa non ha raggiunto la stampante dopo %1 tentativi, e la stampante non indica se contiene ancora la pagina. Spegni e riaccendi la stampante %2 perché non la contenga più</translation>
-        </message>
-        <message>
             <source>the printer was not connected again within %1 hours. Should printer %2 come back, switch it off and on: it gets no new page until then</source>
             <translation>la stampante non è stata ricollegata entro %1 ore. Se la stampante %2 torna, spegnerla e riaccenderla: fino ad allora non riceve nuove pagine</translation>
         </message>
@@ -45,23 +41,15 @@
         </message>
         <message>
             <source>Connect it again: a page on its way to it waits for it</source>
-            <translation>Ricollegarla: una pagina diretta a essa la attende</translation>
+            <translation>Ricollegala: una pagina diretta a essa la attende</translation>
         </message>
         <message>
             <source>Printer %1 no longer holds the page it was blocked for and takes pages again. Its counter moved while it was blocked: it may have printed that page or prints of its own</source>
             <translation>La stampante %1 non trattiene più la pagina per cui era bloccata e accetta di nuovo pagine. Il suo contatore si è mosso durante il blocco: può aver stampato quella pagina o stampe proprie</translation>
         </message>
         <message>
-            <source>Printer %1 is back and shows that the print file %2 did not print: it holds no page and its counter stands where it stood before that page. The file was counted as printed while the printer was away: print it again from its kept copy</source>
-            <translation>La stampante %1 è tornata e mostra che il file di stampa %2 non è stato stampato: non contiene alcuna pagina e il suo contatore è dove era prima di quella pagina. Il file è stato contato come stampato mentre la stampante era assente: stampalo di nuovo dalla copia conservata</translation>
-        </message>
-        <message>
             <source>Printer %1 holds a page that never got its command to print (the station may have stopped while sending it). Switch printer %1 off and on: it gets no new page until then</source>
-            <translation>La stampante %1 trattiene una pagina che non ha mai ricevuto il comando di stampa (la stazione può essersi fermata durante l'invio). Spegnere e riaccendere la stampante %1: fino ad allora non riceve nuove pagine</translation>
-        </message>
-        <message>
-            <source>The command to print the file %1 did not reach printer %2 after %3 tries, and the printer still holds the page. Switch printer %2 off and on: the file is then printed once, and the printer gets no new page until then</source>
-            <translation>Il comando di stampa del file %1 non ha raggiunto la stampante %2 dopo %3 tentativi, e la stampante trattiene ancora la pagina. Spegnere e riaccendere la stampante %2: il file viene allora stampato una volta, e la stampante non riceve nuove pagine fino ad allora</translation>
+            <translation>La stampante %1 trattiene una pagina che non ha mai ricevuto il comando di stampa (la stazione può essersi fermata durante l'invio). Spegni e riaccendi la stampante %1: fino ad allora non riceve nuove pagine</translation>
         </message>
         <message>
             <source>The print file %1 waited %2 hours for printer %3 without its command to print and is printed anew. Should printer %3 come back, switch it off and on: it gets no new page until then</source>
@@ -83,28 +71,46 @@
             <source>A page of the print file %1 may have printed, and its count could not be written (%2). That print is not made again; the file's other prints wait until the count can be written</source>
             <translation>Una pagina del file di stampa %1 può essere stata stampata, e il suo conteggio non si è potuto scrivere (%2). Quella stampa non viene ripetuta; le altre stampe del file attendono finché il conteggio non si può scrivere</translation>
         </message>
+        <message>
+            <source>Printer %1 is back and shows that the print file %2 did not print: it holds no page and its counter stands where it stood before that page. The file was counted as printed while the printer was away: print it again from its copy in %3</source>
+            <translation>La stampante %1 è tornata e mostra che il file di stampa %2 non è stato stampato: non contiene alcuna pagina e il suo contatore è dove era prima di quella pagina. Il file è stato contato come stampato mentre la stampante era assente: stampalo di nuovo dalla sua copia in %3</translation>
+        </message>
+        <message numerus="yes">
+            <source>The command to print the file %1 did not reach printer %2 after %n tries, and the printer still holds the page. Switch printer %2 off and on: the file is then printed once, and the printer gets no new page until then</source>
+            <translation>
+                <numerusform>Il comando di stampa del file %1 non ha raggiunto la stampante %2 dopo %n tentativo, e la stampante trattiene ancora la pagina. Spegni e riaccendi la stampante %2: il file viene allora stampato una volta, e la stampante non riceve nuove pagine fino ad allora</numerusform>
+                <numerusform>Il comando di stampa del file %1 non ha raggiunto la stampante %2 dopo %n tentativi, e la stampante trattiene ancora la pagina. Spegni e riaccendi la stampante %2: il file viene allora stampato una volta, e la stampante non riceve nuove pagine fino ad allora</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>its command to print did not reach the printer after %n tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
+            <translation>
+                <numerusform>il suo comando di stampa non ha raggiunto la stampante dopo %n tentativo, e la stampante non indica se contiene ancora la pagina. Spegni e riaccendi la stampante %2 perché non la contenga più</numerusform>
+                <numerusform>il suo comando di stampa non ha raggiunto la stampante dopo %n tentativi, e la stampante non indica se contiene ancora la pagina. Spegni e riaccendi la stampante %2 perché non la contenga più</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>The list of blocked printers could not be written to %1 (%2). The printers stay blocked while the station runs, and the list is written again until it holds</source>
+            <translation>Non è stato possibile scrivere l'elenco delle stampanti bloccate in %1 (%2). Le stampanti restano bloccate finché la stazione è in funzione, e l'elenco viene riscritto finché la scrittura non riesce</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers %1 could not be read (%2) and could not be moved aside: it stays as it is and no blocked printer is written in it until the next start. Switch off and on every printer that may still hold a page that did not print</source>
+            <translation>Non è stato possibile leggere l'elenco delle stampanti bloccate %1 (%2) né metterlo da parte: resta com'è e nessuna stampante bloccata vi viene scritta fino al prossimo avvio. Spegni e riaccendi ogni stampante che potrebbe ancora trattenere una pagina non stampata</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers %1 could not be read (%2) and was moved to %3. Switch off and on every printer that may still hold a page that did not print</source>
+            <translation>Non è stato possibile leggere l'elenco delle stampanti bloccate %1 (%2), che è stato spostato in %3. Spegni e riaccendi ogni stampante che potrebbe ancora trattenere una pagina non stampata</translation>
+        </message>
+        <message>
+            <source>the printer's counter moved while it held the page unprinted: a print of its own, or the page itself printed late</source>
+            <translation>il contatore della stampante si è mosso mentre tratteneva la pagina senza stamparla: una stampa propria della stampante, oppure la pagina stessa stampata in ritardo</translation>
+        </message>
     </context>
     <context>
         <name>LMApplication</name>
         <message>
             <source>The print file %1 waits: its record could not be written (%2). It prints once the record can be written</source>
             <translation>Il file di stampa %1 attende: il suo registro non è stato scritto (%2). Viene stampato appena il registro si può scrivere</translation>
-        </message>
-        <message>
-            <source>the printer's counter moved while it held the page unprinted: a print of its own, or the page itself printed late</source>
-            <translation>il contatore della stampante si è mosso mentre tratteneva la pagina senza stamparla: una stampa propria della stampante, oppure la pagina stessa stampata in ritardo</translation>
-        </message>
-        <message>
-            <source>The list of blocked printers %1 could not be read (%2) and was moved to %3. Switch off and on every printer that may still hold a page that did not print</source>
-            <translation>Non è stato possibile leggere l'elenco delle stampanti bloccate %1 (%2), che è stato spostato in %3. Spegnete e riaccendete ogni stampante che potrebbe ancora trattenere una pagina non stampata</translation>
-        </message>
-        <message>
-            <source>The list of blocked printers %1 could not be read (%2) and could not be moved aside: it stays as it is and no blocked printer is written in it until the next start. Switch off and on every printer that may still hold a page that did not print</source>
-            <translation>Non è stato possibile leggere l'elenco delle stampanti bloccate %1 (%2) né metterlo da parte: resta com'è e nessuna stampante bloccata vi viene scritta fino al prossimo avvio. Spegnete e riaccendete ogni stampante che potrebbe ancora trattenere una pagina non stampata</translation>
-        </message>
-        <message>
-            <source>The list of blocked printers could not be written to %1 (%2). The printers stay blocked while the station runs, and the list is written again until it holds</source>
-            <translation>Non è stato possibile scrivere l'elenco delle stampanti bloccate in %1 (%2). Le stampanti restano bloccate finché la stazione è in funzione, e l'elenco viene riscritto finché la scrittura non riesce</translation>
         </message>
     </context>
 </TS>

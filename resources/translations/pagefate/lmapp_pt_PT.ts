@@ -16,10 +16,6 @@
             <translation>O ficheiro de impressão %1 ia a caminho da impressora %2, que não está ligada: a página espera por essa impressora, e o seu contador decide se foi impressa quando ela voltar. Se a impressora ficar ausente %3 horas, o ficheiro é guardado em %4 e conta como impresso</translation>
         </message>
         <message>
-            <source>its command to print did not reach the printer after %1 tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
-            <translation>o seu comando de impressão não chegou à impressora após %1 tentativas, e a impressora não indica se ainda tem a página. Desligue e volte a ligar a impressora %2 para que deixe de a ter</translation>
-        </message>
-        <message>
             <source>the printer was not connected again within %1 hours. Should printer %2 come back, switch it off and on: it gets no new page until then</source>
             <translation>a impressora não voltou a ser ligada em %1 horas. Se a impressora %2 voltar, desligue-a e volte a ligá-la: até lá não recebe nenhuma página nova</translation>
         </message>
@@ -52,16 +48,8 @@
             <translation>A impressora %1 já não retém a página pela qual estava bloqueada e volta a aceitar páginas. O seu contador mudou durante o bloqueio: pode ter impresso essa página ou impressões próprias</translation>
         </message>
         <message>
-            <source>Printer %1 is back and shows that the print file %2 did not print: it holds no page and its counter stands where it stood before that page. The file was counted as printed while the printer was away: print it again from its kept copy</source>
-            <translation>A impressora %1 voltou e mostra que o ficheiro de impressão %2 não foi impresso: não tem nenhuma página e o seu contador está onde estava antes dessa página. O ficheiro foi contado como impresso enquanto a impressora esteve ausente: imprima-o de novo a partir da cópia guardada</translation>
-        </message>
-        <message>
             <source>Printer %1 holds a page that never got its command to print (the station may have stopped while sending it). Switch printer %1 off and on: it gets no new page until then</source>
             <translation>A impressora %1 retém uma página que nunca recebeu a ordem de imprimir (a estação pode ter parado durante o envio). Desligue e volte a ligar a impressora %1: até lá não recebe nenhuma página nova</translation>
-        </message>
-        <message>
-            <source>The command to print the file %1 did not reach printer %2 after %3 tries, and the printer still holds the page. Switch printer %2 off and on: the file is then printed once, and the printer gets no new page until then</source>
-            <translation>A ordem de imprimir o ficheiro %1 não chegou à impressora %2 após %3 tentativas, e a impressora ainda retém a página. Desligue e volte a ligar a impressora %2: o ficheiro é então impresso uma vez, e a impressora não recebe nenhuma página nova até lá</translation>
         </message>
         <message>
             <source>The print file %1 waited %2 hours for printer %3 without its command to print and is printed anew. Should printer %3 come back, switch it off and on: it gets no new page until then</source>
@@ -83,28 +71,46 @@
             <source>A page of the print file %1 may have printed, and its count could not be written (%2). That print is not made again; the file's other prints wait until the count can be written</source>
             <translation>Uma página do ficheiro de impressão %1 pode ter sido impressa, e a sua contagem não pôde ser escrita (%2). Essa impressão não é repetida; as restantes impressões do ficheiro esperam até a contagem poder ser escrita</translation>
         </message>
-    </context>
-    <context>
-        <name>LMApplication</name>
         <message>
-            <source>The print file %1 waits: its record could not be written (%2). It prints once the record can be written</source>
-            <translation>O ficheiro de impressão %1 aguarda: não foi possível escrever o seu registo (%2). É impresso assim que o registo puder ser escrito</translation>
+            <source>Printer %1 is back and shows that the print file %2 did not print: it holds no page and its counter stands where it stood before that page. The file was counted as printed while the printer was away: print it again from its copy in %3</source>
+            <translation>A impressora %1 voltou e mostra que o ficheiro de impressão %2 não foi impresso: não tem nenhuma página e o seu contador está onde estava antes dessa página. O ficheiro foi contado como impresso enquanto a impressora esteve ausente: imprima-o de novo a partir da sua cópia em %3</translation>
+        </message>
+        <message numerus="yes">
+            <source>The command to print the file %1 did not reach printer %2 after %n tries, and the printer still holds the page. Switch printer %2 off and on: the file is then printed once, and the printer gets no new page until then</source>
+            <translation>
+                <numerusform>A ordem de imprimir o ficheiro %1 não chegou à impressora %2 após %n tentativa, e a impressora ainda retém a página. Desligue e volte a ligar a impressora %2: o ficheiro é então impresso uma vez, e a impressora não recebe nenhuma página nova até lá</numerusform>
+                <numerusform>A ordem de imprimir o ficheiro %1 não chegou à impressora %2 após %n tentativas, e a impressora ainda retém a página. Desligue e volte a ligar a impressora %2: o ficheiro é então impresso uma vez, e a impressora não recebe nenhuma página nova até lá</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>its command to print did not reach the printer after %n tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
+            <translation>
+                <numerusform>o seu comando de impressão não chegou à impressora após %n tentativa, e a impressora não indica se ainda tem a página. Desligue e volte a ligar a impressora %2 para que deixe de a ter</numerusform>
+                <numerusform>o seu comando de impressão não chegou à impressora após %n tentativas, e a impressora não indica se ainda tem a página. Desligue e volte a ligar a impressora %2 para que deixe de a ter</numerusform>
+            </translation>
         </message>
         <message>
-            <source>the printer's counter moved while it held the page unprinted: a print of its own, or the page itself printed late</source>
-            <translation>o contador da impressora avançou enquanto ela retinha a página por imprimir: uma impressão própria da impressora, ou a própria página impressa com atraso</translation>
-        </message>
-        <message>
-            <source>The list of blocked printers %1 could not be read (%2) and was moved to %3. Switch off and on every printer that may still hold a page that did not print</source>
-            <translation>Não foi possível ler a lista de impressoras bloqueadas %1 (%2), que foi movida para %3. Desligue e volte a ligar cada impressora que possa ainda reter uma página que não foi impressa</translation>
+            <source>The list of blocked printers could not be written to %1 (%2). The printers stay blocked while the station runs, and the list is written again until it holds</source>
+            <translation>Não foi possível escrever a lista de impressoras bloqueadas em %1 (%2). As impressoras continuam bloqueadas enquanto a estação estiver a funcionar, e a lista é escrita de novo até ficar guardada</translation>
         </message>
         <message>
             <source>The list of blocked printers %1 could not be read (%2) and could not be moved aside: it stays as it is and no blocked printer is written in it until the next start. Switch off and on every printer that may still hold a page that did not print</source>
             <translation>Não foi possível ler a lista de impressoras bloqueadas %1 (%2) nem pô-la de parte: fica como está e nenhuma impressora bloqueada é escrita nela até ao próximo arranque. Desligue e volte a ligar cada impressora que possa ainda reter uma página que não foi impressa</translation>
         </message>
         <message>
-            <source>The list of blocked printers could not be written to %1 (%2). The printers stay blocked while the station runs, and the list is written again until it holds</source>
-            <translation>Não foi possível escrever a lista de impressoras bloqueadas em %1 (%2). As impressoras continuam bloqueadas enquanto a estação estiver a funcionar, e a lista é escrita de novo até ficar guardada</translation>
+            <source>The list of blocked printers %1 could not be read (%2) and was moved to %3. Switch off and on every printer that may still hold a page that did not print</source>
+            <translation>Não foi possível ler a lista de impressoras bloqueadas %1 (%2), que foi movida para %3. Desligue e volte a ligar cada impressora que possa ainda reter uma página que não foi impressa</translation>
+        </message>
+        <message>
+            <source>the printer's counter moved while it held the page unprinted: a print of its own, or the page itself printed late</source>
+            <translation>o contador da impressora avançou enquanto ela retinha a página por imprimir: uma impressão própria da impressora, ou a própria página impressa com atraso</translation>
+        </message>
+    </context>
+    <context>
+        <name>LMApplication</name>
+        <message>
+            <source>The print file %1 waits: its record could not be written (%2). It prints once the record can be written</source>
+            <translation>O ficheiro de impressão %1 aguarda: não foi possível escrever o seu registo (%2). É impresso assim que o registo puder ser escrito</translation>
         </message>
     </context>
 </TS>

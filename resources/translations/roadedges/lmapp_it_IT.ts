@@ -5,7 +5,7 @@
         <name>ZovPrintQueue</name>
         <message>
             <source>The printed file %1 stays in %2 because %3, and it could not be marked as printed (%4). Remove it from there: a start would print it again</source>
-            <translation>Il file stampato %1 resta in %2 perché %3 e non è stato possibile contrassegnarlo come stampato (%4). Rimuovetelo da lì: un avvio lo stamperebbe di nuovo</translation>
+            <translation>Il file stampato %1 resta in %2 perché %3 e non è stato possibile contrassegnarlo come stampato (%4). Rimuovilo da lì: un avvio lo stamperebbe di nuovo</translation>
         </message>
     </context>
     <context>

@@ -25,7 +25,7 @@
         </message>
         <message>
             <source>The printed file %1 in %2 could not be marked to be archived before the stop: archive it from there by hand</source>
-            <translation>Il file stampato %1 in %2 non è stato segnato per l'archiviazione prima dell'arresto: archiviatelo a mano da lì</translation>
+            <translation>Il file stampato %1 in %2 non è stato segnato per l'archiviazione prima dell'arresto: archivialo a mano da lì</translation>
         </message>
         <message>
             <source>The list of photos kept in their watch folders, %1, could not be written before the stop (%2). The printed file %3 was deleted from the watch folder %4 now, so that it is not printed again</source>
@@ -33,7 +33,7 @@
         </message>
         <message>
             <source>The list of photos kept in their watch folders, %1, could not be written before the stop (%2). The printed file %3 is still in the watch folder %4: remove it from there before the next start, or it prints again</source>
-            <translation>L'elenco delle foto conservate nelle loro cartelle monitorate, %1, non è stato scritto prima dell'arresto (%2). Il file stampato %3 è ancora nella cartella monitorata %4: toglietelo da lì prima del prossimo avvio, altrimenti viene ristampato</translation>
+            <translation>L'elenco delle foto conservate nelle loro cartelle monitorate, %1, non è stato scritto prima dell'arresto (%2). Il file stampato %3 è ancora nella cartella monitorata %4: toglilo da lì prima del prossimo avvio, altrimenti viene ristampato</translation>
         </message>
     </context>
 </TS>

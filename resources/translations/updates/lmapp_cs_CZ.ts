@@ -150,20 +150,12 @@
             <translation>Archiv nelze do této složky zapsat</translation>
         </message>
         <message>
-            <source>The archive holds an entry outside its folder: %1</source>
-            <translation>Archiv obsahuje položku mimo svou složku: %1</translation>
-        </message>
-        <message>
             <source>The archive's folder does not exist</source>
             <translation>Složka archivu neexistuje</translation>
         </message>
         <message>
             <source>The archive's permissions could not be set</source>
             <translation>Oprávnění archivu nelze nastavit</translation>
-        </message>
-        <message>
-            <source>The file is not a readable ZIP archive</source>
-            <translation>Soubor není čitelný archiv ZIP</translation>
         </message>
         <message>
             <source>The folder "%1" does not exist</source>

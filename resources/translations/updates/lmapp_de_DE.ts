@@ -150,20 +150,12 @@
             <translation>Das Archiv konnte nicht in diesen Ordner geschrieben werden</translation>
         </message>
         <message>
-            <source>The archive holds an entry outside its folder: %1</source>
-            <translation>Das Archiv enthält einen Eintrag außerhalb seines Ordners: %1</translation>
-        </message>
-        <message>
             <source>The archive's folder does not exist</source>
             <translation>Der Ordner des Archivs ist nicht vorhanden</translation>
         </message>
         <message>
             <source>The archive's permissions could not be set</source>
             <translation>Die Zugriffsrechte des Archivs konnten nicht gesetzt werden</translation>
-        </message>
-        <message>
-            <source>The file is not a readable ZIP archive</source>
-            <translation>Die Datei ist kein lesbares ZIP-Archiv</translation>
         </message>
         <message>
             <source>The folder "%1" does not exist</source>

@@ -150,20 +150,12 @@
             <translation>The archive could not be written in that folder</translation>
         </message>
         <message>
-            <source>The archive holds an entry outside its folder: %1</source>
-            <translation>The archive holds an entry outside its folder: %1</translation>
-        </message>
-        <message>
             <source>The archive's folder does not exist</source>
             <translation>The archive's folder does not exist</translation>
         </message>
         <message>
             <source>The archive's permissions could not be set</source>
             <translation>The archive's permissions could not be set</translation>
-        </message>
-        <message>
-            <source>The file is not a readable ZIP archive</source>
-            <translation>The file is not a readable ZIP archive</translation>
         </message>
         <message>
             <source>The folder "%1" does not exist</source>

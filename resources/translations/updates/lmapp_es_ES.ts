@@ -150,20 +150,12 @@
             <translation>No se ha podido escribir el archivo comprimido en esa carpeta</translation>
         </message>
         <message>
-            <source>The archive holds an entry outside its folder: %1</source>
-            <translation>El archivo comprimido contiene una entrada fuera de su carpeta: %1</translation>
-        </message>
-        <message>
             <source>The archive's folder does not exist</source>
             <translation>La carpeta del archivo comprimido no existe</translation>
         </message>
         <message>
             <source>The archive's permissions could not be set</source>
             <translation>No se han podido establecer los permisos del archivo comprimido</translation>
-        </message>
-        <message>
-            <source>The file is not a readable ZIP archive</source>
-            <translation>El archivo no es un archivo ZIP legible</translation>
         </message>
         <message>
             <source>The folder "%1" does not exist</source>

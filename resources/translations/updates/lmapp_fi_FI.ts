@@ -150,20 +150,12 @@
             <translation>Arkistoa ei voitu kirjoittaa kyseiseen kansioon</translation>
         </message>
         <message>
-            <source>The archive holds an entry outside its folder: %1</source>
-            <translation>Arkistossa on kohde kansionsa ulkopuolella: %1</translation>
-        </message>
-        <message>
             <source>The archive's folder does not exist</source>
             <translation>Arkiston kansiota ei ole olemassa</translation>
         </message>
         <message>
             <source>The archive's permissions could not be set</source>
             <translation>Arkiston käyttöoikeuksia ei voitu asettaa</translation>
-        </message>
-        <message>
-            <source>The file is not a readable ZIP archive</source>
-            <translation>Tiedosto ei ole luettava ZIP-arkisto</translation>
         </message>
         <message>
             <source>The folder "%1" does not exist</source>

@@ -150,20 +150,12 @@
             <translation>Impossible d’écrire l’archive dans ce dossier</translation>
         </message>
         <message>
-            <source>The archive holds an entry outside its folder: %1</source>
-            <translation>L’archive contient une entrée hors de son dossier : %1</translation>
-        </message>
-        <message>
             <source>The archive's folder does not exist</source>
             <translation>Le dossier de l’archive n’existe pas</translation>
         </message>
         <message>
             <source>The archive's permissions could not be set</source>
             <translation>Impossible de définir les droits d’accès de l’archive</translation>
-        </message>
-        <message>
-            <source>The file is not a readable ZIP archive</source>
-            <translation>Le fichier n’est pas une archive ZIP lisible</translation>
         </message>
         <message>
             <source>The folder "%1" does not exist</source>

@@ -150,20 +150,12 @@
             <translation>Impossibile scrivere l'archivio in quella cartella</translation>
         </message>
         <message>
-            <source>The archive holds an entry outside its folder: %1</source>
-            <translation>L'archivio contiene una voce esterna alla sua cartella: %1</translation>
-        </message>
-        <message>
             <source>The archive's folder does not exist</source>
             <translation>La cartella dell'archivio non esiste</translation>
         </message>
         <message>
             <source>The archive's permissions could not be set</source>
             <translation>Impossibile impostare i permessi dell'archivio</translation>
-        </message>
-        <message>
-            <source>The file is not a readable ZIP archive</source>
-            <translation>Il file non è un archivio ZIP leggibile</translation>
         </message>
         <message>
             <source>The folder "%1" does not exist</source>

@@ -150,20 +150,12 @@
             <translation>Nie udało się zapisać archiwum w tym folderze</translation>
         </message>
         <message>
-            <source>The archive holds an entry outside its folder: %1</source>
-            <translation>Archiwum zawiera wpis spoza swojego folderu: %1</translation>
-        </message>
-        <message>
             <source>The archive's folder does not exist</source>
             <translation>Folder archiwum nie istnieje</translation>
         </message>
         <message>
             <source>The archive's permissions could not be set</source>
             <translation>Nie udało się ustawić uprawnień archiwum</translation>
-        </message>
-        <message>
-            <source>The file is not a readable ZIP archive</source>
-            <translation>Plik nie jest czytelnym archiwum ZIP</translation>
         </message>
         <message>
             <source>The folder "%1" does not exist</source>

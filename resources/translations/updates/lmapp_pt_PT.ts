@@ -150,20 +150,12 @@
             <translation>Não foi possível escrever o arquivo nessa pasta</translation>
         </message>
         <message>
-            <source>The archive holds an entry outside its folder: %1</source>
-            <translation>O arquivo contém uma entrada fora da sua pasta: %1</translation>
-        </message>
-        <message>
             <source>The archive's folder does not exist</source>
             <translation>A pasta do arquivo não existe</translation>
         </message>
         <message>
             <source>The archive's permissions could not be set</source>
             <translation>Não foi possível definir as permissões do arquivo</translation>
-        </message>
-        <message>
-            <source>The file is not a readable ZIP archive</source>
-            <translation>O ficheiro não é um arquivo ZIP legível</translation>
         </message>
         <message>
             <source>The folder "%1" does not exist</source>

@@ -150,20 +150,12 @@
             <translation>Arhiva nu a putut fi scrisă în acel dosar</translation>
         </message>
         <message>
-            <source>The archive holds an entry outside its folder: %1</source>
-            <translation>Arhiva conține o intrare în afara dosarului său: %1</translation>
-        </message>
-        <message>
             <source>The archive's folder does not exist</source>
             <translation>Dosarul arhivei nu există</translation>
         </message>
         <message>
             <source>The archive's permissions could not be set</source>
             <translation>Permisiunile arhivei nu au putut fi setate</translation>
-        </message>
-        <message>
-            <source>The file is not a readable ZIP archive</source>
-            <translation>Fișierul nu este o arhivă ZIP lizibilă</translation>
         </message>
         <message>
             <source>The folder "%1" does not exist</source>

@@ -150,20 +150,12 @@
             <translation>Не удалось записать архив в эту папку</translation>
         </message>
         <message>
-            <source>The archive holds an entry outside its folder: %1</source>
-            <translation>Архив содержит элемент за пределами своей папки: %1</translation>
-        </message>
-        <message>
             <source>The archive's folder does not exist</source>
             <translation>Папка архива не существует</translation>
         </message>
         <message>
             <source>The archive's permissions could not be set</source>
             <translation>Не удалось установить права доступа к архиву</translation>
-        </message>
-        <message>
-            <source>The file is not a readable ZIP archive</source>
-            <translation>Файл не является читаемым архивом ZIP</translation>
         </message>
         <message>
             <source>The folder "%1" does not exist</source>

@@ -150,20 +150,12 @@
             <translation>Archív nie je možné zapísať do tohto priečinka</translation>
         </message>
         <message>
-            <source>The archive holds an entry outside its folder: %1</source>
-            <translation>Archív obsahuje položku mimo svojho priečinka: %1</translation>
-        </message>
-        <message>
             <source>The archive's folder does not exist</source>
             <translation>Priečinok archívu neexistuje</translation>
         </message>
         <message>
             <source>The archive's permissions could not be set</source>
             <translation>Oprávnenia archívu nie je možné nastaviť</translation>
-        </message>
-        <message>
-            <source>The file is not a readable ZIP archive</source>
-            <translation>Súbor nie je čitateľný archív ZIP</translation>
         </message>
         <message>
             <source>The folder "%1" does not exist</source>

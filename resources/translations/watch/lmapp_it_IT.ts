@@ -81,7 +81,7 @@
         </message>
         <message>
             <source>The file %1 cannot be deleted from the watch folder %2 (read-only?); it has been prepared for printing. The list of photos not to print again, %3, could not be written (%4); it is tried again while the station runs. Should the station stop before it is written, remove the file from the watch folder first, or it prints again</source>
-            <translation>Il file %1 non può essere eliminato dalla cartella monitorata %2 (sola lettura?); è stato preparato per la stampa. L'elenco delle foto da non ristampare, %3, non è stato scritto (%4); si riprova finché la stazione è in funzione. Se la stazione si ferma prima che sia scritto, togliete prima il file dalla cartella monitorata, altrimenti viene ristampato</translation>
+            <translation>Il file %1 non può essere eliminato dalla cartella monitorata %2 (sola lettura?); è stato preparato per la stampa. L'elenco delle foto da non ristampare, %3, non è stato scritto (%4); si riprova finché la stazione è in funzione. Se la stazione si ferma prima che sia scritto, togli prima il file dalla cartella monitorata, altrimenti viene ristampato</translation>
         </message>
         <message>
             <source>The list of photos kept in their watch folders, %1, could be written now: they are not printed again while they are unchanged</source>
@@ -112,7 +112,7 @@
         </message>
         <message>
             <source>The printed file %1 was moved to %2 because it could not be archived; it is not printed again. Its mark to be archived at the next start could not be written (%3) and is tried again while the station runs; should the station stop before, archive the file from there by hand</source>
-            <translation>Il file stampato %1 è stato spostato in %2 perché non è stato possibile archiviarlo; non viene ristampato. Il suo segno per l'archiviazione al prossimo avvio non è stato scritto (%3); si riprova finché la stazione è in funzione. Se la stazione si ferma prima, archiviate il file a mano da lì</translation>
+            <translation>Il file stampato %1 è stato spostato in %2 perché non è stato possibile archiviarlo; non viene ristampato. Il suo segno per l'archiviazione al prossimo avvio non è stato scritto (%3); si riprova finché la stazione è in funzione. Se la stazione si ferma prima, archivia il file a mano da lì</translation>
         </message>
     </context>
 </TS>

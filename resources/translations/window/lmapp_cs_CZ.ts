@@ -175,4 +175,11 @@
             <translation>ZOV Lumo nelze spustit.</translation>
         </message>
     </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Please wait...</source>
+            <translation>Čekejte prosím...</translation>
+        </message>
+    </context>
 </TS>

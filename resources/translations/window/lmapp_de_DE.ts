@@ -175,4 +175,11 @@
             <translation>ZOV Lumo kann nicht starten.</translation>
         </message>
     </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Please wait...</source>
+            <translation>Bitte warten...</translation>
+        </message>
+    </context>
 </TS>

@@ -175,4 +175,11 @@
             <translation>ZOV Lumo cannot start.</translation>
         </message>
     </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Please wait...</source>
+            <translation>Please wait...</translation>
+        </message>
+    </context>
 </TS>

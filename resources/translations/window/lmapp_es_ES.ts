@@ -175,4 +175,11 @@
             <translation>ZOV Lumo no puede iniciarse.</translation>
         </message>
     </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Please wait...</source>
+            <translation>Espere...</translation>
+        </message>
+    </context>
 </TS>

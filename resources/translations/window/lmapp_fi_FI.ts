@@ -175,4 +175,11 @@
             <translation>ZOV Lumo ei voi käynnistyä.</translation>
         </message>
     </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Please wait...</source>
+            <translation>Odota...</translation>
+        </message>
+    </context>
 </TS>

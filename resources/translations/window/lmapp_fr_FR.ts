@@ -175,4 +175,11 @@
             <translation>ZOV Lumo ne peut pas démarrer.</translation>
         </message>
     </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Please wait...</source>
+            <translation>Veuillez patienter...</translation>
+        </message>
+    </context>
 </TS>

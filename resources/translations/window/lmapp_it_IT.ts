@@ -175,4 +175,11 @@
             <translation>Impossibile avviare ZOV Lumo.</translation>
         </message>
     </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Please wait...</source>
+            <translation>Attendi...</translation>
+        </message>
+    </context>
 </TS>

@@ -175,4 +175,11 @@
             <translation>Nie można uruchomić ZOV Lumo.</translation>
         </message>
     </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Please wait...</source>
+            <translation>Proszę czekać...</translation>
+        </message>
+    </context>
 </TS>

@@ -175,4 +175,11 @@
             <translation>Não é possível iniciar o ZOV Lumo.</translation>
         </message>
     </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Please wait...</source>
+            <translation>Aguarde...</translation>
+        </message>
+    </context>
 </TS>

@@ -175,4 +175,11 @@
             <translation>ZOV Lumo nu poate porni.</translation>
         </message>
     </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Please wait...</source>
+            <translation>Vă rugăm să așteptați...</translation>
+        </message>
+    </context>
 </TS>

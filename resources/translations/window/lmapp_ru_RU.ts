@@ -175,4 +175,11 @@
             <translation>Не удаётся запустить ZOV Lumo.</translation>
         </message>
     </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Please wait...</source>
+            <translation>Подождите...</translation>
+        </message>
+    </context>
 </TS>

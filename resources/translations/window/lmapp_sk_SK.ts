@@ -175,4 +175,11 @@
             <translation>ZOV Lumo nie je možné spustiť.</translation>
         </message>
     </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Please wait...</source>
+            <translation>Čakajte, prosím...</translation>
+        </message>
+    </context>
 </TS>

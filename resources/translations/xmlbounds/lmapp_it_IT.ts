@@ -90,7 +90,7 @@
         <name>BorderListSettingTab</name>
         <message>
             <source>This format already has %1 borders and patterns, the most it can hold. Remove one to add another.</source>
-            <translation>Questo formato ha già %1 cornici e motivi, il massimo consentito. Rimuovetene uno per aggiungerne un altro.</translation>
+            <translation>Questo formato ha già %1 cornici e motivi, il massimo consentito. Rimuovine uno per aggiungerne un altro.</translation>
         </message>
     </context>
 </TS>
