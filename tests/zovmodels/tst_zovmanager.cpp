@@ -308,6 +308,9 @@ private slots:
         }
         ZovInterface zovInterface;
         zovInterface.Init();
+        // One run: no time for the readings in a row of every buffer free
+        // a fresh process owes before its first page to a printer.
+        zovInterface.SetStartShowMs(0);
         ZovManager manager;
         manager.SetInterface(&zovInterface);
         manager.SetRefreshInterval(refresh);

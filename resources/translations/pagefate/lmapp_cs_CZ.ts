@@ -107,6 +107,10 @@
             <source>the printer's counter moved while it held the page unprinted: a print of its own, or the page itself printed late</source>
             <translation>počítadlo tiskárny se pohnulo, zatímco držela stránku nevytištěnou: vlastní tisk tiskárny, nebo se stránka vytiskla se zpožděním</translation>
         </message>
+        <message>
+            <source>the printer's counter grew after it had been read holding nothing with its counter where it stood before the page: a print of its own, or that reading was wrong</source>
+            <translation>počítadlo tiskárny vzrostlo poté, co bylo přečteno, že tiskárna nic nedrží a její počítadlo stojí tam, kde stálo před stránkou: vlastní tisk tiskárny, nebo to čtení bylo chybné</translation>
+        </message>
     </context>
     <context>
         <name>LMApplication</name>

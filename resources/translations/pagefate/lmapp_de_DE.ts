@@ -105,6 +105,10 @@
             <source>the printer's counter moved while it held the page unprinted: a print of its own, or the page itself printed late</source>
             <translation>der Zähler des Druckers hat sich bewegt, während er die Seite ungedruckt hielt: ein eigener Druck des Druckers oder die Seite selbst, verspätet gedruckt</translation>
         </message>
+        <message>
+            <source>the printer's counter grew after it had been read holding nothing with its counter where it stood before the page: a print of its own, or that reading was wrong</source>
+            <translation>der Zähler des Druckers ist gestiegen, nachdem der Drucker ohne Seite und mit dem Zählerstand von vor der Seite gelesen worden war: ein eigener Druck des Druckers, oder diese Lesung war falsch</translation>
+        </message>
     </context>
     <context>
         <name>LMApplication</name>

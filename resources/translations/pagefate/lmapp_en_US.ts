@@ -105,6 +105,10 @@
             <source>the printer's counter moved while it held the page unprinted: a print of its own, or the page itself printed late</source>
             <translation>the printer's counter moved while it held the page unprinted: a print of its own, or the page itself printed late</translation>
         </message>
+        <message>
+            <source>the printer's counter grew after it had been read holding nothing with its counter where it stood before the page: a print of its own, or that reading was wrong</source>
+            <translation>the printer's counter grew after it had been read holding nothing with its counter where it stood before the page: a print of its own, or that reading was wrong</translation>
+        </message>
     </context>
     <context>
         <name>LMApplication</name>

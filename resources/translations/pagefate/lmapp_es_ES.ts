@@ -105,6 +105,10 @@
             <source>the printer's counter moved while it held the page unprinted: a print of its own, or the page itself printed late</source>
             <translation>el contador de la impresora avanzó mientras retenía la página sin imprimir: una impresión propia de la impresora o la propia página impresa con retraso</translation>
         </message>
+        <message>
+            <source>the printer's counter grew after it had been read holding nothing with its counter where it stood before the page: a print of its own, or that reading was wrong</source>
+            <translation>el contador de la impresora aumentó después de leerse que no tenía nada y que su contador estaba donde estaba antes de la página: una impresión propia de la impresora, o esa lectura era errónea</translation>
+        </message>
     </context>
     <context>
         <name>LMApplication</name>

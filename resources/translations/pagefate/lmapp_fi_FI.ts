@@ -105,6 +105,10 @@
             <source>the printer's counter moved while it held the page unprinted: a print of its own, or the page itself printed late</source>
             <translation>tulostimen laskuri muuttui, kun tulostin piti sivua tulostamattomana: tulostimen oma tuloste tai sivu itse tulostui myöhässä</translation>
         </message>
+        <message>
+            <source>the printer's counter grew after it had been read holding nothing with its counter where it stood before the page: a print of its own, or that reading was wrong</source>
+            <translation>tulostimen laskuri kasvoi sen jälkeen, kun tulostimen oli luettu olevan tyhjä ja sen laskurin olevan samassa lukemassa kuin ennen sivua: tulostimen oma tuloste, tai se lukema oli väärä</translation>
+        </message>
     </context>
     <context>
         <name>LMApplication</name>

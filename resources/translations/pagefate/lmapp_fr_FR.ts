@@ -105,6 +105,10 @@
             <source>the printer's counter moved while it held the page unprinted: a print of its own, or the page itself printed late</source>
             <translation>le compteur de l'imprimante a bougé alors qu'elle retenait la page sans l'imprimer : une impression de l'imprimante elle-même, ou la page elle-même imprimée en retard</translation>
         </message>
+        <message>
+            <source>the printer's counter grew after it had been read holding nothing with its counter where it stood before the page: a print of its own, or that reading was wrong</source>
+            <translation>le compteur de l'imprimante a augmenté après une lecture montrant qu'elle ne contenait rien et que son compteur était là où il était avant la page : une impression propre à l'imprimante, ou cette lecture était fausse</translation>
+        </message>
     </context>
     <context>
         <name>LMApplication</name>

@@ -105,6 +105,10 @@
             <source>the printer's counter moved while it held the page unprinted: a print of its own, or the page itself printed late</source>
             <translation>il contatore della stampante si è mosso mentre tratteneva la pagina senza stamparla: una stampa propria della stampante, oppure la pagina stessa stampata in ritardo</translation>
         </message>
+        <message>
+            <source>the printer's counter grew after it had been read holding nothing with its counter where it stood before the page: a print of its own, or that reading was wrong</source>
+            <translation>il contatore della stampante è aumentato dopo una lettura che la mostrava vuota, con il contatore dov'era prima della pagina: una stampa propria della stampante, oppure quella lettura era sbagliata</translation>
+        </message>
     </context>
     <context>
         <name>LMApplication</name>

@@ -107,6 +107,10 @@
             <source>the printer's counter moved while it held the page unprinted: a print of its own, or the page itself printed late</source>
             <translation>licznik drukarki zmienił się, gdy drukarka przetrzymywała niewydrukowaną stronę: własny wydruk drukarki albo sama strona wydrukowana z opóźnieniem</translation>
         </message>
+        <message>
+            <source>the printer's counter grew after it had been read holding nothing with its counter where it stood before the page: a print of its own, or that reading was wrong</source>
+            <translation>licznik drukarki wzrósł po odczycie, który pokazał, że drukarka nic nie zawiera, a jej licznik stoi tam, gdzie przed stroną: własny wydruk drukarki albo ten odczyt był błędny</translation>
+        </message>
     </context>
     <context>
         <name>LMApplication</name>

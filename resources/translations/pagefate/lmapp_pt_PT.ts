@@ -105,6 +105,10 @@
             <source>the printer's counter moved while it held the page unprinted: a print of its own, or the page itself printed late</source>
             <translation>o contador da impressora avançou enquanto ela retinha a página por imprimir: uma impressão própria da impressora, ou a própria página impressa com atraso</translation>
         </message>
+        <message>
+            <source>the printer's counter grew after it had been read holding nothing with its counter where it stood before the page: a print of its own, or that reading was wrong</source>
+            <translation>o contador da impressora aumentou depois de uma leitura que a mostrava vazia, com o contador onde estava antes da página: uma impressão própria da impressora, ou essa leitura estava errada</translation>
+        </message>
     </context>
     <context>
         <name>LMApplication</name>

@@ -107,6 +107,10 @@
             <source>the printer's counter moved while it held the page unprinted: a print of its own, or the page itself printed late</source>
             <translation>contorul imprimantei s-a modificat în timp ce aceasta ținea pagina neimprimată: o imprimare proprie a imprimantei sau pagina însăși, imprimată cu întârziere</translation>
         </message>
+        <message>
+            <source>the printer's counter grew after it had been read holding nothing with its counter where it stood before the page: a print of its own, or that reading was wrong</source>
+            <translation>contorul imprimantei a crescut după o citire care o arăta goală, cu contorul unde era înainte de pagină: o tipărire proprie a imprimantei, sau acea citire a fost greșită</translation>
+        </message>
     </context>
     <context>
         <name>LMApplication</name>

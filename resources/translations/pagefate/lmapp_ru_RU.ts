@@ -107,6 +107,10 @@
             <source>the printer's counter moved while it held the page unprinted: a print of its own, or the page itself printed late</source>
             <translation>счётчик принтера изменился, пока принтер держал страницу ненапечатанной: собственная печать принтера или сама страница, напечатанная с опозданием</translation>
         </message>
+        <message>
+            <source>the printer's counter grew after it had been read holding nothing with its counter where it stood before the page: a print of its own, or that reading was wrong</source>
+            <translation>счётчик принтера вырос после того, как принтер был прочитан пустым, а его счётчик стоял там же, где до страницы: собственная печать принтера, или то чтение было ошибочным</translation>
+        </message>
     </context>
     <context>
         <name>LMApplication</name>

@@ -107,6 +107,10 @@
             <source>the printer's counter moved while it held the page unprinted: a print of its own, or the page itself printed late</source>
             <translation>počítadlo tlačiarne sa pohlo, kým tlačiareň držala stranu nevytlačenú: vlastná tlač tlačiarne alebo sa strana vytlačila oneskorene</translation>
         </message>
+        <message>
+            <source>the printer's counter grew after it had been read holding nothing with its counter where it stood before the page: a print of its own, or that reading was wrong</source>
+            <translation>počítadlo tlačiarne narástlo po tom, čo sa prečítalo, že tlačiareň nič nedrží a jej počítadlo stojí tam, kde stálo pred stranou: vlastná tlač tlačiarne, alebo bolo to čítanie chybné</translation>
+        </message>
     </context>
     <context>
         <name>LMApplication</name>
