@@ -622,6 +622,7 @@ private:
                const QStringList &files = {})
     {
         blocked.insert(serial, what);
+        PageFate::Reached("block", why);
         qDebug().noquote() << "ZovInterface::Print printer" << serial << "blocked while it may hold planes"
                            << "(reason" << why << "counter" << what.counter << "empty buffers" << what.freeBuffers
                            << ")";
@@ -700,6 +701,7 @@ private:
             if (snapshot.absentMs < 0)
                 snapshot.absentMs = page.openMs;
             const PageFate::Step step = PageFate::NextStep(page, snapshot, timing);
+            PageFate::Reached("action", step.action);
             const qint64 sinceStart = page.sinceStartMs >= 0 ? page.sinceStartMs : page.openMs;
             if (in.pagePlanesRead && snapshot.connected && snapshot.idle)
                 in.pagePlanesRead(serial, PageFate::HoldsPlanes(snapshot, page.count.emptyBuffers), snapshot.counter,
@@ -806,6 +808,8 @@ private:
         qDebug().noquote() << "ZovInterface::Print open page of" << serial << "decided from the life counter:"
                            << page.count.before << "+" << page.count.adds << "->" << snapshot.counter << "verdict"
                            << step.verdict << "why" << step.why;
+        PageFate::Reached("verdict", step.verdict);
+        PageFate::Reached("why", step.why);
         // Written off while its printer is away: the printer may come back
         // holding the planes. It is blocked first, so that no stop between
         // the two lets a page go on top of them.
@@ -841,6 +845,7 @@ private:
                                       m.m_planesReadSince.contains(serial)
                                           ? qMax<qint64>(0, now - m.m_planesReadSince.value(serial))
                                           : -1);
+            PageFate::Reached("admission", admission);
             if (admission != PageFate::PlanesReadOnce && admission != PageFate::BuffersUnread)
                 m.m_planesReadSince.remove(serial);
             switch (admission) {

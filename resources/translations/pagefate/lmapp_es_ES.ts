@@ -4,6 +4,10 @@
     <context>
         <name>ZovPrintQueue</name>
         <message>
+            <source>The print file %1 waits: its record could not be written (%2). It prints once the record can be written</source>
+            <translation>El archivo de impresión %1 espera: no se pudo escribir su registro (%2). Se imprime en cuanto se pueda escribir el registro</translation>
+        </message>
+        <message>
             <source>The print file %1 was on its way to printer %2 and may have printed: the printer could not tell. That print is not made again. The file is kept in %3: print it again from there if the page is missing</source>
             <translation>El archivo de impresión %1 iba hacia la impresora %2 y puede que se haya impreso: la impresora no pudo indicarlo. Esa impresión no se repite. El archivo se guarda en %3: vuelva a imprimirlo desde allí si falta la página</translation>
         </message>
@@ -86,10 +90,6 @@
     </context>
     <context>
         <name>LMApplication</name>
-        <message>
-            <source>The print file %1 waits: its record could not be written (%2). It prints once the record can be written</source>
-            <translation>El archivo de impresión %1 espera: no se pudo escribir su registro (%2). Se imprime en cuanto se pueda escribir el registro</translation>
-        </message>
         <message>
             <source>the printer's counter moved while it held the page unprinted: a print of its own, or the page itself printed late</source>
             <translation>el contador de la impresora avanzó mientras retenía la página sin imprimir: una impresión propia de la impresora o la propia página impresa con retraso</translation>

@@ -4,6 +4,10 @@
     <context>
         <name>ZovPrintQueue</name>
         <message>
+            <source>The print file %1 waits: its record could not be written (%2). It prints once the record can be written</source>
+            <translation>Tulostustiedosto %1 odottaa: sen tietuetta ei voitu kirjoittaa (%2). Se tulostetaan, kun tietueen voi kirjoittaa</translation>
+        </message>
+        <message>
             <source>The print file %1 was on its way to printer %2 and may have printed: the printer could not tell. That print is not made again. The file is kept in %3: print it again from there if the page is missing</source>
             <translation>Tulostustiedosto %1 oli matkalla tulostimeen %2 ja on ehkä tulostunut: tulostin ei pystynyt kertomaan sitä. Tulostetta ei tehdä uudelleen. Tiedosto on tallessa kansiossa %3: tulosta se sieltä uudelleen, jos sivu puuttuu</translation>
         </message>
@@ -86,10 +90,6 @@
     </context>
     <context>
         <name>LMApplication</name>
-        <message>
-            <source>The print file %1 waits: its record could not be written (%2). It prints once the record can be written</source>
-            <translation>Tulostustiedosto %1 odottaa: sen tietuetta ei voitu kirjoittaa (%2). Se tulostetaan, kun tietueen voi kirjoittaa</translation>
-        </message>
         <message>
             <source>the printer's counter moved while it held the page unprinted: a print of its own, or the page itself printed late</source>
             <translation>tulostimen laskuri muuttui, kun tulostin piti sivua tulostamattomana: tulostimen oma tuloste tai sivu itse tulostui myöhässä</translation>

@@ -4,6 +4,10 @@
     <context>
         <name>ZovPrintQueue</name>
         <message>
+            <source>The print file %1 waits: its record could not be written (%2). It prints once the record can be written</source>
+            <translation>Fișierul de imprimare %1 așteaptă: înregistrarea sa nu a putut fi scrisă (%2). Se imprimă imediat ce înregistrarea poate fi scrisă</translation>
+        </message>
+        <message>
             <source>The print file %1 was on its way to printer %2 and may have printed: the printer could not tell. That print is not made again. The file is kept in %3: print it again from there if the page is missing</source>
             <translation>Fișierul de imprimare %1 era în drum spre imprimanta %2 și este posibil să se fi imprimat: imprimanta nu a putut spune. Acea imprimare nu se repetă. Fișierul este păstrat în %3: imprimați-l din nou de acolo dacă pagina lipsește</translation>
         </message>
@@ -86,10 +90,6 @@
     </context>
     <context>
         <name>LMApplication</name>
-        <message>
-            <source>The print file %1 waits: its record could not be written (%2). It prints once the record can be written</source>
-            <translation>Fișierul de imprimare %1 așteaptă: înregistrarea sa nu a putut fi scrisă (%2). Se imprimă imediat ce înregistrarea poate fi scrisă</translation>
-        </message>
         <message>
             <source>the printer's counter moved while it held the page unprinted: a print of its own, or the page itself printed late</source>
             <translation>contorul imprimantei s-a modificat în timp ce aceasta ținea pagina neimprimată: o imprimare proprie a imprimantei sau pagina însăși, imprimată cu întârziere</translation>

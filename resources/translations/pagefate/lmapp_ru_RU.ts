@@ -4,6 +4,10 @@
     <context>
         <name>ZovPrintQueue</name>
         <message>
+            <source>The print file %1 waits: its record could not be written (%2). It prints once the record can be written</source>
+            <translation>Файл печати %1 ждёт: его запись не удалось сохранить (%2). Он будет напечатан, как только запись можно будет сохранить</translation>
+        </message>
+        <message>
             <source>The print file %1 was on its way to printer %2 and may have printed: the printer could not tell. That print is not made again. The file is kept in %3: print it again from there if the page is missing</source>
             <translation>Файл печати %1 был на пути к принтеру %2 и, возможно, напечатан: принтер не смог это сообщить. Этот отпечаток не повторяется. Файл сохранён в %3: напечатайте его оттуда снова, если страницы нет</translation>
         </message>
@@ -86,10 +90,6 @@
     </context>
     <context>
         <name>LMApplication</name>
-        <message>
-            <source>The print file %1 waits: its record could not be written (%2). It prints once the record can be written</source>
-            <translation>Файл печати %1 ждёт: его запись не удалось сохранить (%2). Он будет напечатан, как только запись можно будет сохранить</translation>
-        </message>
         <message>
             <source>the printer's counter moved while it held the page unprinted: a print of its own, or the page itself printed late</source>
             <translation>счётчик принтера изменился, пока принтер держал страницу ненапечатанной: собственная печать принтера или сама страница, напечатанная с опозданием</translation>
