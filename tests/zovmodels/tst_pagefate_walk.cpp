@@ -8,8 +8,7 @@
 // event is the station's own.
 //
 // The model shares none of the station's guesses: a unit may have 1, 2 or
-// 3 buffers under one model name (or a model whose buffers the printer
-// core does not know); it prints for a while, reading "printing" or
+// 3 buffers under one model name (VT15, or VT450 at times); it prints for a while, reading "printing" or
 // "standby" meanwhile, and counts a page when it starts or when it is done;
 // its counter is unreadable at times; its free buffers are misread within
 // range (one more, one fewer, "every buffer free" while it holds planes,
@@ -106,7 +105,7 @@ enum Event {
     DownSwitched,    // the station stops, the printer is switched off and on (a print of
                      // its own first, at times), then the station starts
     MarkFails,       // the marks cannot be written, for a few steps
-    CountFails,      // the counts cannot be written, for a few steps
+    CountFails,      // the records cannot be written but for the marks (counts, decisions), for a few steps
     BlockedFileFails, // the blocked printers' file cannot be written, for a few steps
     JobMoved,        // a waiting job is moved to the other printer
     LongAbsence,     // more time passes than a page waits for its printer
@@ -134,8 +133,8 @@ constexpr qint64 s_giveUpMs = 10 * 60 * 1000;
 struct Units
 {
     int buffers[2] = {2, 2};
-    // A model whose buffers the printer core does not know.
-    bool unknownModel = false;
+    // Printers of the other model the walk has (VT450, else VT15).
+    bool otherModel = false;
     // How long a page takes to print once its START shows (0: at once).
     qint64 printMs = 0;
     // The counter counts a page when it starts printing, else when done.
@@ -531,10 +530,19 @@ const std::map<std::string, std::vector<const char *>> s_reachNames = {
 const QHash<QString, QString> s_unreachable = {
     {QStringLiteral("admission OpenPageOn"),
      QStringLiteral("no caller of MayTakePage passes an open page: the run asks only printers with none")},
+    {QStringLiteral("why StartsSpent"),
+     QStringLiteral("needs a printer whose model has no buffer figure in the printer core; every model a page can go "
+                    "to has one")},
+    {QStringLiteral("event written off: starts spent"), QStringLiteral("as why StartsSpent")},
 };
 
 void reach(const char *kind, int value)
 {
+    // Blocks and releases begin what may be said again.
+    if (g_world && std::string(kind) == "block")
+        ++g_world->pagesSent[QStringLiteral("blocks")];
+    if (g_world && std::string(kind) == "release" && value != PageFate::StaysBlocked)
+        ++g_world->pagesSent[QStringLiteral("blocks")];
     auto &counts = g_reached[kind];
     if (int(counts.size()) <= value)
         counts.resize(size_t(value) + 1, 0);
@@ -860,7 +868,7 @@ private:
         auto *j = new ZovPrintJob(QStringLiteral("job%1").arg(++station.nextJob));
         j->SetImagePath(file);
         j->SetPrinterSerialNumber(serial);
-        j->SetPrinterModel(m_units.unknownModel ? ZovEnums::VT450 : ZovEnums::KC);
+        j->SetPrinterModel(m_units.otherModel ? ZovEnums::VT450 : ZovEnums::KC);
         j->SetMedia(ZovEnums::CSP_6x4);
         j->SetOriginalMedia(ZovEnums::CSP_6x4);
         return j;
@@ -1262,12 +1270,21 @@ private:
             // A start may say again what the one before knew only in
             // memory: why a printer's jobs wait, and a block whose file
             // could not be written.
+            // A notice of a printer is news again once a page went (to
+            // either printer: a printer's jobs may go to the other), a
+            // block or a release once another began.
             QString memory;
             if ((text.startsWith(QLatin1String("Print waiting")) && !text.contains(QLatin1String("may still hold")))
-                || text.contains(QLatin1String("could not be written")))
-                memory = QStringLiteral(" start %1").arg(sent.value(QStringLiteral("starts")));
+                || text.startsWith(QLatin1String("Print could not be sent"))
+                || text.contains(QLatin1String("could not be written"))
+                || text.contains(QLatin1String("which is not connected")))
+                memory = QStringLiteral(" start %1 pages %2")
+                             .arg(sent.value(QStringLiteral("starts")))
+                             .arg(sent.value(s_printers[0]) + sent.value(s_printers[1]));
             else if (about.size() == 1 && about.first().startsWith(QLatin1Char('W')))
-                memory = QStringLiteral(" blocks lost %1").arg(sent.value(QStringLiteral("blocks lost")));
+                memory = QStringLiteral(" blocks lost %1 blocks %2")
+                             .arg(sent.value(QStringLiteral("blocks lost")))
+                             .arg(sent.value(QStringLiteral("blocks")));
             for (const QString &photo : std::as_const(about)) {
                 const QString key = QStringLiteral("%1 page %2%3 %4").arg(photo).arg(sent.value(photo)).arg(memory, text);
                 if (seen.contains(key))
@@ -1424,7 +1441,7 @@ private slots:
             if (path.endsWith(ZovPrintQueue::s_blockedPrintersFileName))
                 return g_world->blockedFileFails > 0;
             return (g_world->markFails > 0 && g_world->inPage)
-                   || (g_world->countFails > 0 && (g_world->afterStart || m_inStart));
+                   || (g_world->countFails > 0 && !g_world->inPage && (g_world->inRun || m_inStart));
         };
         // A kill at the n-th durable write of its kind from now, right
         // before or right after it (a due kill shows right before).
@@ -1470,15 +1487,14 @@ private slots:
                 sequence << Event(e < 0 ? 0 : e);
                 params << number(random);
             }
-            // The sequence's printers: a model whose buffers the core does
-            // not know in one of 8; with ZOV_WALK_UNITS, a first printer
+            // The sequence's printers: of the other model in one of 8; with ZOV_WALK_UNITS, a first printer
             // of 1 or of 3 buffers in one of 3 each.
             const int unitDraw = number(random);
             Units units;
-            units.unknownModel = unitDraw % 8 == 0;
+            units.otherModel = unitDraw % 8 == 0;
             units.printMs = (unitDraw / 8) % 2 ? 9000 : 0;
             units.countsAtStart = (unitDraw / 16) % 2;
-            if (otherUnits && !units.unknownModel && (unitDraw / 32) % 3 != 2)
+            if (otherUnits && !units.otherModel && (unitDraw / 32) % 3 != 2)
                 units.buffers[0] = (unitDraw / 32) % 3 == 0 ? 1 : 3;
             if (!replay.isEmpty()) {
                 if (n > 0)
@@ -1488,7 +1504,7 @@ private slots:
                 QVERIFY2(parts.size() == 2 && u.size() == 5, "ZOV_WALK_REPLAY: units a/b/model/printMs/countsAtStart: events");
                 units.buffers[0] = u[0].toInt();
                 units.buffers[1] = u[1].toInt();
-                units.unknownModel = u[2].toInt();
+                units.otherModel = u[2].toInt();
                 units.printMs = u[3].toInt();
                 units.countsAtStart = u[4].toInt();
                 sequence.clear();
@@ -1520,7 +1536,7 @@ private slots:
             for (int k = 0; k < 2; ++k) {
                 Printer &p = world.printers[k];
                 p.serial = s_printers[k];
-                p.model = units.unknownModel ? "VT450" : "VT15";
+                p.model = units.otherModel ? "VT450" : "VT15";
                 p.buffers = units.buffers[k];
                 p.printMs = units.printMs;
                 p.countsAtStart = units.countsAtStart;
@@ -1567,7 +1583,7 @@ private slots:
                                          << QStringLiteral("units %1/%2/%3/%4/%5:")
                                                 .arg(units.buffers[0])
                                                 .arg(units.buffers[1])
-                                                .arg(int(units.unknownModel))
+                                                .arg(int(units.otherModel))
                                                 .arg(units.printMs)
                                                 .arg(int(units.countsAtStart))
                                          << names.join(QLatin1String(", ")) << "->"
