@@ -132,6 +132,7 @@ constexpr qint64 s_giveUpMs = 10 * 60 * 1000;
 // What a sequence's printers are.
 struct Units
 {
+    // 0: the printer is not connected when the sequence begins.
     int buffers[2] = {2, 2};
     // Printers of the other model the walk has (VT450, else VT15).
     bool otherModel = false;
@@ -413,6 +414,8 @@ struct World
     // Counts a start could not write, by file: retried before each run, as
     // the station's start does.
     QHash<QString, int> countsOwed;
+    // Photos the operator was told to print again from their copy.
+    QSet<QString> byHand;
     // Readings of each printer whose counter could not be read.
     QHash<QString, int> unreadReadings;
 
@@ -606,6 +609,7 @@ void checkEvent(const QString &text, int kindIndex)
             if (w.printed.value(name) > 0)
                 w.broken << QStringLiteral("%1 said not to have printed, after it printed").arg(name);
             w.truth[name].saidDidNotPrint = true;
+            w.byHand.insert(name);
         }
         if (printerOf(m.captured(1))->holdsPlanes())
             w.broken << QStringLiteral("%1 said to hold no page, holds planes").arg(m.captured(1));
@@ -1180,8 +1184,10 @@ private:
             for (auto it = printerName.globalMatch(text); it.hasNext();) {
                 const QString serial = it.next().captured(1);
                 const Printer *p = g_world->printer(serial);
-                if ((name.startsWith(QLatin1String("block")) || name == QLatin1String("notice: blocked"))
-                    && g_queue->IsPrinterBlocked(serial))
+                const bool saysBlocked = name.startsWith(QLatin1String("block"))
+                                         || name == QLatin1String("notice: blocked")
+                                         || text.contains(QLatin1String("gets no new page"));
+                if (saysBlocked && g_queue->IsPrinterBlocked(serial))
                     return true;
                 if ((name.startsWith(QLatin1String("notice: not")) || name.startsWith(QLatin1String("waits"))
                      || name == QLatin1String("notice: could not be sent"))
@@ -1232,6 +1238,11 @@ private:
                                        .arg(printed);
             if (truth.proved && printed == 0 && !truth.saidDidNotPrint)
                 g_world->broken << QStringLiteral("%1 proved unprinted, then neither printed nor said not to have printed")
+                                       .arg(photo);
+            // Printed again by hand as told, and by the station as well.
+            if (g_world->byHand.contains(photo) && printed > 0)
+                g_world->broken << QStringLiteral("%1 to be printed again from its copy by hand, and printed by the "
+                                                  "station as well")
                                        .arg(photo);
             if (printed == 1)
                 continue;
@@ -1356,6 +1367,7 @@ private:
         const QRegularExpression kind(QStringLiteral("^  (\\d+) sequences: (.*)$"), QRegularExpression::MultilineOption);
         const QRegularExpression reached(QStringLiteral("^  reached (.*): (\\d+)$"), QRegularExpression::MultilineOption);
         const QRegularExpression other(QStringLiteral("^  other event (.*): (\\d+)$"), QRegularExpression::MultilineOption);
+        const QRegularExpression shown(QStringLiteral("^.*sequence \\d+ broke a rule:.*$"), QRegularExpression::MultilineOption);
         int walked = 0;
         int brokeRule = 0;
         QMap<QString, int> rules;
@@ -1380,6 +1392,9 @@ private:
                 const QRegularExpressionMatch line = it.next();
                 others[line.captured(1)] += line.captured(2).toInt();
             }
+            // The broken sequences a copy shows (its test log is its output).
+            for (auto it = shown.globalMatch(said); it.hasNext();)
+                std::printf("%s\n", qPrintable(it.next().captured(0)));
         }
         printReach(table, others);
         const QStringList missing = unreached(table);
@@ -1494,8 +1509,13 @@ private slots:
             units.otherModel = unitDraw % 8 == 0;
             units.printMs = (unitDraw / 8) % 2 ? 9000 : 0;
             units.countsAtStart = (unitDraw / 16) % 2;
-            if (otherUnits && !units.otherModel && (unitDraw / 32) % 3 != 2)
+            if (otherUnits && !units.otherModel && (unitDraw / 32) % 3 != 2) {
                 units.buffers[0] = (unitDraw / 32) % 3 == 0 ? 1 : 3;
+                // In half of these the other printer is away: no printer
+                // takes over the first one's jobs.
+                if ((unitDraw / 96) % 2)
+                    units.buffers[1] = 0;
+            }
             if (!replay.isEmpty()) {
                 if (n > 0)
                     break;
@@ -1540,6 +1560,11 @@ private slots:
                 p.buffers = units.buffers[k];
                 p.printMs = units.printMs;
                 p.countsAtStart = units.countsAtStart;
+                if (p.buffers == 0) {
+                    p.buffers = 2;
+                    p.connected = false;
+                    p.awaySince = 1000000;
+                }
             }
             g_world = &world;
             g_now = 1000000;
