@@ -512,6 +512,8 @@ struct World
 };
 
 World *g_world = nullptr;
+// The walk's queue folder now.
+QString g_queueFolder;
 // The station's queue now (a start makes another).
 ZovPrintQueue *g_queue = nullptr;
 
@@ -637,16 +639,20 @@ void checkEvent(const QString &text, int kindIndex)
         Printer *p = printerOf(m.captured(2));
         const Truth t = w.truth.value(name);
         writtenOff(name);
+        // Measured from the counter its mark holds (still there when the
+        // event is said): what moved the counter since, but the page?
+        const int before = PreparedFileRecord::SendingOf(g_queueFolder + QLatin1Char('/') + name).counter;
+        const int otherMoves = p->counter - before - (w.printed.value(name) > 0 ? 1 : 0);
         QString false_;
-        if (kind.endsWith(QLatin1String("went back")) && p->counterBackAt < t.sentAt)
+        if (kind.endsWith(QLatin1String("went back")) && before >= 0 && p->counter >= before)
             false_ = QStringLiteral("its counter went back");
-        else if (kind.endsWith(QLatin1String("other growth")) && !w.otherPrintsSince(*p, t.sentAt, name))
+        else if (kind.endsWith(QLatin1String("other growth")) && before >= 0 && otherMoves == 0)
             false_ = QStringLiteral("its counter grew by another amount");
         else if (kind.endsWith(QLatin1String("long absence"))
                  && (p->connected || p->awaySince < 0 || g_now - p->awaySince < s_giveUpMs))
             false_ = QStringLiteral("it was away for the give-up time");
-        else if (kind.endsWith(QLatin1String("moved while held")) && !w.otherPrintsSince(*p, t.sentAt, name)
-                 && w.printed.value(name) == 0)
+        else if (kind.endsWith(QLatin1String("moved while held")) && before >= 0 && otherMoves == 0
+                 && !w.otherPrintsSince(*p, t.sentAt, name))
             false_ = QStringLiteral("its counter moved while it held the page");
         else if (kind.endsWith(QLatin1String("counter unread")) && w.unreadReadings.value(p->serial) == 0)
             false_ = QStringLiteral("its counter could not be read");
@@ -1548,6 +1554,7 @@ private slots:
             m_units = units;
             const QString root = m_base.filePath(QString::number(n));
             m_queue = root + QStringLiteral("/queue");
+            g_queueFolder = m_queue;
             m_txt = root + QStringLiteral("/txt");
             QDir().mkpath(m_queue);
             m_photos = {QStringLiteral("a_4x6.jpg"), QStringLiteral("b_4x6.jpg"), QStringLiteral("c_4x6.jpg"),
