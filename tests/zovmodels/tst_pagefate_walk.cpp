@@ -101,7 +101,8 @@ enum Event {
     KilledAtPlanes,  // killed with the next page's planes in the printer, before its mark
     KilledAtStart,   // killed right after the next page reached the printer, before its count
     KilledAtWrite,   // killed right before or right after one of the next durable writes
-    KilledAtEvent,   // killed right after the next event
+    KilledAtEvent,   // killed right after the next event (either kill: the first printer
+                     // switched off and on while the station is down, at times)
     DownSwitched,    // the station stops, the printer is switched off and on (a print of
                      // its own first, at times), then the station starts
     MarkFails,       // the marks cannot be written, for a few steps
@@ -435,6 +436,8 @@ struct World
     // a kill can show (a write, a START, planes, the run's end).
     bool killAtEvent = false;
     bool killDue = false;
+    // The first printer is switched off and on while the station is down.
+    bool switchWhileDown = false;
     // In a run of the station (kills happen there only).
     bool inRun = false;
     // Within a page: its mark written (the count's write comes next).
@@ -651,8 +654,8 @@ void checkEvent(const QString &text, int kindIndex)
         else if (kind.endsWith(QLatin1String("long absence"))
                  && (p->connected || p->awaySince < 0 || g_now - p->awaySince < s_giveUpMs))
             false_ = QStringLiteral("it was away for the give-up time");
-        else if (kind.endsWith(QLatin1String("moved while held")) && before >= 0 && otherMoves == 0
-                 && !w.otherPrintsSince(*p, t.sentAt, name))
+        // "A print of its own, or the page itself printed late": any move.
+        else if (kind.endsWith(QLatin1String("moved while held")) && before >= 0 && p->counter == before)
             false_ = QStringLiteral("its counter moved while it held the page");
         else if (kind.endsWith(QLatin1String("counter unread")) && w.unreadReadings.value(p->serial) == 0)
             false_ = QStringLiteral("its counter could not be read");
@@ -1063,9 +1066,11 @@ private:
             g_world->killAtWrite = param % 2;
             g_world->killWriteKind = (param / 2) % 3;
             g_world->killAfterWrite = (param / 6) % 2;
+            g_world->switchWhileDown = (param / 12) % 2;
             break;
         case KilledAtEvent:
             g_world->killAtEvent = true;
+            g_world->switchWhileDown = param % 2;
             break;
         case DownSwitched:
             // Down (no run meanwhile): a print of its own at times, then
@@ -1149,6 +1154,9 @@ private:
             round(station);
         } catch (const StationKilled &) {
             disarm();
+            if (g_world->switchWhileDown)
+                switchOffOn(g_world->printers[0]);
+            g_world->switchWhileDown = false;
             start(station);
         }
         checkStep();
