@@ -188,16 +188,11 @@ struct Printer
     int nextStartFails = 0;
     // The next page's planes do not arrive.
     bool nextPlanesFail = false;
-    // The model's time of the last counter that went back.
-    qint64 counterBackAt = -1;
     // A true reading of it idle, holding nothing, at this counter, with
     // nothing sent since (-1: none).
     int nothingReadAt = -1;
     // The counter when the station last blocked it (-1: not known).
     int counterAtBlock = -1;
-    // The model's times of the prints it made that were not a page of a
-    // photo (its own).
-    QList<qint64> ownPrintTimes;
 
     bool printing() const
     {
@@ -229,7 +224,6 @@ struct Printer
         for (auto it = own.begin(); it != own.end();) {
             if (!it->counted && (countsAtStart || it->startsAt + printMs <= g_now)) {
                 ++counter;
-                ownPrintTimes.append(g_now);
                 it->counted = true;
             }
             if (it->counted && it->startsAt + printMs <= g_now)
@@ -330,7 +324,6 @@ struct Printer
 struct Truth
 {
     QString printer;
-    qint64 sentAt = -1;
     // The counters of true readings, idle, that showed the page's planes
     // without START, or held nothing right before them.
     QSet<int> anchors;
@@ -485,20 +478,6 @@ struct World
         }
         return r;
     }
-    // Prints of that printer other than the photo's since `since`.
-    bool otherPrintsSince(const Printer &p, qint64 since, const QString &photo) const
-    {
-        for (const qint64 t : p.ownPrintTimes) {
-            if (t >= since)
-                return true;
-        }
-        // Another photo's page printed there since.
-        for (auto it = truth.cbegin(); it != truth.cend(); ++it) {
-            if (it.key() != photo && it->printer == p.serial && it->sentAt >= since && printed.value(it.key()) > 0)
-                return true;
-        }
-        return p.counterBackAt >= since;
-    }
     void killNow()
     {
         killDue = false;
@@ -640,7 +619,6 @@ void checkEvent(const QString &text, int kindIndex)
     } else if (kind.startsWith(QLatin1String("written off"))) {
         const QString name = m.captured(1);
         Printer *p = printerOf(m.captured(2));
-        const Truth t = w.truth.value(name);
         writtenOff(name);
         // Measured from the counter its mark holds (still there when the
         // event is said): what moved the counter since, but the page?
@@ -804,7 +782,6 @@ protected:
             t.promised = promised;
             t.promisedBy = promisedBy;
             t.printer = p->serial;
-            t.sentAt = g_now;
             if (p->pages.isEmpty() && p->nothingReadAt >= 0 && p->nothingReadAt == p->counter)
                 t.anchors.insert(p->counter);
         }
@@ -1046,7 +1023,6 @@ private:
             break;
         case CounterBack:
             a.counter -= 10;
-            a.counterBackAt = g_now;
             a.nothingReadAt = -1;
             for (Truth &t : g_world->truth) {
                 if (t.printer == a.serial)
@@ -1077,7 +1053,6 @@ private:
             // off and on.
             if (param % 2 && a.connected) {
                 ++a.counter;
-                a.ownPrintTimes.append(g_now);
             }
             g_now += 30000;
             switchOffOn(a);
