@@ -100,6 +100,7 @@ bool DurableFile::CommitRename(const QString &from, const QString &to, Existing 
 }
 
 std::function<void(const QString &path)> DurableFile::s_writeSeam;
+std::function<void(const QString &path)> DurableFile::s_writtenSeam;
 std::function<bool(const QString &path)> DurableFile::s_refuseSeam;
 
 namespace {
@@ -150,6 +151,8 @@ int writeThrough(const QString &path, const QByteArray &bytes, QString *error, b
             *error = why;
         return EIO;
     }
+    if (DurableFile::s_writtenSeam)
+        DurableFile::s_writtenSeam(path);
     return 0;
 }
 

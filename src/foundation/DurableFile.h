@@ -78,6 +78,9 @@ public:
     // For tests: run on the writing thread at the start of each
     // WriteAtomically, with the file's path.
     static std::function<void(const QString &path)> s_writeSeam;
+    // For tests: run on the writing thread once a WriteAtomically or
+    // WriteNew has made the file lasting (right before it returns).
+    static std::function<void(const QString &path)> s_writtenSeam;
     // For tests: a write of a path for which this returns true fails as a
     // full disk would, before anything is written.
     static std::function<bool(const QString &path)> s_refuseSeam;

@@ -299,6 +299,17 @@ public:
     // adds, and the reading now (the printer idle).
     static Step Judge(const Count &count, int now);
 
+    // For tests: told of each decision the print run and the queue carry
+    // out (its kind: "action", "verdict", "why", "admission", "block",
+    // "release"; its value of that enum), so that a walk can tell which it
+    // reached.
+    static inline std::function<void(const char *kind, int value)> s_reachedSeam;
+    static void Reached(const char *kind, int value)
+    {
+        if (s_reachedSeam)
+            s_reachedSeam(kind, value);
+    }
+
     // Where a file's event goes (the event registry's line); replaced by tests.
     std::function<void(const QString &text)> report;
     PageFate();

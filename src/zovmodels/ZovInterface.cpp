@@ -629,6 +629,7 @@ private:
                const QStringList &files = {})
     {
         blocked.insert(serial, what);
+        PageFate::Reached("block", why);
         qDebug().noquote() << "ZovInterface::Print printer" << serial << "blocked while it may hold planes"
                            << "(reason" << why << "counter" << what.counter << "empty buffers" << what.freeBuffers
                            << ")";
@@ -722,6 +723,7 @@ private:
             if (snapshot.absentMs < 0)
                 snapshot.absentMs = page.openMs;
             const PageFate::Step step = PageFate::NextStep(page, snapshot, timing);
+            PageFate::Reached("action", step.action);
             const qint64 sinceStart = page.sinceStartMs >= 0 ? page.sinceStartMs : page.openMs;
             if (in.pageObserved)
                 in.pageObserved(serial, snapshot, sinceStart >= timing.SettleMs());
@@ -833,6 +835,8 @@ private:
                            << page.evidence.Reference(page.phase) << "+" << page.evidence.count.adds << "->"
                            << snapshot.counter << "phase" << page.phase << "verdict"
                            << step.verdict << "why" << step.why;
+        PageFate::Reached("verdict", step.verdict);
+        PageFate::Reached("why", step.why);
         // Written off while its printer is away: the printer may come back
         // holding the planes. It is blocked first, so that no stop between
         // the two lets a page go on top of them.
@@ -882,6 +886,7 @@ private:
                                           ? qMax<qint64>(0, now - m.m_planesReadSince.value(serial))
                                           : -1,
                                       emptyFor);
+            PageFate::Reached("admission", admission);
             if (admission != PageFate::PlanesReadOnce && admission != PageFate::BuffersUnread)
                 m.m_planesReadSince.remove(serial);
             if (admission == PageFate::Admit && emptyFor >= 0) {

@@ -626,6 +626,7 @@ bool ZovPrintQueue::release(PageFate &fate, const QString &printerSerial, const 
     if (it == blocked.cend())
         return false;
     const PageFate::Release release = PageFate::Review(it.value(), printer);
+    PageFate::Reached("release", release);
     // Its page written off while it was away is decided again: what the
     // printer shows now may prove that it did not print.
     const bool didNotPrint = PageFate::WrittenOffDidNotPrint(it.value(), printer);
@@ -749,6 +750,60 @@ QString ZovPrintQueue::whyMayHavePrinted(int why, qint64 giveUpMs, int tries)
     default:
         return tr("the printer's counter could not be read");
     }
+}
+
+ZovPrintQueue::FoundMark ZovPrintQueue::SettleFoundMark(const QString &prepared, bool archiving,
+                                                        const QString &archiveFolder, int *countedTo)
+{
+    const PreparedFileRecord::Sending sending = PreparedFileRecord::SendingOf(prepared);
+    if (!sending.IsSet())
+        return FoundNone;
+    // With the printer's life counter before the page, the printer tells
+    // whether the page printed: the print queue asks it before the file's
+    // next page (and before anything else goes to that printer).
+    if (sending.HasCounter()) {
+        qDebug().noquote() << "ZovPrintQueue: page on its way when the station stopped, the printer's counter "
+                              "decides:"
+                           << prepared << "printer:" << sending.printerSerial << "counter:" << sending.counter;
+        return FoundByCounter;
+    }
+    const int left = qMax(0, PreparedFileRecord::PrintsLeft(prepared) - sending.prints);
+    QString keptIn = archiveFolder;
+    if (!archiving || archiveFolder.isEmpty()) {
+        const QString kept = PutInPrintedFolder(prepared, true);
+        keptIn = kept.isEmpty() ? QFileInfo(prepared).absolutePath() : QFileInfo(kept).absolutePath();
+    }
+    const QString name = QFileInfo(prepared).fileName();
+    qDebug().noquote() << "ZovPrintQueue: page on its way when the station stopped:" << prepared
+                       << "printer:" << sending.printerSerial << "prints:" << sending.prints << "left:" << left;
+    qWarning().noquote() << "EVTREG_"
+                         << (left > 0 ? tr("The print file %1 was on its way to printer %2 when the station "
+                                           "stopped and may have printed: that print is not made again, its "
+                                           "other %3 prints are. The file is kept in %4: print it again from "
+                                           "there if the page is missing")
+                                            .arg(name, sending.printerSerial)
+                                            .arg(left)
+                                            .arg(QDir::toNativeSeparators(keptIn))
+                                      : tr("The print file %1 was on its way to printer %2 when the station "
+                                           "stopped and may have printed: it is not printed again. It is kept "
+                                           "in %3: print it again from there if the page is missing")
+                                            .arg(name, sending.printerSerial, QDir::toNativeSeparators(keptIn)));
+    const PreparedFileRecord::Change counted = PreparedFileRecord::CountPrinted(prepared, sending.prints);
+    if (!counted.Failed())
+        return FoundCounted;
+    // The mark still says the page may have printed: the file waits until
+    // its count is written, rather than print that page again. The count
+    // is kept as the value it must come to: the failed write may be on the
+    // disk already.
+    qWarning().noquote() << "ZovPrintQueue: count of a page found on its way not written, the file waits:"
+                         << prepared << counted.error;
+    qWarning().noquote() << "EVTREG_"
+                         << tr("The print file %1 waits: its record could not be written (%2). It prints "
+                               "once the record can be written")
+                                .arg(name, counted.error);
+    if (countedTo)
+        *countedTo = counted.left;
+    return FoundCountOwed;
 }
 
 bool ZovPrintQueue::keepMayHavePrinted(const QString &file, bool archiving, const QString &archiveRoot,

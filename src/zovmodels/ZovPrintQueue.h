@@ -137,6 +137,21 @@ public:
     // False when the copy could not be made (nothing told yet).
     static bool keepMayHavePrinted(const QString &file, bool archiving, const QString &archiveRoot,
                                    const QString &why);
+    // What a start does with a file whose record says a page of it was on
+    // its way to a printer when a run stopped. A mark with the printer's
+    // counter before the page is left to the print queue, which asks the
+    // printer (FoundByCounter). A mark without one (a record of an older
+    // version, or a page whose counter proved nothing) may have printed,
+    // and printing it again could make a second print: it counts as
+    // printed (FoundCounted); the file is kept where printed files go
+    // (archiving off: a copy in its "printed" folder; else the archive,
+    // `archiveFolder`) and one event says so before the count falls, so
+    // that a second stop loses neither. FoundCountOwed: its count could
+    // not be written (one event); `countedTo` holds what the record must
+    // come to, and the file waits until it is written.
+    enum FoundMark { FoundNone, FoundByCounter, FoundCounted, FoundCountOwed };
+    static FoundMark SettleFoundMark(const QString &prepared, bool archiving, const QString &archiveFolder,
+                                     int *countedTo);
     // Why a page may have printed, in the operator's words (a PageFate::Why).
     static QString whyMayHavePrinted(int why, qint64 giveUpMs, int tries);
     // The events of a printer blocked, of one released, and of a page the

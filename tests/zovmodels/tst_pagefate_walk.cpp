@@ -1,20 +1,48 @@
 // Walks sequences of printer events through the station's own decisions:
 // the print queue's runs (ZovPrintQueue, its job moves and result), the
-// print run's phases (ZovInterface::Print) and PageFate, with the printers
-// and the clock of a model. Only what a run reads from and sends to a
-// printer is the model's (ZovInterface's snapshot, START and page seams);
-// records and the blocked printers' file are real files. After every step
-// it checks that no planes went on top of planes and no photo printed
-// twice; at the end, after both printers are switched off and on and
-// enough time has passed, that every photo printed once or was written off
-// with its copy and an event that says so, that no printer is still
-// blocked, and that no event about a photo was said twice.
+// print run's phases (ZovInterface::Print), PageFate, and what a start does
+// with the marks it finds (ZovPrintQueue::SettleFoundMark), with the
+// printers and the clock of a model. Only what a run reads from and sends
+// to a printer is the model's (ZovInterface's snapshot, START and page
+// seams); records and the blocked printers' file are real files, and every
+// event is the station's own.
+//
+// The model shares none of the station's guesses: a unit may have 1, 2 or
+// 3 buffers under one model name (VT15, or VT450 at times); it prints for a while, reading "printing" or
+// "standby" meanwhile, and counts a page when it starts or when it is done;
+// its counter is unreadable at times; its free buffers are misread within
+// range (one more, one fewer, "every buffer free" while it holds planes,
+// more than it has); failures last several steps; the station is killed
+// right before and right after its durable writes and its events, and is
+// down while a printer is switched off and on.
+//
+// After every step it checks that no planes went on top of planes and no
+// photo printed twice, and every event's claim against the model as it is
+// said (a printer said to hold a page without START holds one, with as
+// many STARTs made as said; one said to hold nothing holds none; a file
+// said to have printed did, one said not to did not; a write-off's reason
+// is so, and none comes after the printer proved the page unprinted: idle,
+// holding nothing, its counter where the station last read it holding the
+// page's planes or before them). After the steps, with every reading true
+// again, a photo that waits must have an event that says why; at the end,
+// after both printers are switched off and on and enough time has passed,
+// every photo printed once or was written off with its copy and an event
+// that says so, a photo proved unprinted printed once or was said not to
+// have printed, a photo promised to print once did, no printer is still
+// blocked, and no event about a photo was said twice.
+//
+// The walk counts how often each decision (PageFate's Action, Verdict,
+// Why, Admission, BlockReason, Release) and each kind of event was
+// reached, prints that table, and fails when one was never reached.
 //
 // ZOV_WALK_SEQUENCES sets how many sequences are walked, ZOV_WALK_SEED the
-// seed, ZOV_WALK_SHOW how many broken sequences are printed. The sequences
-// are walked by a few copies of this program at once, each taking every
-// k-th of them (ZOV_WALK_SLICE "i/k"; ZOV_WALK_SLICES sets k, 1 walks them
-// all here); their counts are added up.
+// seed, ZOV_WALK_SHOW how many broken sequences are printed, ZOV_WALK_ONLY
+// walks one alone (ZOV_WALK_VERBOSE: with every line of its runs).
+// ZOV_WALK_UNITS=1 gives a share of the sequences a unit whose buffers
+// differ from its model's figure (1 or 3). The sequences are walked by a
+// few copies of this program at once, each taking every k-th of them
+// (ZOV_WALK_SLICE "i/k"; ZOV_WALK_SLICES sets k, 1 walks them all here);
+// their counts are added up.
 
 #include "DurableFile.h"
 #include "Mapper.h"
@@ -37,6 +65,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <map>
 #include <memory>
 #include <random>
 #include <vector>
@@ -46,7 +75,8 @@ namespace {
 // The model's clock, in ms.
 qint64 g_now = 0;
 
-// The events of a walk.
+// The events of a walk. Each step has an event and a number drawn with it
+// (its parameter: how long a failure lasts, which write a kill hits...).
 enum Event {
     Quiet,           // nothing happens but time
     StartsLost,      // from now on, STARTs do not arrive (their transfers fail)
@@ -55,18 +85,29 @@ enum Event {
     StartFailsTook,  // the next START's transfer fails, and the printer took it
     StartFailsLost,  // the next START's transfer fails, and the printer did not take it
     StartsArrive,    // STARTs arrive again
+    PlanesFail,      // the next page's planes do not reach the printer (their transfer fails)
     OwnPrint,        // the printer prints something of its own
     Unplugged,       // the cable is pulled (the printer keeps what it holds)
     PluggedIn,
     SwitchedOffOn,   // the printer drops what it holds and comes back empty
-    ReadsOneMore,    // its next free-buffer reading is one above all it has (a misread reply)
-    ReadsOneLess,    // its next free-buffer reading is one below its real count
+    ReadsOneMore,    // its next free-buffer readings are one above the real count
+    ReadsOneLess,    // one below it
+    ReadsAllFree,    // "every buffer free", whatever it holds
+    ReadsTooMany,    // more than it has (the value no unit reads)
+    CounterUnread,   // its counter (or its whole reply) cannot be read, for a few steps
+    ReadsStandby,    // its status reads "standby" for a few steps (it prints all the same)
+    CounterBack,     // its counter goes back (a new main board)
     Killed,          // the station is killed between runs and started again
     KilledAtPlanes,  // killed with the next page's planes in the printer, before its mark
     KilledAtStart,   // killed right after the next page reached the printer, before its count
-    MarkFails,       // the marks of this step's runs cannot be written
-    CountFails,      // the counts of this step's runs cannot be written
-    BlockedFileFails, // the writes of the blocked printers' file fail in this step's runs
+    KilledAtWrite,   // killed right before or right after one of the next durable writes
+    KilledAtEvent,   // killed right after the next event (either kill: the first printer
+                     // switched off and on while the station is down, at times)
+    DownSwitched,    // the station stops, the printer is switched off and on (a print of
+                     // its own first, at times), then the station starts
+    MarkFails,       // the marks cannot be written, for a few steps
+    CountFails,      // the records cannot be written but for the marks (counts, decisions), for a few steps
+    BlockedFileFails, // the blocked printers' file cannot be written, for a few steps
     JobMoved,        // a waiting job is moved to the other printer
     LongAbsence,     // more time passes than a page waits for its printer
     EventCount
@@ -74,54 +115,121 @@ enum Event {
 
 const char *const s_eventNames[] = {
     "quiet", "starts-lost", "starts-late-4s", "starts-late-6s", "start-fails-took", "start-fails-lost",
-    "starts-arrive", "own-print", "unplugged", "plugged-in", "switched-off-on", "reads-one-more", "reads-one-less", "killed",
-    "killed-at-planes", "killed-at-start", "mark-fails", "count-fails", "blocked-file-fails", "job-moved",
-    "long-absence",
+    "starts-arrive", "planes-fail", "own-print", "unplugged", "plugged-in", "switched-off-on", "reads-one-more",
+    "reads-one-less", "reads-all-free", "reads-too-many", "counter-unread", "reads-standby", "counter-back",
+    "killed", "killed-at-planes", "killed-at-start", "killed-at-write", "killed-at-event", "down-switched",
+    "mark-fails", "count-fails", "blocked-file-fails", "job-moved", "long-absence",
 };
+static_assert(sizeof(s_eventNames) / sizeof(*s_eventNames) == EventCount, "a name for every event");
 
 // The station killed at a point of a run.
 struct StationKilled
 {
 };
 
-constexpr int s_buffers = 2;
 const QString s_printers[] = {QStringLiteral("W1"), QStringLiteral("W2")};
 constexpr qint64 s_giveUpMs = 10 * 60 * 1000;
 
+// What a sequence's printers are.
+struct Units
+{
+    // 0: the printer is not connected when the sequence begins.
+    int buffers[2] = {2, 2};
+    // Printers of the other model the walk has (VT450, else VT15).
+    bool otherModel = false;
+    // How long a page takes to print once its START shows (0: at once).
+    qint64 printMs = 0;
+    // The counter counts a page when it starts printing, else when done.
+    bool countsAtStart = true;
+};
+
 // A printer as the model has it: pages hold a buffer from their planes
-// until they print; a START shows at once or later, and the page prints
-// (the counter grows by its prints) when it shows.
+// until they are done; a START shows at once or later, and the page prints
+// from then for printMs (the counter grows by its prints when it starts or
+// when it is done, as the unit counts).
 struct Printer
 {
     QString serial;
+    QByteArray model = "VT15";
+    int buffers = 2;
+    qint64 printMs = 0;
+    bool countsAtStart = true;
     bool connected = true;
+    qint64 awaySince = -1;
     int counter = 5000;
     struct Page
     {
         QStringList files;
         bool started = false;
         qint64 showsAt = 0;
+        bool counted = false;
         // STARTs that went to the printer while this was its oldest page
         // without one (lost ones too).
         int starts = 0;
     };
     QList<Page> pages;
-    int misreads = 0; // the next reading: 1 one above all it has, -1 one below its real count
+    // Prints of its own under way: when each is done, and whether counted.
+    struct Own
+    {
+        qint64 startsAt = 0;
+        bool counted = false;
+    };
+    QList<Own> own;
+    // Misread free-buffer readings to come, and how.
+    int misreads = 0;
+    enum Misread { OneMore, OneLess, AllFree, TooMany } misread = OneMore;
+    // Steps left with the counter unreadable (the whole reply, when
+    // `wholeUnread`) and with the status read as standby.
+    int unreadSteps = 0;
+    bool wholeUnread = false;
+    int standbySteps = 0;
     enum StartMode { Arrives, Lost, Late, VeryLate } mode = Arrives;
     // The next START's transfer fails: 1 the printer took it, 2 it did not.
     int nextStartFails = 0;
+    // The next page's planes do not arrive.
+    bool nextPlanesFail = false;
+    // A true reading of it idle, holding nothing, at this counter, with
+    // nothing sent since (-1: none).
+    int nothingReadAt = -1;
+    // The counter when the station last blocked it (-1: not known).
+    int counterAtBlock = -1;
 
-    void printShown(QHash<QString, int> &printed)
+    bool printing() const
+    {
+        for (const Page &page : pages) {
+            if (page.started && page.showsAt <= g_now)
+                return true;
+        }
+        for (const Own &o : own) {
+            if (o.startsAt <= g_now)
+                return true;
+        }
+        return false;
+    }
+    void advance(QHash<QString, int> &printed)
     {
         for (auto it = pages.begin(); it != pages.end();) {
-            if (it->started && it->showsAt <= g_now) {
+            if (it->started && it->showsAt <= g_now && !it->counted
+                && (countsAtStart || it->showsAt + printMs <= g_now)) {
                 counter += int(it->files.size());
                 for (const QString &file : std::as_const(it->files))
                     ++printed[QFileInfo(file).fileName()];
-                it = pages.erase(it);
-            } else {
-                ++it;
+                it->counted = true;
             }
+            if (it->counted && it->showsAt + printMs <= g_now)
+                it = pages.erase(it);
+            else
+                ++it;
+        }
+        for (auto it = own.begin(); it != own.end();) {
+            if (!it->counted && (countsAtStart || it->startsAt + printMs <= g_now)) {
+                ++counter;
+                it->counted = true;
+            }
+            if (it->counted && it->startsAt + printMs <= g_now)
+                it = own.erase(it);
+            else
+                ++it;
         }
     }
     bool holdsPlanes() const
@@ -131,6 +239,16 @@ struct Printer
                 return true;
         }
         return false;
+    }
+    const Page *pageOf(const QString &name) const
+    {
+        for (const Page &page : pages) {
+            for (const QString &file : page.files) {
+                if (QFileInfo(file).fileName() == name)
+                    return &page;
+            }
+        }
+        return nullptr;
     }
     // A START reaches the oldest page that had none; the transfer's state.
     int start(QHash<QString, int> &printed)
@@ -156,38 +274,167 @@ struct Printer
                     break;
                 }
             }
-            printShown(printed);
+            advance(printed);
         }
         return fails ? ZOV_CORE_STATE_UNCERTAIN : ZOV_CORE_STATE_SENT;
     }
-    int freeBuffersRead()
+    // One reading, as a reply gives it.
+    struct Reading
     {
-        const int free = misreads > 0 ? s_buffers + 1 : qMax(0, s_buffers - int(pages.size()) + misreads);
-        misreads = 0;
-        return free;
+        int status = ZOV_CORE_STATUS_IDLE;
+        int counter = -1;
+        int freeBuffers = -1;
+        // Every value as it is.
+        bool truthful = false;
+    };
+    Reading read()
+    {
+        Reading r;
+        const int real = qMax(0, buffers - int(pages.size()));
+        r.status = standbySteps > 0 ? ZOV_CORE_STATUS_STANDBY
+                   : printing()     ? ZOV_CORE_STATUS_PRINTING
+                                    : ZOV_CORE_STATUS_IDLE;
+        r.counter = unreadSteps > 0 ? -1 : counter;
+        r.freeBuffers = real;
+        if (misreads > 0) {
+            --misreads;
+            switch (misread) {
+            case OneMore:
+                r.freeBuffers = real + 1;
+                break;
+            case OneLess:
+                r.freeBuffers = qMax(0, real - 1);
+                break;
+            case AllFree:
+                r.freeBuffers = buffers;
+                break;
+            case TooMany:
+                r.freeBuffers = qMax(buffers, 2) + 1;
+                break;
+            }
+        }
+        if (unreadSteps > 0 && wholeUnread)
+            r.status = ZOV_CORE_STATUS_UNREADABLE;
+        r.truthful = standbySteps == 0 && unreadSteps == 0 && r.freeBuffers == real;
+        return r;
     }
 };
+
+// What the model knows of a photo's last page: what proves it unprinted.
+struct Truth
+{
+    QString printer;
+    // The counters of true readings, idle, that showed the page's planes
+    // without START, or held nothing right before them.
+    QSet<int> anchors;
+    // Its planes left the printer unprinted (switched off).
+    bool dropped = false;
+    // Then a true reading, idle, holding nothing, at an anchor.
+    bool proved = false;
+    // Said "did not print" after the printer proved it (to be printed again
+    // from its copy).
+    bool saidDidNotPrint = false;
+    // An event promised that it prints once.
+    bool promised = false;
+    QString promisedBy;
+};
+
+// The kinds of events the station says about pages and printers, one
+// pattern each; what each claims is checked as it is said.
+struct EventKind
+{
+    const char *name;
+    const char *pattern;
+};
+const EventKind s_eventKinds[] = {
+    {"block: planes found", "^Printer (\\S+) holds a page that never got its command to print"},
+    {"block: starts lost", "^The command to print the file (.+) did not reach printer (\\S+) after (\\d+) tries, and "
+                           "the printer still holds"},
+    {"block: held page given up", "^The print file (.+) waited (\\d+) hours for printer (\\S+) without its command to "
+                                  "print and is printed anew"},
+    {"waits: held page, printer away", "^The print file (\\S+) was on its way to printer (\\S+), which is not "
+                                       "connected: its page waits in that printer without"},
+    {"waits: open page, printer away", "^The print file (\\S+) was on its way to printer (\\S+), which is not "
+                                       "connected: the page waits for that printer"},
+    {"release: did not print", "^Printer (\\S+) is back and shows that the print file (.+) did not print"},
+    {"release: counter moved", "^Printer (\\S+) no longer holds the page it was blocked for and takes pages again\\. "
+                               "Its counter moved"},
+    {"decided: did not print", "^The print file (\\S+) did not print: printer (\\S+) no longer holds its page and its "
+                               "counter did not move"},
+    {"decided: back and printed", "^Printer (\\S+) is back and its counter shows that the print file (\\S+) printed"},
+    {"written off: counter went back", "^The print file (\\S+) was on its way to printer (\\S+) and may have printed: "
+                                       "the printer's counter went back"},
+    {"written off: other growth", "^The print file (\\S+) was on its way to printer (\\S+) and may have printed: the "
+                                  "printer's counter grew by another amount"},
+    {"written off: long absence", "^The print file (\\S+) was on its way to printer (\\S+) and may have printed: the "
+                                  "printer was not connected again within"},
+    {"written off: moved while held", "^The print file (\\S+) was on its way to printer (\\S+) and may have printed: "
+                                      "the printer's counter moved while it held the page unprinted"},
+    {"written off: starts spent", "^The print file (\\S+) was on its way to printer (\\S+) and may have printed: its "
+                                  "command to print did not reach the printer after (\\d+) tries"},
+    {"written off: counter unread", "^The print file (\\S+) was on its way to printer (\\S+) and may have printed: the "
+                                    "printer's counter could not be read"},
+    {"written off at a start", "^The print file (\\S+) was on its way to printer (\\S+) when the station stopped and "
+                               "may have printed: it is not printed again"},
+    {"record: not written, waits", "^The print file (\\S+) is not printed for now: its record could not be written"},
+    {"record: printed, count not written", "^A page of the print file (\\S+) printed, but its count could not be "
+                                           "written"},
+    {"record: may have printed, count not written", "^A page of the print file (\\S+) may have printed, and its count "
+                                                    "could not be written"},
+    {"record: a start's count not written", "^The print file (\\S+) waits: its record could not be written"},
+    {"blocked list not written", "^The list of blocked printers could not be written"},
+    {"notice: not connected", "^Print waiting: printer (\\S+) is not connected"},
+    {"notice: blocked", "^Print waiting: printer (\\S+) may still hold a page that did not print"},
+    {"notice: could not be sent", "^Print could not be sent to printer (\\S+)"},
+};
+constexpr int s_eventKindCount = int(sizeof(s_eventKinds) / sizeof(*s_eventKinds));
 
 // What one walk has: the printers, the photos' prints, the events said.
 struct World
 {
     Printer printers[2];
     QHash<QString, int> printed; // by photo name
+    QHash<QString, Truth> truth; // by photo name
     QStringList events;
+    QList<int> eventKinds;   // the kind of each event (-1: none of them)
+    QList<qint64> eventTimes;
     // Pages sent of each photo (by name), and with each event the pages
     // sent by then of every photo: one text said twice with no page of its
     // photo sent between is said twice about one page.
     QHash<QString, int> pagesSent;
     QList<QHash<QString, int>> sentByEvent;
+    // When each photo was queued (its first event may come from then).
+    QHash<QString, int> queuedAtEvent;
+    // Counts a start could not write, by file: retried before each run, as
+    // the station's start does.
+    QHash<QString, int> countsOwed;
+    // Photos the operator was told to print again from their copy.
+    QSet<QString> byHand;
+    // Readings of each printer whose counter could not be read.
+    QHash<QString, int> unreadReadings;
 
     QStringList broken;          // the rules broken, as they were found
     // Printers said to get no new page in the run under way.
     QStringList saidBlocked;
-    // Failures armed for the next run.
-    bool markFails = false;
-    bool countFails = false;
-    bool blockedFileFails = false;
+    // Failures armed, for that many more steps.
+    int markFails = 0;
+    int countFails = 0;
+    int blockedFileFails = 0;
     enum KillPoint { NoKill, AtPlanes, AtStart } kill = NoKill;
+    // A kill at a durable write: how many writes of its kind to let pass,
+    // its kind (0 any, 1 a record, 2 the blocked printers' file), and
+    // whether right after the write (else right before).
+    int killAtWrite = -1;
+    int killWriteKind = 0;
+    bool killAfterWrite = false;
+    // A kill right after the next event, and one due at the next point
+    // a kill can show (a write, a START, planes, the run's end).
+    bool killAtEvent = false;
+    bool killDue = false;
+    // The first printer is switched off and on while the station is down.
+    bool switchWhileDown = false;
+    // In a run of the station (kills happen there only).
+    bool inRun = false;
     // Within a page: its mark written (the count's write comes next).
     bool inPage = false;
     bool afterStart = false;
@@ -203,62 +450,263 @@ struct World
     void advance()
     {
         for (Printer &p : printers)
-            p.printShown(printed);
+            p.advance(printed);
+    }
+    // A reading the station gets: what it proves of the pages.
+    Printer::Reading read(Printer &p)
+    {
+        const Printer::Reading r = p.read();
+        if (r.counter < 0)
+            ++unreadReadings[p.serial];
+        if (!r.truthful || r.status != ZOV_CORE_STATUS_IDLE) {
+            if (!r.truthful)
+                p.nothingReadAt = p.pages.isEmpty() ? p.nothingReadAt : -1;
+            return r;
+        }
+        if (p.pages.isEmpty()) {
+            p.nothingReadAt = r.counter;
+            for (Truth &t : truth) {
+                if (t.printer == p.serial && t.dropped && !t.proved && t.anchors.contains(r.counter))
+                    t.proved = true;
+            }
+        } else {
+            p.nothingReadAt = -1;
+            for (const Printer::Page &page : std::as_const(p.pages)) {
+                if (page.started)
+                    continue;
+                for (const QString &file : page.files)
+                    truth[QFileInfo(file).fileName()].anchors.insert(r.counter);
+            }
+        }
+        return r;
+    }
+    void killNow()
+    {
+        killDue = false;
+        killAtEvent = false;
+        killAtWrite = -1;
+        throw StationKilled();
+    }
+    // A point where a due kill shows.
+    void killPoint()
+    {
+        if (inRun && killDue)
+            killNow();
     }
 };
 
 World *g_world = nullptr;
+// The walk's queue folder now.
+QString g_queueFolder;
 // The station's queue now (a start makes another).
 ZovPrintQueue *g_queue = nullptr;
 
 bool g_verbose = false;
 
-// What an event says of a printer must hold when it is said: a page whose
-// command to print did not reach it is there without START, after as many
-// tries as it says; a printer said to get no new page is blocked.
-void checkEvent(const QString &text)
+// How often each decision and each kind of event was reached, by kind and
+// value; the names of the values (a value with no name is not counted).
+std::map<std::string, std::vector<long long>> g_reached;
+const std::map<std::string, std::vector<const char *>> s_reachNames = {
+    {"action", {"Wait", "Finish", "StartAgain", "Settle", "GiveUpHeld", "Dropped", "BlockPrinter"}},
+    {"verdict", {"Grew", "Still", "Unknown"}},
+    {"why", {"ByCounter", "Unreadable", "WentBack", "OtherGrowth", "LongAbsence", "StartsSpent", "MovedWhileBlocked"}},
+    {"admission",
+     {"Admit", "NotShownYet", "OpenPageOn", "BlockedNow", "BuffersUnread", "PlanesWait", "PlanesReadOnce"}},
+    {"block", {"PlanesFound", "StartsLost", "AwayWrittenOff", "HeldGivenUp"}},
+    {"release", {"StaysBlocked", "Released", "ReleasedCounterMoved"}},
+};
+// Values no path of the station can produce, with why: not required.
+const QHash<QString, QString> s_unreachable = {
+    {QStringLiteral("admission OpenPageOn"),
+     QStringLiteral("no caller of MayTakePage passes an open page: the run asks only printers with none")},
+    {QStringLiteral("why StartsSpent"),
+     QStringLiteral("needs a printer whose model has no buffer figure in the printer core; every model a page can go "
+                    "to has one")},
+    {QStringLiteral("event written off: starts spent"), QStringLiteral("as why StartsSpent")},
+};
+
+void reach(const char *kind, int value)
 {
-    static const QRegularExpression startsLost(
-        QStringLiteral("^The command to print the file (.+) did not reach printer (\\S+) after (\\d+) tries"));
-    static const QRegularExpression switchIt(QStringLiteral("(?:Switch|Should) printer (\\S+) "));
-    const QRegularExpressionMatch lost = startsLost.match(text);
-    if (lost.hasMatch()) {
-        Printer *p = g_world->printer(lost.captured(2));
-        for (const QString &name : lost.captured(1).split(QStringLiteral(", "))) {
-            const Printer::Page *page = nullptr;
-            for (const Printer::Page &candidate : std::as_const(p->pages)) {
-                for (const QString &file : candidate.files)
-                    page = QFileInfo(file).fileName() == name ? &candidate : page;
-            }
+    // Blocks and releases begin what may be said again.
+    if (g_world && std::string(kind) == "block")
+        ++g_world->pagesSent[QStringLiteral("blocks")];
+    if (g_world && std::string(kind) == "release" && value != PageFate::StaysBlocked)
+        ++g_world->pagesSent[QStringLiteral("blocks")];
+    auto &counts = g_reached[kind];
+    if (int(counts.size()) <= value)
+        counts.resize(size_t(value) + 1, 0);
+    ++counts[size_t(value)];
+}
+
+// What an event says must hold when it is said.
+void checkEvent(const QString &text, int kindIndex)
+{
+    World &w = *g_world;
+    if (kindIndex < 0)
+        return;
+    static std::vector<QRegularExpression> patterns;
+    if (patterns.empty()) {
+        for (const EventKind &kind : s_eventKinds)
+            patterns.emplace_back(QString::fromLatin1(kind.pattern));
+    }
+    const QRegularExpressionMatch m = patterns[size_t(kindIndex)].match(text);
+    const QString kind = QString::fromLatin1(s_eventKinds[kindIndex].name);
+    const auto photos = [](const QString &list) { return list.split(QStringLiteral(", ")); };
+    const auto printerOf = [&w](const QString &serial) {
+        static Printer none;
+        Printer *p = w.printer(serial);
+        return p ? p : &none;
+    };
+    const auto writtenOff = [&](const QString &photo) {
+        const Truth t = w.truth.value(photo);
+        if (t.proved)
+            w.broken << QStringLiteral("%1 written off (%2) after its printer proved it unprinted").arg(photo, kind);
+    };
+    if (kind == QLatin1String("block: planes found")) {
+        if (!printerOf(m.captured(1))->holdsPlanes())
+            w.broken << QStringLiteral("%1 said to hold a page without its command to print, holds none")
+                            .arg(m.captured(1));
+    } else if (kind == QLatin1String("block: starts lost")) {
+        Printer *p = printerOf(m.captured(2));
+        for (const QString &name : photos(m.captured(1))) {
+            const Printer::Page *page = p->pageOf(name);
             if (!page || page->started)
-                g_world->broken << QStringLiteral("%1 said not to have reached %2, which had its START")
-                                       .arg(name, p->serial);
-            else if (page->starts != lost.captured(3).toInt())
-                g_world->broken << QStringLiteral("said %1 tries where %2 were made").arg(lost.captured(3)).arg(page->starts);
+                w.broken << QStringLiteral("%1 said not to have reached %2, which had its START").arg(name, p->serial);
+            else if (page->starts != m.captured(3).toInt())
+                w.broken << QStringLiteral("said %1 tries where %2 were made").arg(m.captured(3)).arg(page->starts);
+            Truth &t = w.truth[name];
+            t.promised = true;
+            t.promisedBy = kind;
         }
-    }
-    // Said not to have printed: it has not, by then.
-    if (text.contains(QLatin1String("did not print"))) {
-        for (auto it = g_world->printed.cbegin(); it != g_world->printed.cend(); ++it) {
-            if (it.value() > 0 && text.contains(it.key()))
-                g_world->broken << QStringLiteral("%1 said not to have printed, after it printed").arg(it.key());
+    } else if (kind == QLatin1String("block: held page given up")) {
+        for (const QString &name : photos(m.captured(1))) {
+            if (w.printed.value(name) > 0)
+                w.broken << QStringLiteral("%1 said to be printed anew without its command, had printed").arg(name);
         }
+    } else if (kind.startsWith(QLatin1String("waits: "))) {
+        Printer *p = printerOf(m.captured(2));
+        if (p->connected)
+            w.broken << QStringLiteral("%1 said not connected, is").arg(p->serial);
+        if (kind.contains(QLatin1String("held")) && (!p->pageOf(m.captured(1)) || p->pageOf(m.captured(1))->started))
+            w.broken << QStringLiteral("%1 said to wait in %2 without its command, is not there so")
+                            .arg(m.captured(1), p->serial);
+    } else if (kind == QLatin1String("release: did not print")) {
+        for (const QString &name : photos(m.captured(2))) {
+            if (w.printed.value(name) > 0)
+                w.broken << QStringLiteral("%1 said not to have printed, after it printed").arg(name);
+            w.truth[name].saidDidNotPrint = true;
+            w.byHand.insert(name);
+        }
+        if (printerOf(m.captured(1))->holdsPlanes())
+            w.broken << QStringLiteral("%1 said to hold no page, holds planes").arg(m.captured(1));
+    } else if (kind == QLatin1String("release: counter moved")) {
+        Printer *p = printerOf(m.captured(1));
+        if (p->holdsPlanes())
+            w.broken << QStringLiteral("%1 said no longer to hold its page, holds planes").arg(p->serial);
+        if (p->counterAtBlock >= 0 && p->counterAtBlock == p->counter)
+            w.broken << QStringLiteral("%1 said its counter moved while blocked, it did not").arg(p->serial);
+    } else if (kind == QLatin1String("decided: did not print")) {
+        const QString name = m.captured(1);
+        if (w.printed.value(name) > 0)
+            w.broken << QStringLiteral("%1 said not to have printed, after it printed").arg(name);
+        Printer *p = printerOf(m.captured(2));
+        if (p->pageOf(name) && !p->pageOf(name)->started)
+            w.broken << QStringLiteral("%1 said no longer to hold the page of %2, holds it").arg(p->serial, name);
+        Truth &t = w.truth[name];
+        t.promised = true;
+        t.promisedBy = kind;
+    } else if (kind == QLatin1String("decided: back and printed")) {
+        if (w.printed.value(m.captured(2)) == 0)
+            w.broken << QStringLiteral("%1 said to have printed, has not").arg(m.captured(2));
+    } else if (kind.startsWith(QLatin1String("written off"))) {
+        const QString name = m.captured(1);
+        Printer *p = printerOf(m.captured(2));
+        writtenOff(name);
+        // Measured from the counter its mark holds (still there when the
+        // event is said): what moved the counter since, but the page?
+        const int before = PreparedFileRecord::SendingOf(g_queueFolder + QLatin1Char('/') + name).counter;
+        const int otherMoves = p->counter - before - (w.printed.value(name) > 0 ? 1 : 0);
+        QString false_;
+        if (kind.endsWith(QLatin1String("went back")) && before >= 0 && p->counter >= before)
+            false_ = QStringLiteral("its counter went back");
+        else if (kind.endsWith(QLatin1String("other growth")) && before >= 0 && otherMoves == 0)
+            false_ = QStringLiteral("its counter grew by another amount");
+        else if (kind.endsWith(QLatin1String("long absence"))
+                 && (p->connected || p->awaySince < 0 || g_now - p->awaySince < s_giveUpMs))
+            false_ = QStringLiteral("it was away for the give-up time");
+        // "A print of its own, or the page itself printed late": any move.
+        else if (kind.endsWith(QLatin1String("moved while held")) && before >= 0 && p->counter == before)
+            false_ = QStringLiteral("its counter moved while it held the page");
+        else if (kind.endsWith(QLatin1String("counter unread")) && w.unreadReadings.value(p->serial) == 0)
+            false_ = QStringLiteral("its counter could not be read");
+        if (kind.endsWith(QLatin1String("starts spent"))) {
+            const Printer::Page *page = p->pageOf(name);
+            const int starts = page ? page->starts : -1;
+            if (page && starts != m.captured(3).toInt())
+                w.broken << QStringLiteral("said %1 tries where %2 were made").arg(m.captured(3)).arg(starts);
+        }
+        if (!false_.isEmpty())
+            w.broken << QStringLiteral("%1 written off as %2 (%3): it was not so").arg(name, false_, p->serial);
+    } else if (kind == QLatin1String("record: printed, count not written")) {
+        // Said when START reached the printer: it took the page.
+        const QString name = m.captured(1);
+        const Printer::Page *page = printerOf(w.truth.value(name).printer)->pageOf(name);
+        if (w.printed.value(name) == 0 && !(page && page->started))
+            w.broken << QStringLiteral("%1 said to have printed, has not").arg(name);
+    } else if (kind == QLatin1String("record: may have printed, count not written")) {
+        writtenOff(m.captured(1));
+    } else if (kind == QLatin1String("notice: not connected")) {
+        if (printerOf(m.captured(1))->connected)
+            w.broken << QStringLiteral("%1 said not connected, is").arg(m.captured(1));
     }
-    // Said before the list that makes the block known is written: blocked
-    // once the run that said it is over.
+    // A printer said to get no new page is blocked once the run that said
+    // it is over: the event is said before the list that makes the block
+    // known is written.
+    static const QRegularExpression switchIt(QStringLiteral("(?:Switch|Should) printer (\\S+) "));
     const QRegularExpressionMatch blocked = switchIt.match(text);
     if (text.contains(QLatin1String("gets no new page")) && blocked.hasMatch())
-        g_world->saidBlocked << blocked.captured(1).remove(QLatin1Char(':'));
+        w.saidBlocked << blocked.captured(1).remove(QLatin1Char(':'));
 }
+
+int kindOf(const QString &text)
+{
+    static std::vector<QRegularExpression> patterns;
+    if (patterns.empty()) {
+        for (const EventKind &kind : s_eventKinds)
+            patterns.emplace_back(QString::fromLatin1(kind.pattern));
+    }
+    for (int i = 0; i < s_eventKindCount; ++i) {
+        if (patterns[size_t(i)].match(text).hasMatch())
+            return i;
+    }
+    return -1;
+}
+
+// Events the walk met that none of the kinds matches (printed with the table).
+QMap<QString, int> g_otherEvents;
 
 void eventsOnly(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
     if (g_verbose)
         std::fprintf(stderr, "%lld %s\n", g_now, qPrintable(message));
     if (type == QtWarningMsg && message.startsWith(QLatin1String("EVTREG_")) && g_world) {
-        g_world->events.append(message.mid(8));
+        const QString text = message.mid(8);
+        const int kind = kindOf(text);
+        if (kind >= 0)
+            reach("event", kind);
+        else
+            ++g_otherEvents[text.left(60)];
+        g_world->events.append(text);
+        g_world->eventKinds.append(kind);
+        g_world->eventTimes.append(g_now);
         g_world->sentByEvent.append(g_world->pagesSent);
-        checkEvent(message.mid(8));
+        checkEvent(text, kind);
+        // A kill right after an event: the station stops at the next
+        // point where that shows.
+        if (g_world->killAtEvent && g_world->inRun) {
+            g_world->killAtEvent = false;
+            g_world->killDue = true;
+        }
     }
 }
 
@@ -276,16 +724,17 @@ protected:
         for (Printer &p : g_world->printers) {
             if (!p.connected)
                 continue;
+            const Printer::Reading reading = g_world->read(p);
             zov_message_printer_t *r = zov_message_printer_create();
-            r->model = stringx_create("VT15");
+            r->model = stringx_create(p.model.constData());
             r->serial_number = stringx_create(p.serial.toUtf8().constData());
             r->firmware_version = stringx_create("1.30");
             r->installed_media = stringx_create("6x4");
             r->sizes_offered = listx_create();
             listx_push_back(r->sizes_offered, stringx_create("6x4"));
-            r->status = ZOV_CORE_STATUS_IDLE;
-            r->free_buffers = p.freeBuffersRead();
-            r->counter_life = p.counter;
+            r->status = reading.status;
+            r->free_buffers = reading.freeBuffers;
+            r->counter_life = reading.counter;
             r->media_quantity = 300;
             list.append(r);
         }
@@ -293,6 +742,7 @@ protected:
     }
     void sendStart(zov_message_printer_t *printer, int *state) override
     {
+        g_world->killPoint();
         Printer *p = g_world->printer(QString::fromUtf8(printer->serial_number));
         *state = p ? p->start(g_world->printed) : ZOV_CORE_STATE_ERROR;
     }
@@ -301,6 +751,7 @@ protected:
                        const PageValues &, PageOutcome *outcome,
                        const std::function<bool(const QString &)> &beforeSend) override
     {
+        g_world->killPoint();
         zov_core_print_rule_t *first = candidates->first();
         const int n = int(candidates->size());
         zov_core_get_multicut_code(first->model, first->print_size, first->duplex, n, 0, &first->multicut_code);
@@ -310,8 +761,12 @@ protected:
         Printer *p = g_world->printer(QString::fromUtf8(first->serial_number));
         if (!p || !p->connected)
             return false;
-        if (p->pages.size() >= s_buffers) {
+        if (p->pages.size() >= p->buffers) {
             outcome->state = ZOV_CORE_STATE_WAIT;
+            return false;
+        }
+        if (p->nextPlanesFail) {
+            p->nextPlanesFail = false;
             return false;
         }
         if (p->holdsPlanes())
@@ -319,10 +774,23 @@ protected:
         Printer::Page page;
         for (const zov_core_print_rule_t *rule : std::as_const(*candidates)) {
             page.files << QString::fromUtf8(rule->image_path);
-            ++g_world->pagesSent[QFileInfo(page.files.last()).fileName()];
+            const QString name = QFileInfo(page.files.last()).fileName();
+            ++g_world->pagesSent[name];
+            // A new page of the photo: what proved the last one unprinted
+            // was acted on.
+            Truth &t = g_world->truth[name];
+            const bool promised = t.promised;
+            const QString promisedBy = t.promisedBy;
+            t = Truth();
+            t.promised = promised;
+            t.promisedBy = promisedBy;
+            t.printer = p->serial;
+            if (p->pages.isEmpty() && p->nothingReadAt >= 0 && p->nothingReadAt == p->counter)
+                t.anchors.insert(p->counter);
         }
         ++g_world->pagesSent[p->serial];
         p->pages.append(page);
+        p->nothingReadAt = -1;
         if (g_world->kill == World::AtPlanes)
             throw StationKilled();
         g_world->inPage = true;
@@ -333,6 +801,7 @@ protected:
             return false;
         }
         g_world->afterStart = true;
+        g_world->killPoint();
         outcome->state = p->start(g_world->printed);
         return outcome->state == ZOV_CORE_STATE_SENT;
     }
@@ -384,26 +853,32 @@ private:
     QString m_queue;
     QString m_txt;
     QStringList m_photos;
+    Units m_units;
+    bool m_inStart = false;
 
     ZovPrintJob *job(Station &station, const QString &file, const QString &serial)
     {
         auto *j = new ZovPrintJob(QStringLiteral("job%1").arg(++station.nextJob));
         j->SetImagePath(file);
         j->SetPrinterSerialNumber(serial);
-        j->SetPrinterModel(ZovEnums::KC);
+        j->SetPrinterModel(m_units.otherModel ? ZovEnums::VT450 : ZovEnums::KC);
         j->SetMedia(ZovEnums::CSP_6x4);
         j->SetOriginalMedia(ZovEnums::CSP_6x4);
         return j;
     }
-    // A start: the interface and queue anew, a job for each print a file
-    // still owes (on the first printer), the blocked printers read back.
+    // A start: the interface and queue anew, the marks found settled as
+    // the station's start settles them, a job for each print a file still
+    // owes (on the first printer), the blocked printers read back.
     void start(Station &station)
     {
+        g_world->inRun = false;
         const QHash<QString, PageFate::Blocked> knew =
             station.queue ? station.queue->Fate()->BlockedPrinters() : QHash<QString, PageFate::Blocked>();
         station.queue.reset();
+        g_queue = nullptr;
         station.printerInterface = std::make_unique<ModelInterface>();
         station.printerInterface->SetOpenPageTimes(60000, s_giveUpMs);
+        m_inStart = true;
         station.queue = std::make_unique<WalkQueue>(m_txt, station.printerInterface.get());
         g_queue = station.queue.get();
         ++g_world->pagesSent[QStringLiteral("starts")];
@@ -411,26 +886,33 @@ private:
             if (!station.queue->IsPrinterBlocked(it.key()))
                 ++g_world->pagesSent[QStringLiteral("blocks lost")];
         }
+        g_world->countsOwed.clear();
         for (const QString &photo : std::as_const(m_photos)) {
             const QString file = m_queue + QLatin1Char('/') + photo;
             if (!QFile::exists(file))
                 continue;
-            // As the station's start does with a mark that has no counter
-            // (LMApplication::settleSentPage): the page may have printed,
-            // its copy is kept and said, and it counts as printed.
-            const PreparedFileRecord::Sending sending = PreparedFileRecord::SendingOf(file);
-            if (sending.IsSet() && !sending.HasCounter()) {
-                const QString kept = ZovPrintQueue::PutInPrintedFolder(file, true);
-                if (!kept.isEmpty()) {
-                    g_world->events << QStringLiteral("The print file %1 was on its way to printer %2 when the station "
-                                                      "stopped and may have printed")
-                                           .arg(photo, sending.printerSerial);
-                    g_world->sentByEvent.append(g_world->pagesSent);
-                    PreparedFileRecord::CountPrinted(file, sending.prints);
-                }
+            int countedTo = -1;
+            if (ZovPrintQueue::SettleFoundMark(file, false, QString(), &countedTo) == ZovPrintQueue::FoundCountOwed) {
+                g_world->countsOwed.insert(file, countedTo);
+                continue;
             }
             for (int i = PreparedFileRecord::PrintsLeft(file); i > 0; --i)
                 station.queue->AddJob(job(station, file, s_printers[0]));
+        }
+        m_inStart = false;
+    }
+    // The counts a start could not write are written again between runs;
+    // a file whose count is written gets its jobs.
+    void writeOwedCounts(Station &station)
+    {
+        for (auto it = g_world->countsOwed.begin(); it != g_world->countsOwed.end();) {
+            if (PreparedFileRecord::SetCounted(it.key(), it.value()).Failed()) {
+                ++it;
+                continue;
+            }
+            for (int i = PreparedFileRecord::PrintsLeft(it.key()); i > 0; --i)
+                station.queue->AddJob(job(station, it.key(), s_printers[0]));
+            it = g_world->countsOwed.erase(it);
         }
     }
     bool queuePhoto(Station &station, const QString &photo)
@@ -439,8 +921,9 @@ private:
         if (!file.open(QIODevice::WriteOnly) || file.write("photo") != 5)
             return false;
         file.close();
-        if (!PreparedFileRecord::SetPrintsLeft(file.fileName(), 1))
+        if (PreparedFileRecord::SetPrintsLeft(file.fileName(), 1).Failed())
             return false;
+        g_world->queuedAtEvent.insert(photo, int(g_world->events.size()));
         station.queue->AddJob(job(station, file.fileName(), s_printers[0]));
         return true;
     }
@@ -448,6 +931,8 @@ private:
     {
         g_now += 3000;
         g_world->advance();
+        writeOwedCounts(station);
+        g_world->inRun = true;
         station.queue->RunOnce();
         for (const QString &serial : std::as_const(g_world->saidBlocked)) {
             if (!station.queue->IsPrinterBlocked(serial))
@@ -458,8 +943,20 @@ private:
         for (Printer &p : g_world->printers) {
             if (!p.connected)
                 continue;
+            const Printer::Reading r = g_world->read(p);
+            const bool whole = r.status != ZOV_CORE_STATUS_UNREADABLE;
             station.queue->ReviewBlockedPrinter(
-                p.serial, PageFate::Reading(QStringLiteral("VT15"), true, true, p.counter, p.freeBuffersRead()));
+                p.serial, PageFate::Reading(QString::fromLatin1(p.model), true, r.status == ZOV_CORE_STATUS_IDLE,
+                                            whole ? r.counter : -1, whole ? r.freeBuffers : -1));
+        }
+        g_world->killPoint();
+        g_world->inRun = false;
+        for (Printer &p : g_world->printers) {
+            const bool blocked = station.queue->IsPrinterBlocked(p.serial);
+            if (blocked && p.counterAtBlock < 0)
+                p.counterAtBlock = p.counter;
+            else if (!blocked)
+                p.counterAtBlock = -1;
         }
     }
     void checkStep()
@@ -469,7 +966,7 @@ private:
                 g_world->broken << QStringLiteral("%1 printed %2 times").arg(it.key()).arg(it.value());
         }
     }
-    void apply(Station &station, Event event)
+    void apply(Station &station, Event event, int param)
     {
         Printer &a = g_world->printers[0];
         switch (event) {
@@ -494,24 +991,51 @@ private:
         case StartsArrive:
             a.mode = Printer::Arrives;
             break;
+        case PlanesFail:
+            a.nextPlanesFail = true;
+            break;
         case OwnPrint:
-            if (a.connected)
-                ++a.counter;
+            if (a.connected) {
+                a.own.append(Printer::Own{g_now, false});
+                a.advance(g_world->printed);
+            }
             break;
         case Unplugged:
+            if (a.connected)
+                a.awaySince = g_now;
             a.connected = false;
             break;
         case PluggedIn:
             a.connected = true;
+            a.awaySince = -1;
             break;
         case SwitchedOffOn:
             switchOffOn(a);
             break;
         case ReadsOneMore:
-            a.misreads = 1;
-            break;
         case ReadsOneLess:
-            a.misreads = -1;
+        case ReadsAllFree:
+        case ReadsTooMany:
+            a.misreads = 1 + param % 2;
+            a.misread = event == ReadsOneMore   ? Printer::OneMore
+                        : event == ReadsOneLess ? Printer::OneLess
+                        : event == ReadsAllFree ? Printer::AllFree
+                                                : Printer::TooMany;
+            break;
+        case CounterUnread:
+            a.unreadSteps = 1 + param % 4;
+            a.wholeUnread = (param / 4) % 2;
+            break;
+        case ReadsStandby:
+            a.standbySteps = 1 + param % 3;
+            break;
+        case CounterBack:
+            a.counter -= 10;
+            a.nothingReadAt = -1;
+            for (Truth &t : g_world->truth) {
+                if (t.printer == a.serial)
+                    t.anchors.clear();
+            }
             break;
         case Killed:
             start(station);
@@ -522,14 +1046,34 @@ private:
         case KilledAtStart:
             g_world->kill = World::AtStart;
             break;
+        case KilledAtWrite:
+            g_world->killAtWrite = param % 2;
+            g_world->killWriteKind = (param / 2) % 3;
+            g_world->killAfterWrite = (param / 6) % 2;
+            g_world->switchWhileDown = (param / 12) % 2;
+            break;
+        case KilledAtEvent:
+            g_world->killAtEvent = true;
+            g_world->switchWhileDown = param % 2;
+            break;
+        case DownSwitched:
+            // Down (no run meanwhile): a print of its own at times, then
+            // off and on.
+            if (param % 2 && a.connected) {
+                ++a.counter;
+            }
+            g_now += 30000;
+            switchOffOn(a);
+            start(station);
+            break;
         case MarkFails:
-            g_world->markFails = true;
+            g_world->markFails = 1 + param % 3;
             break;
         case CountFails:
-            g_world->countFails = true;
+            g_world->countFails = 1 + param % 3;
             break;
         case BlockedFileFails:
-            g_world->blockedFileFails = true;
+            g_world->blockedFileFails = 1 + param % 3;
             break;
         case JobMoved: {
             const QList<ZovPrintJob *> jobs = station.queue->Jobs();
@@ -550,56 +1094,154 @@ private:
     }
     static void switchOffOn(Printer &p)
     {
-        // What had its START prints first; planes without one are dropped.
+        // What had its START and showed prints first; planes without one,
+        // or whose START has not shown, are dropped.
         for (Printer::Page &page : p.pages) {
-            if (page.started)
-                page.showsAt = 0;
+            if (page.started && page.showsAt <= g_now)
+                page.showsAt = g_now - p.printMs;
         }
-        p.printShown(g_world->printed);
+        for (Printer::Own &o : p.own)
+            o.startsAt = qMin(o.startsAt, g_now - p.printMs);
+        p.advance(g_world->printed);
+        for (const Printer::Page &page : std::as_const(p.pages)) {
+            for (const QString &file : page.files) {
+                Truth &t = g_world->truth[QFileInfo(file).fileName()];
+                if (t.printer == p.serial)
+                    t.dropped = true;
+            }
+        }
         p.pages.clear();
+        p.own.clear();
         p.connected = true;
+        p.awaySince = -1;
         p.mode = Printer::Arrives;
         p.nextStartFails = 0;
+        p.nextPlanesFail = false;
+        p.nothingReadAt = -1;
+    }
+    void disarm()
+    {
+        g_world->kill = World::NoKill;
+        g_world->killAtWrite = -1;
+        g_world->killAtEvent = false;
+        g_world->killDue = false;
+        g_world->inRun = false;
+        g_world->inPage = false;
+        g_world->afterStart = false;
+    }
+    // One run in a step, or in the end: a kill ends the station there,
+    // and it starts again.
+    void guardedRound(Station &station)
+    {
+        try {
+            round(station);
+        } catch (const StationKilled &) {
+            g_world->saidBlocked.clear();
+            disarm();
+            if (g_world->switchWhileDown)
+                switchOffOn(g_world->printers[0]);
+            g_world->switchWhileDown = false;
+            start(station);
+        }
+        checkStep();
     }
     // One step: the event, then two runs (each after 3 s, each followed by
-    // a printer query). A kill armed for a page ends the station there.
-    void step(Station &station, Event event)
+    // a printer query). Failures and unread windows count down by steps.
+    void step(Station &station, Event event, int param)
     {
-        apply(station, event);
-        for (int r = 0; r < 2; ++r) {
-            try {
-                round(station);
-            } catch (const StationKilled &) {
-                g_world->kill = World::NoKill;
-                g_world->saidBlocked.clear();
-                start(station);
-            }
-            checkStep();
+        apply(station, event, param);
+        for (int r = 0; r < 2; ++r)
+            guardedRound(station);
+        for (int *left : {&g_world->markFails, &g_world->countFails, &g_world->blockedFileFails}) {
+            if (*left > 0)
+                --*left;
         }
-        // A failure lasts the step's two runs (a held page waits into the
-        // next step).
-        g_world->markFails = g_world->countFails = g_world->blockedFileFails = false;
+        for (Printer &p : g_world->printers) {
+            if (p.unreadSteps > 0)
+                --p.unreadSteps;
+            if (p.standbySteps > 0)
+                --p.standbySteps;
+        }
+    }
+    // An event tells why a photo waits: one said since it was queued that
+    // names it, or one about a printer that is still so (blocked, or not
+    // connected).
+    bool explained(const QString &photo) const
+    {
+        static const QRegularExpression printerName(QStringLiteral("\\b(W[12])\\b"));
+        // What a printer is was said once for all the jobs that wait for
+        // it, maybe before this photo came.
+        for (int i = 0; i < g_world->events.size(); ++i) {
+            const QString &text = g_world->events.at(i);
+            if (i >= g_world->queuedAtEvent.value(photo) && text.contains(photo))
+                return true;
+            const int kind = g_world->eventKinds.at(i);
+            if (kind < 0)
+                continue;
+            const QString name = QString::fromLatin1(s_eventKinds[kind].name);
+            for (auto it = printerName.globalMatch(text); it.hasNext();) {
+                const QString serial = it.next().captured(1);
+                const Printer *p = g_world->printer(serial);
+                const bool saysBlocked = name.startsWith(QLatin1String("block"))
+                                         || name == QLatin1String("notice: blocked")
+                                         || text.contains(QLatin1String("gets no new page"));
+                if (saysBlocked && g_queue->IsPrinterBlocked(serial))
+                    return true;
+                if ((name.startsWith(QLatin1String("notice: not")) || name.startsWith(QLatin1String("waits"))
+                     || name == QLatin1String("notice: could not be sent"))
+                    && p && !p->connected)
+                    return true;
+            }
+        }
+        return false;
+    }
+    // After the steps: every reading true, no failure, 90 s of runs; a
+    // photo that still waits has an event that says why.
+    void settleDown(Station &station)
+    {
+        disarm();
+        g_world->markFails = g_world->countFails = g_world->blockedFileFails = 0;
+        for (Printer &p : g_world->printers) {
+            p.misreads = 0;
+            p.unreadSteps = 0;
+            p.standbySteps = 0;
+        }
+        for (int r = 0; r < 30; ++r)
+            guardedRound(station);
+        for (const QString &photo : std::as_const(m_photos)) {
+            if (g_world->printed.value(photo) == 0 && QFile::exists(m_queue + QLatin1Char('/') + photo)
+                && !explained(photo))
+                g_world->broken << QStringLiteral("%1 waits with no event that says why").arg(photo);
+        }
     }
     void finish(Station &station)
     {
-        g_world->kill = World::NoKill;
-        g_world->markFails = g_world->countFails = g_world->blockedFileFails = false;
+        disarm();
         for (Printer &p : g_world->printers) {
             p.misreads = 0;
             switchOffOn(p);
         }
-        for (int r = 0; r < 8; ++r) {
-            round(station);
-            checkStep();
-        }
+        for (int r = 0; r < 8; ++r)
+            guardedRound(station);
         g_now += s_giveUpMs + 1000;
-        for (int r = 0; r < 4; ++r) {
-            round(station);
-            checkStep();
-        }
+        for (int r = 0; r < 4; ++r)
+            guardedRound(station);
         const QStringList events = g_world->events;
         for (const QString &photo : std::as_const(m_photos)) {
             const int printed = g_world->printed.value(photo);
+            const Truth truth = g_world->truth.value(photo);
+            if (truth.promised && printed != 1)
+                g_world->broken << QStringLiteral("%1 promised to print once (%2), printed %3 times")
+                                       .arg(photo, truth.promisedBy)
+                                       .arg(printed);
+            if (truth.proved && printed == 0 && !truth.saidDidNotPrint)
+                g_world->broken << QStringLiteral("%1 proved unprinted, then neither printed nor said not to have printed")
+                                       .arg(photo);
+            // Printed again by hand as told, and by the station as well.
+            if (g_world->byHand.contains(photo) && printed > 0)
+                g_world->broken << QStringLiteral("%1 to be printed again from its copy by hand, and printed by the "
+                                                  "station as well")
+                                       .arg(photo);
             if (printed == 1)
                 continue;
             const QString stem = QFileInfo(photo).completeBaseName();
@@ -637,11 +1279,21 @@ private:
             // A start may say again what the one before knew only in
             // memory: why a printer's jobs wait, and a block whose file
             // could not be written.
+            // A notice of a printer is news again once a page went (to
+            // either printer: a printer's jobs may go to the other), a
+            // block or a release once another began.
             QString memory;
-            if (text.startsWith(QLatin1String("Print waiting")) && !text.contains(QLatin1String("may still hold")))
-                memory = QStringLiteral(" start %1").arg(sent.value(QStringLiteral("starts")));
+            if ((text.startsWith(QLatin1String("Print waiting")) && !text.contains(QLatin1String("may still hold")))
+                || text.startsWith(QLatin1String("Print could not be sent"))
+                || text.contains(QLatin1String("could not be written"))
+                || text.contains(QLatin1String("which is not connected")))
+                memory = QStringLiteral(" start %1 pages %2")
+                             .arg(sent.value(QStringLiteral("starts")))
+                             .arg(sent.value(s_printers[0]) + sent.value(s_printers[1]));
             else if (about.size() == 1 && about.first().startsWith(QLatin1Char('W')))
-                memory = QStringLiteral(" blocks lost %1").arg(sent.value(QStringLiteral("blocks lost")));
+                memory = QStringLiteral(" blocks lost %1 blocks %2")
+                             .arg(sent.value(QStringLiteral("blocks lost")))
+                             .arg(sent.value(QStringLiteral("blocks")));
             for (const QString &photo : std::as_const(about)) {
                 const QString key = QStringLiteral("%1 page %2%3 %4").arg(photo).arg(sent.value(photo)).arg(memory, text);
                 if (seen.contains(key))
@@ -649,6 +1301,48 @@ private:
                 seen.insert(key);
             }
         }
+    }
+
+    // The reach table: every value of every decision and every kind of
+    // event, how often it was reached (`counts` by "kind name").
+    static QMap<QString, long long> reachTable()
+    {
+        QMap<QString, long long> table;
+        for (const auto &kind : s_reachNames) {
+            const auto counts = g_reached.find(kind.first);
+            for (size_t v = 0; v < kind.second.size(); ++v) {
+                const long long n = counts != g_reached.end() && v < counts->second.size() ? counts->second[v] : 0;
+                table.insert(QStringLiteral("%1 %2").arg(QString::fromStdString(kind.first),
+                                                         QString::fromLatin1(kind.second[v])),
+                             n);
+            }
+        }
+        const auto events = g_reached.find("event");
+        for (int k = 0; k < s_eventKindCount; ++k) {
+            const long long n = events != g_reached.end() && size_t(k) < events->second.size() ? events->second[size_t(k)]
+                                                                                               : 0;
+            table.insert(QStringLiteral("event %1").arg(QString::fromLatin1(s_eventKinds[k].name)), n);
+        }
+        return table;
+    }
+    static void printReach(const QMap<QString, long long> &table, const QMap<QString, int> &others)
+    {
+        for (auto it = table.cbegin(); it != table.cend(); ++it)
+            std::printf("  reached %s: %lld\n", qPrintable(it.key()), it.value());
+        for (auto it = others.cbegin(); it != others.cend(); ++it)
+            std::printf("  other event %s: %d\n", qPrintable(it.key()), it.value());
+    }
+    // The values never reached (those no path can produce aside).
+    static QStringList unreached(const QMap<QString, long long> &table)
+    {
+        QStringList missing;
+        for (auto it = table.cbegin(); it != table.cend(); ++it) {
+            if (it.value() == 0 && !s_unreachable.contains(it.key()))
+                missing << it.key();
+        }
+        for (auto it = s_unreachable.cbegin(); it != s_unreachable.cend(); ++it)
+            std::printf("  not required: %s (%s)\n", qPrintable(it.key()), qPrintable(it.value()));
+        return missing;
     }
 
     // Runs the walk in `slices` copies of this program at once and adds up
@@ -669,9 +1363,14 @@ private:
         const QRegularExpression total(QStringLiteral("^walked (\\d+) sequences, (\\d+) broke a rule$"),
                                        QRegularExpression::MultilineOption);
         const QRegularExpression kind(QStringLiteral("^  (\\d+) sequences: (.*)$"), QRegularExpression::MultilineOption);
+        const QRegularExpression reached(QStringLiteral("^  reached (.*): (\\d+)$"), QRegularExpression::MultilineOption);
+        const QRegularExpression other(QStringLiteral("^  other event (.*): (\\d+)$"), QRegularExpression::MultilineOption);
+        const QRegularExpression shown(QStringLiteral("^.*sequence \\d+ broke a rule:.*$"), QRegularExpression::MultilineOption);
         int walked = 0;
         int brokeRule = 0;
         QMap<QString, int> rules;
+        QMap<QString, long long> table;
+        QMap<QString, int> others;
         for (auto &copy : copies) {
             QVERIFY2(copy->waitForFinished(4 * ZOV_TEST_HANG_MS), "a copy of the walk did not end");
             const QString said = QString::fromUtf8(copy->readAllStandardOutput());
@@ -683,11 +1382,27 @@ private:
                 const QRegularExpressionMatch line = it.next();
                 rules[line.captured(2)] += line.captured(1).toInt();
             }
+            for (auto it = reached.globalMatch(said); it.hasNext();) {
+                const QRegularExpressionMatch line = it.next();
+                table[line.captured(1)] += line.captured(2).toLongLong();
+            }
+            for (auto it = other.globalMatch(said); it.hasNext();) {
+                const QRegularExpressionMatch line = it.next();
+                others[line.captured(1)] += line.captured(2).toInt();
+            }
+            // The broken sequences a copy shows (its test log is its output).
+            for (auto it = shown.globalMatch(said); it.hasNext();)
+                std::printf("%s\n", qPrintable(it.next().captured(0)));
         }
+        printReach(table, others);
+        const QStringList missing = unreached(table);
         for (auto it = rules.cbegin(); it != rules.cend(); ++it)
             std::printf("  %d sequences: %s\n", it.value(), qPrintable(it.key()));
         std::printf("walked %d sequences, %d broke a rule\n", walked, brokeRule);
+        std::printf("%s\n", missing.isEmpty() ? "every decision and event was reached"
+                                              : qPrintable(QStringLiteral("never reached: ") + missing.join(QStringLiteral("; "))));
         std::fflush(stdout);
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("never reached: ") + missing.join(QStringLiteral("; "))));
         QCOMPARE(brokeRule, 0);
     }
 
@@ -704,7 +1419,8 @@ private slots:
 
     void everySequenceKeepsTheRules()
     {
-        if (!qEnvironmentVariableIsSet("ZOV_WALK_SLICE") && !qEnvironmentVariableIsSet("ZOV_WALK_ONLY")) {
+        if (!qEnvironmentVariableIsSet("ZOV_WALK_SLICE") && !qEnvironmentVariableIsSet("ZOV_WALK_ONLY")
+            && !qEnvironmentVariableIsSet("ZOV_WALK_REPLAY")) {
             const int slices = qEnvironmentVariableIsSet("ZOV_WALK_SLICES")
                 ? qMax(1, qEnvironmentVariableIntValue("ZOV_WALK_SLICES"))
                 : qBound(1, QThread::idealThreadCount(), 4);
@@ -715,23 +1431,50 @@ private slots:
         }
         bool set = false;
         const int count = qEnvironmentVariableIntValue("ZOV_WALK_SEQUENCES", &set);
-        const int sequences = set ? count : 100000;
+        const int sequences = set ? count : s_defaultSequences;
         const int seed = qEnvironmentVariableIsSet("ZOV_WALK_SEED") ? qEnvironmentVariableIntValue("ZOV_WALK_SEED")
-                                                                     : 4801;
+                                                                     : 5301;
         const int show = qEnvironmentVariableIsSet("ZOV_WALK_SHOW") ? qEnvironmentVariableIntValue("ZOV_WALK_SHOW") : 5;
         const int only = qEnvironmentVariableIsSet("ZOV_WALK_ONLY") ? qEnvironmentVariableIntValue("ZOV_WALK_ONLY") : -1;
-        constexpr int length = 6;
-        static_assert(length >= 5, "three photos come before steps 1, 3 and 5");
+        const bool otherUnits = qEnvironmentVariableIntValue("ZOV_WALK_UNITS") != 0;
+        // ZOV_WALK_REPLAY: one sequence as a broken one is printed
+        // ("units 2/2/0/0/1: quiet(1), own-print(5), ..."), walked alone.
+        const QString replay = qEnvironmentVariable("ZOV_WALK_REPLAY");
+        // Long enough for a block: STARTs lost from the first page on are
+        // said some 51 s (9 steps) after it.
+        constexpr int length = s_length;
+        static_assert(length >= 11, "four photos come before steps 1, 3, 5 and 11");
         std::mt19937 random(seed);
         // Quiet steps are as likely as any two other events together.
         std::uniform_int_distribution<int> pick(-1, EventCount - 1);
-        DurableFile::s_refuseSeam = [](const QString &path) {
+        std::uniform_int_distribution<int> number(0, 999);
+        DurableFile::s_refuseSeam = [this](const QString &path) {
             if (!g_world)
                 return false;
             if (path.endsWith(ZovPrintQueue::s_blockedPrintersFileName))
-                return g_world->blockedFileFails;
-            return (g_world->markFails && g_world->inPage) || (g_world->countFails && g_world->afterStart);
+                return g_world->blockedFileFails > 0;
+            return (g_world->markFails > 0 && g_world->inPage)
+                   || (g_world->countFails > 0 && !g_world->inPage && (g_world->inRun || m_inStart));
         };
+        // A kill at the n-th durable write of its kind from now, right
+        // before or right after it (a due kill shows right before).
+        const auto atWrite = [](const QString &path, bool after) {
+            World *w = g_world;
+            if (!w || !w->inRun)
+                return;
+            if (!after)
+                w->killPoint();
+            if (w->killAtWrite < 0 || after != w->killAfterWrite)
+                return;
+            const int kind = path.endsWith(ZovPrintQueue::s_blockedPrintersFileName) ? 2 : 1;
+            if (w->killWriteKind != 0 && kind != w->killWriteKind)
+                return;
+            if (w->killAtWrite-- == 0)
+                w->killNow();
+        };
+        DurableFile::s_writeSeam = [atWrite](const QString &path) { atWrite(path, false); };
+        DurableFile::s_writtenSeam = [atWrite](const QString &path) { atWrite(path, true); };
+        PageFate::s_reachedSeam = [](const char *kind, int value) { reach(kind, value); };
         const auto previous = qInstallMessageHandler(eventsOnly);
         ZovInterface::s_pageSentHook = [] {
             if (g_world && g_world->kill == World::AtStart)
@@ -751,34 +1494,90 @@ private slots:
         int walked = 0;
         for (int n = 0; n < sequences; ++n) {
             QList<Event> sequence;
+            QList<int> params;
             for (int i = 0; i < length; ++i) {
                 const int e = pick(random);
                 sequence << Event(e < 0 ? 0 : e);
+                params << number(random);
+            }
+            // The sequence's printers: of the other model in one of 8; with ZOV_WALK_UNITS, a first printer
+            // of 1 or of 3 buffers in one of 3 each.
+            const int unitDraw = number(random);
+            Units units;
+            units.otherModel = unitDraw % 8 == 0;
+            units.printMs = (unitDraw / 8) % 2 ? 9000 : 0;
+            units.countsAtStart = (unitDraw / 16) % 2;
+            if (otherUnits && !units.otherModel && (unitDraw / 32) % 3 != 2) {
+                units.buffers[0] = (unitDraw / 32) % 3 == 0 ? 1 : 3;
+                // In half of these the other printer is away: no printer
+                // takes over the first one's jobs.
+                if ((unitDraw / 96) % 2)
+                    units.buffers[1] = 0;
+            }
+            if (!replay.isEmpty()) {
+                if (n > 0)
+                    break;
+                const QStringList parts = replay.split(QStringLiteral(": "));
+                const QStringList u = parts.value(0).mid(6).split(QLatin1Char('/'));
+                QVERIFY2(parts.size() == 2 && u.size() == 5, "ZOV_WALK_REPLAY: units a/b/model/printMs/countsAtStart: events");
+                units.buffers[0] = u[0].toInt();
+                units.buffers[1] = u[1].toInt();
+                units.otherModel = u[2].toInt();
+                units.printMs = u[3].toInt();
+                units.countsAtStart = u[4].toInt();
+                sequence.clear();
+                params.clear();
+                for (const QString &e : parts[1].split(QStringLiteral(", "))) {
+                    const int open = int(e.indexOf(QLatin1Char('(')));
+                    const QString name = e.left(open);
+                    int which = -1;
+                    for (int k = 0; k < EventCount; ++k)
+                        which = name == QLatin1String(s_eventNames[k]) ? k : which;
+                    QVERIFY2(which >= 0, qPrintable(name));
+                    sequence << Event(which);
+                    params << e.mid(open + 1).chopped(1).toInt();
+                }
+                QVERIFY2(sequence.size() == length, "ZOV_WALK_REPLAY: as many events as a sequence has steps");
             }
             // ZOV_WALK_ONLY: that sequence alone (with ZOV_WALK_VERBOSE, to see it).
             if ((only >= 0 && n != only) || n % slices != slice)
                 continue;
             ++walked;
+            m_units = units;
             const QString root = m_base.filePath(QString::number(n));
             m_queue = root + QStringLiteral("/queue");
+            g_queueFolder = m_queue;
             m_txt = root + QStringLiteral("/txt");
             QDir().mkpath(m_queue);
-            m_photos = {QStringLiteral("a_4x6.jpg"), QStringLiteral("b_4x6.jpg"), QStringLiteral("c_4x6.jpg")};
+            m_photos = {QStringLiteral("a_4x6.jpg"), QStringLiteral("b_4x6.jpg"), QStringLiteral("c_4x6.jpg"),
+                        QStringLiteral("d_4x6.jpg")};
             World world;
-            world.printers[0].serial = s_printers[0];
-            world.printers[1].serial = s_printers[1];
+            for (int k = 0; k < 2; ++k) {
+                Printer &p = world.printers[k];
+                p.serial = s_printers[k];
+                p.model = units.otherModel ? "VT450" : "VT15";
+                p.buffers = units.buffers[k];
+                p.printMs = units.printMs;
+                p.countsAtStart = units.countsAtStart;
+                if (p.buffers == 0) {
+                    p.buffers = 2;
+                    p.connected = false;
+                    p.awaySince = 1000000;
+                }
+            }
             g_world = &world;
             g_now = 1000000;
             {
                 Station station;
                 start(station);
-                // The photos come one after the other: one before the
-                // first step, one before the third, one before the fifth.
+                // The photos come one after the other: before the first
+                // step, the third, the fifth and the eleventh.
                 for (int i = 0; i < length; ++i) {
-                    if (i % 2 == 0)
-                        QVERIFY(queuePhoto(station, m_photos.at(i / 2)));
-                    step(station, sequence.at(i));
+                    if (i == 0 || i == 2 || i == 4 || i == 10)
+                        QVERIFY(queuePhoto(station, m_photos.at(i == 10 ? 3 : i / 2)));
+                    step(station, sequence.at(i), params.at(i));
                 }
+                settleDown(station);
                 finish(station);
                 station.queue.reset();
                 g_queue = nullptr;
@@ -787,11 +1586,11 @@ private slots:
             if (!world.broken.isEmpty()) {
                 ++brokeRule;
                 QStringList names;
-                for (const Event event : std::as_const(sequence))
-                    names << QLatin1String(s_eventNames[event]);
+                for (int i = 0; i < sequence.size(); ++i)
+                    names << QStringLiteral("%1(%2)").arg(QLatin1String(s_eventNames[sequence.at(i)])).arg(params.at(i));
                 QSet<QString> kinds;
                 for (QString rule : std::as_const(world.broken)) {
-                    rule.replace(QRegularExpression(QStringLiteral("[abc]_4x6\\.jpg")), QStringLiteral("<photo>"));
+                    rule.replace(QRegularExpression(QStringLiteral("[abcd]_4x6\\.jpg")), QStringLiteral("<photo>"));
                     rule.replace(QRegularExpression(QStringLiteral("W[12]")), QStringLiteral("<printer>"));
                     rule.replace(QRegularExpression(QStringLiteral("\\d+ times")), QStringLiteral("<n> times"));
                     if (rule.startsWith(QLatin1String("said twice")))
@@ -804,7 +1603,14 @@ private slots:
                     ++shown;
                     qInstallMessageHandler(previous);
                     world.broken.removeDuplicates();
-                    qWarning().noquote() << "sequence" << n << "broke a rule:" << names.join(QLatin1String(", ")) << "->"
+                    qWarning().noquote() << "sequence" << n << "broke a rule:"
+                                         << QStringLiteral("units %1/%2/%3/%4/%5:")
+                                                .arg(units.buffers[0])
+                                                .arg(units.buffers[1])
+                                                .arg(int(units.otherModel))
+                                                .arg(units.printMs)
+                                                .arg(int(units.countsAtStart))
+                                         << names.join(QLatin1String(", ")) << "->"
                                          << world.broken.join(QLatin1String("; "));
                     qInstallMessageHandler(eventsOnly);
                 }
@@ -814,13 +1620,31 @@ private slots:
         }
         qInstallMessageHandler(previous);
         DurableFile::s_refuseSeam = nullptr;
+        DurableFile::s_writeSeam = nullptr;
+        DurableFile::s_writtenSeam = nullptr;
+        PageFate::s_reachedSeam = nullptr;
         ZovInterface::s_pageSentHook = nullptr;
+        const QMap<QString, long long> table = reachTable();
+        printReach(table, g_otherEvents);
         for (auto it = rules.cbegin(); it != rules.cend(); ++it)
             std::printf("  %d sequences: %s\n", it.value(), qPrintable(it.key()));
         std::printf("walked %d sequences, %d broke a rule\n", walked, brokeRule);
         std::fflush(stdout);
+        // A copy's share, or one sequence, need not reach everything.
+        if (!qEnvironmentVariableIsSet("ZOV_WALK_SLICE") && only < 0 && replay.isEmpty()) {
+            const QStringList missing = unreached(table);
+            std::printf("%s\n", missing.isEmpty() ? "every decision and event was reached"
+                                                  : qPrintable(QStringLiteral("never reached: ")
+                                                               + missing.join(QStringLiteral("; "))));
+            std::fflush(stdout);
+            QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("never reached: ") + missing.join(QStringLiteral("; "))));
+        }
         QCOMPARE(brokeRule, 0);
     }
+
+private:
+    static constexpr int s_length = 18;
+    static constexpr int s_defaultSequences = 40000;
 };
 
 QTEST_GUILESS_MAIN(TestPageFateWalk)

@@ -745,6 +745,70 @@ private slots:
         QVERIFY(!QFile::exists(file));
     }
 
+    // What a start does with a file's mark, the same for the application's
+    // start and the walk: a mark with its printer's counter is left to the
+    // print queue; one without counts its page as printed, the file kept
+    // in "printed" and said, before the count falls; a count that cannot be
+    // written leaves the file waiting, said, with the count it must come to.
+    void aStartSettlesTheMarkItFinds_data()
+    {
+        QTest::addColumn<int>("counter"); // -2: no mark
+        QTest::addColumn<int>("left");
+        QTest::addColumn<bool>("countFails");
+        QTest::addColumn<int>("found");
+        QTest::addColumn<int>("leftAfter");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("no mark") << -2 << 1 << false << int(ZovPrintQueue::FoundNone) << 1 << QString();
+        QTest::newRow("a counter") << 5000 << 1 << false << int(ZovPrintQueue::FoundByCounter) << 1 << QString();
+        QTest::newRow("no counter") << -1 << 1 << false << int(ZovPrintQueue::FoundCounted) << 0
+                                    << QStringLiteral("may have printed: it is not printed again");
+        QTest::newRow("no counter, prints left") << -1 << 3 << false << int(ZovPrintQueue::FoundCounted) << 2
+                                                 << QStringLiteral("its other 2 prints are");
+        QTest::newRow("no counter, count not written")
+            << -1 << 1 << true << int(ZovPrintQueue::FoundCountOwed) << 1
+            << QStringLiteral("waits: its record could not be written");
+    }
+    void aStartSettlesTheMarkItFinds()
+    {
+        QFETCH(int, counter);
+        QFETCH(int, left);
+        QFETCH(bool, countFails);
+        QFETCH(int, found);
+        QFETCH(int, leftAfter);
+        QFETCH(QString, said);
+        const QString folder = path(QStringLiteral("found-mark"));
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + QStringLiteral("/found_4x6.jpg");
+        QVERIFY(PrinterTest::WriteImage(file, 20, 10));
+        QVERIFY(!PreparedFileRecord::SetPrintsLeft(file, left).Failed());
+        if (counter > -2)
+            QVERIFY(!PreparedFileRecord::MarkSending(file, 1, QStringLiteral("S1"), counter, 1, 2, 1).Failed());
+        const QString record = PreparedFileRecord::RecordPath(file);
+        DurableFile::s_refuseSeam = [&](const QString &written) { return countFails && written == record; };
+        auto restore = qScopeGuard([] { DurableFile::s_refuseSeam = nullptr; });
+        PrinterTest::LogCapture log;
+        int countedTo = -1;
+        QCOMPARE(int(ZovPrintQueue::SettleFoundMark(file, false, QString(), &countedTo)), found);
+        DurableFile::s_refuseSeam = nullptr;
+        const QStringList events = log.Events();
+        if (said.isEmpty()) {
+            QVERIFY2(events.isEmpty(), qPrintable(events.join(QLatin1Char('\n'))));
+        } else {
+            QCOMPARE(events.size(), found == int(ZovPrintQueue::FoundCountOwed) ? 2 : 1);
+            QVERIFY2(events.last().contains(said) && events.last().contains(QStringLiteral("found_4x6.jpg")),
+                     qPrintable(events.join(QLatin1Char('\n'))));
+        }
+        QCOMPARE(PreparedFileRecord::PrintsLeft(file), leftAfter);
+        // Kept before it counts: the copy is there whenever it was said.
+        QCOMPARE(QFile::exists(ZovPrintQueue::PrintedFolderOf(file) + QStringLiteral("/found_4x6.jpg")),
+                 counter == -1);
+        if (found == int(ZovPrintQueue::FoundCountOwed)) {
+            QCOMPARE(countedTo, left - 1);
+            QVERIFY(PreparedFileRecord::SendingOf(file).IsSet());
+        }
+    }
+
     // A later printed file of the same name goes aside beside the first,
     // which still waits for the archive: each keeps a mark of its own, and
     // the second's name still carries its size (it is archived in its size

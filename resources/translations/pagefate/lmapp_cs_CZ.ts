@@ -111,12 +111,44 @@
             <source>the printer's counter grew after it had been read holding nothing with its counter where it stood before the page: a print of its own, or that reading was wrong</source>
             <translation>počítadlo tiskárny vzrostlo poté, co bylo přečteno, že tiskárna nic nedrží a její počítadlo stojí tam, kde stálo před stránkou: vlastní tisk tiskárny, nebo to čtení bylo chybné</translation>
         </message>
+        <message>
+            <source>The print file %1 waits: its record could not be written (%2). It prints once the record can be written</source>
+            <translation>Tiskový soubor %1 čeká: jeho záznam nelze zapsat (%2). Vytiskne se, jakmile bude možné záznam zapsat</translation>
+        </message>
+        <message>
+            <source>its command to print did not reach the printer after %1 tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
+            <translation>jeho tiskový příkaz nedorazil k tiskárně ani po %1 pokusech a tiskárna neukazuje, zda stránku stále drží. Vypněte a zapněte tiskárnu %2, aby ji už nedržela</translation>
+        </message>
+        <message>
+            <source>Printer %1 is back and shows that the print file %2 did not print: it holds no page and its counter stands where it stood before that page. The file was counted as printed while the printer was away: print it again from its kept copy</source>
+            <translation>Tiskárna %1 je zpět a ukazuje, že tiskový soubor %2 se nevytiskl: nedrží žádnou stránku a její počítadlo stojí tam, kde stálo před touto stránkou. Soubor byl započten jako vytištěný, zatímco tiskárna nebyla připojena: vytiskněte ho znovu z uložené kopie</translation>
+        </message>
+        <message>
+            <source>The command to print the file %1 did not reach printer %2 after %3 tries, and the printer still holds the page. Switch printer %2 off and on: the file is then printed once, and the printer gets no new page until then</source>
+            <translation>Příkaz k tisku souboru %1 nedorazil do tiskárny %2 ani po %3 pokusech a tiskárna stránku stále drží. Vypněte a zapněte tiskárnu %2: soubor se pak vytiskne jednou a tiskárna do té doby nedostane novou stránku</translation>
+        </message>
     </context>
     <context>
         <name>LMApplication</name>
         <message>
             <source>The print file %1 waits: its record could not be written (%2). It prints once the record can be written</source>
             <translation>Tiskový soubor %1 čeká: jeho záznam nelze zapsat (%2). Vytiskne se, jakmile bude možné záznam zapsat</translation>
+        </message>
+        <message>
+            <source>the printer's counter moved while it held the page unprinted: a print of its own, or the page itself printed late</source>
+            <translation>počítadlo tiskárny se pohnulo, zatímco držela stránku nevytištěnou: vlastní tisk tiskárny, nebo se stránka vytiskla se zpožděním</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers %1 could not be read (%2) and was moved to %3. Switch off and on every printer that may still hold a page that did not print</source>
+            <translation>Seznam blokovaných tiskáren %1 nešlo přečíst (%2) a byl přesunut do %3. Vypněte a zapněte každou tiskárnu, která může stále držet nevytištěnou stránku</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers %1 could not be read (%2) and could not be moved aside: it stays as it is and no blocked printer is written in it until the next start. Switch off and on every printer that may still hold a page that did not print</source>
+            <translation>Seznam blokovaných tiskáren %1 nešlo přečíst (%2) ani přesunout stranou: zůstává, jak je, a do dalšího spuštění se do něj nezapíše žádná blokovaná tiskárna. Vypněte a zapněte každou tiskárnu, která může stále držet nevytištěnou stránku</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers could not be written to %1 (%2). The printers stay blocked while the station runs, and the list is written again until it holds</source>
+            <translation>Seznam blokovaných tiskáren nešlo zapsat do %1 (%2). Tiskárny zůstávají blokované, dokud stanice běží, a seznam se zapisuje znovu, dokud se zápis nepodaří</translation>
         </message>
     </context>
 </TS>

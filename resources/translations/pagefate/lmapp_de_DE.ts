@@ -109,12 +109,44 @@
             <source>the printer's counter grew after it had been read holding nothing with its counter where it stood before the page: a print of its own, or that reading was wrong</source>
             <translation>der Zähler des Druckers ist gestiegen, nachdem der Drucker ohne Seite und mit dem Zählerstand von vor der Seite gelesen worden war: ein eigener Druck des Druckers, oder diese Lesung war falsch</translation>
         </message>
+        <message>
+            <source>The print file %1 waits: its record could not be written (%2). It prints once the record can be written</source>
+            <translation>Die Druckdatei %1 wartet: Ihr Eintrag konnte nicht geschrieben werden (%2). Sie wird gedruckt, sobald der Eintrag geschrieben werden kann</translation>
+        </message>
+        <message>
+            <source>its command to print did not reach the printer after %1 tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
+            <translation>ihr Druckbefehl erreichte den Drucker nach %1 Versuchen nicht, und der Drucker zeigt nicht, ob er die Seite noch hält. Schalten Sie den Drucker %2 aus und wieder ein, damit er sie nicht mehr hält</translation>
+        </message>
+        <message>
+            <source>Printer %1 is back and shows that the print file %2 did not print: it holds no page and its counter stands where it stood before that page. The file was counted as printed while the printer was away: print it again from its kept copy</source>
+            <translation>Drucker %1 ist zurück und zeigt, dass die Druckdatei %2 nicht gedruckt wurde: Er hält keine Seite, und sein Zähler steht, wo er vor dieser Seite stand. Die Datei wurde als gedruckt gezählt, während der Drucker fort war: Drucken Sie sie aus ihrer aufbewahrten Kopie erneut</translation>
+        </message>
+        <message>
+            <source>The command to print the file %1 did not reach printer %2 after %3 tries, and the printer still holds the page. Switch printer %2 off and on: the file is then printed once, and the printer gets no new page until then</source>
+            <translation>Der Druckbefehl für die Datei %1 erreichte den Drucker %2 nach %3 Versuchen nicht, und der Drucker hält die Seite noch. Schalten Sie den Drucker %2 aus und wieder ein: Dann wird die Datei einmal gedruckt; bis dahin bekommt der Drucker keine neue Seite</translation>
+        </message>
     </context>
     <context>
         <name>LMApplication</name>
         <message>
             <source>The print file %1 waits: its record could not be written (%2). It prints once the record can be written</source>
             <translation>Die Druckdatei %1 wartet: Ihr Eintrag konnte nicht geschrieben werden (%2). Sie wird gedruckt, sobald der Eintrag geschrieben werden kann</translation>
+        </message>
+        <message>
+            <source>the printer's counter moved while it held the page unprinted: a print of its own, or the page itself printed late</source>
+            <translation>der Zähler des Druckers hat sich bewegt, während er die Seite ungedruckt hielt: ein eigener Druck des Druckers oder die Seite selbst, verspätet gedruckt</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers %1 could not be read (%2) and was moved to %3. Switch off and on every printer that may still hold a page that did not print</source>
+            <translation>Die Liste der gesperrten Drucker %1 konnte nicht gelesen werden (%2) und wurde nach %3 verschoben. Schalten Sie jeden Drucker aus und wieder ein, der noch eine nicht gedruckte Seite halten kann</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers %1 could not be read (%2) and could not be moved aside: it stays as it is and no blocked printer is written in it until the next start. Switch off and on every printer that may still hold a page that did not print</source>
+            <translation>Die Liste der gesperrten Drucker %1 konnte nicht gelesen werden (%2) und auch nicht beiseitegelegt werden: Sie bleibt, wie sie ist, und bis zum nächsten Start wird kein gesperrter Drucker in sie geschrieben. Schalten Sie jeden Drucker aus und wieder ein, der noch eine nicht gedruckte Seite halten kann</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers could not be written to %1 (%2). The printers stay blocked while the station runs, and the list is written again until it holds</source>
+            <translation>Die Liste der gesperrten Drucker konnte nicht nach %1 geschrieben werden (%2). Die Drucker bleiben gesperrt, solange die Station läuft, und die Liste wird erneut geschrieben, bis es gelingt</translation>
         </message>
     </context>
 </TS>

@@ -109,12 +109,44 @@
             <source>the printer's counter grew after it had been read holding nothing with its counter where it stood before the page: a print of its own, or that reading was wrong</source>
             <translation>el contador de la impresora aumentó después de leerse que no tenía nada y que su contador estaba donde estaba antes de la página: una impresión propia de la impresora, o esa lectura era errónea</translation>
         </message>
+        <message>
+            <source>The print file %1 waits: its record could not be written (%2). It prints once the record can be written</source>
+            <translation>El archivo de impresión %1 espera: no se pudo escribir su registro (%2). Se imprime en cuanto se pueda escribir el registro</translation>
+        </message>
+        <message>
+            <source>its command to print did not reach the printer after %1 tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
+            <translation>su orden de impresión no llegó a la impresora tras %1 intentos, y la impresora no indica si aún tiene la página. Apague y encienda la impresora %2 para que deje de tenerla</translation>
+        </message>
+        <message>
+            <source>Printer %1 is back and shows that the print file %2 did not print: it holds no page and its counter stands where it stood before that page. The file was counted as printed while the printer was away: print it again from its kept copy</source>
+            <translation>La impresora %1 ha vuelto y muestra que el archivo de impresión %2 no se imprimió: no tiene ninguna página y su contador está donde estaba antes de esa página. El archivo se contó como impreso mientras la impresora no estaba: imprímalo de nuevo desde su copia guardada</translation>
+        </message>
+        <message>
+            <source>The command to print the file %1 did not reach printer %2 after %3 tries, and the printer still holds the page. Switch printer %2 off and on: the file is then printed once, and the printer gets no new page until then</source>
+            <translation>La orden de imprimir el archivo %1 no llegó a la impresora %2 tras %3 intentos, y la impresora aún retiene la página. Apague y encienda la impresora %2: entonces el archivo se imprime una vez, y la impresora no recibe ninguna página nueva hasta entonces</translation>
+        </message>
     </context>
     <context>
         <name>LMApplication</name>
         <message>
             <source>The print file %1 waits: its record could not be written (%2). It prints once the record can be written</source>
             <translation>El archivo de impresión %1 espera: no se pudo escribir su registro (%2). Se imprime en cuanto se pueda escribir el registro</translation>
+        </message>
+        <message>
+            <source>the printer's counter moved while it held the page unprinted: a print of its own, or the page itself printed late</source>
+            <translation>el contador de la impresora avanzó mientras retenía la página sin imprimir: una impresión propia de la impresora o la propia página impresa con retraso</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers %1 could not be read (%2) and was moved to %3. Switch off and on every printer that may still hold a page that did not print</source>
+            <translation>No se pudo leer la lista de impresoras bloqueadas %1 (%2) y se ha movido a %3. Apague y encienda cada impresora que aún pueda retener una página que no se imprimió</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers %1 could not be read (%2) and could not be moved aside: it stays as it is and no blocked printer is written in it until the next start. Switch off and on every printer that may still hold a page that did not print</source>
+            <translation>No se pudo leer la lista de impresoras bloqueadas %1 (%2) ni apartarla: se queda como está y no se escribe en ella ninguna impresora bloqueada hasta el próximo inicio. Apague y encienda cada impresora que aún pueda retener una página que no se imprimió</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers could not be written to %1 (%2). The printers stay blocked while the station runs, and the list is written again until it holds</source>
+            <translation>No se pudo escribir la lista de impresoras bloqueadas en %1 (%2). Las impresoras siguen bloqueadas mientras la estación funcione, y la lista se vuelve a escribir hasta que se guarde</translation>
         </message>
     </context>
 </TS>

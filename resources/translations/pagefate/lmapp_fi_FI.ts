@@ -109,12 +109,44 @@
             <source>the printer's counter grew after it had been read holding nothing with its counter where it stood before the page: a print of its own, or that reading was wrong</source>
             <translation>tulostimen laskuri kasvoi sen jälkeen, kun tulostimen oli luettu olevan tyhjä ja sen laskurin olevan samassa lukemassa kuin ennen sivua: tulostimen oma tuloste, tai se lukema oli väärä</translation>
         </message>
+        <message>
+            <source>The print file %1 waits: its record could not be written (%2). It prints once the record can be written</source>
+            <translation>Tulostustiedosto %1 odottaa: sen tietuetta ei voitu kirjoittaa (%2). Se tulostetaan, kun tietueen voi kirjoittaa</translation>
+        </message>
+        <message>
+            <source>its command to print did not reach the printer after %1 tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
+            <translation>sen tulostuskomento ei tavoittanut tulostinta %1 yrityksen jälkeen, eikä tulostin kerro, onko sivu yhä siinä. Sammuta tulostin %2 ja käynnistä se uudelleen, jotta sivu ei enää ole siinä</translation>
+        </message>
+        <message>
+            <source>Printer %1 is back and shows that the print file %2 did not print: it holds no page and its counter stands where it stood before that page. The file was counted as printed while the printer was away: print it again from its kept copy</source>
+            <translation>Tulostin %1 on palannut ja näyttää, että tulostustiedostoa %2 ei tulostettu: siinä ei ole sivua, ja sen laskuri on siinä, missä se oli ennen tuota sivua. Tiedosto laskettiin tulostetuksi tulostimen ollessa poissa: tulosta se uudelleen tallennetusta kopiosta</translation>
+        </message>
+        <message>
+            <source>The command to print the file %1 did not reach printer %2 after %3 tries, and the printer still holds the page. Switch printer %2 off and on: the file is then printed once, and the printer gets no new page until then</source>
+            <translation>Tiedoston %1 tulostuskomento ei saavuttanut tulostinta %2 %3 yrityksen jälkeen, ja tulostin pitää yhä sivua. Sammuta ja käynnistä tulostin %2: tiedosto tulostetaan silloin kerran, eikä tulostin saa uutta sivua ennen sitä</translation>
+        </message>
     </context>
     <context>
         <name>LMApplication</name>
         <message>
             <source>The print file %1 waits: its record could not be written (%2). It prints once the record can be written</source>
             <translation>Tulostustiedosto %1 odottaa: sen tietuetta ei voitu kirjoittaa (%2). Se tulostetaan, kun tietueen voi kirjoittaa</translation>
+        </message>
+        <message>
+            <source>the printer's counter moved while it held the page unprinted: a print of its own, or the page itself printed late</source>
+            <translation>tulostimen laskuri muuttui, kun tulostin piti sivua tulostamattomana: tulostimen oma tuloste tai sivu itse tulostui myöhässä</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers %1 could not be read (%2) and was moved to %3. Switch off and on every printer that may still hold a page that did not print</source>
+            <translation>Estettyjen tulostimien luetteloa %1 ei voitu lukea (%2), ja se siirrettiin kohteeseen %3. Sammuta ja käynnistä jokainen tulostin, jossa voi yhä olla tulostumaton sivu</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers %1 could not be read (%2) and could not be moved aside: it stays as it is and no blocked printer is written in it until the next start. Switch off and on every printer that may still hold a page that did not print</source>
+            <translation>Estettyjen tulostimien luetteloa %1 ei voitu lukea (%2) eikä siirtää sivuun: se jää ennalleen, eikä siihen kirjoiteta estettyjä tulostimia ennen seuraavaa käynnistystä. Sammuta ja käynnistä jokainen tulostin, jossa voi yhä olla tulostumaton sivu</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers could not be written to %1 (%2). The printers stay blocked while the station runs, and the list is written again until it holds</source>
+            <translation>Estettyjen tulostimien luetteloa ei voitu kirjoittaa kohteeseen %1 (%2). Tulostimet pysyvät estettyinä aseman ollessa käynnissä, ja luettelo kirjoitetaan uudelleen, kunnes se onnistuu</translation>
         </message>
     </context>
 </TS>

@@ -109,12 +109,44 @@
             <source>the printer's counter grew after it had been read holding nothing with its counter where it stood before the page: a print of its own, or that reading was wrong</source>
             <translation>le compteur de l'imprimante a augmenté après une lecture montrant qu'elle ne contenait rien et que son compteur était là où il était avant la page : une impression propre à l'imprimante, ou cette lecture était fausse</translation>
         </message>
+        <message>
+            <source>The print file %1 waits: its record could not be written (%2). It prints once the record can be written</source>
+            <translation>Le fichier d'impression %1 attend : son enregistrement n'a pas pu être écrit (%2). Il est imprimé dès que l'enregistrement peut être écrit</translation>
+        </message>
+        <message>
+            <source>its command to print did not reach the printer after %1 tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
+            <translation>sa commande d'impression n'a pas atteint l'imprimante après %1 essais, et l'imprimante n'indique pas si elle contient encore la page. Éteignez puis rallumez l'imprimante %2 pour qu'elle ne la contienne plus</translation>
+        </message>
+        <message>
+            <source>Printer %1 is back and shows that the print file %2 did not print: it holds no page and its counter stands where it stood before that page. The file was counted as printed while the printer was away: print it again from its kept copy</source>
+            <translation>L'imprimante %1 est de retour et montre que le fichier d'impression %2 n'a pas été imprimé : elle ne contient aucune page et son compteur est là où il était avant cette page. Le fichier a été compté comme imprimé pendant l'absence de l'imprimante : imprimez-le à nouveau depuis sa copie conservée</translation>
+        </message>
+        <message>
+            <source>The command to print the file %1 did not reach printer %2 after %3 tries, and the printer still holds the page. Switch printer %2 off and on: the file is then printed once, and the printer gets no new page until then</source>
+            <translation>La commande d'impression du fichier %1 n'a pas atteint l'imprimante %2 après %3 essais, et l'imprimante garde encore la page. Éteignez et rallumez l'imprimante %2 : le fichier est alors imprimé une fois, et l'imprimante ne reçoit aucune nouvelle page d'ici là</translation>
+        </message>
     </context>
     <context>
         <name>LMApplication</name>
         <message>
             <source>The print file %1 waits: its record could not be written (%2). It prints once the record can be written</source>
             <translation>Le fichier d'impression %1 attend : son enregistrement n'a pas pu être écrit (%2). Il est imprimé dès que l'enregistrement peut être écrit</translation>
+        </message>
+        <message>
+            <source>the printer's counter moved while it held the page unprinted: a print of its own, or the page itself printed late</source>
+            <translation>le compteur de l'imprimante a bougé alors qu'elle retenait la page sans l'imprimer : une impression de l'imprimante elle-même, ou la page elle-même imprimée en retard</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers %1 could not be read (%2) and was moved to %3. Switch off and on every printer that may still hold a page that did not print</source>
+            <translation>La liste des imprimantes bloquées %1 n'a pas pu être lue (%2) et a été déplacée vers %3. Éteignez puis rallumez chaque imprimante qui peut encore retenir une page non imprimée</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers %1 could not be read (%2) and could not be moved aside: it stays as it is and no blocked printer is written in it until the next start. Switch off and on every printer that may still hold a page that did not print</source>
+            <translation>La liste des imprimantes bloquées %1 n'a pas pu être lue (%2) ni mise de côté : elle reste telle quelle et aucune imprimante bloquée n'y est écrite avant le prochain démarrage. Éteignez puis rallumez chaque imprimante qui peut encore retenir une page non imprimée</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers could not be written to %1 (%2). The printers stay blocked while the station runs, and the list is written again until it holds</source>
+            <translation>La liste des imprimantes bloquées n'a pas pu être écrite dans %1 (%2). Les imprimantes restent bloquées tant que la station fonctionne, et la liste est réécrite jusqu'à ce que l'écriture réussisse</translation>
         </message>
     </context>
 </TS>

@@ -109,12 +109,44 @@
             <source>the printer's counter grew after it had been read holding nothing with its counter where it stood before the page: a print of its own, or that reading was wrong</source>
             <translation>il contatore della stampante è aumentato dopo una lettura che la mostrava vuota, con il contatore dov'era prima della pagina: una stampa propria della stampante, oppure quella lettura era sbagliata</translation>
         </message>
+        <message>
+            <source>The print file %1 waits: its record could not be written (%2). It prints once the record can be written</source>
+            <translation>Il file di stampa %1 attende: il suo registro non è stato scritto (%2). Viene stampato appena il registro si può scrivere</translation>
+        </message>
+        <message>
+            <source>its command to print did not reach the printer after %1 tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
+            <translation>il suo comando di stampa non ha raggiunto la stampante dopo %1 tentativi, e la stampante non indica se contiene ancora la pagina. Spegni e riaccendi la stampante %2 perché non la contenga più</translation>
+        </message>
+        <message>
+            <source>Printer %1 is back and shows that the print file %2 did not print: it holds no page and its counter stands where it stood before that page. The file was counted as printed while the printer was away: print it again from its kept copy</source>
+            <translation>La stampante %1 è tornata e mostra che il file di stampa %2 non è stato stampato: non contiene alcuna pagina e il suo contatore è dove era prima di quella pagina. Il file è stato contato come stampato mentre la stampante era assente: stampalo di nuovo dalla copia conservata</translation>
+        </message>
+        <message>
+            <source>The command to print the file %1 did not reach printer %2 after %3 tries, and the printer still holds the page. Switch printer %2 off and on: the file is then printed once, and the printer gets no new page until then</source>
+            <translation>Il comando di stampa del file %1 non ha raggiunto la stampante %2 dopo %3 tentativi, e la stampante trattiene ancora la pagina. Spegnere e riaccendere la stampante %2: il file viene allora stampato una volta, e la stampante non riceve nuove pagine fino ad allora</translation>
+        </message>
     </context>
     <context>
         <name>LMApplication</name>
         <message>
             <source>The print file %1 waits: its record could not be written (%2). It prints once the record can be written</source>
             <translation>Il file di stampa %1 attende: il suo registro non è stato scritto (%2). Viene stampato appena il registro si può scrivere</translation>
+        </message>
+        <message>
+            <source>the printer's counter moved while it held the page unprinted: a print of its own, or the page itself printed late</source>
+            <translation>il contatore della stampante si è mosso mentre tratteneva la pagina senza stamparla: una stampa propria della stampante, oppure la pagina stessa stampata in ritardo</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers %1 could not be read (%2) and was moved to %3. Switch off and on every printer that may still hold a page that did not print</source>
+            <translation>Non è stato possibile leggere l'elenco delle stampanti bloccate %1 (%2), che è stato spostato in %3. Spegnete e riaccendete ogni stampante che potrebbe ancora trattenere una pagina non stampata</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers %1 could not be read (%2) and could not be moved aside: it stays as it is and no blocked printer is written in it until the next start. Switch off and on every printer that may still hold a page that did not print</source>
+            <translation>Non è stato possibile leggere l'elenco delle stampanti bloccate %1 (%2) né metterlo da parte: resta com'è e nessuna stampante bloccata vi viene scritta fino al prossimo avvio. Spegnete e riaccendete ogni stampante che potrebbe ancora trattenere una pagina non stampata</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers could not be written to %1 (%2). The printers stay blocked while the station runs, and the list is written again until it holds</source>
+            <translation>Non è stato possibile scrivere l'elenco delle stampanti bloccate in %1 (%2). Le stampanti restano bloccate finché la stazione è in funzione, e l'elenco viene riscritto finché la scrittura non riesce</translation>
         </message>
     </context>
 </TS>

@@ -111,12 +111,44 @@
             <source>the printer's counter grew after it had been read holding nothing with its counter where it stood before the page: a print of its own, or that reading was wrong</source>
             <translation>licznik drukarki wzrósł po odczycie, który pokazał, że drukarka nic nie zawiera, a jej licznik stoi tam, gdzie przed stroną: własny wydruk drukarki albo ten odczyt był błędny</translation>
         </message>
+        <message>
+            <source>The print file %1 waits: its record could not be written (%2). It prints once the record can be written</source>
+            <translation>Plik wydruku %1 czeka: nie można zapisać jego rekordu (%2). Zostanie wydrukowany, gdy rekord da się zapisać</translation>
+        </message>
+        <message>
+            <source>its command to print did not reach the printer after %1 tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
+            <translation>jego polecenie drukowania nie dotarło do drukarki po %1 próbach, a drukarka nie pokazuje, czy nadal trzyma stronę. Wyłącz i włącz drukarkę %2, aby już jej nie trzymała</translation>
+        </message>
+        <message>
+            <source>Printer %1 is back and shows that the print file %2 did not print: it holds no page and its counter stands where it stood before that page. The file was counted as printed while the printer was away: print it again from its kept copy</source>
+            <translation>Drukarka %1 wróciła i pokazuje, że plik wydruku %2 nie został wydrukowany: nie trzyma żadnej strony, a jej licznik stoi tam, gdzie stał przed tą stroną. Plik został policzony jako wydrukowany, gdy drukarki nie było: wydrukuj go ponownie z zachowanej kopii</translation>
+        </message>
+        <message>
+            <source>The command to print the file %1 did not reach printer %2 after %3 tries, and the printer still holds the page. Switch printer %2 off and on: the file is then printed once, and the printer gets no new page until then</source>
+            <translation>Polecenie druku pliku %1 nie dotarło do drukarki %2 po %3 próbach, a drukarka nadal trzyma stronę. Wyłącz i włącz drukarkę %2: plik zostanie wtedy wydrukowany raz, a do tego czasu drukarka nie dostanie nowej strony</translation>
+        </message>
     </context>
     <context>
         <name>LMApplication</name>
         <message>
             <source>The print file %1 waits: its record could not be written (%2). It prints once the record can be written</source>
             <translation>Plik wydruku %1 czeka: nie można zapisać jego rekordu (%2). Zostanie wydrukowany, gdy rekord da się zapisać</translation>
+        </message>
+        <message>
+            <source>the printer's counter moved while it held the page unprinted: a print of its own, or the page itself printed late</source>
+            <translation>licznik drukarki zmienił się, gdy drukarka przetrzymywała niewydrukowaną stronę: własny wydruk drukarki albo sama strona wydrukowana z opóźnieniem</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers %1 could not be read (%2) and was moved to %3. Switch off and on every printer that may still hold a page that did not print</source>
+            <translation>Nie udało się odczytać listy zablokowanych drukarek %1 (%2); przeniesiono ją do %3. Wyłącz i włącz każdą drukarkę, która może nadal przetrzymywać niewydrukowaną stronę</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers %1 could not be read (%2) and could not be moved aside: it stays as it is and no blocked printer is written in it until the next start. Switch off and on every printer that may still hold a page that did not print</source>
+            <translation>Nie udało się odczytać listy zablokowanych drukarek %1 (%2) ani odłożyć jej na bok: pozostaje bez zmian i do następnego uruchomienia nie zostanie w niej zapisana żadna zablokowana drukarka. Wyłącz i włącz każdą drukarkę, która może nadal przetrzymywać niewydrukowaną stronę</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers could not be written to %1 (%2). The printers stay blocked while the station runs, and the list is written again until it holds</source>
+            <translation>Nie udało się zapisać listy zablokowanych drukarek w %1 (%2). Drukarki pozostają zablokowane, dopóki stacja działa, a lista jest zapisywana ponownie, aż zapis się powiedzie</translation>
         </message>
     </context>
 </TS>

@@ -109,12 +109,44 @@
             <source>the printer's counter grew after it had been read holding nothing with its counter where it stood before the page: a print of its own, or that reading was wrong</source>
             <translation>o contador da impressora aumentou depois de uma leitura que a mostrava vazia, com o contador onde estava antes da página: uma impressão própria da impressora, ou essa leitura estava errada</translation>
         </message>
+        <message>
+            <source>The print file %1 waits: its record could not be written (%2). It prints once the record can be written</source>
+            <translation>O ficheiro de impressão %1 aguarda: não foi possível escrever o seu registo (%2). É impresso assim que o registo puder ser escrito</translation>
+        </message>
+        <message>
+            <source>its command to print did not reach the printer after %1 tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
+            <translation>o seu comando de impressão não chegou à impressora após %1 tentativas, e a impressora não indica se ainda tem a página. Desligue e volte a ligar a impressora %2 para que deixe de a ter</translation>
+        </message>
+        <message>
+            <source>Printer %1 is back and shows that the print file %2 did not print: it holds no page and its counter stands where it stood before that page. The file was counted as printed while the printer was away: print it again from its kept copy</source>
+            <translation>A impressora %1 voltou e mostra que o ficheiro de impressão %2 não foi impresso: não tem nenhuma página e o seu contador está onde estava antes dessa página. O ficheiro foi contado como impresso enquanto a impressora esteve ausente: imprima-o de novo a partir da cópia guardada</translation>
+        </message>
+        <message>
+            <source>The command to print the file %1 did not reach printer %2 after %3 tries, and the printer still holds the page. Switch printer %2 off and on: the file is then printed once, and the printer gets no new page until then</source>
+            <translation>A ordem de imprimir o ficheiro %1 não chegou à impressora %2 após %3 tentativas, e a impressora ainda retém a página. Desligue e volte a ligar a impressora %2: o ficheiro é então impresso uma vez, e a impressora não recebe nenhuma página nova até lá</translation>
+        </message>
     </context>
     <context>
         <name>LMApplication</name>
         <message>
             <source>The print file %1 waits: its record could not be written (%2). It prints once the record can be written</source>
             <translation>O ficheiro de impressão %1 aguarda: não foi possível escrever o seu registo (%2). É impresso assim que o registo puder ser escrito</translation>
+        </message>
+        <message>
+            <source>the printer's counter moved while it held the page unprinted: a print of its own, or the page itself printed late</source>
+            <translation>o contador da impressora avançou enquanto ela retinha a página por imprimir: uma impressão própria da impressora, ou a própria página impressa com atraso</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers %1 could not be read (%2) and was moved to %3. Switch off and on every printer that may still hold a page that did not print</source>
+            <translation>Não foi possível ler a lista de impressoras bloqueadas %1 (%2), que foi movida para %3. Desligue e volte a ligar cada impressora que possa ainda reter uma página que não foi impressa</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers %1 could not be read (%2) and could not be moved aside: it stays as it is and no blocked printer is written in it until the next start. Switch off and on every printer that may still hold a page that did not print</source>
+            <translation>Não foi possível ler a lista de impressoras bloqueadas %1 (%2) nem pô-la de parte: fica como está e nenhuma impressora bloqueada é escrita nela até ao próximo arranque. Desligue e volte a ligar cada impressora que possa ainda reter uma página que não foi impressa</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers could not be written to %1 (%2). The printers stay blocked while the station runs, and the list is written again until it holds</source>
+            <translation>Não foi possível escrever a lista de impressoras bloqueadas em %1 (%2). As impressoras continuam bloqueadas enquanto a estação estiver a funcionar, e a lista é escrita de novo até ficar guardada</translation>
         </message>
     </context>
 </TS>

@@ -111,12 +111,44 @@
             <source>the printer's counter grew after it had been read holding nothing with its counter where it stood before the page: a print of its own, or that reading was wrong</source>
             <translation>contorul imprimantei a crescut după o citire care o arăta goală, cu contorul unde era înainte de pagină: o tipărire proprie a imprimantei, sau acea citire a fost greșită</translation>
         </message>
+        <message>
+            <source>The print file %1 waits: its record could not be written (%2). It prints once the record can be written</source>
+            <translation>Fișierul de imprimare %1 așteaptă: înregistrarea sa nu a putut fi scrisă (%2). Se imprimă imediat ce înregistrarea poate fi scrisă</translation>
+        </message>
+        <message>
+            <source>its command to print did not reach the printer after %1 tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
+            <translation>comanda sa de imprimare nu a ajuns la imprimantă după %1 încercări, iar imprimanta nu arată dacă mai ține pagina. Opriți și porniți imprimanta %2, ca să nu o mai țină</translation>
+        </message>
+        <message>
+            <source>Printer %1 is back and shows that the print file %2 did not print: it holds no page and its counter stands where it stood before that page. The file was counted as printed while the printer was away: print it again from its kept copy</source>
+            <translation>Imprimanta %1 a revenit și arată că fișierul de imprimare %2 nu s-a imprimat: nu ține nicio pagină, iar contorul ei stă unde stătea înainte de acea pagină. Fișierul a fost socotit imprimat cât timp imprimanta a lipsit: imprimați-l din nou din copia păstrată</translation>
+        </message>
+        <message>
+            <source>The command to print the file %1 did not reach printer %2 after %3 tries, and the printer still holds the page. Switch printer %2 off and on: the file is then printed once, and the printer gets no new page until then</source>
+            <translation>Comanda de imprimare a fișierului %1 nu a ajuns la imprimanta %2 după %3 încercări, iar imprimanta reține încă pagina. Opriți și porniți imprimanta %2: fișierul este atunci imprimat o dată, iar imprimanta nu primește nicio pagină nouă până atunci</translation>
+        </message>
     </context>
     <context>
         <name>LMApplication</name>
         <message>
             <source>The print file %1 waits: its record could not be written (%2). It prints once the record can be written</source>
             <translation>Fișierul de imprimare %1 așteaptă: înregistrarea sa nu a putut fi scrisă (%2). Se imprimă imediat ce înregistrarea poate fi scrisă</translation>
+        </message>
+        <message>
+            <source>the printer's counter moved while it held the page unprinted: a print of its own, or the page itself printed late</source>
+            <translation>contorul imprimantei s-a modificat în timp ce aceasta ținea pagina neimprimată: o imprimare proprie a imprimantei sau pagina însăși, imprimată cu întârziere</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers %1 could not be read (%2) and was moved to %3. Switch off and on every printer that may still hold a page that did not print</source>
+            <translation>Lista imprimantelor blocate %1 nu a putut fi citită (%2) și a fost mutată în %3. Opriți și porniți din nou fiecare imprimantă care ar mai putea ține o pagină neimprimată</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers %1 could not be read (%2) and could not be moved aside: it stays as it is and no blocked printer is written in it until the next start. Switch off and on every printer that may still hold a page that did not print</source>
+            <translation>Lista imprimantelor blocate %1 nu a putut fi citită (%2) și nici mutată deoparte: rămâne așa cum este și nicio imprimantă blocată nu este scrisă în ea până la următoarea pornire. Opriți și porniți din nou fiecare imprimantă care ar mai putea ține o pagină neimprimată</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers could not be written to %1 (%2). The printers stay blocked while the station runs, and the list is written again until it holds</source>
+            <translation>Lista imprimantelor blocate nu a putut fi scrisă în %1 (%2). Imprimantele rămân blocate cât timp stația funcționează, iar lista este scrisă din nou până când scrierea reușește</translation>
         </message>
     </context>
 </TS>

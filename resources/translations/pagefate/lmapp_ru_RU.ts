@@ -111,12 +111,44 @@
             <source>the printer's counter grew after it had been read holding nothing with its counter where it stood before the page: a print of its own, or that reading was wrong</source>
             <translation>счётчик принтера вырос после того, как принтер был прочитан пустым, а его счётчик стоял там же, где до страницы: собственная печать принтера, или то чтение было ошибочным</translation>
         </message>
+        <message>
+            <source>The print file %1 waits: its record could not be written (%2). It prints once the record can be written</source>
+            <translation>Файл печати %1 ждёт: его запись не удалось сохранить (%2). Он будет напечатан, как только запись можно будет сохранить</translation>
+        </message>
+        <message>
+            <source>its command to print did not reach the printer after %1 tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
+            <translation>его команда печати не дошла до принтера после %1 попыток, и принтер не показывает, держит ли он ещё страницу. Выключите и включите принтер %2, чтобы он её больше не держал</translation>
+        </message>
+        <message>
+            <source>Printer %1 is back and shows that the print file %2 did not print: it holds no page and its counter stands where it stood before that page. The file was counted as printed while the printer was away: print it again from its kept copy</source>
+            <translation>Принтер %1 снова на месте и показывает, что файл печати %2 не напечатан: он не держит ни одной страницы, и его счётчик стоит там, где стоял до этой страницы. Файл был засчитан как напечатанный, пока принтера не было: напечатайте его снова из сохранённой копии</translation>
+        </message>
+        <message>
+            <source>The command to print the file %1 did not reach printer %2 after %3 tries, and the printer still holds the page. Switch printer %2 off and on: the file is then printed once, and the printer gets no new page until then</source>
+            <translation>Команда печати файла %1 не дошла до принтера %2 после %3 попыток, и принтер всё ещё держит страницу. Выключите и включите принтер %2: тогда файл будет напечатан один раз, а до этого принтер не получит новых страниц</translation>
+        </message>
     </context>
     <context>
         <name>LMApplication</name>
         <message>
             <source>The print file %1 waits: its record could not be written (%2). It prints once the record can be written</source>
             <translation>Файл печати %1 ждёт: его запись не удалось сохранить (%2). Он будет напечатан, как только запись можно будет сохранить</translation>
+        </message>
+        <message>
+            <source>the printer's counter moved while it held the page unprinted: a print of its own, or the page itself printed late</source>
+            <translation>счётчик принтера изменился, пока принтер держал страницу ненапечатанной: собственная печать принтера или сама страница, напечатанная с опозданием</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers %1 could not be read (%2) and was moved to %3. Switch off and on every printer that may still hold a page that did not print</source>
+            <translation>Не удалось прочитать список заблокированных принтеров %1 (%2); он перемещён в %3. Выключите и снова включите каждый принтер, который может ещё держать ненапечатанную страницу</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers %1 could not be read (%2) and could not be moved aside: it stays as it is and no blocked printer is written in it until the next start. Switch off and on every printer that may still hold a page that did not print</source>
+            <translation>Не удалось прочитать список заблокированных принтеров %1 (%2) и отложить его в сторону: он остаётся как есть, и до следующего запуска в него не записывается ни один заблокированный принтер. Выключите и снова включите каждый принтер, который может ещё держать ненапечатанную страницу</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers could not be written to %1 (%2). The printers stay blocked while the station runs, and the list is written again until it holds</source>
+            <translation>Не удалось записать список заблокированных принтеров в %1 (%2). Принтеры остаются заблокированными, пока станция работает, а список записывается снова, пока запись не удастся</translation>
         </message>
     </context>
 </TS>

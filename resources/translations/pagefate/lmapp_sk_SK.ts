@@ -111,12 +111,44 @@
             <source>the printer's counter grew after it had been read holding nothing with its counter where it stood before the page: a print of its own, or that reading was wrong</source>
             <translation>počítadlo tlačiarne narástlo po tom, čo sa prečítalo, že tlačiareň nič nedrží a jej počítadlo stojí tam, kde stálo pred stranou: vlastná tlač tlačiarne, alebo bolo to čítanie chybné</translation>
         </message>
+        <message>
+            <source>The print file %1 waits: its record could not be written (%2). It prints once the record can be written</source>
+            <translation>Tlačový súbor %1 čaká: jeho záznam sa nepodarilo zapísať (%2). Vytlačí sa, hneď ako sa záznam dá zapísať</translation>
+        </message>
+        <message>
+            <source>its command to print did not reach the printer after %1 tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
+            <translation>jeho tlačový príkaz sa k tlačiarni nedostal ani po %1 pokusoch a tlačiareň neukazuje, či stránku stále drží. Vypnite a zapnite tlačiareň %2, aby ju už nedržala</translation>
+        </message>
+        <message>
+            <source>Printer %1 is back and shows that the print file %2 did not print: it holds no page and its counter stands where it stood before that page. The file was counted as printed while the printer was away: print it again from its kept copy</source>
+            <translation>Tlačiareň %1 je späť a ukazuje, že tlačový súbor %2 sa nevytlačil: nedrží žiadnu stránku a jej počítadlo stojí tam, kde stálo pred touto stránkou. Súbor bol započítaný ako vytlačený, kým tlačiareň nebola pripojená: vytlačte ho znova z uloženej kópie</translation>
+        </message>
+        <message>
+            <source>The command to print the file %1 did not reach printer %2 after %3 tries, and the printer still holds the page. Switch printer %2 off and on: the file is then printed once, and the printer gets no new page until then</source>
+            <translation>Príkaz na tlač súboru %1 nedorazil do tlačiarne %2 ani po %3 pokusoch a tlačiareň stranu stále drží. Vypnite a zapnite tlačiareň %2: súbor sa potom vytlačí raz a tlačiareň dovtedy nedostane novú stranu</translation>
+        </message>
     </context>
     <context>
         <name>LMApplication</name>
         <message>
             <source>The print file %1 waits: its record could not be written (%2). It prints once the record can be written</source>
             <translation>Tlačový súbor %1 čaká: jeho záznam sa nepodarilo zapísať (%2). Vytlačí sa, hneď ako sa záznam dá zapísať</translation>
+        </message>
+        <message>
+            <source>the printer's counter moved while it held the page unprinted: a print of its own, or the page itself printed late</source>
+            <translation>počítadlo tlačiarne sa pohlo, kým tlačiareň držala stranu nevytlačenú: vlastná tlač tlačiarne alebo sa strana vytlačila oneskorene</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers %1 could not be read (%2) and was moved to %3. Switch off and on every printer that may still hold a page that did not print</source>
+            <translation>Zoznam zablokovaných tlačiarní %1 sa nepodarilo prečítať (%2) a bol presunutý do %3. Vypnite a zapnite každú tlačiareň, ktorá môže ešte držať nevytlačenú stranu</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers %1 could not be read (%2) and could not be moved aside: it stays as it is and no blocked printer is written in it until the next start. Switch off and on every printer that may still hold a page that did not print</source>
+            <translation>Zoznam zablokovaných tlačiarní %1 sa nepodarilo prečítať (%2) ani odložiť nabok: zostáva, ako je, a do ďalšieho spustenia sa doň nezapíše žiadna zablokovaná tlačiareň. Vypnite a zapnite každú tlačiareň, ktorá môže ešte držať nevytlačenú stranu</translation>
+        </message>
+        <message>
+            <source>The list of blocked printers could not be written to %1 (%2). The printers stay blocked while the station runs, and the list is written again until it holds</source>
+            <translation>Zoznam zablokovaných tlačiarní sa nepodarilo zapísať do %1 (%2). Tlačiarne zostávajú zablokované, kým stanica beží, a zoznam sa zapisuje znova, kým sa zápis nepodarí</translation>
         </message>
     </context>
 </TS>

@@ -8,14 +8,6 @@
             <translation>Tiskový soubor %1, který ve frontě zanechal předchozí běh, byl odstraněn: jeho fotografie %2 je stále ve sledované složce a tiskne se odtud</translation>
         </message>
         <message>
-            <source>The print file %1 was on its way to printer %2 when the station stopped and may have printed: that print is not made again, its other %3 prints are. The file is kept in %4: print it again from there if the page is missing</source>
-            <translation>Tiskový soubor %1 byl na cestě k tiskárně %2, když se stanice zastavila, a mohl se vytisknout: tento tisk se neopakuje, jeho další tisky (%3) ano. Soubor je uložen v %4: pokud stránka chybí, vytiskněte jej odtud znovu</translation>
-        </message>
-        <message>
-            <source>The print file %1 was on its way to printer %2 when the station stopped and may have printed: it is not printed again. It is kept in %3: print it again from there if the page is missing</source>
-            <translation>Tiskový soubor %1 byl na cestě k tiskárně %2, když se stanice zastavila, a mohl se vytisknout: znovu se netiskne. Je uložen v %3: pokud stránka chybí, vytiskněte jej odtud znovu</translation>
-        </message>
-        <message>
             <source>The duplex print file %1 that an earlier run left in the queue is not printed: the print file of its other side is not there. It is kept in %2: print it by hand with its other side</source>
             <translation>Soubor oboustranného tisku %1, který ve frontě zanechal předchozí běh, se netiskne: chybí soubor jeho druhé strany. Je uložen v %2: vytiskněte jej ručně s jeho druhou stranou</translation>
         </message>
@@ -34,6 +26,17 @@
         <message>
             <source>The list of photos kept in their watch folders, %1, could not be written before the stop (%2). The printed file %3 is still in the watch folder %4: remove it from there before the next start, or it prints again</source>
             <translation>Seznam fotografií ponechaných v jejich sledovaných složkách, %1, se před zastavením nepodařilo zapsat (%2). Vytištěný soubor %3 je stále ve sledované složce %4: odstraňte jej odtud před příštím spuštěním, jinak se vytiskne znovu</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZovPrintQueue</name>
+        <message>
+            <source>The print file %1 was on its way to printer %2 when the station stopped and may have printed: that print is not made again, its other %3 prints are. The file is kept in %4: print it again from there if the page is missing</source>
+            <translation>Tiskový soubor %1 byl na cestě k tiskárně %2, když se stanice zastavila, a mohl se vytisknout: tento tisk se neopakuje, jeho další tisky (%3) ano. Soubor je uložen v %4: pokud stránka chybí, vytiskněte jej odtud znovu</translation>
+        </message>
+        <message>
+            <source>The print file %1 was on its way to printer %2 when the station stopped and may have printed: it is not printed again. It is kept in %3: print it again from there if the page is missing</source>
+            <translation>Tiskový soubor %1 byl na cestě k tiskárně %2, když se stanice zastavila, a mohl se vytisknout: znovu se netiskne. Je uložen v %3: pokud stránka chybí, vytiskněte jej odtud znovu</translation>
         </message>
     </context>
 </TS>

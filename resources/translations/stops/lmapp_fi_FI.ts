@@ -8,14 +8,6 @@
             <translation>Aiemman ajon jonoon jättämä tulostustiedosto %1 poistettiin: sen valokuva %2 on yhä valvotussa kansiossa ja tulostetaan sieltä</translation>
         </message>
         <message>
-            <source>The print file %1 was on its way to printer %2 when the station stopped and may have printed: that print is not made again, its other %3 prints are. The file is kept in %4: print it again from there if the page is missing</source>
-            <translation>Tulostustiedosto %1 oli matkalla tulostimelle %2, kun asema pysähtyi, ja se on ehkä tulostunut: tätä tulostetta ei tehdä uudelleen, sen muut tulosteet (%3) tehdään. Tiedosto säilytetään kansiossa %4: tulosta se sieltä uudelleen, jos sivu puuttuu</translation>
-        </message>
-        <message>
-            <source>The print file %1 was on its way to printer %2 when the station stopped and may have printed: it is not printed again. It is kept in %3: print it again from there if the page is missing</source>
-            <translation>Tulostustiedosto %1 oli matkalla tulostimelle %2, kun asema pysähtyi, ja se on ehkä tulostunut: sitä ei tulosteta uudelleen. Se säilytetään kansiossa %3: tulosta se sieltä uudelleen, jos sivu puuttuu</translation>
-        </message>
-        <message>
             <source>The duplex print file %1 that an earlier run left in the queue is not printed: the print file of its other side is not there. It is kept in %2: print it by hand with its other side</source>
             <translation>Kaksipuolisen tulosteen tiedostoa %1, jonka aiempi ajo jätti jonoon, ei tulosteta: sen toisen puolen tiedosto puuttuu. Se säilytetään kansiossa %2: tulosta se käsin toisen puolensa kanssa</translation>
         </message>
@@ -34,6 +26,17 @@
         <message>
             <source>The list of photos kept in their watch folders, %1, could not be written before the stop (%2). The printed file %3 is still in the watch folder %4: remove it from there before the next start, or it prints again</source>
             <translation>Valvottuihin kansioihinsa jätettyjen kuvien luetteloa %1 ei voitu kirjoittaa ennen pysähtymistä (%2). Tulostettu tiedosto %3 on yhä valvotussa kansiossa %4: poista se sieltä ennen seuraavaa käynnistystä, tai se tulostetaan uudelleen</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZovPrintQueue</name>
+        <message>
+            <source>The print file %1 was on its way to printer %2 when the station stopped and may have printed: that print is not made again, its other %3 prints are. The file is kept in %4: print it again from there if the page is missing</source>
+            <translation>Tulostustiedosto %1 oli matkalla tulostimelle %2, kun asema pysähtyi, ja se on ehkä tulostunut: tätä tulostetta ei tehdä uudelleen, sen muut tulosteet (%3) tehdään. Tiedosto säilytetään kansiossa %4: tulosta se sieltä uudelleen, jos sivu puuttuu</translation>
+        </message>
+        <message>
+            <source>The print file %1 was on its way to printer %2 when the station stopped and may have printed: it is not printed again. It is kept in %3: print it again from there if the page is missing</source>
+            <translation>Tulostustiedosto %1 oli matkalla tulostimelle %2, kun asema pysähtyi, ja se on ehkä tulostunut: sitä ei tulosteta uudelleen. Se säilytetään kansiossa %3: tulosta se sieltä uudelleen, jos sivu puuttuu</translation>
         </message>
     </context>
 </TS>

@@ -8,14 +8,6 @@
             <translation>Il file di stampa %1 lasciato in coda da un'esecuzione precedente è stato rimosso: la sua foto %2 è ancora nella cartella monitorata e viene stampata da lì</translation>
         </message>
         <message>
-            <source>The print file %1 was on its way to printer %2 when the station stopped and may have printed: that print is not made again, its other %3 prints are. The file is kept in %4: print it again from there if the page is missing</source>
-            <translation>Il file di stampa %1 era in invio alla stampante %2 quando la stazione si è fermata e potrebbe essere stato stampato: quella stampa non viene ripetuta, le sue altre %3 stampe sì. Il file è conservato in %4: ristamparlo da lì se la pagina manca</translation>
-        </message>
-        <message>
-            <source>The print file %1 was on its way to printer %2 when the station stopped and may have printed: it is not printed again. It is kept in %3: print it again from there if the page is missing</source>
-            <translation>Il file di stampa %1 era in invio alla stampante %2 quando la stazione si è fermata e potrebbe essere stato stampato: non viene stampato di nuovo. È conservato in %3: ristamparlo da lì se la pagina manca</translation>
-        </message>
-        <message>
             <source>The duplex print file %1 that an earlier run left in the queue is not printed: the print file of its other side is not there. It is kept in %2: print it by hand with its other side</source>
             <translation>Il file di stampa fronte-retro %1 lasciato in coda da un'esecuzione precedente non viene stampato: manca il file dell'altro lato. È conservato in %2: stampalo a mano con l'altro lato</translation>
         </message>
@@ -34,6 +26,17 @@
         <message>
             <source>The list of photos kept in their watch folders, %1, could not be written before the stop (%2). The printed file %3 is still in the watch folder %4: remove it from there before the next start, or it prints again</source>
             <translation>L'elenco delle foto conservate nelle loro cartelle monitorate, %1, non è stato scritto prima dell'arresto (%2). Il file stampato %3 è ancora nella cartella monitorata %4: toglilo da lì prima del prossimo avvio, altrimenti viene ristampato</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZovPrintQueue</name>
+        <message>
+            <source>The print file %1 was on its way to printer %2 when the station stopped and may have printed: that print is not made again, its other %3 prints are. The file is kept in %4: print it again from there if the page is missing</source>
+            <translation>Il file di stampa %1 era in invio alla stampante %2 quando la stazione si è fermata e potrebbe essere stato stampato: quella stampa non viene ripetuta, le sue altre %3 stampe sì. Il file è conservato in %4: ristamparlo da lì se la pagina manca</translation>
+        </message>
+        <message>
+            <source>The print file %1 was on its way to printer %2 when the station stopped and may have printed: it is not printed again. It is kept in %3: print it again from there if the page is missing</source>
+            <translation>Il file di stampa %1 era in invio alla stampante %2 quando la stazione si è fermata e potrebbe essere stato stampato: non viene stampato di nuovo. È conservato in %3: ristamparlo da lì se la pagina manca</translation>
         </message>
     </context>
 </TS>

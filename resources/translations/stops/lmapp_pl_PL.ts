@@ -8,14 +8,6 @@
             <translation>Plik wydruku %1 pozostawiony w kolejce przez poprzednie uruchomienie został usunięty: jego zdjęcie %2 nadal znajduje się w obserwowanym folderze i zostanie stamtąd wydrukowane</translation>
         </message>
         <message>
-            <source>The print file %1 was on its way to printer %2 when the station stopped and may have printed: that print is not made again, its other %3 prints are. The file is kept in %4: print it again from there if the page is missing</source>
-            <translation>Plik wydruku %1 był w drodze do drukarki %2, gdy stacja się zatrzymała, i mógł zostać wydrukowany: ten wydruk nie jest powtarzany, pozostałe wydruki (%3) tak. Plik jest przechowywany w %4: wydrukuj go stamtąd ponownie, jeśli brakuje strony</translation>
-        </message>
-        <message>
-            <source>The print file %1 was on its way to printer %2 when the station stopped and may have printed: it is not printed again. It is kept in %3: print it again from there if the page is missing</source>
-            <translation>Plik wydruku %1 był w drodze do drukarki %2, gdy stacja się zatrzymała, i mógł zostać wydrukowany: nie jest drukowany ponownie. Jest przechowywany w %3: wydrukuj go stamtąd ponownie, jeśli brakuje strony</translation>
-        </message>
-        <message>
             <source>The duplex print file %1 that an earlier run left in the queue is not printed: the print file of its other side is not there. It is kept in %2: print it by hand with its other side</source>
             <translation>Plik wydruku dwustronnego %1 pozostawiony w kolejce przez poprzednie uruchomienie nie zostanie wydrukowany: brak pliku jego drugiej strony. Jest przechowywany w %2: wydrukuj go ręcznie razem z drugą stroną</translation>
         </message>
@@ -34,6 +26,17 @@
         <message>
             <source>The list of photos kept in their watch folders, %1, could not be written before the stop (%2). The printed file %3 is still in the watch folder %4: remove it from there before the next start, or it prints again</source>
             <translation>Nie udało się zapisać listy zdjęć pozostawionych w ich folderach obserwowanych, %1, przed zatrzymaniem (%2). Wydrukowany plik %3 nadal jest w folderze obserwowanym %4: usuń go stamtąd przed następnym uruchomieniem, inaczej zostanie wydrukowany ponownie</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZovPrintQueue</name>
+        <message>
+            <source>The print file %1 was on its way to printer %2 when the station stopped and may have printed: that print is not made again, its other %3 prints are. The file is kept in %4: print it again from there if the page is missing</source>
+            <translation>Plik wydruku %1 był w drodze do drukarki %2, gdy stacja się zatrzymała, i mógł zostać wydrukowany: ten wydruk nie jest powtarzany, pozostałe wydruki (%3) tak. Plik jest przechowywany w %4: wydrukuj go stamtąd ponownie, jeśli brakuje strony</translation>
+        </message>
+        <message>
+            <source>The print file %1 was on its way to printer %2 when the station stopped and may have printed: it is not printed again. It is kept in %3: print it again from there if the page is missing</source>
+            <translation>Plik wydruku %1 był w drodze do drukarki %2, gdy stacja się zatrzymała, i mógł zostać wydrukowany: nie jest drukowany ponownie. Jest przechowywany w %3: wydrukuj go stamtąd ponownie, jeśli brakuje strony</translation>
         </message>
     </context>
 </TS>

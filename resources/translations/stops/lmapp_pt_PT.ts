@@ -8,14 +8,6 @@
             <translation>O ficheiro de impressão %1 que uma execução anterior deixou na fila foi removido: a sua fotografia %2 ainda está na pasta vigiada e é impressa a partir daí</translation>
         </message>
         <message>
-            <source>The print file %1 was on its way to printer %2 when the station stopped and may have printed: that print is not made again, its other %3 prints are. The file is kept in %4: print it again from there if the page is missing</source>
-            <translation>O ficheiro de impressão %1 estava a ser enviado para a impressora %2 quando a estação parou e pode ter sido impresso: essa impressão não é repetida, as suas outras %3 impressões são feitas. O ficheiro é guardado em %4: imprima-o novamente a partir daí se a página faltar</translation>
-        </message>
-        <message>
-            <source>The print file %1 was on its way to printer %2 when the station stopped and may have printed: it is not printed again. It is kept in %3: print it again from there if the page is missing</source>
-            <translation>O ficheiro de impressão %1 estava a ser enviado para a impressora %2 quando a estação parou e pode ter sido impresso: não é impresso novamente. É guardado em %3: imprima-o novamente a partir daí se a página faltar</translation>
-        </message>
-        <message>
             <source>The duplex print file %1 that an earlier run left in the queue is not printed: the print file of its other side is not there. It is kept in %2: print it by hand with its other side</source>
             <translation>O ficheiro de impressão duplex %1 que uma execução anterior deixou na fila não é impresso: falta o ficheiro do outro lado. É mantido em %2: imprima-o à mão com o outro lado</translation>
         </message>
@@ -34,6 +26,17 @@
         <message>
             <source>The list of photos kept in their watch folders, %1, could not be written before the stop (%2). The printed file %3 is still in the watch folder %4: remove it from there before the next start, or it prints again</source>
             <translation>A lista de fotografias mantidas nas suas pastas vigiadas, %1, não pôde ser escrita antes da paragem (%2). O ficheiro impresso %3 continua na pasta vigiada %4: retire-o daí antes do próximo arranque, ou será impresso de novo</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZovPrintQueue</name>
+        <message>
+            <source>The print file %1 was on its way to printer %2 when the station stopped and may have printed: that print is not made again, its other %3 prints are. The file is kept in %4: print it again from there if the page is missing</source>
+            <translation>O ficheiro de impressão %1 estava a ser enviado para a impressora %2 quando a estação parou e pode ter sido impresso: essa impressão não é repetida, as suas outras %3 impressões são feitas. O ficheiro é guardado em %4: imprima-o novamente a partir daí se a página faltar</translation>
+        </message>
+        <message>
+            <source>The print file %1 was on its way to printer %2 when the station stopped and may have printed: it is not printed again. It is kept in %3: print it again from there if the page is missing</source>
+            <translation>O ficheiro de impressão %1 estava a ser enviado para a impressora %2 quando a estação parou e pode ter sido impresso: não é impresso novamente. É guardado em %3: imprima-o novamente a partir daí se a página faltar</translation>
         </message>
     </context>
 </TS>

@@ -8,14 +8,6 @@
             <translation>Файл печати %1, оставленный в очереди предыдущим запуском, удалён: его фотография %2 всё ещё в отслеживаемой папке и печатается оттуда</translation>
         </message>
         <message>
-            <source>The print file %1 was on its way to printer %2 when the station stopped and may have printed: that print is not made again, its other %3 prints are. The file is kept in %4: print it again from there if the page is missing</source>
-            <translation>Файл печати %1 передавался на принтер %2, когда станция остановилась, и мог быть напечатан: этот отпечаток не повторяется, остальные отпечатки (%3) печатаются. Файл сохранён в %4: напечатайте его оттуда снова, если страницы нет</translation>
-        </message>
-        <message>
-            <source>The print file %1 was on its way to printer %2 when the station stopped and may have printed: it is not printed again. It is kept in %3: print it again from there if the page is missing</source>
-            <translation>Файл печати %1 передавался на принтер %2, когда станция остановилась, и мог быть напечатан: он не печатается повторно. Он сохранён в %3: напечатайте его оттуда снова, если страницы нет</translation>
-        </message>
-        <message>
             <source>The duplex print file %1 that an earlier run left in the queue is not printed: the print file of its other side is not there. It is kept in %2: print it by hand with its other side</source>
             <translation>Файл двусторонней печати %1, оставленный в очереди прошлым запуском, не печатается: нет файла его другой стороны. Он сохранён в %2: напечатайте его вручную вместе с другой стороной</translation>
         </message>
@@ -34,6 +26,17 @@
         <message>
             <source>The list of photos kept in their watch folders, %1, could not be written before the stop (%2). The printed file %3 is still in the watch folder %4: remove it from there before the next start, or it prints again</source>
             <translation>Список фотографий, оставленных в их отслеживаемых папках, %1, не удалось записать до остановки (%2). Напечатанный файл %3 всё ещё находится в отслеживаемой папке %4: уберите его оттуда до следующего запуска, иначе он будет напечатан повторно</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZovPrintQueue</name>
+        <message>
+            <source>The print file %1 was on its way to printer %2 when the station stopped and may have printed: that print is not made again, its other %3 prints are. The file is kept in %4: print it again from there if the page is missing</source>
+            <translation>Файл печати %1 передавался на принтер %2, когда станция остановилась, и мог быть напечатан: этот отпечаток не повторяется, остальные отпечатки (%3) печатаются. Файл сохранён в %4: напечатайте его оттуда снова, если страницы нет</translation>
+        </message>
+        <message>
+            <source>The print file %1 was on its way to printer %2 when the station stopped and may have printed: it is not printed again. It is kept in %3: print it again from there if the page is missing</source>
+            <translation>Файл печати %1 передавался на принтер %2, когда станция остановилась, и мог быть напечатан: он не печатается повторно. Он сохранён в %3: напечатайте его оттуда снова, если страницы нет</translation>
         </message>
     </context>
 </TS>

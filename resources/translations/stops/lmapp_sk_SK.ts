@@ -8,14 +8,6 @@
             <translation>Tlačový súbor %1, ktorý vo fronte zanechal predchádzajúci beh, bol odstránený: jeho fotografia %2 je stále v sledovanom priečinku a tlačí sa odtiaľ</translation>
         </message>
         <message>
-            <source>The print file %1 was on its way to printer %2 when the station stopped and may have printed: that print is not made again, its other %3 prints are. The file is kept in %4: print it again from there if the page is missing</source>
-            <translation>Tlačový súbor %1 bol na ceste k tlačiarni %2, keď sa stanica zastavila, a mohol sa vytlačiť: táto tlač sa neopakuje, jeho ďalšie tlače (%3) áno. Súbor je uložený v %4: ak strana chýba, vytlačte ho odtiaľ znova</translation>
-        </message>
-        <message>
-            <source>The print file %1 was on its way to printer %2 when the station stopped and may have printed: it is not printed again. It is kept in %3: print it again from there if the page is missing</source>
-            <translation>Tlačový súbor %1 bol na ceste k tlačiarni %2, keď sa stanica zastavila, a mohol sa vytlačiť: znova sa netlačí. Je uložený v %3: ak strana chýba, vytlačte ho odtiaľ znova</translation>
-        </message>
-        <message>
             <source>The duplex print file %1 that an earlier run left in the queue is not printed: the print file of its other side is not there. It is kept in %2: print it by hand with its other side</source>
             <translation>Súbor obojstrannej tlače %1, ktorý vo fronte zanechal predchádzajúci beh, sa netlačí: chýba súbor jeho druhej strany. Je uložený v %2: vytlačte ho ručne s jeho druhou stranou</translation>
         </message>
@@ -34,6 +26,17 @@
         <message>
             <source>The list of photos kept in their watch folders, %1, could not be written before the stop (%2). The printed file %3 is still in the watch folder %4: remove it from there before the next start, or it prints again</source>
             <translation>Zoznam fotografií ponechaných v ich sledovaných priečinkoch, %1, sa pred zastavením nepodarilo zapísať (%2). Vytlačený súbor %3 je stále v sledovanom priečinku %4: odstráňte ho odtiaľ pred ďalším spustením, inak sa znova vytlačí</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZovPrintQueue</name>
+        <message>
+            <source>The print file %1 was on its way to printer %2 when the station stopped and may have printed: that print is not made again, its other %3 prints are. The file is kept in %4: print it again from there if the page is missing</source>
+            <translation>Tlačový súbor %1 bol na ceste k tlačiarni %2, keď sa stanica zastavila, a mohol sa vytlačiť: táto tlač sa neopakuje, jeho ďalšie tlače (%3) áno. Súbor je uložený v %4: ak strana chýba, vytlačte ho odtiaľ znova</translation>
+        </message>
+        <message>
+            <source>The print file %1 was on its way to printer %2 when the station stopped and may have printed: it is not printed again. It is kept in %3: print it again from there if the page is missing</source>
+            <translation>Tlačový súbor %1 bol na ceste k tlačiarni %2, keď sa stanica zastavila, a mohol sa vytlačiť: znova sa netlačí. Je uložený v %3: ak strana chýba, vytlačte ho odtiaľ znova</translation>
         </message>
     </context>
 </TS>

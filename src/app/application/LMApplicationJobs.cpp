@@ -947,61 +947,16 @@ bool LMApplication::settleSourceOf(const QString &prepared)
 
 bool LMApplication::settleSentPage(const QString &prepared)
 {
-    // The page may have printed or not; printing it again could make a
-    // second print of the photo, so it counts as printed. The file is kept
-    // where printed files go (archiving off: a copy in the queue's "printed"
-    // folder), so that the operator can print it again if the page is
-    // missing; the copy and the event come before the count falls, so that
-    // a second stop loses neither.
-    const PreparedFileRecord::Sending sending = PreparedFileRecord::SendingOf(prepared);
-    if (!sending.IsSet())
-        return true;
-    // With the printer's life counter before the page, the printer tells
-    // whether the page printed: the print queue asks it before the file's
-    // next page (and before anything else goes to that printer). A duplex
-    // side is paired only once it is known (holdFoundDuplexSides).
-    if (sending.HasCounter()) {
-        qDebug().noquote() << "LMApplication::collectLeftoverFiles page on its way when the station stopped, the"
-                           << "printer's counter decides:" << prepared << "printer:" << sending.printerSerial
-                           << "counter:" << sending.counter;
-        return true;
-    }
-    const int left = qMax(0, PreparedFileRecord::PrintsLeft(prepared) - sending.prints);
+    // One decision for every start (the print queue's): a page marked with
+    // its printer's counter is left to the print queue, one without counts
+    // as printed, kept and said.
     const SettingsModel *settings = m_repository ? m_repository->GetSettings() : nullptr;
-    QString keptIn = GetArchiveFolderPath();
-    if (!settings || !settings->IsArchiveImages()) {
-        const QString kept = ZovPrintQueue::PutInPrintedFolder(prepared, true);
-        keptIn = kept.isEmpty() ? QFileInfo(prepared).absolutePath() : QFileInfo(kept).absolutePath();
-    }
-    const QString name = QFileInfo(prepared).fileName();
-    qDebug().noquote() << "LMApplication::collectLeftoverFiles page on its way when the station stopped:" << prepared
-                         << "printer:" << sending.printerSerial << "prints:" << sending.prints << "left:" << left;
-    qWarning().noquote() << QStringLiteral("EVTREG_ ")
-                                + (left > 0 ? tr("The print file %1 was on its way to printer %2 when the station "
-                                                 "stopped and may have printed: that print is not made again, its "
-                                                 "other %3 prints are. The file is kept in %4: print it again from "
-                                                 "there if the page is missing")
-                                                  .arg(name, sending.printerSerial)
-                                                  .arg(left)
-                                                  .arg(QDir::toNativeSeparators(keptIn))
-                                            : tr("The print file %1 was on its way to printer %2 when the station "
-                                                 "stopped and may have printed: it is not printed again. It is kept "
-                                                 "in %3: print it again from there if the page is missing")
-                                                  .arg(name, sending.printerSerial, QDir::toNativeSeparators(keptIn)));
-    const PreparedFileRecord::Change counted = PreparedFileRecord::CountPrinted(prepared, sending.prints);
-    if (!counted.Failed())
+    int countedTo = -1;
+    if (ZovPrintQueue::SettleFoundMark(prepared, settings && settings->IsArchiveImages(), GetArchiveFolderPath(),
+                                       &countedTo)
+        != ZovPrintQueue::FoundCountOwed)
         return true;
-    // The mark still says the page may have printed: the file waits until
-    // its count is written (tried again with each printer query of this
-    // run), rather than print that page again. The count is kept as the
-    // value it must come to: the failed write may be on the disk already.
-    qWarning().noquote() << "LMApplication::collectLeftoverFiles count not written, the file waits:" << prepared
-                         << counted.error;
-    qWarning().noquote() << QStringLiteral("EVTREG_ ")
-                                + tr("The print file %1 waits: its record could not be written (%2). It prints "
-                                     "once the record can be written")
-                                      .arg(name, counted.error);
-    m_countsOwed.insert(prepared, counted.left);
+    m_countsOwed.insert(prepared, countedTo);
     return false;
 }
 
