@@ -21,8 +21,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <thread>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -59,6 +63,17 @@ QByteArray readByteName(const QString &folder, const QByteArray &name)
 QString hashMark(const QByteArray &name)
 {
     return QLatin1Char('-') + QString::fromLatin1(QCryptographicHash::hash(name, QCryptographicHash::Sha1).toHex().left(8));
+}
+
+// This process's start time as /proc gives it (field 22 of its stat).
+QString ownStartTime()
+{
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 1).simplified().split(' ');
+    return fields.size() > 19 ? QString::fromLatin1(fields.at(19)) : QString();
 }
 
 } // namespace
@@ -101,6 +116,88 @@ private slots:
         QVERIFY2(!refused.contains(QStringLiteral("Another station")), qPrintable(refused));
         QVERIFY2(refused.contains(QDir::toNativeSeparators(blocked)) && refused.contains(qt_error_string(EISDIR)),
                  qPrintable(refused));
+    }
+
+    // A station killed with kill -9 lets go of its lock only once the
+    // system has wholly ended it, and a child it made between its fork and
+    // its program's start holds the lock a moment longer: a start then finds
+    // the lock held, naming a process that is no more. It waits for the lock
+    // instead of refusing, whatever the file says unless it names a live
+    // station. The killed holder here leaves a child with the lock, let go
+    // of once the start waits.
+    void aKilledStationsLockNeverRefusesAStart_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("starts");
+        const QString self = QString::number(QCoreApplication::applicationPid());
+        QTest::newRow("the killed station's number") << QStringLiteral("killed") << true;
+        QTest::newRow("its number, given again to a live process") << self + QStringLiteral(" 1\n") << true;
+        QTest::newRow("a half-written line") << self << true;
+        QTest::newRow("an empty file") << QString() << true;
+        QTest::newRow("a live station") << self + QLatin1Char(' ') + ownStartTime() + QLatin1Char('\n') << false;
+    }
+
+    void aKilledStationsLockNeverRefusesAStart()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, starts);
+        QTemporaryDir dir;
+        const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("station.lock")));
+        int locked[2];
+        int release[2];
+        QVERIFY(::pipe(locked) == 0 && ::pipe(release) == 0);
+        const pid_t holder = ::fork();
+        QVERIFY(holder >= 0);
+        if (holder == 0) {
+            // The station: it takes the lock, starts a child that keeps the
+            // file open until told, and is killed.
+            const int fd = ::open(path.constData(), O_RDWR | O_CREAT, 0644);
+            if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0)
+                ::_exit(1);
+            const pid_t child = ::fork();
+            if (child == 0) {
+                ::close(release[1]);
+                char byte;
+                while (::read(release[0], &byte, 1) < 0 && errno == EINTR) {
+                }
+                ::_exit(0);
+            }
+            (void)!::write(locked[1], "k", 1);
+            ::kill(::getpid(), SIGKILL);
+            ::_exit(1);
+        }
+        ::close(locked[1]);
+        ::close(release[0]);
+        auto letGo = qScopeGuard([&] { ::close(release[1]); });
+        char byte = 0;
+        QCOMPARE(::read(locked[0], &byte, 1), ssize_t(1));
+        ::close(locked[0]);
+        int status = 0;
+        QCOMPARE(::waitpid(holder, &status, 0), holder);
+        QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        // The killed station is no more; its child holds the lock.
+        if (line == QStringLiteral("killed"))
+            line = QString::number(holder) + QLatin1Char('\n');
+        QVERIFY(writeFile(QFile::decodeName(path), line.toUtf8()));
+
+        StationLock lock(QFile::decodeName(path));
+        if (!starts) {
+            QVERIFY(!lock.Acquire(0));
+            QCOMPARE(lock.HolderPid(), QCoreApplication::applicationPid());
+            return;
+        }
+        // The child lets go while the start waits (a start that refused
+        // would have returned before).
+        std::thread child([&] {
+            QThread::msleep(300);
+            letGo.dismiss();
+            ::close(release[1]);
+        });
+        const bool held = lock.Acquire(0);
+        child.join();
+        QVERIFY2(held, qPrintable(lock.Refusal(dir.path())));
+        QCOMPARE(lock.HolderPid(), QCoreApplication::applicationPid());
+        QVERIFY(lock.IsHolderLive());
     }
 
     void addingCreatesTheFolderAndReportsNothingAlreadyThere()
