@@ -9,6 +9,7 @@
 #include <QCryptographicHash>
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -200,6 +201,59 @@ private slots:
         QVERIFY(lock.IsHolderLive());
     }
 
+    // A watch folder holding 15,000 links is read while the window's
+    // thread goes on: each look runs on the watcher's own thread, and while
+    // one waits there, a call posted to the window's thread runs. What the
+    // looks saw reaches the window's thread all the same: a photo dropped
+    // among the links is reported, settled.
+    void aFolderOfManyLinksIsReadOffTheWindowsThread()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("4x6"));
+        QVERIFY(QDir().mkpath(folder));
+        for (int i = 0; i < 15000; ++i)
+            QVERIFY(QFile::link(dir.filePath(QStringLiteral("missing.jpg")),
+                                folder + QStringLiteral("/link-%1.jpg").arg(i)));
+        QThread *const window = QThread::currentThread();
+        std::atomic<bool> stopping{false};
+        std::atomic<int> looksOnTheWindow{0};
+        std::atomic<int> windowWentOn{0};
+        std::atomic<int> windowHeld{0};
+        FileSystemWatcher::s_lookSeam = [&](const QString &path) {
+            if (stopping || QFileInfo(path).fileName() != QStringLiteral("4x6"))
+                return;
+            if (QThread::currentThread() == window) {
+                ++looksOnTheWindow;
+                return;
+            }
+            // The look holds here until the window's thread has run a call
+            // posted to it now.
+            auto ran = std::make_shared<std::atomic<bool>>(false);
+            QMetaObject::invokeMethod(qApp, [ran] { *ran = true; }, Qt::QueuedConnection);
+            QDeadlineTimer ceiling(ZOV_TEST_HANG_MS);
+            while (!*ran && !stopping && !ceiling.hasExpired())
+                QThread::msleep(1);
+            ++(*ran ? windowWentOn : windowHeld);
+        };
+        auto unhook = qScopeGuard([] { FileSystemWatcher::s_lookSeam = nullptr; });
+        {
+            FileSystemWatcher watcher(dir.path(), QString());
+            watcher.SetPollInterval(s_poll);
+            watcher.SetSettlePeriod(200);
+            watcher.AddToWatchDirectory(QStringLiteral("4x6"));
+            QSignalSpy reported(&watcher, &FileSystemWatcher::directoryChanged);
+            const QString photo = folder + QStringLiteral("/photo.jpg");
+            QVERIFY(writeFile(photo, QByteArray(2000, 'p')));
+            QTRY_VERIFY_WITH_TIMEOUT(!reported.isEmpty() && watcher.IsFileSettled(photo), ZOV_TEST_HANG_MS);
+            QCOMPARE(reported.first().first().toString(), QDir::cleanPath(folder));
+            // (A look still under way ends at once.)
+            stopping = true;
+        }
+        QCOMPARE(looksOnTheWindow.load(), 0);
+        QVERIFY(windowWentOn.load() >= 2);
+        QCOMPARE(windowHeld.load(), 0);
+    }
+
     void addingCreatesTheFolderAndReportsNothingAlreadyThere()
     {
         QTemporaryDir dir;
@@ -208,6 +262,8 @@ private slots:
         QSignalSpy spy(&watcher, &FileSystemWatcher::directoryChanged);
         QVERIFY(QDir().mkpath(dir.filePath("5x7")));
         QVERIFY(writeFile(dir.filePath("5x7/old.jpg"), "old"));
+        // Older than its watching by more than the file clock can blur.
+        QTest::qWait(4 * FileSystemWatcher::s_fileClockSlack);
 
         watcher.AddToWatchDirectory(QStringLiteral("4x6"));
         watcher.AddToWatchDirectory(QStringLiteral("5x7"));
@@ -404,14 +460,16 @@ private slots:
         // machine so busy that the period is over by now, this first look
         // reports the file itself.
         QTest::qWait(settle / 2);
+        const int looks = watcher.LooksDone();
         QVERIFY(QMetaObject::invokeMethod(&watcher, "timeout"));
+        QTRY_VERIFY_WITH_TIMEOUT(watcher.LooksDone() > looks, ZOV_TEST_HANG_MS);
         if (reportedAfter < 0) {
-            const auto *settleLook = watcher.findChild<QTimer *>(QStringLiteral("FileSystemWatcherSettle"));
-            QVERIFY(settleLook && settleLook->isActive());
+            const int next = watcher.NextSettleLookIn();
+            QVERIFY(next >= 0);
             // (The file's own time is taken with the watcher's slack for
             // coarse file clocks.)
-            QVERIFY2(settleLook->interval() <= settle - settle / 2 + FileSystemWatcher::s_fileClockSlack + 1,
-                     qPrintable(QString::number(settleLook->interval())));
+            QVERIFY2(next <= settle - settle / 2 + FileSystemWatcher::s_fileClockSlack + 1,
+                     qPrintable(QString::number(next)));
         }
         QTRY_VERIFY2_WITH_TIMEOUT(reportedAfter >= 0, "the settled file was never reported", ZOV_TEST_HANG_MS);
         QVERIFY2(reportedAfter >= settle, qPrintable(QString::number(reportedAfter)));

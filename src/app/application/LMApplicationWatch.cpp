@@ -72,12 +72,9 @@ void LMApplication::onPrintersAdded()
             const QString name = ZovEnums::ZovMediaSizeToString(size);
             qDebug() << "LMApplication::onPrintersAdded formatFolderName " << name;
             const QString folder = FileSystemHelper::PathCombine(m_fileSystemWatcher->BasePath(), name);
-            const bool watched = m_fileSystemWatcher->IsWatched(folder);
-            m_fileSystemWatcher->AddToWatchDirectory(name);
             // Photos already waiting in a folder newly watched are taken as
-            // if they had just been dropped.
-            if (!watched && m_fileSystemWatcher->IsWatched(folder))
-                QTimer::singleShot(0, this, [this, folder] { onDirectoryChanged(folder); });
+            // if they had just been dropped, once its first look is in.
+            m_fileSystemWatcher->AddToWatchDirectory(name, !m_fileSystemWatcher->IsWatched(folder));
             if (ZovEnums::SupportsMulticut(size) && !findMediaSizeTimer(size)) {
                 auto *timer = new MediaSizeTimer(this, size);
                 connect(timer, &MediaSizeTimer::timeout, this, &LMApplication::onMediaSizeTimer);
@@ -173,8 +170,8 @@ void LMApplication::forwardOtherUnitFolder(const QString &path, const QString &n
                                           .arg(QDir::toNativeSeparators(path), folderShown);
         // A folder of a size no printer supports now: its files wait there,
         // watched, for a printer that does.
-        if (!m_fileSystemWatcher->IsWatched(target) && m_fileSystemWatcher->WatchFolder(target))
-            QTimer::singleShot(0, this, [this, target] { onDirectoryChanged(target); });
+        if (!m_fileSystemWatcher->IsWatched(target))
+            m_fileSystemWatcher->WatchFolder(target, true);
     }
     // A folder that the moves left empty goes; any other stays watched, so
     // that what is left or dropped there later follows (an empty one may
