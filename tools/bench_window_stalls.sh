@@ -9,8 +9,8 @@
 #     checked and kept (bench_app_updates);
 #   - the XML read of the largest accepted settings text (bench_XmlConverter);
 #   - a start after junk was planted as 29 borders files (bench_LMRepository);
-#   - a look at a watch folder of 15,000 links, on the window's thread
-#     (bench_app_road).
+#   - the window's thread's own time for a look at a watch folder of 15,000
+#     links, the folder read on a worker (bench_app_road).
 # The road's drop-to-page time is measured by tools/bench_station.sh.
 #
 #   tools/bench_window_stalls.sh [build-dir]

@@ -26,10 +26,13 @@
 #include "ZovVersion.h"
 #include "utilx.h"
 
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QSysInfo>
+#include <QThread>
+#include <QThreadPool>
 
 #include <cstdio>
 #include <exception>
@@ -44,6 +47,9 @@
 #endif
 
 namespace {
+
+// How long the exit waits for each kind of worker still there.
+constexpr int s_exitWaitMs = 10000;
 
 // Printer keys whose folders older installations lack, with their log lines.
 struct IccTopUp
@@ -184,6 +190,22 @@ QStringList otherThreads()
     return names;
 }
 
+// Waits up to `timeoutMs` for the threads of this process other than the
+// calling one to be gone; those still there. A worker that was waited for
+// has ended its work, but the system takes its thread away a moment after
+// (the toolkit's threads are not joined, only waited for until they say
+// they are done).
+QStringList otherThreadsAfter(int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    QStringList others = otherThreads();
+    while (!others.isEmpty() && !deadline.hasExpired()) {
+        QThread::msleep(5);
+        others = otherThreads();
+    }
+    return others;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -227,9 +249,17 @@ int main(int argc, char *argv[])
     } catch (...) {
         qDebug("Error <unknown> in main)");
     }
-    // Every worker has ended with the application object; one that has not
-    // would still run while the exit destroys what it may use.
-    const QStringList others = otherThreads();
+    // Every worker ends before main returns: one still running would use
+    // what the exit destroys. The application object has waited for the
+    // station's workers and the toolkit's pool; a task given to the pool as
+    // it ended is waited for here, then the logs' own threads (the
+    // registry's retries while it cannot be written, the history's
+    // pruning) end with the logs, whose lines go to the standard error
+    // stream from then on.
+    if (QThreadPool *pool = QThreadPool::globalInstance())
+        pool->waitForDone(s_exitWaitMs);
+    CloseLogsForExit(s_exitWaitMs);
+    const QStringList others = otherThreadsAfter(s_exitWaitMs);
     if (!others.isEmpty())
         qWarning().noquote() << (others.size() == 1 ? QStringLiteral("main: 1 thread still runs at the exit: %1")
                                                     : QStringLiteral("main: %1 threads still run at the exit: %2")

@@ -921,7 +921,9 @@ private slots:
         const QString file = folder + QStringLiteral("/p.jpg");
         QVERIFY(QImage(10, 10, QImage::Format_RGB32).save(file, "JPEG"));
         QTRY_VERIFY_WITH_TIMEOUT(m_app->DiscardedFiles().value(E::CSP_5x7).contains(file), ZOV_TEST_HANG_MS);
+        const int looks = m_app->FolderLooksDone();
         QMetaObject::invokeMethod(m_app, "onDirectoryChanged", Qt::DirectConnection, Q_ARG(QString, folder));
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->FolderLooksDone() > looks, ZOV_TEST_HANG_MS);
         QCOMPARE(m_app->DiscardedFiles().value(E::CSP_5x7).count(file), 1);
         QVERIFY(QFile::exists(file));
         QVERIFY(!m_app->GetImageCropper()->IsSourceAccepted(file));

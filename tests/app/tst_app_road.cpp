@@ -43,7 +43,11 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtEndian>
+#include <QDeadlineTimer>
 #include <QtTest>
+
+#include <atomic>
+#include <ctime>
 
 #include <functional>
 #include <memory>
@@ -423,7 +427,7 @@ private:
         while (clock.elapsed() < ZOV_TEST_HANG_MS) {
             QTest::qWait(50);
             const bool idle = m_app->GetImageCropper()->IsIdle() && m_app->GetPrintQueue()->Jobs().isEmpty()
-                              && !m_app->GetPrintQueue()->IsPrintRunning();
+                              && !m_app->GetPrintQueue()->IsPrintRunning() && !m_app->IsReadingFolders();
             quiet = idle ? quiet + 1 : 0;
             if (quiet >= 6)
                 return true;
@@ -964,6 +968,67 @@ private slots:
         QCOMPARE(said(), count);
     }
 
+    // A watch folder holding 15,000 links does not hold the window: the
+    // watcher's polls and the station's looks read it on workers, and
+    // while a read waits there, a call posted to the window's thread runs.
+    // The look follows all the same: the links are said.
+    void aFolderOfManyLinksIsReadOffTheWindowsThread()
+    {
+        const QString folder = sizeFolder(QStringLiteral("4x6"));
+        const int from = int(logLines().size());
+        QThread *const window = QThread::currentThread();
+        std::atomic<bool> stopping{false};
+        std::atomic<int> readsOnTheWindow{0};
+        std::atomic<int> windowWentOn{0};
+        std::atomic<int> windowHeld{0};
+        const auto holdTheRead = [&](const QString &path) {
+            if (stopping || QDir::cleanPath(path) != QDir::cleanPath(folder))
+                return;
+            if (QThread::currentThread() == window) {
+                ++readsOnTheWindow;
+                return;
+            }
+            auto ran = std::make_shared<std::atomic<bool>>(false);
+            QMetaObject::invokeMethod(qApp, [ran] { *ran = true; }, Qt::QueuedConnection);
+            QDeadlineTimer ceiling(ZOV_TEST_HANG_MS);
+            while (!*ran && !stopping && !ceiling.hasExpired())
+                QThread::msleep(1);
+            ++(*ran ? windowWentOn : windowHeld);
+        };
+        FileSystemWatcher::s_lookSeam = holdTheRead;
+        LMApplication::s_folderReadSeam = holdTheRead;
+        auto unhook = qScopeGuard([&stopping] {
+            stopping = true;
+            FileSystemWatcher::s_lookSeam = nullptr;
+            LMApplication::s_folderReadSeam = nullptr;
+        });
+        const int count = 15000;
+        for (int i = 0; i < count; ++i)
+            QVERIFY(QFile::link(m_scratch.filePath(QStringLiteral("missing.jpg")),
+                                QDir(folder).filePath(QStringLiteral("hostile-%1.jpg").arg(i))));
+        const int looks = m_app->FolderLooksDone();
+        QVERIFY(QMetaObject::invokeMethod(m_app, "onDirectoryChanged", Qt::DirectConnection, Q_ARG(QString, folder)));
+        const QString together = QStringLiteral("The watch folders hold more than");
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->FolderLooksDone() > looks && eventsSince(from).filter(together).size() == 1,
+                                 ZOV_TEST_HANG_MS);
+        // The watcher's polls too.
+        QTRY_VERIFY_WITH_TIMEOUT(windowWentOn.load() >= 3, ZOV_TEST_HANG_MS);
+        QVERIFY(waitIdle());
+        stopping = true;
+        QCOMPARE(readsOnTheWindow.load(), 0);
+        QCOMPARE(windowHeld.load(), 0);
+
+        for (int i = 0; i < count; ++i)
+            QVERIFY(QFile::remove(QDir(folder).filePath(QStringLiteral("hostile-%1.jpg").arg(i))));
+        const QString list = QDir(LMApplication::GetTxtFolderPath()).filePath(QStringLiteral("linksSaid.txt"));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&list] {
+                QFile file(list);
+                return file.open(QIODevice::ReadOnly) && !file.readAll().contains("hostile-");
+            }(),
+            ZOV_TEST_HANG_MS);
+    }
+
     // More links than the list of links said keeps: each kept one is
     // named once, those beyond are said together in one event, and a look
     // at the folder again says nothing more.
@@ -1006,9 +1071,11 @@ private slots:
     }
 
 #ifdef ZOV_BENCH
-    // Benchmark: a look at a watch folder that holds 15,000 links, all of
+    // Benchmark: looks at a watch folder that holds 15,000 links, all of
     // them said already (the look the watcher makes at every change there),
-    // on the window's thread: the fastest of five, against a frame (16 ms).
+    // and the watcher's polls meanwhile: the most time the window's thread
+    // spent on one of five looks (the folder is read on a worker), against a
+    // frame (16 ms).
     void benchALookAtAFolderOf15000Links()
     {
         const QString folder = sizeFolder(QStringLiteral("4x6"));
@@ -1020,14 +1087,23 @@ private slots:
         const QString together = QStringLiteral("The watch folders hold more than");
         QTRY_VERIFY_WITH_TIMEOUT(eventsSince(from).filter(together).size() > 0, ZOV_TEST_HANG_MS);
         QVERIFY(waitIdle());
-        qint64 fastest = std::numeric_limits<qint64>::max();
+        // The window's thread's own time, not the clock's: a busy machine
+        // does not count.
+        const auto threadTime = [] {
+            timespec now{};
+            ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+            return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+        };
+        qint64 longest = 0;
         for (int i = 0; i < 5; ++i) {
-            QElapsedTimer timer;
-            timer.start();
-            QVERIFY(QMetaObject::invokeMethod(m_app, "onDirectoryChanged", Qt::DirectConnection, Q_ARG(QString, folder)));
-            fastest = qMin(fastest, timer.nsecsElapsed());
+            const int looks = m_app->FolderLooksDone();
+            const qint64 before = threadTime();
+            QVERIFY(QMetaObject::invokeMethod(m_app, "onDirectoryChanged", Q_ARG(QString, folder)));
+            QTRY_VERIFY_WITH_TIMEOUT(m_app->FolderLooksDone() > looks, ZOV_TEST_HANG_MS);
+            longest = qMax(longest, threadTime() - before);
         }
-        printBenchFigure("a look at a watch folder of 15,000 links, all said", double(fastest) / 1e6, 16);
+        printBenchFigure("the window's thread's time for a look at a watch folder of 15,000 links, all said",
+                         double(longest) / 1e6, 16);
         for (int i = 0; i < count; ++i)
             QVERIFY(QFile::remove(QDir(folder).filePath(QStringLiteral("bench-%1.jpg").arg(i))));
     }

@@ -242,6 +242,9 @@ private:
         // Added to the station's environment (the preloaded library that
         // fails steps, for one).
         QMap<QString, QString> environment;
+        // How the station's standard error is taken (a test that reads it
+        // separates it).
+        QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel;
 
         QString prints(const QString &name) const { return program + QStringLiteral("/prints/") + name; }
         QString tools() const { return program + QStringLiteral("/imagemagick/bin"); }
@@ -387,7 +390,7 @@ private:
             environment.insert(it.key(), it.value());
         station.process.setProcessEnvironment(environment);
         station.process.setWorkingDirectory(station.root);
-        station.process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        station.process.setProcessChannelMode(station.channels);
         if (ownWindow)
             station.process.start(QCoreApplication::applicationFilePath(), {mode, station.program});
         else
@@ -1457,6 +1460,58 @@ private slots:
         station.process.terminate();
         QVERIFY(station.process.waitForFinished(ZOV_TEST_HANG_MS));
         QCOMPARE(station.events().count(event), 1);
+    }
+
+    // Every thread of the station has ended when it returns from main after
+    // a stop signal: the pool's workers that crops, printer queries and
+    // runs used, and the event registry's retries while a folder stands
+    // where its file is (a full disk alike).
+    void everyThreadEndsBeforeMainReturnsAtAStopSignal_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::addColumn<bool>("registryWritable");
+        QTest::newRow("SIGTERM") << int(SIGTERM) << true;
+        QTest::newRow("SIGINT, the registry not writable") << int(SIGINT) << false;
+        QTest::newRow("SIGTERM, the registry not writable") << int(SIGTERM) << false;
+    }
+
+    void everyThreadEndsBeforeMainReturnsAtAStopSignal()
+    {
+        QFETCH(int, signalNumber);
+        QFETCH(bool, registryWritable);
+        Station station;
+        QVERIFY(stagePrinting(station, QStringLiteral("threads-%1-%2").arg(signalNumber).arg(registryWritable), true, 1));
+        const QString folder = station.prints(QStringLiteral("4x6"));
+        const QString registry = station.program + QStringLiteral("/txt/eventRegistry.txt");
+        QVERIFY(QDir().mkpath(folder));
+        if (!registryWritable)
+            QVERIFY(QDir().mkpath(registry));
+        // An event at the first look.
+        QVERIFY(QFile::link(QDir(m_photos).filePath(QStringLiteral("a1.jpg")), folder + QStringLiteral("/linked.jpg")));
+        station.channels = QProcess::SeparateChannels;
+        start(station, false);
+        QVERIFY(drop(station, {s_late[0]}));
+        QTRY_VERIFY_WITH_TIMEOUT(station.pageFiles().size() == 1 && station.printFiles().isEmpty(), ZOV_TEST_HANG_MS);
+        const QString event = QStringLiteral("linked.jpg in %1 is not printed: it is a symbolic link").arg(folder);
+        if (registryWritable) {
+            QTRY_VERIFY_WITH_TIMEOUT(station.events().contains(event), ZOV_TEST_HANG_MS);
+        } else {
+            // Its retries have begun.
+            QTRY_VERIFY_WITH_TIMEOUT(stationLog(station).contains(QStringLiteral("EventRegistry: the event registry")),
+                                     ZOV_TEST_HANG_MS);
+        }
+        ::kill(pid_t(station.process.processId()), signalNumber);
+        QVERIFY2(station.process.waitForFinished(ZOV_TEST_HANG_MS), "the station went on after the stop signal");
+        const QString said = QString::fromLocal8Bit(station.process.readAllStandardError());
+        std::fputs(qPrintable(said.right(4000)), stderr);
+        QCOMPARE(station.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(station.process.exitCode(), 0);
+        QVERIFY2(!said.contains(QRegularExpression(QStringLiteral("still runs? at the exit"))), qPrintable(said.right(2000)));
+        // The registry's retries ended at the close: what waited went to the
+        // standard error stream.
+        if (!registryWritable)
+            QVERIFY2(said.contains(QStringLiteral("events that waited for it follow")),
+                     qPrintable(said.right(2000)));
     }
 
     // A FIFO where the list of links said is kept holds no start: the list

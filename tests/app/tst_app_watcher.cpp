@@ -9,6 +9,7 @@
 #include <QCryptographicHash>
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -21,9 +22,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <thread>
 #include <fcntl.h>
 #include <limits>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -60,6 +65,17 @@ QByteArray readByteName(const QString &folder, const QByteArray &name)
 QString hashMark(const QByteArray &name)
 {
     return QLatin1Char('-') + QString::fromLatin1(QCryptographicHash::hash(name, QCryptographicHash::Sha1).toHex().left(8));
+}
+
+// This process's start time as /proc gives it (field 22 of its stat).
+QString ownStartTime()
+{
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 1).simplified().split(' ');
+    return fields.size() > 19 ? QString::fromLatin1(fields.at(19)) : QString();
 }
 
 } // namespace
@@ -104,6 +120,141 @@ private slots:
                  qPrintable(refused));
     }
 
+    // A station killed with kill -9 lets go of its lock only once the
+    // system has wholly ended it, and a child it made between its fork and
+    // its program's start holds the lock a moment longer: a start then finds
+    // the lock held, naming a process that is no more. It waits for the lock
+    // instead of refusing, whatever the file says unless it names a live
+    // station. The killed holder here leaves a child with the lock, let go
+    // of once the start waits.
+    void aKilledStationsLockNeverRefusesAStart_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("starts");
+        const QString self = QString::number(QCoreApplication::applicationPid());
+        QTest::newRow("the killed station's number") << QStringLiteral("killed") << true;
+        QTest::newRow("its number, given again to a live process") << self + QStringLiteral(" 1\n") << true;
+        QTest::newRow("a half-written line") << self << true;
+        QTest::newRow("an empty file") << QString() << true;
+        QTest::newRow("a live station") << self + QLatin1Char(' ') + ownStartTime() + QLatin1Char('\n') << false;
+    }
+
+    void aKilledStationsLockNeverRefusesAStart()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, starts);
+        QTemporaryDir dir;
+        const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("station.lock")));
+        int locked[2];
+        int release[2];
+        QVERIFY(::pipe(locked) == 0 && ::pipe(release) == 0);
+        const pid_t holder = ::fork();
+        QVERIFY(holder >= 0);
+        if (holder == 0) {
+            // The station: it takes the lock, starts a child that keeps the
+            // file open until told, and is killed.
+            const int fd = ::open(path.constData(), O_RDWR | O_CREAT, 0644);
+            if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0)
+                ::_exit(1);
+            const pid_t child = ::fork();
+            if (child == 0) {
+                ::close(release[1]);
+                char byte;
+                while (::read(release[0], &byte, 1) < 0 && errno == EINTR) {
+                }
+                ::_exit(0);
+            }
+            (void)!::write(locked[1], "k", 1);
+            ::kill(::getpid(), SIGKILL);
+            ::_exit(1);
+        }
+        ::close(locked[1]);
+        ::close(release[0]);
+        auto letGo = qScopeGuard([&] { ::close(release[1]); });
+        char byte = 0;
+        QCOMPARE(::read(locked[0], &byte, 1), ssize_t(1));
+        ::close(locked[0]);
+        int status = 0;
+        QCOMPARE(::waitpid(holder, &status, 0), holder);
+        QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        // The killed station is no more; its child holds the lock.
+        if (line == QStringLiteral("killed"))
+            line = QString::number(holder) + QLatin1Char('\n');
+        QVERIFY(writeFile(QFile::decodeName(path), line.toUtf8()));
+
+        StationLock lock(QFile::decodeName(path));
+        if (!starts) {
+            QVERIFY(!lock.Acquire(0));
+            QCOMPARE(lock.HolderPid(), QCoreApplication::applicationPid());
+            return;
+        }
+        // The child lets go while the start waits (a start that refused
+        // would have returned before).
+        std::thread child([&] {
+            QThread::msleep(300);
+            letGo.dismiss();
+            ::close(release[1]);
+        });
+        const bool held = lock.Acquire(0);
+        child.join();
+        QVERIFY2(held, qPrintable(lock.Refusal(dir.path())));
+        QCOMPARE(lock.HolderPid(), QCoreApplication::applicationPid());
+        QVERIFY(lock.IsHolderLive());
+    }
+
+    // A watch folder holding 15,000 links is read while the window's
+    // thread goes on: each look runs on the watcher's own thread, and while
+    // one waits there, a call posted to the window's thread runs. What the
+    // looks saw reaches the window's thread all the same: a photo dropped
+    // among the links is reported, settled.
+    void aFolderOfManyLinksIsReadOffTheWindowsThread()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("4x6"));
+        QVERIFY(QDir().mkpath(folder));
+        for (int i = 0; i < 15000; ++i)
+            QVERIFY(QFile::link(dir.filePath(QStringLiteral("missing.jpg")),
+                                folder + QStringLiteral("/link-%1.jpg").arg(i)));
+        QThread *const window = QThread::currentThread();
+        std::atomic<bool> stopping{false};
+        std::atomic<int> looksOnTheWindow{0};
+        std::atomic<int> windowWentOn{0};
+        std::atomic<int> windowHeld{0};
+        FileSystemWatcher::s_lookSeam = [&](const QString &path) {
+            if (stopping || QFileInfo(path).fileName() != QStringLiteral("4x6"))
+                return;
+            if (QThread::currentThread() == window) {
+                ++looksOnTheWindow;
+                return;
+            }
+            // The look holds here until the window's thread has run a call
+            // posted to it now.
+            auto ran = std::make_shared<std::atomic<bool>>(false);
+            QMetaObject::invokeMethod(qApp, [ran] { *ran = true; }, Qt::QueuedConnection);
+            QDeadlineTimer ceiling(ZOV_TEST_HANG_MS);
+            while (!*ran && !stopping && !ceiling.hasExpired())
+                QThread::msleep(1);
+            ++(*ran ? windowWentOn : windowHeld);
+        };
+        auto unhook = qScopeGuard([] { FileSystemWatcher::s_lookSeam = nullptr; });
+        {
+            FileSystemWatcher watcher(dir.path(), QString());
+            watcher.SetPollInterval(s_poll);
+            watcher.SetSettlePeriod(200);
+            watcher.AddToWatchDirectory(QStringLiteral("4x6"));
+            QSignalSpy reported(&watcher, &FileSystemWatcher::directoryChanged);
+            const QString photo = folder + QStringLiteral("/photo.jpg");
+            QVERIFY(writeFile(photo, QByteArray(2000, 'p')));
+            QTRY_VERIFY_WITH_TIMEOUT(!reported.isEmpty() && watcher.IsFileSettled(photo), ZOV_TEST_HANG_MS);
+            QCOMPARE(reported.first().first().toString(), QDir::cleanPath(folder));
+            // (A look still under way ends at once.)
+            stopping = true;
+        }
+        QCOMPARE(looksOnTheWindow.load(), 0);
+        QVERIFY(windowWentOn.load() >= 2);
+        QCOMPARE(windowHeld.load(), 0);
+    }
+
     void addingCreatesTheFolderAndReportsNothingAlreadyThere()
     {
         QTemporaryDir dir;
@@ -112,6 +263,8 @@ private slots:
         QSignalSpy spy(&watcher, &FileSystemWatcher::directoryChanged);
         QVERIFY(QDir().mkpath(dir.filePath("5x7")));
         QVERIFY(writeFile(dir.filePath("5x7/old.jpg"), "old"));
+        // Older than its watching by more than the file clock can blur.
+        QTest::qWait(4 * FileSystemWatcher::s_fileClockSlack);
 
         watcher.AddToWatchDirectory(QStringLiteral("4x6"));
         watcher.AddToWatchDirectory(QStringLiteral("5x7"));
@@ -308,14 +461,16 @@ private slots:
         // machine so busy that the period is over by now, this first look
         // reports the file itself.
         QTest::qWait(settle / 2);
+        const int looks = watcher.LooksDone();
         QVERIFY(QMetaObject::invokeMethod(&watcher, "timeout"));
+        QTRY_VERIFY_WITH_TIMEOUT(watcher.LooksDone() > looks, ZOV_TEST_HANG_MS);
         if (reportedAfter < 0) {
-            const auto *settleLook = watcher.findChild<QTimer *>(QStringLiteral("FileSystemWatcherSettle"));
-            QVERIFY(settleLook && settleLook->isActive());
+            const int next = watcher.NextSettleLookIn();
+            QVERIFY(next >= 0);
             // (The file's own time is taken with the watcher's slack for
             // coarse file clocks.)
-            QVERIFY2(settleLook->interval() <= settle - settle / 2 + FileSystemWatcher::s_fileClockSlack + 1,
-                     qPrintable(QString::number(settleLook->interval())));
+            QVERIFY2(next <= settle - settle / 2 + FileSystemWatcher::s_fileClockSlack + 1,
+                     qPrintable(QString::number(next)));
         }
         QTRY_VERIFY2_WITH_TIMEOUT(reportedAfter >= 0, "the settled file was never reported", ZOV_TEST_HANG_MS);
         QVERIFY2(reportedAfter >= settle, qPrintable(QString::number(reportedAfter)));

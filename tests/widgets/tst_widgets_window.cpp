@@ -371,11 +371,11 @@ private slots:
         QTest::newRow("paper jam with paper") << int(ZovEnums::PAPER_JAM) << 300 << 21 << red;
         QTest::newRow("cover open") << int(ZovEnums::COVER_OPEN) << 300 << 21 << red;
         QTest::newRow("disconnected") << int(ZovEnums::DISCONNECTED) << 300 << 21 << red;
-        // No colour of their own: a row made in these states takes the
-        // light busy look until the printer reports idle or an error.
-        const QString busy = QLatin1String(PrinterDashboardLineWidget::s_busyStyle);
-        QTest::newRow("printing from the start") << int(ZovEnums::PRINTING) << 300 << 21 << busy;
-        QTest::newRow("standby from the start") << int(ZovEnums::STANDBY) << 5 << 21 << busy;
+        // A printer at work is coloured as an idle one: by its paper.
+        QTest::newRow("printing") << int(ZovEnums::PRINTING) << 300 << 21 << green;
+        QTest::newRow("printing, low on paper") << int(ZovEnums::PRINTING) << 21 << 21 << yellow;
+        QTest::newRow("head cooling") << int(ZovEnums::HEAD_COOLING_DOWN) << 300 << 21 << green;
+        QTest::newRow("standby, low on paper") << int(ZovEnums::STANDBY) << 5 << 21 << yellow;
     }
 
     void rowColour()
@@ -416,6 +416,37 @@ private slots:
         printer.SetNote(QString());
         QVERIFY(note->isHidden());
         QCOMPARE(state->text(), name);
+    }
+
+    // The colour is always of the state the row shows: a printer that
+    // prints again after an error (a block released, a jam cleared) leaves
+    // the red at once, and one that falls into an error while printing
+    // turns red at once.
+    void rowColourFollowsEveryChangeOfState()
+    {
+        settings()->SetMinRemainingPrintsWarning(21);
+        ZovPrinter printer(record(QStringLiteral("A"), ZovEnums::VT330_DEF, ZovEnums::PAPER_JAM, 100));
+        PrinterDashboardLineWidget row(&printer);
+        auto *state = row.findChild<QLabel *>(QStringLiteral("lblState"));
+        QVERIFY(state);
+        const struct
+        {
+            ZovEnums::ZovPrinterState state;
+            int remaining;
+            const char *style;
+        } steps[] = {
+            {ZovEnums::PRINTING, 100, PrinterDashboardLineWidget::s_readyStyle},
+            {ZovEnums::COVER_OPEN, 99, PrinterDashboardLineWidget::s_errorStyle},
+            {ZovEnums::HEAD_COOLING_DOWN, 99, PrinterDashboardLineWidget::s_readyStyle},
+            {ZovEnums::DISCONNECTED, 99, PrinterDashboardLineWidget::s_errorStyle},
+            {ZovEnums::PRINTING, 20, PrinterDashboardLineWidget::s_lowMediaStyle},
+            {ZovEnums::IDLE, 20, PrinterDashboardLineWidget::s_lowMediaStyle},
+        };
+        for (const auto &step : steps) {
+            printer.Update(record(QStringLiteral("A"), ZovEnums::VT330_DEF, step.state, step.remaining));
+            QCOMPARE(state->text(), ZovEnums::ZovPrinterStateToString(step.state));
+            QCOMPARE(row.styleSheet(), QLatin1String(step.style));
+        }
     }
 
     void rowKeepsItsColourWhilePrintingAndFollowsUpdates()

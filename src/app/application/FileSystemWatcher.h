@@ -9,10 +9,20 @@
 #include <QString>
 #include <QStringList>
 
-class QTimer;
+#include <functional>
+
+class QThread;
 
 // Watches the watch folders: one folder per print-size name inside the base
 // folder and, when one is set, inside the additional folder.
+//
+// The looks run on a thread of the watcher's own, which touches nothing
+// but the folders: a folder of many thousands of entries costs the window
+// nothing while it is read. What a look saw reaches the watcher's thread as
+// queued calls, in order: first what the folder holds (what IsFileSettled
+// answers from), then the report. Watching a folder and its first look are
+// therefore apart: what lies in the folder when its watching is asked for
+// counts as there already, what changed after is reported once settled.
 //
 // The watcher polls on its own timer (once a second unless changed). A
 // folder counts as changed when its entry list, owner, group, permissions or
@@ -30,7 +40,9 @@ class QTimer;
 // removal has been followed by a look at which every entry is settled. A file
 // still being copied in is therefore not reported while it grows. A folder
 // that disappears is reported once and no longer watched. Adding a folder
-// does not report the entries already in it; they count as settled.
+// does not report the entries already in it; they count as settled (an
+// entry changed within the file clock's slack of the watch's start counts
+// as changed then).
 class FileSystemWatcher : public QObject
 {
     Q_OBJECT
@@ -82,15 +94,17 @@ public:
     // Creates and watches <base>/<name> and, with an additional folder,
     // <additional>/<name>, into which a probe file is written and removed so
     // that the entries already lying there are reported at the next looks.
-    void AddToWatchDirectory(QString name);
+    void AddToWatchDirectory(QString name, bool reportFirstLook = false);
     // Stops watching <base>/<name> and <additional>/<name>; nothing on disk
     // is touched.
     void RemoveToWatchDirectory(QString name);
 
     // Watches (or stops watching) one folder by its path; WatchFolder
     // creates it when missing and is false when it cannot. What lies in a
-    // folder when its watching starts counts as settled and is not reported.
-    bool WatchFolder(const QString &path);
+    // folder when its watching starts counts as settled and is not reported,
+    // unless `reportFirstLook`: then the folder is reported once its first
+    // look is in (what lies there is then taken as if just dropped).
+    bool WatchFolder(const QString &path, bool reportFirstLook = false);
     void UnwatchFolder(const QString &path);
 
     QStringList WatchedDirectories() const { return m_paths; }
@@ -105,8 +119,14 @@ public:
 
     // How long an entry must stay the same to count as settled (2000 ms
     // unless changed).
-    void SetSettlePeriod(int milliseconds) { m_settlePeriod = qMax(0, milliseconds); }
+    void SetSettlePeriod(int milliseconds);
     int SettlePeriod() const { return m_settlePeriod; }
+
+    // The looks whose results have reached this thread, and when the look
+    // at the soonest end of a settle period was then due (milliseconds from
+    // that look; -1 when none is).
+    int LooksDone() const { return m_looksDone; }
+    int NextSettleLookIn() const { return m_nextSettleLookIn; }
 
     static constexpr int s_defaultPollInterval = 1000;
     static constexpr int s_defaultSettlePeriod = 2000;
@@ -116,35 +136,42 @@ public:
     // The least time between two looks at an entry before it is settled.
     static constexpr int s_minRecheckDelay = 10;
     static const QString s_probeFileName;
+    // Tests: called on the looks' thread as a look at a folder begins.
+    static std::function<void(const QString &path)> s_lookSeam;
 
 signals:
     void directoryChanged(QString path);
 
 protected slots:
-    // One look at every watched folder.
+    // One look at every watched folder, now (on the watcher's thread).
     void timeout();
 
-private slots:
-    void onDirectoryChanged(QString path);
-
 private:
-    bool addToWatchDirectoryInternal(const QString &path);
+    class Looker;
+    friend class Looker;
+
+    bool addToWatchDirectoryInternal(const QString &path, bool reportFirstLook);
     static FileInfo look(const QString &path);
-    // Starts the settle timer for the soonest end of a settle period.
-    void scheduleSettleCheck();
     // Monotonic milliseconds.
     static qint64 now();
     static QString cleanPath(const QString &path);
+    // Runs `call` on the looks' thread.
+    template <typename Call>
+    void toLooker(Call call);
 
-    QTimer *m_timer = nullptr;
-    QTimer *m_settleTimer = nullptr;
+    QThread *m_thread = nullptr;
+    Looker *m_looker = nullptr;
     QString m_basePath;
     QString m_additionalBasePath;
-    // Watched folders in the order they were added, and what the last look saw.
+    // Watched folders in the order they were added, each with the number of
+    // its watch (a look's results for an earlier watch of the same path are
+    // not taken), and what the last look that reached this thread saw.
     QStringList m_paths;
+    QHash<QString, quint64> m_watches;
+    quint64 m_lastWatch = 0;
     QHash<QString, FileInfo> m_infos;
-    // Folders that changed and have not yet stayed the same for one look.
-    QSet<QString> m_changing;
     int m_pollInterval = s_defaultPollInterval;
     int m_settlePeriod = s_defaultSettlePeriod;
+    int m_looksDone = 0;
+    int m_nextSettleLookIn = -1;
 };

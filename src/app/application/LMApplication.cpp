@@ -2,6 +2,7 @@
 
 #include "ChildProgram.h"
 #include "FileSystemHelper.h"
+#include "FileSystemWatcher.h"
 #include "IZovManager.h"
 #include "LMRepository.h"
 #include "LinksSaid.h"
@@ -38,6 +39,10 @@ LMApplication::LMApplication(int &argc, char **argv)
 
 LMApplication::~LMApplication()
 {
+    // The watcher has no parent; its looks' thread ends with it, before
+    // the program does.
+    delete m_fileSystemWatcher;
+    m_fileSystemWatcher = nullptr;
     // A mail under way is cut short, so the wait for the worker threads
     // at the very end is short too.
     if (m_notificationManager)

@@ -6,6 +6,7 @@
 
 // --- The unattended print road (see the block at the end of the class) ---
 #include "FileIdentity.h"
+#include "UndecodableNames.h"
 #include "ZovEnums.h"
 #include "ZovCropResult.h"
 
@@ -18,11 +19,13 @@
 #include <QSize>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class FileSystemWatcher;
 class LinksSaid;
 class MediaSizeTimer;
+class QThreadPool;
 class QTimer;
 class QTranslator;
 class StationLock;
@@ -199,6 +202,12 @@ public:
 
     // Files of the watch folders that found no usable printer, by size.
     QMap<ZovEnums::ZovMediaSize, QStringList> DiscardedFiles() const { return m_discardedFiles; }
+    // Looks at watch folders: done so far, and whether one is being read
+    // (the reading is a worker's; the look follows on this thread).
+    int FolderLooksDone() const { return m_folderLooksDone; }
+    bool IsReadingFolders() const { return !m_foldersBeingRead.isEmpty(); }
+    // Tests: called on the reading worker as a watch folder's read begins.
+    static std::function<void(const QString &folder)> s_folderReadSeam;
     QList<MediaSizeTimer *> MediaSizeTimers() const { return m_mediaSizeTimers; }
     // The print size a prepared file's name "<name>_<size name>.jpg" carries
     // (either unit); Null when none.
@@ -354,7 +363,30 @@ private:
     // why not).
     // The symbolic links among them are added to `links` (by
     // LinksSaid::Key).
-    void renameUndecodableNames(const QString &folder, QSet<QByteArray> &links);
+    // What a look at a watch folder reads from the disk, read on a worker
+    // (a folder may hold many thousands of entries): its entries as the
+    // default listing gives them, each told a symbolic link (by LinksSaid)
+    // or a file; and its names that are not valid UTF-8, each link among
+    // them told alike.
+    struct FolderScan
+    {
+        struct Item
+        {
+            QString name;
+            // The link's key and identity (LinksSaid); empty for no link.
+            QByteArray linkKey;
+            QByteArray link;
+            bool file = false;
+        };
+        QList<Item> items;
+        QList<UndecodableNames::Entry> undecodable;
+        QList<QByteArray> undecodableLinkKeys;
+        QList<QByteArray> undecodableLinks;
+    };
+    static FolderScan scanFolder(const QString &path);
+    // The look itself, on this thread, from what was read.
+    void lookAt(const QString &path, const FolderScan &scan);
+    void renameUndecodableNames(const QString &folder, const FolderScan &scan, QSet<QByteArray> &links);
     void loadKeptSources();
     // Writes the list of kept photos; false (with the reason) when it could
     // not be written: the write is tried again every few seconds until it
@@ -395,6 +427,13 @@ private:
     // Folders to look at again once a file there with such a name has had
     // the time to settle.
     QSet<QString> m_undecodableLooks;
+    // The watch folders being read for a look, those to be read again once
+    // that look is done, the worker that reads them (one folder at a time),
+    // and the looks done.
+    QSet<QString> m_foldersBeingRead;
+    QSet<QString> m_foldersToReadAgain;
+    QThreadPool *m_folderReader = nullptr;
+    int m_folderLooksDone = 0;
     QMap<ZovEnums::ZovMediaSize, QStringList> m_discardedFiles;
     QList<MediaSizeTimer *> m_mediaSizeTimers;
     QMap<ZovEnums::ZovMediaSize, QList<ZovPrintJob *>> m_heldJobs;

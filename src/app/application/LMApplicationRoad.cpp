@@ -40,8 +40,8 @@ bool LMApplication::StartBaseServices()
     if (!acquireStationLock())
         return false;
 
-    // 1-2. The watch-folder base and its watcher (no parent: it lives until
-    // the process ends).
+    // 1-2. The watch-folder base and its watcher (no parent: it lives as
+    // long as the application object, whose end deletes it).
     const QString base = DefaultLMDirectory();
     if (!m_fileSystemWatcher) {
         m_fileSystemWatcher = new FileSystemWatcher(base, settings ? settings->AdditionalLMPath() : QString(),

@@ -22,6 +22,9 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QFutureWatcher>
+#include <QThreadPool>
+#include <QtConcurrent>
 #include <QScopeGuard>
 #include <QTimer>
 
@@ -52,6 +55,21 @@ QString sizeFolderNameNow(const QString &name)
     return size > 0 ? ZovEnums::ZovMediaSizeToString(size) : QString();
 }
 
+// Whether a name in a watch folder may be a photo's (not the folder's own
+// entries, the watcher's probe, the frame and pattern files, a download
+// under way).
+bool isPhotoName(const QString &fileName)
+{
+    static const QStringList rejected{
+        QStringLiteral("."),          QStringLiteral(".."),         FileSystemWatcher::s_probeFileName,
+        QStringLiteral("FrameH.png"), QStringLiteral("FrameV.png"), QStringLiteral("PMH.jpg"),
+        QStringLiteral("PMV.jpg"),
+    };
+    if (rejected.contains(fileName))
+        return false;
+    return !fileName.endsWith(QLatin1String("tvdownload"));
+}
+
 bool moveEntry(const QString &from, const QString &to)
 {
     if (QFileInfo(from).isDir() && !QFileInfo(from).isSymLink())
@@ -72,12 +90,9 @@ void LMApplication::onPrintersAdded()
             const QString name = ZovEnums::ZovMediaSizeToString(size);
             qDebug() << "LMApplication::onPrintersAdded formatFolderName " << name;
             const QString folder = FileSystemHelper::PathCombine(m_fileSystemWatcher->BasePath(), name);
-            const bool watched = m_fileSystemWatcher->IsWatched(folder);
-            m_fileSystemWatcher->AddToWatchDirectory(name);
             // Photos already waiting in a folder newly watched are taken as
-            // if they had just been dropped.
-            if (!watched && m_fileSystemWatcher->IsWatched(folder))
-                QTimer::singleShot(0, this, [this, folder] { onDirectoryChanged(folder); });
+            // if they had just been dropped, once its first look is in.
+            m_fileSystemWatcher->AddToWatchDirectory(name, !m_fileSystemWatcher->IsWatched(folder));
             if (ZovEnums::SupportsMulticut(size) && !findMediaSizeTimer(size)) {
                 auto *timer = new MediaSizeTimer(this, size);
                 connect(timer, &MediaSizeTimer::timeout, this, &LMApplication::onMediaSizeTimer);
@@ -173,8 +188,8 @@ void LMApplication::forwardOtherUnitFolder(const QString &path, const QString &n
                                           .arg(QDir::toNativeSeparators(path), folderShown);
         // A folder of a size no printer supports now: its files wait there,
         // watched, for a printer that does.
-        if (!m_fileSystemWatcher->IsWatched(target) && m_fileSystemWatcher->WatchFolder(target))
-            QTimer::singleShot(0, this, [this, target] { onDirectoryChanged(target); });
+        if (!m_fileSystemWatcher->IsWatched(target))
+            m_fileSystemWatcher->WatchFolder(target, true);
     }
     // A folder that the moves left empty goes; any other stays watched, so
     // that what is left or dropped there later follows (an empty one may
@@ -221,14 +236,7 @@ void LMApplication::onPrintersReconnected(QStringList reconnectedPrinters)
 
 bool LMApplication::IsValidFile(QString fileName)
 {
-    static const QStringList rejected{
-        QStringLiteral("."),          QStringLiteral(".."),         FileSystemWatcher::s_probeFileName,
-        QStringLiteral("FrameH.png"), QStringLiteral("FrameV.png"), QStringLiteral("PMH.jpg"),
-        QStringLiteral("PMV.jpg"),
-    };
-    if (rejected.contains(fileName))
-        return false;
-    return !fileName.endsWith(QLatin1String("tvdownload"));
+    return isPhotoName(fileName);
 }
 
 bool LMApplication::hasUsablePrinter(ZovEnums::ZovMediaSize size) const
@@ -243,16 +251,83 @@ bool LMApplication::hasUsablePrinter(ZovEnums::ZovMediaSize size) const
     return false;
 }
 
+std::function<void(const QString &folder)> LMApplication::s_folderReadSeam;
+
+LMApplication::FolderScan LMApplication::scanFolder(const QString &path)
+{
+    if (s_folderReadSeam)
+        s_folderReadSeam(path);
+    FolderScan scan;
+    scan.undecodable = UndecodableNames::List(path);
+    for (const UndecodableNames::Entry &entry : std::as_const(scan.undecodable)) {
+        QByteArray key;
+        QByteArray link;
+        if (entry.symbolicLink) {
+            key = LinksSaid::Key(path, entry.name);
+            link = LinksSaid::Identity(key);
+        }
+        scan.undecodableLinkKeys.append(key);
+        scan.undecodableLinks.append(link);
+    }
+    const QStringList entries = listFolder(path);
+    scan.items.reserve(entries.size());
+    for (const QString &entry : entries) {
+        if (!isPhotoName(entry))
+            continue;
+        FolderScan::Item item;
+        item.name = entry;
+        const QByteArray key = LinksSaid::Key(path, QFile::encodeName(entry));
+        item.link = LinksSaid::Identity(key);
+        if (!item.link.isEmpty())
+            item.linkKey = key;
+        else
+            item.file = QFileInfo(FileSystemHelper::PathCombine(path, entry)).isFile();
+        scan.items.append(item);
+    }
+    return scan;
+}
+
 void LMApplication::onDirectoryChanged(QString path)
 {
     if (watchBases().contains(QDir::cleanPath(QDir(path).absolutePath()))) {
         forwardOtherUnitFolders();
         return;
     }
+    if (!QFileInfo(path).isDir()) {
+        recreateWatchFolder(path);
+        return;
+    }
+    // The folder is read on a worker, one at a time, and looked at here
+    // once read: a folder of many thousands of entries does not hold the
+    // window. A change reported while it is read is looked at once more.
+    if (m_foldersBeingRead.contains(path)) {
+        m_foldersToReadAgain.insert(path);
+        return;
+    }
+    if (!m_folderReader) {
+        m_folderReader = new QThreadPool(this);
+        m_folderReader->setMaxThreadCount(1);
+        m_folderReader->setObjectName(QStringLiteral("FolderReader"));
+    }
+    m_foldersBeingRead.insert(path);
+    auto *reading = new QFutureWatcher<FolderScan>(this);
+    connect(reading, &QFutureWatcher<FolderScan>::finished, this, [this, reading, path] {
+        reading->deleteLater();
+        m_foldersBeingRead.remove(path);
+        if (!reading->isCanceled() && reading->future().resultCount() > 0)
+            lookAt(path, reading->result());
+        ++m_folderLooksDone;
+        if (m_foldersToReadAgain.remove(path))
+            onDirectoryChanged(path);
+    });
+    reading->setFuture(QtConcurrent::run(m_folderReader, &LMApplication::scanFolder, path));
+}
+
+void LMApplication::lookAt(const QString &path, const FolderScan &scan)
+{
     const QString folderName = QFileInfo(path).fileName();
     qDebug() << "LMApplication::onDirectoryChanged content of the folder: " << path;
     qDebug() << "LMApplication::onDirectoryChanged folder name: " << folderName;
-
     if (!QFileInfo(path).isDir()) {
         recreateWatchFolder(path);
         return;
@@ -271,7 +346,7 @@ void LMApplication::onDirectoryChanged(QString path)
                                               .arg(LinksSaid::s_maxLinks);
         m_linksSaid->Save();
     });
-    renameUndecodableNames(path, links);
+    renameUndecodableNames(path, scan, links);
     const QString nameNow = sizeFolderNameNow(folderName);
     if (!nameNow.isEmpty()) {
         forwardOtherUnitFolder(path, nameNow);
@@ -284,27 +359,23 @@ void LMApplication::onDirectoryChanged(QString path)
     if (usable && !ensureQueueFolder())
         return;
 
-    const QStringList entries = listFolder(path);
-    for (const QString &entry : entries) {
-        if (!IsValidFile(entry))
-            continue;
-        const QString source = FileSystemHelper::PathCombine(path, entry);
+    for (const FolderScan::Item &item : scan.items) {
+        const QString &entry = item.name;
         // A link is not followed, whatever it leads to: it could bring the
         // station to a photo nobody put here. Said once for each link.
         // The event is written before the list that says it was.
-        const QByteArray key = LinksSaid::Key(path, QFile::encodeName(entry));
-        const QByteArray link = LinksSaid::Identity(key);
-        if (!link.isEmpty()) {
-            links.insert(key);
-            if (!m_linksSaid || m_linksSaid->Note(key, link))
+        if (!item.link.isEmpty()) {
+            links.insert(item.linkKey);
+            if (!m_linksSaid || m_linksSaid->Note(item.linkKey, item.link))
                 qWarning().noquote() << QStringLiteral("EVTREG_ ")
                                             + tr("%1 in %2 is not printed: it is a symbolic link")
                                                   .arg(entry, QDir::toNativeSeparators(path));
             continue;
         }
         // A folder, even one named like an image, is no photo.
-        if (!QFileInfo(source).isFile())
+        if (!item.file)
             continue;
+        const QString source = FileSystemHelper::PathCombine(path, entry);
         // A file still being copied in is left for the report that follows
         // once it has stopped changing.
         if (m_fileSystemWatcher && !m_fileSystemWatcher->IsFileSettled(source)) {
@@ -379,9 +450,9 @@ void LMApplication::onDirectoryChanged(QString path)
         m_linksSaid->KeepOnly(path, links);
 }
 
-void LMApplication::renameUndecodableNames(const QString &folder, QSet<QByteArray> &links)
+void LMApplication::renameUndecodableNames(const QString &folder, const FolderScan &scan, QSet<QByteArray> &links)
 {
-    const QList<UndecodableNames::Entry> entries = UndecodableNames::List(folder);
+    const QList<UndecodableNames::Entry> &entries = scan.undecodable;
     if (entries.isEmpty())
         return;
     const QString folderShown = QDir::toNativeSeparators(folder);
@@ -390,14 +461,15 @@ void LMApplication::renameUndecodableNames(const QString &folder, QSet<QByteArra
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     qint64 lookAgainIn = -1;
     bool renamed = false;
-    for (const UndecodableNames::Entry &entry : entries) {
+    for (int i = 0; i < entries.size(); ++i) {
+        const UndecodableNames::Entry &entry = entries.at(i);
         const QByteArray key = QFile::encodeName(folder) + '/' + entry.name;
         // A link is not followed: a valid name would only lead the
         // station to whatever it points to. Said once for the link as it
         // is, also across restarts, as every link.
         if (entry.symbolicLink) {
-            const QByteArray linkKey = LinksSaid::Key(folder, entry.name);
-            const QByteArray link = LinksSaid::Identity(linkKey);
+            const QByteArray &linkKey = scan.undecodableLinkKeys.at(i);
+            const QByteArray &link = scan.undecodableLinks.at(i);
             if (link.isEmpty())
                 continue;
             links.insert(linkKey);
@@ -448,9 +520,13 @@ void LMApplication::renameUndecodableNames(const QString &folder, QSet<QByteArra
                                          "could not be renamed (%3); give it another name to print it")
                                           .arg(shown, folderShown, QString::fromLocal8Bit(std::strerror(error)));
     }
-    // The new names are made durable before anything relies on them.
+    // The new names are made durable before anything relies on them; the
+    // files under them are taken at the look that follows (this one read the
+    // folder before).
     if (renamed && !DurableFile::SyncFolder(folder))
         qWarning() << "LMApplication::renameUndecodableNames cannot sync" << folder;
+    if (renamed)
+        m_foldersToReadAgain.insert(folder);
     if (lookAgainIn >= 0 && !m_undecodableLooks.contains(folder)) {
         m_undecodableLooks.insert(folder);
         QTimer::singleShot(int(qMin<qint64>(lookAgainIn, settlePeriod)) + 100, this, [this, folder] {

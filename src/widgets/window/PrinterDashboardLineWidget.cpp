@@ -73,28 +73,28 @@ PrinterDashboardLineWidget::~PrinterDashboardLineWidget()
 
 const char *PrinterDashboardLineWidget::StyleFor(int state, int remainingPrints, int threshold)
 {
-    if (state == ZovEnums::IDLE)
-        return remainingPrints > threshold ? s_readyStyle : s_lowMediaStyle;
+    // From the state shown beside it alone: a printer that works (idle,
+    // printing, cooling, in standby) is green, or yellow when its paper runs
+    // low; one in error is red. Nothing of an earlier state stays, so a
+    // printer that prints again after an error never shows on red.
     if (state >= 1000)
         return s_errorStyle;
-    return nullptr;
+    return remainingPrints > threshold ? s_readyStyle : s_lowMediaStyle;
 }
 
 void PrinterDashboardLineWidget::onPrinterUpdated()
 {
     qDebug() << "PrinterDashboardLineWidget::onPrinterUpdated";
+    // The state is read once: its text and its colour are of the same one.
+    const ZovEnums::ZovPrinterState state = m_printer->State();
+    const int remaining = m_printer->RemainingPrints();
     m_model->setText(m_printer->GetReadableDeviceName());
-    m_state->setText(ZovEnums::ZovPrinterStateToString(m_printer->State()));
+    m_state->setText(ZovEnums::ZovPrinterStateToString(state));
     m_note->setText(m_printer->Note());
     m_note->setVisible(!m_printer->Note().isEmpty());
     m_media->setText(m_printer->GetReadableInstalledMediaSize());
-    m_remaining->setText(QString::number(m_printer->RemainingPrints()));
-    if (const char *style = StyleFor(m_printer->State(), m_printer->RemainingPrints(), warningThreshold()))
-        setStyleSheet(QLatin1String(style));
-    else if (styleSheet().isEmpty())
-        // Busy from the start: black text must not stand on the window's
-        // dark background until the next idle or error report.
-        setStyleSheet(QLatin1String(s_busyStyle));
+    m_remaining->setText(QString::number(remaining));
+    setStyleSheet(QLatin1String(StyleFor(state, remaining, warningThreshold())));
 }
 
 void PrinterDashboardLineWidget::mousePressEvent(QMouseEvent *event)

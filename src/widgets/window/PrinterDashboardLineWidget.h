@@ -7,7 +7,8 @@ class ZovPrinter;
 
 // One row of the main window's printer list: model, state, installed media
 // and remaining prints on a colour that tells whether the printer is ready
-// (green), low on paper (yellow) or in error (red); under them, when the
+// (green), low on paper (yellow) or in error (red), always of the state the
+// row shows; under them, when the
 // printer has one, its note (what the operator must do), wrapped across the
 // row. Follows its printer live.
 class PrinterDashboardLineWidget : public QWidget
@@ -18,11 +19,6 @@ public:
     static constexpr const char *s_readyStyle = "background-color:#9AFF7C;";
     static constexpr const char *s_lowMediaStyle = "background-color:#F6FF30;";
     static constexpr const char *s_errorStyle = "background-color:#ff6666;";
-    // A row whose printer was busy (printing, cooling, standby) when the row
-    // was made: no colour was chosen yet, so it takes the light content-box
-    // look of the station, on which its black text reads.
-    static constexpr const char *s_busyStyle = "background-color:#e0e0e0;";
-
     // The printer is not owned; printer objects live as long as the program.
     explicit PrinterDashboardLineWidget(ZovPrinter *printer, QWidget *parent = nullptr);
     ~PrinterDashboardLineWidget() override;
@@ -30,7 +26,8 @@ public:
     ZovPrinter *Printer() const { return m_printer; }
 
     // The row style for a state and remaining prints against the warning
-    // threshold; null when the state keeps the colour the row has.
+    // threshold: red in error, else green, or yellow at or under the
+    // threshold.
     static const char *StyleFor(int state, int remainingPrints, int warningThreshold);
 
 signals:
