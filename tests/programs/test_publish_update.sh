@@ -331,9 +331,11 @@ check "an entry with a Unicode path field is refused" \
 mkdir -p "$tmp/utf8"
 cp -- "$tmp/unpacked-release/update.deb" "$tmp/utf8/update.deb"
 echo notes >"$tmp/utf8/Änderungen – Ωmega.txt"
-echo '<firmware/>' >"$tmp/utf8/données.xml"
-(cd "$tmp/utf8" && LC_ALL=C.UTF-8 zip -q -X "$tmp/utf8.zip" update.deb "Änderungen – Ωmega.txt" \
-  && LC_ALL=C.UTF-8 zip -q -X "$tmp/utf8-firmware.zip" "données.xml")
+mkdir -p "$tmp/utf8-firmware"
+cp -- "$tmp/firmware-files/"* "$tmp/utf8-firmware/"
+echo notes >"$tmp/utf8-firmware/données.txt"
+(cd "$tmp/utf8" && LC_ALL=C.UTF-8 zip -q -X "$tmp/utf8.zip" update.deb "Änderungen – Ωmega.txt")
+(cd "$tmp/utf8-firmware" && LC_ALL=C.UTF-8 zip -q -X "$tmp/utf8-firmware.zip" ./*)
 unpacked_as_named() { # unpacked_as_named <archive> <name>: unzip -n makes the file of that name
   local into="$tmp/as-named-$RANDOM"
   mkdir -p "$into" && (cd "$into" && env -u LC_ALL -u LANG unzip -q -n "$1") && test -f "$into/$2"

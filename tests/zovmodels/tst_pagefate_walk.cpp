@@ -58,6 +58,7 @@
 #include "zov_message.h"
 
 #include <QDir>
+#include <QHashSeed>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QProcess>
@@ -1459,6 +1460,9 @@ private:
 private slots:
     void initTestCase()
     {
+        // The same walk every time: the station's tables are walked in an
+        // order of their hashes.
+        QHashSeed::setDeterministicGlobalSeed();
         QVERIFY(m_base.isValid());
         Mapper::Initialize();
         // ZOV_WALK_VERBOSE: every line of the runs, with the model's time.
