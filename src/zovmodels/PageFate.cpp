@@ -126,7 +126,7 @@ bool PageFate::Mark(const QHash<QString, int> &prints, const QString &printerSer
     for (auto it = prints.cbegin(); it != prints.cend(); ++it) {
         const PreparedFileRecord::Change change =
             PreparedFileRecord::MarkSending(it.key(), it.value(), printerSerial, count.before, count.adds,
-                                            count.emptyBuffers, 1, -2, false);
+                                            count.emptyBuffers, 1, PreparedFileRecord::Sending::s_notBlocked, false);
         // A mark that failed may be on the disk all the same (only the
         // folder's flush failed): it goes with the others, so that no start
         // takes this page for one that may have printed.
@@ -245,7 +245,7 @@ void PageFate::Restarted(const QString &printerSerial, int counter)
         return;
     Evidence &evidence = page->evidence;
     ++page->restarts;
-    evidence.tries = qMin(evidence.tries + 1, Evidence::s_maxTries);
+    evidence.tries = qMin(evidence.tries + 1, PreparedFileRecord::Sending::s_maxTries);
     page->sinceStartMs = nowMs();
     // Readings before this START say nothing of what follows it.
     page->planesReadings = 0;
@@ -344,7 +344,7 @@ void PageFate::remark(const OpenPage &page)
     for (auto it = page.prints.cbegin(); it != page.prints.cend(); ++it) {
         const PreparedFileRecord::Change change = PreparedFileRecord::MarkSending(
             it.key(), it.value(), page.printerSerial, before, evidence.count.adds, evidence.count.emptyBuffers,
-            evidence.tries, page.phase == BlockedForIt ? qMax(-1, evidence.blockedAt) : -2,
+            evidence.tries, page.phase == BlockedForIt ? qMax(-1, evidence.blockedAt) : PreparedFileRecord::Sending::s_notBlocked,
             evidence.seenEmpty);
         if (change.Failed())
             qWarning().noquote() << "PageFate: the mark of" << it.key() << "could not be brought up to date ("

@@ -190,8 +190,6 @@ public:
         bool seenEmpty = false;
         // The counter the page is judged against in its phase.
         int Reference(Phase phase) const { return phase == BlockedForIt ? blockedAt : count.before; }
-        // The most STARTs a mark may say went (a larger figure is no run's).
-        static constexpr int s_maxTries = 1000;
     };
 
     // A page open on a printer (held, or uncertain).

@@ -2,7 +2,6 @@
 
 #include "DurableFile.h"
 #include "FileSystemHelper.h"
-#include "PageFate.h"
 #include "PhotoRelease.h"
 
 #include <QDebug>
@@ -208,13 +207,14 @@ PreparedFileRecord::Change PreparedFileRecord::MarkSending(const QString &prepar
     return rewrite(preparedPath, [&](Content *content) {
         content->rest = withoutSending(content->rest) + s_sendingKey + QByteArray::number(prints) + ' '
                         + printerSerial.toUtf8().toPercentEncoding() + '\n';
-        const bool blocked = blockedAt >= -1;
+        const bool blocked = blockedAt != Sending::s_notBlocked;
         if (counter >= 0 || blocked) {
             // Each number is written when it, or one after it, says something.
             const QList<int> numbers{qMax(-1, counter), qMax(0, adds), qMax(0, emptyBuffers),
-                                     qBound(0, tries, PageFate::Evidence::s_maxTries), blocked ? blockedAt : -2,
+                                     qBound(0, tries, Sending::s_maxTries),
+                                     blocked ? qMax(-1, blockedAt) : Sending::s_notBlocked,
                                      seenEmpty ? 1 : 0};
-            const QList<int> nothing{-1, 0, 0, 0, -2, 0};
+            const QList<int> nothing{-1, 0, 0, 0, Sending::s_notBlocked, 0};
             qsizetype last = 0;
             for (qsizetype i = 1; i < numbers.size(); ++i) {
                 if (numbers.at(i) != nothing.at(i))
@@ -244,7 +244,7 @@ PreparedFileRecord::Sending PreparedFileRecord::SendingOf(const QString &prepare
     int adds = 0;
     int emptyBuffers = -1;
     int tries = 0;
-    int blockedAt = -2;
+    int blockedAt = Sending::s_notBlocked;
     bool seenEmpty = false;
     const QList<QByteArray> lines = linesAfterCount(preparedPath);
     for (const QByteArray &line : lines) {
@@ -259,9 +259,9 @@ PreparedFileRecord::Sending PreparedFileRecord::SendingOf(const QString &prepare
             emptyBuffers = ok && empty > 0 ? empty : -1;
             const int went = fields.size() > 3 ? fields.value(3).toInt(&ok) : 0;
             // A figure no run writes is not known.
-            tries = ok && went > 0 && went <= PageFate::Evidence::s_maxTries ? went : 0;
-            const int blockedValue = fields.size() > 4 ? fields.value(4).toInt(&ok) : -2;
-            blockedAt = ok && blockedValue >= -1 ? blockedValue : -2;
+            tries = ok && went > 0 && went <= Sending::s_maxTries ? went : 0;
+            const int blockedValue = fields.size() > 4 ? fields.value(4).toInt(&ok) : Sending::s_notBlocked;
+            blockedAt = ok && blockedValue >= -1 ? blockedValue : Sending::s_notBlocked;
             const int seen = fields.size() > 5 ? fields.value(5).toInt(&ok) : 0;
             seenEmpty = ok && seen == 1;
             continue;

@@ -57,16 +57,20 @@ public:
         // The STARTs that went for the page, as far as its run knew them
         // (0: not known).
         int tries = 0;
+        // The most STARTs a mark says went (a larger figure is no run's).
+        static constexpr int s_maxTries = 1000;
+        // `blockedAt` of a page whose printer was not blocked for it.
+        static constexpr int s_notBlocked = -2;
         // Its printer was blocked while it may have held the page's planes,
         // which were last seen with the life counter at this (-1: not
-        // known; -2: not blocked).
-        int blockedAt = -2;
+        // known; s_notBlocked).
+        int blockedAt = s_notBlocked;
         // A reading showed the printer holding nothing with its counter
         // where the page is measured from (`counter`, or `blockedAt` when
         // blocked).
         bool seenEmpty = false;
         bool IsSet() const { return prints > 0; }
-        bool IsBlocked() const { return blockedAt >= -1; }
+        bool IsBlocked() const { return blockedAt != s_notBlocked; }
         // A counter the printer's readings can decide the page by: the one
         // before it, or the one of its printer's block.
         bool HasCounter() const { return IsSet() && (counter >= 0 || blockedAt >= 0); }
@@ -122,7 +126,7 @@ public:
     // unknown), from which a start tells whether it still holds the page.
     static Change MarkSending(const QString &preparedPath, int prints, const QString &printerSerial,
                               int counter = -1, int adds = 0, int emptyBuffers = -1, int tries = 0,
-                              int blockedAt = -2, bool seenEmpty = false);
+                              int blockedAt = Sending::s_notBlocked, bool seenEmpty = false);
     // The page did not go out: the mark goes, the count stays. Also proves,
     // before a page is sent, that the record can be written.
     static Change ClearSending(const QString &preparedPath);
