@@ -43,8 +43,11 @@ ZovPrintQueue::~ZovPrintQueue()
 {
     m_printWatcher.disconnect(this);
     m_printWatcher.cancel();
-    // A run under way reads the interface and copies only; it ends before
-    // its pool is released.
+    for (QFutureWatcher<bool> *watcher : std::as_const(m_releases))
+        watcher->disconnect(this);
+    // A run or a release under way reads the interface and copies only;
+    // it ends before its pool is released (one not started yet still runs:
+    // a release is work that must not be lost).
     m_runPool->waitForDone();
 }
 
@@ -143,6 +146,12 @@ int ZovPrintQueue::GetNumberOfJobsForPrinter(QString serial, ZovEnums::ZovMediaS
 void ZovPrintQueue::Cancel()
 {
     m_printWatcher.cancel();
+    // A release goes to its end; what follows it (a run) does not.
+    for (QFutureWatcher<bool> *watcher : std::as_const(m_releases)) {
+        watcher->disconnect(this);
+        watcher->deleteLater();
+    }
+    m_releases.clear();
 }
 
 bool ZovPrintQueue::IsPrintRunning() const
@@ -158,7 +167,8 @@ bool ZovPrintQueue::WaitForRun(int timeoutMilliseconds)
             return false;
         QThread::msleep(5);
     }
-    return true;
+    // Releases share the runs' worker.
+    return m_runPool->waitForDone(static_cast<int>(qMax<qint64>(0, deadline.remainingTime())));
 }
 
 void ZovPrintQueue::SetSendInterval(int milliseconds)
@@ -234,8 +244,17 @@ void ZovPrintQueue::sendJobs()
     m_runInFlight = true;
     m_runRequested = false;
     m_runTimer->stop();
-    m_printWatcher.setFuture(
-        QtConcurrent::run(m_runPool, [printerInterface, input] { return printerInterface->Print(input); }));
+    const std::shared_ptr<PageFate> fate = m_fate;
+    m_printWatcher.setFuture(QtConcurrent::run(
+        m_runPool, [fate, printerInterface, input] { return runPrint(*fate, *printerInterface, input); }));
+}
+
+ZovPrintRunResult ZovPrintQueue::runPrint(PageFate &fate, ZovInterface &printerInterface, const ZovPrintRunInput &input)
+{
+    // A list of blocked printers whose last write failed is written again
+    // first.
+    fate.WriteBlockedAgain();
+    return printerInterface.Print(input);
 }
 
 bool ZovPrintQueue::prepareRun(ZovPrintRunInput *runInput, ZovInterface **runInterface)
@@ -252,8 +271,6 @@ bool ZovPrintQueue::prepareRun(ZovPrintRunInput *runInput, ZovInterface **runInt
     }
     qDebug() << "ZovPrintQueue::sendJobs Sending jobs";
 
-    // A list of blocked printers whose last write failed is written again.
-    m_fate->WriteBlockedAgain();
     // The run gets values only: the jobs and settings are copied here.
     ZovPrintRunInput input = ZovInterface::MakePrintInput(m_jobs, settings(), m_programFolder);
     // What goes to a printer is written down beside each file right before
@@ -612,11 +629,48 @@ bool ZovPrintQueue::IsPrinterBlocked(const QString &printerSerial) const
 
 bool ZovPrintQueue::ReviewBlockedPrinter(const QString &printerSerial, const PageFate::Snapshot &printer)
 {
-    if (!release(*m_fate, printerSerial, printer))
+    if (!mayRelease(printerSerial, printer))
         return false;
+    auto *watcher = new QFutureWatcher<bool>(this);
+    m_releases.insert(printerSerial, watcher);
+    connect(watcher, &QFutureWatcher<bool>::finished, this, [this, watcher, printerSerial] {
+        watcher->deleteLater();
+        if (m_releases.value(printerSerial) != watcher)
+            return;
+        m_releases.remove(printerSerial);
+        if (watcher->future().resultCount() > 0 && watcher->result())
+            released(printerSerial);
+    });
+    const std::shared_ptr<PageFate> fate = m_fate;
+    // On the runs' worker: after the run before it, before the next one.
+    watcher->setFuture(QtConcurrent::run(
+        m_runPool, [fate, printerSerial, printer] { return release(*fate, printerSerial, printer); }));
+    return true;
+}
+
+bool ZovPrintQueue::mayRelease(const QString &printerSerial, const PageFate::Snapshot &printer) const
+{
+    // A run under way may block or release the printer meanwhile: the
+    // snapshot would judge a block it did not see.
+    if (m_runInFlight || m_releases.contains(printerSerial))
+        return false;
+    // Only a release that the snapshot allows goes to the worker, which
+    // decides again over the list as it finds it there.
+    const QHash<QString, PageFate::Blocked> blocked = m_fate->BlockedPrinters();
+    const auto it = blocked.constFind(printerSerial);
+    if (it == blocked.cend())
+        return false;
+    if (PageFate::Review(it.value(), printer) != PageFate::StaysBlocked)
+        return true;
+    PageFate::Reached("release", PageFate::StaysBlocked);
+    return false;
+}
+
+void ZovPrintQueue::released(const QString &printerSerial)
+{
     // A page open on it, or jobs waiting for it, go on now.
     requestRun();
-    return true;
+    emit printerReleased(printerSerial);
 }
 
 bool ZovPrintQueue::release(PageFate &fate, const QString &printerSerial, const PageFate::Snapshot &printer)

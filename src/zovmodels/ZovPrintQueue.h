@@ -87,7 +87,8 @@ public:
     bool IsRunning() const { return m_isRunning; }
     bool IsPrintingRunning() const { return m_isForcedRunning; }
     bool IsPrintRunning() const;
-    // Blocks until no run is under way or the time is up; true when none runs.
+    // Blocks until no run and no release is under way or the time is up;
+    // true when none runs.
     bool WaitForRun(int timeoutMilliseconds);
 
     // Send interval (3000 ms; tests shorten it).
@@ -191,8 +192,15 @@ public:
     // leaves it out while another printer can take a photo.
     bool IsPrinterBlocked(const QString &printerSerial) const;
     // After a printer query: a blocked printer that holds nothing any more
-    // takes pages again at once (also when nothing waits). True when it did.
+    // is released on the runs' worker (its event said and made lasting,
+    // then the list written: work the window's thread never waits for),
+    // and then takes pages again (also when nothing waits) with
+    // printerReleased. One release of a printer at a time, and none while a
+    // run is under way (the run releases the printers it reads itself; the
+    // next query reviews the others). True when a release was started.
     bool ReviewBlockedPrinter(const QString &printerSerial, const PageFate::Snapshot &printer);
+    // A release started so and not finished yet.
+    bool IsReleasing(const QString &printerSerial) const { return m_releases.contains(printerSerial); }
     // The printers blocked so (PageFate::Block) are kept across stops in
     // this file of the given folder, read now.
     void KeepBlockedPrintersIn(const QString &folder);
@@ -201,6 +209,9 @@ public:
 signals:
     // After a run's result has been handled.
     void printResultHandled(const ZovPrintRunResult &result);
+    // A blocked printer was released after a printer query (its row's
+    // note changes).
+    void printerReleased(const QString &printerSerial);
 
 protected slots:
     void sendJobs();
@@ -212,9 +223,16 @@ protected:
     void requestRun(int delayMilliseconds = 0);
     // The values of a run and the interface that makes it (false: no run
     // now), and what the queue does with the run's result: a run is the
-    // two with the interface's Print between them.
+    // two with runPrint between them.
     bool prepareRun(ZovPrintRunInput *input, ZovInterface **printerInterface);
+    // The run itself, on the runs' worker: the interface's Print.
+    static ZovPrintRunResult runPrint(PageFate &fate, ZovInterface &printerInterface, const ZovPrintRunInput &input);
     void handleResult(const ZovPrintRunResult &result);
+    // The two ends of a release after a printer query, on the window's
+    // thread: whether the printer's snapshot allows one now, and what
+    // follows one that was made (release itself runs between them).
+    bool mayRelease(const QString &printerSerial, const PageFate::Snapshot &printer) const;
+    void released(const QString &printerSerial);
     SettingsModel *settings() const;
     ZovInterface *zovInterface() const;
     ZovImageArchiver *archiver() const;
@@ -253,6 +271,8 @@ protected:
     // never holds printing back.
     QThreadPool *m_runPool = nullptr;
     QFutureWatcher<ZovPrintRunResult> m_printWatcher;
+    // The releases under way on the runs' worker, by printer.
+    QHash<QString, QFutureWatcher<bool> *> m_releases;
     QPointer<SettingsModel> m_settings;
     QMap<QString, int> m_pendingCounts;
     // Jobs already named in the event registry, by notice.

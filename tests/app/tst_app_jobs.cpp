@@ -4,6 +4,7 @@
 // the names of prepared files, the folder of prepared files at quit, the
 // pauses, the event guard, the translations and the first-start chooser.
 
+#include "DurableFile.h"
 #include "FileIdentity.h"
 #include "FileSystemHelper.h"
 #include "FileSystemWatcher.h"
@@ -32,8 +33,10 @@
 #include <QImage>
 #include <QMutex>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
@@ -398,8 +401,21 @@ private slots:
     // blocked printers for the size: the photo goes to it and waits. The
     // printer query alone, with nothing waiting, releases it once it
     // reports every buffer free, and its row's note goes with the block.
+    // The release is made on a worker, never on the window's thread: what
+    // it proves is said once, and lasting, before the list without the
+    // printer is written.
+    void aBlockedPrinterGetsNoPhotoUntilItHoldsNothing_data()
+    {
+        QTest::addColumn<int>("counterAtSwitch");
+        QTest::addColumn<QString>("event");
+        QTest::newRow("counter where it was: released, nothing to say") << 500 << QString();
+        QTest::newRow("counter moved: released, said once")
+            << 503 << QStringLiteral("no longer holds the page it was blocked for and takes pages again. Its counter moved");
+    }
     void aBlockedPrinterGetsNoPhotoUntilItHoldsNothing()
     {
+        QFETCH(int, counterAtSwitch);
+        QFETCH(QString, event);
         const QString blocked = serial();
         const QString other = serial();
         ZovPrinterRecord holding = record(blocked, E::KC, E::CSP_6x8);
@@ -409,7 +425,7 @@ private slots:
         queue()->RegisterJobsForPrinter(other, 5);
         QCOMPARE(m_app->GetCandidatePrinter(E::CSP_6x8, E::OVERCOAT_FINISH_GLOSSY), printer(blocked));
 
-        const QString txt = QDir(m_program.path()).filePath(QStringLiteral("blocked-txt"));
+        const QString txt = QDir(m_program.path()).filePath(QStringLiteral("blocked-txt-") + blocked);
         QVERIFY(QDir().mkpath(txt));
         QFile list(QDir(txt).filePath(ZovPrintQueue::s_blockedPrintersFileName));
         QVERIFY(list.open(QIODevice::WriteOnly));
@@ -424,15 +440,61 @@ private slots:
         QVERIFY(setPrinters({holding}));
         QCOMPARE(m_app->GetCandidatePrinter(E::CSP_6x8, E::OVERCOAT_FINISH_GLOSSY), printer(blocked));
 
-        // Switched off and on: every buffer free, its counter where it was.
+        // Every write of the list: the thread that makes it, and the
+        // release's events said by then.
+        struct Write
+        {
+            QThread *thread;
+            int eventsSaid;
+        };
+        QMutex writesMutex;
+        QList<Write> writes;
+        const QString releaseEvents = QStringLiteral("EVTREG_ Printer %1 ").arg(blocked);
+        DurableFile::s_writeSeam = [&](const QString &path) {
+            if (QFileInfo(path).fileName() != ZovPrintQueue::s_blockedPrintersFileName)
+                return;
+            const int said = int(linesWith(releaseEvents).size());
+            QMutexLocker locker(&writesMutex);
+            writes.append({QThread::currentThread(), said});
+        };
+        auto unhook = qScopeGuard([] { DurableFile::s_writeSeam = nullptr; });
+        QSignalSpy released(queue(), &ZovPrintQueue::printerReleased);
+
+        // Switched off and on: every buffer free, its counter where it was
+        // or moved by a print of its own.
         holding.freeBuffers = 2;
-        QVERIFY(setPrinters({holding, record(other, E::KC, E::CSP_6x8, 100, E::PRINTING)}));
-        QVERIFY(!queue()->IsPrinterBlocked(blocked));
+        holding.counterLife = counterAtSwitch;
+        {
+            QMutexLocker locker(&m_recordsMutex);
+            m_records = {holding, record(other, E::KC, E::CSP_6x8, 100, E::PRINTING)};
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!queue()->IsPrinterBlocked(blocked), ZOV_TEST_HANG_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(released.size(), 1, ZOV_TEST_HANG_MS);
+        QCOMPARE(released.first().first().toString(), blocked);
         QVERIFY(printer(blocked)->Note().isEmpty());
+        // More queries release nothing more.
+        QVERIFY(setPrinters({holding, record(other, E::KC, E::CSP_6x8, 100, E::PRINTING)}));
+        QCOMPARE(released.size(), 1);
+        QVERIFY(!queue()->IsReleasing(blocked));
         QCOMPARE(m_app->GetCandidatePrinter(E::CSP_6x8, E::OVERCOAT_FINISH_GLOSSY), printer(blocked));
+        {
+            QMutexLocker locker(&writesMutex);
+            QCOMPARE(writes.size(), 1);
+            QVERIFY(writes.first().thread != QThread::currentThread());
+            QVERIFY(writes.first().thread != m_app->thread());
+            QCOMPARE(writes.first().eventsSaid, event.isEmpty() ? 0 : 1);
+        }
+        const QStringList said = linesWith(releaseEvents);
+        if (event.isEmpty()) {
+            QVERIFY2(said.isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
+        } else {
+            QCOMPARE(said.size(), 1);
+            QVERIFY2(said.first().contains(event), qPrintable(said.first()));
+        }
         // Released by its buffers, the file says so across a stop.
         QVERIFY(list.open(QIODevice::ReadOnly));
         QVERIFY(!list.readAll().contains(blocked.toUtf8()));
+        list.close();
     }
 
     // ---- Job preparation -------------------------------------------------------

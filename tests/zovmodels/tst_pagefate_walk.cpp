@@ -834,9 +834,16 @@ public:
         if (!prepareRun(&input, &printerInterface))
             return;
         g_world->afterStart = false;
-        const ZovPrintRunResult result = printerInterface->Print(input);
+        const ZovPrintRunResult result = runPrint(*m_fate, *printerInterface, input);
         g_world->afterStart = false;
         handleResult(result);
+    }
+    // The release after a printer query, made here rather than on the
+    // runs' worker, so that a kill shows where it comes.
+    void ReviewOnce(const QString &printerSerial, const PageFate::Snapshot &printer)
+    {
+        if (mayRelease(printerSerial, printer) && release(*m_fate, printerSerial, printer))
+            released(printerSerial);
     }
     std::shared_ptr<PageFate> Fate() const { return m_fate; }
 };
@@ -953,9 +960,9 @@ private:
                 continue;
             const Printer::Reading r = g_world->read(p);
             const bool whole = r.status != ZOV_CORE_STATUS_UNREADABLE;
-            station.queue->ReviewBlockedPrinter(
-                p.serial, PageFate::Reading(QString::fromLatin1(p.model), true, r.status == ZOV_CORE_STATUS_IDLE,
-                                            whole ? r.counter : -1, whole ? r.freeBuffers : -1));
+            station.queue->ReviewOnce(p.serial, PageFate::Reading(QString::fromLatin1(p.model), true,
+                                                                  r.status == ZOV_CORE_STATUS_IDLE,
+                                                                  whole ? r.counter : -1, whole ? r.freeBuffers : -1));
         }
         g_world->killPoint();
         g_world->inRun = false;

@@ -255,6 +255,8 @@ public:
 private slots:
     void onPrintersAdded();
     void onPrintersQueried();
+    // A blocked printer released after a query: its row's note goes.
+    void onPrinterReleased(const QString &serial);
     // After each print run: a printer that can print and has no work
     // waiting takes the newest waiting job of the printer with the most work
     // waiting (prepared again for it), while their loads differ by two jobs

@@ -27,8 +27,9 @@ void LMApplication::onPrintersQueried()
     for (ZovPrinter *printer : printers) {
         const QString serial = printer->SerialNumber();
         known.insert(serial);
-        // A blocked printer that dropped its planes takes pages again now,
-        // also when nothing waits, and its note goes with the block.
+        // A blocked printer that dropped its planes is released on the
+        // print queue's worker and then takes pages again, also when
+        // nothing waits; its note stays until the release is lasting.
         m_printQueue->ReviewBlockedPrinter(
             serial, PageFate::Reading(ZovInterface::CoreModelName(printer->Model()),
                                       printer->State() != ZovEnums::DISCONNECTED,
@@ -55,6 +56,17 @@ void LMApplication::onPrintersQueried()
     if (someoneReady)
         m_printQueue->PrinterReady();
     moveJobsOfStuckPrinters();
+}
+
+void LMApplication::onPrinterReleased(const QString &serial)
+{
+    if (!m_zovManager || !m_printQueue)
+        return;
+    const QList<ZovPrinter *> printers = m_zovManager->GetPrinters();
+    for (ZovPrinter *printer : printers) {
+        if (printer->SerialNumber() == serial)
+            printer->SetNote(m_printQueue->PrinterNote(serial));
+    }
 }
 
 void LMApplication::moveJobsOfStuckPrinters()

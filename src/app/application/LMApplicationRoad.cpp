@@ -86,9 +86,12 @@ bool LMApplication::StartBaseServices()
             Qt::UniqueConnection);
     connect(m_zovManager, &IZovManager::printersQueried, this, &LMApplication::onPrintersQueried,
             Qt::UniqueConnection);
-    if (m_printQueue)
+    if (m_printQueue) {
         connect(m_printQueue, &ZovPrintQueue::printResultHandled, this, &LMApplication::balanceWaitingJobs,
                 Qt::UniqueConnection);
+        connect(m_printQueue, &ZovPrintQueue::printerReleased, this, &LMApplication::onPrinterReleased,
+                Qt::UniqueConnection);
+    }
     // A print file that no printer could take (no paper, none connected)
     // is offered again after every printer query.
     connect(m_zovManager, &IZovManager::printersQueried, this, &LMApplication::requeueLeftoverFiles,
