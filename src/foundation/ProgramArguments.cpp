@@ -12,7 +12,32 @@ void print(FILE *to, const QString &text)
     std::fflush(to);
 }
 
+// The program named by ShowWarningsOnly.
+QByteArray s_warningsOf;
+
+void warningsOnly(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    Q_UNUSED(context);
+    if (type == QtDebugMsg || type == QtInfoMsg)
+        return;
+    std::fprintf(stderr, "%s: %s\n", s_warningsOf.constData(), message.toLocal8Bit().constData());
+}
+
 } // namespace
+
+QStringList ProgramArguments::Of(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+void ProgramArguments::ShowWarningsOnly(const char *program)
+{
+    s_warningsOf = program;
+    qInstallMessageHandler(warningsOnly);
+}
 
 void ProgramArguments::AddToolkitOptions(QCommandLineParser &parser)
 {

@@ -40,6 +40,12 @@ public:
     // place (those beyond: Folder).
     static Outcome Parse(QCommandLineParser &parser, const QStringList &arguments, const QString &versionLine,
                          int minimum, int maximum, const QList<Positional> &kinds);
+    // The program's arguments as main got them, its name first.
+    static QStringList Of(int argc, char *argv[]);
+    // A tool's messages from now on: only warnings and errors, each on the
+    // standard error as "<program>: <message>" (the debug lines of the
+    // station's code it runs are the station's, not the tool's).
+    static void ShowWarningsOnly(const char *program);
     // The exit code of an outcome other than Run.
     static int ExitCode(Outcome outcome) { return outcome == Refused ? 2 : 0; }
     // The toolkit's own options a program with windows is started with

@@ -84,9 +84,7 @@ int run(int &argc, char **argv)
     // Without a display the toolkit would abort the program with advice to
     // reinstall it: say what is missing and how to run the station instead.
     const QString program = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName();
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    const QStringList arguments = ProgramArguments::Of(argc, argv);
     // (The program's own file, links resolved: /usr/bin/zovlumo is a link
     // to the installed one.)
     const bool installed
@@ -218,9 +216,7 @@ int main(int argc, char *argv[])
     // settings, no window. The station takes no names; what the toolkit
     // takes (-platform, -display, ...) is left to it.
     {
-        QStringList arguments;
-        for (int i = 0; i < argc; ++i)
-            arguments << QString::fromLocal8Bit(argv[i]);
+        const QStringList arguments = ProgramArguments::Of(argc, argv);
         QCommandLineParser parser;
 #ifdef ZOVLUMO_EMULATED_TWIN
         parser.setApplicationDescription(QStringLiteral(

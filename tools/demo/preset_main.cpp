@@ -28,14 +28,6 @@
 
 namespace {
 
-void warningsOnly(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    Q_UNUSED(context);
-    if (type == QtDebugMsg || type == QtInfoMsg)
-        return;
-    std::fprintf(stderr, "zovlumo-preset: %s\n", message.toLocal8Bit().constData());
-}
-
 int fail(const QString &text)
 {
     std::fprintf(stderr, "zovlumo-preset: %s\n", text.toLocal8Bit().constData());
@@ -46,10 +38,8 @@ int fail(const QString &text)
 
 int main(int argc, char *argv[])
 {
-    qInstallMessageHandler(warningsOnly);
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    ProgramArguments::ShowWarningsOnly("zovlumo-preset");
+    const QStringList arguments = ProgramArguments::Of(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Makes the first-start choice of language and region of a station without its dialog, "

@@ -23,9 +23,7 @@ int main(int argc, char **argv)
 {
     // The command line first: --help, --version and a refused one make
     // nothing.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    const QStringList arguments = ProgramArguments::Of(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Renders every window and dialog of the station offscreen into PNG files."));

@@ -30,14 +30,6 @@
 
 namespace {
 
-void warningsOnly(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    Q_UNUSED(context);
-    if (type == QtDebugMsg || type == QtInfoMsg)
-        return;
-    std::fprintf(stderr, "zovlumo-unpack-update: %s\n", message.toLocal8Bit().constData());
-}
-
 int refuse(const QString &text)
 {
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
@@ -48,10 +40,8 @@ int refuse(const QString &text)
 
 int main(int argc, char *argv[])
 {
-    qInstallMessageHandler(warningsOnly);
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    ProgramArguments::ShowWarningsOnly("zovlumo-unpack-update");
+    const QStringList arguments = ProgramArguments::Of(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Unpacks an update archive as every station unpacks a verified one, and checks what came "
