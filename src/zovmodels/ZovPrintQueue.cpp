@@ -686,6 +686,13 @@ bool ZovPrintQueue::release(PageFate &fate, const QString &printerSerial, const 
     const bool didNotPrint = PageFate::WrittenOffDidNotPrint(it.value(), printer);
     if (release == PageFate::StaysBlocked)
         return false;
+    // The page it was blocked for, still open on it, whose planes were read
+    // held at the counter it shows now: what moved the counter were prints
+    // of its own, and the page's own verdict says what became of it (it
+    // did not print), not a release that says it may have.
+    const PageFate::OpenPage open = fate.OpenPages().value(printerSerial);
+    const bool movedByItsOwnPrints = open.phase == PageFate::BlockedForIt && !open.prints.isEmpty()
+                                     && open.evidence.blockedAt >= 0 && open.evidence.blockedAt == printer.counter;
     // What the release proves is said, and lasting, before the list
     // without the printer is written: a stop between the two says it again
     // at the next start rather than never.
@@ -705,7 +712,7 @@ bool ZovPrintQueue::release(PageFate &fate, const QString &printerSerial, const 
                                        "in %3")
                                         .arg(printerSerial, names.join(QStringLiteral(", ")),
                                              folders.join(QStringLiteral(", ")));
-        else if (release == PageFate::ReleasedCounterMoved)
+        else if (release == PageFate::ReleasedCounterMoved && !movedByItsOwnPrints)
             qWarning().noquote() << "EVTREG_"
                                  << tr("Printer %1 no longer holds the page it was blocked for and takes pages again. Its "
                                        "counter moved while it was blocked: it may have printed that page or prints of "

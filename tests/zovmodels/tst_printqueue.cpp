@@ -1285,6 +1285,82 @@ private slots:
         QVERIFY2(said.last().contains(QStringLiteral("did not print")), qPrintable(said.last()));
     }
 
+    // Every START of a page lost: its printer is blocked for it. While
+    // blocked it makes a print of its own (its counter moves) and keeps
+    // reading idle with the page's planes still held, which shows that the
+    // page did not print. Switched off and on, the page prints once, as the
+    // block's event promised: never written off as a page that may have
+    // printed.
+    void aPrintOfItsOwnWhileBlockedForAPageStillPrintsThePageOnce()
+    {
+        zovemu_reset();
+        const QString serial = QStringLiteral("OWNB");
+        const int printer = PrinterTest::AddPrinter("VT330", serial.toUtf8().constData(), "MT00310");
+        const int counterBefore = lifeCounter(printer);
+        const int emptyBuffers = zovemu_current_free_buffers(printer);
+        QVERIFY(counterBefore >= 0);
+        QVERIFY(emptyBuffers > 0);
+        settings()->SetArchiveImages(false);
+        PrinterTest::LogCapture log;
+        EmulatedPrinting printing(m_queue, m_interface);
+
+        QStringList files;
+        const QList<ZovPrintJob *> jobs = pagesFor(serial, QStringLiteral("ownblocked"), 1, &files);
+        QCOMPARE(jobs.size(), 1);
+        const QString name = QFileInfo(files[0]).fileName();
+        for (int i = 0; i <= ZovInterface::s_startAloneTries; ++i)
+            QCOMPARE(zovemu_fail_command(printer, "CNTRL", "START", 1, ZOVEMU_AT_HEADER, -7 /* time-out */), 0);
+        m_queue->RegisterJobsForPrinter(serial, 1);
+        m_queue->AddJob(jobs[0]);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_queue->PrinterNote(serial).isEmpty(), ZOV_TEST_HANG_MS);
+        QVERIFY(m_queue->WaitForRun(ZOV_TEST_HANG_MS));
+        blockedWithItsPage(printer, serial, files[0]);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(PrinterTest::LogCapture::Events().filter(name).first().contains(QStringLiteral("did not reach printer")),
+                 qPrintable(PrinterTest::LogCapture::Events().filter(name).first()));
+
+        // A print of its own: the counter moves, the planes stay.
+        PrinterTest::Set(printer, "own_prints", 1);
+        QCOMPARE(lifeCounter(printer), counterBefore + 1);
+        // Runs go on reading it idle, the page's planes held.
+        QSignalSpy handled(m_queue, &ZovPrintQueue::printResultHandled);
+        QTRY_VERIFY_WITH_TIMEOUT(handled.size() >= 5, ZOV_TEST_HANG_MS);
+        QCOMPARE(zovemu_current_free_buffers(printer), emptyBuffers - 1);
+        QVERIFY(!zovemu_is_printing(printer));
+        QVERIFY(m_queue->IsPrinterBlocked(serial));
+        QCOMPARE(startedPages(printer), 0);
+        QVERIFY(QFile::exists(files[0]));
+        QCOMPARE(m_queue->Jobs().size(), 1);
+
+        // Switched off and on: the planes go, and the page prints once.
+        PrinterTest::Set(printer, "switched_off", 1);
+        PrinterTest::Set(printer, "switched_off", 0);
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), ZOV_TEST_HANG_MS);
+        QVERIFY(m_queue->WaitForRun(ZOV_TEST_HANG_MS));
+        QVERIFY2(zovemu_protocol_errors(printer) == 0, zovemu_last_protocol_error(printer));
+        QCOMPARE(zovemu_page_count(printer), 2);
+        zovemu_page dropped;
+        QCOMPARE(zovemu_page_get(printer, 0, &dropped), 0);
+        QVERIFY2(!dropped.started && QByteArray(dropped.error).contains("dropped"), dropped.error);
+        QCOMPARE(startedPages(printer), 1);
+        QCOMPARE(lifeCounter(printer), counterBefore + 2);
+        QVERIFY(!QFile::exists(files[0]));
+        QVERIFY(!QFile::exists(ZovPrintQueue::PrintedFolderOf(files[0]) + QLatin1Char('/') + name));
+        QVERIFY(!m_queue->IsPrinterBlocked(serial));
+        QVERIFY(m_queue->PrinterNote(serial).isEmpty());
+        // Its block said once, then that it did not print and prints once;
+        // nothing said that it may have printed.
+        const QStringList said = PrinterTest::LogCapture::Events().filter(name);
+        QCOMPARE(said.size(), 2);
+        QVERIFY2(said.last().contains(QStringLiteral("did not print")) && said.last().contains(QStringLiteral("printed again, once")),
+                 qPrintable(said.last()));
+        const QStringList mayHave = PrinterTest::LogCapture::Events().filter(QStringLiteral("may have printed"));
+        QVERIFY2(mayHave.isEmpty(), qPrintable(mayHave.join(QLatin1Char('\n'))));
+        const QStringList counterMoved = PrinterTest::LogCapture::Events().filter(QStringLiteral("Its counter moved"));
+        QVERIFY2(counterMoved.isEmpty(), qPrintable(counterMoved.join(QLatin1Char('\n'))));
+    }
+
     // The page of `file` waits in the printer `serial`, which never
     // started it and took none of its STARTs alone: one event asks to
     // switch the printer off and on and names the file, which stays in the
