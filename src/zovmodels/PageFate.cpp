@@ -265,6 +265,8 @@ void PageFate::Restarted(const QString &printerSerial, int counter)
         evidence.moved = false;
         evidence.seenEmpty = false;
     }
+    // This START may take: the planes read before it prove nothing of what follows.
+    evidence.planesHeld = false;
     remark(*page);
 }
 
@@ -323,11 +325,15 @@ void PageFate::Observe(const QString &printerSerial, const Snapshot &printer, bo
             } else if (evidence.count.before >= 0 || !page->jobIds.isEmpty()) {
                 evidence.count.before = printer.counter;
                 evidence.moved = false;
+                // Read so long after its last START, that START did not
+                // take: the page prints no more until another goes.
+                evidence.planesHeld = true;
             }
         }
     }
     if (evidence.count.before != was.count.before || evidence.blockedAt != was.blockedAt
-        || evidence.moved != was.moved || evidence.seenEmpty != was.seenEmpty)
+        || evidence.moved != was.moved || evidence.seenEmpty != was.seenEmpty
+        || evidence.planesHeld != was.planesHeld)
         remark(*page);
 }
 
@@ -345,7 +351,7 @@ void PageFate::remark(const OpenPage &page)
         const PreparedFileRecord::Change change = PreparedFileRecord::MarkSending(
             it.key(), it.value(), page.printerSerial, before, evidence.count.adds, evidence.count.emptyBuffers,
             evidence.tries, page.phase == BlockedForIt ? qMax(-1, evidence.blockedAt) : PreparedFileRecord::Sending::s_notBlocked,
-            evidence.seenEmpty);
+            evidence.seenEmpty, evidence.planesHeld);
         if (change.Failed())
             qWarning().noquote() << "PageFate: the mark of" << it.key() << "could not be brought up to date ("
                                  << change.error << "): a start measures its page from the counter before";
@@ -626,6 +632,7 @@ bool PageFate::Found(const QString &file)
     marked.tries = sending.tries;
     marked.blockedAt = sending.IsBlocked() ? sending.blockedAt : -1;
     marked.seenEmpty = sending.seenEmpty;
+    marked.planesHeld = sending.planesHeld;
     // Its printer was blocked (before a stop) while it may have held the
     // page's planes, as its mark says, or as the list of blocked printers
     // says for a mark of an older version: judged against the counter of
@@ -652,6 +659,8 @@ bool PageFate::Found(const QString &file)
         if (evidence.count.emptyBuffers != marked.count.emptyBuffers)
             evidence.count.emptyBuffers = -1;
         evidence.seenEmpty = evidence.seenEmpty && marked.seenEmpty;
+        // Either file's mark that says so: growth proves nothing.
+        evidence.planesHeld = evidence.planesHeld || marked.planesHeld;
     }
     if (blocked)
         page.phase = BlockedForIt;
@@ -842,9 +851,10 @@ PageFate::Step PageFate::NextStep(const OpenPage &page, const Snapshot &printer,
         return step;
     }
     step = Judge(evidence.count, printer.counter);
-    // Its planes were seen after the counter had moved: that growth may be
-    // a print of the printer's own.
-    if (step.verdict == Grew && evidence.moved) {
+    // Its planes were seen after the counter had moved, or held after its
+    // last START (which then did not take): that growth may be a print of
+    // the printer's own.
+    if (step.verdict == Grew && (evidence.moved || evidence.planesHeld)) {
         step.verdict = Unknown;
         step.why = MovedWhileBlocked;
     }

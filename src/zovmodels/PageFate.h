@@ -188,6 +188,13 @@ public:
         // printer then and can print no more, so later growth of the
         // counter never makes it printed.
         bool seenEmpty = false;
+        // Settled readings in a row after its last START showed the page's
+        // planes in the printer, idle, with the counter at `count.before`:
+        // that START did not take, and the page prints no more without
+        // another. Growth of the counter since (a print of the printer's
+        // own while it held them, or switched off and on meanwhile) no
+        // longer proves that it printed; a START alone ends this.
+        bool planesHeld = false;
         // The counter the page is judged against in its phase.
         int Reference(Phase phase) const { return phase == BlockedForIt ? blockedAt : count.before; }
     };

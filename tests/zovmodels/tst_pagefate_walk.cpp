@@ -167,6 +167,18 @@ struct Printer
         // STARTs that went to the printer while this was its oldest page
         // without one (lost ones too).
         int starts = 0;
+        // When the station last sent it a START (before one: when its
+        // planes came), and whether a true reading since, idle with its
+        // counter read, showed the printer holding planes once that START
+        // had had the time to show (the station's Timing::showMs): only
+        // such a reading can tell a station that the START did not take.
+        qint64 lastStartAt = 0;
+        bool heldSeen = false;
+        // The printer made a print of its own of this page's size while
+        // the page waited unprinted (its START not shown), after its last
+        // START.
+        bool ownWhileHeld = false;
+        bool waiting() const { return !started || showsAt > g_now; }
     };
     QList<Page> pages;
     // Prints of its own under way: when each is done, and whether counted.
@@ -233,6 +245,15 @@ struct Printer
                 ++it;
         }
     }
+    // A print of its own, counted as one page: the pages that wait
+    // unprinted and are of one print are the same size.
+    void ownPrintWhileHeld()
+    {
+        for (Page &page : pages) {
+            if (page.waiting() && page.files.size() == 1)
+                page.ownWhileHeld = true;
+        }
+    }
     bool holdsPlanes() const
     {
         for (const Page &page : pages) {
@@ -264,6 +285,9 @@ struct Printer
         for (Page &page : pages) {
             if (!page.started) {
                 ++page.starts;
+                page.lastStartAt = g_now;
+                page.heldSeen = false;
+                page.ownWhileHeld = false;
                 break;
             }
         }
@@ -332,6 +356,10 @@ struct Truth
     bool dropped = false;
     // Then a true reading, idle, holding nothing, at an anchor.
     bool proved = false;
+    // Its planes were dropped after a print of the printer's own of the
+    // page's size, which no reading of them could tell from the page
+    // itself (Printer::Page::ownWhileHeld without heldSeen).
+    bool ownPrintUntold = false;
     // Said "did not print" after the printer proved it (to be printed again
     // from its copy).
     bool saidDidNotPrint = false;
@@ -461,6 +489,13 @@ struct World
         const Printer::Reading r = p.read();
         if (r.counter < 0)
             ++unreadReadings[p.serial];
+        if (r.truthful && r.status == ZOV_CORE_STATUS_IDLE
+            && r.freeBuffers < PageFate::EmptyBuffersOf(QString::fromLatin1(p.model))) {
+            for (Printer::Page &page : p.pages) {
+                if (page.waiting() && g_now - page.lastStartAt >= PageFate::Timing().showMs)
+                    page.heldSeen = true;
+            }
+        }
         if (!r.truthful || r.status != ZOV_CORE_STATUS_IDLE) {
             if (!r.truthful)
                 p.nothingReadAt = p.pages.isEmpty() ? p.nothingReadAt : -1;
@@ -797,6 +832,7 @@ protected:
                 t.anchors.insert(p->counter);
         }
         ++g_world->pagesSent[p->serial];
+        page.lastStartAt = g_now;
         p->pages.append(page);
         p->nothingReadAt = -1;
         if (g_world->kill == World::AtPlanes)
@@ -1004,6 +1040,7 @@ private:
             break;
         case OwnPrint:
             if (a.connected) {
+                a.ownPrintWhileHeld();
                 a.own.append(Printer::Own{g_now, false});
                 a.advance(g_world->printed);
             }
@@ -1068,6 +1105,7 @@ private:
             // Down (no run meanwhile): a print of its own at times, then
             // off and on.
             if (param % 2 && a.connected) {
+                a.ownPrintWhileHeld();
                 ++a.counter;
             }
             g_now += 30000;
@@ -1114,8 +1152,10 @@ private:
         for (const Printer::Page &page : std::as_const(p.pages)) {
             for (const QString &file : page.files) {
                 Truth &t = g_world->truth[QFileInfo(file).fileName()];
-                if (t.printer == p.serial)
+                if (t.printer == p.serial) {
                     t.dropped = true;
+                    t.ownPrintUntold = t.ownPrintUntold || (page.ownWhileHeld && !page.heldSeen);
+                }
             }
         }
         p.pages.clear();
@@ -1258,7 +1298,14 @@ private:
             bool said = false;
             for (const QString &text : events)
                 said = said || (text.contains(photo) && text.contains(QLatin1String("may have printed")));
-            if (printed == 0 && !(said && !copies.isEmpty()))
+            // Its planes dropped after a print of the printer's own of the
+            // page's size, with no reading of them since its last START
+            // that a START still to show could not explain: the counter
+            // grown by one and the printer holding nothing are what the
+            // page printed would show, and no station can tell the two.
+            // Counted as printed, it is lost as any page printed is.
+            const bool untold = truth.ownPrintUntold && !said && copies.isEmpty();
+            if (printed == 0 && !(said && !copies.isEmpty()) && !untold)
                 g_world->broken << QStringLiteral("%1 never printed (written off: %2, copy kept: %3)")
                                        .arg(photo)
                                        .arg(said)
