@@ -23,7 +23,7 @@
 // said to have printed did, one said not to did not; a write-off's reason
 // is so, and none comes after the printer proved the page unprinted: idle,
 // holding nothing, its counter where the station last read it holding the
-// page's planes or before them). After the steps, with every reading true
+// page's planes or before them, read so twice). After the steps, with every reading true
 // again, a photo that waits must have an event that says why; at the end,
 // after both printers are switched off and on and enough time has passed,
 // every photo printed once or was written off with its copy and an event
@@ -354,7 +354,13 @@ struct Truth
     QSet<int> anchors;
     // Its planes left the printer unprinted (switched off).
     bool dropped = false;
-    // Then a true reading, idle, holding nothing, at an anchor.
+    // Then true readings, idle, holding nothing, at an anchor: two of them,
+    // the second at a later time (a later run), as one alone, or two at
+    // one moment, look the same as a misread of "every buffer free" while
+    // the page's planes wait for a START still to show (the model misreads
+    // so for one or two readings), which no station can tell from the
+    // truth. When the first was (-1: none yet).
+    qint64 firstEmptyAt = -1;
     bool proved = false;
     // Its planes were dropped after a print of the printer's own of the
     // page's size, which no reading of them could tell from the page
@@ -505,7 +511,11 @@ struct World
             p.nothingReadAt = r.counter;
             for (Truth &t : truth) {
                 if (t.printer == p.serial && t.dropped && !t.proved && t.anchors.contains(r.counter))
-                    t.proved = true;
+                {
+                    if (t.firstEmptyAt < 0)
+                        t.firstEmptyAt = g_now;
+                    t.proved = g_now > t.firstEmptyAt;
+                }
             }
         } else {
             p.nothingReadAt = -1;
