@@ -286,9 +286,16 @@ void PageFate::Observe(const QString &printerSerial, const Snapshot &printer, bo
         return;
     Evidence &evidence = page->evidence;
     const int empty = printer.emptyBuffers > 0 ? printer.emptyBuffers : evidence.count.emptyBuffers;
+    // Connected and not read: kept as the time of the first of such
+    // readings in a row (OpenPages says how long ago).
+    const bool unread = printer.counter < 0 || (empty > 0 && printer.freeBuffers < 0);
+    if (!printer.connected || !unread)
+        page->unreadForMs = -1;
+    else if (page->unreadForMs < 0)
+        page->unreadForMs = nowMs();
     // Away, at work or unreadable: what the printer holds is not known
     // now, and the rows end.
-    if (!printer.connected || !printer.idle || printer.counter < 0 || (empty > 0 && printer.freeBuffers < 0)) {
+    if (!printer.connected || !printer.idle || unread) {
         page->planesReadings = 0;
         page->planesForMs = -1;
         return;
@@ -723,6 +730,8 @@ QHash<QString, PageFate::OpenPage> PageFate::OpenPages() const
             page.sinceStartMs = now - page.sinceStartMs;
         if (page.planesForMs >= 0)
             page.planesForMs = now - page.planesForMs;
+        if (page.unreadForMs >= 0)
+            page.unreadForMs = now - page.unreadForMs;
     }
     return open;
 }
@@ -767,9 +776,10 @@ PageFate::Step PageFate::NextStep(const OpenPage &page, const Snapshot &printer,
     // A printer whose counter cannot be read tells nothing, nor one whose
     // free buffers, which its model says, were not read (or read as what
     // cannot be): the page waits for a reading, as long as it would for an
-    // absent printer.
+    // absent printer: as long as such readings have come in a row (this
+    // one is the first when the last could be read).
     if (printer.counter < 0 || (empty > 0 && printer.freeBuffers < 0)) {
-        if (page.openMs >= timing.giveUpMs) {
+        if (qMin(page.openMs, qMax<qint64>(0, page.unreadForMs)) >= timing.giveUpMs) {
             step.action = page.IsHeld() ? GiveUpHeld : Settle;
             step.why = Unreadable;
         }

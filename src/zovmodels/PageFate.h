@@ -235,6 +235,11 @@ public:
         // looks like planes without START for a while, so START alone or
         // a block waits until they have been seen for Timing::showMs.
         qint64 planesForMs = -1;
+        // How long readings in a row of its printer, connected, have had
+        // its counter or free buffers unread (-1: the last one had both):
+        // the page waits for a reading that long at most, however long it
+        // has been open.
+        qint64 unreadForMs = -1;
         bool IsHeld() const { return phase == HeldBack; }
     };
     // A printer that may still hold planes no START followed (a page whose

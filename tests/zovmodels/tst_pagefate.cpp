@@ -318,6 +318,10 @@ private slots:
         page.restarts = restarts;
         page.sinceStartMs = sinceStart;
         page.openMs = open;
+        // A printer connected and not read now was not read since the page
+        // opened.
+        if (connected && (counter < 0 || free < 0))
+            page.unreadForMs = open;
         page.told = told;
         PageFate::Snapshot printer;
         printer.connected = connected;
@@ -540,6 +544,39 @@ private slots:
         QCOMPARE(int(step.action), int(PageFate::Settle));
         QCOMPARE(int(step.verdict), verdict);
         QCOMPARE(int(step.why), why);
+    }
+
+    // A page open longer than a page waits for a reading (a long night, a
+    // printer blocked for it) whose printer gives one reading it cannot
+    // read (a reply with more free buffers than it has, the counter
+    // unread) waits for the next one: only readings in a row that long
+    // give it up.
+    void onlyReadingsInARowThatCannotBeReadGiveAPageUp()
+    {
+        qint64 now = 100000;
+        PageFate fate;
+        fate.SetClock([&now] { return now; });
+        const QHash<QString, int> prints{{m_dir.filePath(QStringLiteral("night_4x6.jpg")), 1}};
+        fate.Doubt(prints, {QStringLiteral("job")}, s_printer, PageFate::Count{s_counter, 1, s_emptyBuffers});
+        const PageFate::Timing timing;
+        fate.Observe(s_printer, idleReading(true, s_counter), true);
+        now += timing.giveUpMs;
+        PageFate::Snapshot misread = idleReading(true, s_counter);
+        misread.freeBuffers = -1;
+        const auto next = [&] { return PageFate::NextStep(fate.OpenPages().value(s_printer), misread, timing); };
+        QCOMPARE(int(next().action), int(PageFate::Wait));
+        fate.Observe(s_printer, misread, true);
+        now += timing.giveUpMs - 1;
+        QCOMPARE(int(next().action), int(PageFate::Wait));
+        // A reading that can be read in between starts over.
+        fate.Observe(s_printer, idleReading(true, s_counter), true);
+        fate.Observe(s_printer, misread, true);
+        now += timing.giveUpMs - 1;
+        QCOMPARE(int(next().action), int(PageFate::Wait));
+        now += 1;
+        const PageFate::Step step = next();
+        QCOMPARE(int(step.action), int(PageFate::Settle));
+        QCOMPARE(int(step.why), int(PageFate::Unreadable));
     }
 
     // A START that shows later than it should (6 s where 5 s are allowed)
