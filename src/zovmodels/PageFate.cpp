@@ -332,9 +332,11 @@ void PageFate::Observe(const QString &printerSerial, const Snapshot &printer, bo
             } else if (evidence.count.before >= 0 || !page->jobIds.isEmpty()) {
                 evidence.count.before = printer.counter;
                 evidence.moved = false;
-                // Read so long after its last START, that START did not
-                // take: the page prints no more until another goes.
-                evidence.planesHeld = true;
+                // Read so for as long as a START may take to show (what
+                // START alone waits for): that START did not take, and the
+                // page prints no more until another goes.
+                if (nowMs() - page->planesForMs >= Timing().showMs)
+                    evidence.planesHeld = true;
             }
         }
     }

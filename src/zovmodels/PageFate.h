@@ -189,7 +189,9 @@ public:
         // counter never makes it printed.
         bool seenEmpty = false;
         // Settled readings in a row after its last START showed the page's
-        // planes in the printer, idle, with the counter at `count.before`:
+        // planes in the printer, idle, with the counter at `count.before`,
+        // for as long as a START may take to show (Timing::showMs, as START
+        // alone waits for):
         // that START did not take, and the page prints no more without
         // another. Growth of the counter since (a print of the printer's
         // own while it held them, or switched off and on meanwhile) no

@@ -526,8 +526,14 @@ private slots:
         const PageFate::Timing timing;
         now += timing.SettleMs();
         fate->Observe(s_printer, idleReading(true, s_counter), true);
-        now += timing.showMs;
+        // Read again before a START that shows late would have shown: no
+        // proof yet.
+        now += timing.showMs - 1;
         fate->Observe(s_printer, idleReading(true, s_counter), true);
+        QVERIFY(!fate->OpenPages().value(s_printer).evidence.planesHeld);
+        now += 1;
+        fate->Observe(s_printer, idleReading(true, s_counter), true);
+        QVERIFY(fate->OpenPages().value(s_printer).evidence.planesHeld);
         if (startAlone)
             fate->Restarted(s_printer, s_counter);
         if (stop) {

@@ -170,7 +170,8 @@ struct Printer
         // When the station last sent it a START (before one: when its
         // planes came), and whether a true reading since, idle with its
         // counter read, showed the printer holding planes once that START
-        // had had the time to show (the station's Timing::showMs): only
+        // had had the time to show and START alone would go (the station's
+        // Timing: settled, then planes for Timing::showMs): only
         // such a reading can tell a station that the START did not take.
         qint64 lastStartAt = 0;
         bool heldSeen = false;
@@ -498,7 +499,7 @@ struct World
         if (r.truthful && r.status == ZOV_CORE_STATUS_IDLE
             && r.freeBuffers < PageFate::EmptyBuffersOf(QString::fromLatin1(p.model))) {
             for (Printer::Page &page : p.pages) {
-                if (page.waiting() && g_now - page.lastStartAt >= PageFate::Timing().showMs)
+                if (page.waiting() && g_now - page.lastStartAt >= PageFate::Timing().SettleMs() + PageFate::Timing().showMs)
                     page.heldSeen = true;
             }
         }
