@@ -265,6 +265,8 @@ void PageFate::Restarted(const QString &printerSerial, int counter)
         evidence.moved = false;
         evidence.seenEmpty = false;
     }
+    // This START may take: the planes read before it prove nothing of what follows.
+    evidence.planesHeld = false;
     remark(*page);
 }
 
@@ -284,9 +286,16 @@ void PageFate::Observe(const QString &printerSerial, const Snapshot &printer, bo
         return;
     Evidence &evidence = page->evidence;
     const int empty = printer.emptyBuffers > 0 ? printer.emptyBuffers : evidence.count.emptyBuffers;
+    // Connected and not read: kept as the time of the first of such
+    // readings in a row (OpenPages says how long ago).
+    const bool unread = printer.counter < 0 || (empty > 0 && printer.freeBuffers < 0);
+    if (!printer.connected || !unread)
+        page->unreadForMs = -1;
+    else if (page->unreadForMs < 0)
+        page->unreadForMs = nowMs();
     // Away, at work or unreadable: what the printer holds is not known
     // now, and the rows end.
-    if (!printer.connected || !printer.idle || printer.counter < 0 || (empty > 0 && printer.freeBuffers < 0)) {
+    if (!printer.connected || !printer.idle || unread) {
         page->planesReadings = 0;
         page->planesForMs = -1;
         return;
@@ -323,11 +332,17 @@ void PageFate::Observe(const QString &printerSerial, const Snapshot &printer, bo
             } else if (evidence.count.before >= 0 || !page->jobIds.isEmpty()) {
                 evidence.count.before = printer.counter;
                 evidence.moved = false;
+                // Read so for as long as a START may take to show (what
+                // START alone waits for): that START did not take, and the
+                // page prints no more until another goes.
+                if (nowMs() - page->planesForMs >= Timing().showMs)
+                    evidence.planesHeld = true;
             }
         }
     }
     if (evidence.count.before != was.count.before || evidence.blockedAt != was.blockedAt
-        || evidence.moved != was.moved || evidence.seenEmpty != was.seenEmpty)
+        || evidence.moved != was.moved || evidence.seenEmpty != was.seenEmpty
+        || evidence.planesHeld != was.planesHeld)
         remark(*page);
 }
 
@@ -345,7 +360,7 @@ void PageFate::remark(const OpenPage &page)
         const PreparedFileRecord::Change change = PreparedFileRecord::MarkSending(
             it.key(), it.value(), page.printerSerial, before, evidence.count.adds, evidence.count.emptyBuffers,
             evidence.tries, page.phase == BlockedForIt ? qMax(-1, evidence.blockedAt) : PreparedFileRecord::Sending::s_notBlocked,
-            evidence.seenEmpty);
+            evidence.seenEmpty, evidence.planesHeld);
         if (change.Failed())
             qWarning().noquote() << "PageFate: the mark of" << it.key() << "could not be brought up to date ("
                                  << change.error << "): a start measures its page from the counter before";
@@ -626,6 +641,7 @@ bool PageFate::Found(const QString &file)
     marked.tries = sending.tries;
     marked.blockedAt = sending.IsBlocked() ? sending.blockedAt : -1;
     marked.seenEmpty = sending.seenEmpty;
+    marked.planesHeld = sending.planesHeld;
     // Its printer was blocked (before a stop) while it may have held the
     // page's planes, as its mark says, or as the list of blocked printers
     // says for a mark of an older version: judged against the counter of
@@ -652,6 +668,8 @@ bool PageFate::Found(const QString &file)
         if (evidence.count.emptyBuffers != marked.count.emptyBuffers)
             evidence.count.emptyBuffers = -1;
         evidence.seenEmpty = evidence.seenEmpty && marked.seenEmpty;
+        // Either file's mark that says so: growth proves nothing.
+        evidence.planesHeld = evidence.planesHeld || marked.planesHeld;
     }
     if (blocked)
         page.phase = BlockedForIt;
@@ -714,6 +732,8 @@ QHash<QString, PageFate::OpenPage> PageFate::OpenPages() const
             page.sinceStartMs = now - page.sinceStartMs;
         if (page.planesForMs >= 0)
             page.planesForMs = now - page.planesForMs;
+        if (page.unreadForMs >= 0)
+            page.unreadForMs = now - page.unreadForMs;
     }
     return open;
 }
@@ -758,9 +778,10 @@ PageFate::Step PageFate::NextStep(const OpenPage &page, const Snapshot &printer,
     // A printer whose counter cannot be read tells nothing, nor one whose
     // free buffers, which its model says, were not read (or read as what
     // cannot be): the page waits for a reading, as long as it would for an
-    // absent printer.
+    // absent printer: as long as such readings have come in a row (this
+    // one is the first when the last could be read).
     if (printer.counter < 0 || (empty > 0 && printer.freeBuffers < 0)) {
-        if (page.openMs >= timing.giveUpMs) {
+        if (qMin(page.openMs, qMax<qint64>(0, page.unreadForMs)) >= timing.giveUpMs) {
             step.action = page.IsHeld() ? GiveUpHeld : Settle;
             step.why = Unreadable;
         }
@@ -842,9 +863,10 @@ PageFate::Step PageFate::NextStep(const OpenPage &page, const Snapshot &printer,
         return step;
     }
     step = Judge(evidence.count, printer.counter);
-    // Its planes were seen after the counter had moved: that growth may be
-    // a print of the printer's own.
-    if (step.verdict == Grew && evidence.moved) {
+    // Its planes were seen after the counter had moved, or held after its
+    // last START (which then did not take): that growth may be a print of
+    // the printer's own.
+    if (step.verdict == Grew && (evidence.moved || evidence.planesHeld)) {
         step.verdict = Unknown;
         step.why = MovedWhileBlocked;
     }

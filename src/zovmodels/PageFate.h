@@ -188,6 +188,15 @@ public:
         // printer then and can print no more, so later growth of the
         // counter never makes it printed.
         bool seenEmpty = false;
+        // Settled readings in a row after its last START showed the page's
+        // planes in the printer, idle, with the counter at `count.before`,
+        // for as long as a START may take to show (Timing::showMs, as START
+        // alone waits for):
+        // that START did not take, and the page prints no more without
+        // another. Growth of the counter since (a print of the printer's
+        // own while it held them, or switched off and on meanwhile) no
+        // longer proves that it printed; a START alone ends this.
+        bool planesHeld = false;
         // The counter the page is judged against in its phase.
         int Reference(Phase phase) const { return phase == BlockedForIt ? blockedAt : count.before; }
     };
@@ -228,6 +237,11 @@ public:
         // looks like planes without START for a while, so START alone or
         // a block waits until they have been seen for Timing::showMs.
         qint64 planesForMs = -1;
+        // How long readings in a row of its printer, connected, have had
+        // its counter or free buffers unread (-1: the last one had both):
+        // the page waits for a reading that long at most, however long it
+        // has been open.
+        qint64 unreadForMs = -1;
         bool IsHeld() const { return phase == HeldBack; }
     };
     // A printer that may still hold planes no START followed (a page whose

@@ -36,7 +36,9 @@ const QString s_suffix = QStringLiteral(".left");
 // blocked while it may have held its planes, the counter its planes were
 // last seen at (-1 not known; -2, or left out, not blocked), and 1 when a
 // reading showed the printer holding nothing with the counter the page is
-// measured from (left out, or 0, when none did). A blocked page's line
+// measured from (left out, or 0, when none did), and 1 when readings in a
+// row after the page's last START showed its planes held (left out, or 0,
+// when none did). A blocked page's line
 // starts with -1 where its counter before is not known. It goes with the
 // "sending " line (an older record has none, or "life" with fewer
 // numbers, and an older version reading this one keeps the line as it
@@ -202,7 +204,7 @@ PreparedFileRecord::Change PreparedFileRecord::SetCounted(const QString &prepare
 PreparedFileRecord::Change PreparedFileRecord::MarkSending(const QString &preparedPath, int prints,
                                                            const QString &printerSerial, int counter, int adds,
                                                            int emptyBuffers, int tries, int blockedAt,
-                                                           bool seenEmpty)
+                                                           bool seenEmpty, bool planesHeld)
 {
     return rewrite(preparedPath, [&](Content *content) {
         content->rest = withoutSending(content->rest) + s_sendingKey + QByteArray::number(prints) + ' '
@@ -213,8 +215,8 @@ PreparedFileRecord::Change PreparedFileRecord::MarkSending(const QString &prepar
             const QList<int> numbers{qMax(-1, counter), qMax(0, adds), qMax(0, emptyBuffers),
                                      qBound(0, tries, Sending::s_maxTries),
                                      blocked ? qMax(-1, blockedAt) : Sending::s_notBlocked,
-                                     seenEmpty ? 1 : 0};
-            const QList<int> nothing{-1, 0, 0, 0, Sending::s_notBlocked, 0};
+                                     seenEmpty ? 1 : 0, planesHeld ? 1 : 0};
+            const QList<int> nothing{-1, 0, 0, 0, Sending::s_notBlocked, 0, 0};
             qsizetype last = 0;
             for (qsizetype i = 1; i < numbers.size(); ++i) {
                 if (numbers.at(i) != nothing.at(i))
@@ -246,6 +248,7 @@ PreparedFileRecord::Sending PreparedFileRecord::SendingOf(const QString &prepare
     int tries = 0;
     int blockedAt = Sending::s_notBlocked;
     bool seenEmpty = false;
+    bool planesHeld = false;
     const QList<QByteArray> lines = linesAfterCount(preparedPath);
     for (const QByteArray &line : lines) {
         if (line.startsWith(s_lifeKey)) {
@@ -264,6 +267,8 @@ PreparedFileRecord::Sending PreparedFileRecord::SendingOf(const QString &prepare
             blockedAt = ok && blockedValue >= -1 ? blockedValue : Sending::s_notBlocked;
             const int seen = fields.size() > 5 ? fields.value(5).toInt(&ok) : 0;
             seenEmpty = ok && seen == 1;
+            const int held = fields.size() > 6 ? fields.value(6).toInt(&ok) : 0;
+            planesHeld = ok && held == 1;
             continue;
         }
         if (!line.startsWith(s_sendingKey))
@@ -286,6 +291,7 @@ PreparedFileRecord::Sending PreparedFileRecord::SendingOf(const QString &prepare
         sending.tries = evidence ? tries : 0;
         sending.blockedAt = blockedAt;
         sending.seenEmpty = evidence && seenEmpty;
+        sending.planesHeld = evidence && planesHeld;
     }
     return sending;
 }

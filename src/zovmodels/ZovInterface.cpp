@@ -138,6 +138,9 @@ enum class Wait {
     // seen on it (or since this process began): a page goes within
     // seconds, its jobs stay with it.
     EmptyReadAgain,
+    // Its counter moved by a print not sent from here since it was read
+    // holding nothing: read again before its next page.
+    CounterMoved,
 };
 
 struct WaitReason
@@ -150,7 +153,7 @@ struct WaitReason
     {
         return why == Wait::TooEarly || why == Wait::BufferFull || why == Wait::NotReady
                || why == Wait::DifferentOvercoat || why == Wait::PageOpen || why == Wait::Blocked
-               || why == Wait::NotShownYet || why == Wait::BuffersUnread;
+               || why == Wait::NotShownYet || why == Wait::BuffersUnread || why == Wait::CounterMoved;
     }
     QString Text() const
     {
@@ -181,6 +184,8 @@ struct WaitReason
             return QStringLiteral("WAIT: PRINTER BLOCKED, IT MAY HOLD PLANES: SWITCH THE PRINTER OFF AND ON");
         case Wait::NotShownYet:
             return QStringLiteral("WAIT: LAST START NOT SHOWN YET");
+        case Wait::CounterMoved:
+            return QStringLiteral("WAIT: COUNTER MOVED BY A PRINT NOT SENT HERE, READ AGAIN");
         case Wait::BuffersUnread:
             return QStringLiteral("WAIT: FREE BUFFERS NOT READ");
         case Wait::EmptyReadAgain:
@@ -868,6 +873,20 @@ private:
                 continue;
             const PageFate::Snapshot snapshot = snapshotFor(serial, printer);
             const qint64 since = sinceStartMs(serial);
+            // Its counter above the last reading of it holding nothing and
+            // what the pages sent since add: a print not sent from here was
+            // counted meanwhile (one of its own). A page now would be
+            // measured from a counter that leaves that print out, and the
+            // print taken for the page: the printer takes none until a
+            // reading of it holding nothing measures it again.
+            const CountLedger ledger = m.m_ledger.value(serial);
+            if (snapshot.counter >= 0 && ledger.idle >= 0 && snapshot.counter > ledger.idle + ledger.added) {
+                wait(Wait::CounterMoved, serial);
+                const int left = m.m_pageSpacing;
+                if (left > 0 && (result.nextPageInMs < 0 || left < result.nextPageInMs))
+                    result.nextPageInMs = left;
+                continue;
+            }
             // Readings in a row of every buffer free, owed by a printer not
             // known to hold no planes.
             qint64 emptyFor = -1;
@@ -948,7 +967,8 @@ private:
                                                      || waitReasons.value(serial).why == Wait::Blocked
                                                      || waitReasons.value(serial).why == Wait::NotShownYet
                                                      || waitReasons.value(serial).why == Wait::EmptyReadAgain
-                                                     || waitReasons.value(serial).why == Wait::BuffersUnread));
+                                                     || waitReasons.value(serial).why == Wait::BuffersUnread
+                                                     || waitReasons.value(serial).why == Wait::CounterMoved));
     }
 
     static zov_core_print_rule_t *makeRule(const ZovPrintJobData &job, const zov_message_printer_t *printer)

@@ -318,6 +318,10 @@ private slots:
         page.restarts = restarts;
         page.sinceStartMs = sinceStart;
         page.openMs = open;
+        // A printer connected and not read now was not read since the page
+        // opened.
+        if (connected && (counter < 0 || free < 0))
+            page.unreadForMs = open;
         page.told = told;
         PageFate::Snapshot printer;
         printer.connected = connected;
@@ -475,6 +479,110 @@ private slots:
         // A second reading in a row measures the page from there.
         fate.Observe(s_printer, idleReading(true, printer.counter), true);
         QCOMPARE(fate.OpenPages().value(s_printer).evidence.count.before, s_counter + 1);
+    }
+
+    // Planes read in a row after a page's last START prove that START did
+    // not take: the page prints no more without another. The printer then
+    // makes a print of its own and is switched off and on (it drops the
+    // planes), with the station running or stopped: the counter one up and
+    // nothing held is no proof that the page printed, in the run and at the
+    // next start from the mark alone; a START alone after the planes were
+    // read may take, and then growth is the page's. Columns: a START alone
+    // after the planes were read, a stop before the printer is read again,
+    // the counter then, the verdict and why.
+    void planesHeldAfterItsStartMakeLaterGrowthNoProof_data()
+    {
+        QTest::addColumn<bool>("startAlone");
+        QTest::addColumn<bool>("stop");
+        QTest::addColumn<int>("counter");
+        QTest::addColumn<int>("verdict");
+        QTest::addColumn<int>("why");
+        using F = PageFate;
+        QTest::newRow("grew by the page, in the run") << false << false << s_counter + 1 << int(F::Unknown) << int(F::MovedWhileBlocked);
+        QTest::newRow("grew by the page, after a stop") << false << true << s_counter + 1 << int(F::Unknown) << int(F::MovedWhileBlocked);
+        QTest::newRow("still, after a stop: did not print") << false << true << s_counter << int(F::Still) << int(F::ByCounter);
+        QTest::newRow("a START alone, then grew by the page") << true << false << s_counter + 1 << int(F::Grew) << int(F::ByCounter);
+        QTest::newRow("a START alone, then grew by the page, after a stop") << true << true << s_counter + 1 << int(F::Grew) << int(F::ByCounter);
+    }
+    void planesHeldAfterItsStartMakeLaterGrowthNoProof()
+    {
+        QFETCH(bool, startAlone);
+        QFETCH(bool, stop);
+        QFETCH(int, counter);
+        QFETCH(int, verdict);
+        QFETCH(int, why);
+        const QString folder = m_dir.filePath(QString::number(++m_file));
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + QStringLiteral("/held_4x6.jpg");
+        QVERIFY(PreparedFileRecord::SetPrintsLeft(file, 1));
+        qint64 now = 100000;
+        auto fate = std::make_unique<PageFate>();
+        fate->SetClock([&now] { return now; });
+        const QHash<QString, int> prints{{file, 1}};
+        const PageFate::Count count{s_counter, 1, s_emptyBuffers};
+        QVERIFY(fate->Prove(file));
+        QVERIFY(fate->Mark(prints, s_printer, count));
+        fate->Doubt(prints, {QStringLiteral("job")}, s_printer, count);
+        const PageFate::Timing timing;
+        now += timing.SettleMs();
+        fate->Observe(s_printer, idleReading(true, s_counter), true);
+        // Read again before a START that shows late would have shown: no
+        // proof yet.
+        now += timing.showMs - 1;
+        fate->Observe(s_printer, idleReading(true, s_counter), true);
+        QVERIFY(!fate->OpenPages().value(s_printer).evidence.planesHeld);
+        now += 1;
+        fate->Observe(s_printer, idleReading(true, s_counter), true);
+        QVERIFY(fate->OpenPages().value(s_printer).evidence.planesHeld);
+        if (startAlone)
+            fate->Restarted(s_printer, s_counter);
+        if (stop) {
+            fate = std::make_unique<PageFate>();
+            fate->SetClock([&now] { return now; });
+            QVERIFY(fate->Found(file));
+        }
+        now += timing.SettleMs();
+        // Read holding nothing twice: the first reading may be a misread.
+        const PageFate::Snapshot nothing = idleReading(false, counter);
+        fate->Observe(s_printer, nothing, true);
+        fate->Observe(s_printer, nothing, true);
+        const PageFate::Step step = PageFate::NextStep(fate->OpenPages().value(s_printer), nothing, timing);
+        QCOMPARE(int(step.action), int(PageFate::Settle));
+        QCOMPARE(int(step.verdict), verdict);
+        QCOMPARE(int(step.why), why);
+    }
+
+    // A page open longer than a page waits for a reading (a long night, a
+    // printer blocked for it) whose printer gives one reading it cannot
+    // read (a reply with more free buffers than it has, the counter
+    // unread) waits for the next one: only readings in a row that long
+    // give it up.
+    void onlyReadingsInARowThatCannotBeReadGiveAPageUp()
+    {
+        qint64 now = 100000;
+        PageFate fate;
+        fate.SetClock([&now] { return now; });
+        const QHash<QString, int> prints{{m_dir.filePath(QStringLiteral("night_4x6.jpg")), 1}};
+        fate.Doubt(prints, {QStringLiteral("job")}, s_printer, PageFate::Count{s_counter, 1, s_emptyBuffers});
+        const PageFate::Timing timing;
+        fate.Observe(s_printer, idleReading(true, s_counter), true);
+        now += timing.giveUpMs;
+        PageFate::Snapshot misread = idleReading(true, s_counter);
+        misread.freeBuffers = -1;
+        const auto next = [&] { return PageFate::NextStep(fate.OpenPages().value(s_printer), misread, timing); };
+        QCOMPARE(int(next().action), int(PageFate::Wait));
+        fate.Observe(s_printer, misread, true);
+        now += timing.giveUpMs - 1;
+        QCOMPARE(int(next().action), int(PageFate::Wait));
+        // A reading that can be read in between starts over.
+        fate.Observe(s_printer, idleReading(true, s_counter), true);
+        fate.Observe(s_printer, misread, true);
+        now += timing.giveUpMs - 1;
+        QCOMPARE(int(next().action), int(PageFate::Wait));
+        now += 1;
+        const PageFate::Step step = next();
+        QCOMPARE(int(step.action), int(PageFate::Settle));
+        QCOMPARE(int(step.why), int(PageFate::Unreadable));
     }
 
     // A START that shows later than it should (6 s where 5 s are allowed)

@@ -23,7 +23,7 @@
 // said to have printed did, one said not to did not; a write-off's reason
 // is so, and none comes after the printer proved the page unprinted: idle,
 // holding nothing, its counter where the station last read it holding the
-// page's planes or before them). After the steps, with every reading true
+// page's planes or before them, read so twice). After the steps, with every reading true
 // again, a photo that waits must have an event that says why; at the end,
 // after both printers are switched off and on and enough time has passed,
 // every photo printed once or was written off with its copy and an event
@@ -167,6 +167,19 @@ struct Printer
         // STARTs that went to the printer while this was its oldest page
         // without one (lost ones too).
         int starts = 0;
+        // When the station last sent it a START (before one: when its
+        // planes came), and whether a true reading since, idle with its
+        // counter read, showed the printer holding planes once that START
+        // had had the time to show and START alone would go (the station's
+        // Timing: settled, then planes for Timing::showMs): only
+        // such a reading can tell a station that the START did not take.
+        qint64 lastStartAt = 0;
+        bool heldSeen = false;
+        // The printer made a print of its own of this page's size while
+        // the page waited unprinted (its START not shown), after its last
+        // START.
+        bool ownWhileHeld = false;
+        bool waiting() const { return !started || showsAt > g_now; }
     };
     QList<Page> pages;
     // Prints of its own under way: when each is done, and whether counted.
@@ -233,6 +246,15 @@ struct Printer
                 ++it;
         }
     }
+    // A print of its own, counted as one page: the pages that wait
+    // unprinted and are of one print are the same size.
+    void ownPrintWhileHeld()
+    {
+        for (Page &page : pages) {
+            if (page.waiting() && page.files.size() == 1)
+                page.ownWhileHeld = true;
+        }
+    }
     bool holdsPlanes() const
     {
         for (const Page &page : pages) {
@@ -264,6 +286,9 @@ struct Printer
         for (Page &page : pages) {
             if (!page.started) {
                 ++page.starts;
+                page.lastStartAt = g_now;
+                page.heldSeen = false;
+                page.ownWhileHeld = false;
                 break;
             }
         }
@@ -330,8 +355,18 @@ struct Truth
     QSet<int> anchors;
     // Its planes left the printer unprinted (switched off).
     bool dropped = false;
-    // Then a true reading, idle, holding nothing, at an anchor.
+    // Then true readings, idle, holding nothing, at an anchor: two of them,
+    // the second at a later time (a later run), as one alone, or two at
+    // one moment, look the same as a misread of "every buffer free" while
+    // the page's planes wait for a START still to show (the model misreads
+    // so for one or two readings), which no station can tell from the
+    // truth. When the first was (-1: none yet).
+    qint64 firstEmptyAt = -1;
     bool proved = false;
+    // Its planes were dropped after a print of the printer's own of the
+    // page's size, which no reading of them could tell from the page
+    // itself (Printer::Page::ownWhileHeld without heldSeen).
+    bool ownPrintUntold = false;
     // Said "did not print" after the printer proved it (to be printed again
     // from its copy).
     bool saidDidNotPrint = false;
@@ -461,6 +496,13 @@ struct World
         const Printer::Reading r = p.read();
         if (r.counter < 0)
             ++unreadReadings[p.serial];
+        if (r.truthful && r.status == ZOV_CORE_STATUS_IDLE
+            && r.freeBuffers < PageFate::EmptyBuffersOf(QString::fromLatin1(p.model))) {
+            for (Printer::Page &page : p.pages) {
+                if (page.waiting() && g_now - page.lastStartAt >= PageFate::Timing().SettleMs() + PageFate::Timing().showMs)
+                    page.heldSeen = true;
+            }
+        }
         if (!r.truthful || r.status != ZOV_CORE_STATUS_IDLE) {
             if (!r.truthful)
                 p.nothingReadAt = p.pages.isEmpty() ? p.nothingReadAt : -1;
@@ -470,7 +512,11 @@ struct World
             p.nothingReadAt = r.counter;
             for (Truth &t : truth) {
                 if (t.printer == p.serial && t.dropped && !t.proved && t.anchors.contains(r.counter))
-                    t.proved = true;
+                {
+                    if (t.firstEmptyAt < 0)
+                        t.firstEmptyAt = g_now;
+                    t.proved = g_now > t.firstEmptyAt;
+                }
             }
         } else {
             p.nothingReadAt = -1;
@@ -797,6 +843,7 @@ protected:
                 t.anchors.insert(p->counter);
         }
         ++g_world->pagesSent[p->serial];
+        page.lastStartAt = g_now;
         p->pages.append(page);
         p->nothingReadAt = -1;
         if (g_world->kill == World::AtPlanes)
@@ -1011,6 +1058,7 @@ private:
             break;
         case OwnPrint:
             if (a.connected) {
+                a.ownPrintWhileHeld();
                 a.own.append(Printer::Own{g_now, false});
                 a.advance(g_world->printed);
             }
@@ -1075,6 +1123,7 @@ private:
             // Down (no run meanwhile): a print of its own at times, then
             // off and on.
             if (param % 2 && a.connected) {
+                a.ownPrintWhileHeld();
                 ++a.counter;
             }
             g_now += 30000;
@@ -1121,8 +1170,10 @@ private:
         for (const Printer::Page &page : std::as_const(p.pages)) {
             for (const QString &file : page.files) {
                 Truth &t = g_world->truth[QFileInfo(file).fileName()];
-                if (t.printer == p.serial)
+                if (t.printer == p.serial) {
                     t.dropped = true;
+                    t.ownPrintUntold = t.ownPrintUntold || (page.ownWhileHeld && !page.heldSeen);
+                }
             }
         }
         p.pages.clear();
@@ -1265,7 +1316,14 @@ private:
             bool said = false;
             for (const QString &text : events)
                 said = said || (text.contains(photo) && text.contains(QLatin1String("may have printed")));
-            if (printed == 0 && !(said && !copies.isEmpty()))
+            // Its planes dropped after a print of the printer's own of the
+            // page's size, with no reading of them since its last START
+            // that a START still to show could not explain: the counter
+            // grown by one and the printer holding nothing are what the
+            // page printed would show, and no station can tell the two.
+            // Counted as printed, it is lost as any page printed is.
+            const bool untold = truth.ownPrintUntold && !said && copies.isEmpty();
+            if (printed == 0 && !(said && !copies.isEmpty()) && !untold)
                 g_world->broken << QStringLiteral("%1 never printed (written off: %2, copy kept: %3)")
                                        .arg(photo)
                                        .arg(said)

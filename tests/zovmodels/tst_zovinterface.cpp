@@ -447,6 +447,36 @@ private slots:
         QCOMPARE(zovInterface.Print(makeInput({{"a2", "A", E::VT330_DEF, E::CSP_6x8}})).printedIds, QStringList{"a2"});
     }
 
+    // A printer whose counter moved by a print not sent from here (one of
+    // its own, counted while it prints) takes no page until it is read
+    // holding nothing again: a page sent now would be measured from a
+    // counter that leaves that print out, and the print taken for it.
+    void aPrintNotSentFromHereIsMeasuredBeforeTheNextPage()
+    {
+        zovemu_reset();
+        const QHash<QString, int> ids = addPrinters({{"VT330", "A", "MT00310"}});
+        PrinterTest::Set(ids.value("A"), "counter_life", 100);
+        ZovInterface zovInterface;
+        zovInterface.Init();
+        oneRunTellsWhatPrintersHold(zovInterface);
+        zovInterface.SetPageSpacing(0);
+        PrinterTest::LogCapture log;
+        // Read idle, holding nothing: measured at 100 (a job whose image
+        // is gone makes the run, and no page).
+        JobSpec gone{"x", "A", E::VT330_DEF, E::CSP_6x8};
+        gone.imageMissing = true;
+        QCOMPARE(zovInterface.Print(makeInput({gone})).removedIds, QStringList{"x"});
+        PrinterTest::Set(ids.value("A"), "status", ZOV_CORE_STATUS_PRINTING);
+        PrinterTest::Set(ids.value("A"), "counter_life", 101);
+        const ZovPrintRunResult busy = zovInterface.Print(makeInput({{"a1", "A", E::VT330_DEF, E::CSP_6x8}}));
+        QCOMPARE(busy.printedIds, QStringList());
+        QCOMPARE(zovemu_page_count(ids.value("A")), 0);
+        QCOMPARE(PrinterTest::LogCapture::Count(QStringLiteral("COUNTER MOVED BY A PRINT NOT SENT HERE")), 1);
+        // Done and read holding nothing: measured at 101, the page goes.
+        PrinterTest::Set(ids.value("A"), "status", ZOV_CORE_STATUS_IDLE);
+        QCOMPARE(zovInterface.Print(makeInput({{"a1", "A", E::VT330_DEF, E::CSP_6x8}})).printedIds, QStringList{"a1"});
+    }
+
     void finishChangeNeedsTwoBuffers()
     {
         zovemu_reset();
