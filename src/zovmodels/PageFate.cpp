@@ -401,6 +401,7 @@ void PageFate::Block(const QString &printerSerial, const Blocked &blocked, const
     sayLasting(say);
     locker.relock();
     m_blocked.insert(printerSerial, merged);
+    m_emptyReadSince.remove(printerSerial);
     locker.unlock();
     writeBlocked();
 }
@@ -417,6 +418,7 @@ bool PageFate::Unblock(const QString &printerSerial, const std::function<void()>
     {
         QMutexLocker locker(&m_mutex);
         m_blocked.remove(printerSerial);
+        m_emptyReadSince.remove(printerSerial);
     }
     writeBlocked();
     return true;
@@ -667,8 +669,32 @@ bool PageFate::Found(const QString &file)
     return true;
 }
 
+void PageFate::dropWrittenOff(const QString &file)
+{
+    QMutexLocker writing(&m_blockedWriteMutex);
+    bool dropped = false;
+    {
+        QMutexLocker locker(&m_mutex);
+        const QString name = QFileInfo(file).fileName();
+        for (Blocked &blocked : m_blocked) {
+            const qsizetype before = blocked.writtenOff.size();
+            blocked.writtenOff.removeIf([&name](const QString &kept) { return QFileInfo(kept).fileName() == name; });
+            dropped = dropped || blocked.writtenOff.size() != before;
+        }
+    }
+    if (dropped)
+        writeBlocked();
+}
+
 int PageFate::Decide(const QString &file, Verdict verdict)
 {
+    // A page decided not to have printed is printed again by the station:
+    // a block that kept it as written off while its printer was away (a
+    // stop came between its write-off and its count) no longer has it, so
+    // that no release asks the operator to print it by hand as well. The
+    // list says so before the mark goes.
+    if (verdict == Still && StateOf(file) == Uncertain)
+        dropWrittenOff(file);
     QMutexLocker locker(&m_mutex);
     Entry &entry = m_entries[file];
     if (entry.state != Uncertain)
@@ -943,6 +969,23 @@ bool PageFate::WrittenOffDidNotPrint(const Blocked &blocked, const Snapshot &pri
 {
     return !blocked.writtenOff.isEmpty() && Review(blocked, printer) == Released && blocked.counter >= 0
            && printer.counter == blocked.counter;
+}
+
+PageFate::Release PageFate::ReviewReading(const QString &printerSerial, const Snapshot &printer, qint64 showMs)
+{
+    QMutexLocker locker(&m_mutex);
+    const auto blocked = m_blocked.constFind(printerSerial);
+    if (blocked == m_blocked.cend())
+        return StaysBlocked;
+    const Release release = Review(blocked.value(), printer);
+    if (release == StaysBlocked) {
+        m_emptyReadSince.remove(printerSerial);
+        return StaysBlocked;
+    }
+    const qint64 now = nowMs();
+    const qint64 since = m_emptyReadSince.value(printerSerial, now);
+    m_emptyReadSince.insert(printerSerial, since);
+    return now - since >= showMs ? release : StaysBlocked;
 }
 
 PageFate::Release PageFate::Review(const Blocked &blocked, const Snapshot &printer)

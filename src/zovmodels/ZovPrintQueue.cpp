@@ -270,7 +270,8 @@ bool ZovPrintQueue::prepareRun(ZovPrintRunInput *runInput, ZovInterface **runInt
     }
     const bool archiving = settings() && settings()->IsArchiveImages();
     const QString archiveRoot = archiver() ? archiver()->Root() : QString();
-    WireRun(input, m_fate, images, archiving, archiveRoot, printerInterface->OpenPageGiveUpMs());
+    WireRun(input, m_fate, images, archiving, archiveRoot, printerInterface->OpenPageGiveUpMs(),
+            printerInterface->OpenPageTiming().showMs);
     *runInput = input;
     *runInterface = printerInterface;
     return true;
@@ -278,7 +279,7 @@ bool ZovPrintQueue::prepareRun(ZovPrintRunInput *runInput, ZovInterface **runInt
 
 void ZovPrintQueue::WireRun(ZovPrintRunInput &input, const std::shared_ptr<PageFate> &fate,
                             const QHash<QString, QString> &images, bool archiving, const QString &archiveRoot,
-                            qint64 giveUpMs)
+                            qint64 giveUpMs, qint64 showMs)
 {
     // A file's prints on the page (copies of one file share a page).
     const auto printsOf = [images](const QStringList &ids) {
@@ -384,8 +385,8 @@ void ZovPrintQueue::WireRun(ZovPrintRunInput &input, const std::shared_ptr<PageF
         if (why == PageFate::StartsLost)
             fate->BlockedFor(printerSerial);
     };
-    input.pageUnblocked = [fate](const QString &printerSerial, const PageFate::Snapshot &printer) {
-        release(*fate, printerSerial, printer);
+    input.pageUnblocked = [fate, showMs](const QString &printerSerial, const PageFate::Snapshot &printer) {
+        return release(*fate, printerSerial, printer, showMs);
     };
 
 }
@@ -612,20 +613,22 @@ bool ZovPrintQueue::IsPrinterBlocked(const QString &printerSerial) const
 
 bool ZovPrintQueue::ReviewBlockedPrinter(const QString &printerSerial, const PageFate::Snapshot &printer)
 {
-    if (!release(*m_fate, printerSerial, printer))
+    const qint64 showMs = m_interface ? m_interface->OpenPageTiming().showMs : PageFate::Timing().showMs;
+    if (!release(*m_fate, printerSerial, printer, showMs))
         return false;
     // A page open on it, or jobs waiting for it, go on now.
     requestRun();
     return true;
 }
 
-bool ZovPrintQueue::release(PageFate &fate, const QString &printerSerial, const PageFate::Snapshot &printer)
+bool ZovPrintQueue::release(PageFate &fate, const QString &printerSerial, const PageFate::Snapshot &printer,
+                            qint64 showMs)
 {
     const QHash<QString, PageFate::Blocked> blocked = fate.BlockedPrinters();
     const auto it = blocked.constFind(printerSerial);
     if (it == blocked.cend())
         return false;
-    const PageFate::Release release = PageFate::Review(it.value(), printer);
+    const PageFate::Release release = fate.ReviewReading(printerSerial, printer, showMs);
     PageFate::Reached("release", release);
     // Its page written off while it was away is decided again: what the
     // printer shows now may prove that it did not print.
@@ -651,7 +654,11 @@ bool ZovPrintQueue::release(PageFate &fate, const QString &printerSerial, const 
                                        "in %3")
                                         .arg(printerSerial, names.join(QStringLiteral(", ")),
                                              folders.join(QStringLiteral(", ")));
-        else if (release == PageFate::ReleasedCounterMoved)
+        // A block whose counter was read when it began: that of a page
+        // written off while the printer was away is the counter before the
+        // page, and a move since proves nothing of the time it was blocked
+        // (its write-off said that it may have printed).
+        else if (release == PageFate::ReleasedCounterMoved && it->writtenOff.isEmpty())
             qWarning().noquote() << "EVTREG_"
                                  << tr("Printer %1 no longer holds the page it was blocked for and takes pages again. Its "
                                        "counter moved while it was blocked: it may have printed that page or prints of "
