@@ -401,7 +401,7 @@ void PageFate::Block(const QString &printerSerial, const Blocked &blocked, const
     sayLasting(say);
     locker.relock();
     m_blocked.insert(printerSerial, merged);
-    m_emptyReadSince.remove(printerSerial);
+    m_emptyReadings.remove(printerSerial);
     locker.unlock();
     writeBlocked();
 }
@@ -418,7 +418,7 @@ bool PageFate::Unblock(const QString &printerSerial, const std::function<void()>
     {
         QMutexLocker locker(&m_mutex);
         m_blocked.remove(printerSerial);
-        m_emptyReadSince.remove(printerSerial);
+        m_emptyReadings.remove(printerSerial);
     }
     writeBlocked();
     return true;
@@ -971,7 +971,7 @@ bool PageFate::WrittenOffDidNotPrint(const Blocked &blocked, const Snapshot &pri
            && printer.counter == blocked.counter;
 }
 
-PageFate::Release PageFate::ReviewReading(const QString &printerSerial, const Snapshot &printer, qint64 showMs)
+PageFate::Release PageFate::ReviewReading(const QString &printerSerial, const Snapshot &printer)
 {
     QMutexLocker locker(&m_mutex);
     const auto blocked = m_blocked.constFind(printerSerial);
@@ -979,13 +979,12 @@ PageFate::Release PageFate::ReviewReading(const QString &printerSerial, const Sn
         return StaysBlocked;
     const Release release = Review(blocked.value(), printer);
     if (release == StaysBlocked) {
-        m_emptyReadSince.remove(printerSerial);
+        m_emptyReadings.remove(printerSerial);
         return StaysBlocked;
     }
-    const qint64 now = nowMs();
-    const qint64 since = m_emptyReadSince.value(printerSerial, now);
-    m_emptyReadSince.insert(printerSerial, since);
-    return now - since >= showMs ? release : StaysBlocked;
+    const int readings = m_emptyReadings.value(printerSerial) + 1;
+    m_emptyReadings.insert(printerSerial, readings);
+    return readings >= s_releaseReadings ? release : StaysBlocked;
 }
 
 PageFate::Release PageFate::Review(const Blocked &blocked, const Snapshot &printer)

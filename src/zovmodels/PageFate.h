@@ -271,14 +271,15 @@ public:
     // else as many as it had when it was blocked).
     static Release Review(const Blocked &blocked, const Snapshot &printer);
     // The decision over a blocked printer from a reading of it, by a run
-    // or by a printer query: every reading of it comes here. One reading of
-    // every buffer free may be a misread (and two, a moment apart): the
-    // printer is released only once readings in a row have shown it
-    // holding nothing for `showMs`, what Review says of the reading now;
-    // until then, and for a printer not blocked, StaysBlocked. A reading
-    // that does not show it holding nothing (away too) ends the row, and
-    // so do a block and a release.
-    Release ReviewReading(const QString &printerSerial, const Snapshot &printer, qint64 showMs);
+    // or by a printer query: every reading of it comes here. One reply that
+    // reads every buffer free may be a misread, and so may the next (a run
+    // and a query read it a moment apart): the printer is released only by
+    // the third reading in a row that shows it holding nothing, with what
+    // Review says of that reading; until then, and for a printer not
+    // blocked, StaysBlocked. A reading that does not show it holding
+    // nothing (away too) ends the row, and so do a block and a release.
+    Release ReviewReading(const QString &printerSerial, const Snapshot &printer);
+    static constexpr int s_releaseReadings = 3;
     // A released printer's page written off while it was away did not
     // print: it holds nothing and its counter stands where it stood before
     // that page.
@@ -462,8 +463,8 @@ private:
     QHash<QString, OpenPage> m_open;
     QHash<QString, Blocked> m_blocked;
     // Blocked printers whose readings in a row have shown them holding
-    // nothing: since when (nowMs).
-    QHash<QString, qint64> m_emptyReadSince;
+    // nothing: how many.
+    QHash<QString, int> m_emptyReadings;
     QString m_blockedFile;
     // The file does not hold the list in memory (its last write failed).
     bool m_blockedDirty = false;

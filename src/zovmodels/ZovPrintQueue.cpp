@@ -270,8 +270,7 @@ bool ZovPrintQueue::prepareRun(ZovPrintRunInput *runInput, ZovInterface **runInt
     }
     const bool archiving = settings() && settings()->IsArchiveImages();
     const QString archiveRoot = archiver() ? archiver()->Root() : QString();
-    WireRun(input, m_fate, images, archiving, archiveRoot, printerInterface->OpenPageGiveUpMs(),
-            printerInterface->OpenPageTiming().showMs);
+    WireRun(input, m_fate, images, archiving, archiveRoot, printerInterface->OpenPageGiveUpMs());
     *runInput = input;
     *runInterface = printerInterface;
     return true;
@@ -279,7 +278,7 @@ bool ZovPrintQueue::prepareRun(ZovPrintRunInput *runInput, ZovInterface **runInt
 
 void ZovPrintQueue::WireRun(ZovPrintRunInput &input, const std::shared_ptr<PageFate> &fate,
                             const QHash<QString, QString> &images, bool archiving, const QString &archiveRoot,
-                            qint64 giveUpMs, qint64 showMs)
+                            qint64 giveUpMs)
 {
     // A file's prints on the page (copies of one file share a page).
     const auto printsOf = [images](const QStringList &ids) {
@@ -385,8 +384,8 @@ void ZovPrintQueue::WireRun(ZovPrintRunInput &input, const std::shared_ptr<PageF
         if (why == PageFate::StartsLost)
             fate->BlockedFor(printerSerial);
     };
-    input.pageUnblocked = [fate, showMs](const QString &printerSerial, const PageFate::Snapshot &printer) {
-        return release(*fate, printerSerial, printer, showMs);
+    input.pageUnblocked = [fate](const QString &printerSerial, const PageFate::Snapshot &printer) {
+        return release(*fate, printerSerial, printer);
     };
 
 }
@@ -613,38 +612,49 @@ bool ZovPrintQueue::IsPrinterBlocked(const QString &printerSerial) const
 
 bool ZovPrintQueue::ReviewBlockedPrinter(const QString &printerSerial, const PageFate::Snapshot &printer)
 {
-    const qint64 showMs = m_interface ? m_interface->OpenPageTiming().showMs : PageFate::Timing().showMs;
-    if (!release(*m_fate, printerSerial, printer, showMs))
+    if (!release(*m_fate, printerSerial, printer))
         return false;
     // A page open on it, or jobs waiting for it, go on now.
     requestRun();
     return true;
 }
 
-bool ZovPrintQueue::release(PageFate &fate, const QString &printerSerial, const PageFate::Snapshot &printer,
-                            qint64 showMs)
+bool ZovPrintQueue::release(PageFate &fate, const QString &printerSerial, const PageFate::Snapshot &printer)
 {
     const QHash<QString, PageFate::Blocked> blocked = fate.BlockedPrinters();
     const auto it = blocked.constFind(printerSerial);
     if (it == blocked.cend())
         return false;
-    const PageFate::Release release = fate.ReviewReading(printerSerial, printer, showMs);
+    const PageFate::Release release = fate.ReviewReading(printerSerial, printer);
     PageFate::Reached("release", release);
     // Its page written off while it was away is decided again: what the
     // printer shows now may prove that it did not print.
-    const bool didNotPrint = PageFate::WrittenOffDidNotPrint(it.value(), printer);
+    bool didNotPrint = PageFate::WrittenOffDidNotPrint(it.value(), printer);
     if (release == PageFate::StaysBlocked)
         return false;
+    // A file whose page is open again (a stop came between its write-off
+    // and its count, and a start found its mark) is decided by the counter
+    // and printed again by the station when it did not print: it is not
+    // to be printed by hand as well.
+    QSet<QString> openNames;
+    const QHash<QString, PageFate::OpenPage> open = fate.OpenPages();
+    for (const PageFate::OpenPage &page : open) {
+        for (auto file = page.prints.cbegin(); file != page.prints.cend(); ++file)
+            openNames.insert(QFileInfo(file.key()).fileName());
+    }
     // What the release proves is said, and lasting, before the list
     // without the printer is written: a stop between the two says it again
     // at the next start rather than never.
     QStringList names, folders;
     for (const QString &kept : it->writtenOff) {
+        if (openNames.contains(QFileInfo(kept).fileName()))
+            continue;
         names.append(QFileInfo(kept).fileName());
         const QString folder = QDir::toNativeSeparators(QFileInfo(kept).path());
         if (!folders.contains(folder))
             folders.append(folder);
     }
+    didNotPrint = didNotPrint && !names.isEmpty();
     const auto say = [&] {
         if (didNotPrint)
             qWarning().noquote() << "EVTREG_"

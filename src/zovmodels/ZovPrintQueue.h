@@ -160,17 +160,16 @@ public:
     static void reportBlocked(const QString &printerSerial, PageFate::BlockReason why, const QStringList &files,
                               qint64 giveUpMs, int tries);
     // Unblocks a blocked printer once readings in a row (this one the last)
-    // have shown it holding nothing for `showMs`, and says what that
-    // proves; false when it stays blocked (or was not).
-    static bool release(PageFate &fate, const QString &printerSerial, const PageFate::Snapshot &printer,
-                        qint64 showMs);
+    // have shown it holding nothing (PageFate::ReviewReading), and says
+    // what that proves; false when it stays blocked (or was not).
+    static bool release(PageFate &fate, const QString &printerSerial, const PageFate::Snapshot &printer);
     static void reportDecided(const QString &file, const PageFate::OpenPage &page, PageFate::Verdict verdict);
 
     // The steps of a run that write what became of its pages, wired to the
     // files' fate: `images` names each queued job's file, by job id.
     static void WireRun(ZovPrintRunInput &input, const std::shared_ptr<PageFate> &fate,
                         const QHash<QString, QString> &images, bool archiving, const QString &archiveRoot,
-                        qint64 giveUpMs, qint64 showMs = PageFate::Timing().showMs);
+                        qint64 giveUpMs);
 
     static constexpr int s_defaultSendInterval = 3000;
     // Failed compositions in a row after which a job leaves the queue.
@@ -193,8 +192,8 @@ public:
     // leaves it out while another printer can take a photo.
     bool IsPrinterBlocked(const QString &printerSerial) const;
     // After a printer query, with every printer's reading: a blocked
-    // printer that readings in a row have shown holding nothing (as long as
-    // a START may take to show) takes pages again at once (also when
+    // printer that readings in a row have shown holding nothing
+    // (PageFate::ReviewReading) takes pages again at once (also when
     // nothing waits). True when it did.
     bool ReviewBlockedPrinter(const QString &printerSerial, const PageFate::Snapshot &printer);
     // The printers blocked so (PageFate::Block) are kept across stops in

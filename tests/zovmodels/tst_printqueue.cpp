@@ -1559,15 +1559,14 @@ private slots:
         QVERIFY(QFile::exists(ZovPrintQueue::PrintedFolderOf(files[0]) + QLatin1Char('/') + name));
     }
 
-    // A blocked printer is released only once readings in a row, from runs
-    // and printer queries alike, have shown it holding nothing for as long
-    // as a START may take to show: one reading of every buffer free may be
-    // a misread, and a reading between that shows the planes (or the
-    // printer away) starts over. What the release says is so: "its counter
-    // moved while it was blocked" only of a block whose counter was read
-    // when it began; a page written off while its printer was away is
-    // measured from the counter before it, and its write-off has said that
-    // it may have printed.
+    // A blocked printer is released only by the third reading in a row,
+    // from runs and printer queries alike, that shows it holding nothing:
+    // one reply of every buffer free may be a misread, and so may the next;
+    // a reading between that shows the planes (or the printer away) starts
+    // over. What the release says is so: "its counter moved while it was
+    // blocked" only of a block whose counter was read when it began; a page
+    // written off while its printer was away is measured from the counter
+    // before it, and its write-off has said that it may have printed.
     void aBlockedPrinterIsReleasedOnlyByReadingsInARow_data()
     {
         QTest::addColumn<bool>("writtenOff");
@@ -1583,33 +1582,28 @@ private slots:
         QFETCH(bool, writtenOff);
         QFETCH(int, counter);
         QFETCH(QString, said);
-        qint64 now = 1000;
         auto fate = std::make_shared<PageFate>();
-        fate->SetClock([&now] { return now; });
         const QString serial = QStringLiteral("RR");
         const QStringList files = writtenOff ? QStringList{path(QStringLiteral("printed/away_4x6.jpg"))} : QStringList();
         fate->Block(serial, PageFate::Blocked{42, 2, files});
-        const qint64 showMs = 5000;
         ZovPrintRunInput input;
-        ZovPrintQueue::WireRun(input, fate, {}, false, QString(), 3600000, showMs);
+        ZovPrintQueue::WireRun(input, fate, {}, false, QString(), 3600000);
         PrinterTest::LogCapture log;
         const auto reading = [&](bool connected, int free) {
             return PageFate::Reading(QStringLiteral("VT15"), connected, true, counter, free);
         };
-        // A misread, then the planes again; away; then every buffer free.
+        // Misreads, each time followed by the planes or the printer away;
+        // then every buffer free, three readings in a row.
         QVERIFY(!input.pageUnblocked(serial, reading(true, 2)));
-        now += 3000;
+        QVERIFY(!input.pageUnblocked(serial, reading(true, 2)));
         QVERIFY(!input.pageUnblocked(serial, reading(true, 1)));
-        now += 3000;
         QVERIFY(!input.pageUnblocked(serial, reading(true, 2)));
-        now += 3000;
+        QVERIFY(!input.pageUnblocked(serial, reading(true, 2)));
         QVERIFY(!input.pageUnblocked(serial, reading(false, -1)));
         QVERIFY(!input.pageUnblocked(serial, reading(true, 2)));
-        now += showMs - 1;
         QVERIFY(!input.pageUnblocked(serial, reading(true, 2)));
         QVERIFY(fate->IsBlocked(serial));
         QVERIFY(PrinterTest::LogCapture::Events().isEmpty());
-        now += 1;
         QVERIFY(input.pageUnblocked(serial, reading(true, 2)));
         QVERIFY(!fate->IsBlocked(serial));
         const QStringList events = PrinterTest::LogCapture::Events();
