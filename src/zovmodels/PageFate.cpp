@@ -416,6 +416,8 @@ void PageFate::Block(const QString &printerSerial, const Blocked &blocked, const
     sayLasting(say);
     locker.relock();
     m_blocked.insert(printerSerial, merged);
+    m_emptyReadings.remove(printerSerial);
+    m_decidedHeldAt.remove(printerSerial);
     locker.unlock();
     writeBlocked();
 }
@@ -432,6 +434,8 @@ bool PageFate::Unblock(const QString &printerSerial, const std::function<void()>
     {
         QMutexLocker locker(&m_mutex);
         m_blocked.remove(printerSerial);
+        m_emptyReadings.remove(printerSerial);
+        m_decidedHeldAt.remove(printerSerial);
     }
     writeBlocked();
     return true;
@@ -685,15 +689,43 @@ bool PageFate::Found(const QString &file)
     return true;
 }
 
+void PageFate::dropWrittenOff(const QString &file)
+{
+    QMutexLocker writing(&m_blockedWriteMutex);
+    bool dropped = false;
+    {
+        QMutexLocker locker(&m_mutex);
+        const QString name = QFileInfo(file).fileName();
+        for (Blocked &blocked : m_blocked) {
+            const qsizetype before = blocked.writtenOff.size();
+            blocked.writtenOff.removeIf([&name](const QString &kept) { return QFileInfo(kept).fileName() == name; });
+            dropped = dropped || blocked.writtenOff.size() != before;
+        }
+    }
+    if (dropped)
+        writeBlocked();
+}
+
 int PageFate::Decide(const QString &file, Verdict verdict)
 {
+    // A page decided not to have printed is printed again by the station:
+    // a block that kept it as written off while its printer was away (a
+    // stop came between its write-off and its count) no longer has it, so
+    // that no release asks the operator to print it by hand as well. The
+    // list says so before the mark goes.
+    if (verdict == Still && StateOf(file) == Uncertain)
+        dropWrittenOff(file);
     QMutexLocker locker(&m_mutex);
     Entry &entry = m_entries[file];
     if (entry.state != Uncertain)
         return 0;
     int prints = 0;
-    for (const OpenPage &page : std::as_const(m_open))
-        prints = qMax(prints, page.prints.value(file));
+    for (auto page = m_open.cbegin(); page != m_open.cend(); ++page) {
+        prints = qMax(prints, page->prints.value(file));
+        if (verdict == Still && page->prints.contains(file) && page->phase == BlockedForIt
+            && page->evidence.blockedAt >= 0 && m_blocked.contains(page.key()))
+            m_decidedHeldAt.insert(page.key(), page->evidence.blockedAt);
+    }
     closeOpen(file);
     if (verdict == Still) {
         PreparedFileRecord::ClearSending(file);
@@ -965,6 +997,28 @@ bool PageFate::WrittenOffDidNotPrint(const Blocked &blocked, const Snapshot &pri
 {
     return !blocked.writtenOff.isEmpty() && Review(blocked, printer) == Released && blocked.counter >= 0
            && printer.counter == blocked.counter;
+}
+
+PageFate::Release PageFate::ReviewReading(const QString &printerSerial, const Snapshot &printer)
+{
+    QMutexLocker locker(&m_mutex);
+    const auto blocked = m_blocked.constFind(printerSerial);
+    if (blocked == m_blocked.cend())
+        return StaysBlocked;
+    const Release release = Review(blocked.value(), printer);
+    if (release == StaysBlocked) {
+        m_emptyReadings.remove(printerSerial);
+        return StaysBlocked;
+    }
+    const int readings = m_emptyReadings.value(printerSerial) + 1;
+    m_emptyReadings.insert(printerSerial, readings);
+    return readings >= s_releaseReadings ? release : StaysBlocked;
+}
+
+int PageFate::DecidedHeldAt(const QString &printerSerial) const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_decidedHeldAt.value(printerSerial, -1);
 }
 
 PageFate::Release PageFate::Review(const Blocked &blocked, const Snapshot &printer)

@@ -284,6 +284,20 @@ public:
     // with every buffer free again (as many as its model has, where known;
     // else as many as it had when it was blocked).
     static Release Review(const Blocked &blocked, const Snapshot &printer);
+    // The decision over a blocked printer from a reading of it, by a run
+    // or by a printer query: every reading of it comes here. One reply that
+    // reads every buffer free may be a misread, and so may the next (a run
+    // and a query read it a moment apart): the printer is released only by
+    // the third reading in a row that shows it holding nothing, with what
+    // Review says of that reading; until then, and for a printer not
+    // blocked, StaysBlocked. A reading that does not show it holding
+    // nothing (away too) ends the row, and so do a block and a release.
+    Release ReviewReading(const QString &printerSerial, const Snapshot &printer);
+    // The counter at which the planes of the page a blocked printer was
+    // blocked for were last read held, once that page was decided not to
+    // have printed in this run (-1: not so).
+    int DecidedHeldAt(const QString &printerSerial) const;
+    static constexpr int s_releaseReadings = 3;
     // A released printer's page written off while it was away did not
     // print: it holds nothing and its counter stands where it stood before
     // that page.
@@ -420,7 +434,9 @@ public:
     // Uncertain -> Owed: Grew counts the page's prints (CountOwed when the
     // write fails), Still takes the mark back, Unknown counts them as well
     // (the caller has kept a copy and told the operator). Returns the prints
-    // counted as printed.
+    // counted as printed. Still first takes the file out of the files a
+    // block kept as written off (the station prints it again, no release
+    // asks for it by hand).
     int Decide(const QString &file, Verdict verdict);
     // The file is gone (printed and released, or dropped): forgotten.
     void Forget(const QString &file);
@@ -446,6 +462,9 @@ private:
     void reportOnce(const QString &file, const QString &error, Unwritten what = NotPrinted);
     void written(const QString &file);
     void closeOpen(const QString &file);
+    // Takes the file out of every block's files written off while its
+    // printer was away, and writes the list when one had it.
+    void dropWrittenOff(const QString &file);
     // Writes the blocked printers to their file, when there is one (the
     // caller holds m_blockedWriteMutex).
     void writeBlocked();
@@ -461,6 +480,14 @@ private:
     QHash<QString, Entry> m_entries;
     QHash<QString, OpenPage> m_open;
     QHash<QString, Blocked> m_blocked;
+    // Blocked printers whose readings in a row have shown them holding
+    // nothing: how many.
+    QHash<QString, int> m_emptyReadings;
+    // Blocked printers whose page, blocked for, was decided not to have
+    // printed: the counter its planes were last read held at (what moved
+    // the counter before it were prints of the printer's own). Memory only:
+    // after a stop a release says the counter moved, the careful side.
+    QHash<QString, int> m_decidedHeldAt;
     QString m_blockedFile;
     // The file does not hold the list in memory (its last write failed).
     bool m_blockedDirty = false;

@@ -694,13 +694,15 @@ private:
             const QString serial = it.key();
             const zov_message_printer_t *printer = snapshotOf(serial);
             const PageFate::Snapshot snapshot = snapshotFor(serial, printer);
-            if (PageFate::Review(it.value(), snapshot) == PageFate::StaysBlocked)
+            // Every reading goes to the owner of the blocks, which releases
+            // the printer once readings in a row say so.
+            const bool released = in.pageUnblocked ? in.pageUnblocked(serial, snapshot)
+                                                   : PageFate::Review(it.value(), snapshot) != PageFate::StaysBlocked;
+            if (!released)
                 continue;
             qDebug().noquote() << "ZovInterface::Print printer" << serial << "holds no planes any more: counter"
                                << printer->counter_life << "free buffers" << printer->free_buffers;
             blocked.remove(serial);
-            if (in.pageUnblocked)
-                in.pageUnblocked(serial, snapshot);
         }
     }
 
@@ -786,8 +788,9 @@ private:
         qDebug().noquote() << "ZovInterface::Print held page given up, its printer stayed away:" << serial;
         const PageFate::Count &count = page.evidence.count;
         if (count.emptyBuffers > 0)
-            block(serial, PageFate::Blocked{count.before, count.emptyBuffers}, PageFate::HeldGivenUp,
-                  page.prints.keys());
+            // Its counter is not read now (the printer is away): a release
+            // says nothing of how it moved.
+            block(serial, PageFate::Blocked{-1, count.emptyBuffers}, PageFate::HeldGivenUp, page.prints.keys());
         if (in.openPageNotSent)
             in.openPageNotSent(page.prints);
         wait(Wait::PageOpen, serial, QStringLiteral("HELD PAGE GIVEN UP"));

@@ -402,7 +402,7 @@ void ZovPrintQueue::WireRun(ZovPrintRunInput &input, const std::shared_ptr<PageF
             fate->BlockedFor(printerSerial);
     };
     input.pageUnblocked = [fate](const QString &printerSerial, const PageFate::Snapshot &printer) {
-        release(*fate, printerSerial, printer);
+        return release(*fate, printerSerial, printer);
     };
 
 }
@@ -650,20 +650,16 @@ bool ZovPrintQueue::ReviewBlockedPrinter(const QString &printerSerial, const Pag
 
 bool ZovPrintQueue::mayRelease(const QString &printerSerial, const PageFate::Snapshot &printer) const
 {
-    // A run under way may block or release the printer meanwhile: the
-    // snapshot would judge a block it did not see.
+    Q_UNUSED(printer);
+    // A run under way may block or release the printer meanwhile, and reads
+    // it itself: its readings count for the release.
     if (m_runInFlight || m_releases.contains(printerSerial))
         return false;
-    // Only a release that the snapshot allows goes to the worker, which
-    // decides again over the list as it finds it there.
-    const QHash<QString, PageFate::Blocked> blocked = m_fate->BlockedPrinters();
-    const auto it = blocked.constFind(printerSerial);
-    if (it == blocked.cend())
-        return false;
-    if (PageFate::Review(it.value(), printer) != PageFate::StaysBlocked)
-        return true;
-    PageFate::Reached("release", PageFate::StaysBlocked);
-    return false;
+    // Every reading of a blocked printer goes to the worker: a release needs
+    // readings in a row that show it holding nothing, and one of its planes
+    // starts them over (PageFate::ReviewReading, which decides over the list
+    // as it finds it there).
+    return m_fate->IsBlocked(printerSerial);
 }
 
 void ZovPrintQueue::released(const QString &printerSerial)
@@ -679,30 +675,46 @@ bool ZovPrintQueue::release(PageFate &fate, const QString &printerSerial, const 
     const auto it = blocked.constFind(printerSerial);
     if (it == blocked.cend())
         return false;
-    const PageFate::Release release = PageFate::Review(it.value(), printer);
+    const PageFate::Release release = fate.ReviewReading(printerSerial, printer);
     PageFate::Reached("release", release);
     // Its page written off while it was away is decided again: what the
     // printer shows now may prove that it did not print.
-    const bool didNotPrint = PageFate::WrittenOffDidNotPrint(it.value(), printer);
+    bool didNotPrint = PageFate::WrittenOffDidNotPrint(it.value(), printer);
     if (release == PageFate::StaysBlocked)
         return false;
     // The page it was blocked for, still open on it, whose planes were read
     // held at the counter it shows now: what moved the counter were prints
     // of its own, and the page's own verdict says what became of it (it
     // did not print), not a release that says it may have.
-    const PageFate::OpenPage open = fate.OpenPages().value(printerSerial);
-    const bool movedByItsOwnPrints = open.phase == PageFate::BlockedForIt && !open.prints.isEmpty()
-                                     && open.evidence.blockedAt >= 0 && open.evidence.blockedAt == printer.counter;
+    const QHash<QString, PageFate::OpenPage> openPages = fate.OpenPages();
+    const PageFate::OpenPage open = openPages.value(printerSerial);
+    // So too when that page was decided not to have printed at that counter.
+    const bool movedByItsOwnPrints = printer.counter >= 0
+                                     && ((open.phase == PageFate::BlockedForIt && !open.prints.isEmpty()
+                                          && open.evidence.blockedAt == printer.counter)
+                                         || fate.DecidedHeldAt(printerSerial) == printer.counter);
+    // A file whose page is open again (a stop came between its write-off
+    // and its count, and a start found its mark) is decided by the counter
+    // and printed again by the station when it did not print: it is not
+    // to be printed by hand as well.
+    QSet<QString> openNames;
+    for (const PageFate::OpenPage &page : openPages) {
+        for (auto file = page.prints.cbegin(); file != page.prints.cend(); ++file)
+            openNames.insert(QFileInfo(file.key()).fileName());
+    }
     // What the release proves is said, and lasting, before the list
     // without the printer is written: a stop between the two says it again
     // at the next start rather than never.
     QStringList names, folders;
     for (const QString &kept : it->writtenOff) {
+        if (openNames.contains(QFileInfo(kept).fileName()))
+            continue;
         names.append(QFileInfo(kept).fileName());
         const QString folder = QDir::toNativeSeparators(QFileInfo(kept).path());
         if (!folders.contains(folder))
             folders.append(folder);
     }
+    didNotPrint = didNotPrint && !names.isEmpty();
     const auto say = [&] {
         if (didNotPrint)
             qWarning().noquote() << "EVTREG_"
@@ -712,7 +724,11 @@ bool ZovPrintQueue::release(PageFate &fate, const QString &printerSerial, const 
                                        "in %3")
                                         .arg(printerSerial, names.join(QStringLiteral(", ")),
                                              folders.join(QStringLiteral(", ")));
-        else if (release == PageFate::ReleasedCounterMoved && !movedByItsOwnPrints)
+        // A block whose counter was read when it began: that of a page
+        // written off while the printer was away is the counter before the
+        // page, and a move since proves nothing of the time it was blocked
+        // (its write-off said that it may have printed).
+        else if (release == PageFate::ReleasedCounterMoved && it->writtenOff.isEmpty() && !movedByItsOwnPrints)
             qWarning().noquote() << "EVTREG_"
                                  << tr("Printer %1 no longer holds the page it was blocked for and takes pages again. Its "
                                        "counter moved while it was blocked: it may have printed that page or prints of "

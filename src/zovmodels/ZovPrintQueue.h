@@ -160,8 +160,9 @@ public:
     // `tries`: the STARTs that went for the page (0: not known).
     static void reportBlocked(const QString &printerSerial, PageFate::BlockReason why, const QStringList &files,
                               qint64 giveUpMs, int tries);
-    // Unblocks a blocked printer whose snapshot shows it holds nothing, and
-    // says what that proves; false when it stays blocked (or was not).
+    // Unblocks a blocked printer once readings in a row (this one the last)
+    // have shown it holding nothing (PageFate::ReviewReading), and says
+    // what that proves; false when it stays blocked (or was not).
     static bool release(PageFate &fate, const QString &printerSerial, const PageFate::Snapshot &printer);
     static void reportDecided(const QString &file, const PageFate::OpenPage &page, PageFate::Verdict verdict);
 
@@ -191,13 +192,14 @@ public:
     // The printer may hold planes no START followed: the printer choice
     // leaves it out while another printer can take a photo.
     bool IsPrinterBlocked(const QString &printerSerial) const;
-    // After a printer query: a blocked printer that holds nothing any more
-    // is released on the runs' worker (its event said and made lasting,
-    // then the list written: work the window's thread never waits for),
-    // and then takes pages again (also when nothing waits) with
-    // printerReleased. One release of a printer at a time, and none while a
-    // run is under way (the run releases the printers it reads itself; the
-    // next query reviews the others). True when a release was started.
+    // After a printer query: a reading of a blocked printer goes to the runs'
+    // worker, where readings in a row that show it holding nothing
+    // (PageFate::ReviewReading) release it: its event said and made lasting,
+    // then the list written, work the window's thread never waits for; it
+    // then takes pages again (also when nothing waits) with printerReleased.
+    // One release of a printer at a time, and none while a run is under way
+    // (the run reads and releases the printers itself). True when the
+    // reading went to the worker.
     bool ReviewBlockedPrinter(const QString &printerSerial, const PageFate::Snapshot &printer);
     // A release started so and not finished yet.
     bool IsReleasing(const QString &printerSerial) const { return m_releases.contains(printerSerial); }

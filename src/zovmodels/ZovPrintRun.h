@@ -85,12 +85,14 @@ struct ZovPrintRunInput
     // page until they no longer do (PageFate::Review). pageBlocked when one
     // is blocked, with why and the files of the page concerned (none for
     // planes found with no page open), before any write-off of that page;
-    // pageUnblocked when it holds nothing again, with what was read of it.
+    // pageUnblocked with every reading of a blocked printer: true when it
+    // is released (PageFate::ReviewReading), and only then may it take a
+    // page in the run.
     QHash<QString, PageFate::Blocked> blockedPrinters;
     std::function<void(const QString &printerSerial, const PageFate::Blocked &blocked, PageFate::BlockReason why,
                        const QStringList &files)>
         pageBlocked;
-    std::function<void(const QString &printerSerial, const PageFate::Snapshot &printer)> pageUnblocked;
+    std::function<bool(const QString &printerSerial, const PageFate::Snapshot &printer)> pageUnblocked;
 };
 
 // Why a job did not print in a run, for the operator's event registry.

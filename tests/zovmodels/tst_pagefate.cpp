@@ -956,6 +956,45 @@ private slots:
         QCOMPARE(said, 3);
     }
 
+    // A page written off while its printer was away, whose count a stop
+    // kept from the disk: the start finds its mark, and the printer, back
+    // and switched off and on, proves that it did not print. It prints
+    // again, once: the block no longer keeps it as written off (in the
+    // list too, before its mark goes), so that no release asks the
+    // operator to print it again by hand as well.
+    void aPageDecidedAgainIsNoLongerWrittenOffWithItsBlock()
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("decidedagain"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/blockedPrinters.txt");
+        const QString file = folder + QStringLiteral("/again_4x6.jpg");
+        QFile image(file);
+        QVERIFY(image.open(QIODevice::WriteOnly));
+        image.close();
+        QVERIFY(PreparedFileRecord::SetPrintsLeft(file, 1));
+        const QHash<QString, int> prints{{file, 1}};
+        const QString other = folder + QStringLiteral("/printed/other_4x6.jpg");
+        {
+            PageFate fate;
+            fate.KeepBlockedIn(path);
+            QVERIFY(fate.Prove(file));
+            const PageFate::Count count{s_counter, 1, s_emptyBuffers};
+            QVERIFY(fate.Mark(prints, s_printer, count));
+            fate.Doubt(prints, {QStringLiteral("job")}, s_printer, count);
+            fate.Block(s_printer, PageFate::Blocked{s_counter, s_emptyBuffers,
+                                                    {folder + QStringLiteral("/printed/again_4x6.jpg"), other}});
+        }
+        PageFate start;
+        start.KeepBlockedIn(path);
+        QVERIFY(start.Found(file));
+        QCOMPARE(start.Decide(file, PageFate::Still), 0);
+        QCOMPARE(start.BlockedPrinters().value(s_printer).writtenOff, QStringList{other});
+        PageFate again;
+        again.KeepBlockedIn(path);
+        QCOMPARE(again.BlockedPrinters().value(s_printer).writtenOff, QStringList{other});
+        QVERIFY(!PreparedFileRecord::SendingOf(file).IsSet());
+    }
+
     // What a start takes from a list or a mark someone else wrote is
     // bounded: a list of 1 MiB is put aside (every later block of the run
     // still fits in the file); a written-off line naming a path longer than

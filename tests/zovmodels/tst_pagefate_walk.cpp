@@ -1013,10 +1013,17 @@ private:
         }
         g_world->killPoint();
         g_world->inRun = false;
-        for (Printer &p : g_world->printers) {
+        noteBlocks(station);
+    }
+    // The counter of each printer when the station blocked it, as the
+    // model has it (kept until it is released).
+    void noteBlocks(Station &station, const int *counters = nullptr)
+    {
+        for (int k = 0; k < 2; ++k) {
+            Printer &p = g_world->printers[k];
             const bool blocked = station.queue->IsPrinterBlocked(p.serial);
             if (blocked && p.counterAtBlock < 0)
-                p.counterAtBlock = p.counter;
+                p.counterAtBlock = counters ? counters[k] : p.counter;
             else if (!blocked)
                 p.counterAtBlock = -1;
         }
@@ -1203,11 +1210,16 @@ private:
             round(station);
         } catch (const StationKilled &) {
             g_world->saidBlocked.clear();
+            // A block made in the run the kill ended (the start reads it)
+            // began at the counter now, before the printer may be switched
+            // off and on.
+            const int counters[2] = {g_world->printers[0].counter, g_world->printers[1].counter};
             disarm();
             if (g_world->switchWhileDown)
                 switchOffOn(g_world->printers[0]);
             g_world->switchWhileDown = false;
             start(station);
+            noteBlocks(station, counters);
         }
         checkStep();
     }

@@ -1635,6 +1635,59 @@ private slots:
         QVERIFY(QFile::exists(ZovPrintQueue::PrintedFolderOf(files[0]) + QLatin1Char('/') + name));
     }
 
+    // A blocked printer is released only by the third reading in a row,
+    // from runs and printer queries alike, that shows it holding nothing:
+    // one reply of every buffer free may be a misread, and so may the next;
+    // a reading between that shows the planes (or the printer away) starts
+    // over. What the release says is so: "its counter moved while it was
+    // blocked" only of a block whose counter was read when it began; a page
+    // written off while its printer was away is measured from the counter
+    // before it, and its write-off has said that it may have printed.
+    void aBlockedPrinterIsReleasedOnlyByReadingsInARow_data()
+    {
+        QTest::addColumn<bool>("writtenOff");
+        QTest::addColumn<int>("counter");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("planes found, counter where it was") << false << 42 << QString();
+        QTest::newRow("planes found, counter moved") << false << 43 << QStringLiteral("Its counter moved while it was blocked");
+        QTest::newRow("written off while away, counter where it was") << true << 42 << QStringLiteral("did not print");
+        QTest::newRow("written off while away, counter moved since the page") << true << 43 << QString();
+    }
+    void aBlockedPrinterIsReleasedOnlyByReadingsInARow()
+    {
+        QFETCH(bool, writtenOff);
+        QFETCH(int, counter);
+        QFETCH(QString, said);
+        auto fate = std::make_shared<PageFate>();
+        const QString serial = QStringLiteral("RR");
+        const QStringList files = writtenOff ? QStringList{path(QStringLiteral("printed/away_4x6.jpg"))} : QStringList();
+        fate->Block(serial, PageFate::Blocked{42, 2, files});
+        ZovPrintRunInput input;
+        ZovPrintQueue::WireRun(input, fate, {}, false, QString(), 3600000);
+        PrinterTest::LogCapture log;
+        const auto reading = [&](bool connected, int free) {
+            return PageFate::Reading(QStringLiteral("VT15"), connected, true, counter, free);
+        };
+        // Misreads, each time followed by the planes or the printer away;
+        // then every buffer free, three readings in a row.
+        QVERIFY(!input.pageUnblocked(serial, reading(true, 2)));
+        QVERIFY(!input.pageUnblocked(serial, reading(true, 2)));
+        QVERIFY(!input.pageUnblocked(serial, reading(true, 1)));
+        QVERIFY(!input.pageUnblocked(serial, reading(true, 2)));
+        QVERIFY(!input.pageUnblocked(serial, reading(true, 2)));
+        QVERIFY(!input.pageUnblocked(serial, reading(false, -1)));
+        QVERIFY(!input.pageUnblocked(serial, reading(true, 2)));
+        QVERIFY(!input.pageUnblocked(serial, reading(true, 2)));
+        QVERIFY(fate->IsBlocked(serial));
+        QVERIFY(PrinterTest::LogCapture::Events().isEmpty());
+        QVERIFY(input.pageUnblocked(serial, reading(true, 2)));
+        QVERIFY(!fate->IsBlocked(serial));
+        const QStringList events = PrinterTest::LogCapture::Events();
+        QCOMPARE(events.size(), said.isEmpty() ? 0 : 1);
+        if (!said.isEmpty())
+            QVERIFY2(events.first().contains(said), qPrintable(events.first()));
+    }
+
     // Two printers of one model: every START of A's page is lost, so A is
     // blocked with the page's planes in it. Photos for B, busy printing,
     // then wait: A, idle and green, takes none of them (a page on top of
