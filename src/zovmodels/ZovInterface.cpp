@@ -591,11 +591,14 @@ private:
     {
         return m.m_lastPrintTime.contains(serial) ? qMax<qint64>(0, now - m.m_lastPrintTime.value(serial)) : -1;
     }
-    // The free buffers of a printer that holds nothing, by its model (0:
-    // not known, or not connected).
-    static int emptyBuffersOf(const zov_message_printer_t *printer)
+    // The free buffers of a printer that holds nothing: the figure the unit
+    // proved, else its model's (0: not known, or not connected).
+    int emptyBuffersOf(const zov_message_printer_t *printer) const
     {
-        return printer ? PageFate::EmptyBuffersOf(text(printer->model)) : 0;
+        if (!printer)
+            return 0;
+        return PageFate::EmptyBuffersOf(text(printer->model),
+                                        in.bufferFigures ? in.bufferFigures->OwnFigure(text(printer->serial_number)) : 0);
     }
     int emptyBuffersOf(const QString &serial) const { return emptyBuffersOf(snapshotOf(serial)); }
     PageFate::Count countFor(const QString &serial, int adds) const
@@ -659,6 +662,24 @@ private:
             it = connected.contains(it.key()) ? std::next(it) : m.m_planesReadSince.erase(it);
         for (auto it = m.m_emptyReadSince.begin(); it != m.m_emptyReadSince.end();)
             it = connected.contains(it.key()) ? std::next(it) : m.m_emptyReadSince.erase(it);
+        // A unit whose buffers are not what its model has proves its own
+        // figure from these readings before anything is decided on them.
+        if (in.bufferFigures) {
+            QList<BufferFigures::Reading> readings;
+            for (const zov_message_printer_t *p : std::as_const(printers)) {
+                BufferFigures::Reading reading;
+                reading.serial = text(p->serial_number);
+                reading.model = text(p->model);
+                reading.modelFigure = PageFate::EmptyBuffersOf(reading.model);
+                reading.readable = p->status != ZOV_CORE_STATUS_UNREADABLE;
+                reading.idle = p->status == ZOV_CORE_STATUS_IDLE;
+                reading.freeBuffers = reading.readable ? p->free_buffers : -1;
+                reading.pageOpen = in.openPages.contains(reading.serial);
+                reading.lastStartMs = m.m_lastPrintTime.value(reading.serial, -1);
+                readings.append(reading);
+            }
+            in.bufferFigures->Read(readings, now, timing);
+        }
         for (const zov_message_printer_t *p : std::as_const(printers)) {
             const QString serial = text(p->serial_number);
             m.m_lastSeen.insert(serial, nowMs);

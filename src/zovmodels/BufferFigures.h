@@ -1,0 +1,124 @@
+#pragma once
+
+#include "PageFate.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QString>
+
+#include <functional>
+
+// The free print buffers each printer has when it holds nothing: the
+// figure every decision on planes rests on (PageFate::Snapshot's
+// emptyBuffers). The printer core knows one figure per model; a unit that
+// reads another one when empty would otherwise never get a page (a reading
+// above its model's figure is taken as a misread) or be blocked for good (a
+// reading below it looks like planes without START).
+//
+// A unit earns a figure of its own from its readings, idle, with nothing
+// sent to it and no page open on it, the same value in readings in a row
+// for at least Timing::showMs:
+//   - above its figure: proved so (a reading above what it has cannot be
+//     planes);
+//   - below its figure: it may be holding planes, so only after it was
+//     away and came back (switched off and on, which drops them) with
+//     nothing sent to it and no page open on it since.
+// A figure so proved is kept per serial number across stops (KeepIn); one
+// equal to its model's goes back to the model's. Readings outside the
+// printer's figure for longer than a START may take to show, not proved,
+// are said once (one event, and the printer row's note), as is a figure
+// proved. Safe to use from any thread.
+class BufferFigures
+{
+    Q_DECLARE_TR_FUNCTIONS(BufferFigures)
+
+public:
+    // One printer as a run read it.
+    struct Reading
+    {
+        QString serial;
+        // Its model as the printer core names it, and that model's figure
+        // (0: a model whose buffers decide nothing).
+        QString model;
+        int modelFigure = 0;
+        // Its status and free buffers were read (not a failed reply).
+        bool readable = false;
+        bool idle = false;
+        // The free buffers as the printer reported them (-1: not read).
+        int freeBuffers = -1;
+        // A page is open on it (held, or of unknown outcome).
+        bool pageOpen = false;
+        // When its last START went in this process, on the clock of nowMs
+        // (-1: none).
+        qint64 lastStartMs = -1;
+    };
+
+    BufferFigures() = default;
+
+    // The readings of one run at nowMs: the printers listed are connected,
+    // every other one known is away. Proves a figure, or says once that a
+    // printer reads outside its figure, as the class comment says.
+    void Read(const QList<Reading> &readings, qint64 nowMs, const PageFate::Timing &timing);
+    // The figure the printer proved, where it differs from its model's
+    // (0: none; its model's figure holds).
+    int OwnFigure(const QString &serial) const;
+    // What the printer's row says of its buffers (empty: nothing).
+    QString NoteOf(const QString &serial) const;
+
+    // Keeps the proved figures in `path` across stops: the figures it
+    // holds are read now (a line that cannot be read is skipped), and
+    // every change is written there durably. A file that is not the
+    // station's own (a link, a FIFO, another user's) or larger than any the
+    // station writes is not read: it is put aside with one event, and
+    // never written over.
+    void KeepIn(const QString &path);
+    static inline const QString s_fileName = QStringLiteral("bufferFigures.txt");
+
+    // Where the events go (the event registry's line); replaced by tests.
+    std::function<void(const QString &text)> report;
+
+private:
+    struct Unit
+    {
+        QString model;
+        int modelFigure = 0;
+        // Proved by the printer (0: none).
+        int own = 0;
+        // Seen connected in this process, and in the last run.
+        bool seen = false;
+        bool present = false;
+        // When it came back after an absence in this process (-1: it was
+        // not away since it was first seen, or since its last proof), and
+        // whether nothing was sent to it and no page was open on it since.
+        qint64 backAt = -1;
+        bool quietSinceBack = false;
+        // Readings in a row, idle, nothing sent, no page open, with the
+        // same value other than its figure: the value, the first one's
+        // time, how many.
+        int rowValue = -1;
+        qint64 rowFrom = -1;
+        int rowCount = 0;
+        // Since when its readings stand outside its figure (-1: they do
+        // not), the last such value, and whether that was said.
+        qint64 outsideFrom = -1;
+        int outsideValue = -1;
+        bool told = false;
+        int Figure() const { return own > 0 ? own : modelFigure; }
+    };
+    // What one reading proved or makes to be said (the caller holds the mutex).
+    enum Outcome { NoNews, Proved, BackToModel, Outside };
+    Outcome read(Unit &unit, const Reading &reading, qint64 nowMs, const PageFate::Timing &timing);
+    void write();
+    void event(const QString &text) const;
+
+    mutable QMutex m_mutex;
+    QHash<QString, Unit> m_units;
+    QString m_path;
+    // Held across a write of the file: one at a time, the last with the
+    // figures as they stand.
+    QMutex m_writeMutex;
+    // The last failed write was said (once until one holds).
+    bool m_unwrittenSaid = false;
+};
