@@ -1159,13 +1159,14 @@ private:
         }
 
         // Buffer and finish check: a page with another finish than the
-        // printer's last one needs two free buffers.
+        // printer's last one needs two free buffers (a unit of one buffer:
+        // that one, as it has when it holds nothing).
         const zov_core_print_rule_t *first = candidates.first();
         const zov_message_printer_t *printer =
             m.selectPrinter(printers, first->model, first->serial_number, first->print_size, first->duplex != 0);
         if (!printer) {
             qWarning() << "# CONTROLLO BUFFER PER CARTA DIVERSA: printer == NULL";
-        } else if (printer->free_buffers == 1 && m.m_lastOvercoat.contains(serial)
+        } else if (printer->free_buffers == 1 && emptyBuffersOf(printer) != 1 && m.m_lastOvercoat.contains(serial)
                    && m.m_lastOvercoat.value(serial) != first->overcoat) {
             if (takenFrom.isEmpty()) {
                 waitReasons.insert(serial, WaitReason{Wait::DifferentOvercoat, QStringLiteral("PREC=%1 THIS=%2")

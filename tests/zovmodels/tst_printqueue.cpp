@@ -1736,6 +1736,9 @@ private slots:
         QStringList files;
         const QList<ZovPrintJob *> jobs = pagesFor(serial, QStringLiteral("bf%1_").arg(buffers), 2, &files);
         QCOMPARE(jobs.size(), 2);
+        // The second with another finish: a page that needs a printer
+        // holding nothing, which a unit of one buffer is when it reads 1.
+        jobs[1]->SetOvercoat(E::OVERCOAT_FINISH_MATTE1);
         m_queue->RegisterJobsForPrinter(serial, 2);
         m_queue->AddJobs(jobs);
         const QString reads = QStringLiteral("The free print buffers of printer %1 read %2 ").arg(serial).arg(buffers);
