@@ -149,8 +149,8 @@ BufferFigures::Outcome BufferFigures::read(Unit &unit, const Reading &reading, q
     }
     // Outside its figure: above it in any reading, below it while nothing
     // is on its way to it. A reading of its figure ends that.
-    // Said by a reading outside it, once they have been so for as long as
-    // a START may take to show.
+    // Said once readings in a row have stood outside it for as long as a
+    // START may take to show (a START shown late, a misread, end the row).
     if (reading.readable && value >= 0 && (value > figure || (quiet && value < figure))) {
         if (unit.outsideFrom < 0)
             unit.outsideFrom = nowMs;
@@ -159,10 +159,12 @@ BufferFigures::Outcome BufferFigures::read(Unit &unit, const Reading &reading, q
             unit.told = true;
             return Outside;
         }
-    } else if (reading.readable && value == figure) {
-        unit.outsideFrom = -1;
-        unit.told = false;
+        return NoNews;
     }
+    unit.outsideFrom = -1;
+    // A reading of its figure: what was said no longer holds.
+    if (reading.readable && value == figure)
+        unit.told = false;
     return NoNews;
 }
 

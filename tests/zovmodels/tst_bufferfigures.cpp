@@ -87,8 +87,10 @@ private slots:
         QTest::newRow("more, one reading alone that long") << "0:i3 5000:u 6000:i2" << 0 << 0 << 0 << "";
         QTest::newRow("more, an absence breaks the row")
             << "0:i3 3000:- 6000:i3 9000:i3" << 0 << 0 << 0 << "";
-        QTest::newRow("more, a reply not read breaks the row") << "0:i3 2500:u 5000:i3" << 0 << 0 << 1
-                                                                << "Free buffers read 3,";
+        QTest::newRow("more, a reply not read breaks the row") << "0:i3 2500:u 5000:i3 9999:i3" << 0 << 0 << 0
+                                                                << "";
+        QTest::newRow("fewer, a START shown late breaks the row")
+            << "0:s2 5000:i1 6000:p1 9000:i1 13999:i1" << 0 << 0 << 0 << "";
         QTest::newRow("more, another value starts a new row") << "0:i3 3000:i4 6000:i4" << 0 << 0 << 1
                                                                << "Free buffers read 4,";
         QTest::newRow("more, while it prints: said, not proved") << "0:p3 3000:p3 6000:p3" << 0 << 0 << 1
