@@ -114,6 +114,10 @@ BufferFigures::Outcome BufferFigures::read(Unit &unit, const Reading &reading, q
     if (reading.pageOpen || sentSinceBack)
         unit.quietSinceBack = false;
     const int value = reading.readable ? reading.freeBuffers : -1;
+    // Back and reading its figure: the switch showed nothing else, and
+    // planes it holds later are a page's.
+    if (value == figure)
+        unit.quietSinceBack = false;
     // Idle, nothing sent to it for as long as a START may take to show, no
     // page open: what it reads is what it holds.
     const bool quiet = reading.readable && reading.idle && !reading.pageOpen && value >= 0

@@ -24,7 +24,8 @@
 //     planes);
 //   - below its figure: it may be holding planes, so only after it was
 //     away and came back (switched off and on, which drops them) with
-//     nothing sent to it and no page open on it since.
+//     nothing sent to it, no page open on it and no reading of its
+//     figure since.
 // A figure so proved is kept per serial number across stops (KeepIn); one
 // equal to its model's goes back to the model's. Readings outside the
 // printer's figure for longer than a START may take to show, not proved,
@@ -91,7 +92,8 @@ private:
         bool present = false;
         // When it came back after an absence in this process (-1: it was
         // not away since it was first seen, or since its last proof), and
-        // whether nothing was sent to it and no page was open on it since.
+        // whether nothing was sent to it, no page was open on it and no
+        // reading of its figure came since.
         qint64 backAt = -1;
         bool quietSinceBack = false;
         // Readings in a row, idle, nothing sent, no page open, with the

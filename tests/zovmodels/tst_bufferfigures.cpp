@@ -112,6 +112,8 @@ private slots:
             << "0:i1 1000:- 2000:i1 3000:s1 9000:i1 12000:i1 15000:i1" << 0 << 0 << 1 << "Free buffers read 1,";
         QTest::newRow("fewer, a page open after it came back: not proved")
             << "0:i1 1000:- 2000:o1 3000:i1 6000:i1 9000:i1" << 0 << 0 << 1 << "Free buffers read 1,";
+        QTest::newRow("fewer, back reading its figure first, then fewer: planes, not proved")
+            << "0:i1 6000:i1 7000:- 8000:i2 9000:i1 12000:i1 15000:i1" << 0 << 0 << 2 << "Free buffers read 1,";
         QTest::newRow("fewer, back reading its model's figure: nothing to say")
             << "0:i1 6000:i1 7000:- 8000:i2 14000:i2" << 0 << 0 << 1 << "";
         QTest::newRow("none free is no figure") << "0:i0 1000:- 2000:i0 8000:i0" << 0 << 0 << 1
