@@ -38,7 +38,7 @@ void BufferFigures::Read(const QList<Reading> &readings, qint64 nowMs, const Pag
             const Outcome outcome = read(unit, reading, nowMs, timing);
             if (outcome == NoNews)
                 continue;
-            changed = changed || outcome == Proved || outcome == BackToModel;
+            changed = changed || outcome == Proved || outcome == BackToModel || outcome == SeenEmpty;
             news.append({outcome, unit});
             serials.append(reading.serial);
         }
@@ -72,13 +72,17 @@ void BufferFigures::Read(const QList<Reading> &readings, qint64 nowMs, const Pag
             break;
         case Outside:
             event(tr("The free print buffers of printer %1 read %2 while nothing is on its way to it, where a %3 has "
-                     "%4 when it holds nothing. It gets no new page while the station cannot tell whether it holds a "
-                     "page that did not print. Switch printer %1 off and on: should they read %2 again while it is "
+                     "%4 when it holds nothing. No page goes to it while the station cannot tell whether it holds a page "
+                     "that did not print. Switch printer %1 off and on: should they read %2 again while it is "
                      "idle, the station takes %2 as this printer's own figure and prints on it")
                       .arg(serial)
                       .arg(unit.outsideValue)
                       .arg(unit.model)
                       .arg(unit.modelFigure));
+            break;
+        case SeenEmpty:
+            qDebug().noquote() << "BufferFigures: printer" << serial << "reads" << unit.Figure()
+                               << "free buffers when it holds nothing, its figure: fewer are planes";
             break;
         case BackToModel:
             qDebug().noquote() << "BufferFigures: printer" << serial << "reads" << unit.modelFigure
@@ -94,9 +98,9 @@ BufferFigures::Outcome BufferFigures::read(Unit &unit, const Reading &reading, q
                                            const PageFate::Timing &timing)
 {
     if (!unit.model.isEmpty() && unit.model != reading.model) {
-        // Another model under that serial number: its figure is not this one's.
-        unit.own = 0;
-        unit.told = false;
+        // Another model under that serial number: what this one showed is
+        // not that one's.
+        unit = Unit();
     }
     unit.model = reading.model;
     unit.modelFigure = reading.modelFigure;
@@ -110,19 +114,20 @@ BufferFigures::Outcome BufferFigures::read(Unit &unit, const Reading &reading, q
     const int figure = unit.Figure();
     if (figure <= 0)
         return NoNews;
+    // A page went to it in this process: planes it holds may be that page's.
+    if (reading.pageOpen || reading.lastStartMs >= 0)
+        unit.hadPage = true;
     const bool sentSinceBack = reading.lastStartMs >= 0 && unit.backAt >= 0 && reading.lastStartMs >= unit.backAt;
-    if (reading.pageOpen || sentSinceBack)
-        unit.quietSinceBack = false;
     const int value = reading.readable ? reading.freeBuffers : -1;
-    // Back and reading its figure: the switch showed nothing else, and
-    // planes it holds later are a page's.
-    if (value == figure)
+    // Back and reading its figure, or given a page since: planes it holds
+    // later are a page's.
+    if (reading.pageOpen || sentSinceBack || value == figure)
         unit.quietSinceBack = false;
     // Idle, nothing sent to it for as long as a START may take to show, no
     // page open: what it reads is what it holds.
     const bool quiet = reading.readable && reading.idle && !reading.pageOpen && value >= 0
                        && (reading.lastStartMs < 0 || nowMs - reading.lastStartMs >= timing.SettleMs());
-    if (quiet && value > 0 && value != figure) {
+    if (quiet && value > 0) {
         if (unit.rowCount > 0 && unit.rowValue == value && reading.lastStartMs < unit.rowFrom) {
             ++unit.rowCount;
         } else {
@@ -135,41 +140,56 @@ BufferFigures::Outcome BufferFigures::read(Unit &unit, const Reading &reading, q
         unit.rowFrom = -1;
         unit.rowCount = 0;
     }
+    const bool rowLongEnough = unit.rowCount >= 2 && nowMs - unit.rowFrom >= timing.showMs;
+    // A unit that showed its figure when empty, or that had a page in this
+    // process, holds planes when it reads fewer: never a figure of its own.
+    const bool mayHaveFewer = !unit.seenEmpty && !unit.hadPage;
+    Outcome outcome = NoNews;
+    if (rowLongEnough && unit.rowValue == figure && !unit.seenEmpty) {
+        unit.seenEmpty = true;
+        outcome = SeenEmpty;
+    }
     // Above its figure it cannot be planes; below, only a printer switched
     // off and on since, nothing sent to it, shows that it holds none.
-    const bool rowLongEnough = unit.rowCount >= 2 && nowMs - unit.rowFrom >= timing.showMs;
     if (rowLongEnough
-        && (unit.rowValue > figure || (unit.backAt >= 0 && unit.quietSinceBack && unit.rowFrom >= unit.backAt))) {
+        && (unit.rowValue > figure
+            || (unit.rowValue < figure && mayHaveFewer && unit.backAt >= 0 && unit.quietSinceBack
+                && unit.rowFrom >= unit.backAt))) {
         const int proved = unit.rowValue;
         unit.own = proved == unit.modelFigure ? 0 : proved;
+        unit.seenEmpty = true;
         unit.rowValue = -1;
         unit.rowFrom = -1;
         unit.rowCount = 0;
         unit.outsideFrom = -1;
+        unit.outsideNow = false;
         unit.told = false;
         unit.backAt = -1;
         unit.quietSinceBack = false;
         return unit.own > 0 ? Proved : BackToModel;
     }
     // Outside its figure: above it in any reading, below it while nothing
-    // is on its way to it. A reading of its figure ends that.
-    // Said once readings in a row have stood outside it for as long as a
-    // START may take to show (a START shown late, a misread, end the row).
-    if (reading.readable && value >= 0 && (value > figure || (quiet && value < figure))) {
+    // is on its way to it and it may have fewer. Said once readings in a
+    // row have stood so for as long as a START may take to show (a START
+    // shown late, a misread, end the row).
+    if (reading.readable && value >= 0 && (value > figure || (quiet && value < figure && mayHaveFewer))) {
         if (unit.outsideFrom < 0)
             unit.outsideFrom = nowMs;
         unit.outsideValue = value;
-        if (!unit.told && nowMs - unit.outsideFrom >= timing.showMs) {
-            unit.told = true;
-            return Outside;
+        if (nowMs - unit.outsideFrom >= timing.showMs) {
+            unit.outsideNow = true;
+            if (!unit.told) {
+                unit.told = true;
+                return Outside;
+            }
         }
-        return NoNews;
+        return outcome;
     }
     unit.outsideFrom = -1;
-    // A reading of its figure: what was said no longer holds.
-    if (reading.readable && value == figure)
-        unit.told = false;
-    return NoNews;
+    // A reading of its figure: what its row said no longer holds.
+    if (value == figure)
+        unit.outsideNow = false;
+    return outcome;
 }
 
 int BufferFigures::OwnFigure(const QString &serial) const
@@ -184,7 +204,7 @@ QString BufferFigures::NoteOf(const QString &serial) const
     const auto it = m_units.constFind(serial);
     if (it == m_units.cend())
         return QString();
-    if (it->told)
+    if (it->outsideNow)
         return tr("Free buffers read %1, its model has %2: switch it off and on; it prints once they read %1 again "
                   "while it is idle")
             .arg(it->outsideValue)
@@ -206,9 +226,9 @@ void BufferFigures::write()
         serials.sort();
         for (const QString &serial : std::as_const(serials)) {
             const Unit &unit = m_units[serial];
-            if (unit.own > 0)
+            if (unit.seenEmpty && unit.Figure() > 0)
                 bytes += QUrl::toPercentEncoding(serial) + '\t' + QUrl::toPercentEncoding(unit.model) + '\t'
-                         + QByteArray::number(unit.own) + '\n';
+                         + QByteArray::number(unit.Figure()) + '\n';
         }
     }
     if (path.isEmpty())
@@ -289,13 +309,16 @@ void BufferFigures::KeepIn(const QString &path)
             continue;
         }
         Unit &unit = m_units[serial];
-        // One proved in this run stands.
-        if (unit.own > 0)
+        // One shown in this run stands.
+        if (unit.seenEmpty)
             continue;
         unit.model = model;
-        unit.own = figure;
-        qDebug().noquote() << "BufferFigures: printer" << serial << "has" << figure
-                           << "free buffers when it holds nothing, as it proved";
+        unit.modelFigure = PageFate::EmptyBuffersOf(model);
+        unit.own = figure == unit.modelFigure ? 0 : figure;
+        unit.seenEmpty = true;
+        if (unit.own > 0)
+            qDebug().noquote() << "BufferFigures: printer" << serial << "has" << figure
+                               << "free buffers when it holds nothing, as it proved";
     }
 }
 

@@ -25,12 +25,13 @@
 //   - below its figure: it may be holding planes, so only after it was
 //     away and came back (switched off and on, which drops them) with
 //     nothing sent to it, no page open on it and no reading of its
-//     figure since.
-// A figure so proved is kept per serial number across stops (KeepIn); one
-// equal to its model's goes back to the model's. Readings outside the
-// printer's figure for longer than a START may take to show, not proved,
-// are said once (one event, and the printer row's note), as is a figure
-// proved. Safe to use from any thread.
+//     figure since; and only a unit that never showed its figure so and
+//     had no page in this process (else fewer are a page's planes).
+// A figure so proved, or shown, is kept per serial number across stops
+// (KeepIn); one equal to its model's goes back to the model's. Readings
+// outside the printer's figure for longer than a START may take to show,
+// not proved, are said once (one event, and the printer row's note), as is
+// a figure proved. Safe to use from any thread.
 class BufferFigures
 {
     Q_DECLARE_TR_FUNCTIONS(BufferFigures)
@@ -68,8 +69,8 @@ public:
     // What the printer's row says of its buffers (empty: nothing).
     QString NoteOf(const QString &serial) const;
 
-    // Keeps the proved figures in `path` across stops: the figures it
-    // holds are read now (a line that cannot be read is skipped), and
+    // Keeps the figures proved, and those shown in readings in a row, in
+    // `path` across stops: the figures it holds are read now (a line that cannot be read is skipped), and
     // every change is written there durably. A file that is not the
     // station's own (a link, a FIFO, another user's) or larger than any the
     // station writes is not read: it is put aside with one event, and
@@ -103,14 +104,23 @@ private:
         qint64 rowFrom = -1;
         int rowCount = 0;
         // Since when its readings stand outside its figure (-1: they do
-        // not), the last such value, and whether that was said.
+        // not), the last such value, whether they have for as long as a
+        // START may take to show (its row's note), and whether that was
+        // said (once in a process, until a figure is proved).
         qint64 outsideFrom = -1;
         int outsideValue = -1;
+        bool outsideNow = false;
         bool told = false;
+        // Its figure was shown by readings in a row, idle, nothing sent
+        // (kept in the file with the figures proved): fewer free buffers
+        // are planes from then on, never a figure.
+        bool seenEmpty = false;
+        // A page went to it in this process (START, or a page open on it).
+        bool hadPage = false;
         int Figure() const { return own > 0 ? own : modelFigure; }
     };
     // What one reading proved or makes to be said (the caller holds the mutex).
-    enum Outcome { NoNews, Proved, BackToModel, Outside };
+    enum Outcome { NoNews, SeenEmpty, Proved, BackToModel, Outside };
     Outcome read(Unit &unit, const Reading &reading, qint64 nowMs, const PageFate::Timing &timing);
     void write();
     void event(const QString &text) const;

@@ -26,7 +26,7 @@ PageFate::Timing timing()
 // a reading being "-" (away), "u" (a reply that could not be read), or a
 // letter and the free buffers read: i idle, p printing, o idle with a page
 // open on it, s idle right after a START that went at that time.
-void feed(BufferFigures &figures, const QString &sequence)
+void feed(BufferFigures &figures, const QString &sequence, const QString &serial = s_serial)
 {
     qint64 lastStart = -1;
     const int modelFigure = PageFate::EmptyBuffersOf(s_model);
@@ -38,7 +38,7 @@ void feed(BufferFigures &figures, const QString &sequence)
             continue;
         }
         BufferFigures::Reading reading;
-        reading.serial = s_serial;
+        reading.serial = serial;
         reading.model = s_model;
         reading.modelFigure = modelFigure;
         reading.readable = what != QLatin1String("u");
@@ -108,20 +108,24 @@ private slots:
             << "0:i1 6000:i1 7000:- 8000:i1 11000:i1 13000:i1" << 1 << 1 << 1 << "own buffer figure, 1 ";
         QTest::newRow("fewer, back but not long enough") << "0:i1 6000:i1 7000:- 8000:i1 12999:i1" << 0 << 0 << 1
                                                          << "Free buffers read 1,";
-        QTest::newRow("fewer, a START after it came back: not proved")
-            << "0:i1 1000:- 2000:i1 3000:s1 9000:i1 12000:i1 15000:i1" << 0 << 0 << 1 << "Free buffers read 1,";
-        QTest::newRow("fewer, a page open after it came back: not proved")
-            << "0:i1 1000:- 2000:o1 3000:i1 6000:i1 9000:i1" << 0 << 0 << 1 << "Free buffers read 1,";
-        QTest::newRow("fewer, back reading its figure first, then fewer: planes, not proved")
-            << "0:i1 6000:i1 7000:- 8000:i2 9000:i1 12000:i1 15000:i1" << 0 << 0 << 2 << "Free buffers read 1,";
+        QTest::newRow("fewer, a START after it came back: a page's planes")
+            << "0:i1 1000:- 2000:i1 3000:s1 9000:i1 12000:i1 15000:i1" << 0 << 0 << 0 << "";
+        QTest::newRow("fewer, a page open after it came back: a page's planes")
+            << "0:i1 1000:- 2000:o1 3000:i1 6000:i1 9000:i1" << 0 << 0 << 0 << "";
+        QTest::newRow("fewer, a page before it went away: a page's planes")
+            << "0:s2 6000:i2 7000:- 8000:i1 11000:i1 14000:i1" << 0 << 0 << 0 << "";
+        QTest::newRow("fewer, after its figure in a row: planes, never a figure")
+            << "0:i2 5000:i2 6000:- 7000:i1 10000:i1 13000:i1 20000:i1" << 0 << 0 << 0 << "";
+        QTest::newRow("fewer, back reading its figure once, then fewer: not proved")
+            << "0:i1 6000:i1 7000:- 8000:i2 9000:i1 12000:i1 15000:i1" << 0 << 0 << 1 << "Free buffers read 1,";
         QTest::newRow("fewer, back reading its model's figure: nothing to say")
             << "0:i1 6000:i1 7000:- 8000:i2 14000:i2" << 0 << 0 << 1 << "";
         QTest::newRow("none free is no figure") << "0:i0 1000:- 2000:i0 8000:i0" << 0 << 0 << 1
                                                 << "Free buffers read 0,";
-        QTest::newRow("proved 3, then 2 after a switch: its model's again")
-            << "0:i3 5000:i3 6000:- 7000:i2 12000:i2" << 0 << 1 << 0 << "";
-        QTest::newRow("proved 3, then 2 without a switch: planes, not proved")
-            << "0:i3 5000:i3 10000:i2 15000:i2 20000:i2" << 3 << 1 << 1 << "Free buffers read 2,";
+        QTest::newRow("proved 3, then 2 after a switch: planes, its figure stands")
+            << "0:i3 5000:i3 6000:- 7000:i2 12000:i2" << 3 << 1 << 0 << "own buffer figure, 3 ";
+        QTest::newRow("proved 3, then 2 without a switch: planes, its figure stands")
+            << "0:i3 5000:i3 10000:i2 15000:i2 20000:i2" << 3 << 1 << 0 << "own buffer figure, 3 ";
     }
     void readingsInARow()
     {
@@ -189,6 +193,8 @@ private slots:
             figures.KeepIn(path);
             feed(figures, QStringLiteral("0:i3 2500:i3 5000:i3"));
             QCOMPARE(figures.OwnFigure(s_serial), 3);
+            // Another unit shows its model's figure in a row.
+            feed(figures, QStringLiteral("0:i2 2500:i2 5000:i2"), QStringLiteral("X9"));
         }
         QCOMPARE(events.size(), 1);
         QVERIFY(QFile::exists(path));
@@ -200,6 +206,12 @@ private slots:
             QVERIFY(start.NoteOf(s_serial).contains(QStringLiteral("own buffer figure, 3 ")));
             // The unit reads its own figure: nothing more to say.
             feed(start, QStringLiteral("0:i3 5000:i3 10000:i3"));
+            QCOMPARE(events.size(), 1);
+            // The other one, shown to have its model's figure, holds
+            // planes when it reads fewer, also after a switch: nothing is
+            // proved nor said (its block says what to do).
+            feed(start, QStringLiteral("0:i1 1000:- 2000:i1 7000:i1 12000:i1"), QStringLiteral("X9"));
+            QCOMPARE(start.OwnFigure(QStringLiteral("X9")), 0);
             QCOMPARE(events.size(), 1);
         }
 

@@ -16,7 +16,7 @@
             <translation>Volné tiskové buffery tiskárny %1 ukazují %2, když nic nedrží (nečinná, nic jí nebylo posláno), kdežto %3 jich má %4. Stanice od nynějška bere %2 jako vlastní počet této tiskárny, i po restartu, a tiskne na ní: není třeba nic dělat</translation>
         </message>
         <message>
-            <source>The free print buffers of printer %1 read %2 while nothing is on its way to it, where a %3 has %4 when it holds nothing. It gets no new page while the station cannot tell whether it holds a page that did not print. Switch printer %1 off and on: should they read %2 again while it is idle, the station takes %2 as this printer's own figure and prints on it</source>
+            <source>The free print buffers of printer %1 read %2 while nothing is on its way to it, where a %3 has %4 when it holds nothing. No page goes to it while the station cannot tell whether it holds a page that did not print. Switch printer %1 off and on: should they read %2 again while it is idle, the station takes %2 as this printer's own figure and prints on it</source>
             <translation>Volné tiskové buffery tiskárny %1 ukazují %2, zatímco k ní nic nesměřuje, kdežto %3 jich má %4, když nic nedrží. Nedostane novou stránku, dokud stanice nemůže poznat, zda drží nevytištěnou stránku. Vypněte a zapněte tiskárnu %1: ukážou-li v nečinnosti znovu %2, stanice vezme %2 jako vlastní počet této tiskárny a bude na ní tisknout</translation>
         </message>
         <message>

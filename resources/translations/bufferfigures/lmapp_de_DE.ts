@@ -16,7 +16,7 @@
             <translation>Die freien Druckpuffer des Druckers %1 zeigen %2, wenn er nichts hält (im Leerlauf, nichts an ihn gesendet), während ein %3 %4 hat. Die Station nimmt %2 ab jetzt als eigene Zahl dieses Druckers, auch nach einem Neustart, und druckt auf ihm: Es ist nichts zu tun</translation>
         </message>
         <message>
-            <source>The free print buffers of printer %1 read %2 while nothing is on its way to it, where a %3 has %4 when it holds nothing. It gets no new page while the station cannot tell whether it holds a page that did not print. Switch printer %1 off and on: should they read %2 again while it is idle, the station takes %2 as this printer's own figure and prints on it</source>
+            <source>The free print buffers of printer %1 read %2 while nothing is on its way to it, where a %3 has %4 when it holds nothing. No page goes to it while the station cannot tell whether it holds a page that did not print. Switch printer %1 off and on: should they read %2 again while it is idle, the station takes %2 as this printer's own figure and prints on it</source>
             <translation>Die freien Druckpuffer des Druckers %1 zeigen %2, während nichts zu ihm unterwegs ist, wo ein %3 %4 hat, wenn er nichts hält. Er bekommt keine neue Seite, solange die Station nicht erkennen kann, ob er eine nicht gedruckte Seite hält. Schalten Sie den Drucker %1 aus und wieder ein: Zeigen sie im Leerlauf wieder %2, nimmt die Station %2 als eigene Zahl dieses Druckers und druckt auf ihm</translation>
         </message>
         <message>

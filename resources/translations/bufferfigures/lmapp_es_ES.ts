@@ -16,7 +16,7 @@
             <translation>Los búferes de impresión libres de la impresora %1 indican %2 cuando no contiene nada (en reposo, sin nada enviado), mientras que una %3 tiene %4. Desde ahora la estación toma %2 como cifra propia de esta impresora, también tras un reinicio, e imprime en ella: no hay nada que hacer</translation>
         </message>
         <message>
-            <source>The free print buffers of printer %1 read %2 while nothing is on its way to it, where a %3 has %4 when it holds nothing. It gets no new page while the station cannot tell whether it holds a page that did not print. Switch printer %1 off and on: should they read %2 again while it is idle, the station takes %2 as this printer's own figure and prints on it</source>
+            <source>The free print buffers of printer %1 read %2 while nothing is on its way to it, where a %3 has %4 when it holds nothing. No page goes to it while the station cannot tell whether it holds a page that did not print. Switch printer %1 off and on: should they read %2 again while it is idle, the station takes %2 as this printer's own figure and prints on it</source>
             <translation>Los búferes de impresión libres de la impresora %1 indican %2 mientras nada va hacia ella, mientras que una %3 tiene %4 cuando no contiene nada. No recibe ninguna página nueva mientras la estación no pueda saber si contiene una página que no se imprimió. Apague y encienda la impresora %1: si vuelven a indicar %2 en reposo, la estación toma %2 como cifra propia de esta impresora e imprime en ella</translation>
         </message>
         <message>

@@ -16,7 +16,7 @@
             <translation>Tulostimen %1 vapaat tulostuspuskurit näyttävät %2, kun siinä ei ole mitään (joutilaana, sille ei ole lähetetty mitään), kun taas mallissa %3 niitä on %4. Asema käyttää tästä lähtien lukua %2 tämän tulostimen omana lukuna, myös uudelleenkäynnistyksen jälkeen, ja tulostaa sillä: mitään ei tarvitse tehdä</translation>
         </message>
         <message>
-            <source>The free print buffers of printer %1 read %2 while nothing is on its way to it, where a %3 has %4 when it holds nothing. It gets no new page while the station cannot tell whether it holds a page that did not print. Switch printer %1 off and on: should they read %2 again while it is idle, the station takes %2 as this printer's own figure and prints on it</source>
+            <source>The free print buffers of printer %1 read %2 while nothing is on its way to it, where a %3 has %4 when it holds nothing. No page goes to it while the station cannot tell whether it holds a page that did not print. Switch printer %1 off and on: should they read %2 again while it is idle, the station takes %2 as this printer's own figure and prints on it</source>
             <translation>Tulostimen %1 vapaat tulostuspuskurit näyttävät %2, vaikka sille ei ole mitään matkalla, kun taas mallissa %3 niitä on %4, kun siinä ei ole mitään. Se ei saa uutta sivua niin kauan kuin asema ei voi tietää, onko siinä tulostumaton sivu. Sammuta tulostin %1 ja käynnistä se uudelleen: jos ne näyttävät joutilaana taas %2, asema käyttää lukua %2 tämän tulostimen omana lukuna ja tulostaa sillä</translation>
         </message>
         <message>

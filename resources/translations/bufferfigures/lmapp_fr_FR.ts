@@ -16,7 +16,7 @@
             <translation>Les tampons d'impression libres de l'imprimante %1 indiquent %2 quand elle ne contient rien (au repos, rien ne lui a été envoyé), alors qu'une %3 en a %4. La station prend désormais %2 comme nombre propre de cette imprimante, même après un redémarrage, et imprime dessus : rien à faire</translation>
         </message>
         <message>
-            <source>The free print buffers of printer %1 read %2 while nothing is on its way to it, where a %3 has %4 when it holds nothing. It gets no new page while the station cannot tell whether it holds a page that did not print. Switch printer %1 off and on: should they read %2 again while it is idle, the station takes %2 as this printer's own figure and prints on it</source>
+            <source>The free print buffers of printer %1 read %2 while nothing is on its way to it, where a %3 has %4 when it holds nothing. No page goes to it while the station cannot tell whether it holds a page that did not print. Switch printer %1 off and on: should they read %2 again while it is idle, the station takes %2 as this printer's own figure and prints on it</source>
             <translation>Les tampons d'impression libres de l'imprimante %1 indiquent %2 alors que rien n'est en route vers elle, tandis qu'une %3 en a %4 quand elle ne contient rien. Elle ne reçoit aucune nouvelle page tant que la station ne peut pas savoir si elle contient une page non imprimée. Éteignez et rallumez l'imprimante %1 : s'ils indiquent de nouveau %2 au repos, la station prend %2 comme nombre propre de cette imprimante et imprime dessus</translation>
         </message>
         <message>

@@ -16,7 +16,7 @@
             <translation>I buffer di stampa liberi della stampante %1 indicano %2 quando non contiene nulla (inattiva, niente inviato), mentre una %3 ne ha %4. Da ora la stazione prende %2 come numero proprio di questa stampante, anche dopo un riavvio, e stampa su di essa: non serve fare nulla</translation>
         </message>
         <message>
-            <source>The free print buffers of printer %1 read %2 while nothing is on its way to it, where a %3 has %4 when it holds nothing. It gets no new page while the station cannot tell whether it holds a page that did not print. Switch printer %1 off and on: should they read %2 again while it is idle, the station takes %2 as this printer's own figure and prints on it</source>
+            <source>The free print buffers of printer %1 read %2 while nothing is on its way to it, where a %3 has %4 when it holds nothing. No page goes to it while the station cannot tell whether it holds a page that did not print. Switch printer %1 off and on: should they read %2 again while it is idle, the station takes %2 as this printer's own figure and prints on it</source>
             <translation>I buffer di stampa liberi della stampante %1 indicano %2 mentre nulla è in viaggio verso di essa, mentre una %3 ne ha %4 quando non contiene nulla. Non riceve nuove pagine finché la stazione non può sapere se contiene una pagina non stampata. Spegnete e riaccendete la stampante %1: se indicano di nuovo %2 mentre è inattiva, la stazione prende %2 come numero proprio di questa stampante e stampa su di essa</translation>
         </message>
         <message>

@@ -16,7 +16,7 @@
             <translation>Wolne bufory drukowania drukarki %1 wskazują %2, gdy nic w niej nie ma (bezczynna, nic do niej nie wysłano), podczas gdy %3 ma ich %4. Od teraz stacja przyjmuje %2 jako własną liczbę tej drukarki, także po ponownym uruchomieniu, i drukuje na niej: nic nie trzeba robić</translation>
         </message>
         <message>
-            <source>The free print buffers of printer %1 read %2 while nothing is on its way to it, where a %3 has %4 when it holds nothing. It gets no new page while the station cannot tell whether it holds a page that did not print. Switch printer %1 off and on: should they read %2 again while it is idle, the station takes %2 as this printer's own figure and prints on it</source>
+            <source>The free print buffers of printer %1 read %2 while nothing is on its way to it, where a %3 has %4 when it holds nothing. No page goes to it while the station cannot tell whether it holds a page that did not print. Switch printer %1 off and on: should they read %2 again while it is idle, the station takes %2 as this printer's own figure and prints on it</source>
             <translation>Wolne bufory drukowania drukarki %1 wskazują %2, gdy nic nie jest do niej w drodze, podczas gdy %3 ma ich %4, gdy nic w niej nie ma. Nie dostaje nowej strony, dopóki stacja nie może stwierdzić, czy drukarka trzyma niewydrukowaną stronę. Wyłącz i włącz drukarkę %1: jeśli bufory znów wskażą %2, gdy jest bezczynna, stacja przyjmie %2 jako własną liczbę tej drukarki i będzie na niej drukować</translation>
         </message>
         <message>

@@ -16,7 +16,7 @@
             <translation>Os buffers de impressão livres da impressora %1 indicam %2 quando não contém nada (em repouso, nada enviado), enquanto uma %3 tem %4. A partir de agora a estação toma %2 como número próprio desta impressora, também após um reinício, e imprime nela: não é preciso fazer nada</translation>
         </message>
         <message>
-            <source>The free print buffers of printer %1 read %2 while nothing is on its way to it, where a %3 has %4 when it holds nothing. It gets no new page while the station cannot tell whether it holds a page that did not print. Switch printer %1 off and on: should they read %2 again while it is idle, the station takes %2 as this printer's own figure and prints on it</source>
+            <source>The free print buffers of printer %1 read %2 while nothing is on its way to it, where a %3 has %4 when it holds nothing. No page goes to it while the station cannot tell whether it holds a page that did not print. Switch printer %1 off and on: should they read %2 again while it is idle, the station takes %2 as this printer's own figure and prints on it</source>
             <translation>Os buffers de impressão livres da impressora %1 indicam %2 enquanto nada está a caminho dela, enquanto uma %3 tem %4 quando não contém nada. Não recebe nenhuma página nova enquanto a estação não souber se contém uma página que não foi impressa. Desligue e volte a ligar a impressora %1: se voltarem a indicar %2 em repouso, a estação toma %2 como número próprio desta impressora e imprime nela</translation>
         </message>
         <message>

@@ -16,7 +16,7 @@
             <translation>Bufferele de imprimare libere ale imprimantei %1 arată %2 când nu conține nimic (inactivă, nimic trimis), pe când o %3 are %4. De acum stația ia %2 drept numărul propriu al acestei imprimante, și după o repornire, și tipărește pe ea: nu e nimic de făcut</translation>
         </message>
         <message>
-            <source>The free print buffers of printer %1 read %2 while nothing is on its way to it, where a %3 has %4 when it holds nothing. It gets no new page while the station cannot tell whether it holds a page that did not print. Switch printer %1 off and on: should they read %2 again while it is idle, the station takes %2 as this printer's own figure and prints on it</source>
+            <source>The free print buffers of printer %1 read %2 while nothing is on its way to it, where a %3 has %4 when it holds nothing. No page goes to it while the station cannot tell whether it holds a page that did not print. Switch printer %1 off and on: should they read %2 again while it is idle, the station takes %2 as this printer's own figure and prints on it</source>
             <translation>Bufferele de imprimare libere ale imprimantei %1 arată %2 în timp ce nimic nu este în drum spre ea, pe când o %3 are %4 când nu conține nimic. Nu primește nicio pagină nouă cât timp stația nu poate ști dacă ea conține o pagină netipărită. Opriți și porniți din nou imprimanta %1: dacă arată din nou %2 când e inactivă, stația ia %2 drept numărul propriu al acestei imprimante și tipărește pe ea</translation>
         </message>
         <message>

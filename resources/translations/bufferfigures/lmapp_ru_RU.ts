@@ -16,7 +16,7 @@
             <translation>Свободные буферы печати принтера %1 показывают %2, когда в нём ничего нет (простаивает, ему ничего не отправлено), тогда как у %3 их %4. Отныне станция принимает %2 как собственное число этого принтера, также после перезапуска, и печатает на нём: ничего делать не нужно</translation>
         </message>
         <message>
-            <source>The free print buffers of printer %1 read %2 while nothing is on its way to it, where a %3 has %4 when it holds nothing. It gets no new page while the station cannot tell whether it holds a page that did not print. Switch printer %1 off and on: should they read %2 again while it is idle, the station takes %2 as this printer's own figure and prints on it</source>
+            <source>The free print buffers of printer %1 read %2 while nothing is on its way to it, where a %3 has %4 when it holds nothing. No page goes to it while the station cannot tell whether it holds a page that did not print. Switch printer %1 off and on: should they read %2 again while it is idle, the station takes %2 as this printer's own figure and prints on it</source>
             <translation>Свободные буферы печати принтера %1 показывают %2, хотя к нему ничего не направлено, тогда как у %3 их %4, когда в нём ничего нет. Он не получает новых страниц, пока станция не может определить, не держит ли он ненапечатанную страницу. Выключите и включите принтер %1: если в простое они снова покажут %2, станция примет %2 как собственное число этого принтера и будет на нём печатать</translation>
         </message>
         <message>

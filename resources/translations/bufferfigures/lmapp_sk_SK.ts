@@ -16,7 +16,7 @@
             <translation>Voľné tlačové buffery tlačiarne %1 ukazujú %2, keď nič nedrží (nečinná, nič jej nebolo poslané), kým %3 ich má %4. Stanica odteraz berie %2 ako vlastný počet tejto tlačiarne, aj po reštarte, a tlačí na nej: netreba nič robiť</translation>
         </message>
         <message>
-            <source>The free print buffers of printer %1 read %2 while nothing is on its way to it, where a %3 has %4 when it holds nothing. It gets no new page while the station cannot tell whether it holds a page that did not print. Switch printer %1 off and on: should they read %2 again while it is idle, the station takes %2 as this printer's own figure and prints on it</source>
+            <source>The free print buffers of printer %1 read %2 while nothing is on its way to it, where a %3 has %4 when it holds nothing. No page goes to it while the station cannot tell whether it holds a page that did not print. Switch printer %1 off and on: should they read %2 again while it is idle, the station takes %2 as this printer's own figure and prints on it</source>
             <translation>Voľné tlačové buffery tlačiarne %1 ukazujú %2, kým k nej nič nesmeruje, pričom %3 ich má %4, keď nič nedrží. Nedostane novú stranu, kým stanica nevie zistiť, či drží nevytlačenú stranu. Vypnite a zapnite tlačiareň %1: ak v nečinnosti znova ukážu %2, stanica vezme %2 ako vlastný počet tejto tlačiarne a bude na nej tlačiť</translation>
         </message>
         <message>
