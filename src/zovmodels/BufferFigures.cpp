@@ -114,9 +114,6 @@ BufferFigures::Outcome BufferFigures::read(Unit &unit, const Reading &reading, q
     const int figure = unit.Figure();
     if (figure <= 0)
         return NoNews;
-    // A page went to it in this process: planes it holds may be that page's.
-    if (reading.pageOpen || reading.lastStartMs >= 0)
-        unit.hadPage = true;
     const bool sentSinceBack = reading.lastStartMs >= 0 && unit.backAt >= 0 && reading.lastStartMs >= unit.backAt;
     const int value = reading.readable ? reading.freeBuffers : -1;
     // Back and reading its figure, or given a page since: planes it holds
@@ -140,15 +137,16 @@ BufferFigures::Outcome BufferFigures::read(Unit &unit, const Reading &reading, q
         unit.rowFrom = -1;
         unit.rowCount = 0;
     }
-    const bool rowLongEnough = unit.rowCount >= 2 && nowMs - unit.rowFrom >= timing.showMs;
-    // A unit that showed its figure when empty, or that had a page in this
-    // process, holds planes when it reads fewer: never a figure of its own.
-    const bool mayHaveFewer = !unit.seenEmpty && !unit.hadPage;
+    const bool rowLongEnough = unit.rowCount >= s_proofReadings && nowMs - unit.rowFrom >= s_proofShows * timing.showMs;
+    // A unit that showed its figure when empty (a page goes on such a
+    // reading), or took a page, holds a page's planes when it reads fewer:
+    // never a figure of its own. Kept before any page goes on that reading.
     Outcome outcome = NoNews;
-    if (rowLongEnough && unit.rowValue == figure && !unit.seenEmpty) {
+    if (!unit.seenEmpty && ((quiet && value == figure) || reading.pageOpen || reading.lastStartMs >= 0)) {
         unit.seenEmpty = true;
         outcome = SeenEmpty;
     }
+    const bool mayHaveFewer = !unit.seenEmpty;
     // Above its figure it cannot be planes; below, only a printer switched
     // off and on since, nothing sent to it, shows that it holds none.
     if (rowLongEnough

@@ -18,15 +18,17 @@
 // reading below it looks like planes without START).
 //
 // A unit earns a figure of its own from its readings, idle, with nothing
-// sent to it and no page open on it, the same value in readings in a row
-// for at least Timing::showMs:
+// sent to it and no page open on it, the same value in at least
+// s_proofReadings readings in a row for at least s_proofShows times
+// Timing::showMs (a minute with the station's times: a misread reply that
+// comes again, read by chance in runs far apart, is no figure):
 //   - above its figure: proved so (a reading above what it has cannot be
 //     planes);
 //   - below its figure: it may be holding planes, so only after it was
 //     away and came back (switched off and on, which drops them) with
 //     nothing sent to it, no page open on it and no reading of its
-//     figure since; and only a unit that never showed its figure so and
-//     had no page in this process (else fewer are a page's planes).
+//     figure since; and only a unit that never showed its figure so nor
+//     took a page (else fewer are a page's planes).
 // A figure so proved, or shown, is kept per serial number across stops
 // (KeepIn); one equal to its model's goes back to the model's. Readings
 // outside the printer's figure for longer than a START may take to show,
@@ -69,14 +71,17 @@ public:
     // What the printer's row says of its buffers (empty: nothing).
     QString NoteOf(const QString &serial) const;
 
-    // Keeps the figures proved, and those shown in readings in a row, in
-    // `path` across stops: the figures it holds are read now (a line that cannot be read is skipped), and
+    // Keeps the figures proved, and those shown (a reading of the figure,
+    // idle, nothing sent, or a page taken), in `path` across stops: the figures it holds are read now (a line that cannot be read is skipped), and
     // every change is written there durably. A file that is not the
     // station's own (a link, a FIFO, another user's) or larger than any the
     // station writes is not read: it is put aside with one event, and
     // never written over.
     void KeepIn(const QString &path);
     static inline const QString s_fileName = QStringLiteral("bufferFigures.txt");
+    // What a row of readings needs to prove a figure.
+    static constexpr int s_proofReadings = 3;
+    static constexpr int s_proofShows = 12;
 
     // Where the events go (the event registry's line); replaced by tests.
     std::function<void(const QString &text)> report;
@@ -111,12 +116,10 @@ private:
         int outsideValue = -1;
         bool outsideNow = false;
         bool told = false;
-        // Its figure was shown by readings in a row, idle, nothing sent
-        // (kept in the file with the figures proved): fewer free buffers
-        // are planes from then on, never a figure.
+        // It showed its figure in a reading, idle, nothing sent, or took a
+        // page (kept in the file with the figures proved): fewer free
+        // buffers are planes from then on, never a figure.
         bool seenEmpty = false;
-        // A page went to it in this process (START, or a page open on it).
-        bool hadPage = false;
         int Figure() const { return own > 0 ? own : modelFigure; }
     };
     // What one reading proved or makes to be said (the caller holds the mutex).

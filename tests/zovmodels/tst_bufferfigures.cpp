@@ -80,52 +80,57 @@ private slots:
         QTest::addColumn<QString>("note");
 
         QTest::newRow("its model's figure: nothing") << "0:i2 5000:i2 10000:i2" << 0 << 0 << 0 << "";
-        QTest::newRow("more, idle, for as long as a START may take to show: proved")
-            << "0:i3 2500:i3 5000:i3" << 3 << 1 << 0 << "own buffer figure, 3 ";
+        // More: said once they stood so for as long as a START may take to
+        // show; proved by three readings in a row over a minute.
+        QTest::newRow("more, in a row for a minute: said, then proved")
+            << "0:i3 5000:i3 30000:i3 60000:i3" << 3 << 1 << 1 << "own buffer figure, 3 ";
+        QTest::newRow("more, two readings a minute apart: said, not proved")
+            << "0:i3 60000:i3" << 0 << 0 << 1 << "Free buffers read 3,";
+        QTest::newRow("more, not long enough") << "0:i3 30000:i3 59999:i3" << 0 << 0 << 1 << "Free buffers read 3,";
         QTest::newRow("more, one reading: a misread") << "0:i3 2500:i2 5000:i2 10000:i2" << 0 << 0 << 0 << "";
-        QTest::newRow("more, not long enough") << "0:i3 2000:i3 4999:i3" << 0 << 0 << 0 << "";
         QTest::newRow("more, one reading alone that long") << "0:i3 5000:u 6000:i2" << 0 << 0 << 0 << "";
         QTest::newRow("more, an absence breaks the row")
-            << "0:i3 3000:- 6000:i3 9000:i3" << 0 << 0 << 0 << "";
-        QTest::newRow("more, a reply not read breaks the row") << "0:i3 2500:u 5000:i3 9999:i3" << 0 << 0 << 0
-                                                                << "";
-        QTest::newRow("fewer, a START shown late breaks the row")
-            << "0:s2 5000:i1 6000:p1 9000:i1 13999:i1" << 0 << 0 << 0 << "";
-        QTest::newRow("more, another value starts a new row") << "0:i3 3000:i4 6000:i4" << 0 << 0 << 1
+            << "0:i3 4000:- 6000:i3 30000:i3 65999:i3" << 0 << 0 << 1 << "Free buffers read 3,";
+        QTest::newRow("more, a reply not read breaks the row")
+            << "0:i3 2500:u 5000:i3 9999:i3 30000:u 40000:i3 60000:i3 99999:i3" << 0 << 0 << 1
+            << "Free buffers read 3,";
+        QTest::newRow("more, another value starts a new row") << "0:i3 30000:i4 60000:i4 61000:i4" << 0 << 0 << 1
                                                                << "Free buffers read 4,";
-        QTest::newRow("more, while it prints: said, not proved") << "0:p3 3000:p3 6000:p3" << 0 << 0 << 1
+        QTest::newRow("more, while it prints: said, not proved") << "0:p3 30000:p3 60000:p3" << 0 << 0 << 1
                                                                  << "Free buffers read 3,";
-        QTest::newRow("more, a page open on it: said, not proved") << "0:o3 3000:o3 6000:o3" << 0 << 0 << 1
+        QTest::newRow("more, a page open on it: said, not proved") << "0:o3 30000:o3 60000:o3" << 0 << 0 << 1
                                                                    << "Free buffers read 3,";
         QTest::newRow("more, a START in the row starts it again")
-            << "0:i3 3000:s3 9000:i3 13000:i3" << 0 << 0 << 1 << "Free buffers read 3,";
+            << "0:i3 30000:s3 40000:i3 60000:i3 99999:i3" << 0 << 0 << 1 << "Free buffers read 3,";
         QTest::newRow("more, then proved after a START long past")
-            << "0:i3 3000:s3 9000:i3 14000:i3" << 3 << 1 << 1 << "own buffer figure, 3 ";
+            << "0:i3 30000:s3 40000:i3 60000:i3 100000:i3" << 3 << 1 << 1 << "own buffer figure, 3 ";
+        // Fewer: planes, unless a printer that never showed its figure nor
+        // took a page reads so in a row after it was switched off and on.
         QTest::newRow("fewer, never away: said once, not proved")
-            << "0:i1 3000:i1 6000:i1 9000:i1 20000:i1" << 0 << 0 << 1 << "Free buffers read 1,";
+            << "0:i1 3000:i1 6000:i1 9000:i1 120000:i1" << 0 << 0 << 1 << "Free buffers read 1,";
         QTest::newRow("fewer, right after a START: nothing yet") << "0:s1 3000:i1 4999:i1" << 0 << 0 << 0 << "";
+        QTest::newRow("fewer, a START shown late breaks the row")
+            << "0:s2 5000:i1 6000:p1 9000:i1 13999:i1" << 0 << 0 << 0 << "";
         QTest::newRow("fewer, switched off and on, the same in a row: proved")
-            << "0:i1 6000:i1 7000:- 8000:i1 11000:i1 13000:i1" << 1 << 1 << 1 << "own buffer figure, 1 ";
-        QTest::newRow("fewer, back but not long enough") << "0:i1 6000:i1 7000:- 8000:i1 12999:i1" << 0 << 0 << 1
-                                                         << "Free buffers read 1,";
+            << "0:i1 6000:i1 7000:- 8000:i1 40000:i1 68000:i1" << 1 << 1 << 1 << "own buffer figure, 1 ";
+        QTest::newRow("fewer, back but not long enough")
+            << "0:i1 6000:i1 7000:- 8000:i1 40000:i1 67999:i1" << 0 << 0 << 1 << "Free buffers read 1,";
         QTest::newRow("fewer, a START after it came back: a page's planes")
-            << "0:i1 1000:- 2000:i1 3000:s1 9000:i1 12000:i1 15000:i1" << 0 << 0 << 0 << "";
+            << "0:i1 1000:- 2000:i1 3000:s1 9000:i1 40000:i1 90000:i1" << 0 << 0 << 0 << "";
         QTest::newRow("fewer, a page open after it came back: a page's planes")
-            << "0:i1 1000:- 2000:o1 3000:i1 6000:i1 9000:i1" << 0 << 0 << 0 << "";
+            << "0:i1 1000:- 2000:o1 3000:i1 40000:i1 90000:i1" << 0 << 0 << 0 << "";
         QTest::newRow("fewer, a page before it went away: a page's planes")
-            << "0:s2 6000:i2 7000:- 8000:i1 11000:i1 14000:i1" << 0 << 0 << 0 << "";
-        QTest::newRow("fewer, after its figure in a row: planes, never a figure")
-            << "0:i2 5000:i2 6000:- 7000:i1 10000:i1 13000:i1 20000:i1" << 0 << 0 << 0 << "";
-        QTest::newRow("fewer, back reading its figure once, then fewer: not proved")
-            << "0:i1 6000:i1 7000:- 8000:i2 9000:i1 12000:i1 15000:i1" << 0 << 0 << 1 << "Free buffers read 1,";
-        QTest::newRow("fewer, back reading its model's figure: nothing to say")
-            << "0:i1 6000:i1 7000:- 8000:i2 14000:i2" << 0 << 0 << 1 << "";
-        QTest::newRow("none free is no figure") << "0:i0 1000:- 2000:i0 8000:i0" << 0 << 0 << 1
+            << "0:s2 6000:i2 7000:- 8000:i1 40000:i1 90000:i1" << 0 << 0 << 0 << "";
+        QTest::newRow("fewer, after one reading of its figure: planes, never a figure")
+            << "0:i2 6000:- 7000:i1 40000:i1 90000:i1" << 0 << 0 << 0 << "";
+        QTest::newRow("fewer, back reading its figure once, then fewer: planes")
+            << "0:i1 6000:i1 7000:- 8000:i2 9000:i1 40000:i1 90000:i1" << 0 << 0 << 1 << "";
+        QTest::newRow("none free is no figure") << "0:i0 1000:- 2000:i0 40000:i0 90000:i0" << 0 << 0 << 1
                                                 << "Free buffers read 0,";
         QTest::newRow("proved 3, then 2 after a switch: planes, its figure stands")
-            << "0:i3 5000:i3 6000:- 7000:i2 12000:i2" << 3 << 1 << 0 << "own buffer figure, 3 ";
+            << "0:i3 30000:i3 60000:i3 61000:- 62000:i2 90000:i2 130000:i2" << 3 << 1 << 1 << "own buffer figure, 3 ";
         QTest::newRow("proved 3, then 2 without a switch: planes, its figure stands")
-            << "0:i3 5000:i3 10000:i2 15000:i2 20000:i2" << 3 << 1 << 0 << "own buffer figure, 3 ";
+            << "0:i3 30000:i3 60000:i3 90000:i2 120000:i2 150000:i2" << 3 << 1 << 1 << "own buffer figure, 3 ";
     }
     void readingsInARow()
     {
@@ -191,12 +196,12 @@ private slots:
             BufferFigures figures;
             figures.report = [&events](const QString &text) { events.append(text); };
             figures.KeepIn(path);
-            feed(figures, QStringLiteral("0:i3 2500:i3 5000:i3"));
+            feed(figures, QStringLiteral("0:i3 30000:i3 60000:i3"));
             QCOMPARE(figures.OwnFigure(s_serial), 3);
             // Another unit shows its model's figure in a row.
             feed(figures, QStringLiteral("0:i2 2500:i2 5000:i2"), QStringLiteral("X9"));
         }
-        QCOMPARE(events.size(), 1);
+        QCOMPARE(events.size(), 2);
         QVERIFY(QFile::exists(path));
         {
             BufferFigures start;
@@ -206,13 +211,13 @@ private slots:
             QVERIFY(start.NoteOf(s_serial).contains(QStringLiteral("own buffer figure, 3 ")));
             // The unit reads its own figure: nothing more to say.
             feed(start, QStringLiteral("0:i3 5000:i3 10000:i3"));
-            QCOMPARE(events.size(), 1);
+            QCOMPARE(events.size(), 2);
             // The other one, shown to have its model's figure, holds
             // planes when it reads fewer, also after a switch: nothing is
             // proved nor said (its block says what to do).
-            feed(start, QStringLiteral("0:i1 1000:- 2000:i1 7000:i1 12000:i1"), QStringLiteral("X9"));
+            feed(start, QStringLiteral("0:i1 1000:- 2000:i1 40000:i1 90000:i1"), QStringLiteral("X9"));
             QCOMPARE(start.OwnFigure(QStringLiteral("X9")), 0);
-            QCOMPARE(events.size(), 1);
+            QCOMPARE(events.size(), 2);
         }
 
         // Lines that are no figure are skipped, the others stand.
@@ -230,7 +235,7 @@ private slots:
             QCOMPARE(start.OwnFigure(QStringLiteral("X3")), 0);
             QCOMPARE(start.OwnFigure(QStringLiteral("X4")), 1);
         }
-        QCOMPARE(events.size(), 1);
+        QCOMPARE(events.size(), 2);
 
         // A link in its place is not followed: put aside, said once, and
         // the figures it points to are not taken.
@@ -243,7 +248,7 @@ private slots:
             start.KeepIn(path);
             QCOMPARE(start.OwnFigure(s_serial), 0);
         }
-        QCOMPARE(events.size(), 2);
+        QCOMPARE(events.size(), 3);
         QVERIFY2(events.last().contains(QStringLiteral("could not be read")), qPrintable(events.last()));
         QVERIFY(!QFileInfo(path).isSymLink());
         QVERIFY(QFile::exists(elsewhere));
@@ -260,7 +265,7 @@ private slots:
             start.KeepIn(path);
             QCOMPARE(start.OwnFigure(s_serial), 0);
         }
-        QCOMPARE(events.size(), 3);
+        QCOMPARE(events.size(), 4);
         QVERIFY(!QFile::exists(path));
     }
 };

@@ -1710,9 +1710,9 @@ private slots:
 
     // A VT330 unit that reads another number of free buffers when it holds
     // nothing than a VT330 has (2): never a silent wait, never a block for
-    // good. One that reads more proves it while idle and prints; one that
-    // reads fewer is told about, and proves it once it was switched off and
-    // on. Either is said once, and its figure holds at the next start.
+    // good. Either is said once first; one that reads more proves it while
+    // idle and prints; one that reads fewer proves it once it was switched
+    // off and on. Its figure holds at the next start.
     void aUnitWhoseBuffersDifferFromItsModelPrints_data()
     {
         QTest::addColumn<int>("buffers");
@@ -1766,7 +1766,10 @@ private slots:
         QCOMPARE(lifeCounter(printer), counter + 2);
         // Said once: what it reads, what the station does, what to do.
         QCOMPARE(said(QStringLiteral("own figure from now on")), 1);
-        QCOMPARE(said(QStringLiteral("Switch printer %1 off and on").arg(serial)), buffers < 2 ? 1 : 0);
+        QCOMPARE(said(QStringLiteral("Switch printer %1 off and on").arg(serial)), 1);
+        // Told before it was proved.
+        const QStringList events = PrinterTest::LogCapture::Events().filter(reads);
+        QVERIFY2(events.first().contains(QStringLiteral("Switch printer")), qPrintable(events.join(QLatin1Char('\n'))));
         QVERIFY(!m_queue->IsPrinterBlocked(serial));
         QVERIFY2(m_queue->PrinterNote(serial).contains(QStringLiteral("own buffer figure, %1 ").arg(buffers)),
                  qPrintable(m_queue->PrinterNote(serial)));
