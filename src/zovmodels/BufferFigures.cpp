@@ -38,7 +38,7 @@ void BufferFigures::Read(const QList<Reading> &readings, qint64 nowMs, const Pag
             const Outcome outcome = read(unit, reading, nowMs, timing);
             if (outcome == NoNews)
                 continue;
-            changed = changed || outcome == Proved || outcome == BackToModel || outcome == SeenEmpty;
+            changed = changed || outcome == Proved || outcome == BackToModel;
             news.append({outcome, unit});
             serials.append(reading.serial);
         }
@@ -138,9 +138,9 @@ BufferFigures::Outcome BufferFigures::read(Unit &unit, const Reading &reading, q
         unit.rowCount = 0;
     }
     const bool rowLongEnough = unit.rowCount >= s_proofReadings && nowMs - unit.rowFrom >= s_proofShows * timing.showMs;
-    // A unit that showed its figure when empty (a page goes on such a
-    // reading), or took a page, holds a page's planes when it reads fewer:
-    // never a figure of its own. Kept before any page goes on that reading.
+    // A unit that showed its figure when empty in this process (a page
+    // goes on such a reading), or took a page, holds a page's planes when
+    // it reads fewer: never a figure of its own.
     Outcome outcome = NoNews;
     if (!unit.seenEmpty && ((quiet && value == figure) || reading.pageOpen || reading.lastStartMs >= 0)) {
         unit.seenEmpty = true;
@@ -224,9 +224,9 @@ void BufferFigures::write()
         serials.sort();
         for (const QString &serial : std::as_const(serials)) {
             const Unit &unit = m_units[serial];
-            if (unit.seenEmpty && unit.Figure() > 0)
+            if (unit.own > 0)
                 bytes += QUrl::toPercentEncoding(serial) + '\t' + QUrl::toPercentEncoding(unit.model) + '\t'
-                         + QByteArray::number(unit.Figure()) + '\n';
+                         + QByteArray::number(unit.own) + '\n';
         }
     }
     if (path.isEmpty())
@@ -307,16 +307,14 @@ void BufferFigures::KeepIn(const QString &path)
             continue;
         }
         Unit &unit = m_units[serial];
-        // One shown in this run stands.
-        if (unit.seenEmpty)
+        // One proved in this run stands; one equal to its model's is none.
+        if (unit.own > 0 || figure == PageFate::EmptyBuffersOf(model))
             continue;
         unit.model = model;
-        unit.modelFigure = PageFate::EmptyBuffersOf(model);
-        unit.own = figure == unit.modelFigure ? 0 : figure;
+        unit.own = figure;
         unit.seenEmpty = true;
-        if (unit.own > 0)
-            qDebug().noquote() << "BufferFigures: printer" << serial << "has" << figure
-                               << "free buffers when it holds nothing, as it proved";
+        qDebug().noquote() << "BufferFigures: printer" << serial << "has" << figure
+                           << "free buffers when it holds nothing, as it proved";
     }
 }
 

@@ -27,10 +27,10 @@
 //   - below its figure: it may be holding planes, so only after it was
 //     away and came back (switched off and on, which drops them) with
 //     nothing sent to it, no page open on it and no reading of its
-//     figure since; and only a unit that never showed its figure so nor
-//     took a page (else fewer are a page's planes).
-// A figure so proved, or shown, is kept per serial number across stops
-// (KeepIn); one equal to its model's goes back to the model's. Readings
+//     figure since; and only a unit that showed no figure so nor took a
+//     page in this process (else fewer are a page's planes).
+// A figure so proved is kept per serial number across stops (KeepIn); one
+// equal to its model's goes back to the model's. Readings
 // outside the printer's figure for longer than a START may take to show,
 // not proved, are said once (one event, and the printer row's note), as is
 // a figure proved. Safe to use from any thread.
@@ -71,8 +71,7 @@ public:
     // What the printer's row says of its buffers (empty: nothing).
     QString NoteOf(const QString &serial) const;
 
-    // Keeps the figures proved, and those shown (a reading of the figure,
-    // idle, nothing sent, or a page taken), in `path` across stops: the figures it holds are read now (a line that cannot be read is skipped), and
+    // Keeps the figures proved in `path` across stops: the figures it holds are read now (a line that cannot be read is skipped), and
     // every change is written there durably. A file that is not the
     // station's own (a link, a FIFO, another user's) or larger than any the
     // station writes is not read: it is put aside with one event, and
@@ -117,8 +116,8 @@ private:
         bool outsideNow = false;
         bool told = false;
         // It showed its figure in a reading, idle, nothing sent, or took a
-        // page (kept in the file with the figures proved): fewer free
-        // buffers are planes from then on, never a figure.
+        // page, in this process: fewer free buffers are planes from then
+        // on, never a figure.
         bool seenEmpty = false;
         int Figure() const { return own > 0 ? own : modelFigure; }
     };

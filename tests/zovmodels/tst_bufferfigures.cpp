@@ -198,11 +198,15 @@ private slots:
             figures.KeepIn(path);
             feed(figures, QStringLiteral("0:i3 30000:i3 60000:i3"));
             QCOMPARE(figures.OwnFigure(s_serial), 3);
-            // Another unit shows its model's figure in a row.
+            // Another unit shows its model's figure: nothing is kept of it.
             feed(figures, QStringLiteral("0:i2 2500:i2 5000:i2"), QStringLiteral("X9"));
         }
         QCOMPARE(events.size(), 2);
         QVERIFY(QFile::exists(path));
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), s_serial.toUtf8() + "\tVT330\t3\n");
+        written.close();
         {
             BufferFigures start;
             start.report = [&events](const QString &text) { events.append(text); };
@@ -211,12 +215,6 @@ private slots:
             QVERIFY(start.NoteOf(s_serial).contains(QStringLiteral("own buffer figure, 3 ")));
             // The unit reads its own figure: nothing more to say.
             feed(start, QStringLiteral("0:i3 5000:i3 10000:i3"));
-            QCOMPARE(events.size(), 2);
-            // The other one, shown to have its model's figure, holds
-            // planes when it reads fewer, also after a switch: nothing is
-            // proved nor said (its block says what to do).
-            feed(start, QStringLiteral("0:i1 1000:- 2000:i1 40000:i1 90000:i1"), QStringLiteral("X9"));
-            QCOMPARE(start.OwnFigure(QStringLiteral("X9")), 0);
             QCOMPARE(events.size(), 2);
         }
 
