@@ -167,16 +167,19 @@ BufferFigures::Outcome BufferFigures::read(Unit &unit, const Reading &reading, q
         return unit.own > 0 ? Proved : BackToModel;
     }
     // Outside its figure: above it in any reading, below it while nothing
-    // is on its way to it and it may have fewer. Said once readings in a
-    // row have stood so for as long as a START may take to show (a START
-    // shown late, a misread, end the row).
+    // is on its way to it and it may have fewer. Once readings in a row
+    // have stood so for as long as a START may take to show (a START shown
+    // late, a misread, end the row), its row says so, and above it one
+    // event.
     if (reading.readable && value >= 0 && (value > figure || (quiet && value < figure && mayHaveFewer))) {
         if (unit.outsideFrom < 0)
             unit.outsideFrom = nowMs;
         unit.outsideValue = value;
         if (nowMs - unit.outsideFrom >= timing.showMs) {
             unit.outsideNow = true;
-            if (!unit.told) {
+            // Fewer are said by the block for planes found, which asks for
+            // the switch that proves them; the row says what it reads.
+            if (!unit.told && value > figure) {
                 unit.told = true;
                 return Outside;
             }

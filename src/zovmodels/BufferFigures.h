@@ -30,10 +30,11 @@
 //     figure since; and only a unit that showed no figure so nor took a
 //     page in this process (else fewer are a page's planes).
 // A figure so proved is kept per serial number across stops (KeepIn); one
-// equal to its model's goes back to the model's. Readings
-// outside the printer's figure for longer than a START may take to show,
-// not proved, are said once (one event, and the printer row's note), as is
-// a figure proved. Safe to use from any thread.
+// equal to its model's goes back to the model's. Readings outside the
+// printer's figure for longer than a START may take to show, not proved,
+// are said on the printer's row, and above it once in an event (below it
+// the block for planes found says what to do), as is a figure proved in
+// an event. Safe to use from any thread.
 class BufferFigures
 {
     Q_DECLARE_TR_FUNCTIONS(BufferFigures)

@@ -104,17 +104,18 @@ private slots:
             << "0:i3 30000:s3 40000:i3 60000:i3 99999:i3" << 0 << 0 << 1 << "Free buffers read 3,";
         QTest::newRow("more, then proved after a START long past")
             << "0:i3 30000:s3 40000:i3 60000:i3 100000:i3" << 3 << 1 << 1 << "own buffer figure, 3 ";
-        // Fewer: planes, unless a printer that never showed its figure nor
-        // took a page reads so in a row after it was switched off and on.
-        QTest::newRow("fewer, never away: said once, not proved")
-            << "0:i1 3000:i1 6000:i1 9000:i1 120000:i1" << 0 << 0 << 1 << "Free buffers read 1,";
+        // Fewer: planes, unless a printer that showed no figure nor took a
+        // page reads so in a row after it was switched off and on. Its row
+        // says what it reads; the block for planes found asks for the switch.
+        QTest::newRow("fewer, never away: on its row, not proved")
+            << "0:i1 3000:i1 6000:i1 9000:i1 120000:i1" << 0 << 0 << 0 << "Free buffers read 1,";
         QTest::newRow("fewer, right after a START: nothing yet") << "0:s1 3000:i1 4999:i1" << 0 << 0 << 0 << "";
         QTest::newRow("fewer, a START shown late breaks the row")
             << "0:s2 5000:i1 6000:p1 9000:i1 13999:i1" << 0 << 0 << 0 << "";
         QTest::newRow("fewer, switched off and on, the same in a row: proved")
-            << "0:i1 6000:i1 7000:- 8000:i1 40000:i1 68000:i1" << 1 << 1 << 1 << "own buffer figure, 1 ";
+            << "0:i1 6000:i1 7000:- 8000:i1 40000:i1 68000:i1" << 1 << 1 << 0 << "own buffer figure, 1 ";
         QTest::newRow("fewer, back but not long enough")
-            << "0:i1 6000:i1 7000:- 8000:i1 40000:i1 67999:i1" << 0 << 0 << 1 << "Free buffers read 1,";
+            << "0:i1 6000:i1 7000:- 8000:i1 40000:i1 67999:i1" << 0 << 0 << 0 << "Free buffers read 1,";
         QTest::newRow("fewer, a START after it came back: a page's planes")
             << "0:i1 1000:- 2000:i1 3000:s1 9000:i1 40000:i1 90000:i1" << 0 << 0 << 0 << "";
         QTest::newRow("fewer, a page open after it came back: a page's planes")
@@ -124,8 +125,8 @@ private slots:
         QTest::newRow("fewer, after one reading of its figure: planes, never a figure")
             << "0:i2 6000:- 7000:i1 40000:i1 90000:i1" << 0 << 0 << 0 << "";
         QTest::newRow("fewer, back reading its figure once, then fewer: planes")
-            << "0:i1 6000:i1 7000:- 8000:i2 9000:i1 40000:i1 90000:i1" << 0 << 0 << 1 << "";
-        QTest::newRow("none free is no figure") << "0:i0 1000:- 2000:i0 40000:i0 90000:i0" << 0 << 0 << 1
+            << "0:i1 6000:i1 7000:- 8000:i2 9000:i1 40000:i1 90000:i1" << 0 << 0 << 0 << "";
+        QTest::newRow("none free is no figure") << "0:i0 1000:- 2000:i0 40000:i0 90000:i0" << 0 << 0 << 0
                                                 << "Free buffers read 0,";
         QTest::newRow("proved 3, then 2 after a switch: planes, its figure stands")
             << "0:i3 30000:i3 60000:i3 61000:- 62000:i2 90000:i2 130000:i2" << 3 << 1 << 1 << "own buffer figure, 3 ";

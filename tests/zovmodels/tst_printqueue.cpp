@@ -1746,11 +1746,17 @@ private slots:
             return PrinterTest::LogCapture::Events().filter(reads).filter(part).size();
         };
         if (buffers < 2) {
-            // It may hold a page's planes: told, and no page goes to it.
-            QTRY_VERIFY_WITH_TIMEOUT(said(QStringLiteral("Switch printer %1 off and on").arg(serial)) > 0,
-                                     ZOV_TEST_HANG_MS);
-            QVERIFY2(m_queue->PrinterNote(serial).contains(QStringLiteral("Free buffers read %1,").arg(buffers)),
-                     qPrintable(m_queue->PrinterNote(serial)));
+            // It may hold a page's planes: blocked, with the event that
+            // asks for the switch, its row saying what it reads, and no
+            // page goes to it.
+            QTRY_VERIFY_WITH_TIMEOUT(m_queue->IsPrinterBlocked(serial), ZOV_TEST_HANG_MS);
+            QCOMPARE(PrinterTest::LogCapture::Events()
+                         .filter(QStringLiteral("Switch printer %1 off and on").arg(serial))
+                         .size(),
+                     1);
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                m_queue->PrinterNote(serial).contains(QStringLiteral("Free buffers read %1,").arg(buffers)),
+                qPrintable(m_queue->PrinterNote(serial)), ZOV_TEST_HANG_MS);
             QCOMPARE(zovemu_page_count(printer), 0);
             // Switched off, while runs see it away, and on again.
             PrinterTest::Set(printer, "switched_off", 1);
@@ -1766,10 +1772,12 @@ private slots:
         QCOMPARE(lifeCounter(printer), counter + 2);
         // Said once: what it reads, what the station does, what to do.
         QCOMPARE(said(QStringLiteral("own figure from now on")), 1);
-        QCOMPARE(said(QStringLiteral("Switch printer %1 off and on").arg(serial)), 1);
-        // Told before it was proved.
+        // More: told before it was proved (fewer: by its block).
+        QCOMPARE(said(QStringLiteral("Switch printer %1 off and on").arg(serial)), buffers > 2 ? 1 : 0);
         const QStringList events = PrinterTest::LogCapture::Events().filter(reads);
-        QVERIFY2(events.first().contains(QStringLiteral("Switch printer")), qPrintable(events.join(QLatin1Char('\n'))));
+        QCOMPARE(events.size(), buffers > 2 ? 2 : 1);
+        QVERIFY2(events.first().contains(QLatin1String(buffers > 2 ? "Switch printer" : "own figure from now on")),
+                 qPrintable(events.join(QLatin1Char('\n'))));
         QVERIFY(!m_queue->IsPrinterBlocked(serial));
         QVERIFY2(m_queue->PrinterNote(serial).contains(QStringLiteral("own buffer figure, %1 ").arg(buffers)),
                  qPrintable(m_queue->PrinterNote(serial)));
