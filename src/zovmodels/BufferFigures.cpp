@@ -38,7 +38,7 @@ void BufferFigures::Read(const QList<Reading> &readings, qint64 nowMs, const Pag
             const Outcome outcome = read(unit, reading, nowMs, timing);
             if (outcome == NoNews)
                 continue;
-            changed = changed || outcome == Proved || outcome == BackToModel;
+            changed = changed || outcome == Proved || outcome == BackToModel || outcome == SeenEmpty;
             news.append({outcome, unit});
             serials.append(reading.serial);
         }
@@ -104,22 +104,12 @@ BufferFigures::Outcome BufferFigures::read(Unit &unit, const Reading &reading, q
     }
     unit.model = reading.model;
     unit.modelFigure = reading.modelFigure;
-    // Seen before in this process and away since: it came back.
-    if (unit.seen && !unit.present) {
-        unit.backAt = nowMs;
-        unit.quietSinceBack = true;
-    }
     unit.seen = true;
     unit.present = true;
     const int figure = unit.Figure();
     if (figure <= 0)
         return NoNews;
-    const bool sentSinceBack = reading.lastStartMs >= 0 && unit.backAt >= 0 && reading.lastStartMs >= unit.backAt;
     const int value = reading.readable ? reading.freeBuffers : -1;
-    // Back and reading its figure, or given a page since: planes it holds
-    // later are a page's.
-    if (reading.pageOpen || sentSinceBack || value == figure)
-        unit.quietSinceBack = false;
     // Idle, nothing sent to it for as long as a START may take to show, no
     // page open: what it reads is what it holds.
     const bool quiet = reading.readable && reading.idle && !reading.pageOpen && value >= 0
@@ -138,21 +128,20 @@ BufferFigures::Outcome BufferFigures::read(Unit &unit, const Reading &reading, q
         unit.rowCount = 0;
     }
     const bool rowLongEnough = unit.rowCount >= s_proofReadings && nowMs - unit.rowFrom >= s_proofShows * timing.showMs;
-    // A unit that showed its figure when empty in this process (a page
-    // goes on such a reading), or took a page, holds a page's planes when
-    // it reads fewer: never a figure of its own.
+    // A unit that may have taken a page, in this run of the station or an
+    // earlier one (MayTakePages, kept before a page goes), holds a page's
+    // planes when it reads fewer: never a figure of its own. A reading of
+    // its figure proves nothing so (a misread).
     Outcome outcome = NoNews;
-    if (!unit.seenEmpty && ((quiet && value == figure) || reading.pageOpen || reading.lastStartMs >= 0)) {
+    if (!unit.seenEmpty && (reading.pageOpen || reading.lastStartMs >= 0)) {
         unit.seenEmpty = true;
         outcome = SeenEmpty;
     }
-    const bool mayHaveFewer = !unit.seenEmpty;
-    // Above its figure it cannot be planes; below, only a printer switched
-    // off and on since, nothing sent to it, shows that it holds none.
-    if (rowLongEnough
-        && (unit.rowValue > figure
-            || (unit.rowValue < figure && mayHaveFewer && unit.backAt >= 0 && unit.quietSinceBack
-                && unit.rowFrom >= unit.backAt))) {
+    const bool mayHaveFewer = !unit.seenEmpty && m_fewerProvable;
+    // Above its figure it cannot be planes; below, only on a unit that
+    // never had a page of the station's nor showed its figure: no planes
+    // of a page of the station's can be in it.
+    if (rowLongEnough && (unit.rowValue > figure || (unit.rowValue < figure && mayHaveFewer))) {
         const int proved = unit.rowValue;
         unit.own = proved == unit.modelFigure ? 0 : proved;
         unit.seenEmpty = true;
@@ -162,8 +151,6 @@ BufferFigures::Outcome BufferFigures::read(Unit &unit, const Reading &reading, q
         unit.outsideFrom = -1;
         unit.outsideNow = false;
         unit.told = false;
-        unit.backAt = -1;
-        unit.quietSinceBack = false;
         return unit.own > 0 ? Proved : BackToModel;
     }
     // Outside its figure: above it in any reading, below it while nothing
@@ -191,6 +178,25 @@ BufferFigures::Outcome BufferFigures::read(Unit &unit, const Reading &reading, q
     if (value == figure)
         unit.outsideNow = false;
     return outcome;
+}
+
+void BufferFigures::MayTakePages(const QString &serial)
+{
+    {
+        QMutexLocker locker(&m_mutex);
+        const auto it = m_units.find(serial);
+        if (it == m_units.end() || it->seenEmpty)
+            return;
+        it->seenEmpty = true;
+    }
+    write();
+}
+
+bool BufferFigures::MayHaveFewer(const QString &serial) const
+{
+    QMutexLocker locker(&m_mutex);
+    const auto it = m_units.constFind(serial);
+    return m_fewerProvable && (it == m_units.cend() || !it->seenEmpty);
 }
 
 int BufferFigures::OwnFigure(const QString &serial) const
@@ -227,9 +233,11 @@ void BufferFigures::write()
         serials.sort();
         for (const QString &serial : std::as_const(serials)) {
             const Unit &unit = m_units[serial];
-            if (unit.own > 0)
+            // Its own figure, else its model's for a unit that showed it
+            // or took a page.
+            if (unit.own > 0 || (unit.seenEmpty && unit.modelFigure > 0))
                 bytes += QUrl::toPercentEncoding(serial) + '\t' + QUrl::toPercentEncoding(unit.model) + '\t'
-                         + QByteArray::number(unit.own) + '\n';
+                         + QByteArray::number(unit.Figure()) + '\n';
         }
     }
     if (path.isEmpty())
@@ -296,6 +304,8 @@ void BufferFigures::KeepIn(const QString &path)
     }
     QMutexLocker locker(&m_mutex);
     m_path = kept ? QString() : path;
+    // What units showed before is not known: none proves fewer buffers.
+    m_fewerProvable = ok;
     for (const QByteArray &line : lines) {
         if (line.trimmed().isEmpty())
             continue;
@@ -310,12 +320,16 @@ void BufferFigures::KeepIn(const QString &path)
             continue;
         }
         Unit &unit = m_units[serial];
-        // One proved in this run stands; one equal to its model's is none.
-        if (unit.own > 0 || figure == PageFate::EmptyBuffersOf(model))
+        // One proved in this run stands; one equal to its model's is none,
+        // but the unit showed it.
+        if (unit.own > 0)
             continue;
         unit.model = model;
-        unit.own = figure;
+        unit.modelFigure = PageFate::EmptyBuffersOf(model);
         unit.seenEmpty = true;
+        if (figure == unit.modelFigure)
+            continue;
+        unit.own = figure;
         qDebug().noquote() << "BufferFigures: printer" << serial << "has" << figure
                            << "free buffers when it holds nothing, as it proved";
     }

@@ -24,11 +24,13 @@
 // comes again, read by chance in runs far apart, is no figure):
 //   - above its figure: proved so (a reading above what it has cannot be
 //     planes);
-//   - below its figure: it may be holding planes, so only after it was
-//     away and came back (switched off and on, which drops them) with
-//     nothing sent to it, no page open on it and no reading of its
-//     figure since; and only a unit that showed no figure so nor took a
-//     page in this process (else fewer are a page's planes).
+//   - below its figure: only on a unit that never was let take a page of
+//     the station's, in this run or an earlier one (MayTakePages, kept
+//     with the figures before a page goes): no planes of the station's can
+//     be in it. Until then its fewer free buffers decide nothing
+//     (MayHaveFewer). A unit that may have taken a page holds planes when
+//     it reads fewer: never a figure. Where the list could not be read, no
+//     unit proves fewer.
 // A figure so proved is kept per serial number across stops (KeepIn); one
 // equal to its model's goes back to the model's. Readings outside the
 // printer's figure for longer than a START may take to show, not proved,
@@ -66,6 +68,13 @@ public:
     // every other one known is away. Proves a figure, or says once that a
     // printer reads outside its figure, as the class comment says.
     void Read(const QList<Reading> &readings, qint64 nowMs, const PageFate::Timing &timing);
+    // The printer never showed its figure nor took a page of the
+    // station's (in any run): fewer free buffers are no page's planes, and
+    // decide nothing until they prove its figure.
+    bool MayHaveFewer(const QString &serial) const;
+    // The printer may take a page now: kept (durably, before the page
+    // goes), so that it proves no fewer buffers in this run or a later one.
+    void MayTakePages(const QString &serial);
     // The figure the printer proved, where it differs from its model's
     // (0: none; its model's figure holds).
     int OwnFigure(const QString &serial) const;
@@ -96,12 +105,6 @@ private:
         // Seen connected in this process, and in the last run.
         bool seen = false;
         bool present = false;
-        // When it came back after an absence in this process (-1: it was
-        // not away since it was first seen, or since its last proof), and
-        // whether nothing was sent to it, no page was open on it and no
-        // reading of its figure came since.
-        qint64 backAt = -1;
-        bool quietSinceBack = false;
         // Readings in a row, idle, nothing sent, no page open, with the
         // same value other than its figure: the value, the first one's
         // time, how many.
@@ -116,9 +119,9 @@ private:
         int outsideValue = -1;
         bool outsideNow = false;
         bool told = false;
-        // It showed its figure in a reading, idle, nothing sent, or took a
-        // page, in this process: fewer free buffers are planes from then
-        // on, never a figure.
+        // It may have taken a page, in this run of the station or an
+        // earlier one (kept with the figures): fewer free buffers are
+        // planes from then on, never a figure.
         bool seenEmpty = false;
         int Figure() const { return own > 0 ? own : modelFigure; }
     };
@@ -136,4 +139,7 @@ private:
     QMutex m_writeMutex;
     // The last failed write was said (once until one holds).
     bool m_unwrittenSaid = false;
+    // The units that showed their figure are known (the list was read, or
+    // there was none): a unit not among them may prove fewer buffers.
+    bool m_fewerProvable = true;
 };

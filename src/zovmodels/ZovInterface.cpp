@@ -583,6 +583,11 @@ private:
         snapshot.counter = readable ? printer->counter_life : -1;
         snapshot.emptyBuffers = emptyBuffersOf(printer);
         snapshot.freeBuffers = readable ? PageFate::FreeBuffersRead(printer->free_buffers, snapshot.emptyBuffers) : -1;
+        // Fewer on a unit that never showed its figure nor took a page are
+        // no page's planes: they decide nothing until they prove its figure.
+        if (snapshot.freeBuffers >= 0 && snapshot.freeBuffers < snapshot.emptyBuffers && in.bufferFigures
+            && in.bufferFigures->MayHaveFewer(serial))
+            snapshot.freeBuffers = -1;
         snapshot.absentMs = printer ? 0 : (m.m_lastSeen.contains(serial) ? nowMs - m.m_lastSeen.value(serial) : -1);
         return snapshot;
     }
@@ -910,6 +915,10 @@ private:
             PageFate::Reached("admission", admission);
             if (admission != PageFate::PlanesReadOnce && admission != PageFate::BuffersUnread)
                 m.m_planesReadSince.remove(serial);
+            // A unit let take a page proves no fewer buffers from now on:
+            // kept before the page goes.
+            if (admission == PageFate::Admit && in.bufferFigures)
+                in.bufferFigures->MayTakePages(serial);
             if (admission == PageFate::Admit && emptyFor >= 0) {
                 m.m_emptyProven.insert(serial);
                 m.m_emptyReadSince.remove(serial);

@@ -955,7 +955,8 @@ private:
             const bool whole = r.status != ZOV_CORE_STATUS_UNREADABLE;
             station.queue->ReviewBlockedPrinter(
                 p.serial, PageFate::Reading(QString::fromLatin1(p.model), true, r.status == ZOV_CORE_STATUS_IDLE,
-                                            whole ? r.counter : -1, whole ? r.freeBuffers : -1));
+                                            whole ? r.counter : -1, whole ? r.freeBuffers : -1,
+                                            station.queue->OwnBufferFigure(p.serial)));
         }
         g_world->killPoint();
         g_world->inRun = false;
@@ -1285,8 +1286,9 @@ private:
             const QHash<QString, int> sent = i < g_world->sentByEvent.size() ? g_world->sentByEvent.at(i)
                                                                               : QHash<QString, int>();
             // A start may say again what the one before knew only in
-            // memory: why a printer's jobs wait, and a block whose file
-            // could not be written.
+            // memory: why a printer's jobs wait, a block whose file could
+            // not be written, and that a unit reads more free buffers than
+            // its model has while no figure of its own is proved.
             // A notice of a printer is news again once a page went (to
             // either printer: a printer's jobs may go to the other), a
             // block or a release once another began.
@@ -1294,6 +1296,7 @@ private:
             if ((text.startsWith(QLatin1String("Print waiting")) && !text.contains(QLatin1String("may still hold")))
                 || text.startsWith(QLatin1String("Print could not be sent"))
                 || text.contains(QLatin1String("could not be written"))
+                || text.contains(QLatin1String("while nothing is on its way to it"))
                 || text.contains(QLatin1String("which is not connected")))
                 memory = QStringLiteral(" start %1 pages %2")
                              .arg(sent.value(QStringLiteral("starts")))
