@@ -106,6 +106,16 @@ BufferFigures::Outcome BufferFigures::read(Unit &unit, const Reading &reading, q
     unit.modelFigure = reading.modelFigure;
     unit.seen = true;
     unit.present = true;
+    // Readings in a row are close together (runs go every few seconds
+    // while a page waits): a gap longer than a START may take to show
+    // could hide readings of another value, so a row starts anew.
+    if (unit.lastReadAt >= 0 && nowMs - unit.lastReadAt > timing.showMs) {
+        unit.rowValue = -1;
+        unit.rowFrom = -1;
+        unit.rowCount = 0;
+        unit.outsideFrom = -1;
+    }
+    unit.lastReadAt = nowMs;
     const int figure = unit.Figure();
     if (figure <= 0)
         return NoNews;
@@ -164,9 +174,9 @@ BufferFigures::Outcome BufferFigures::read(Unit &unit, const Reading &reading, q
         unit.outsideValue = value;
         if (nowMs - unit.outsideFrom >= timing.showMs) {
             unit.outsideNow = true;
-            // Fewer are said by the block for planes found, which asks for
-            // the switch that proves them; the row says what it reads.
-            if (!unit.told && value > figure) {
+            // Said once: fewer only on a unit that may have fewer (else
+            // they are planes, said by the block for planes found).
+            if (!unit.told) {
                 unit.told = true;
                 return Outside;
             }

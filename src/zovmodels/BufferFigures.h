@@ -105,6 +105,8 @@ private:
         // Seen connected in this process, and in the last run.
         bool seen = false;
         bool present = false;
+        // When it was read last in this process (-1: never).
+        qint64 lastReadAt = -1;
         // Readings in a row, idle, nothing sent, no page open, with the
         // same value other than its figure: the value, the first one's
         // time, how many.

@@ -389,6 +389,10 @@ const EventKind s_eventKinds[] = {
     {"notice: not connected", "^Print waiting: printer (\\S+) is not connected"},
     {"notice: blocked", "^Print waiting: printer (\\S+) may still hold a page that did not print"},
     {"notice: could not be sent", "^Print could not be sent to printer (\\S+)"},
+    {"buffers: read outside", "^The free print buffers of printer (\\S+) read (\\d+) while nothing is on its way to "
+                              "it, where a (\\S+) has (\\d+)"},
+    {"buffers: own figure", "^The free print buffers of printer (\\S+) read (\\d+) when it holds nothing \\(idle, "
+                            "nothing sent to it\\), where a (\\S+) has (\\d+)"},
 };
 constexpr int s_eventKindCount = int(sizeof(s_eventKinds) / sizeof(*s_eventKinds));
 
@@ -528,6 +532,9 @@ const QHash<QString, QString> s_unreachable = {
      QStringLiteral("needs a printer whose model has no buffer figure in the printer core; every model a page can go "
                     "to has one")},
     {QStringLiteral("event written off: starts spent"), QStringLiteral("as why StartsSpent")},
+    {QStringLiteral("event buffers: read outside"),
+     QStringLiteral("the default walk's units have their model's buffers; ZOV_WALK_UNITS reaches it")},
+    {QStringLiteral("event buffers: own figure"), QStringLiteral("as buffers: read outside")},
 };
 
 void reach(const char *kind, int value)
@@ -663,6 +670,17 @@ void checkEvent(const QString &text, int kindIndex)
             w.broken << QStringLiteral("%1 said to have printed, has not").arg(name);
     } else if (kind == QLatin1String("record: may have printed, count not written")) {
         writtenOff(m.captured(1));
+    } else if (kind.startsWith(QLatin1String("buffers: "))) {
+        // A unit said to read other free buffers than its model has, or to
+        // have proved a figure of its own, is so: a misread is no figure.
+        Printer *p = printerOf(m.captured(1));
+        if (p->buffers == m.captured(4).toInt())
+            w.broken << QStringLiteral("%1 said to read %2 free buffers unlike its model, has its model's")
+                            .arg(p->serial, m.captured(2));
+        else if (kind.endsWith(QLatin1String("own figure")) && p->buffers != m.captured(2).toInt())
+            w.broken << QStringLiteral("%1 said to have %2 free buffers when empty, has %3")
+                            .arg(p->serial, m.captured(2))
+                            .arg(p->buffers);
     } else if (kind == QLatin1String("notice: not connected")) {
         if (printerOf(m.captured(1))->connected)
             w.broken << QStringLiteral("%1 said not connected, is").arg(m.captured(1));
@@ -1196,6 +1214,10 @@ private:
                                          || text.contains(QLatin1String("gets no new page"));
                 if (saysBlocked && g_queue->IsPrinterBlocked(serial))
                     return true;
+                // Its buffers unlike its model's, no figure of its own proved.
+                if (name == QLatin1String("buffers: read outside") && p
+                    && g_queue->OwnBufferFigure(serial) != p->buffers)
+                    return true;
                 if ((name.startsWith(QLatin1String("notice: not")) || name.startsWith(QLatin1String("waits"))
                      || name == QLatin1String("notice: could not be sent"))
                     && p && !p->connected)
@@ -1215,7 +1237,12 @@ private:
             p.unreadSteps = 0;
             p.standbySteps = 0;
         }
-        for (int r = 0; r < 30; ++r)
+        // A unit whose buffers are not its model's proves its figure first,
+        // from a minute of readings in a row: its photos get that much more.
+        int rounds = 30;
+        for (const Printer &p : g_world->printers)
+            rounds += p.buffers != PageFate::EmptyBuffersOf(QString::fromLatin1(p.model)) ? 30 : 0;
+        for (int r = 0; r < rounds; ++r)
             guardedRound(station);
         for (const QString &photo : std::as_const(m_photos)) {
             if (g_world->printed.value(photo) == 0 && QFile::exists(m_queue + QLatin1Char('/') + photo)
@@ -1523,7 +1550,11 @@ private slots:
                 w->killPoint();
             if (w->killAtWrite < 0 || after != w->killAfterWrite)
                 return;
-            const int kind = path.endsWith(ZovPrintQueue::s_blockedPrintersFileName) ? 2 : 1;
+            // The units' buffer figures are neither a record nor the
+            // blocked list: only a kill at any write hits them.
+            const int kind = path.endsWith(ZovPrintQueue::s_blockedPrintersFileName) ? 2
+                             : path.endsWith(BufferFigures::s_fileName)              ? 3
+                                                                                     : 1;
             if (w->killWriteKind != 0 && kind != w->killWriteKind)
                 return;
             if (w->killAtWrite-- == 0)
