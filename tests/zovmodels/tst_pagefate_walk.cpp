@@ -1550,11 +1550,14 @@ private slots:
                 w->killPoint();
             if (w->killAtWrite < 0 || after != w->killAfterWrite)
                 return;
-            // The units' buffer figures are neither a record nor the
-            // blocked list: only a kill at any write hits them.
-            const int kind = path.endsWith(ZovPrintQueue::s_blockedPrintersFileName) ? 2
-                             : path.endsWith(BufferFigures::s_fileName)              ? 3
-                                                                                     : 1;
+            // The units' buffer figures are written when a unit is first let
+            // take a page or proves a figure, with nothing on its way to a
+            // printer: a kill right before or after is a kill between runs
+            // (the event "killed"), so these writes are not counted here and
+            // a kill meant for a page's writes still lands on them.
+            if (path.endsWith(BufferFigures::s_fileName))
+                return;
+            const int kind = path.endsWith(ZovPrintQueue::s_blockedPrintersFileName) ? 2 : 1;
             if (w->killWriteKind != 0 && kind != w->killWriteKind)
                 return;
             if (w->killAtWrite-- == 0)
