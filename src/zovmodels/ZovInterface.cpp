@@ -915,16 +915,16 @@ private:
             PageFate::Reached("admission", admission);
             if (admission != PageFate::PlanesReadOnce && admission != PageFate::BuffersUnread)
                 m.m_planesReadSince.remove(serial);
-            // A unit let take a page proves no fewer buffers from now on:
-            // kept before the page goes.
-            if (admission == PageFate::Admit && in.bufferFigures)
-                in.bufferFigures->MayTakePages(serial);
             if (admission == PageFate::Admit && emptyFor >= 0) {
                 m.m_emptyProven.insert(serial);
                 m.m_emptyReadSince.remove(serial);
             }
+            // Fewer free buffers on a unit that may have fewer decide
+            // nothing, but are no reading of every buffer free either.
+            const bool fewerRead = printer->status != ZOV_CORE_STATUS_UNREADABLE && printer->free_buffers >= 0
+                                   && printer->free_buffers < snapshot.emptyBuffers;
             if (admission == PageFate::PlanesReadOnce || admission == PageFate::PlanesWait
-                || admission == PageFate::BlockedNow) {
+                || admission == PageFate::BlockedNow || (admission == PageFate::BuffersUnread && fewerRead)) {
                 m.m_emptyProven.remove(serial);
                 m.m_emptyReadSince.remove(serial);
             }
@@ -1207,6 +1207,10 @@ private:
             count = countFor(serial, zov_core_get_counted_prints(candidates.first()->multicut_code));
             return !in.pageSending || in.pageSending(ids, printerSerial, count);
         };
+        // A unit that takes a page proves no fewer buffers from now on:
+        // kept before its planes go.
+        if (in.bufferFigures)
+            in.bufferFigures->MayTakePages(text(candidates.first()->serial_number));
         if (m.printInternal(printers, &candidates, values, &outcome, beforeSend)) {
             if (s_pageSentHook)
                 s_pageSentHook();
