@@ -54,14 +54,31 @@ void BufferFigures::Read(const QList<Reading> &readings, qint64 nowMs, const Pag
             it->outsideFrom = -1;
         }
         dirty = m_unwrittenSaid;
+        for (const Unit &unit : std::as_const(m_units))
+            dirty = dirty || unit.provedUnsaid;
     }
-    if (changed || dirty)
-        write();
+    // A figure proved is said once it lasts (its event says it holds
+    // after a restart): a write that failed is tried again every run, and
+    // a stop before it holds proves it again then.
+    if ((changed || dirty) && write()) {
+        QMutexLocker locker(&m_mutex);
+        for (auto it = m_units.begin(); it != m_units.end(); ++it) {
+            if (!it->provedUnsaid)
+                continue;
+            it->provedUnsaid = false;
+            if (it->own > 0) {
+                news.append({Proved, *it});
+                serials.append(it.key());
+            }
+        }
+    }
     for (qsizetype i = 0; i < news.size(); ++i) {
         const Unit &unit = news[i].second;
         const QString &serial = serials[i];
         switch (news[i].first) {
         case Proved:
+            if (unit.provedUnsaid)
+                break;
             event(tr("The free print buffers of printer %1 read %2 when it holds nothing (idle, nothing sent to it), "
                      "where a %3 has %4. The station takes %2 as this printer's own figure from now on, also after a "
                      "restart, and prints on it: nothing needs doing")
@@ -161,6 +178,7 @@ BufferFigures::Outcome BufferFigures::read(Unit &unit, const Reading &reading, q
         unit.outsideFrom = -1;
         unit.outsideNow = false;
         unit.told = false;
+        unit.provedUnsaid = unit.own > 0;
         return unit.own > 0 ? Proved : BackToModel;
     }
     // Outside its figure: above it in any reading, below it while nothing
@@ -231,7 +249,7 @@ QString BufferFigures::NoteOf(const QString &serial) const
     return QString();
 }
 
-void BufferFigures::write()
+bool BufferFigures::write()
 {
     QMutexLocker writing(&m_writeMutex);
     QString path;
@@ -251,7 +269,7 @@ void BufferFigures::write()
         }
     }
     if (path.isEmpty())
-        return;
+        return true;
     QString error;
     // A list the next start would refuse is not written.
     const bool fits = bytes.size() <= s_maxBytes;
@@ -273,6 +291,7 @@ void BufferFigures::write()
         event(tr("The printers' own buffer figures could not be written to %1 (%2). They hold while the station "
                  "runs, and the list is written again until it holds")
                   .arg(QDir::toNativeSeparators(path), error));
+    return written;
 }
 
 void BufferFigures::KeepIn(const QString &path)

@@ -121,6 +121,8 @@ private:
         int outsideValue = -1;
         bool outsideNow = false;
         bool told = false;
+        // A figure proved whose event waits for the list to hold.
+        bool provedUnsaid = false;
         // It may have taken a page, in this run of the station or an
         // earlier one (kept with the figures): fewer free buffers are
         // planes from then on, never a figure.
@@ -130,7 +132,8 @@ private:
     // What one reading proved or makes to be said (the caller holds the mutex).
     enum Outcome { NoNews, SeenEmpty, Proved, BackToModel, Outside };
     Outcome read(Unit &unit, const Reading &reading, qint64 nowMs, const PageFate::Timing &timing);
-    void write();
+    // Writes the list (true: it holds, or none is kept).
+    bool write();
     void event(const QString &text) const;
 
     mutable QMutex m_mutex;
