@@ -212,10 +212,11 @@ void BufferFigures::MayTakePages(const QString &serial)
 {
     {
         QMutexLocker locker(&m_mutex);
-        const auto it = m_units.find(serial);
-        if (it == m_units.end() || it->seenEmpty)
+        // Read in this run before (its model known, so it is kept).
+        Unit &unit = m_units[serial];
+        if (unit.seenEmpty)
             return;
-        it->seenEmpty = true;
+        unit.seenEmpty = true;
     }
     write();
 }

@@ -22,17 +22,32 @@ PageFate::Timing timing()
     return PageFate::Timing();
 }
 
-// Feeds `sequence` to `figures`: steps "<ms>:<reading>" apart by spaces,
-// a reading being "-" (away), "u" (a reply that could not be read), or a
-// letter and the free buffers read: i idle, p printing, o idle with a page
-// open on it, s idle right after a START that went at that time.
+// Feeds `sequence` to `figures`: steps "<ms>:<reading>" apart by spaces
+// ("<from>-<to>/<every>:<reading>": that reading from one time to the
+// other), a reading being "-" (away), "u" (a reply that could not be
+// read), or a letter and the free buffers read: i idle, p printing, o idle
+// with a page open on it, s idle right after a START that went at that
+// time, t idle and let take a page right then.
 void feed(BufferFigures &figures, const QString &sequence, const QString &serial = s_serial)
 {
+    QList<std::pair<qint64, QString>> steps;
+    for (const QString &step : sequence.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString when = step.section(QLatin1Char(':'), 0, 0);
+        const QString what = step.section(QLatin1Char(':'), 1);
+        if (!when.contains(QLatin1Char('-'))) {
+            steps.append({when.toLongLong(), what});
+            continue;
+        }
+        const qint64 from = when.section(QLatin1Char('-'), 0, 0).toLongLong();
+        const qint64 to = when.section(QLatin1Char('-'), 1).section(QLatin1Char('/'), 0, 0).toLongLong();
+        const qint64 every = when.section(QLatin1Char('/'), 1).toLongLong();
+        QVERIFY(every > 0);
+        for (qint64 at = from; at <= to; at += every)
+            steps.append({at, what});
+    }
     qint64 lastStart = -1;
     const int modelFigure = PageFate::EmptyBuffersOf(s_model);
-    for (const QString &step : sequence.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const qint64 at = step.section(QLatin1Char(':'), 0, 0).toLongLong();
-        const QString what = step.section(QLatin1Char(':'), 1);
+    for (const auto &[at, what] : std::as_const(steps)) {
         if (what == QLatin1String("-")) {
             figures.Read({}, at, timing());
             continue;
@@ -43,6 +58,7 @@ void feed(BufferFigures &figures, const QString &sequence, const QString &serial
         reading.modelFigure = modelFigure;
         reading.readable = what != QLatin1String("u");
         const QChar kind = what.at(0);
+
         reading.idle = kind != QLatin1Char('p');
         reading.pageOpen = kind == QLatin1Char('o');
         if (kind == QLatin1Char('s'))
@@ -50,6 +66,8 @@ void feed(BufferFigures &figures, const QString &sequence, const QString &serial
         reading.lastStartMs = lastStart;
         reading.freeBuffers = reading.readable ? what.mid(1).toInt() : -1;
         figures.Read({reading}, at, timing());
+        if (kind == QLatin1Char('t'))
+            figures.MayTakePages(serial);
     }
 }
 
@@ -79,59 +97,45 @@ private slots:
         QTest::addColumn<int>("outside");
         QTest::addColumn<QString>("note");
 
-        QTest::newRow("its model's figure: nothing") << "0:i2 5000:i2 10000:i2" << 0 << 0 << 0 << "";
+        QTest::newRow("its model's figure: nothing") << "0-12000/3000:i2" << 0 << 0 << 0 << "";
         // More: said once they stood so for as long as a START may take to
-        // show; proved by three readings in a row over a minute.
+        // show; proved by readings in a row, close together, over a minute.
         QTest::newRow("more, in a row for a minute: said, then proved")
-            << "0:i3 5000:i3 30000:i3 60000:i3" << 3 << 1 << 1 << "own buffer figure, 3 ";
-        QTest::newRow("more, two readings a minute apart: said, not proved")
-            << "0:i3 60000:i3" << 0 << 0 << 1 << "Free buffers read 3,";
-        QTest::newRow("more, not long enough") << "0:i3 30000:i3 59999:i3" << 0 << 0 << 1 << "Free buffers read 3,";
-        QTest::newRow("more, one reading: a misread") << "0:i3 2500:i2 5000:i2 10000:i2" << 0 << 0 << 0 << "";
-        QTest::newRow("more, one reading alone that long") << "0:i3 5000:u 6000:i2" << 0 << 0 << 0 << "";
+            << "0-60000/3000:i3" << 3 << 1 << 1 << "own buffer figure, 3 ";
+        QTest::newRow("more, not long enough") << "0-57000/3000:i3" << 0 << 0 << 1 << "Free buffers read 3,";
+        QTest::newRow("more, a gap longer than a START may take to show starts the row again")
+            << "0-30000/3000:i3 36000-84000/3000:i3" << 0 << 0 << 1 << "Free buffers read 3,";
+        QTest::newRow("more, one reading: a misread") << "0:i3 3000-12000/3000:i2" << 0 << 0 << 0 << "";
+        QTest::newRow("more, two readings within a START's time: not said")
+            << "0:i3 3000:i3 6000-12000/3000:i2" << 0 << 0 << 0 << "";
         QTest::newRow("more, an absence breaks the row")
-            << "0:i3 4000:- 6000:i3 30000:i3 65999:i3" << 0 << 0 << 1 << "Free buffers read 3,";
+            << "0-30000/3000:i3 33000:- 36000-90000/3000:i3" << 0 << 0 << 1 << "Free buffers read 3,";
         QTest::newRow("more, a reply not read breaks the row")
-            << "0:i3 2500:u 5000:i3 9999:i3 30000:u 40000:i3 60000:i3 99999:i3" << 0 << 0 << 1
-            << "Free buffers read 3,";
-        QTest::newRow("more, another value starts a new row") << "0:i3 30000:i4 60000:i4 61000:i4" << 0 << 0 << 1
-                                                               << "Free buffers read 4,";
-        QTest::newRow("more, while it prints: said, not proved") << "0:p3 30000:p3 60000:p3" << 0 << 0 << 1
+            << "0-30000/3000:i3 33000:u 36000-93000/3000:i3" << 0 << 0 << 1 << "Free buffers read 3,";
+        QTest::newRow("more, another value starts a new row")
+            << "0-30000/3000:i3 33000-90000/3000:i4" << 0 << 0 << 1 << "Free buffers read 4,";
+        QTest::newRow("more, while it prints: said, not proved") << "0-60000/3000:p3" << 0 << 0 << 1
                                                                  << "Free buffers read 3,";
-        QTest::newRow("more, a page open on it: said, not proved") << "0:o3 30000:o3 60000:o3" << 0 << 0 << 1
+        QTest::newRow("more, a page open on it: said, not proved") << "0-60000/3000:o3" << 0 << 0 << 1
                                                                    << "Free buffers read 3,";
         QTest::newRow("more, a START in the row starts it again")
-            << "0:i3 30000:s3 40000:i3 60000:i3 99999:i3" << 0 << 0 << 1 << "Free buffers read 3,";
+            << "0-27000/3000:i3 30000:s3 33000-87000/3000:i3" << 0 << 0 << 1 << "Free buffers read 3,";
         QTest::newRow("more, then proved after a START long past")
-            << "0:i3 30000:s3 40000:i3 60000:i3 100000:i3" << 3 << 1 << 1 << "own buffer figure, 3 ";
-        // Fewer: planes, unless a printer that showed no figure nor took a
-        // page reads so in a row after it was switched off and on. Its row
-        // says what it reads; the block for planes found asks for the switch.
-        QTest::newRow("fewer, never away: on its row, not proved")
-            << "0:i1 3000:i1 6000:i1 9000:i1 120000:i1" << 0 << 0 << 0 << "Free buffers read 1,";
-        QTest::newRow("fewer, right after a START: nothing yet") << "0:s1 3000:i1 4999:i1" << 0 << 0 << 0 << "";
-        QTest::newRow("fewer, a START shown late breaks the row")
-            << "0:s2 5000:i1 6000:p1 9000:i1 13999:i1" << 0 << 0 << 0 << "";
-        QTest::newRow("fewer, switched off and on, the same in a row: proved")
-            << "0:i1 6000:i1 7000:- 8000:i1 40000:i1 68000:i1" << 1 << 1 << 0 << "own buffer figure, 1 ";
-        QTest::newRow("fewer, back but not long enough")
-            << "0:i1 6000:i1 7000:- 8000:i1 40000:i1 67999:i1" << 0 << 0 << 0 << "Free buffers read 1,";
-        QTest::newRow("fewer, a START after it came back: a page's planes")
-            << "0:i1 1000:- 2000:i1 3000:s1 9000:i1 40000:i1 90000:i1" << 0 << 0 << 0 << "";
-        QTest::newRow("fewer, a page open after it came back: a page's planes")
-            << "0:i1 1000:- 2000:o1 3000:i1 40000:i1 90000:i1" << 0 << 0 << 0 << "";
-        QTest::newRow("fewer, a page before it went away: a page's planes")
-            << "0:s2 6000:i2 7000:- 8000:i1 40000:i1 90000:i1" << 0 << 0 << 0 << "";
-        QTest::newRow("fewer, after one reading of its figure: planes, never a figure")
-            << "0:i2 6000:- 7000:i1 40000:i1 90000:i1" << 0 << 0 << 0 << "";
-        QTest::newRow("fewer, back reading its figure once, then fewer: planes")
-            << "0:i1 6000:i1 7000:- 8000:i2 9000:i1 40000:i1 90000:i1" << 0 << 0 << 0 << "";
-        QTest::newRow("none free is no figure") << "0:i0 1000:- 2000:i0 40000:i0 90000:i0" << 0 << 0 << 0
-                                                << "Free buffers read 0,";
-        QTest::newRow("proved 3, then 2 after a switch: planes, its figure stands")
-            << "0:i3 30000:i3 60000:i3 61000:- 62000:i2 90000:i2 130000:i2" << 3 << 1 << 1 << "own buffer figure, 3 ";
-        QTest::newRow("proved 3, then 2 without a switch: planes, its figure stands")
-            << "0:i3 30000:i3 60000:i3 90000:i2 120000:i2 150000:i2" << 3 << 1 << 1 << "own buffer figure, 3 ";
+            << "0-27000/3000:i3 30000:s3 33000-96000/3000:i3" << 3 << 1 << 1 << "own buffer figure, 3 ";
+        // Fewer: a page's planes on a unit that took a page (in any run),
+        // else said, and proved by readings in a row over a minute.
+        QTest::newRow("fewer, never let take a page, in a row for a minute: said, then proved")
+            << "0-60000/3000:i1" << 1 << 1 << 1 << "own buffer figure, 1 ";
+        QTest::newRow("fewer, not long enough") << "0-57000/3000:i1" << 0 << 0 << 1 << "Free buffers read 1,";
+        QTest::newRow("fewer, a reading of its figure proves nothing (a misread)")
+            << "0:i2 3000-63000/3000:i1" << 1 << 1 << 1 << "own buffer figure, 1 ";
+        QTest::newRow("fewer, after a START: a page's planes") << "0:s1 3000-66000/3000:i1" << 0 << 0 << 0 << "";
+        QTest::newRow("fewer, a page open on it: a page's planes") << "0:o1 3000-66000/3000:i1" << 0 << 0 << 0 << "";
+        QTest::newRow("fewer, let take a page: a page's planes, never a figure")
+            << "0:t2 3000-66000/3000:i1" << 0 << 0 << 0 << "";
+        QTest::newRow("none free is no figure") << "0-66000/3000:i0" << 0 << 0 << 1 << "Free buffers read 0,";
+        QTest::newRow("proved 3, then 2: planes, its figure stands")
+            << "0-60000/3000:i3 63000-130000/3000:i2" << 3 << 1 << 1 << "own buffer figure, 3 ";
     }
     void readingsInARow()
     {
@@ -197,22 +201,30 @@ private slots:
             BufferFigures figures;
             figures.report = [&events](const QString &text) { events.append(text); };
             figures.KeepIn(path);
-            feed(figures, QStringLiteral("0:i3 30000:i3 60000:i3"));
+            feed(figures, QStringLiteral("0-60000/3000:i3"));
             QCOMPARE(figures.OwnFigure(s_serial), 3);
-            // Another unit shows its model's figure: nothing is kept of it.
-            feed(figures, QStringLiteral("0:i2 2500:i2 5000:i2"), QStringLiteral("X9"));
+            // Another unit shows its model's figure: nothing is kept of it;
+            // one let take a page is kept with its model's figure.
+            feed(figures, QStringLiteral("0:i2 2500:i2 5000:i2"), QStringLiteral("X8"));
+            feed(figures, QStringLiteral("0:i2 3000:t2"), QStringLiteral("X9"));
+            QVERIFY(figures.MayHaveFewer(QStringLiteral("X8")));
+            QVERIFY(!figures.MayHaveFewer(QStringLiteral("X9")));
         }
         QCOMPARE(events.size(), 2);
         QVERIFY(QFile::exists(path));
         QFile written(path);
         QVERIFY(written.open(QIODevice::ReadOnly));
-        QCOMPARE(written.readAll(), s_serial.toUtf8() + "\tVT330\t3\n");
+        QCOMPARE(written.readAll(), s_serial.toUtf8() + "\tVT330\t3\nX9\tVT330\t2\n");
         written.close();
         {
             BufferFigures start;
             start.report = [&events](const QString &text) { events.append(text); };
             start.KeepIn(path);
             QCOMPARE(start.OwnFigure(s_serial), 3);
+            // A unit that took a page in an earlier run proves no fewer.
+            QCOMPARE(start.OwnFigure(QStringLiteral("X9")), 0);
+            QVERIFY(!start.MayHaveFewer(QStringLiteral("X9")));
+            QVERIFY(start.MayHaveFewer(QStringLiteral("X8")));
             QVERIFY(start.NoteOf(s_serial).contains(QStringLiteral("own buffer figure, 3 ")));
             // The unit reads its own figure: nothing more to say.
             feed(start, QStringLiteral("0:i3 5000:i3 10000:i3"));
@@ -246,6 +258,8 @@ private slots:
             start.report = [&events](const QString &text) { events.append(text); };
             start.KeepIn(path);
             QCOMPARE(start.OwnFigure(s_serial), 0);
+            // What units took is not known: none proves fewer.
+            QVERIFY(!start.MayHaveFewer(QStringLiteral("X8")));
         }
         QCOMPARE(events.size(), 3);
         QVERIFY2(events.last().contains(QStringLiteral("could not be read")), qPrintable(events.last()));
