@@ -1710,9 +1710,10 @@ private slots:
 
     // A VT330 unit that reads another number of free buffers when it holds
     // nothing than a VT330 has (2): never a silent wait, never a block for
-    // good. Either is said once first; one that reads more proves it while
-    // idle and prints; one that reads fewer proves it once it was switched
-    // off and on. Its figure holds at the next start.
+    // good. Either is said once first (and on its row) while no page goes
+    // to it; it proves its figure from a minute of readings in a row, idle
+    // (fewer: on a unit that never took a page), and prints. Its figure
+    // holds at the next start.
     void aUnitWhoseBuffersDifferFromItsModelPrints_data()
     {
         QTest::addColumn<int>("buffers");
@@ -1745,25 +1746,15 @@ private slots:
         const auto said = [&](const QString &part) {
             return PrinterTest::LogCapture::Events().filter(reads).filter(part).size();
         };
-        if (buffers < 2) {
-            // It may hold a page's planes: blocked, with the event that
-            // asks for the switch, its row saying what it reads, and no
-            // page goes to it.
-            QTRY_VERIFY_WITH_TIMEOUT(m_queue->IsPrinterBlocked(serial), ZOV_TEST_HANG_MS);
-            QCOMPARE(PrinterTest::LogCapture::Events()
-                         .filter(QStringLiteral("Switch printer %1 off and on").arg(serial))
-                         .size(),
-                     1);
-            QTRY_VERIFY2_WITH_TIMEOUT(
-                m_queue->PrinterNote(serial).contains(QStringLiteral("Free buffers read %1,").arg(buffers)),
-                qPrintable(m_queue->PrinterNote(serial)), ZOV_TEST_HANG_MS);
+        // Said and on its row before its figure is proved: no page goes to
+        // it meanwhile, and it is not blocked.
+        QTRY_VERIFY_WITH_TIMEOUT(said(QStringLiteral("Switch printer %1 off and on").arg(serial)) == 1, ZOV_TEST_HANG_MS);
+        QVERIFY2(m_queue->PrinterNote(serial).contains(QStringLiteral("Free buffers read %1,").arg(buffers))
+                     || m_queue->OwnBufferFigure(serial) == buffers,
+                 qPrintable(m_queue->PrinterNote(serial)));
+        if (m_queue->OwnBufferFigure(serial) != buffers)
             QCOMPARE(zovemu_page_count(printer), 0);
-            // Switched off, while runs see it away, and on again.
-            PrinterTest::Set(printer, "switched_off", 1);
-            const qsizetype from = handled.size();
-            QTRY_VERIFY_WITH_TIMEOUT(handled.size() >= from + 2, ZOV_TEST_HANG_MS);
-            PrinterTest::Set(printer, "switched_off", 0);
-        }
+        QVERIFY(!m_queue->IsPrinterBlocked(serial));
         QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), ZOV_TEST_HANG_MS);
         QVERIFY(m_queue->WaitForRun(ZOV_TEST_HANG_MS));
         zovemu_finish_printing(printer);
@@ -1772,12 +1763,11 @@ private slots:
         QCOMPARE(lifeCounter(printer), counter + 2);
         // Said once: what it reads, what the station does, what to do.
         QCOMPARE(said(QStringLiteral("own figure from now on")), 1);
-        // More: told before it was proved (fewer: by its block).
-        QCOMPARE(said(QStringLiteral("Switch printer %1 off and on").arg(serial)), buffers > 2 ? 1 : 0);
+        // Told once before it was proved, then that it prints.
+        QCOMPARE(said(QStringLiteral("Switch printer %1 off and on").arg(serial)), 1);
         const QStringList events = PrinterTest::LogCapture::Events().filter(reads);
-        QCOMPARE(events.size(), buffers > 2 ? 2 : 1);
-        QVERIFY2(events.first().contains(QLatin1String(buffers > 2 ? "Switch printer" : "own figure from now on")),
-                 qPrintable(events.join(QLatin1Char('\n'))));
+        QCOMPARE(events.size(), 2);
+        QVERIFY2(events.first().contains(QLatin1String("Switch printer")), qPrintable(events.join(QLatin1Char('\n'))));
         QVERIFY(!m_queue->IsPrinterBlocked(serial));
         QVERIFY2(m_queue->PrinterNote(serial).contains(QStringLiteral("own buffer figure, %1 ").arg(buffers)),
                  qPrintable(m_queue->PrinterNote(serial)));
