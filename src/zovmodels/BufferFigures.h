@@ -33,10 +33,11 @@
 //     unit proves fewer.
 // A figure so proved is kept per serial number across stops (KeepIn); one
 // equal to its model's goes back to the model's. Readings outside the
-// printer's figure for longer than a START may take to show, not proved,
-// are said on the printer's row, and above it once in an event (below it
-// the block for planes found says what to do), as is a figure proved in
-// an event. Safe to use from any thread.
+// printer's figure for longer than a START may take to show, in readings
+// close together, not proved, are said on the printer's row and once in
+// an event (fewer on a unit that took a page are planes: the block for
+// planes found says what to do); a figure proved is said in an event once
+// the list holds it. Safe to use from any thread.
 class BufferFigures
 {
     Q_DECLARE_TR_FUNCTIONS(BufferFigures)
