@@ -971,8 +971,10 @@ PageFate::Admission PageFate::MayTakePage(bool pageOpen, bool blocked, const Sna
     return planesReadForMs >= timing.showMs ? PlanesWait : PlanesReadOnce;
 }
 
-int PageFate::EmptyBuffersOf(const QString &model)
+int PageFate::EmptyBuffersOf(const QString &model, int own)
 {
+    if (own > 0)
+        return own;
     const QByteArray name = model.toUtf8();
     return qMax(0, zov_core_get_print_buffers(model.isEmpty() ? nullptr : name.constData()));
 }
@@ -982,13 +984,14 @@ int PageFate::FreeBuffersRead(int reading, int emptyBuffers)
     return emptyBuffers > 0 && reading > emptyBuffers ? -1 : reading;
 }
 
-PageFate::Snapshot PageFate::Reading(const QString &model, bool connected, bool idle, int counter, int freeBuffers)
+PageFate::Snapshot PageFate::Reading(const QString &model, bool connected, bool idle, int counter, int freeBuffers,
+                                     int own)
 {
     Snapshot snapshot;
     snapshot.connected = connected;
     snapshot.idle = idle;
     snapshot.counter = counter;
-    snapshot.emptyBuffers = EmptyBuffersOf(model);
+    snapshot.emptyBuffers = EmptyBuffersOf(model, own);
     snapshot.freeBuffers = FreeBuffersRead(freeBuffers, snapshot.emptyBuffers);
     return snapshot;
 }

@@ -303,17 +303,20 @@ public:
     // that page.
     static bool WrittenOffDidNotPrint(const Blocked &blocked, const Snapshot &printer);
     // The free buffers of a printer of that model when it holds nothing:
-    // the printer core's figure, the same for every process (0: a model
-    // not known there, whose buffers decide nothing).
-    static int EmptyBuffersOf(const QString &model);
+    // the figure the unit proved (`own`, BufferFigures; 0: none), else the
+    // printer core's figure for its model, the same for every process (0:
+    // a model not known there, whose buffers decide nothing).
+    static int EmptyBuffersOf(const QString &model, int own = 0);
     // A free-buffer reading as the decisions take it: one above what the
     // printer has when it holds nothing cannot be true (a misread reply)
     // and is taken as not read (-1).
     static int FreeBuffersRead(int reading, int emptyBuffers);
     // A printer's snapshot from what was read of it, its model given as the
-    // printer core names it: its empty buffers by that model, its free
-    // buffers as the decisions take them.
-    static Snapshot Reading(const QString &model, bool connected, bool idle, int counter, int freeBuffers);
+    // printer core names it: its empty buffers by that model (or the
+    // figure the unit proved, `own`), its free buffers as the decisions
+    // take them.
+    static Snapshot Reading(const QString &model, bool connected, bool idle, int counter, int freeBuffers,
+                            int own = 0);
     // The printer holds nothing: idle with every buffer free (false when
     // either is not known).
     static bool HoldsNothing(const Snapshot &printer, int emptyBuffers);

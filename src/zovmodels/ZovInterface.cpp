@@ -588,6 +588,11 @@ private:
         snapshot.counter = readable ? printer->counter_life : -1;
         snapshot.emptyBuffers = emptyBuffersOf(printer);
         snapshot.freeBuffers = readable ? PageFate::FreeBuffersRead(printer->free_buffers, snapshot.emptyBuffers) : -1;
+        // Fewer on a unit that never showed its figure nor took a page are
+        // no page's planes: they decide nothing until they prove its figure.
+        if (snapshot.freeBuffers >= 0 && snapshot.freeBuffers < snapshot.emptyBuffers && in.bufferFigures
+            && in.bufferFigures->MayHaveFewer(serial))
+            snapshot.freeBuffers = -1;
         snapshot.absentMs = printer ? 0 : (m.m_lastSeen.contains(serial) ? nowMs - m.m_lastSeen.value(serial) : -1);
         return snapshot;
     }
@@ -596,11 +601,14 @@ private:
     {
         return m.m_lastPrintTime.contains(serial) ? qMax<qint64>(0, now - m.m_lastPrintTime.value(serial)) : -1;
     }
-    // The free buffers of a printer that holds nothing, by its model (0:
-    // not known, or not connected).
-    static int emptyBuffersOf(const zov_message_printer_t *printer)
+    // The free buffers of a printer that holds nothing: the figure the unit
+    // proved, else its model's (0: not known, or not connected).
+    int emptyBuffersOf(const zov_message_printer_t *printer) const
     {
-        return printer ? PageFate::EmptyBuffersOf(text(printer->model)) : 0;
+        if (!printer)
+            return 0;
+        return PageFate::EmptyBuffersOf(text(printer->model),
+                                        in.bufferFigures ? in.bufferFigures->OwnFigure(text(printer->serial_number)) : 0);
     }
     int emptyBuffersOf(const QString &serial) const { return emptyBuffersOf(snapshotOf(serial)); }
     PageFate::Count countFor(const QString &serial, int adds) const
@@ -664,6 +672,24 @@ private:
             it = connected.contains(it.key()) ? std::next(it) : m.m_planesReadSince.erase(it);
         for (auto it = m.m_emptyReadSince.begin(); it != m.m_emptyReadSince.end();)
             it = connected.contains(it.key()) ? std::next(it) : m.m_emptyReadSince.erase(it);
+        // A unit whose buffers are not what its model has proves its own
+        // figure from these readings before anything is decided on them.
+        if (in.bufferFigures) {
+            QList<BufferFigures::Reading> readings;
+            for (const zov_message_printer_t *p : std::as_const(printers)) {
+                BufferFigures::Reading reading;
+                reading.serial = text(p->serial_number);
+                reading.model = text(p->model);
+                reading.modelFigure = PageFate::EmptyBuffersOf(reading.model);
+                reading.readable = p->status != ZOV_CORE_STATUS_UNREADABLE;
+                reading.idle = p->status == ZOV_CORE_STATUS_IDLE;
+                reading.freeBuffers = reading.readable ? p->free_buffers : -1;
+                reading.pageOpen = in.openPages.contains(reading.serial);
+                reading.lastStartMs = m.m_lastPrintTime.value(reading.serial, -1);
+                readings.append(reading);
+            }
+            in.bufferFigures->Read(readings, now, timing);
+        }
         for (const zov_message_printer_t *p : std::as_const(printers)) {
             const QString serial = text(p->serial_number);
             m.m_lastSeen.insert(serial, nowMs);
@@ -915,8 +941,12 @@ private:
                 m.m_emptyProven.insert(serial);
                 m.m_emptyReadSince.remove(serial);
             }
+            // Fewer free buffers on a unit that may have fewer decide
+            // nothing, but are no reading of every buffer free either.
+            const bool fewerRead = printer->status != ZOV_CORE_STATUS_UNREADABLE && printer->free_buffers >= 0
+                                   && printer->free_buffers < snapshot.emptyBuffers;
             if (admission == PageFate::PlanesReadOnce || admission == PageFate::PlanesWait
-                || admission == PageFate::BlockedNow) {
+                || admission == PageFate::BlockedNow || (admission == PageFate::BuffersUnread && fewerRead)) {
                 m.m_emptyProven.remove(serial);
                 m.m_emptyReadSince.remove(serial);
             }
@@ -1161,13 +1191,14 @@ private:
         }
 
         // Buffer and finish check: a page with another finish than the
-        // printer's last one needs two free buffers.
+        // printer's last one needs two free buffers (a unit of one buffer:
+        // that one, as it has when it holds nothing).
         const zov_core_print_rule_t *first = candidates.first();
         const zov_message_printer_t *printer =
             m.selectPrinter(printers, first->model, first->serial_number, first->print_size, first->duplex != 0);
         if (!printer) {
             qWarning() << "# CONTROLLO BUFFER PER CARTA DIVERSA: printer == NULL";
-        } else if (printer->free_buffers == 1 && m.m_lastOvercoat.contains(serial)
+        } else if (printer->free_buffers == 1 && emptyBuffersOf(printer) != 1 && m.m_lastOvercoat.contains(serial)
                    && m.m_lastOvercoat.value(serial) != first->overcoat) {
             if (takenFrom.isEmpty()) {
                 waitReasons.insert(serial, WaitReason{Wait::DifferentOvercoat, QStringLiteral("PREC=%1 THIS=%2")
@@ -1199,6 +1230,10 @@ private:
             count = countFor(serial, zov_core_get_counted_prints(candidates.first()->multicut_code));
             return !in.pageSending || in.pageSending(ids, printerSerial, count);
         };
+        // A unit that takes a page proves no fewer buffers from now on:
+        // kept before its planes go.
+        if (in.bufferFigures)
+            in.bufferFigures->MayTakePages(text(candidates.first()->serial_number));
         if (m.printInternal(printers, &candidates, values, &outcome, beforeSend)) {
             if (s_pageSentHook)
                 s_pageSentHook();

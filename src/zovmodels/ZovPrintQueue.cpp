@@ -203,6 +203,8 @@ void ZovPrintQueue::KeepBlockedPrintersIn(const QString &folder)
     // The printers that may still hold a page written off stay blocked
     // across a stop.
     m_fate->KeepBlockedIn(FileSystemHelper::PathCombine(folder, s_blockedPrintersFileName));
+    // So do the buffer figures units proved where they differ from their model's.
+    m_bufferFigures->KeepIn(FileSystemHelper::PathCombine(folder, BufferFigures::s_fileName));
     // Their block was said when it began: a start does not say it again
     // for the jobs that wait for them.
     const QHash<QString, PageFate::Blocked> blocked = m_fate->BlockedPrinters();
@@ -288,6 +290,7 @@ bool ZovPrintQueue::prepareRun(ZovPrintRunInput *runInput, ZovInterface **runInt
     const bool archiving = settings() && settings()->IsArchiveImages();
     const QString archiveRoot = archiver() ? archiver()->Root() : QString();
     WireRun(input, m_fate, images, archiving, archiveRoot, printerInterface->OpenPageGiveUpMs());
+    input.bufferFigures = m_bufferFigures;
     *runInput = input;
     *runInterface = printerInterface;
     return true;
@@ -607,6 +610,10 @@ void ZovPrintQueue::ForgetAwaitingArchive(const QString &printedPath)
 
 QString ZovPrintQueue::PrinterNote(const QString &printerSerial) const
 {
+    // Readings outside its figure, not proved, say more than its block.
+    const QString buffers = m_bufferFigures->NoteOf(printerSerial);
+    if (!buffers.isEmpty() && m_bufferFigures->OwnFigure(printerSerial) <= 0)
+        return buffers;
     if (m_fate->IsBlocked(printerSerial))
         return BlockedPrinterNote();
     // A page open on an absent printer waits for it.
@@ -614,7 +621,12 @@ QString ZovPrintQueue::PrinterNote(const QString &printerSerial) const
     const auto page = open.constFind(printerSerial);
     if (page != open.cend() && page->told)
         return AbsentPrinterNote();
-    return QString();
+    return buffers;
+}
+
+int ZovPrintQueue::OwnBufferFigure(const QString &printerSerial) const
+{
+    return m_bufferFigures->OwnFigure(printerSerial);
 }
 
 QString ZovPrintQueue::AbsentPrinterNote()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BufferFigures.h"
 #include "PageFate.h"
 #include "ZovEnums.h"
 #include "ZovPrintRun.h"
@@ -178,8 +179,12 @@ public:
     // The state of the pages of a file (tests).
     PageFate::State PageStateOf(const QString &file) const { return m_fate->StateOf(file); }
     // What the printer's row says while the printer may hold the planes of
-    // a page written off (empty otherwise).
+    // a page written off, while its page waits for it, or of its buffers
+    // when they are not what its model has (BufferFigures; empty otherwise).
     QString PrinterNote(const QString &printerSerial) const;
+    // The free buffers the printer proved it has when it holds nothing,
+    // where they differ from its model's (0: none).
+    int OwnBufferFigure(const QString &printerSerial) const;
     // A page a stop left on its way, whose file has no job queued yet (a
     // duplex side, paired only once its page is known): its printer's
     // counter decides it in the coming runs, as a page found with its jobs.
@@ -257,6 +262,8 @@ protected:
 
     // What became of the pages of the files: shared with the runs' threads.
     std::shared_ptr<PageFate> m_fate = std::make_shared<PageFate>();
+    // The buffer figures printers proved: shared with the runs' threads.
+    std::shared_ptr<BufferFigures> m_bufferFigures = std::make_shared<BufferFigures>();
 
     bool m_isRunning = true;
     bool m_isForcedRunning = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BufferFigures.h"
 #include "PageFate.h"
 #include "ZovPrintJobData.h"
 
@@ -10,6 +11,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 // Everything one print run reads, copied on the GUI thread when the run is
 // started: the queued jobs and the settings the page preparation needs.
@@ -93,6 +95,11 @@ struct ZovPrintRunInput
                        const QStringList &files)>
         pageBlocked;
     std::function<bool(const QString &printerSerial, const PageFate::Snapshot &printer)> pageUnblocked;
+    // The free buffers each printer has when it holds nothing, as far as a
+    // unit proved its own figure: every reading of the run goes there
+    // first, and every decision takes the printer's figure from it (none:
+    // the models' figures).
+    std::shared_ptr<BufferFigures> bufferFigures;
 };
 
 // Why a job did not print in a run, for the operator's event registry.

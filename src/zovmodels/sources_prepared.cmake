@@ -18,3 +18,9 @@ list(APPEND ZOV_MODELS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/PageFate.h
   ${CMAKE_CURRENT_LIST_DIR}/PageFate.cpp
 )
+# The free buffers each printer has when it holds nothing, where a unit
+# differs from its model.
+list(APPEND ZOV_MODELS_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/BufferFigures.h
+  ${CMAKE_CURRENT_LIST_DIR}/BufferFigures.cpp
+)

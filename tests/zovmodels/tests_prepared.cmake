@@ -7,3 +7,6 @@ target_compile_definitions(tst_preparedfilerecord PRIVATE ZOV_TEST_STOP_SHIM="$<
 add_dependencies(tst_preparedfilerecord zov_stop_at_step_shim)
 # The states of a print file's page, each transition and a stop after it.
 zov_models_add_test(tst_pagefate ${CMAKE_CURRENT_LIST_DIR}/tst_pagefate.cpp)
+# The free buffers of a unit unlike its model: readings in a row, the
+# figure proved and kept across a stop.
+zov_models_add_test(tst_bufferfigures ${CMAKE_CURRENT_LIST_DIR}/tst_bufferfigures.cpp)

@@ -424,6 +424,10 @@ const EventKind s_eventKinds[] = {
     {"notice: not connected", "^Print waiting: printer (\\S+) is not connected"},
     {"notice: blocked", "^Print waiting: printer (\\S+) may still hold a page that did not print"},
     {"notice: could not be sent", "^Print could not be sent to printer (\\S+)"},
+    {"buffers: read outside", "^The free print buffers of printer (\\S+) read (\\d+) while nothing is on its way to "
+                              "it, where a (\\S+) has (\\d+)"},
+    {"buffers: own figure", "^The free print buffers of printer (\\S+) read (\\d+) when it holds nothing \\(idle, "
+                            "nothing sent to it\\), where a (\\S+) has (\\d+)"},
 };
 constexpr int s_eventKindCount = int(sizeof(s_eventKinds) / sizeof(*s_eventKinds));
 
@@ -574,6 +578,9 @@ const QHash<QString, QString> s_unreachable = {
      QStringLiteral("needs a printer whose model has no buffer figure in the printer core; every model a page can go "
                     "to has one")},
     {QStringLiteral("event written off: starts spent"), QStringLiteral("as why StartsSpent")},
+    {QStringLiteral("event buffers: read outside"),
+     QStringLiteral("the default walk's units have their model's buffers; ZOV_WALK_UNITS reaches it")},
+    {QStringLiteral("event buffers: own figure"), QStringLiteral("as buffers: read outside")},
 };
 
 void reach(const char *kind, int value)
@@ -709,6 +716,17 @@ void checkEvent(const QString &text, int kindIndex)
             w.broken << QStringLiteral("%1 said to have printed, has not").arg(name);
     } else if (kind == QLatin1String("record: may have printed, count not written")) {
         writtenOff(m.captured(1));
+    } else if (kind.startsWith(QLatin1String("buffers: "))) {
+        // A unit said to read other free buffers than its model has, or to
+        // have proved a figure of its own, is so: a misread is no figure.
+        Printer *p = printerOf(m.captured(1));
+        if (p->buffers == m.captured(4).toInt())
+            w.broken << QStringLiteral("%1 said to read %2 free buffers unlike its model, has its model's")
+                            .arg(p->serial, m.captured(2));
+        else if (kind.endsWith(QLatin1String("own figure")) && p->buffers != m.captured(2).toInt())
+            w.broken << QStringLiteral("%1 said to have %2 free buffers when empty, has %3")
+                            .arg(p->serial, m.captured(2))
+                            .arg(p->buffers);
     } else if (kind == QLatin1String("notice: not connected")) {
         if (printerOf(m.captured(1))->connected)
             w.broken << QStringLiteral("%1 said not connected, is").arg(m.captured(1));
@@ -1007,9 +1025,10 @@ private:
                 continue;
             const Printer::Reading r = g_world->read(p);
             const bool whole = r.status != ZOV_CORE_STATUS_UNREADABLE;
-            station.queue->ReviewOnce(p.serial, PageFate::Reading(QString::fromLatin1(p.model), true,
-                                                                  r.status == ZOV_CORE_STATUS_IDLE,
-                                                                  whole ? r.counter : -1, whole ? r.freeBuffers : -1));
+            station.queue->ReviewOnce(
+                p.serial, PageFate::Reading(QString::fromLatin1(p.model), true, r.status == ZOV_CORE_STATUS_IDLE,
+                                            whole ? r.counter : -1, whole ? r.freeBuffers : -1,
+                                            station.queue->OwnBufferFigure(p.serial)));
         }
         g_world->killPoint();
         g_world->inRun = false;
@@ -1265,6 +1284,10 @@ private:
                                          || text.contains(QLatin1String("gets no new page"));
                 if (saysBlocked && g_queue->IsPrinterBlocked(serial))
                     return true;
+                // Its buffers unlike its model's, no figure of its own proved.
+                if (name == QLatin1String("buffers: read outside") && p
+                    && g_queue->OwnBufferFigure(serial) != p->buffers)
+                    return true;
                 if ((name.startsWith(QLatin1String("notice: not")) || name.startsWith(QLatin1String("waits"))
                      || name == QLatin1String("notice: could not be sent"))
                     && p && !p->connected)
@@ -1284,7 +1307,12 @@ private:
             p.unreadSteps = 0;
             p.standbySteps = 0;
         }
-        for (int r = 0; r < 30; ++r)
+        // A unit whose buffers are not its model's proves its figure first,
+        // from a minute of readings in a row: its photos get that much more.
+        int rounds = 30;
+        for (const Printer &p : g_world->printers)
+            rounds += p.buffers != PageFate::EmptyBuffersOf(QString::fromLatin1(p.model)) ? 30 : 0;
+        for (int r = 0; r < rounds; ++r)
             guardedRound(station);
         for (const QString &photo : std::as_const(m_photos)) {
             if (g_world->printed.value(photo) == 0 && QFile::exists(m_queue + QLatin1Char('/') + photo)
@@ -1362,8 +1390,9 @@ private:
             const QHash<QString, int> sent = i < g_world->sentByEvent.size() ? g_world->sentByEvent.at(i)
                                                                               : QHash<QString, int>();
             // A start may say again what the one before knew only in
-            // memory: why a printer's jobs wait, and a block whose file
-            // could not be written.
+            // memory: why a printer's jobs wait, a block whose file could
+            // not be written, and that a unit reads more free buffers than
+            // its model has while no figure of its own is proved.
             // A notice of a printer is news again once a page went (to
             // either printer: a printer's jobs may go to the other), a
             // block or a release once another began.
@@ -1371,6 +1400,7 @@ private:
             if ((text.startsWith(QLatin1String("Print waiting")) && !text.contains(QLatin1String("may still hold")))
                 || text.startsWith(QLatin1String("Print could not be sent"))
                 || text.contains(QLatin1String("could not be written"))
+                || text.contains(QLatin1String("while nothing is on its way to it"))
                 || text.contains(QLatin1String("which is not connected")))
                 memory = QStringLiteral(" start %1 pages %2")
                              .arg(sent.value(QStringLiteral("starts")))
@@ -1596,6 +1626,13 @@ private slots:
             if (!after)
                 w->killPoint();
             if (w->killAtWrite < 0 || after != w->killAfterWrite)
+                return;
+            // The units' buffer figures are written when a unit is first let
+            // take a page or proves a figure, with nothing on its way to a
+            // printer: a kill right before or after is a kill between runs
+            // (the event "killed"), so these writes are not counted here and
+            // a kill meant for a page's writes still lands on them.
+            if (path.endsWith(BufferFigures::s_fileName))
                 return;
             const int kind = path.endsWith(ZovPrintQueue::s_blockedPrintersFileName) ? 2 : 1;
             if (w->killWriteKind != 0 && kind != w->killWriteKind)

@@ -1837,6 +1837,78 @@ private slots:
                  qPrintable(decided.first()));
     }
 
+    // A VT330 unit that reads another number of free buffers when it holds
+    // nothing than a VT330 has (2): never a silent wait, never a block for
+    // good. Either is said once first (and on its row) while no page goes
+    // to it; it proves its figure from a minute of readings in a row, idle
+    // (fewer: on a unit that never took a page), and prints. Its figure
+    // holds at the next start.
+    void aUnitWhoseBuffersDifferFromItsModelPrints_data()
+    {
+        QTest::addColumn<int>("buffers");
+        QTest::newRow("reads 3 when empty") << 3;
+        QTest::newRow("reads 1 when empty") << 1;
+    }
+    void aUnitWhoseBuffersDifferFromItsModelPrints()
+    {
+        QFETCH(int, buffers);
+        zovemu_reset();
+        const QString serial = QStringLiteral("BF%1").arg(buffers);
+        const int printer = PrinterTest::AddPrinter("VT330", serial.toUtf8().constData(), "MT00310");
+        QVERIFY(printer > 0);
+        PrinterTest::Set(printer, "free_buffers", buffers);
+        const int counter = lifeCounter(printer);
+        settings()->SetArchiveImages(false);
+        PrinterTest::LogCapture log;
+        std::optional<EmulatedPrinting> printing(std::in_place, m_queue, m_interface);
+        QSignalSpy handled(m_queue, &ZovPrintQueue::printResultHandled);
+
+        QStringList files;
+        const QList<ZovPrintJob *> jobs = pagesFor(serial, QStringLiteral("bf%1_").arg(buffers), 2, &files);
+        QCOMPARE(jobs.size(), 2);
+        // The second with another finish: a page that needs a printer
+        // holding nothing, which a unit of one buffer is when it reads 1.
+        jobs[1]->SetOvercoat(E::OVERCOAT_FINISH_MATTE1);
+        m_queue->RegisterJobsForPrinter(serial, 2);
+        m_queue->AddJobs(jobs);
+        const QString reads = QStringLiteral("The free print buffers of printer %1 read %2 ").arg(serial).arg(buffers);
+        const auto said = [&](const QString &part) {
+            return PrinterTest::LogCapture::Events().filter(reads).filter(part).size();
+        };
+        // Said and on its row before its figure is proved: no page goes to
+        // it meanwhile, and it is not blocked.
+        QTRY_VERIFY_WITH_TIMEOUT(said(QStringLiteral("Switch printer %1 off and on").arg(serial)) == 1, ZOV_TEST_HANG_MS);
+        QVERIFY2(m_queue->PrinterNote(serial).contains(QStringLiteral("Free buffers read %1,").arg(buffers))
+                     || m_queue->OwnBufferFigure(serial) == buffers,
+                 qPrintable(m_queue->PrinterNote(serial)));
+        if (m_queue->OwnBufferFigure(serial) != buffers)
+            QCOMPARE(zovemu_page_count(printer), 0);
+        QVERIFY(!m_queue->IsPrinterBlocked(serial));
+        QTRY_VERIFY_WITH_TIMEOUT(m_queue->Jobs().isEmpty(), ZOV_TEST_HANG_MS);
+        QVERIFY(m_queue->WaitForRun(ZOV_TEST_HANG_MS));
+        zovemu_finish_printing(printer);
+        QVERIFY2(zovemu_protocol_errors(printer) == 0, zovemu_last_protocol_error(printer));
+        QCOMPARE(startedPages(printer), 2);
+        QCOMPARE(lifeCounter(printer), counter + 2);
+        // Said once: what it reads, what the station does, what to do.
+        QCOMPARE(said(QStringLiteral("own figure from now on")), 1);
+        // Told once before it was proved, then that it prints.
+        QCOMPARE(said(QStringLiteral("Switch printer %1 off and on").arg(serial)), 1);
+        const QStringList events = PrinterTest::LogCapture::Events().filter(reads);
+        QCOMPARE(events.size(), 2);
+        QVERIFY2(events.first().contains(QLatin1String("Switch printer")), qPrintable(events.join(QLatin1Char('\n'))));
+        QVERIFY(!m_queue->IsPrinterBlocked(serial));
+        QVERIFY2(m_queue->PrinterNote(serial).contains(QStringLiteral("own buffer figure, %1 ").arg(buffers)),
+                 qPrintable(m_queue->PrinterNote(serial)));
+        QCOMPARE(m_queue->OwnBufferFigure(serial), buffers);
+
+        // A start knows the unit's figure at once.
+        printing.reset();
+        const std::unique_ptr<ZovPrintQueue> nextStart(newQueue());
+        QCOMPARE(nextStart->OwnBufferFigure(serial), buffers);
+        QVERIFY(!nextStart->IsPrinterBlocked(serial));
+    }
+
     // The queries of `parameter` the emulated printer answered so far.
     static int queriesOf(int printer, const char *parameter)
     {

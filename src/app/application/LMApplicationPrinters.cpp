@@ -34,7 +34,7 @@ void LMApplication::onPrintersQueried()
             serial, PageFate::Reading(ZovInterface::CoreModelName(printer->Model()),
                                       printer->State() != ZovEnums::DISCONNECTED,
                                       printer->State() == ZovEnums::IDLE, printer->CounterLife(),
-                                      printer->FreeBuffers()));
+                                      printer->FreeBuffers(), m_printQueue->OwnBufferFigure(serial)));
         printer->SetNote(m_printQueue->PrinterNote(serial));
         if (cannotPrintNow(printer)) {
             if (!m_troubleSince.contains(serial))
