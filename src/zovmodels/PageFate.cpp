@@ -902,8 +902,12 @@ PageFate::Admission PageFate::MayTakePage(bool pageOpen, bool blocked, const Sna
     if (!HoldsPlanes(printer, emptyBuffers)) {
         // Planes were seen (or a start knows nothing yet): one reply that
         // reads every buffer free may be wrong, and a page on top of planes
-        // prints one photo twice and loses another.
-        if (emptyReadForMs >= 0 && emptyReadForMs < timing.showMs && HoldsNothing(printer, emptyBuffers))
+        // prints one photo twice and loses another. A printer at work (or
+        // in standby) tells nothing of them: a buffer taken may be the page
+        // it prints or planes no START followed. It waits until readings in
+        // a row show it idle with every buffer free.
+        if (emptyReadForMs >= 0 && emptyBuffers > 0
+            && (emptyReadForMs < timing.showMs || !HoldsNothing(printer, emptyBuffers)))
             return EmptyReadOnce;
         return Admit;
     }

@@ -138,7 +138,9 @@ public:
                        // read again
         EmptyReadOnce, // every buffer free after planes were seen (or at a
                        // start), in readings in a row for less than
-                       // Timing::showMs: it takes no page, and is read again
+                       // Timing::showMs, or the printer at work meanwhile
+                       // (its buffers tell nothing then): it takes no page,
+                       // and is read again
     };
     // Why a printer is blocked.
     enum BlockReason {
@@ -261,8 +263,9 @@ public:
     // blocked for them. A printer whose planes were seen (or not known,
     // after a start) takes a page only once readings in a row have shown
     // every buffer free for as long (`emptyReadForMs`: since the first of
-    // them; -1 when no such wait is owed): one reply that reads every
-    // buffer free proves nothing.
+    // them, 0 while the printer does not read so; -1 when no such wait is
+    // owed): one reply that reads every buffer free proves nothing, and a
+    // printer at work proves nothing of its buffers.
     static Admission MayTakePage(bool pageOpen, bool blocked, const Snapshot &printer, int emptyBuffers,
                                  qint64 sinceStartMs, const Timing &timing, qint64 planesReadForMs,
                                  qint64 emptyReadForMs = -1);

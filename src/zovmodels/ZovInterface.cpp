@@ -869,7 +869,7 @@ private:
             const PageFate::Snapshot snapshot = snapshotFor(serial, printer);
             const qint64 since = sinceStartMs(serial);
             // Readings in a row of every buffer free, owed by a printer not
-            // known to hold no planes.
+            // known to hold no planes (0: owed, and this reading is not one).
             qint64 emptyFor = -1;
             if (!m.m_emptyProven.contains(serial)) {
                 if (PageFate::HoldsNothing(snapshot, snapshot.emptyBuffers)) {
@@ -878,6 +878,7 @@ private:
                     emptyFor = qMax<qint64>(0, now - m.m_emptyReadSince.value(serial));
                 } else {
                     m.m_emptyReadSince.remove(serial);
+                    emptyFor = 0;
                 }
             }
             const PageFate::Admission admission =

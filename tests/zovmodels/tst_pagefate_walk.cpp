@@ -733,6 +733,15 @@ protected:
             if (!p.connected)
                 continue;
             const Printer::Reading reading = g_world->read(p);
+            if (g_verbose) {
+                QStringList pages;
+                for (const Printer::Page &page : std::as_const(p.pages))
+                    pages << QStringLiteral("%1%2").arg(QFileInfo(page.files.value(0)).fileName(),
+                                                        page.started ? QStringLiteral("(started)") : QString());
+                std::fprintf(stderr, "%lld model: %s read status %d counter %d free %d (real counter %d, holds %s%s)\n",
+                             g_now, qPrintable(p.serial), reading.status, reading.counter, reading.freeBuffers,
+                             p.counter, qPrintable(pages.join(QLatin1Char(' '))), p.own.isEmpty() ? "" : ", own print");
+            }
             zov_message_printer_t *r = zov_message_printer_create();
             r->model = stringx_create(p.model.constData());
             r->serial_number = stringx_create(p.serial.toUtf8().constData());
