@@ -881,6 +881,11 @@ bool PageFate::HoldsPlanes(const Snapshot &printer, int emptyBuffers)
            && printer.freeBuffers < emptyBuffers;
 }
 
+bool PageFate::EveryBufferFree(const Snapshot &printer, int emptyBuffers)
+{
+    return printer.connected && printer.freeBuffers >= 0 && emptyBuffers > 0 && printer.freeBuffers >= emptyBuffers;
+}
+
 bool PageFate::HoldsNothing(const Snapshot &printer, int emptyBuffers)
 {
     return printer.connected && printer.idle && printer.freeBuffers >= 0 && emptyBuffers > 0
@@ -903,11 +908,11 @@ PageFate::Admission PageFate::MayTakePage(bool pageOpen, bool blocked, const Sna
         // Planes were seen (or a start knows nothing yet): one reply that
         // reads every buffer free may be wrong, and a page on top of planes
         // prints one photo twice and loses another. A printer at work (or
-        // in standby) tells nothing of them: a buffer taken may be the page
-        // it prints or planes no START followed. It waits until readings in
-        // a row show it idle with every buffer free.
+        // in standby) with a buffer taken tells nothing either: the page it
+        // prints, or planes no START followed. It waits until readings in a
+        // row show every buffer free.
         if (emptyReadForMs >= 0 && emptyBuffers > 0
-            && (emptyReadForMs < timing.showMs || !HoldsNothing(printer, emptyBuffers)))
+            && (emptyReadForMs < timing.showMs || !EveryBufferFree(printer, emptyBuffers)))
             return EmptyReadOnce;
         return Admit;
     }

@@ -138,9 +138,9 @@ public:
                        // read again
         EmptyReadOnce, // every buffer free after planes were seen (or at a
                        // start), in readings in a row for less than
-                       // Timing::showMs, or the printer at work meanwhile
-                       // (its buffers tell nothing then): it takes no page,
-                       // and is read again
+                       // Timing::showMs, or a buffer taken meanwhile while
+                       // it is at work (the page it prints, or planes):
+                       // it takes no page, and is read again
     };
     // Why a printer is blocked.
     enum BlockReason {
@@ -265,7 +265,7 @@ public:
     // every buffer free for as long (`emptyReadForMs`: since the first of
     // them, 0 while the printer does not read so; -1 when no such wait is
     // owed): one reply that reads every buffer free proves nothing, and a
-    // printer at work proves nothing of its buffers.
+    // printer at work with a buffer taken proves nothing of its planes.
     static Admission MayTakePage(bool pageOpen, bool blocked, const Snapshot &printer, int emptyBuffers,
                                  qint64 sinceStartMs, const Timing &timing, qint64 planesReadForMs,
                                  qint64 emptyReadForMs = -1);
@@ -292,6 +292,9 @@ public:
     // The printer holds nothing: idle with every buffer free (false when
     // either is not known).
     static bool HoldsNothing(const Snapshot &printer, int emptyBuffers);
+    // It reads every buffer free, at work or not: no planes wait in it, as
+    // far as that reading goes (false when either is not known).
+    static bool EveryBufferFree(const Snapshot &printer, int emptyBuffers);
     // The printer holds the planes of a page without START: idle, with
     // fewer free buffers than it has when it holds nothing (false when
     // either is not known).

@@ -956,12 +956,14 @@ private slots:
         QTest::newRow("idle, every buffer free, the first reading after planes were seen") << false << false << true << 2 << 2 << -1 << int(F::EmptyReadOnce) << -1 << 0;
         QTest::newRow("idle, every buffer free, read so for less than a START may take") << false << false << true << 2 << 2 << -1 << int(F::EmptyReadOnce) << -1 << 4999;
         QTest::newRow("idle, every buffer free, read so long enough") << false << false << true << 2 << 2 << -1 << int(F::Admit) << -1 << 5000;
-        // At work (or in standby) a printer tells nothing of its buffers: a
-        // taken buffer may be the page it prints or planes no START followed
-        // (left by a stop), so one that owes readings of every buffer free
-        // waits until it is idle and reads so.
+        // At work (or in standby) with a buffer taken, a printer tells
+        // nothing of planes: the page it prints, or planes no START followed
+        // (left by a stop). One that owes readings of every buffer free
+        // waits until it reads so, at work or not.
         QTest::newRow("printing, a buffer free, owing readings of every buffer free") << false << false << false << 1 << 2 << 100 << int(F::EmptyReadOnce) << -1 << 0;
-        QTest::newRow("printing, every buffer free, owing readings of every buffer free") << false << false << false << 2 << 2 << -1 << int(F::EmptyReadOnce) << -1 << 0;
+        QTest::newRow("printing, a buffer free, owing them, read long ago") << false << false << false << 1 << 2 << -1 << int(F::EmptyReadOnce) << -1 << 9000;
+        QTest::newRow("printing, every buffer free, the first reading owed") << false << false << false << 2 << 2 << -1 << int(F::EmptyReadOnce) << -1 << 0;
+        QTest::newRow("printing, every buffer free, read so long enough") << false << false << false << 2 << 2 << -1 << int(F::Admit) << -1 << 5000;
         QTest::newRow("owing readings of every buffer free, buffers when empty not known") << false << false << false << 1 << 0 << -1 << int(F::Admit) << -1 << 0;
         // clang-format on
     }
