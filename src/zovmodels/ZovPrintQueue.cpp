@@ -628,15 +628,24 @@ bool ZovPrintQueue::release(PageFate &fate, const QString &printerSerial, const 
     const PageFate::Release release = PageFate::Review(it.value(), printer);
     PageFate::Reached("release", release);
     // Its page written off while it was away is decided again: what the
-    // printer shows now may prove that it did not print.
-    const bool didNotPrint = PageFate::WrittenOffDidNotPrint(it.value(), printer);
+    // printer shows now may prove that it did not print. A file of it whose
+    // page is open on the printer again (a stop came before its count was
+    // written, and a start found its mark) is not counted: the printer's
+    // counter decides it, and the station prints it if it did not print.
+    PageFate::Blocked writtenOff = it.value();
+    const PageFate::OpenPage open = fate.OpenPages().value(printerSerial);
+    for (auto file = open.prints.cbegin(); file != open.prints.cend(); ++file) {
+        const QString name = QFileInfo(file.key()).fileName();
+        writtenOff.writtenOff.removeIf([&name](const QString &kept) { return QFileInfo(kept).fileName() == name; });
+    }
+    const bool didNotPrint = PageFate::WrittenOffDidNotPrint(writtenOff, printer);
     if (release == PageFate::StaysBlocked)
         return false;
     // What the release proves is said, and lasting, before the list
     // without the printer is written: a stop between the two says it again
     // at the next start rather than never.
     QStringList names, folders;
-    for (const QString &kept : it->writtenOff) {
+    for (const QString &kept : std::as_const(writtenOff.writtenOff)) {
         names.append(QFileInfo(kept).fileName());
         const QString folder = QDir::toNativeSeparators(QFileInfo(kept).path());
         if (!folders.contains(folder))
