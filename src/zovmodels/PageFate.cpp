@@ -250,6 +250,7 @@ void PageFate::Restarted(const QString &printerSerial, int counter)
     // Readings before this START say nothing of what follows it.
     page->planesReadings = 0;
     page->planesForMs = -1;
+    page->counterRead = -1;
     // Sent while the printer held its planes at the counter of its block:
     // measured from the START alone now, like any page.
     if (page->phase == BlockedForIt && counter >= 0 && counter == evidence.blockedAt) {
@@ -284,6 +285,17 @@ void PageFate::Observe(const QString &printerSerial, const Snapshot &printer, bo
         return;
     Evidence &evidence = page->evidence;
     const int empty = printer.emptyBuffers > 0 ? printer.emptyBuffers : evidence.count.emptyBuffers;
+    if (printer.connected && printer.counter >= 0)
+        page->counterRead = printer.counter;
+    // Its planes there, idle, no START on its way, after the counter was
+    // read elsewhere than the page's "before": that growth was not the
+    // page, though the counter cannot be read now.
+    if (settled && printer.counter < 0 && HoldsPlanes(printer, empty) && page->phase == Measuring
+        && evidence.count.before >= 0 && page->counterRead >= 0 && page->counterRead != evidence.count.before
+        && !evidence.moved) {
+        evidence.moved = true;
+        remark(*page);
+    }
     // Away, at work or unreadable: what the printer holds is not known
     // now, and the rows end.
     if (!printer.connected || !printer.idle || printer.counter < 0 || (empty > 0 && printer.freeBuffers < 0)) {

@@ -230,6 +230,10 @@ public:
         // looks like planes without START for a while, so START alone or
         // a block waits until they have been seen for Timing::showMs.
         qint64 planesForMs = -1;
+        // The last life counter read of its printer since its last START,
+        // at work or idle (-1: none, in this process): planes read later
+        // with the counter unread still show that it moved.
+        int counterRead = -1;
         bool IsHeld() const { return phase == HeldBack; }
     };
     // A printer that may still hold planes no START followed (a page whose
@@ -366,7 +370,8 @@ public:
     // a reading ends the rows, so that readings in a row never span an
     // absence. Of an idle printer:
     //  - planes seen while the counter stood elsewhere than the page's
-    //    "before" mark the page (Evidence::moved);
+    //    "before" mark the page (Evidence::moved), also planes seen settled
+    //    with the counter unread after a reading had shown it elsewhere;
     //  - settled readings showing the planes are counted in a row (for
     //    NextStep); from the second the page is measured from that counter
     //    (a held page keeps its count; a page BlockedForIt takes it as

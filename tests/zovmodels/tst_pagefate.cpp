@@ -477,6 +477,35 @@ private slots:
         QCOMPARE(fate.OpenPages().value(s_printer).evidence.count.before, s_counter + 1);
     }
 
+    // The counter read moved (the printer at work on a print of its own),
+    // then the page's planes read idle, settled, its counter unread: that
+    // growth was not the page, which still waits in the printer. Gone later
+    // with the counter there, it may have printed; it is not said printed.
+    void planesSeenAfterTheCounterMovedWithTheCounterUnread()
+    {
+        PageFate fate;
+        const QHash<QString, int> prints{{m_dir.filePath(QStringLiteral("unreadmoved_4x6.jpg")), 1}};
+        fate.Doubt(prints, {QStringLiteral("job")}, s_printer, PageFate::Count{s_counter, 1, s_emptyBuffers});
+        PageFate::Snapshot atWork = idleReading(true, s_counter + 1);
+        atWork.idle = false;
+        fate.Observe(s_printer, atWork, true);
+        fate.Observe(s_printer, idleReading(true, -1), true);
+        QVERIFY(fate.OpenPages().value(s_printer).evidence.moved);
+        PageFate::Timing timing;
+        timing.showMs = 0;
+        timing.spacingMs = 0;
+        const PageFate::Step step =
+            PageFate::NextStep(fate.OpenPages().value(s_printer), idleReading(false, s_counter + 1), timing);
+        QCOMPARE(int(step.action), int(PageFate::Settle));
+        QCOMPARE(int(step.verdict), int(PageFate::Unknown));
+        // Unsettled (a START may still show), such a reading proves nothing.
+        PageFate other;
+        other.Doubt(prints, {QStringLiteral("job")}, s_printer, PageFate::Count{s_counter, 1, s_emptyBuffers});
+        other.Observe(s_printer, atWork, false);
+        other.Observe(s_printer, idleReading(true, -1), false);
+        QVERIFY(!other.OpenPages().value(s_printer).evidence.moved);
+    }
+
     // A START that shows later than it should (6 s where 5 s are allowed)
     // looks like planes without START for a while: START alone goes only
     // once settled readings in a row have shown the planes for as long as
