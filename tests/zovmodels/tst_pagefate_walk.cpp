@@ -167,6 +167,8 @@ struct Printer
         // STARTs that went to the printer while this was its oldest page
         // without one (lost ones too).
         int starts = 0;
+        // When the last of them went (-1: none).
+        qint64 lastStartAt = -1;
     };
     QList<Page> pages;
     // Prints of its own under way: when each is done, and whether counted.
@@ -264,6 +266,7 @@ struct Printer
         for (Page &page : pages) {
             if (!page.started) {
                 ++page.starts;
+                page.lastStartAt = g_now;
                 break;
             }
         }
@@ -338,7 +341,24 @@ struct Truth
     // An event promised that it prints once.
     bool promised = false;
     QString promisedBy;
+    // A reading of its printer, idle with its buffers read as they are,
+    // showed the page's planes without START while no START of it could
+    // still show (none went, or the latest a START shows had passed): any
+    // station could know from then on that the page had not printed and
+    // would not without another START. Without one, a page whose START
+    // may have shown late and made it print looks the same as one whose
+    // START was lost (the printer at work on a print of its own meanwhile,
+    // away, or unread) until it is dropped.
+    bool seenWaiting = false;
+    // Dropped after a START went to it.
+    bool droppedAfterStart = false;
+    // Said to have printed, and no station could tell otherwise: dropped
+    // after a START went to it, and never seen waiting without one since.
+    bool MayLookPrinted() const { return dropped && droppedAfterStart && !seenWaiting; }
 };
+
+// The latest a START the printer took shows (StartsVeryLate).
+constexpr qint64 s_latestShowMs = 6000;
 
 // The kinds of events the station says about pages and printers, one
 // pattern each; what each claims is checked as it is said.
@@ -461,6 +481,14 @@ struct World
         const Printer::Reading r = p.read();
         if (r.counter < 0)
             ++unreadReadings[p.serial];
+        if (r.status == ZOV_CORE_STATUS_IDLE && r.freeBuffers == qMax(0, p.buffers - int(p.pages.size()))) {
+            for (const Printer::Page &page : std::as_const(p.pages)) {
+                if (page.started || (page.lastStartAt >= 0 && g_now < page.lastStartAt + s_latestShowMs))
+                    continue;
+                for (const QString &file : page.files)
+                    truth[QFileInfo(file).fileName()].seenWaiting = true;
+            }
+        }
         if (!r.truthful || r.status != ZOV_CORE_STATUS_IDLE) {
             if (!r.truthful)
                 p.nothingReadAt = p.pages.isEmpty() ? p.nothingReadAt : -1;
@@ -621,7 +649,7 @@ void checkEvent(const QString &text, int kindIndex)
         t.promised = true;
         t.promisedBy = kind;
     } else if (kind == QLatin1String("decided: back and printed")) {
-        if (w.printed.value(m.captured(2)) == 0)
+        if (w.printed.value(m.captured(2)) == 0 && !w.truth.value(m.captured(2)).MayLookPrinted())
             w.broken << QStringLiteral("%1 said to have printed, has not").arg(m.captured(2));
     } else if (kind.startsWith(QLatin1String("written off"))) {
         const QString name = m.captured(1);
@@ -659,7 +687,7 @@ void checkEvent(const QString &text, int kindIndex)
         // Said when START reached the printer: it took the page.
         const QString name = m.captured(1);
         const Printer::Page *page = printerOf(w.truth.value(name).printer)->pageOf(name);
-        if (w.printed.value(name) == 0 && !(page && page->started))
+        if (w.printed.value(name) == 0 && !(page && page->started) && !w.truth.value(name).MayLookPrinted())
             w.broken << QStringLiteral("%1 said to have printed, has not").arg(name);
     } else if (kind == QLatin1String("record: may have printed, count not written")) {
         writtenOff(m.captured(1));
@@ -1123,8 +1151,10 @@ private:
         for (const Printer::Page &page : std::as_const(p.pages)) {
             for (const QString &file : page.files) {
                 Truth &t = g_world->truth[QFileInfo(file).fileName()];
-                if (t.printer == p.serial)
+                if (t.printer == p.serial) {
                     t.dropped = true;
+                    t.droppedAfterStart = page.starts > 0;
+                }
             }
         }
         p.pages.clear();
