@@ -251,7 +251,6 @@ void PageFate::Restarted(const QString &printerSerial, int counter)
     page->planesReadings = 0;
     page->planesForMs = -1;
     page->counterRead = -1;
-    page->planesProven = false;
     // Sent while the printer held its planes at the counter of its block:
     // measured from the START alone now, like any page.
     if (page->phase == BlockedForIt && counter >= 0 && counter == evidence.blockedAt) {
@@ -266,6 +265,7 @@ void PageFate::Restarted(const QString &printerSerial, int counter)
         evidence.count.before = counter;
         evidence.moved = false;
         evidence.seenEmpty = false;
+        evidence.planesProven = false;
     }
     remark(*page);
 }
@@ -336,12 +336,13 @@ void PageFate::Observe(const QString &printerSerial, const Snapshot &printer, bo
             } else if (evidence.count.before >= 0 || !page->jobIds.isEmpty()) {
                 evidence.count.before = printer.counter;
                 evidence.moved = false;
-                page->planesProven = true;
+                evidence.planesProven = true;
             }
         }
     }
     if (evidence.count.before != was.count.before || evidence.blockedAt != was.blockedAt
-        || evidence.moved != was.moved || evidence.seenEmpty != was.seenEmpty)
+        || evidence.moved != was.moved || evidence.seenEmpty != was.seenEmpty
+        || evidence.planesProven != was.planesProven)
         remark(*page);
 }
 
@@ -359,7 +360,7 @@ void PageFate::remark(const OpenPage &page)
         const PreparedFileRecord::Change change = PreparedFileRecord::MarkSending(
             it.key(), it.value(), page.printerSerial, before, evidence.count.adds, evidence.count.emptyBuffers,
             evidence.tries, page.phase == BlockedForIt ? qMax(-1, evidence.blockedAt) : PreparedFileRecord::Sending::s_notBlocked,
-            evidence.seenEmpty);
+            evidence.seenEmpty, evidence.planesProven);
         if (change.Failed())
             qWarning().noquote() << "PageFate: the mark of" << it.key() << "could not be brought up to date ("
                                  << change.error << "): a start measures its page from the counter before";
@@ -640,6 +641,7 @@ bool PageFate::Found(const QString &file)
     marked.tries = sending.tries;
     marked.blockedAt = sending.IsBlocked() ? sending.blockedAt : -1;
     marked.seenEmpty = sending.seenEmpty;
+    marked.planesProven = sending.planesProven;
     // Its printer was blocked (before a stop) while it may have held the
     // page's planes, as its mark says, or as the list of blocked printers
     // says for a mark of an older version: judged against the counter of
@@ -666,6 +668,7 @@ bool PageFate::Found(const QString &file)
         if (evidence.count.emptyBuffers != marked.count.emptyBuffers)
             evidence.count.emptyBuffers = -1;
         evidence.seenEmpty = evidence.seenEmpty && marked.seenEmpty;
+        evidence.planesProven = evidence.planesProven && marked.planesProven;
     }
     if (blocked)
         page.phase = BlockedForIt;
@@ -860,7 +863,7 @@ PageFate::Step PageFate::NextStep(const OpenPage &page, const Snapshot &printer,
     // a print of the printer's own. Or they were seen settled at the
     // counter it is measured from, and no START went since: the page could
     // print no more, and growth since is not the page.
-    if (step.verdict == Grew && (evidence.moved || page.planesProven)) {
+    if (step.verdict == Grew && (evidence.moved || evidence.planesProven)) {
         step.verdict = Unknown;
         step.why = MovedWhileBlocked;
     }
