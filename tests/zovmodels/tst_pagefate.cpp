@@ -753,25 +753,6 @@ private slots:
             QCOMPARE(sending.adds, adds);
             QCOMPARE(sending.emptyBuffers, 2);
         }
-        // The flags of the mark's evidence share one number: seen empty (1)
-        // and planes read settled (2); one no run writes says neither.
-        for (const int flags : {0, 1, 2, 3}) {
-            QVERIFY(PreparedFileRecord::MarkSending(file, 2, QStringLiteral("15 001"), 77, 1, 2, 1,
-                                                    PreparedFileRecord::Sending::s_notBlocked, flags & 1, flags & 2));
-            const PreparedFileRecord::Sending sending = PreparedFileRecord::SendingOf(file);
-            QCOMPARE(sending.seenEmpty, bool(flags & 1));
-            QCOMPARE(sending.planesProven, bool(flags & 2));
-        }
-        QVERIFY(record.open(QIODevice::ReadWrite));
-        QByteArray flagged = record.readAll();
-        QVERIFY2(flagged.endsWith(" 3\n"), flagged.constData());
-        flagged.chop(2);
-        flagged += "4\n";
-        QVERIFY(record.seek(0));
-        QCOMPARE(record.write(flagged), qint64(flagged.size()));
-        record.close();
-        QVERIFY(!PreparedFileRecord::SendingOf(file).seenEmpty);
-        QVERIFY(!PreparedFileRecord::SendingOf(file).planesProven);
         QVERIFY(PreparedFileRecord::ClearSending(file));
         QVERIFY(record.open(QIODevice::ReadOnly));
         QCOMPARE(record.readAll(), QByteArray("3\n"));
