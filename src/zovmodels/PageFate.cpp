@@ -251,6 +251,7 @@ void PageFate::Restarted(const QString &printerSerial, int counter)
     page->planesReadings = 0;
     page->planesForMs = -1;
     page->counterRead = -1;
+    page->planesProven = false;
     // Sent while the printer held its planes at the counter of its block:
     // measured from the START alone now, like any page.
     if (page->phase == BlockedForIt && counter >= 0 && counter == evidence.blockedAt) {
@@ -265,7 +266,6 @@ void PageFate::Restarted(const QString &printerSerial, int counter)
         evidence.count.before = counter;
         evidence.moved = false;
         evidence.seenEmpty = false;
-        evidence.planesProven = false;
     }
     remark(*page);
 }
@@ -336,13 +336,12 @@ void PageFate::Observe(const QString &printerSerial, const Snapshot &printer, bo
             } else if (evidence.count.before >= 0 || !page->jobIds.isEmpty()) {
                 evidence.count.before = printer.counter;
                 evidence.moved = false;
-                evidence.planesProven = true;
+                page->planesProven = true;
             }
         }
     }
     if (evidence.count.before != was.count.before || evidence.blockedAt != was.blockedAt
-        || evidence.moved != was.moved || evidence.seenEmpty != was.seenEmpty
-        || evidence.planesProven != was.planesProven)
+        || evidence.moved != was.moved || evidence.seenEmpty != was.seenEmpty)
         remark(*page);
 }
 
@@ -360,7 +359,7 @@ void PageFate::remark(const OpenPage &page)
         const PreparedFileRecord::Change change = PreparedFileRecord::MarkSending(
             it.key(), it.value(), page.printerSerial, before, evidence.count.adds, evidence.count.emptyBuffers,
             evidence.tries, page.phase == BlockedForIt ? qMax(-1, evidence.blockedAt) : PreparedFileRecord::Sending::s_notBlocked,
-            evidence.seenEmpty, evidence.planesProven);
+            evidence.seenEmpty);
         if (change.Failed())
             qWarning().noquote() << "PageFate: the mark of" << it.key() << "could not be brought up to date ("
                                  << change.error << "): a start measures its page from the counter before";
@@ -641,7 +640,6 @@ bool PageFate::Found(const QString &file)
     marked.tries = sending.tries;
     marked.blockedAt = sending.IsBlocked() ? sending.blockedAt : -1;
     marked.seenEmpty = sending.seenEmpty;
-    marked.planesProven = sending.planesProven;
     // Its printer was blocked (before a stop) while it may have held the
     // page's planes, as its mark says, or as the list of blocked printers
     // says for a mark of an older version: judged against the counter of
@@ -668,7 +666,6 @@ bool PageFate::Found(const QString &file)
         if (evidence.count.emptyBuffers != marked.count.emptyBuffers)
             evidence.count.emptyBuffers = -1;
         evidence.seenEmpty = evidence.seenEmpty && marked.seenEmpty;
-        evidence.planesProven = evidence.planesProven && marked.planesProven;
     }
     if (blocked)
         page.phase = BlockedForIt;
@@ -863,7 +860,7 @@ PageFate::Step PageFate::NextStep(const OpenPage &page, const Snapshot &printer,
     // a print of the printer's own. Or they were seen settled at the
     // counter it is measured from, and no START went since: the page could
     // print no more, and growth since is not the page.
-    if (step.verdict == Grew && (evidence.moved || evidence.planesProven)) {
+    if (step.verdict == Grew && (evidence.moved || page.planesProven)) {
         step.verdict = Unknown;
         step.why = MovedWhileBlocked;
     }

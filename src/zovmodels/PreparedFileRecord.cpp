@@ -202,7 +202,7 @@ PreparedFileRecord::Change PreparedFileRecord::SetCounted(const QString &prepare
 PreparedFileRecord::Change PreparedFileRecord::MarkSending(const QString &preparedPath, int prints,
                                                            const QString &printerSerial, int counter, int adds,
                                                            int emptyBuffers, int tries, int blockedAt,
-                                                           bool seenEmpty, bool planesProven)
+                                                           bool seenEmpty)
 {
     return rewrite(preparedPath, [&](Content *content) {
         content->rest = withoutSending(content->rest) + s_sendingKey + QByteArray::number(prints) + ' '
@@ -213,9 +213,7 @@ PreparedFileRecord::Change PreparedFileRecord::MarkSending(const QString &prepar
             const QList<int> numbers{qMax(-1, counter), qMax(0, adds), qMax(0, emptyBuffers),
                                      qBound(0, tries, Sending::s_maxTries),
                                      blocked ? qMax(-1, blockedAt) : Sending::s_notBlocked,
-                                     // One field of flags: 1 seen empty, 2 planes proven
-                                     // (a reader that knows 1 alone takes 3 for neither).
-                                     (seenEmpty ? 1 : 0) | (planesProven ? 2 : 0)};
+                                     seenEmpty ? 1 : 0};
             const QList<int> nothing{-1, 0, 0, 0, Sending::s_notBlocked, 0};
             qsizetype last = 0;
             for (qsizetype i = 1; i < numbers.size(); ++i) {
@@ -248,7 +246,6 @@ PreparedFileRecord::Sending PreparedFileRecord::SendingOf(const QString &prepare
     int tries = 0;
     int blockedAt = Sending::s_notBlocked;
     bool seenEmpty = false;
-    bool planesProven = false;
     const QList<QByteArray> lines = linesAfterCount(preparedPath);
     for (const QByteArray &line : lines) {
         if (line.startsWith(s_lifeKey)) {
@@ -266,8 +263,7 @@ PreparedFileRecord::Sending PreparedFileRecord::SendingOf(const QString &prepare
             const int blockedValue = fields.size() > 4 ? fields.value(4).toInt(&ok) : Sending::s_notBlocked;
             blockedAt = ok && blockedValue >= -1 ? blockedValue : Sending::s_notBlocked;
             const int seen = fields.size() > 5 ? fields.value(5).toInt(&ok) : 0;
-            seenEmpty = ok && (seen == 1 || seen == 3);
-            planesProven = ok && (seen == 2 || seen == 3);
+            seenEmpty = ok && seen == 1;
             continue;
         }
         if (!line.startsWith(s_sendingKey))
@@ -290,7 +286,6 @@ PreparedFileRecord::Sending PreparedFileRecord::SendingOf(const QString &prepare
         sending.tries = evidence ? tries : 0;
         sending.blockedAt = blockedAt;
         sending.seenEmpty = evidence && seenEmpty;
-        sending.planesProven = evidence && planesProven;
     }
     return sending;
 }

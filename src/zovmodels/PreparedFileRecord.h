@@ -69,8 +69,6 @@ public:
         // where the page is measured from (`counter`, or `blockedAt` when
         // blocked).
         bool seenEmpty = false;
-        // Its planes were read settled, at the counter before (PageFate::Evidence::planesProven).
-        bool planesProven = false;
         bool IsSet() const { return prints > 0; }
         bool IsBlocked() const { return blockedAt != s_notBlocked; }
         // A counter the printer's readings can decide the page by: the one
@@ -128,8 +126,7 @@ public:
     // unknown), from which a start tells whether it still holds the page.
     static Change MarkSending(const QString &preparedPath, int prints, const QString &printerSerial,
                               int counter = -1, int adds = 0, int emptyBuffers = -1, int tries = 0,
-                              int blockedAt = Sending::s_notBlocked, bool seenEmpty = false,
-                              bool planesProven = false);
+                              int blockedAt = Sending::s_notBlocked, bool seenEmpty = false);
     // The page did not go out: the mark goes, the count stays. Also proves,
     // before a page is sent, that the record can be written.
     static Change ClearSending(const QString &preparedPath);

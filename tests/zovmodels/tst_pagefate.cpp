@@ -535,40 +535,6 @@ private slots:
         QCOMPARE(int(next().verdict), int(PageFate::Grew));
     }
 
-    // What the planes read settled proved is in the page's mark: the
-    // station stops, the printer makes a print of its own and is switched
-    // off and on meanwhile, and the start that finds the page does not take
-    // that growth for it. A mark that says nothing of it (an older one) is
-    // judged by the counter as before.
-    void planesSeenSettledOutliveAStop()
-    {
-        const QString file = m_dir.filePath(QStringLiteral("provenstop_4x6.jpg"));
-        QVERIFY(PreparedFileRecord::SetPrintsLeft(file, 1));
-        const QHash<QString, int> prints{{file, 1}};
-        const PageFate::Count count{s_counter, 1, s_emptyBuffers};
-        PageFate::Timing timing;
-        timing.showMs = 0;
-        timing.spacingMs = 0;
-        const auto afterAStop = [&] {
-            PageFate start;
-            if (!start.Found(file))
-                return PageFate::Step();
-            return PageFate::NextStep(start.OpenPages().value(s_printer), idleReading(false, s_counter + 1), timing);
-        };
-        {
-            PageFate fate;
-            QVERIFY(fate.Mark(prints, s_printer, count));
-            fate.Doubt(prints, {QStringLiteral("job")}, s_printer, count);
-            QCOMPARE(int(afterAStop().verdict), int(PageFate::Grew));
-            fate.Observe(s_printer, idleReading(true, s_counter), true);
-            fate.Observe(s_printer, idleReading(true, s_counter), true);
-        }
-        const PageFate::Step step = afterAStop();
-        QCOMPARE(int(step.action), int(PageFate::Settle));
-        QCOMPARE(int(step.verdict), int(PageFate::Unknown));
-        QCOMPARE(int(step.why), int(PageFate::MovedWhileBlocked));
-    }
-
     // A START that shows later than it should (6 s where 5 s are allowed)
     // looks like planes without START for a while: START alone goes only
     // once settled readings in a row have shown the planes for as long as
