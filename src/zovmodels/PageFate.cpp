@@ -251,7 +251,6 @@ void PageFate::Restarted(const QString &printerSerial, int counter)
     page->planesReadings = 0;
     page->planesForMs = -1;
     page->counterRead = -1;
-    page->planesProven = false;
     // Sent while the printer held its planes at the counter of its block:
     // measured from the START alone now, like any page.
     if (page->phase == BlockedForIt && counter >= 0 && counter == evidence.blockedAt) {
@@ -336,7 +335,6 @@ void PageFate::Observe(const QString &printerSerial, const Snapshot &printer, bo
             } else if (evidence.count.before >= 0 || !page->jobIds.isEmpty()) {
                 evidence.count.before = printer.counter;
                 evidence.moved = false;
-                page->planesProven = true;
             }
         }
     }
@@ -857,10 +855,8 @@ PageFate::Step PageFate::NextStep(const OpenPage &page, const Snapshot &printer,
     }
     step = Judge(evidence.count, printer.counter);
     // Its planes were seen after the counter had moved: that growth may be
-    // a print of the printer's own. Or they were seen settled at the
-    // counter it is measured from, and no START went since: the page could
-    // print no more, and growth since is not the page.
-    if (step.verdict == Grew && (evidence.moved || page.planesProven)) {
+    // a print of the printer's own.
+    if (step.verdict == Grew && evidence.moved) {
         step.verdict = Unknown;
         step.why = MovedWhileBlocked;
     }

@@ -234,11 +234,6 @@ public:
         // at work or idle (-1: none, in this process): planes read later
         // with the counter unread still show that it moved.
         int counterRead = -1;
-        // Settled readings in a row showed the page's planes, idle, at
-        // Evidence::count.before since its last START (in this process):
-        // it did not print, and with no START on its way can print no
-        // more; growth of the counter later proves nothing of it.
-        bool planesProven = false;
         bool IsHeld() const { return phase == HeldBack; }
     };
     // A printer that may still hold planes no START followed (a page whose

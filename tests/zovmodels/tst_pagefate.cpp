@@ -506,35 +506,6 @@ private slots:
         QVERIFY(!other.OpenPages().value(s_printer).evidence.moved);
     }
 
-    // The page's planes read idle, settled, twice in a row at its counter:
-    // it did not print and, with no START on its way, can print no more
-    // until its START alone. The printer then goes away (a print of its
-    // own, switched off and on) and comes back holding nothing, its counter
-    // grown by what the page adds: that is no proof that it printed.
-    void planesSeenSettledAreNoPrintWhenTheCounterGrowsLater()
-    {
-        PageFate fate;
-        const QHash<QString, int> prints{{m_dir.filePath(QStringLiteral("heldthengrew_4x6.jpg")), 1}};
-        fate.Doubt(prints, {QStringLiteral("job")}, s_printer, PageFate::Count{s_counter, 1, s_emptyBuffers});
-        PageFate::Timing timing;
-        timing.showMs = 0;
-        timing.spacingMs = 0;
-        const auto next = [&] {
-            return PageFate::NextStep(fate.OpenPages().value(s_printer), idleReading(false, s_counter + 1), timing);
-        };
-        // One reading of the planes may be a misread: the counter decides.
-        fate.Observe(s_printer, idleReading(true, s_counter), true);
-        QCOMPARE(int(next().verdict), int(PageFate::Grew));
-        fate.Observe(s_printer, idleReading(true, s_counter), true);
-        PageFate::Step step = next();
-        QCOMPARE(int(step.action), int(PageFate::Settle));
-        QCOMPARE(int(step.verdict), int(PageFate::Unknown));
-        QCOMPARE(int(step.why), int(PageFate::MovedWhileBlocked));
-        // After its START alone the counter decides again.
-        fate.Restarted(s_printer, s_counter);
-        QCOMPARE(int(next().verdict), int(PageFate::Grew));
-    }
-
     // A START that shows later than it should (6 s where 5 s are allowed)
     // looks like planes without START for a while: START alone goes only
     // once settled readings in a row have shown the planes for as long as
