@@ -1951,10 +1951,14 @@ private slots:
                 QVERIFY(next);
                 send(next);
             }
+            // At work with a buffer taken, A may hold planes no START
+            // followed: nothing goes to it until it reads every buffer free.
+            QVERIFY(runsGoOn(3));
+            QCOMPARE(zovemu_page_count(a), 1);
+            zovemu_finish_printing(a);
             QTRY_COMPARE_WITH_TIMEOUT(PrinterTest::LogCapture::Count(QStringLiteral("START of a page to %1 failed").arg(serialA)),
                                       1, ZOV_TEST_HANG_MS);
             QVERIFY(runsGoOn(3));
-            zovemu_finish_printing(a);
             break;
         }
         case StoppedBeforeTheMark: {
