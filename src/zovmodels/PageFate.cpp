@@ -250,6 +250,7 @@ void PageFate::Restarted(const QString &printerSerial, int counter)
     // Readings before this START say nothing of what follows it.
     page->planesReadings = 0;
     page->planesForMs = -1;
+    page->counterRead = -1;
     // Sent while the printer held its planes at the counter of its block:
     // measured from the START alone now, like any page.
     if (page->phase == BlockedForIt && counter >= 0 && counter == evidence.blockedAt) {
@@ -293,6 +294,17 @@ void PageFate::Observe(const QString &printerSerial, const Snapshot &printer, bo
         page->unreadForMs = -1;
     else if (page->unreadForMs < 0)
         page->unreadForMs = nowMs();
+    if (printer.connected && printer.counter >= 0)
+        page->counterRead = printer.counter;
+    // Its planes there, idle, no START on its way, after the counter was
+    // read elsewhere than the page's "before": that growth was not the
+    // page, though the counter cannot be read now.
+    if (settled && printer.counter < 0 && HoldsPlanes(printer, empty) && page->phase == Measuring
+        && evidence.count.before >= 0 && page->counterRead >= 0 && page->counterRead != evidence.count.before
+        && !evidence.moved) {
+        evidence.moved = true;
+        remark(*page);
+    }
     // Away, at work or unreadable: what the printer holds is not known
     // now, and the rows end.
     if (!printer.connected || !printer.idle || unread) {
@@ -935,6 +947,11 @@ bool PageFate::HoldsPlanes(const Snapshot &printer, int emptyBuffers)
            && printer.freeBuffers < emptyBuffers;
 }
 
+bool PageFate::EveryBufferFree(const Snapshot &printer, int emptyBuffers)
+{
+    return printer.connected && printer.freeBuffers >= 0 && emptyBuffers > 0 && printer.freeBuffers >= emptyBuffers;
+}
+
 bool PageFate::HoldsNothing(const Snapshot &printer, int emptyBuffers)
 {
     return printer.connected && printer.idle && printer.freeBuffers >= 0 && emptyBuffers > 0
@@ -956,8 +973,12 @@ PageFate::Admission PageFate::MayTakePage(bool pageOpen, bool blocked, const Sna
     if (!HoldsPlanes(printer, emptyBuffers)) {
         // Planes were seen (or a start knows nothing yet): one reply that
         // reads every buffer free may be wrong, and a page on top of planes
-        // prints one photo twice and loses another.
-        if (emptyReadForMs >= 0 && emptyReadForMs < timing.showMs && HoldsNothing(printer, emptyBuffers))
+        // prints one photo twice and loses another. A printer at work (or
+        // in standby) with a buffer taken tells nothing either: the page it
+        // prints, or planes no START followed. It waits until readings in a
+        // row show every buffer free.
+        if (emptyReadForMs >= 0 && emptyBuffers > 0
+            && (emptyReadForMs < timing.showMs || !EveryBufferFree(printer, emptyBuffers)))
             return EmptyReadOnce;
         return Admit;
     }

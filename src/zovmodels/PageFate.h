@@ -138,7 +138,9 @@ public:
                        // read again
         EmptyReadOnce, // every buffer free after planes were seen (or at a
                        // start), in readings in a row for less than
-                       // Timing::showMs: it takes no page, and is read again
+                       // Timing::showMs, or a buffer taken meanwhile while
+                       // it is at work (the page it prints, or planes):
+                       // it takes no page, and is read again
     };
     // Why a printer is blocked.
     enum BlockReason {
@@ -242,6 +244,10 @@ public:
         // the page waits for a reading that long at most, however long it
         // has been open.
         qint64 unreadForMs = -1;
+        // The last life counter read of its printer since its last START,
+        // at work or idle (-1: none, in this process): planes read later
+        // with the counter unread still show that it moved.
+        int counterRead = -1;
         bool IsHeld() const { return phase == HeldBack; }
     };
     // A printer that may still hold planes no START followed (a page whose
@@ -275,8 +281,9 @@ public:
     // blocked for them. A printer whose planes were seen (or not known,
     // after a start) takes a page only once readings in a row have shown
     // every buffer free for as long (`emptyReadForMs`: since the first of
-    // them; -1 when no such wait is owed): one reply that reads every
-    // buffer free proves nothing.
+    // them, 0 while the printer does not read so; -1 when no such wait is
+    // owed): one reply that reads every buffer free proves nothing, and a
+    // printer at work with a buffer taken proves nothing of its planes.
     static Admission MayTakePage(bool pageOpen, bool blocked, const Snapshot &printer, int emptyBuffers,
                                  qint64 sinceStartMs, const Timing &timing, qint64 planesReadForMs,
                                  qint64 emptyReadForMs = -1);
@@ -320,6 +327,9 @@ public:
     // The printer holds nothing: idle with every buffer free (false when
     // either is not known).
     static bool HoldsNothing(const Snapshot &printer, int emptyBuffers);
+    // It reads every buffer free, at work or not: no planes wait in it, as
+    // far as that reading goes (false when either is not known).
+    static bool EveryBufferFree(const Snapshot &printer, int emptyBuffers);
     // The printer holds the planes of a page without START: idle, with
     // fewer free buffers than it has when it holds nothing (false when
     // either is not known).
@@ -391,7 +401,8 @@ public:
     // a reading ends the rows, so that readings in a row never span an
     // absence. Of an idle printer:
     //  - planes seen while the counter stood elsewhere than the page's
-    //    "before" mark the page (Evidence::moved);
+    //    "before" mark the page (Evidence::moved), also planes seen settled
+    //    with the counter unread after a reading had shown it elsewhere;
     //  - settled readings showing the planes are counted in a row (for
     //    NextStep); from the second the page is measured from that counter
     //    (a held page keeps its count; a page BlockedForIt takes it as

@@ -751,6 +751,11 @@ private:
             page.blocked = blocked.contains(serial);
             for (auto it = page.prints.cbegin(); it != page.prints.cend(); ++it)
                 openFiles.insert(it.key());
+            // What a printer with a page open holds is not known: however
+            // the page ends (decided from one reading that may be a
+            // misread, dropped, given up), the printer proves again that it
+            // holds nothing before its next page.
+            m.m_emptyProven.remove(serial);
             zov_message_printer_t *printer = snapshotOf(serial);
             PageFate::Snapshot snapshot = snapshotFor(serial, printer);
             if (snapshot.absentMs < 0)
@@ -917,15 +922,17 @@ private:
                 continue;
             }
             // Readings in a row of every buffer free, owed by a printer not
-            // known to hold no planes.
+            // known to hold no planes, at work or not (0: owed, and this
+            // reading is not one).
             qint64 emptyFor = -1;
             if (!m.m_emptyProven.contains(serial)) {
-                if (PageFate::HoldsNothing(snapshot, snapshot.emptyBuffers)) {
+                if (PageFate::EveryBufferFree(snapshot, snapshot.emptyBuffers)) {
                     if (!m.m_emptyReadSince.contains(serial))
                         m.m_emptyReadSince.insert(serial, now);
                     emptyFor = qMax<qint64>(0, now - m.m_emptyReadSince.value(serial));
                 } else {
                     m.m_emptyReadSince.remove(serial);
+                    emptyFor = 0;
                 }
             }
             const PageFate::Admission admission =

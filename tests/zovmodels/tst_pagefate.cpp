@@ -585,6 +585,35 @@ private slots:
         QCOMPARE(int(step.why), int(PageFate::Unreadable));
     }
 
+    // The counter read moved (the printer at work on a print of its own),
+    // then the page's planes read idle, settled, its counter unread: that
+    // growth was not the page, which still waits in the printer. Gone later
+    // with the counter there, it may have printed; it is not said printed.
+    void planesSeenAfterTheCounterMovedWithTheCounterUnread()
+    {
+        PageFate fate;
+        const QHash<QString, int> prints{{m_dir.filePath(QStringLiteral("unreadmoved_4x6.jpg")), 1}};
+        fate.Doubt(prints, {QStringLiteral("job")}, s_printer, PageFate::Count{s_counter, 1, s_emptyBuffers});
+        PageFate::Snapshot atWork = idleReading(true, s_counter + 1);
+        atWork.idle = false;
+        fate.Observe(s_printer, atWork, true);
+        fate.Observe(s_printer, idleReading(true, -1), true);
+        QVERIFY(fate.OpenPages().value(s_printer).evidence.moved);
+        PageFate::Timing timing;
+        timing.showMs = 0;
+        timing.spacingMs = 0;
+        const PageFate::Step step =
+            PageFate::NextStep(fate.OpenPages().value(s_printer), idleReading(false, s_counter + 1), timing);
+        QCOMPARE(int(step.action), int(PageFate::Settle));
+        QCOMPARE(int(step.verdict), int(PageFate::Unknown));
+        // Unsettled (a START may still show), such a reading proves nothing.
+        PageFate other;
+        other.Doubt(prints, {QStringLiteral("job")}, s_printer, PageFate::Count{s_counter, 1, s_emptyBuffers});
+        other.Observe(s_printer, atWork, false);
+        other.Observe(s_printer, idleReading(true, -1), false);
+        QVERIFY(!other.OpenPages().value(s_printer).evidence.moved);
+    }
+
     // A START that shows later than it should (6 s where 5 s are allowed)
     // looks like planes without START for a while: START alone goes only
     // once settled readings in a row have shown the planes for as long as
@@ -1103,7 +1132,15 @@ private slots:
         QTest::newRow("idle, every buffer free, the first reading after planes were seen") << false << false << true << 2 << 2 << -1 << int(F::EmptyReadOnce) << -1 << 0;
         QTest::newRow("idle, every buffer free, read so for less than a START may take") << false << false << true << 2 << 2 << -1 << int(F::EmptyReadOnce) << -1 << 4999;
         QTest::newRow("idle, every buffer free, read so long enough") << false << false << true << 2 << 2 << -1 << int(F::Admit) << -1 << 5000;
-        QTest::newRow("printing, a buffer free, owing readings of every buffer free") << false << false << false << 1 << 2 << 100 << int(F::Admit) << 5000 << 0;
+        // At work (or in standby) with a buffer taken, a printer tells
+        // nothing of planes: the page it prints, or planes no START followed
+        // (left by a stop). One that owes readings of every buffer free
+        // waits until it reads so, at work or not.
+        QTest::newRow("printing, a buffer free, owing readings of every buffer free") << false << false << false << 1 << 2 << 100 << int(F::EmptyReadOnce) << -1 << 0;
+        QTest::newRow("printing, a buffer free, owing them, read long ago") << false << false << false << 1 << 2 << -1 << int(F::EmptyReadOnce) << -1 << 9000;
+        QTest::newRow("printing, every buffer free, the first reading owed") << false << false << false << 2 << 2 << -1 << int(F::EmptyReadOnce) << -1 << 0;
+        QTest::newRow("printing, every buffer free, read so long enough") << false << false << false << 2 << 2 << -1 << int(F::Admit) << -1 << 5000;
+        QTest::newRow("owing readings of every buffer free, buffers when empty not known") << false << false << false << 1 << 0 << -1 << int(F::Admit) << -1 << 0;
         // clang-format on
     }
     void whetherAPrinterMayTakeAPage()

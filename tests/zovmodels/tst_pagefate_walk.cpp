@@ -167,13 +167,13 @@ struct Printer
         // STARTs that went to the printer while this was its oldest page
         // without one (lost ones too).
         int starts = 0;
-        // When the station last sent it a START (before one: when its
-        // planes came), and whether a true reading since, idle with its
-        // counter read, showed the printer holding planes once that START
-        // had had the time to show and START alone would go (the station's
-        // Timing: settled, then planes for Timing::showMs): only
-        // such a reading can tell a station that the START did not take.
-        qint64 lastStartAt = 0;
+        // When the station last sent it a START (-1: none), and whether a
+        // true reading since, idle with its counter read, showed the
+        // printer holding planes once that START had had the time to show
+        // and START alone would go (the station's Timing: settled, then
+        // planes for Timing::showMs): only such a reading can tell a
+        // station that the START did not take.
+        qint64 lastStartAt = -1;
         bool heldSeen = false;
         // The printer made a print of its own of this page's size while
         // the page waited unprinted (its START not shown), after its last
@@ -373,7 +373,24 @@ struct Truth
     // An event promised that it prints once.
     bool promised = false;
     QString promisedBy;
+    // A reading of its printer, idle with its buffers read as they are,
+    // showed the page's planes without START while no START of it could
+    // still show (none went, or the latest a START shows had passed): any
+    // station could know from then on that the page had not printed and
+    // would not without another START. Without one, a page whose START
+    // may have shown late and made it print looks the same as one whose
+    // START was lost (the printer at work on a print of its own meanwhile,
+    // away, or unread) until it is dropped.
+    bool seenWaiting = false;
+    // Dropped after a START went to it.
+    bool droppedAfterStart = false;
+    // Said to have printed, and no station could tell otherwise: dropped
+    // after a START went to it, and never seen waiting without one since.
+    bool MayLookPrinted() const { return dropped && droppedAfterStart && !seenWaiting; }
 };
+
+// The latest a START the printer took shows (StartsVeryLate).
+constexpr qint64 s_latestShowMs = 6000;
 
 // The kinds of events the station says about pages and printers, one
 // pattern each; what each claims is checked as it is said.
@@ -505,6 +522,14 @@ struct World
             for (Printer::Page &page : p.pages) {
                 if (page.waiting() && g_now - page.lastStartAt >= PageFate::Timing().SettleMs() + PageFate::Timing().showMs)
                     page.heldSeen = true;
+            }
+        }
+        if (r.status == ZOV_CORE_STATUS_IDLE && r.freeBuffers == qMax(0, p.buffers - int(p.pages.size()))) {
+            for (const Printer::Page &page : std::as_const(p.pages)) {
+                if (page.started || (page.lastStartAt >= 0 && g_now < page.lastStartAt + s_latestShowMs))
+                    continue;
+                for (const QString &file : page.files)
+                    truth[QFileInfo(file).fileName()].seenWaiting = true;
             }
         }
         if (!r.truthful || r.status != ZOV_CORE_STATUS_IDLE) {
@@ -674,7 +699,7 @@ void checkEvent(const QString &text, int kindIndex)
         t.promised = true;
         t.promisedBy = kind;
     } else if (kind == QLatin1String("decided: back and printed")) {
-        if (w.printed.value(m.captured(2)) == 0)
+        if (w.printed.value(m.captured(2)) == 0 && !w.truth.value(m.captured(2)).MayLookPrinted())
             w.broken << QStringLiteral("%1 said to have printed, has not").arg(m.captured(2));
     } else if (kind.startsWith(QLatin1String("written off"))) {
         const QString name = m.captured(1);
@@ -712,7 +737,7 @@ void checkEvent(const QString &text, int kindIndex)
         // Said when START reached the printer: it took the page.
         const QString name = m.captured(1);
         const Printer::Page *page = printerOf(w.truth.value(name).printer)->pageOf(name);
-        if (w.printed.value(name) == 0 && !(page && page->started))
+        if (w.printed.value(name) == 0 && !(page && page->started) && !w.truth.value(name).MayLookPrinted())
             w.broken << QStringLiteral("%1 said to have printed, has not").arg(name);
     } else if (kind == QLatin1String("record: may have printed, count not written")) {
         writtenOff(m.captured(1));
@@ -797,6 +822,15 @@ protected:
             if (!p.connected)
                 continue;
             const Printer::Reading reading = g_world->read(p);
+            if (g_verbose) {
+                QStringList pages;
+                for (const Printer::Page &page : std::as_const(p.pages))
+                    pages << QStringLiteral("%1%2").arg(QFileInfo(page.files.value(0)).fileName(),
+                                                        page.started ? QStringLiteral("(started)") : QString());
+                std::fprintf(stderr, "%lld model: %s read status %d counter %d free %d (real counter %d, holds %s%s)\n",
+                             g_now, qPrintable(p.serial), reading.status, reading.counter, reading.freeBuffers,
+                             p.counter, qPrintable(pages.join(QLatin1Char(' '))), p.own.isEmpty() ? "" : ", own print");
+            }
             zov_message_printer_t *r = zov_message_printer_create();
             r->model = stringx_create(p.model.constData());
             r->serial_number = stringx_create(p.serial.toUtf8().constData());
@@ -1199,6 +1233,7 @@ private:
                 if (t.printer == p.serial) {
                     t.dropped = true;
                     t.ownPrintUntold = t.ownPrintUntold || (page.ownWhileHeld && !page.heldSeen);
+                    t.droppedAfterStart = page.starts > 0;
                 }
             }
         }

@@ -1795,6 +1795,37 @@ private slots:
     // give-up time (shortened): the page is written off with its copy and
     // an event that says the printer is blocked. Back with the planes, the
     // printer gets nothing on top of them until switched off and on.
+    // A page written off while its printer was away, the station stopped
+    // before its count was written: its mark is found at the next start and
+    // the printer's counter decides it there. The printer's release says
+    // nothing of it: the operator is not asked to print by hand a photo the
+    // station prints itself. A write-off that was counted is said as ever.
+    void aWriteOffCutShortByAStopIsNotLeftToTheOperator()
+    {
+        const QString folder = path(QStringLiteral("cutshort"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString serial = QStringLiteral("CS");
+        const QString open = folder + QStringLiteral("/cutopen_4x6.jpg");
+        const QString counted = folder + QStringLiteral("/cutcounted_4x6.jpg");
+        QVERIFY(PreparedFileRecord::SetPrintsLeft(open, 1));
+        QVERIFY(!PreparedFileRecord::MarkSending(open, 1, serial, 1200, 1, 2).Failed());
+        PageFate fate;
+        fate.Block(serial, PageFate::Blocked{1200, 2,
+                                             {ZovPrintQueue::PrintedFolderOf(open) + QStringLiteral("/cutopen_4x6.jpg"),
+                                              ZovPrintQueue::PrintedFolderOf(counted)
+                                                  + QStringLiteral("/cutcounted_4x6.jpg")}});
+        QVERIFY(fate.Found(open));
+        PrinterTest::LogCapture log;
+        QVERIFY(ZovPrintQueue::release(fate, serial, PageFate::Reading(QStringLiteral("VT15"), true, true, 1200, 2)));
+        QVERIFY(!fate.IsBlocked(serial));
+        const QStringList said = PrinterTest::LogCapture::Events();
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().contains(QStringLiteral("cutcounted_4x6.jpg")) && !said.first().contains(QStringLiteral("cutopen")),
+                 qPrintable(said.first()));
+        // It is still open, for the counter to decide.
+        QVERIFY(fate.IsOnOpenPage(open));
+    }
+
     void aPageWrittenOffWhileItsPrinterIsAwayBlocksIt()
     {
         zovemu_reset();
@@ -2121,10 +2152,14 @@ private slots:
                 QVERIFY(next);
                 send(next);
             }
+            // At work with a buffer taken, A may hold planes no START
+            // followed: nothing goes to it until it reads every buffer free.
+            QVERIFY(runsGoOn(3));
+            QCOMPARE(zovemu_page_count(a), 1);
+            zovemu_finish_printing(a);
             QTRY_COMPARE_WITH_TIMEOUT(PrinterTest::LogCapture::Count(QStringLiteral("START of a page to %1 failed").arg(serialA)),
                                       1, ZOV_TEST_HANG_MS);
             QVERIFY(runsGoOn(3));
-            zovemu_finish_printing(a);
             break;
         }
         case StoppedBeforeTheMark: {

@@ -683,6 +683,58 @@ private slots:
         QCOMPARE(calls, QStringList{"ready bad"});
     }
 
+    // A page open on a printer is decided from one reading of it (written
+    // off: its counter went back) that says it holds nothing, and may be a
+    // misread: the planes of that page may still be there. The printer
+    // then proves again that it holds nothing, idle, before it takes a
+    // page: while it is at work its buffers tell nothing.
+    void aPrinterWhosePageWasDecidedTakesNoPageUntilItReadsEmptyAgain()
+    {
+        zovemu_reset();
+        const QHash<QString, int> ids = addPrinters({{"VT330", "A", "MT00310"}});
+        const int printer = ids.value("A");
+        ZovInterface zovInterface;
+        zovInterface.Init();
+        oneRunTellsWhatPrintersHold(zovInterface);
+        zovInterface.SetPageSpacing(0);
+        QCOMPARE(zovInterface.Print(makeInput({{"g", "A", E::VT330_DEF, E::CSP_6x8}})).printedIds, QStringList{"g"});
+        zovemu_finish_printing(printer);
+        zovemu_printer_config config;
+        QCOMPARE(zovemu_get_config(printer, &config), 0);
+        const int counter = config.counter_life;
+        QVERIFY(counter > 0);
+
+        // A page whose counter went back since it was sent: written off.
+        PageFate::OpenPage page;
+        page.printerSerial = QStringLiteral("A");
+        page.prints.insert(imagePath(QStringLiteral("open")), 1);
+        page.jobIds = {QStringLiteral("open")};
+        page.evidence.count = PageFate::Count{counter + 5, 1, 2};
+        page.evidence.tries = 1;
+        page.openMs = 60000;
+        page.sinceStartMs = 60000;
+        ZovPrintRunInput decide = makeInput({});
+        decide.openPages.insert(QStringLiteral("A"), page);
+        QList<PageFate::Verdict> verdicts;
+        decide.pageDecided = [&verdicts](const QString &, const PageFate::Step &step, const PageFate::OpenPage &) {
+            verdicts.append(step.verdict);
+            return 0;
+        };
+        QVERIFY(zovInterface.Print(decide).printedIds.isEmpty());
+        QCOMPARE(verdicts, QList<PageFate::Verdict>{PageFate::Unknown});
+
+        // At work now, a buffer taken: the page's planes, or a print of
+        // its own. No page goes on top.
+        PrinterTest::Set(printer, "status", 1);
+        PrinterTest::Set(printer, "free_buffers", 1);
+        const ZovPrintRunInput next = makeInput({{"h", "A", E::VT330_DEF, E::CSP_6x8}});
+        QVERIFY(zovInterface.Print(next).printedIds.isEmpty());
+        // Idle with every buffer free: it takes the page.
+        PrinterTest::Set(printer, "status", 0);
+        PrinterTest::Set(printer, "free_buffers", 2);
+        QCOMPARE(zovInterface.Print(next).printedIds, QStringList{"h"});
+    }
+
     void jobsOfLiveObjects()
     {
         zovemu_reset();
