@@ -249,6 +249,24 @@ FileSystemHelper::TreeReport FileSystemHelper::InspectTree(const QString &folder
     return report;
 }
 
+bool FileSystemHelper::ReadOwnListNoFollow(const QString &path, qint64 maxBytes, QList<QByteArray> *lines,
+                                           QString *error)
+{
+    lines->clear();
+    struct stat info;
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return true; // none yet
+    if (S_ISREG(info.st_mode) && info.st_size > maxBytes) {
+        if (error)
+            *error = QStringLiteral("%1 bytes, more than the %2 it may hold").arg(info.st_size).arg(maxBytes);
+        return false;
+    }
+    return ReadOwnLinesNoFollow(path, maxBytes + 1, [lines](const QByteArray &line) {
+        lines->append(line);
+        return true;
+    }, error);
+}
+
 bool FileSystemHelper::ReadOwnLinesNoFollow(const QString &path, qint64 maxBytes,
                                             const std::function<bool(const QByteArray &)> &line, QString *error)
 {

@@ -79,6 +79,12 @@ public:
     static bool ReadOwnLinesNoFollow(const QString &path, qint64 maxBytes,
                                      const std::function<bool(const QByteArray &line)> &line,
                                      QString *error = nullptr);
+    // A small list of the station's own, read whole as ReadOwnLinesNoFollow
+    // reads: true with no lines when there is none (or it cannot be
+    // looked up); false (*error says why)
+    // when it holds more than maxBytes, is refused or cannot be read.
+    static bool ReadOwnListNoFollow(const QString &path, qint64 maxBytes, QList<QByteArray> *lines,
+                                    QString *error = nullptr);
     // The most bytes one name may take in the folder's file system (names
     // are UTF-8 on disk); 255 when the file system does not say.
     static int NameMax(const QString &folder);

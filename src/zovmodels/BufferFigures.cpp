@@ -10,7 +10,6 @@
 #include <QSet>
 #include <QUrl>
 
-#include <sys/stat.h>
 
 namespace {
 // The most the file may hold, written and read alike: a line takes at most
@@ -301,17 +300,7 @@ void BufferFigures::KeepIn(const QString &path)
     // nor from a file of another user; never more than a list it writes.
     QList<QByteArray> lines;
     QString error;
-    struct stat info;
-    const QByteArray name = QFile::encodeName(path);
-    const bool there = ::lstat(name.constData(), &info) == 0;
-    bool ok = !there;
-    if (there && S_ISREG(info.st_mode) && info.st_size > s_maxBytes)
-        error = QStringLiteral("%1 bytes, more than the %2 it may hold").arg(info.st_size).arg(s_maxBytes);
-    else if (there)
-        ok = FileSystemHelper::ReadOwnLinesNoFollow(path, s_maxBytes + 1, [&lines](const QByteArray &line) {
-            lines.append(line);
-            return true;
-        }, &error);
+    const bool ok = FileSystemHelper::ReadOwnListNoFollow(path, s_maxBytes, &lines, &error);
     bool kept = false;
     if (!ok) {
         qWarning().noquote() << "BufferFigures: the printers' own buffer figures could not be read from" << path

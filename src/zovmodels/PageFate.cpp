@@ -15,7 +15,6 @@
 #include <QMutexLocker>
 #include <QUrl>
 
-#include <sys/stat.h>
 
 namespace {
 // The most the blocked printers' file may hold when written: a line takes
@@ -540,17 +539,7 @@ void PageFate::KeepBlockedIn(const QString &path)
     // nor from a file of another user; never more than a list it writes.
     QList<QByteArray> lines;
     QString error;
-    struct stat info;
-    const QByteArray name = QFile::encodeName(path);
-    const bool there = ::lstat(name.constData(), &info) == 0;
-    bool ok = !there;
-    if (there && S_ISREG(info.st_mode) && info.st_size > s_blockedFileReadMaxBytes)
-        error = QStringLiteral("%1 bytes, more than the %2 it may hold").arg(info.st_size).arg(s_blockedFileReadMaxBytes);
-    else if (there)
-        ok = FileSystemHelper::ReadOwnLinesNoFollow(path, s_blockedFileReadMaxBytes + 1, [&lines](const QByteArray &line) {
-            lines.append(line);
-            return true;
-        }, &error);
+    const bool ok = FileSystemHelper::ReadOwnListNoFollow(path, s_blockedFileReadMaxBytes, &lines, &error);
     if (!ok) {
         // Not overwritten by the next block: it is put aside, whole, and
         // the operator learns that its printers are not known.

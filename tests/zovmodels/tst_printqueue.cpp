@@ -1816,7 +1816,11 @@ private slots:
                                                   + QStringLiteral("/cutcounted_4x6.jpg")}});
         QVERIFY(fate.Found(open));
         PrinterTest::LogCapture log;
-        QVERIFY(ZovPrintQueue::release(fate, serial, PageFate::Reading(QStringLiteral("VT15"), true, true, 1200, 2)));
+        // Released by readings in a row that show it holding nothing.
+        const PageFate::Snapshot empty = PageFate::Reading(QStringLiteral("VT15"), true, true, 1200, 2);
+        for (int reading = 1; reading < PageFate::s_releaseReadings; ++reading)
+            QVERIFY(!ZovPrintQueue::release(fate, serial, empty));
+        QVERIFY(ZovPrintQueue::release(fate, serial, empty));
         QVERIFY(!fate.IsBlocked(serial));
         const QStringList said = PrinterTest::LogCapture::Events();
         QCOMPARE(said.size(), 1);
