@@ -490,6 +490,11 @@ struct World
     // a kill can show (a write, a START, planes, the run's end).
     bool killAtEvent = false;
     bool killDue = false;
+    // The event whose kill is due (-1: none), and the events a kill came
+    // right after: from that event to the kill no point came where the
+    // station could write that it had said them.
+    int killDueAfterEvent = -1;
+    QSet<int> killedRightAfter;
     // The first printer is switched off and on while the station is down.
     bool switchWhileDown = false;
     // In a run of the station (kills happen there only).
@@ -560,6 +565,11 @@ struct World
     }
     void killNow()
     {
+        if (killDue && killDueAfterEvent >= 0) {
+            for (int i = killDueAfterEvent; i < events.size(); ++i)
+                killedRightAfter.insert(i);
+        }
+        killDueAfterEvent = -1;
         killDue = false;
         killAtEvent = false;
         killAtWrite = -1;
@@ -803,6 +813,7 @@ void eventsOnly(QtMsgType type, const QMessageLogContext &, const QString &messa
         if (g_world->killAtEvent && g_world->inRun) {
             g_world->killAtEvent = false;
             g_world->killDue = true;
+            g_world->killDueAfterEvent = int(g_world->events.size()) - 1;
         }
     }
 }
@@ -1408,7 +1419,14 @@ private:
             if (station.queue->IsPrinterBlocked(p.serial))
                 g_world->broken << QStringLiteral("printer %1 still blocked").arg(p.serial);
         }
-        QSet<QString> seen;
+        // An event the station was killed right after, before any point
+        // where it could write that the event was said (its next write,
+        // START, planes or the run's end), is said again by the next start:
+        // an event is made lasting before the fact that makes it known, and
+        // no record written after it can outlive a kill that comes first.
+        // No station can say it once and never lose it then; another saying
+        // of it is no fault.
+        QHash<QString, int> seen;
         for (int i = 0; i < events.size(); ++i) {
             const QString &text = events.at(i);
             // About its photos, else about its printers: one said again
@@ -1446,9 +1464,9 @@ private:
                              .arg(sent.value(QStringLiteral("blocks")));
             for (const QString &photo : std::as_const(about)) {
                 const QString key = QStringLiteral("%1 page %2%3 %4").arg(photo).arg(sent.value(photo)).arg(memory, text);
-                if (seen.contains(key))
+                if (seen.contains(key) && !g_world->killedRightAfter.contains(seen.value(key)))
                     g_world->broken << QStringLiteral("said twice: %1").arg(text);
-                seen.insert(key);
+                seen.insert(key, i);
             }
         }
     }
