@@ -236,6 +236,19 @@ void PageFate::Doubt(const QHash<QString, int> &prints, const QStringList &jobId
     m_open.insert(printerSerial, page);
 }
 
+bool PageFate::Restarting(const QString &printerSerial)
+{
+    QMutexLocker locker(&m_mutex);
+    auto page = m_open.find(printerSerial);
+    if (page == m_open.end())
+        return true;
+    // The mark counts this START before it goes; the run's own count
+    // grows only once it went (Restarted).
+    OpenPage counted = *page;
+    counted.evidence.tries = qMin(page->evidence.tries + 1, PreparedFileRecord::Sending::s_maxTries);
+    return remark(counted);
+}
+
 void PageFate::Restarted(const QString &printerSerial, int counter)
 {
     QMutexLocker locker(&m_mutex);
@@ -357,25 +370,29 @@ void PageFate::Observe(const QString &printerSerial, const Snapshot &printer, bo
         remark(*page);
 }
 
-void PageFate::remark(const OpenPage &page)
+bool PageFate::remark(const OpenPage &page)
 {
     // What a start will find: the page's evidence whole, the counter it
     // is measured from left out where growth proves nothing (an older
     // version then keeps its copy as a page that may have printed). A held
     // page has no mark.
     if (page.phase == HeldBack)
-        return;
+        return true;
     const Evidence &evidence = page.evidence;
     const int before = evidence.moved ? -1 : evidence.count.before;
+    bool written = true;
     for (auto it = page.prints.cbegin(); it != page.prints.cend(); ++it) {
         const PreparedFileRecord::Change change = PreparedFileRecord::MarkSending(
             it.key(), it.value(), page.printerSerial, before, evidence.count.adds, evidence.count.emptyBuffers,
             evidence.tries, page.phase == BlockedForIt ? qMax(-1, evidence.blockedAt) : PreparedFileRecord::Sending::s_notBlocked,
             evidence.seenEmpty, evidence.planesHeld);
-        if (change.Failed())
+        if (change.Failed()) {
+            written = false;
             qWarning().noquote() << "PageFate: the mark of" << it.key() << "could not be brought up to date ("
                                  << change.error << "): a start measures its page from the counter before";
+        }
     }
+    return written;
 }
 
 void PageFate::Told(const QString &printerSerial)
@@ -680,6 +697,8 @@ bool PageFate::Found(const QString &file)
         page.phase = BlockedForIt;
     page.prints.insert(file, sending.prints);
     evidence.tries = qMax(evidence.tries, marked.tries);
+    // A mark counts each START before it goes: how many went, it does not tell.
+    evidence.triesExact = false;
     // Its START, if one went, went before this owner began: that long it
     // has been open at least (its printer has shown whatever it took).
     page.openMs = m_bornMs;

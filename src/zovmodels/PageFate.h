@@ -199,6 +199,11 @@ public:
         // own while it held them, or switched off and on meanwhile) no
         // longer proves that it printed; a START alone ends this.
         bool planesHeld = false;
+        // `tries` is the count of STARTs that went: true in the run that
+        // made every try. A mark holds an upper bound only (written before
+        // each START, which may then not go), so a page a start found says
+        // "at most".
+        bool triesExact = true;
         // The counter the page is judged against in its phase.
         int Reference(Phase phase) const { return phase == BlockedForIt ? blockedAt : count.before; }
     };
@@ -393,6 +398,11 @@ public:
     // page is measured from there (a print of the printer's own meanwhile
     // is not taken for it).
     void Restarted(const QString &printerSerial, int counter);
+    // The START alone of the printer's open page is about to go again: its
+    // mark counts it first, so that the mark never says fewer tries than
+    // went (a stop before it goes leaves one too many). False when the
+    // mark could not be written: that START does not go now.
+    bool Restarting(const QString &printerSerial);
     // The printer's open page has its printer blocked for it.
     void BlockedFor(const QString &printerSerial);
     // A reading of the printer of an open page, taken `settled` (at least
@@ -486,7 +496,8 @@ private:
     static void sayLasting(const std::function<void()> &say);
     // Writes the marks of an open page's files again with what it is now
     // measured from (the caller holds the mutex).
-    void remark(const OpenPage &page);
+    // False when a mark could not be written.
+    bool remark(const OpenPage &page);
     // A page open on the printer from now on (the caller holds the mutex).
     OpenPage openPage(const QHash<QString, int> &prints, const QStringList &jobIds, const QString &printerSerial);
 

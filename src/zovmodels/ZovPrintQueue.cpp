@@ -349,6 +349,7 @@ void ZovPrintQueue::WireRun(ZovPrintRunInput &input, const std::shared_ptr<PageF
     input.pageRestarted = [fate](const QString &printerSerial, int counter) {
         fate->Restarted(printerSerial, counter);
     };
+    input.pageRestarting = [fate](const QString &printerSerial) { return fate->Restarting(printerSerial); };
     input.openPages = fate->OpenPages();
     input.blockedPrinters = fate->BlockedPrinters();
     input.pageDecided = [fate, archiving, archiveRoot, giveUpMs](const QString &file, const PageFate::Step &step,
@@ -358,7 +359,8 @@ void ZovPrintQueue::WireRun(ZovPrintRunInput &input, const std::shared_ptr<PageF
         // would then be deleted with no copy left.
         if (step.verdict == PageFate::Unknown
             && !keepMayHavePrinted(file, archiving, archiveRoot,
-                                   whyMayHavePrinted(step.why, giveUpMs, page.evidence.tries)))
+                                   whyMayHavePrinted(step.why, giveUpMs, page.evidence.tries,
+                                                     page.evidence.triesExact)))
             return 0;
         reportDecided(file, page, step.verdict);
         return fate->Decide(file, step.verdict);
@@ -399,8 +401,10 @@ void ZovPrintQueue::WireRun(ZovPrintRunInput &input, const std::shared_ptr<PageF
         }
         // Said, and lasting, before the list that makes the block known
         // is written: a start takes every block it reads as said.
-        const int tries = fate->OpenPages().value(printerSerial).evidence.tries;
-        fate->Block(printerSerial, kept, [&] { reportBlocked(printerSerial, why, files, giveUpMs, tries); });
+        const PageFate::Evidence evidence = fate->OpenPages().value(printerSerial).evidence;
+        fate->Block(printerSerial, kept, [&] {
+            reportBlocked(printerSerial, why, files, giveUpMs, evidence.tries, evidence.triesExact);
+        });
         if (why == PageFate::StartsLost)
             fate->BlockedFor(printerSerial);
     };
@@ -754,7 +758,7 @@ bool ZovPrintQueue::release(PageFate &fate, const QString &printerSerial, const 
 }
 
 void ZovPrintQueue::reportBlocked(const QString &printerSerial, PageFate::BlockReason why, const QStringList &files,
-                                  qint64 giveUpMs, int tries)
+                                  qint64 giveUpMs, int tries, bool triesExact)
 {
     QStringList names;
     for (const QString &file : files)
@@ -767,6 +771,16 @@ void ZovPrintQueue::reportBlocked(const QString &printerSerial, PageFate::BlockR
                    .arg(printerSerial);
         break;
     case PageFate::StartsLost:
+        // Not known to the try (a page a start found): its mark's count
+        // is the most that went.
+        if (!triesExact || tries <= 0) {
+            text = tr("The command to print the file %1 did not reach printer %2 after at most %n tries, and the "
+                      "printer still holds the page. Switch printer %2 off and on: the file is then printed once, and "
+                      "the printer gets no new page until then",
+                      nullptr, tries > 0 ? tries : 1 + PageFate::Timing().startAloneTries)
+                       .arg(names.join(QStringLiteral(", ")), printerSerial);
+            break;
+        }
         text = tr("The command to print the file %1 did not reach printer %2 after %n tries, and the printer still "
                   "holds the page. Switch printer %2 off and on: the file is then printed once, and the printer gets "
                   "no new page until then",
@@ -812,7 +826,7 @@ QString ZovPrintQueue::BlockedPrinterNote()
     return tr("Switch it off and on: it may still hold a page that did not print, and gets no new page until then");
 }
 
-QString ZovPrintQueue::whyMayHavePrinted(int why, qint64 giveUpMs, int tries)
+QString ZovPrintQueue::whyMayHavePrinted(int why, qint64 giveUpMs, int tries, bool triesExact)
 {
     switch (why) {
     case PageFate::WentBack:
@@ -832,7 +846,13 @@ QString ZovPrintQueue::whyMayHavePrinted(int why, qint64 giveUpMs, int tries)
                   "before the page: a print of its own, or that reading was wrong");
     case PageFate::StartsSpent:
         // A printer whose buffers do not tell what it holds is not blocked:
-        // nothing could show that it let go of the page.
+        // nothing could show that it let go of the page. Not known to the
+        // try (a page a start found): its mark's count is the most that went.
+        if (!triesExact || tries <= 0)
+            return tr("its command to print did not reach the printer after at most %n tries, and the printer does "
+                      "not tell whether it still holds the page. Switch printer %2 off and on so that it no longer "
+                      "holds it",
+                      nullptr, tries > 0 ? tries : PageFate::Timing().startAloneTries + 1);
         return tr("its command to print did not reach the printer after %n tries, and the printer does not tell "
                   "whether it still holds the page. Switch printer %2 off and on so that it no longer holds it",
                   nullptr, tries > 0 ? tries : PageFate::Timing().startAloneTries + 1);

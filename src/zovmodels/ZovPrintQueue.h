@@ -155,12 +155,13 @@ public:
     static FoundMark SettleFoundMark(const QString &prepared, bool archiving, const QString &archiveFolder,
                                      int *countedTo);
     // Why a page may have printed, in the operator's words (a PageFate::Why).
-    static QString whyMayHavePrinted(int why, qint64 giveUpMs, int tries);
+    static QString whyMayHavePrinted(int why, qint64 giveUpMs, int tries, bool triesExact);
     // The events of a printer blocked, of one released, and of a page the
     // printer decided that the operator should hear of.
-    // `tries`: the STARTs that went for the page (0: not known).
+    // `tries`: the STARTs that went for the page (0: not known); not
+    // `triesExact`: at most that many.
     static void reportBlocked(const QString &printerSerial, PageFate::BlockReason why, const QStringList &files,
-                              qint64 giveUpMs, int tries);
+                              qint64 giveUpMs, int tries, bool triesExact);
     // Unblocks a blocked printer once readings in a row (this one the last)
     // have shown it holding nothing (PageFate::ReviewReading), and says
     // what that proves; false when it stays blocked (or was not).

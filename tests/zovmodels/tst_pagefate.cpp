@@ -5,6 +5,7 @@
 #include "DurableFile.h"
 #include "PageFate.h"
 #include "PreparedFileRecord.h"
+#include "ZovPrintQueue.h"
 
 #include <QFile>
 #include <QProcess>
@@ -683,6 +684,69 @@ private slots:
         fate.Doubt(prints, {QStringLiteral("job")}, s_printer, PageFate::Count{-1, 1, s_emptyBuffers});
         fate.Restarted(s_printer, s_counter);
         QCOMPARE(fate.OpenPages().value(s_printer).evidence.count.before, s_counter);
+    }
+
+    // The tries a page's mark counts are never fewer than the STARTs that
+    // went: each START is counted in the mark before it goes. The run that
+    // sent every START knows their number; a start that finds the mark
+    // knows only the most that went, and says so. Columns: the steps
+    // ("stop": a stop, then a start finds the page), the tries in the mark,
+    // the tries the owner counts, and whether that count is exact.
+    void theTriesOfAPageAreNeverUndercounted_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("marked");
+        QTest::addColumn<int>("counted");
+        QTest::addColumn<bool>("exact");
+        QTest::newRow("first START went") << QStringList{"mark", "doubt"} << 1 << 1 << true;
+        QTest::newRow("START alone about to go") << QStringList{"mark", "doubt", "restarting"} << 2 << 1 << true;
+        QTest::newRow("START alone went") << QStringList{"mark", "doubt", "restarting", "restarted"} << 2 << 2 << true;
+        QTest::newRow("two STARTs alone went")
+            << QStringList{"mark", "doubt", "restarting", "restarted", "restarting", "restarted"} << 3 << 3 << true;
+        QTest::newRow("stopped before the first START") << QStringList{"mark", "stop"} << 1 << 1 << false;
+        QTest::newRow("stopped before a START alone went")
+            << QStringList{"mark", "doubt", "restarting", "stop"} << 2 << 2 << false;
+        QTest::newRow("stopped after a START alone went")
+            << QStringList{"mark", "doubt", "restarting", "restarted", "stop"} << 2 << 2 << false;
+    }
+
+    void theTriesOfAPageAreNeverUndercounted()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(int, marked);
+        QFETCH(int, counted);
+        QFETCH(bool, exact);
+
+        const QString folder = m_dir.filePath(QString::number(++m_file));
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + QStringLiteral("/tries_4x6.jpg");
+        QVERIFY(PreparedFileRecord::SetPrintsLeft(file, 1));
+        const QHash<QString, int> page{{file, 1}};
+        auto fate = std::make_unique<PageFate>();
+        for (const QString &step : std::as_const(steps)) {
+            if (step == QLatin1String("mark"))
+                QVERIFY(fate->Mark(page, s_printer, PageFate::Count{s_counter, 1, s_emptyBuffers}));
+            else if (step == QLatin1String("doubt"))
+                fate->Doubt(page, {QStringLiteral("job")}, s_printer, PageFate::Count{s_counter, 1, s_emptyBuffers});
+            else if (step == QLatin1String("restarting"))
+                fate->Restarting(s_printer);
+            else if (step == QLatin1String("restarted"))
+                fate->Restarted(s_printer, s_counter);
+            else if (step == QLatin1String("stop")) {
+                fate = std::make_unique<PageFate>();
+                QVERIFY(fate->Found(file));
+            } else
+                QFAIL(qPrintable(step));
+        }
+        QCOMPARE(PreparedFileRecord::SendingOf(file).tries, marked);
+        const PageFate::Evidence evidence = fate->OpenPages().value(s_printer).evidence;
+        QCOMPARE(evidence.tries, counted);
+        QCOMPARE(evidence.triesExact, exact);
+        // What the write-off says of them.
+        const QString why = ZovPrintQueue::whyMayHavePrinted(PageFate::StartsSpent, 0, evidence.tries,
+                                                             evidence.triesExact);
+        QVERIFY2(why.contains(QStringLiteral(" after %1%2 tries").arg(exact ? "" : "at most ").arg(counted)),
+                 qPrintable(why));
     }
 
     // The free buffers of an empty printer are its model's: a reading above

@@ -401,8 +401,8 @@ struct EventKind
 };
 const EventKind s_eventKinds[] = {
     {"block: planes found", "^Printer (\\S+) holds a page that never got its command to print"},
-    {"block: starts lost", "^The command to print the file (.+) did not reach printer (\\S+) after (\\d+) tries, and "
-                           "the printer still holds"},
+    {"block: starts lost", "^The command to print the file (.+) did not reach printer (\\S+) after (?:at most )?(\\d+) "
+                           "tries, and the printer still holds"},
     {"block: held page given up", "^The print file (.+) waited (\\d+) hours for printer (\\S+) without its command to "
                                   "print and is printed anew"},
     {"waits: held page, printer away", "^The print file (\\S+) was on its way to printer (\\S+), which is not "
@@ -426,7 +426,7 @@ const EventKind s_eventKinds[] = {
     {"written off: grew when seen empty", "^The print file (\\S+) was on its way to printer (\\S+) and may have "
                                           "printed: the printer's counter grew after it had been read holding nothing"},
     {"written off: starts spent", "^The print file (\\S+) was on its way to printer (\\S+) and may have printed: its "
-                                  "command to print did not reach the printer after (\\d+) tries"},
+                                  "command to print did not reach the printer after (?:at most )?(\\d+) tries"},
     {"written off: counter unread", "^The print file (\\S+) was on its way to printer (\\S+) and may have printed: the "
                                     "printer's counter could not be read"},
     {"written off at a start", "^The print file (\\S+) was on its way to printer (\\S+) when the station stopped and "
@@ -665,7 +665,8 @@ void checkEvent(const QString &text, int kindIndex)
             const Printer::Page *page = p->pageOf(name);
             if (!page || page->started)
                 w.broken << QStringLiteral("%1 said not to have reached %2, which had its START").arg(name, p->serial);
-            else if (page->starts != m.captured(3).toInt())
+            else if (m.captured(0).contains(QLatin1String(" at most ")) ? page->starts > m.captured(3).toInt()
+                                                                         : page->starts != m.captured(3).toInt())
                 w.broken << QStringLiteral("said %1 tries where %2 were made").arg(m.captured(3)).arg(page->starts);
             Truth &t = w.truth[name];
             t.promised = true;
@@ -738,7 +739,8 @@ void checkEvent(const QString &text, int kindIndex)
         if (kind.endsWith(QLatin1String("starts spent"))) {
             const Printer::Page *page = p->pageOf(name);
             const int starts = page ? page->starts : -1;
-            if (page && starts != m.captured(3).toInt())
+            const bool atMost = m.captured(0).contains(QLatin1String(" at most "));
+            if (page && (atMost ? starts > m.captured(3).toInt() : starts != m.captured(3).toInt()))
                 w.broken << QStringLiteral("said %1 tries where %2 were made").arg(m.captured(3)).arg(starts);
         }
         if (!false_.isEmpty())

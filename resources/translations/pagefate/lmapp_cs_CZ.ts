@@ -84,11 +84,27 @@
             </translation>
         </message>
         <message numerus="yes">
+            <source>The command to print the file %1 did not reach printer %2 after at most %n tries, and the printer still holds the page. Switch printer %2 off and on: the file is then printed once, and the printer gets no new page until then</source>
+            <translation>
+                <numerusform>Příkaz k tisku souboru %1 nedorazil do tiskárny %2 ani po nejvýše %n pokusu a tiskárna stránku stále drží. Vypněte a zapněte tiskárnu %2: soubor se pak vytiskne jednou a tiskárna do té doby nedostane novou stránku</numerusform>
+                <numerusform>Příkaz k tisku souboru %1 nedorazil do tiskárny %2 ani po nejvýše %n pokusech a tiskárna stránku stále drží. Vypněte a zapněte tiskárnu %2: soubor se pak vytiskne jednou a tiskárna do té doby nedostane novou stránku</numerusform>
+                <numerusform>Příkaz k tisku souboru %1 nedorazil do tiskárny %2 ani po nejvýše %n pokusech a tiskárna stránku stále drží. Vypněte a zapněte tiskárnu %2: soubor se pak vytiskne jednou a tiskárna do té doby nedostane novou stránku</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>its command to print did not reach the printer after %n tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
             <translation>
                 <numerusform>jeho tiskový příkaz nedorazil k tiskárně ani po %n pokusu a tiskárna neukazuje, zda stránku stále drží. Vypněte a zapněte tiskárnu %2, aby ji už nedržela</numerusform>
                 <numerusform>jeho tiskový příkaz nedorazil k tiskárně ani po %n pokusech a tiskárna neukazuje, zda stránku stále drží. Vypněte a zapněte tiskárnu %2, aby ji už nedržela</numerusform>
                 <numerusform>jeho tiskový příkaz nedorazil k tiskárně ani po %n pokusech a tiskárna neukazuje, zda stránku stále drží. Vypněte a zapněte tiskárnu %2, aby ji už nedržela</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>its command to print did not reach the printer after at most %n tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
+            <translation>
+                <numerusform>jeho tiskový příkaz nedorazil k tiskárně ani po nejvýše %n pokusu a tiskárna neukazuje, zda stránku stále drží. Vypněte a zapněte tiskárnu %2, aby ji už nedržela</numerusform>
+                <numerusform>jeho tiskový příkaz nedorazil k tiskárně ani po nejvýše %n pokusech a tiskárna neukazuje, zda stránku stále drží. Vypněte a zapněte tiskárnu %2, aby ji už nedržela</numerusform>
+                <numerusform>jeho tiskový příkaz nedorazil k tiskárně ani po nejvýše %n pokusech a tiskárna neukazuje, zda stránku stále drží. Vypněte a zapněte tiskárnu %2, aby ji už nedržela</numerusform>
             </translation>
         </message>
         <message>

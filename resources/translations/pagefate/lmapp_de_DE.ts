@@ -83,10 +83,24 @@
             </translation>
         </message>
         <message numerus="yes">
+            <source>The command to print the file %1 did not reach printer %2 after at most %n tries, and the printer still holds the page. Switch printer %2 off and on: the file is then printed once, and the printer gets no new page until then</source>
+            <translation>
+                <numerusform>Der Druckbefehl für die Datei %1 erreichte den Drucker %2 nach höchstens %n Versuch nicht, und der Drucker hält die Seite noch. Schalten Sie den Drucker %2 aus und wieder ein: Dann wird die Datei einmal gedruckt; bis dahin bekommt der Drucker keine neue Seite</numerusform>
+                <numerusform>Der Druckbefehl für die Datei %1 erreichte den Drucker %2 nach höchstens %n Versuchen nicht, und der Drucker hält die Seite noch. Schalten Sie den Drucker %2 aus und wieder ein: Dann wird die Datei einmal gedruckt; bis dahin bekommt der Drucker keine neue Seite</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>its command to print did not reach the printer after %n tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
             <translation>
                 <numerusform>ihr Druckbefehl erreichte den Drucker nach %n Versuch nicht, und der Drucker zeigt nicht, ob er die Seite noch hält. Schalten Sie den Drucker %2 aus und wieder ein, damit er sie nicht mehr hält</numerusform>
                 <numerusform>ihr Druckbefehl erreichte den Drucker nach %n Versuchen nicht, und der Drucker zeigt nicht, ob er die Seite noch hält. Schalten Sie den Drucker %2 aus und wieder ein, damit er sie nicht mehr hält</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>its command to print did not reach the printer after at most %n tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
+            <translation>
+                <numerusform>ihr Druckbefehl erreichte den Drucker nach höchstens %n Versuch nicht, und der Drucker zeigt nicht, ob er die Seite noch hält. Schalten Sie den Drucker %2 aus und wieder ein, damit er sie nicht mehr hält</numerusform>
+                <numerusform>ihr Druckbefehl erreichte den Drucker nach höchstens %n Versuchen nicht, und der Drucker zeigt nicht, ob er die Seite noch hält. Schalten Sie den Drucker %2 aus und wieder ein, damit er sie nicht mehr hält</numerusform>
             </translation>
         </message>
         <message>

@@ -83,10 +83,24 @@
             </translation>
         </message>
         <message numerus="yes">
+            <source>The command to print the file %1 did not reach printer %2 after at most %n tries, and the printer still holds the page. Switch printer %2 off and on: the file is then printed once, and the printer gets no new page until then</source>
+            <translation>
+                <numerusform>The command to print the file %1 did not reach printer %2 after at most %n try, and the printer still holds the page. Switch printer %2 off and on: the file is then printed once, and the printer gets no new page until then</numerusform>
+                <numerusform>The command to print the file %1 did not reach printer %2 after at most %n tries, and the printer still holds the page. Switch printer %2 off and on: the file is then printed once, and the printer gets no new page until then</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>its command to print did not reach the printer after %n tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
             <translation>
                 <numerusform>its command to print did not reach the printer after %n try, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</numerusform>
                 <numerusform>its command to print did not reach the printer after %n tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>its command to print did not reach the printer after at most %n tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
+            <translation>
+                <numerusform>its command to print did not reach the printer after at most %n try, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</numerusform>
+                <numerusform>its command to print did not reach the printer after at most %n tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</numerusform>
             </translation>
         </message>
         <message>

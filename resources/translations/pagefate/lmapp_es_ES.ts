@@ -83,10 +83,24 @@
             </translation>
         </message>
         <message numerus="yes">
+            <source>The command to print the file %1 did not reach printer %2 after at most %n tries, and the printer still holds the page. Switch printer %2 off and on: the file is then printed once, and the printer gets no new page until then</source>
+            <translation>
+                <numerusform>La orden de imprimir el archivo %1 no llegó a la impresora %2 tras como mucho %n intento, y la impresora aún retiene la página. Apague y encienda la impresora %2: entonces el archivo se imprime una vez, y la impresora no recibe ninguna página nueva hasta entonces</numerusform>
+                <numerusform>La orden de imprimir el archivo %1 no llegó a la impresora %2 tras como mucho %n intentos, y la impresora aún retiene la página. Apague y encienda la impresora %2: entonces el archivo se imprime una vez, y la impresora no recibe ninguna página nueva hasta entonces</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>its command to print did not reach the printer after %n tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
             <translation>
                 <numerusform>su orden de impresión no llegó a la impresora tras %n intento, y la impresora no indica si aún tiene la página. Apague y encienda la impresora %2 para que deje de tenerla</numerusform>
                 <numerusform>su orden de impresión no llegó a la impresora tras %n intentos, y la impresora no indica si aún tiene la página. Apague y encienda la impresora %2 para que deje de tenerla</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>its command to print did not reach the printer after at most %n tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
+            <translation>
+                <numerusform>su orden de impresión no llegó a la impresora tras como mucho %n intento, y la impresora no indica si aún tiene la página. Apague y encienda la impresora %2 para que deje de tenerla</numerusform>
+                <numerusform>su orden de impresión no llegó a la impresora tras como mucho %n intentos, y la impresora no indica si aún tiene la página. Apague y encienda la impresora %2 para que deje de tenerla</numerusform>
             </translation>
         </message>
         <message>

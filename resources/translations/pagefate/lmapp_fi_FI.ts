@@ -83,10 +83,24 @@
             </translation>
         </message>
         <message numerus="yes">
+            <source>The command to print the file %1 did not reach printer %2 after at most %n tries, and the printer still holds the page. Switch printer %2 off and on: the file is then printed once, and the printer gets no new page until then</source>
+            <translation>
+                <numerusform>Tiedoston %1 tulostuskomento ei saavuttanut tulostinta %2 enintään %n yrityksen jälkeen, ja tulostin pitää yhä sivua. Sammuta ja käynnistä tulostin %2: tiedosto tulostetaan silloin kerran, eikä tulostin saa uutta sivua ennen sitä</numerusform>
+                <numerusform>Tiedoston %1 tulostuskomento ei saavuttanut tulostinta %2 enintään %n yrityksen jälkeen, ja tulostin pitää yhä sivua. Sammuta ja käynnistä tulostin %2: tiedosto tulostetaan silloin kerran, eikä tulostin saa uutta sivua ennen sitä</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>its command to print did not reach the printer after %n tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
             <translation>
                 <numerusform>sen tulostuskomento ei tavoittanut tulostinta %n yrityksen jälkeen, eikä tulostin kerro, onko sivu yhä siinä. Sammuta tulostin %2 ja käynnistä se uudelleen, jotta sivu ei enää ole siinä</numerusform>
                 <numerusform>sen tulostuskomento ei tavoittanut tulostinta %n yrityksen jälkeen, eikä tulostin kerro, onko sivu yhä siinä. Sammuta tulostin %2 ja käynnistä se uudelleen, jotta sivu ei enää ole siinä</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>its command to print did not reach the printer after at most %n tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
+            <translation>
+                <numerusform>sen tulostuskomento ei tavoittanut tulostinta enintään %n yrityksen jälkeen, eikä tulostin kerro, onko sivu yhä siinä. Sammuta tulostin %2 ja käynnistä se uudelleen, jotta sivu ei enää ole siinä</numerusform>
+                <numerusform>sen tulostuskomento ei tavoittanut tulostinta enintään %n yrityksen jälkeen, eikä tulostin kerro, onko sivu yhä siinä. Sammuta tulostin %2 ja käynnistä se uudelleen, jotta sivu ei enää ole siinä</numerusform>
             </translation>
         </message>
         <message>

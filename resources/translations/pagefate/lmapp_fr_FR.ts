@@ -83,10 +83,24 @@
             </translation>
         </message>
         <message numerus="yes">
+            <source>The command to print the file %1 did not reach printer %2 after at most %n tries, and the printer still holds the page. Switch printer %2 off and on: the file is then printed once, and the printer gets no new page until then</source>
+            <translation>
+                <numerusform>La commande d'impression du fichier %1 n'a pas atteint l'imprimante %2 après au plus %n essai, et l'imprimante garde encore la page. Éteignez et rallumez l'imprimante %2 : le fichier est alors imprimé une fois, et l'imprimante ne reçoit aucune nouvelle page d'ici là</numerusform>
+                <numerusform>La commande d'impression du fichier %1 n'a pas atteint l'imprimante %2 après au plus %n essais, et l'imprimante garde encore la page. Éteignez et rallumez l'imprimante %2 : le fichier est alors imprimé une fois, et l'imprimante ne reçoit aucune nouvelle page d'ici là</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>its command to print did not reach the printer after %n tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
             <translation>
                 <numerusform>sa commande d'impression n'a pas atteint l'imprimante après %n essai, et l'imprimante n'indique pas si elle contient encore la page. Éteignez puis rallumez l'imprimante %2 pour qu'elle ne la contienne plus</numerusform>
                 <numerusform>sa commande d'impression n'a pas atteint l'imprimante après %n essais, et l'imprimante n'indique pas si elle contient encore la page. Éteignez puis rallumez l'imprimante %2 pour qu'elle ne la contienne plus</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>its command to print did not reach the printer after at most %n tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
+            <translation>
+                <numerusform>sa commande d'impression n'a pas atteint l'imprimante après au plus %n essai, et l'imprimante n'indique pas si elle contient encore la page. Éteignez puis rallumez l'imprimante %2 pour qu'elle ne la contienne plus</numerusform>
+                <numerusform>sa commande d'impression n'a pas atteint l'imprimante après au plus %n essais, et l'imprimante n'indique pas si elle contient encore la page. Éteignez puis rallumez l'imprimante %2 pour qu'elle ne la contienne plus</numerusform>
             </translation>
         </message>
         <message>

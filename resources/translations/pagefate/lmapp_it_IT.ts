@@ -83,10 +83,24 @@
             </translation>
         </message>
         <message numerus="yes">
+            <source>The command to print the file %1 did not reach printer %2 after at most %n tries, and the printer still holds the page. Switch printer %2 off and on: the file is then printed once, and the printer gets no new page until then</source>
+            <translation>
+                <numerusform>Il comando di stampa del file %1 non ha raggiunto la stampante %2 dopo al massimo %n tentativo, e la stampante trattiene ancora la pagina. Spegni e riaccendi la stampante %2: il file viene allora stampato una volta, e la stampante non riceve nuove pagine fino ad allora</numerusform>
+                <numerusform>Il comando di stampa del file %1 non ha raggiunto la stampante %2 dopo al massimo %n tentativi, e la stampante trattiene ancora la pagina. Spegni e riaccendi la stampante %2: il file viene allora stampato una volta, e la stampante non riceve nuove pagine fino ad allora</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>its command to print did not reach the printer after %n tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
             <translation>
                 <numerusform>il suo comando di stampa non ha raggiunto la stampante dopo %n tentativo, e la stampante non indica se contiene ancora la pagina. Spegni e riaccendi la stampante %2 perché non la contenga più</numerusform>
                 <numerusform>il suo comando di stampa non ha raggiunto la stampante dopo %n tentativi, e la stampante non indica se contiene ancora la pagina. Spegni e riaccendi la stampante %2 perché non la contenga più</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>its command to print did not reach the printer after at most %n tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
+            <translation>
+                <numerusform>il suo comando di stampa non ha raggiunto la stampante dopo al massimo %n tentativo, e la stampante non indica se contiene ancora la pagina. Spegni e riaccendi la stampante %2 perché non la contenga più</numerusform>
+                <numerusform>il suo comando di stampa non ha raggiunto la stampante dopo al massimo %n tentativi, e la stampante non indica se contiene ancora la pagina. Spegni e riaccendi la stampante %2 perché non la contenga più</numerusform>
             </translation>
         </message>
         <message>

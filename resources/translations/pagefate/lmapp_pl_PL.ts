@@ -84,11 +84,27 @@
             </translation>
         </message>
         <message numerus="yes">
+            <source>The command to print the file %1 did not reach printer %2 after at most %n tries, and the printer still holds the page. Switch printer %2 off and on: the file is then printed once, and the printer gets no new page until then</source>
+            <translation>
+                <numerusform>Polecenie druku pliku %1 nie dotarło do drukarki %2 po najwyżej %n próbie, a drukarka nadal trzyma stronę. Wyłącz i włącz drukarkę %2: plik zostanie wtedy wydrukowany raz, a do tego czasu drukarka nie dostanie nowej strony</numerusform>
+                <numerusform>Polecenie druku pliku %1 nie dotarło do drukarki %2 po najwyżej %n próbach, a drukarka nadal trzyma stronę. Wyłącz i włącz drukarkę %2: plik zostanie wtedy wydrukowany raz, a do tego czasu drukarka nie dostanie nowej strony</numerusform>
+                <numerusform>Polecenie druku pliku %1 nie dotarło do drukarki %2 po najwyżej %n próbach, a drukarka nadal trzyma stronę. Wyłącz i włącz drukarkę %2: plik zostanie wtedy wydrukowany raz, a do tego czasu drukarka nie dostanie nowej strony</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>its command to print did not reach the printer after %n tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
             <translation>
                 <numerusform>jego polecenie drukowania nie dotarło do drukarki po %n próbie, a drukarka nie pokazuje, czy nadal trzyma stronę. Wyłącz i włącz drukarkę %2, aby już jej nie trzymała</numerusform>
                 <numerusform>jego polecenie drukowania nie dotarło do drukarki po %n próbach, a drukarka nie pokazuje, czy nadal trzyma stronę. Wyłącz i włącz drukarkę %2, aby już jej nie trzymała</numerusform>
                 <numerusform>jego polecenie drukowania nie dotarło do drukarki po %n próbach, a drukarka nie pokazuje, czy nadal trzyma stronę. Wyłącz i włącz drukarkę %2, aby już jej nie trzymała</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>its command to print did not reach the printer after at most %n tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
+            <translation>
+                <numerusform>jego polecenie drukowania nie dotarło do drukarki po najwyżej %n próbie, a drukarka nie pokazuje, czy nadal trzyma stronę. Wyłącz i włącz drukarkę %2, aby już jej nie trzymała</numerusform>
+                <numerusform>jego polecenie drukowania nie dotarło do drukarki po najwyżej %n próbach, a drukarka nie pokazuje, czy nadal trzyma stronę. Wyłącz i włącz drukarkę %2, aby już jej nie trzymała</numerusform>
+                <numerusform>jego polecenie drukowania nie dotarło do drukarki po najwyżej %n próbach, a drukarka nie pokazuje, czy nadal trzyma stronę. Wyłącz i włącz drukarkę %2, aby już jej nie trzymała</numerusform>
             </translation>
         </message>
         <message>

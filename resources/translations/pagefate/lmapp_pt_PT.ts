@@ -83,10 +83,24 @@
             </translation>
         </message>
         <message numerus="yes">
+            <source>The command to print the file %1 did not reach printer %2 after at most %n tries, and the printer still holds the page. Switch printer %2 off and on: the file is then printed once, and the printer gets no new page until then</source>
+            <translation>
+                <numerusform>A ordem de imprimir o ficheiro %1 não chegou à impressora %2 após no máximo %n tentativa, e a impressora ainda retém a página. Desligue e volte a ligar a impressora %2: o ficheiro é então impresso uma vez, e a impressora não recebe nenhuma página nova até lá</numerusform>
+                <numerusform>A ordem de imprimir o ficheiro %1 não chegou à impressora %2 após no máximo %n tentativas, e a impressora ainda retém a página. Desligue e volte a ligar a impressora %2: o ficheiro é então impresso uma vez, e a impressora não recebe nenhuma página nova até lá</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>its command to print did not reach the printer after %n tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
             <translation>
                 <numerusform>o seu comando de impressão não chegou à impressora após %n tentativa, e a impressora não indica se ainda tem a página. Desligue e volte a ligar a impressora %2 para que deixe de a ter</numerusform>
                 <numerusform>o seu comando de impressão não chegou à impressora após %n tentativas, e a impressora não indica se ainda tem a página. Desligue e volte a ligar a impressora %2 para que deixe de a ter</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>its command to print did not reach the printer after at most %n tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
+            <translation>
+                <numerusform>o seu comando de impressão não chegou à impressora após no máximo %n tentativa, e a impressora não indica se ainda tem a página. Desligue e volte a ligar a impressora %2 para que deixe de a ter</numerusform>
+                <numerusform>o seu comando de impressão não chegou à impressora após no máximo %n tentativas, e a impressora não indica se ainda tem a página. Desligue e volte a ligar a impressora %2 para que deixe de a ter</numerusform>
             </translation>
         </message>
         <message>

@@ -84,11 +84,27 @@
             </translation>
         </message>
         <message numerus="yes">
+            <source>The command to print the file %1 did not reach printer %2 after at most %n tries, and the printer still holds the page. Switch printer %2 off and on: the file is then printed once, and the printer gets no new page until then</source>
+            <translation>
+                <numerusform>Comanda de imprimare a fișierului %1 nu a ajuns la imprimanta %2 după cel mult %n încercare, iar imprimanta reține încă pagina. Opriți și porniți imprimanta %2: fișierul este atunci imprimat o dată, iar imprimanta nu primește nicio pagină nouă până atunci</numerusform>
+                <numerusform>Comanda de imprimare a fișierului %1 nu a ajuns la imprimanta %2 după cel mult %n încercări, iar imprimanta reține încă pagina. Opriți și porniți imprimanta %2: fișierul este atunci imprimat o dată, iar imprimanta nu primește nicio pagină nouă până atunci</numerusform>
+                <numerusform>Comanda de imprimare a fișierului %1 nu a ajuns la imprimanta %2 după cel mult %n de încercări, iar imprimanta reține încă pagina. Opriți și porniți imprimanta %2: fișierul este atunci imprimat o dată, iar imprimanta nu primește nicio pagină nouă până atunci</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>its command to print did not reach the printer after %n tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
             <translation>
                 <numerusform>comanda sa de imprimare nu a ajuns la imprimantă după %n încercare, iar imprimanta nu arată dacă mai ține pagina. Opriți și porniți imprimanta %2, ca să nu o mai țină</numerusform>
                 <numerusform>comanda sa de imprimare nu a ajuns la imprimantă după %n încercări, iar imprimanta nu arată dacă mai ține pagina. Opriți și porniți imprimanta %2, ca să nu o mai țină</numerusform>
                 <numerusform>comanda sa de imprimare nu a ajuns la imprimantă după %n de încercări, iar imprimanta nu arată dacă mai ține pagina. Opriți și porniți imprimanta %2, ca să nu o mai țină</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>its command to print did not reach the printer after at most %n tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
+            <translation>
+                <numerusform>comanda sa de imprimare nu a ajuns la imprimantă după cel mult %n încercare, iar imprimanta nu arată dacă mai ține pagina. Opriți și porniți imprimanta %2, ca să nu o mai țină</numerusform>
+                <numerusform>comanda sa de imprimare nu a ajuns la imprimantă după cel mult %n încercări, iar imprimanta nu arată dacă mai ține pagina. Opriți și porniți imprimanta %2, ca să nu o mai țină</numerusform>
+                <numerusform>comanda sa de imprimare nu a ajuns la imprimantă după cel mult %n de încercări, iar imprimanta nu arată dacă mai ține pagina. Opriți și porniți imprimanta %2, ca să nu o mai țină</numerusform>
             </translation>
         </message>
         <message>

@@ -84,11 +84,27 @@
             </translation>
         </message>
         <message numerus="yes">
+            <source>The command to print the file %1 did not reach printer %2 after at most %n tries, and the printer still holds the page. Switch printer %2 off and on: the file is then printed once, and the printer gets no new page until then</source>
+            <translation>
+                <numerusform>Команда печати файла %1 не дошла до принтера %2 после не более чем %n попытки, и принтер всё ещё держит страницу. Выключите и включите принтер %2: тогда файл будет напечатан один раз, а до этого принтер не получит новых страниц</numerusform>
+                <numerusform>Команда печати файла %1 не дошла до принтера %2 после не более чем %n попыток, и принтер всё ещё держит страницу. Выключите и включите принтер %2: тогда файл будет напечатан один раз, а до этого принтер не получит новых страниц</numerusform>
+                <numerusform>Команда печати файла %1 не дошла до принтера %2 после не более чем %n попыток, и принтер всё ещё держит страницу. Выключите и включите принтер %2: тогда файл будет напечатан один раз, а до этого принтер не получит новых страниц</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>its command to print did not reach the printer after %n tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
             <translation>
                 <numerusform>его команда печати не дошла до принтера после %n попытки, и принтер не показывает, держит ли он ещё страницу. Выключите и включите принтер %2, чтобы он её больше не держал</numerusform>
                 <numerusform>его команда печати не дошла до принтера после %n попыток, и принтер не показывает, держит ли он ещё страницу. Выключите и включите принтер %2, чтобы он её больше не держал</numerusform>
                 <numerusform>его команда печати не дошла до принтера после %n попыток, и принтер не показывает, держит ли он ещё страницу. Выключите и включите принтер %2, чтобы он её больше не держал</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>its command to print did not reach the printer after at most %n tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
+            <translation>
+                <numerusform>его команда печати не дошла до принтера после не более чем %n попытки, и принтер не показывает, держит ли он ещё страницу. Выключите и включите принтер %2, чтобы он её больше не держал</numerusform>
+                <numerusform>его команда печати не дошла до принтера после не более чем %n попыток, и принтер не показывает, держит ли он ещё страницу. Выключите и включите принтер %2, чтобы он её больше не держал</numerusform>
+                <numerusform>его команда печати не дошла до принтера после не более чем %n попыток, и принтер не показывает, держит ли он ещё страницу. Выключите и включите принтер %2, чтобы он её больше не держал</numerusform>
             </translation>
         </message>
         <message>

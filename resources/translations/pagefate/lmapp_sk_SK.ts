@@ -84,11 +84,27 @@
             </translation>
         </message>
         <message numerus="yes">
+            <source>The command to print the file %1 did not reach printer %2 after at most %n tries, and the printer still holds the page. Switch printer %2 off and on: the file is then printed once, and the printer gets no new page until then</source>
+            <translation>
+                <numerusform>Príkaz na tlač súboru %1 nedorazil do tlačiarne %2 ani po najviac %n pokuse a tlačiareň stranu stále drží. Vypnite a zapnite tlačiareň %2: súbor sa potom vytlačí raz a tlačiareň dovtedy nedostane novú stranu</numerusform>
+                <numerusform>Príkaz na tlač súboru %1 nedorazil do tlačiarne %2 ani po najviac %n pokusoch a tlačiareň stranu stále drží. Vypnite a zapnite tlačiareň %2: súbor sa potom vytlačí raz a tlačiareň dovtedy nedostane novú stranu</numerusform>
+                <numerusform>Príkaz na tlač súboru %1 nedorazil do tlačiarne %2 ani po najviac %n pokusoch a tlačiareň stranu stále drží. Vypnite a zapnite tlačiareň %2: súbor sa potom vytlačí raz a tlačiareň dovtedy nedostane novú stranu</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>its command to print did not reach the printer after %n tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
             <translation>
                 <numerusform>jeho tlačový príkaz sa k tlačiarni nedostal ani po %n pokuse a tlačiareň neukazuje, či stránku stále drží. Vypnite a zapnite tlačiareň %2, aby ju už nedržala</numerusform>
                 <numerusform>jeho tlačový príkaz sa k tlačiarni nedostal ani po %n pokusoch a tlačiareň neukazuje, či stránku stále drží. Vypnite a zapnite tlačiareň %2, aby ju už nedržala</numerusform>
                 <numerusform>jeho tlačový príkaz sa k tlačiarni nedostal ani po %n pokusoch a tlačiareň neukazuje, či stránku stále drží. Vypnite a zapnite tlačiareň %2, aby ju už nedržala</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>its command to print did not reach the printer after at most %n tries, and the printer does not tell whether it still holds the page. Switch printer %2 off and on so that it no longer holds it</source>
+            <translation>
+                <numerusform>jeho tlačový príkaz sa k tlačiarni nedostal ani po najviac %n pokuse a tlačiareň neukazuje, či stránku stále drží. Vypnite a zapnite tlačiareň %2, aby ju už nedržala</numerusform>
+                <numerusform>jeho tlačový príkaz sa k tlačiarni nedostal ani po najviac %n pokusoch a tlačiareň neukazuje, či stránku stále drží. Vypnite a zapnite tlačiareň %2, aby ju už nedržala</numerusform>
+                <numerusform>jeho tlačový príkaz sa k tlačiarni nedostal ani po najviac %n pokusoch a tlačiareň neukazuje, či stránku stále drží. Vypnite a zapnite tlačiareň %2, aby ju už nedržala</numerusform>
             </translation>
         </message>
         <message>
