@@ -246,7 +246,12 @@ bool PageFate::Restarting(const QString &printerSerial)
     // grows only once it went (Restarted).
     OpenPage counted = *page;
     counted.evidence.tries = qMin(page->evidence.tries + 1, PreparedFileRecord::Sending::s_maxTries);
-    return remark(counted);
+    if (remark(counted))
+        return true;
+    // It goes all the same (the mark may be on the disk, only its flush
+    // failed): a start that finds a mark short of it cannot know.
+    page->evidence.triesExact = false;
+    return false;
 }
 
 void PageFate::Restarted(const QString &printerSerial, int counter)

@@ -858,14 +858,8 @@ private:
                     const PageFate::Snapshot &snapshot)
     {
         int state = -1;
-        // A START whose try the page's mark does not count would leave a
-        // start that finds the mark short of the tries that went.
-        if (in.pageRestarting && !in.pageRestarting(serial)) {
-            qDebug().noquote() << "ZovInterface::Print START of the open page on" << serial
-                               << "not sent again: its mark could not count it";
-            wait(Wait::PageOpen, serial, QStringLiteral("START AGAIN"));
-            return;
-        }
+        if (in.pageRestarting)
+            in.pageRestarting(serial);
         m.sendStart(printer, &state);
         qDebug().noquote() << "ZovInterface::Print START of the page whose START did not arrive sent again to"
                            << serial << "state" << state << "try" << page.restarts + 1;
