@@ -327,12 +327,14 @@ void PageFate::Observe(const QString &printerSerial, const Snapshot &printer, bo
     if (!printer.connected || !printer.idle || unread) {
         page->planesReadings = 0;
         page->planesForMs = -1;
+        page->nothingAt = -1;
         return;
     }
     const Evidence was = evidence;
     const bool planes = HoldsPlanes(printer, empty);
     if (planes && page->phase == Measuring && evidence.count.before >= 0 && printer.counter != evidence.count.before)
         evidence.moved = true;
+    page->nothingAt = HoldsNothing(printer, empty) ? printer.counter : -1;
     if (HoldsNothing(printer, empty)) {
         page->planesReadings = 0;
         page->planesForMs = -1;
@@ -938,6 +940,12 @@ PageFate::Step PageFate::NextStep(const OpenPage &page, const Snapshot &printer,
     // once a second reading shows it; the first may be a misread).
     if (nothing) {
         if (step.verdict == Still && !evidence.seenEmpty)
+            return Step();
+        // Printed, or written off: only once a second reading in a row has
+        // shown it holding nothing at this counter. A misread of every
+        // buffer free while its planes wait would decide a page that can
+        // still be finished.
+        if (step.verdict != Still && page.nothingAt != printer.counter)
             return Step();
         return step;
     }

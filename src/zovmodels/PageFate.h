@@ -253,6 +253,12 @@ public:
         // at work or idle (-1: none, in this process): planes read later
         // with the counter unread still show that it moved.
         int counterRead = -1;
+        // The life counter at which the last reading, idle, showed the
+        // printer holding nothing (-1: the last reading did not): a page
+        // is decided from a printer that holds nothing only by a second
+        // such reading in a row at one counter, as one reply that reads
+        // every buffer free may be a misread while its planes wait.
+        int nothingAt = -1;
         bool IsHeld() const { return phase == HeldBack; }
     };
     // A printer that may still hold planes no START followed (a page whose

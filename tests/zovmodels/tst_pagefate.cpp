@@ -230,60 +230,68 @@ private slots:
         // An earlier reading showed the printer holding nothing, its
         // counter at the page's "before".
         QTest::addColumn<bool>("seen");
+        // The reading before this one, in a row with it, showed the
+        // printer idle holding nothing at this counter too.
+        QTest::addColumn<bool>("again");
         const int h = 3600 * 1000;
         using F = PageFate;
         // clang-format off
-        QTest::newRow("grew by what the page adds") << false << false << 1200 << 2 << 0 << 5000 << 5000 << false << -1 << true << true << 1202 << 0 << -1 << int(F::Settle) << int(F::Grew) << int(F::ByCounter) << false << false;
-        QTest::newRow("adds not known, grew") << false << false << 1200 << 0 << 0 << 5000 << 5000 << false << -1 << true << true << 1203 << 0 << -1 << int(F::Settle) << int(F::Grew) << int(F::ByCounter) << false << false;
-        QTest::newRow("grew by more than the page") << false << false << 1200 << 1 << 0 << 5000 << 5000 << false << -1 << true << true << 1202 << 0 << -1 << int(F::Settle) << int(F::Unknown) << int(F::OtherGrowth) << false << false;
-        QTest::newRow("grew by less than the page") << false << false << 1200 << 2 << 0 << 5000 << 5000 << false << -1 << true << true << 1201 << 0 << -1 << int(F::Settle) << int(F::Unknown) << int(F::OtherGrowth) << false << false;
-        QTest::newRow("went back") << false << false << 1200 << 1 << 0 << 5000 << 5000 << false << -1 << true << true << 5 << 0 << -1 << int(F::Settle) << int(F::Unknown) << int(F::WentBack) << false << false;
-        QTest::newRow("not read now: waits for a reading") << false << false << 1200 << 1 << 0 << 5000 << 5000 << false << -1 << true << true << -1 << 0 << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false << false;
-        QTest::newRow("not read for as long as an absence is waited for") << false << false << 1200 << 1 << 0 << 5000 << 12 * h << false << -1 << true << true << -1 << 0 << -1 << int(F::Settle) << int(F::Unknown) << int(F::Unreadable) << false << false;
-        QTest::newRow("not known before") << false << false << -1 << 1 << 0 << 5000 << 5000 << false << -1 << true << true << 1200 << 0 << -1 << int(F::Settle) << int(F::Unknown) << int(F::Unreadable) << false << false;
-        QTest::newRow("still printing") << false << false << 1200 << 1 << 0 << 5000 << 5000 << false << -1 << true << false << 1200 << 0 << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false << false;
-        QTest::newRow("idle too soon after START") << false << false << 1200 << 1 << 0 << 1999 << 1999 << false << -1 << true << true << 1200 << 0 << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false << false;
-        QTest::newRow("still: START alone") << false << false << 1200 << 1 << 0 << 2000 << 2000 << false << -1 << true << true << 1200 << 0 << -1 << int(F::StartAgain) << int(F::Still) << int(F::ByCounter) << false << false;
-        QTest::newRow("still after two STARTs alone") << false << false << 1200 << 1 << 2 << 2000 << 9000 << false << -1 << true << true << 1200 << 0 << -1 << int(F::StartAgain) << int(F::Still) << int(F::ByCounter) << false << false;
-        QTest::newRow("still after every START alone") << false << false << 1200 << 1 << 3 << 2000 << 9000 << false << -1 << true << true << 1200 << 0 << -1 << int(F::Settle) << int(F::Unknown) << int(F::StartsSpent) << false << false;
-        QTest::newRow("found at a start, read too soon") << false << true << 1200 << 1 << 0 << -1 << 1999 << false << -1 << true << true << 1200 << 0 << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false << false;
-        QTest::newRow("found at a start, still, buffers not known: START alone") << false << true << 1200 << 1 << 0 << -1 << 2000 << false << -1 << true << true << 1200 << 0 << -1 << int(F::StartAgain) << int(F::Still) << int(F::ByCounter) << false << false;
-        QTest::newRow("found at a start, grew") << false << true << 1200 << 1 << 0 << -1 << 2000 << false << -1 << true << true << 1201 << 0 << -1 << int(F::Settle) << int(F::Grew) << int(F::ByCounter) << false << false;
-        QTest::newRow("away a moment") << false << false << 1200 << 1 << 0 << 5000 << 59999 << false << -1 << false << false << -1 << 59999 << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false << false;
-        QTest::newRow("away a minute: told") << false << false << 1200 << 1 << 0 << 5000 << 70000 << false << -1 << false << false << -1 << 60000 << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << true << false;
-        QTest::newRow("away long, told before") << false << false << 1200 << 1 << 0 << 5000 << 2 * h << true << -1 << false << false << -1 << 2 * h << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false << false;
-        QTest::newRow("away longer than the page is open") << false << false << 1200 << 1 << 0 << 5000 << 10 << false << -1 << false << false << -1 << 2 * h << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false << false;
-        QTest::newRow("away for good") << false << false << 1200 << 1 << 0 << 5000 << 12 * h << true << -1 << false << false << -1 << 12 * h << -1 << int(F::Settle) << int(F::Unknown) << int(F::LongAbsence) << false << false;
-        QTest::newRow("back after an hour") << false << false << 1200 << 1 << 0 << 3600000 << h << true << -1 << true << true << 1201 << 0 << -1 << int(F::Settle) << int(F::Grew) << int(F::ByCounter) << false << false;
-        QTest::newRow("held, printer there, buffers not known") << true << false << 1200 << 1 << 0 << -1 << 10 << false << -1 << true << true << 1200 << 0 << -1 << int(F::Finish) << int(F::Unknown) << int(F::ByCounter) << false << false;
-        QTest::newRow("held, planes in the printer") << true << false << 1200 << 1 << 0 << -1 << 10 << false << 2 << true << true << 1200 << 0 << 1 << int(F::Finish) << int(F::Unknown) << int(F::ByCounter) << false << false;
-        QTest::newRow("held, printer in an error state: waits") << true << false << 1200 << 1 << 0 << -1 << 10 << false << 2 << true << false << 1200 << 0 << 1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false << false;
-        QTest::newRow("held, the printer holds nothing: dropped") << true << false << 1200 << 1 << 0 << -1 << 10 << false << 2 << true << true << 1200 << 0 << 2 << int(F::Dropped) << int(F::Unknown) << int(F::ByCounter) << false << false;
-        QTest::newRow("held, away a minute") << true << false << 1200 << 1 << 0 << -1 << 70000 << false << -1 << false << false << -1 << 70000 << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << true << false;
-        QTest::newRow("held, away for good") << true << false << 1200 << 1 << 0 << -1 << 12 * h << true << -1 << false << false << -1 << 12 * h << -1 << int(F::GiveUpHeld) << int(F::Unknown) << int(F::LongAbsence) << false << false;
-        QTest::newRow("found, still, the printer holds planes: START alone") << false << true << 1200 << 1 << 0 << -1 << 2000 << false << 2 << true << true << 1200 << 0 << 1 << int(F::StartAgain) << int(F::Still) << int(F::ByCounter) << false << false;
-        QTest::newRow("found, still after a START alone, planes held") << false << true << 1200 << 1 << 1 << 2000 << 9000 << false << 2 << true << true << 1200 << 0 << 1 << int(F::StartAgain) << int(F::Still) << int(F::ByCounter) << false << false;
-        QTest::newRow("found, planes held after every START alone: printer blocked") << false << true << 1200 << 1 << 3 << 2000 << 9000 << false << 2 << true << true << 1200 << 0 << 1 << int(F::BlockPrinter) << int(F::Unknown) << int(F::ByCounter) << false << false;
-        QTest::newRow("found, START alone arrived") << false << true << 1200 << 1 << 1 << 2000 << 9000 << false << 2 << true << true << 1201 << 0 << 2 << int(F::Settle) << int(F::Grew) << int(F::ByCounter) << false << false;
-        QTest::newRow("found, still, every buffer free: owed") << false << true << 1200 << 1 << 0 << -1 << 2000 << false << 2 << true << true << 1200 << 0 << 2 << int(F::Settle) << int(F::Still) << int(F::ByCounter) << false << true;
-        QTest::newRow("found, still, planes dropped after a START alone: owed") << false << true << 1200 << 1 << 1 << 2000 << 9000 << false << 2 << true << true << 1200 << 0 << 2 << int(F::Settle) << int(F::Still) << int(F::ByCounter) << false << true;
-        QTest::newRow("found, still, buffers of an empty printer not known: START alone") << false << true << 1200 << 1 << 0 << -1 << 2000 << false << -1 << true << true << 1200 << 0 << 1 << int(F::StartAgain) << int(F::Still) << int(F::ByCounter) << false << false;
+        QTest::newRow("grew by what the page adds") << false << false << 1200 << 2 << 0 << 5000 << 5000 << false << -1 << true << true << 1202 << 0 << -1 << int(F::Settle) << int(F::Grew) << int(F::ByCounter) << false << false << true;
+        QTest::newRow("adds not known, grew") << false << false << 1200 << 0 << 0 << 5000 << 5000 << false << -1 << true << true << 1203 << 0 << -1 << int(F::Settle) << int(F::Grew) << int(F::ByCounter) << false << false << true;
+        QTest::newRow("grew by more than the page") << false << false << 1200 << 1 << 0 << 5000 << 5000 << false << -1 << true << true << 1202 << 0 << -1 << int(F::Settle) << int(F::Unknown) << int(F::OtherGrowth) << false << false << true;
+        QTest::newRow("grew by less than the page") << false << false << 1200 << 2 << 0 << 5000 << 5000 << false << -1 << true << true << 1201 << 0 << -1 << int(F::Settle) << int(F::Unknown) << int(F::OtherGrowth) << false << false << true;
+        QTest::newRow("went back") << false << false << 1200 << 1 << 0 << 5000 << 5000 << false << -1 << true << true << 5 << 0 << -1 << int(F::Settle) << int(F::Unknown) << int(F::WentBack) << false << false << true;
+        QTest::newRow("not read now: waits for a reading") << false << false << 1200 << 1 << 0 << 5000 << 5000 << false << -1 << true << true << -1 << 0 << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false << false << true;
+        QTest::newRow("not read for as long as an absence is waited for") << false << false << 1200 << 1 << 0 << 5000 << 12 * h << false << -1 << true << true << -1 << 0 << -1 << int(F::Settle) << int(F::Unknown) << int(F::Unreadable) << false << false << true;
+        QTest::newRow("not known before") << false << false << -1 << 1 << 0 << 5000 << 5000 << false << -1 << true << true << 1200 << 0 << -1 << int(F::Settle) << int(F::Unknown) << int(F::Unreadable) << false << false << true;
+        QTest::newRow("still printing") << false << false << 1200 << 1 << 0 << 5000 << 5000 << false << -1 << true << false << 1200 << 0 << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false << false << true;
+        QTest::newRow("idle too soon after START") << false << false << 1200 << 1 << 0 << 1999 << 1999 << false << -1 << true << true << 1200 << 0 << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false << false << true;
+        QTest::newRow("still: START alone") << false << false << 1200 << 1 << 0 << 2000 << 2000 << false << -1 << true << true << 1200 << 0 << -1 << int(F::StartAgain) << int(F::Still) << int(F::ByCounter) << false << false << true;
+        QTest::newRow("still after two STARTs alone") << false << false << 1200 << 1 << 2 << 2000 << 9000 << false << -1 << true << true << 1200 << 0 << -1 << int(F::StartAgain) << int(F::Still) << int(F::ByCounter) << false << false << true;
+        QTest::newRow("still after every START alone") << false << false << 1200 << 1 << 3 << 2000 << 9000 << false << -1 << true << true << 1200 << 0 << -1 << int(F::Settle) << int(F::Unknown) << int(F::StartsSpent) << false << false << true;
+        QTest::newRow("found at a start, read too soon") << false << true << 1200 << 1 << 0 << -1 << 1999 << false << -1 << true << true << 1200 << 0 << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false << false << true;
+        QTest::newRow("found at a start, still, buffers not known: START alone") << false << true << 1200 << 1 << 0 << -1 << 2000 << false << -1 << true << true << 1200 << 0 << -1 << int(F::StartAgain) << int(F::Still) << int(F::ByCounter) << false << false << true;
+        QTest::newRow("found at a start, grew") << false << true << 1200 << 1 << 0 << -1 << 2000 << false << -1 << true << true << 1201 << 0 << -1 << int(F::Settle) << int(F::Grew) << int(F::ByCounter) << false << false << true;
+        QTest::newRow("away a moment") << false << false << 1200 << 1 << 0 << 5000 << 59999 << false << -1 << false << false << -1 << 59999 << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false << false << true;
+        QTest::newRow("away a minute: told") << false << false << 1200 << 1 << 0 << 5000 << 70000 << false << -1 << false << false << -1 << 60000 << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << true << false << true;
+        QTest::newRow("away long, told before") << false << false << 1200 << 1 << 0 << 5000 << 2 * h << true << -1 << false << false << -1 << 2 * h << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false << false << true;
+        QTest::newRow("away longer than the page is open") << false << false << 1200 << 1 << 0 << 5000 << 10 << false << -1 << false << false << -1 << 2 * h << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false << false << true;
+        QTest::newRow("away for good") << false << false << 1200 << 1 << 0 << 5000 << 12 * h << true << -1 << false << false << -1 << 12 * h << -1 << int(F::Settle) << int(F::Unknown) << int(F::LongAbsence) << false << false << true;
+        QTest::newRow("back after an hour") << false << false << 1200 << 1 << 0 << 3600000 << h << true << -1 << true << true << 1201 << 0 << -1 << int(F::Settle) << int(F::Grew) << int(F::ByCounter) << false << false << true;
+        QTest::newRow("held, printer there, buffers not known") << true << false << 1200 << 1 << 0 << -1 << 10 << false << -1 << true << true << 1200 << 0 << -1 << int(F::Finish) << int(F::Unknown) << int(F::ByCounter) << false << false << true;
+        QTest::newRow("held, planes in the printer") << true << false << 1200 << 1 << 0 << -1 << 10 << false << 2 << true << true << 1200 << 0 << 1 << int(F::Finish) << int(F::Unknown) << int(F::ByCounter) << false << false << true;
+        QTest::newRow("held, printer in an error state: waits") << true << false << 1200 << 1 << 0 << -1 << 10 << false << 2 << true << false << 1200 << 0 << 1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false << false << true;
+        QTest::newRow("held, the printer holds nothing: dropped") << true << false << 1200 << 1 << 0 << -1 << 10 << false << 2 << true << true << 1200 << 0 << 2 << int(F::Dropped) << int(F::Unknown) << int(F::ByCounter) << false << false << true;
+        QTest::newRow("held, away a minute") << true << false << 1200 << 1 << 0 << -1 << 70000 << false << -1 << false << false << -1 << 70000 << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << true << false << true;
+        QTest::newRow("held, away for good") << true << false << 1200 << 1 << 0 << -1 << 12 * h << true << -1 << false << false << -1 << 12 * h << -1 << int(F::GiveUpHeld) << int(F::Unknown) << int(F::LongAbsence) << false << false << true;
+        QTest::newRow("found, still, the printer holds planes: START alone") << false << true << 1200 << 1 << 0 << -1 << 2000 << false << 2 << true << true << 1200 << 0 << 1 << int(F::StartAgain) << int(F::Still) << int(F::ByCounter) << false << false << true;
+        QTest::newRow("found, still after a START alone, planes held") << false << true << 1200 << 1 << 1 << 2000 << 9000 << false << 2 << true << true << 1200 << 0 << 1 << int(F::StartAgain) << int(F::Still) << int(F::ByCounter) << false << false << true;
+        QTest::newRow("found, planes held after every START alone: printer blocked") << false << true << 1200 << 1 << 3 << 2000 << 9000 << false << 2 << true << true << 1200 << 0 << 1 << int(F::BlockPrinter) << int(F::Unknown) << int(F::ByCounter) << false << false << true;
+        QTest::newRow("found, START alone arrived") << false << true << 1200 << 1 << 1 << 2000 << 9000 << false << 2 << true << true << 1201 << 0 << 2 << int(F::Settle) << int(F::Grew) << int(F::ByCounter) << false << false << true;
+        QTest::newRow("found, still, every buffer free: owed") << false << true << 1200 << 1 << 0 << -1 << 2000 << false << 2 << true << true << 1200 << 0 << 2 << int(F::Settle) << int(F::Still) << int(F::ByCounter) << false << true << true;
+        QTest::newRow("found, still, planes dropped after a START alone: owed") << false << true << 1200 << 1 << 1 << 2000 << 9000 << false << 2 << true << true << 1200 << 0 << 2 << int(F::Settle) << int(F::Still) << int(F::ByCounter) << false << true << true;
+        QTest::newRow("found, still, buffers of an empty printer not known: START alone") << false << true << 1200 << 1 << 0 << -1 << 2000 << false << -1 << true << true << 1200 << 0 << 1 << int(F::StartAgain) << int(F::Still) << int(F::ByCounter) << false << false << true;
         // Its model says what it has, this reading did not: the buffers
         // decide, so it waits for a reading (no START alone into what may
         // hold nothing, no write-off of a page whose planes may be there).
-        QTest::newRow("found, still, free buffers not read: waits for a reading") << false << true << 1200 << 1 << 0 << -1 << 2000 << false << 2 << true << true << 1200 << 0 << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false << false;
-        QTest::newRow("found, held planes, read too soon") << false << true << 1200 << 1 << 0 << -1 << 1999 << false << 2 << true << true << 1200 << 0 << 1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false << false;
-        QTest::newRow("of this run, still, every buffer free (switched off and on): owed") << false << false << 1200 << 1 << 0 << 2000 << 2000 << false << 2 << true << true << 1200 << 0 << 2 << int(F::Settle) << int(F::Still) << int(F::ByCounter) << false << true;
-        QTest::newRow("of this run, planes held, counter grew by the page's prints, one reading: waits for a second") << false << false << 1200 << 1 << 0 << 2000 << 2000 << false << 2 << true << true << 1201 << 0 << 1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false << false;
-        QTest::newRow("of this run, planes held after every START alone: printer blocked") << false << false << 1200 << 1 << 3 << 2000 << 9000 << false << 2 << true << true << 1200 << 0 << 1 << int(F::BlockPrinter) << int(F::Unknown) << int(F::ByCounter) << false << false;
-        QTest::newRow("of this run, every buffer free, grew by another amount: written off") << false << false << 1200 << 1 << 1 << 2000 << 9000 << false << 2 << true << true << 1203 << 0 << 2 << int(F::Settle) << int(F::Unknown) << int(F::OtherGrowth) << false << false;
-        QTest::newRow("of this run, idle with a buffer taken before a late START may show: waits") << false << false << 1200 << 1 << 0 << 1500 << 1500 << false << 2 << true << true << 1200 << 0 << 1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false << false;
+        QTest::newRow("found, still, free buffers not read: waits for a reading") << false << true << 1200 << 1 << 0 << -1 << 2000 << false << 2 << true << true << 1200 << 0 << -1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false << false << true;
+        QTest::newRow("found, held planes, read too soon") << false << true << 1200 << 1 << 0 << -1 << 1999 << false << 2 << true << true << 1200 << 0 << 1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false << false << true;
+        QTest::newRow("of this run, still, every buffer free (switched off and on): owed") << false << false << 1200 << 1 << 0 << 2000 << 2000 << false << 2 << true << true << 1200 << 0 << 2 << int(F::Settle) << int(F::Still) << int(F::ByCounter) << false << true << true;
+        QTest::newRow("of this run, planes held, counter grew by the page's prints, one reading: waits for a second") << false << false << 1200 << 1 << 0 << 2000 << 2000 << false << 2 << true << true << 1201 << 0 << 1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false << false << true;
+        QTest::newRow("of this run, planes held after every START alone: printer blocked") << false << false << 1200 << 1 << 3 << 2000 << 9000 << false << 2 << true << true << 1200 << 0 << 1 << int(F::BlockPrinter) << int(F::Unknown) << int(F::ByCounter) << false << false << true;
+        QTest::newRow("of this run, every buffer free, grew by another amount: written off") << false << false << 1200 << 1 << 1 << 2000 << 9000 << false << 2 << true << true << 1203 << 0 << 2 << int(F::Settle) << int(F::Unknown) << int(F::OtherGrowth) << false << false << true;
+        QTest::newRow("of this run, idle with a buffer taken before a late START may show: waits") << false << false << 1200 << 1 << 0 << 1500 << 1500 << false << 2 << true << true << 1200 << 0 << 1 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false << false << true;
         // The first reading of nothing held at the page's counter may be a
         // misread: it is read again. Once seen so, growth is no longer the
         // page's: a print of the printer's own, or that reading was wrong.
-        QTest::newRow("of this run, every buffer free, counter still, the first such reading: read again") << false << false << 1200 << 1 << 0 << 2000 << 2000 << false << 2 << true << true << 1200 << 0 << 2 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false << false;
-        QTest::newRow("found, every buffer free, counter still, the first such reading: read again") << false << true << 1200 << 1 << 0 << -1 << 2000 << false << 2 << true << true << 1200 << 0 << 2 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false << false;
-        QTest::newRow("found, seen holding nothing at its counter, then grew by what the page adds: may have printed") << false << true << 1200 << 1 << 0 << -1 << 2000 << false << 2 << true << true << 1201 << 0 << 2 << int(F::Settle) << int(F::Unknown) << int(F::GrewWhenEmpty) << false << true;
+        QTest::newRow("of this run, every buffer free, counter still, the first such reading: read again") << false << false << 1200 << 1 << 0 << 2000 << 2000 << false << 2 << true << true << 1200 << 0 << 2 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false << false << true;
+        QTest::newRow("found, every buffer free, counter still, the first such reading: read again") << false << true << 1200 << 1 << 0 << -1 << 2000 << false << 2 << true << true << 1200 << 0 << 2 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false << false << true;
+        QTest::newRow("found, seen holding nothing at its counter, then grew by what the page adds: may have printed") << false << true << 1200 << 1 << 0 << -1 << 2000 << false << 2 << true << true << 1201 << 0 << 2 << int(F::Settle) << int(F::Unknown) << int(F::GrewWhenEmpty) << false << true << true;
+        // One reply that reads every buffer free may be a misread while the
+        // page's planes wait: nothing is decided from it alone.
+        QTest::newRow("of this run, every buffer free, grew by the page, the first such reading: read again") << false << false << 1200 << 1 << 0 << 5000 << 5000 << false << 2 << true << true << 1201 << 0 << 2 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false << false << false;
+        QTest::newRow("of this run, every buffer free, grew by another amount, the first such reading: read again") << false << false << 1200 << 1 << 1 << 2000 << 9000 << false << 2 << true << true << 1203 << 0 << 2 << int(F::Wait) << int(F::Unknown) << int(F::ByCounter) << false << false << false;
+        QTest::newRow("of this run, buffers not known, grew by the page: decided at once") << false << false << 1200 << 1 << 0 << 5000 << 5000 << false << -1 << true << true << 1201 << 0 << -1 << int(F::Settle) << int(F::Grew) << int(F::ByCounter) << false << false << false;
         // clang-format on
     }
     void theNextStepOfAnOpenPage()
@@ -307,7 +315,9 @@ private slots:
         QFETCH(int, why);
         QFETCH(bool, tell);
         QFETCH(bool, seen);
+        QFETCH(bool, again);
         PageFate::OpenPage page;
+        page.nothingAt = again ? counter : -1;
         page.printerSerial = s_printer;
         page.prints.insert(QStringLiteral("a_4x6.jpg"), 1);
         // A page a start found has no jobs of this run.
@@ -471,9 +481,12 @@ private slots:
         fate.Observe(s_printer, idleReading(true, printer.counter), true);
         QCOMPARE(int(PageFate::NextStep(fate.OpenPages().value(s_printer), printer, timing).action),
                  int(PageFate::StartAgain));
-        // Gone after that one reading, the counter one up: may have printed.
+        // Gone after that one reading, the counter one up (read so twice in
+        // a row): may have printed.
         printer.freeBuffers = s_emptyBuffers;
-        const PageFate::Step step = PageFate::NextStep(fate.OpenPages().value(s_printer), printer, timing);
+        PageFate::OpenPage gone = fate.OpenPages().value(s_printer);
+        gone.nothingAt = printer.counter;
+        const PageFate::Step step = PageFate::NextStep(gone, printer, timing);
         QCOMPARE(int(step.action), int(PageFate::Settle));
         QCOMPARE(int(step.verdict), int(PageFate::Unknown));
         QCOMPARE(int(step.why), int(PageFate::MovedWhileBlocked));
@@ -603,6 +616,7 @@ private slots:
         PageFate::Timing timing;
         timing.showMs = 0;
         timing.spacingMs = 0;
+        fate.Observe(s_printer, idleReading(false, s_counter + 1), true);
         const PageFate::Step step =
             PageFate::NextStep(fate.OpenPages().value(s_printer), idleReading(false, s_counter + 1), timing);
         QCOMPARE(int(step.action), int(PageFate::Settle));

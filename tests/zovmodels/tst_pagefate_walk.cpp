@@ -75,6 +75,10 @@ namespace {
 
 // The model's clock, in ms.
 qint64 g_now = 0;
+// Every line of the runs, the model's readings and the steps printed.
+bool g_verbose = false;
+// The walk's queue folder now.
+QString g_queueFolder;
 
 // The events of a walk. Each step has an event and a number drawn with it
 // (its parameter: how long a failure lasts, which write a kill hits...).
@@ -544,12 +548,19 @@ struct World
         }
         if (p.pages.isEmpty()) {
             p.nothingReadAt = r.counter;
-            for (Truth &t : truth) {
-                if (t.printer == p.serial && t.dropped && !t.proved && t.anchors.contains(r.counter))
-                {
+            for (auto it = truth.begin(); it != truth.end(); ++it) {
+                Truth &t = it.value();
+                // Readings after the station decided the page (its file
+                // gone from the queue: printed, or written off with its
+                // copy) come too late to prove anything it could act on.
+                if (t.printer == p.serial && t.dropped && !t.proved && t.anchors.contains(r.counter)
+                    && QFile::exists(g_queueFolder + QLatin1Char('/') + it.key())) {
                     if (t.firstEmptyAt < 0)
                         t.firstEmptyAt = g_now;
                     t.proved = g_now > t.firstEmptyAt;
+                    if (g_verbose)
+                        std::fprintf(stderr, "%lld model: %s empty at %d (proved: %d)\n", g_now,
+                                     qPrintable(p.serial), r.counter, int(t.proved));
                 }
             }
         } else {
@@ -584,12 +595,8 @@ struct World
 };
 
 World *g_world = nullptr;
-// The walk's queue folder now.
-QString g_queueFolder;
 // The station's queue now (a start makes another).
 ZovPrintQueue *g_queue = nullptr;
-
-bool g_verbose = false;
 
 // How often each decision and each kind of event was reached, by kind and
 // value; the names of the values (a value with no name is not counted).
@@ -1294,6 +1301,8 @@ private:
     // a printer query). Failures and unread windows count down by steps.
     void step(Station &station, Event event, int param)
     {
+        if (g_verbose)
+            std::fprintf(stderr, "%lld step %s(%d)\n", g_now, s_eventNames[event], param);
         apply(station, event, param);
         for (int r = 0; r < 2; ++r)
             guardedRound(station);

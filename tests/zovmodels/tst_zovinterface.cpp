@@ -713,6 +713,8 @@ private slots:
         page.evidence.tries = 1;
         page.openMs = 60000;
         page.sinceStartMs = 60000;
+        // Read holding nothing at this counter by the run before, too.
+        page.nothingAt = counter;
         ZovPrintRunInput decide = makeInput({});
         decide.openPages.insert(QStringLiteral("A"), page);
         QList<PageFate::Verdict> verdicts;
