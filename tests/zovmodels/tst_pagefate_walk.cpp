@@ -183,6 +183,13 @@ struct Printer
         // the page waited unprinted (its START not shown), after its last
         // START.
         bool ownWhileHeld = false;
+        // Its START's transfer went through (the printer's word that the
+        // page prints): the station counts it printed there and then.
+        bool startSent = false;
+        // The counter of the last true reading, idle, that showed its
+        // planes without START, and when (-1: the last reading did not).
+        int planesSeenAt = -1;
+        qint64 planesSeenTime = -1;
         bool waiting() const { return !started || showsAt > g_now; }
     };
     QList<Page> pages;
@@ -300,6 +307,7 @@ struct Printer
             for (Page &page : pages) {
                 if (!page.started) {
                     page.started = true;
+                    page.startSent = !fails;
                     page.showsAt = g_now + (mode == Late ? 4000 : mode == VeryLate ? 6000 : 0);
                     break;
                 }
@@ -371,6 +379,13 @@ struct Truth
     // page's size, which no reading of them could tell from the page
     // itself (Printer::Page::ownWhileHeld without heldSeen).
     bool ownPrintUntold = false;
+    // Its START went through and the printer was switched off before that
+    // START showed: the printer dropped a page it had said it would print.
+    // The station counted it printed when the START went through, as it
+    // must to go on without waiting out every print; what becomes of a
+    // page after that is the printer's, as a jam is, and nothing the
+    // station reads later is about that page.
+    bool lostAfterSentStart = false;
     // Said "did not print" after the printer proved it (to be printed again
     // from its copy).
     bool saidDidNotPrint = false;
@@ -544,6 +559,8 @@ struct World
         if (!r.truthful || r.status != ZOV_CORE_STATUS_IDLE) {
             if (!r.truthful)
                 p.nothingReadAt = p.pages.isEmpty() ? p.nothingReadAt : -1;
+            for (Printer::Page &page : p.pages)
+                page.planesSeenAt = -1;
             return r;
         }
         if (p.pages.isEmpty()) {
@@ -565,11 +582,22 @@ struct World
             }
         } else {
             p.nothingReadAt = -1;
-            for (const Printer::Page &page : std::as_const(p.pages)) {
-                if (page.started)
+            // Its planes there at this counter: a station knows it from
+            // two such readings in a row at different times (one reply, or
+            // the two of a moment, may be a misread of one fewer buffer).
+            for (Printer::Page &page : p.pages) {
+                if (page.started) {
+                    page.planesSeenAt = -1;
                     continue;
-                for (const QString &file : page.files)
-                    truth[QFileInfo(file).fileName()].anchors.insert(r.counter);
+                }
+                if (page.planesSeenAt == r.counter && page.planesSeenTime < g_now) {
+                    for (const QString &file : std::as_const(page.files))
+                        truth[QFileInfo(file).fileName()].anchors.insert(r.counter);
+                }
+                if (page.planesSeenAt != r.counter) {
+                    page.planesSeenAt = r.counter;
+                    page.planesSeenTime = g_now;
+                }
             }
         }
         return r;
@@ -1253,6 +1281,7 @@ private:
                 if (t.printer == p.serial) {
                     t.dropped = true;
                     t.ownPrintUntold = t.ownPrintUntold || (page.ownWhileHeld && !page.heldSeen);
+                    t.lostAfterSentStart = page.started && page.startSent && page.showsAt > g_now;
                     t.droppedAfterStart = page.starts > 0;
                 }
             }
@@ -1419,7 +1448,7 @@ private:
             // grown by one and the printer holding nothing are what the
             // page printed would show, and no station can tell the two.
             // Counted as printed, it is lost as any page printed is.
-            const bool untold = truth.ownPrintUntold && !said && copies.isEmpty();
+            const bool untold = (truth.ownPrintUntold || truth.lostAfterSentStart) && !said && copies.isEmpty();
             if (printed == 0 && !(said && !copies.isEmpty()) && !untold)
                 g_world->broken << QStringLiteral("%1 never printed (written off: %2, copy kept: %3)")
                                        .arg(photo)
