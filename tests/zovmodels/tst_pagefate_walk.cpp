@@ -79,6 +79,8 @@ qint64 g_now = 0;
 bool g_verbose = false;
 // The walk's queue folder now.
 QString g_queueFolder;
+// The station's queue now (a start makes another).
+ZovPrintQueue *g_queue = nullptr;
 
 // The events of a walk. Each step has an event and a number drawn with it
 // (its parameter: how long a failure lasts, which write a kill hits...).
@@ -535,10 +537,14 @@ struct World
         for (Printer &p : printers)
             p.advance(printed);
     }
-    // A reading the station gets: what it proves of the pages.
-    Printer::Reading read(Printer &p)
+    // A reading the station gets: what it proves of the pages. One of the
+    // printer query between runs is evidence of a page only while the
+    // station takes it so (its printer blocked: the release reads it);
+    // else a run's reading is.
+    Printer::Reading read(Printer &p, bool query = false)
     {
         const Printer::Reading r = p.read();
+        const bool evidence = !query || (g_queue && g_queue->IsPrinterBlocked(p.serial));
         if (r.counter < 0)
             ++unreadReadings[p.serial];
         if (r.truthful && r.status == ZOV_CORE_STATUS_IDLE
@@ -567,11 +573,11 @@ struct World
             p.nothingReadAt = r.counter;
             for (auto it = truth.begin(); it != truth.end(); ++it) {
                 Truth &t = it.value();
-                // Readings after the station decided the page (its file
-                // gone from the queue: printed, or written off with its
-                // copy) come too late to prove anything it could act on.
-                if (t.printer == p.serial && t.dropped && !t.proved && t.anchors.contains(r.counter)
-                    && QFile::exists(g_queueFolder + QLatin1Char('/') + it.key())) {
+                // Readings after the station decided the page (its print
+                // counted: printed, or written off with its copy) come too
+                // late to prove anything it could act on.
+                if (evidence && t.printer == p.serial && t.dropped && !t.proved && t.anchors.contains(r.counter)
+                    && PreparedFileRecord::PrintsLeft(g_queueFolder + QLatin1Char('/') + it.key()) > 0) {
                     if (t.firstEmptyAt < 0)
                         t.firstEmptyAt = g_now;
                     t.proved = g_now > t.firstEmptyAt;
@@ -586,6 +592,8 @@ struct World
             // two such readings in a row at different times (one reply, or
             // the two of a moment, may be a misread of one fewer buffer).
             for (Printer::Page &page : p.pages) {
+                if (!evidence)
+                    continue;
                 if (page.started) {
                     page.planesSeenAt = -1;
                     continue;
@@ -623,8 +631,6 @@ struct World
 };
 
 World *g_world = nullptr;
-// The station's queue now (a start makes another).
-ZovPrintQueue *g_queue = nullptr;
 
 // How often each decision and each kind of event was reached, by kind and
 // value; the names of the values (a value with no name is not counted).
@@ -1105,7 +1111,7 @@ private:
         for (Printer &p : g_world->printers) {
             if (!p.connected)
                 continue;
-            const Printer::Reading r = g_world->read(p);
+            const Printer::Reading r = g_world->read(p, true);
             const bool whole = r.status != ZOV_CORE_STATUS_UNREADABLE;
             station.queue->ReviewOnce(
                 p.serial, PageFate::Reading(QString::fromLatin1(p.model), true, r.status == ZOV_CORE_STATUS_IDLE,
