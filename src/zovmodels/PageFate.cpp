@@ -246,12 +246,19 @@ bool PageFate::Restarting(const QString &printerSerial)
     // grows only once it went (Restarted).
     OpenPage counted = *page;
     counted.evidence.tries = qMin(page->evidence.tries + 1, PreparedFileRecord::Sending::s_maxTries);
+    // This START may take: the mark no longer says that the planes were
+    // held after the last one.
+    counted.evidence.planesHeld = false;
     if (remark(counted))
         return true;
-    // It goes all the same (the mark may be on the disk, only its flush
-    // failed): a start that finds a mark short of it cannot know.
+    // A start that finds a mark short of this try cannot know it went.
     page->evidence.triesExact = false;
-    return false;
+    // It goes all the same (the mark may be on the disk, only its flush
+    // failed), unless the mark may still say that the planes were held
+    // after the last START: with this one gone, a start would take the page
+    // printed by it for one that did not print, and print it again. It
+    // waits until the mark can be written.
+    return !page->evidence.planesHeld;
 }
 
 void PageFate::Restarted(const QString &printerSerial, int counter)
@@ -364,9 +371,12 @@ void PageFate::Observe(const QString &printerSerial, const Snapshot &printer, bo
                 evidence.count.before = printer.counter;
                 evidence.moved = false;
                 // Read so for as long as a START may take to show (what
-                // START alone waits for): that START did not take, and the
-                // page prints no more until another goes.
-                if (nowMs() - page->planesForMs >= Timing().showMs)
+                // START alone waits for), or from when its START had had
+                // that long to show: that START did not take, and the page
+                // prints no more until another goes.
+                const qint64 startedAt = page->sinceStartMs >= 0 ? page->sinceStartMs : page->openMs;
+                if (nowMs() - page->planesForMs >= Timing().showMs
+                    || page->planesForMs - startedAt >= Timing().SettleMs() + Timing().showMs)
                     evidence.planesHeld = true;
             }
         }
@@ -922,6 +932,18 @@ PageFate::Step PageFate::NextStep(const OpenPage &page, const Snapshot &printer,
         return step;
     }
     step = Judge(evidence.count, printer.counter);
+    // Its planes were held after its last START, which then did not take,
+    // and no START went since: the page could not print, and a printer that
+    // holds nothing now dropped its planes (switched off and on), whatever
+    // the counter did meanwhile (prints of its own, a new main board). It
+    // did not print (decided once a second reading in a row shows so).
+    if (evidence.planesHeld && nothing && step.verdict != Still) {
+        if (page.nothingAt != printer.counter)
+            return Step();
+        step.verdict = Still;
+        step.why = MovedWhileBlocked;
+        return step;
+    }
     // Its planes were seen after the counter had moved, or held after its
     // last START (which then did not take): that growth may be a print of
     // the printer's own.

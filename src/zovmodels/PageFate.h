@@ -406,8 +406,12 @@ public:
     void Restarted(const QString &printerSerial, int counter);
     // The START alone of the printer's open page is about to go again: its
     // mark counts it first, so that the mark never says fewer tries than
-    // went (a stop before it goes leaves one too many). False when the
-    // mark could not be written (the count is then no longer exact).
+    // went (a stop before it goes leaves one too many), and no longer says
+    // that the planes were held after the last START. When the mark cannot
+    // be written the count is no longer exact; false when the START must
+    // not go then (the mark on the disk may say that the planes were held:
+    // a start would take what this START printed for a page that did not
+    // print).
     bool Restarting(const QString &printerSerial);
     // The printer's open page has its printer blocked for it.
     void BlockedFor(const QString &printerSerial);

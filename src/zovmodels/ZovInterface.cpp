@@ -858,8 +858,12 @@ private:
                     const PageFate::Snapshot &snapshot)
     {
         int state = -1;
-        if (in.pageRestarting)
-            in.pageRestarting(serial);
+        if (in.pageRestarting && !in.pageRestarting(serial)) {
+            qDebug().noquote() << "ZovInterface::Print START of the page whose START did not arrive waits for its"
+                               << "mark to be written:" << serial;
+            wait(Wait::PageOpen, serial, QStringLiteral("MARK NOT WRITABLE"));
+            return;
+        }
         m.sendStart(printer, &state);
         qDebug().noquote() << "ZovInterface::Print START of the page whose START did not arrive sent again to"
                            << serial << "state" << state << "try" << page.restarts + 1;

@@ -362,7 +362,7 @@ void ZovPrintQueue::WireRun(ZovPrintRunInput &input, const std::shared_ptr<PageF
                                    whyMayHavePrinted(step.why, giveUpMs, page.evidence.tries,
                                                      page.evidence.triesExact)))
             return 0;
-        reportDecided(file, page, step.verdict);
+        reportDecided(file, page, step);
         return fate->Decide(file, step.verdict);
     };
     // Where a file that may have printed is kept (keepMayHavePrinted).
@@ -801,13 +801,23 @@ void ZovPrintQueue::reportBlocked(const QString &printerSerial, PageFate::BlockR
     qWarning().noquote() << "EVTREG_" << text;
 }
 
-void ZovPrintQueue::reportDecided(const QString &file, const PageFate::OpenPage &page, PageFate::Verdict verdict)
+void ZovPrintQueue::reportDecided(const QString &file, const PageFate::OpenPage &page, const PageFate::Step &step)
 {
+    const PageFate::Verdict verdict = step.verdict;
     const QString name = QFileInfo(file).fileName();
     // A page a start found, stopped before its printer took it, is no news.
     const bool ofThisRun =
         !page.jobIds.isEmpty() || page.blocked || page.phase == PageFate::BlockedForIt || page.told;
-    if (verdict == PageFate::Still && ofThisRun) {
+    if (verdict == PageFate::Still && step.why != PageFate::ByCounter) {
+        // Its planes were read held after its last command to print, which
+        // did not take, and the printer no longer holds them: proof, though
+        // its counter moved meanwhile.
+        qWarning().noquote() << "EVTREG_"
+                             << tr("The print file %1 did not print: printer %2 held its page without printing it "
+                                   "and no longer holds it (what moved its counter meanwhile were prints of its "
+                                   "own). It is printed again, once")
+                                    .arg(name, page.printerSerial);
+    } else if (verdict == PageFate::Still && ofThisRun) {
         // Its printer holds nothing and the counter did not move: proof.
         qWarning().noquote() << "EVTREG_"
                              << tr("The print file %1 did not print: printer %2 no longer holds its page and its "

@@ -166,7 +166,7 @@ public:
     // have shown it holding nothing (PageFate::ReviewReading), and says
     // what that proves; false when it stays blocked (or was not).
     static bool release(PageFate &fate, const QString &printerSerial, const PageFate::Snapshot &printer);
-    static void reportDecided(const QString &file, const PageFate::OpenPage &page, PageFate::Verdict verdict);
+    static void reportDecided(const QString &file, const PageFate::OpenPage &page, const PageFate::Step &step);
 
     // The steps of a run that write what became of its pages, wired to the
     // files' fate: `images` names each queued job's file, by job id.

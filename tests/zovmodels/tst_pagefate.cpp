@@ -499,11 +499,11 @@ private slots:
     // not take: the page prints no more without another. The printer then
     // makes a print of its own and is switched off and on (it drops the
     // planes), with the station running or stopped: the counter one up and
-    // nothing held is no proof that the page printed, in the run and at the
-    // next start from the mark alone; a START alone after the planes were
-    // read may take, and then growth is the page's. Columns: a START alone
-    // after the planes were read, a stop before the printer is read again,
-    // the counter then, the verdict and why.
+    // nothing held prove that the page did not print, in the run and at
+    // the next start from the mark alone; a START alone after the planes
+    // were read may take, and then growth is the page's. Columns: a START
+    // alone after the planes were read, a stop before the printer is read
+    // again, the counter then, the verdict and why.
     void planesHeldAfterItsStartMakeLaterGrowthNoProof_data()
     {
         QTest::addColumn<bool>("startAlone");
@@ -512,8 +512,9 @@ private slots:
         QTest::addColumn<int>("verdict");
         QTest::addColumn<int>("why");
         using F = PageFate;
-        QTest::newRow("grew by the page, in the run") << false << false << s_counter + 1 << int(F::Unknown) << int(F::MovedWhileBlocked);
-        QTest::newRow("grew by the page, after a stop") << false << true << s_counter + 1 << int(F::Unknown) << int(F::MovedWhileBlocked);
+        QTest::newRow("grew by the page, in the run") << false << false << s_counter + 1 << int(F::Still) << int(F::MovedWhileBlocked);
+        QTest::newRow("grew by the page, after a stop") << false << true << s_counter + 1 << int(F::Still) << int(F::MovedWhileBlocked);
+        QTest::newRow("went back, after a stop") << false << true << s_counter - 10 << int(F::Still) << int(F::MovedWhileBlocked);
         QTest::newRow("still, after a stop: did not print") << false << true << s_counter << int(F::Still) << int(F::ByCounter);
         QTest::newRow("a START alone, then grew by the page") << true << false << s_counter + 1 << int(F::Grew) << int(F::ByCounter);
         QTest::newRow("a START alone, then grew by the page, after a stop") << true << true << s_counter + 1 << int(F::Grew) << int(F::ByCounter);
@@ -558,12 +559,73 @@ private slots:
         now += timing.SettleMs();
         // Read holding nothing twice: the first reading may be a misread.
         const PageFate::Snapshot nothing = idleReading(false, counter);
-        fate->Observe(s_printer, nothing, true);
+        QCOMPARE(int(PageFate::NextStep(fate->OpenPages().value(s_printer), nothing, timing).action),
+                 int(PageFate::Wait));
         fate->Observe(s_printer, nothing, true);
         const PageFate::Step step = PageFate::NextStep(fate->OpenPages().value(s_printer), nothing, timing);
         QCOMPARE(int(step.action), int(PageFate::Settle));
         QCOMPARE(int(step.verdict), verdict);
         QCOMPARE(int(step.why), why);
+    }
+
+    // Planes read twice in a row, the first of them when the page's last
+    // START had had as long to show as START alone waits for (settled,
+    // then Timing::showMs): that START did not take, however close together
+    // the two readings were. Read so sooner, they prove nothing yet.
+    void planesReadLongAfterItsStartProveItDidNotTake()
+    {
+        for (const bool late : {false, true}) {
+            qint64 now = 100000;
+            PageFate fate;
+            fate.SetClock([&now] { return now; });
+            const QHash<QString, int> prints{{m_dir.filePath(QStringLiteral("late_4x6.jpg")), 1}};
+            fate.Doubt(prints, {QStringLiteral("job")}, s_printer, PageFate::Count{s_counter, 1, s_emptyBuffers});
+            const PageFate::Timing timing;
+            now += timing.SettleMs() + (late ? timing.showMs : 0);
+            fate.Observe(s_printer, idleReading(true, s_counter), true);
+            now += 1000;
+            fate.Observe(s_printer, idleReading(true, s_counter), true);
+            QCOMPARE(fate.OpenPages().value(s_printer).evidence.planesHeld, late);
+        }
+    }
+
+    // A START alone may take: before it goes, its mark no longer says that
+    // the planes were held after the last START. A mark that cannot be
+    // written may still say so, and then the START alone does not go (a
+    // start would take what it printed for a page that did not print); a
+    // page whose mark says no such thing lets it go all the same.
+    void aStartAloneGoesOnlyOnceItsMarkNoLongerSaysThePlanesWereHeld()
+    {
+        for (const bool held : {true, false}) {
+            const QString folder = m_dir.filePath(QString::number(++m_file));
+            QVERIFY(QDir().mkpath(folder));
+            const QString file = folder + QStringLiteral("/again_4x6.jpg");
+            QVERIFY(PreparedFileRecord::SetPrintsLeft(file, 1));
+            qint64 now = 100000;
+            PageFate fate;
+            fate.SetClock([&now] { return now; });
+            const QHash<QString, int> prints{{file, 1}};
+            const PageFate::Count count{s_counter, 1, s_emptyBuffers};
+            QVERIFY(fate.Prove(file));
+            QVERIFY(fate.Mark(prints, s_printer, count));
+            fate.Doubt(prints, {QStringLiteral("job")}, s_printer, count);
+            const PageFate::Timing timing;
+            now += timing.SettleMs() + timing.showMs;
+            if (held) {
+                fate.Observe(s_printer, idleReading(true, s_counter), true);
+                now += 1000;
+                fate.Observe(s_printer, idleReading(true, s_counter), true);
+            }
+            QCOMPARE(PreparedFileRecord::SendingOf(file).planesHeld, held);
+            // Written, it goes.
+            QVERIFY(fate.Restarting(s_printer));
+            QVERIFY(!PreparedFileRecord::SendingOf(file).planesHeld);
+            if (!setReadOnly(folder, true))
+                QSKIP("needs a folder that refuses writes (not as root)");
+            const bool goes = fate.Restarting(s_printer);
+            QVERIFY(setReadOnly(folder, false));
+            QCOMPARE(goes, !held);
+        }
     }
 
     // A page open longer than a page waits for a reading (a long night, a

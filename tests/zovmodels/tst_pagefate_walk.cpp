@@ -435,6 +435,8 @@ const EventKind s_eventKinds[] = {
                                "Its counter moved"},
     {"decided: did not print", "^The print file (\\S+) did not print: printer (\\S+) no longer holds its page and its "
                                "counter did not move"},
+    {"decided: did not print, held", "^The print file (\\S+) did not print: printer (\\S+) held its page without "
+                                     "printing it and no longer holds it"},
     {"decided: back and printed", "^Printer (\\S+) is back and its counter shows that the print file (\\S+) printed"},
     {"written off: counter went back", "^The print file (\\S+) was on its way to printer (\\S+) and may have printed: "
                                        "the printer's counter went back"},
@@ -740,7 +742,7 @@ void checkEvent(const QString &text, int kindIndex)
             w.broken << QStringLiteral("%1 said no longer to hold its page, holds planes").arg(p->serial);
         if (p->counterAtBlock >= 0 && p->counterAtBlock == p->counter)
             w.broken << QStringLiteral("%1 said its counter moved while blocked, it did not").arg(p->serial);
-    } else if (kind == QLatin1String("decided: did not print")) {
+    } else if (kind.startsWith(QLatin1String("decided: did not print"))) {
         const QString name = m.captured(1);
         if (w.printed.value(name) > 0)
             w.broken << QStringLiteral("%1 said not to have printed, after it printed").arg(name);

@@ -60,6 +60,10 @@
             <translation>Tiskový soubor %1 se nevytiskl: tiskárna %2 už nedrží jeho stránku a její počítadlo se nepohnulo. Vytiskne se znovu, jednou</translation>
         </message>
         <message>
+            <source>The print file %1 did not print: printer %2 held its page without printing it and no longer holds it (what moved its counter meanwhile were prints of its own). It is printed again, once</source>
+            <translation>Tiskový soubor %1 se nevytiskl: tiskárna %2 držela jeho stránku, aniž by ji vytiskla, a už ji nedrží (počítadlo mezitím posunuly její vlastní tisky). Vytiskne se znovu, jednou</translation>
+        </message>
+        <message>
             <source>Printer %1 is back and its counter shows that the print file %2 printed: it is not printed again</source>
             <translation>Tiskárna %1 je zpět a její počítadlo ukazuje, že se tiskový soubor %2 vytiskl: znovu se netiskne</translation>
         </message>

@@ -60,6 +60,10 @@
             <translation>Die Druckdatei %1 wurde nicht gedruckt: Drucker %2 hält ihre Seite nicht mehr, und sein Zähler hat sich nicht bewegt. Sie wird genau einmal neu gedruckt</translation>
         </message>
         <message>
+            <source>The print file %1 did not print: printer %2 held its page without printing it and no longer holds it (what moved its counter meanwhile were prints of its own). It is printed again, once</source>
+            <translation>Die Druckdatei %1 wurde nicht gedruckt: Drucker %2 hielt ihre Seite, ohne sie zu drucken, und hält sie nicht mehr (seinen Zähler haben inzwischen eigene Drucke bewegt). Sie wird genau einmal neu gedruckt</translation>
+        </message>
+        <message>
             <source>Printer %1 is back and its counter shows that the print file %2 printed: it is not printed again</source>
             <translation>Drucker %1 ist wieder da, und sein Zähler zeigt, dass die Druckdatei %2 gedruckt wurde: Sie wird nicht noch einmal gedruckt</translation>
         </message>

@@ -60,6 +60,10 @@
             <translation>The print file %1 did not print: printer %2 no longer holds its page and its counter did not move. It is printed again, once</translation>
         </message>
         <message>
+            <source>The print file %1 did not print: printer %2 held its page without printing it and no longer holds it (what moved its counter meanwhile were prints of its own). It is printed again, once</source>
+            <translation>The print file %1 did not print: printer %2 held its page without printing it and no longer holds it (what moved its counter meanwhile were prints of its own). It is printed again, once</translation>
+        </message>
+        <message>
             <source>Printer %1 is back and its counter shows that the print file %2 printed: it is not printed again</source>
             <translation>Printer %1 is back and its counter shows that the print file %2 printed: it is not printed again</translation>
         </message>

@@ -60,6 +60,10 @@
             <translation>El archivo de impresión %1 no se imprimió: la impresora %2 ya no retiene su página y su contador no se movió. Se imprime de nuevo, una vez</translation>
         </message>
         <message>
+            <source>The print file %1 did not print: printer %2 held its page without printing it and no longer holds it (what moved its counter meanwhile were prints of its own). It is printed again, once</source>
+            <translation>El archivo de impresión %1 no se imprimió: la impresora %2 retuvo su página sin imprimirla y ya no la retiene (lo que movió su contador entretanto fueron impresiones propias). Se imprime de nuevo, una vez</translation>
+        </message>
+        <message>
             <source>Printer %1 is back and its counter shows that the print file %2 printed: it is not printed again</source>
             <translation>La impresora %1 ha vuelto y su contador muestra que el archivo de impresión %2 se imprimió: no se imprime de nuevo</translation>
         </message>

@@ -60,6 +60,10 @@
             <translation>Tulostustiedostoa %1 ei tulostettu: tulostin %2 ei enää pidä sen sivua, eikä sen laskuri liikkunut. Se tulostetaan uudelleen, kerran</translation>
         </message>
         <message>
+            <source>The print file %1 did not print: printer %2 held its page without printing it and no longer holds it (what moved its counter meanwhile were prints of its own). It is printed again, once</source>
+            <translation>Tulostustiedostoa %1 ei tulostettu: tulostin %2 piti sen sivua tulostamatta sitä eikä enää pidä sitä (sen laskuria liikuttivat sillä välin sen omat tulosteet). Se tulostetaan uudelleen, kerran</translation>
+        </message>
+        <message>
             <source>Printer %1 is back and its counter shows that the print file %2 printed: it is not printed again</source>
             <translation>Tulostin %1 on palannut, ja sen laskuri näyttää, että tulostustiedosto %2 tulostui: sitä ei tulosteta uudelleen</translation>
         </message>

@@ -60,6 +60,10 @@
             <translation>Le fichier d'impression %1 n'a pas été imprimé : l'imprimante %2 ne garde plus sa page et son compteur n'a pas bougé. Il est imprimé de nouveau, une fois</translation>
         </message>
         <message>
+            <source>The print file %1 did not print: printer %2 held its page without printing it and no longer holds it (what moved its counter meanwhile were prints of its own). It is printed again, once</source>
+            <translation>Le fichier d'impression %1 n'a pas été imprimé : l'imprimante %2 a gardé sa page sans l'imprimer et ne la garde plus (ce qui a fait bouger son compteur entre-temps, ce sont ses propres impressions). Il est imprimé de nouveau, une fois</translation>
+        </message>
+        <message>
             <source>Printer %1 is back and its counter shows that the print file %2 printed: it is not printed again</source>
             <translation>L'imprimante %1 est de retour et son compteur montre que le fichier d'impression %2 a été imprimé : il n'est pas imprimé de nouveau</translation>
         </message>

@@ -60,6 +60,10 @@
             <translation>Il file di stampa %1 non è stato stampato: la stampante %2 non trattiene più la sua pagina e il suo contatore non si è mosso. Viene stampato di nuovo, una volta</translation>
         </message>
         <message>
+            <source>The print file %1 did not print: printer %2 held its page without printing it and no longer holds it (what moved its counter meanwhile were prints of its own). It is printed again, once</source>
+            <translation>Il file di stampa %1 non è stato stampato: la stampante %2 ha trattenuto la sua pagina senza stamparla e non la trattiene più (a muovere il suo contatore nel frattempo sono state sue stampe proprie). Viene stampato di nuovo, una volta</translation>
+        </message>
+        <message>
             <source>Printer %1 is back and its counter shows that the print file %2 printed: it is not printed again</source>
             <translation>La stampante %1 è tornata e il suo contatore mostra che il file di stampa %2 è stato stampato: non viene stampato di nuovo</translation>
         </message>

@@ -60,6 +60,10 @@
             <translation>Plik wydruku %1 nie został wydrukowany: drukarka %2 nie trzyma już jego strony, a jej licznik się nie zmienił. Zostanie wydrukowany ponownie, raz</translation>
         </message>
         <message>
+            <source>The print file %1 did not print: printer %2 held its page without printing it and no longer holds it (what moved its counter meanwhile were prints of its own). It is printed again, once</source>
+            <translation>Plik wydruku %1 nie został wydrukowany: drukarka %2 trzymała jego stronę, nie drukując jej, i już jej nie trzyma (jej licznik zmieniły w tym czasie jej własne wydruki). Zostanie wydrukowany ponownie, raz</translation>
+        </message>
+        <message>
             <source>Printer %1 is back and its counter shows that the print file %2 printed: it is not printed again</source>
             <translation>Drukarka %1 wróciła, a jej licznik pokazuje, że plik wydruku %2 został wydrukowany: nie zostanie wydrukowany ponownie</translation>
         </message>

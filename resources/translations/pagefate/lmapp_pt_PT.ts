@@ -60,6 +60,10 @@
             <translation>O ficheiro de impressão %1 não foi impresso: a impressora %2 já não retém a sua página e o seu contador não mudou. É impresso de novo, uma vez</translation>
         </message>
         <message>
+            <source>The print file %1 did not print: printer %2 held its page without printing it and no longer holds it (what moved its counter meanwhile were prints of its own). It is printed again, once</source>
+            <translation>O ficheiro de impressão %1 não foi impresso: a impressora %2 reteve a sua página sem a imprimir e já não a retém (o que mudou o seu contador entretanto foram impressões próprias). É impresso de novo, uma vez</translation>
+        </message>
+        <message>
             <source>Printer %1 is back and its counter shows that the print file %2 printed: it is not printed again</source>
             <translation>A impressora %1 voltou e o seu contador mostra que o ficheiro de impressão %2 foi impresso: não é impresso de novo</translation>
         </message>

@@ -60,6 +60,10 @@
             <translation>Fișierul de imprimare %1 nu a fost imprimat: imprimanta %2 nu mai reține pagina lui, iar contorul ei nu s-a mișcat. Este imprimat din nou, o dată</translation>
         </message>
         <message>
+            <source>The print file %1 did not print: printer %2 held its page without printing it and no longer holds it (what moved its counter meanwhile were prints of its own). It is printed again, once</source>
+            <translation>Fișierul de imprimare %1 nu a fost imprimat: imprimanta %2 i-a reținut pagina fără să o imprime și nu o mai reține (contorul ei l-au mișcat între timp imprimări proprii). Este imprimat din nou, o dată</translation>
+        </message>
+        <message>
             <source>Printer %1 is back and its counter shows that the print file %2 printed: it is not printed again</source>
             <translation>Imprimanta %1 a revenit și contorul ei arată că fișierul de imprimare %2 a fost imprimat: nu este imprimat din nou</translation>
         </message>

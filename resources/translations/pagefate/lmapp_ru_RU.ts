@@ -60,6 +60,10 @@
             <translation>Файл печати %1 не напечатан: принтер %2 больше не держит его страницу, и его счётчик не изменился. Он будет напечатан снова, один раз</translation>
         </message>
         <message>
+            <source>The print file %1 did not print: printer %2 held its page without printing it and no longer holds it (what moved its counter meanwhile were prints of its own). It is printed again, once</source>
+            <translation>Файл печати %1 не напечатан: принтер %2 держал его страницу, не печатая её, и больше её не держит (его счётчик тем временем изменили его собственные отпечатки). Он будет напечатан снова, один раз</translation>
+        </message>
+        <message>
             <source>Printer %1 is back and its counter shows that the print file %2 printed: it is not printed again</source>
             <translation>Принтер %1 вернулся, и его счётчик показывает, что файл печати %2 напечатан: повторно он не печатается</translation>
         </message>

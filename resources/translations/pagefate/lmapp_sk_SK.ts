@@ -60,6 +60,10 @@
             <translation>Tlačový súbor %1 sa nevytlačil: tlačiareň %2 už nedrží jeho stranu a jej počítadlo sa nepohlo. Vytlačí sa znova, raz</translation>
         </message>
         <message>
+            <source>The print file %1 did not print: printer %2 held its page without printing it and no longer holds it (what moved its counter meanwhile were prints of its own). It is printed again, once</source>
+            <translation>Tlačový súbor %1 sa nevytlačil: tlačiareň %2 držala jeho stranu bez toho, aby ju vytlačila, a už ju nedrží (počítadlo medzitým posunuli jej vlastné výtlačky). Vytlačí sa znova, raz</translation>
+        </message>
+        <message>
             <source>Printer %1 is back and its counter shows that the print file %2 printed: it is not printed again</source>
             <translation>Tlačiareň %1 je späť a jej počítadlo ukazuje, že sa tlačový súbor %2 vytlačil: znova sa netlačí</translation>
         </message>
