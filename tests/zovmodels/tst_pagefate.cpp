@@ -499,9 +499,12 @@ private slots:
     // readings with one of the page's planes between them are two misreads
     // as well as they are the truth (the planes may still be there), in
     // the phase that measures the page and in that of its printer's block.
-    // Columns: the page's printer blocked for it; the readings before the
-    // one decided on (n: nothing held, p: its planes), each in a row with
-    // the next, at the page's counter; the step then.
+    // A reading away or at work ends the row too; one that could not be
+    // read says nothing against it. Columns: the page's printer blocked for
+    // it; the readings before the one decided on (n: nothing held, p: its
+    // planes, u: its counter not read, x: a reply that cannot be read, a:
+    // away, w: at work), each in a row
+    // with the next, at the page's counter; the step then.
     void nothingHeldDecidesOnlyReadTwiceInARow_data()
     {
         QTest::addColumn<bool>("blocked");
@@ -515,6 +518,12 @@ private slots:
         QTest::newRow("blocked, nothing read once before: did not print") << true << "n" << int(F::Settle);
         QTest::newRow("blocked, nothing, then planes once: read again") << true << "np" << int(F::Wait);
         QTest::newRow("blocked, nothing, planes, nothing: did not print") << true << "npn" << int(F::Settle);
+        QTest::newRow("measured, nothing, then a reading not read: did not print") << false << "nu" << int(F::Settle);
+        QTest::newRow("measured, nothing, then a reply that cannot be read: did not print") << false << "nx" << int(F::Settle);
+        QTest::newRow("measured, nothing, then away: read again") << false << "na" << int(F::Wait);
+        QTest::newRow("measured, nothing, then at work: read again") << false << "nw" << int(F::Wait);
+        QTest::newRow("blocked, nothing, then a reading not read: did not print") << true << "nu" << int(F::Settle);
+        QTest::newRow("blocked, nothing, then away: read again") << true << "na" << int(F::Wait);
         // clang-format on
     }
     void nothingHeldDecidesOnlyReadTwiceInARow()
@@ -530,8 +539,16 @@ private slots:
             fate.BlockedFor(s_printer);
             QCOMPARE(int(fate.OpenPages().value(s_printer).phase), int(PageFate::BlockedForIt));
         }
-        for (const QChar reading : before)
-            fate.Observe(s_printer, idleReading(reading == QLatin1Char('p'), s_counter), true);
+        for (const QChar reading : before) {
+            PageFate::Snapshot printer = idleReading(reading == QLatin1Char('p'), s_counter);
+            if (reading == QLatin1Char('u') || reading == QLatin1Char('x'))
+                printer.counter = -1;
+            if (reading == QLatin1Char('x'))
+                printer.freeBuffers = -1;
+            printer.connected = reading != QLatin1Char('a');
+            printer.idle = reading != QLatin1Char('w') && reading != QLatin1Char('x') && printer.connected;
+            fate.Observe(s_printer, printer, true);
+        }
         PageFate::OpenPage page = fate.OpenPages().value(s_printer);
         page.sinceStartMs = 60000;
         page.openMs = 60000;
