@@ -275,6 +275,7 @@ void PageFate::Restarted(const QString &printerSerial, int counter)
     page->planesReadings = 0;
     page->planesForMs = -1;
     page->counterRead = -1;
+    page->nothingAt = -1;
     // Sent while the printer held its planes at the counter of its block:
     // measured from the START alone now, like any page.
     if (page->phase == BlockedForIt && counter >= 0 && counter == evidence.blockedAt) {
@@ -330,11 +331,15 @@ void PageFate::Observe(const QString &printerSerial, const Snapshot &printer, bo
         remark(*page);
     }
     // Away, at work or unreadable: what the printer holds is not known
-    // now, and the rows end.
+    // now, and the rows end; but for a reading of nothing held, which only
+    // a reading away, at work or of the planes ends: one that could not be
+    // read (its counter or buffers not read, or a reply that cannot be)
+    // says nothing against it.
     if (!printer.connected || !printer.idle || unread) {
         page->planesReadings = 0;
         page->planesForMs = -1;
-        page->nothingAt = -1;
+        if (!printer.connected || (!printer.idle && !unread) || HoldsPlanes(printer, empty))
+            page->nothingAt = -1;
         return;
     }
     const Evidence was = evidence;
@@ -889,13 +894,18 @@ PageFate::Step PageFate::NextStep(const OpenPage &page, const Snapshot &printer,
                 step.action = BlockPrinter;
             return step;
         }
+        // Only a second reading in a row of nothing held at this counter
+        // decides: one alone may be a misread, and so may two with a
+        // reading of the planes between them.
+        if (page.nothingAt != printer.counter)
+            return Step();
         step.action = Settle;
         step.verdict = Unknown;
         if (evidence.blockedAt < 0) {
             step.why = Unreadable;
         } else if (printer.counter == evidence.blockedAt) {
             // A second reading of nothing held there: the planes went
-            // unprinted. The first may be a misread, and is read again.
+            // unprinted.
             if (!evidence.seenEmpty)
                 return Step();
             step.verdict = Still;
@@ -963,11 +973,12 @@ PageFate::Step PageFate::NextStep(const OpenPage &page, const Snapshot &printer,
     if (nothing) {
         if (step.verdict == Still && !evidence.seenEmpty)
             return Step();
-        // Printed, or written off: only once a second reading in a row has
-        // shown it holding nothing at this counter. A misread of every
-        // buffer free while its planes wait would decide a page that can
-        // still be finished.
-        if (step.verdict != Still && page.nothingAt != printer.counter)
+        // Decided only once a second reading in a row has shown it holding
+        // nothing at this counter. A misread of every buffer free while its
+        // planes wait would decide a page that can still be finished, or
+        // say that the printer no longer holds it; so would two such
+        // misreads with a reading of its planes between them.
+        if (page.nothingAt != printer.counter)
             return Step();
         return step;
     }

@@ -253,11 +253,13 @@ public:
         // at work or idle (-1: none, in this process): planes read later
         // with the counter unread still show that it moved.
         int counterRead = -1;
-        // The life counter at which the last reading, idle, showed the
-        // printer holding nothing (-1: the last reading did not): a page
-        // is decided from a printer that holds nothing only by a second
-        // such reading in a row at one counter, as one reply that reads
-        // every buffer free may be a misread while its planes wait.
+        // The life counter at which the last reading that could be read,
+        // idle, showed the printer holding nothing (-1: the last did not,
+        // or a reading since showed it away, at work or holding planes, or
+        // a START went since): a page is decided from a printer that holds
+        // nothing only by a second such reading in a row at one counter, as
+        // one reply that reads every buffer free may be a misread while its
+        // planes wait, and so may two with a reading of the planes between.
         int nothingAt = -1;
         bool IsHeld() const { return phase == HeldBack; }
     };

@@ -446,11 +446,10 @@ private slots:
         QCOMPARE(owner.OpenPages().value(s_printer).prints.value(file), 1);
         QCOMPARE(int(owner.OpenPages().value(s_printer).phase), int(PageFate::BlockedForIt));
         // The first reading of a printer holding nothing decides nothing
-        // alone; the second does.
+        // alone, whatever its counter; the second in a row does.
         PageFate::Step step = next();
         if (free >= s_emptyBuffers) {
-            QCOMPARE(int(step.action), counter == (planesAt >= 0 ? planesAt : s_counter) ? int(PageFate::Wait)
-                                                                                          : action);
+            QCOMPARE(int(step.action), int(PageFate::Wait));
             owner.Observe(s_printer, printer, true);
             step = next();
         }
@@ -493,6 +492,70 @@ private slots:
         // A second reading in a row measures the page from there.
         fate.Observe(s_printer, idleReading(true, printer.counter), true);
         QCOMPARE(fate.OpenPages().value(s_printer).evidence.count.before, s_counter + 1);
+    }
+
+    // A page is decided not to have printed only from two readings in a
+    // row of its printer holding nothing at the page's counter: two such
+    // readings with one of the page's planes between them are two misreads
+    // as well as they are the truth (the planes may still be there), in
+    // the phase that measures the page and in that of its printer's block.
+    // A reading away or at work ends the row too; one that could not be
+    // read says nothing against it. Columns: the page's printer blocked for
+    // it; the readings before the one decided on (n: nothing held, p: its
+    // planes, u: its counter not read, x: a reply that cannot be read, a:
+    // away, w: at work), each in a row
+    // with the next, at the page's counter; the step then.
+    void nothingHeldDecidesOnlyReadTwiceInARow_data()
+    {
+        QTest::addColumn<bool>("blocked");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("action");
+        using F = PageFate;
+        // clang-format off
+        QTest::newRow("measured, nothing read once before: did not print") << false << "n" << int(F::Settle);
+        QTest::newRow("measured, nothing, then planes once: read again") << false << "np" << int(F::Wait);
+        QTest::newRow("measured, nothing, planes, nothing: did not print") << false << "npn" << int(F::Settle);
+        QTest::newRow("blocked, nothing read once before: did not print") << true << "n" << int(F::Settle);
+        QTest::newRow("blocked, nothing, then planes once: read again") << true << "np" << int(F::Wait);
+        QTest::newRow("blocked, nothing, planes, nothing: did not print") << true << "npn" << int(F::Settle);
+        QTest::newRow("measured, nothing, then a reading not read: did not print") << false << "nu" << int(F::Settle);
+        QTest::newRow("measured, nothing, then a reply that cannot be read: did not print") << false << "nx" << int(F::Settle);
+        QTest::newRow("measured, nothing, then away: read again") << false << "na" << int(F::Wait);
+        QTest::newRow("measured, nothing, then at work: read again") << false << "nw" << int(F::Wait);
+        QTest::newRow("blocked, nothing, then a reading not read: did not print") << true << "nu" << int(F::Settle);
+        QTest::newRow("blocked, nothing, then away: read again") << true << "na" << int(F::Wait);
+        // clang-format on
+    }
+    void nothingHeldDecidesOnlyReadTwiceInARow()
+    {
+        QFETCH(bool, blocked);
+        QFETCH(QString, before);
+        QFETCH(int, action);
+        PageFate fate;
+        const QHash<QString, int> prints{{m_dir.filePath(QStringLiteral("twice_4x6.jpg")), 1}};
+        fate.Doubt(prints, {QStringLiteral("job")}, s_printer, PageFate::Count{s_counter, 1, s_emptyBuffers});
+        if (blocked) {
+            fate.Block(s_printer, PageFate::Blocked{s_counter, s_emptyBuffers});
+            fate.BlockedFor(s_printer);
+            QCOMPARE(int(fate.OpenPages().value(s_printer).phase), int(PageFate::BlockedForIt));
+        }
+        for (const QChar reading : before) {
+            PageFate::Snapshot printer = idleReading(reading == QLatin1Char('p'), s_counter);
+            if (reading == QLatin1Char('u') || reading == QLatin1Char('x'))
+                printer.counter = -1;
+            if (reading == QLatin1Char('x'))
+                printer.freeBuffers = -1;
+            printer.connected = reading != QLatin1Char('a');
+            printer.idle = reading != QLatin1Char('w') && reading != QLatin1Char('x') && printer.connected;
+            fate.Observe(s_printer, printer, true);
+        }
+        PageFate::OpenPage page = fate.OpenPages().value(s_printer);
+        page.sinceStartMs = 60000;
+        page.openMs = 60000;
+        const PageFate::Step step = PageFate::NextStep(page, idleReading(false, s_counter), PageFate::Timing());
+        QCOMPARE(int(step.action), action);
+        if (step.action == PageFate::Settle)
+            QCOMPARE(int(step.verdict), int(PageFate::Still));
     }
 
     // Planes read in a row after a page's last START prove that START did

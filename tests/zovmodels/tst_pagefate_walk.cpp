@@ -220,6 +220,10 @@ struct Printer
     int nothingReadAt = -1;
     // The counter when the station last blocked it (-1: not known).
     int counterAtBlock = -1;
+    // Readings in a row, up to the last one, misread as every buffer free
+    // while it held planes (one misread event lasts 1 or 2 readings; two
+    // on steps in a row make a longer row).
+    int falseEmptyRow = 0;
 
     bool printing() const
     {
@@ -356,6 +360,7 @@ struct Printer
         if (unreadSteps > 0 && wholeUnread)
             r.status = ZOV_CORE_STATUS_UNREADABLE;
         r.truthful = standbySteps == 0 && unreadSteps == 0 && r.freeBuffers == real;
+        falseEmptyRow = r.freeBuffers != real && r.freeBuffers == buffers && holdsPlanes() ? falseEmptyRow + 1 : 0;
         return r;
     }
 };
@@ -547,6 +552,15 @@ struct World
     {
         const Printer::Reading r = p.read();
         const bool evidence = !query || (g_queue && g_queue->IsPrinterBlocked(p.serial));
+        if (g_verbose) {
+            QStringList pages;
+            for (const Printer::Page &page : std::as_const(p.pages))
+                pages << QStringLiteral("%1%2").arg(QFileInfo(page.files.value(0)).fileName(),
+                                                    page.started ? QStringLiteral("(started)") : QString());
+            std::fprintf(stderr, "%lld model: %s read status %d counter %d free %d%s (real counter %d, holds %s%s)\n",
+                         g_now, qPrintable(p.serial), r.status, r.counter, r.freeBuffers, r.truthful ? "" : " misread",
+                         p.counter, qPrintable(pages.join(QLatin1Char(' '))), p.own.isEmpty() ? "" : ", own print");
+        }
         if (r.counter < 0)
             ++unreadReadings[p.serial];
         if (r.truthful && r.status == ZOV_CORE_STATUS_IDLE
@@ -734,11 +748,17 @@ void checkEvent(const QString &text, int kindIndex)
             w.truth[name].saidDidNotPrint = true;
             w.byHand.insert(name);
         }
-        if (printerOf(m.captured(1))->holdsPlanes())
+        if (printerOf(m.captured(1))->holdsPlanes()
+            && printerOf(m.captured(1))->falseEmptyRow < PageFate::s_releaseReadings)
             w.broken << QStringLiteral("%1 said to hold no page, holds planes").arg(m.captured(1));
     } else if (kind == QLatin1String("release: counter moved")) {
         Printer *p = printerOf(m.captured(1));
-        if (p->holdsPlanes())
+        // A release comes from readings in a row that show every buffer
+        // free (PageFate::s_releaseReadings of them). When each of them was
+        // a misread of the model's (two misread events on steps in a row),
+        // the replies are those of a printer that dropped its planes, and
+        // no station that reads it so often can tell the two apart.
+        if (p->holdsPlanes() && p->falseEmptyRow < PageFate::s_releaseReadings)
             w.broken << QStringLiteral("%1 said no longer to hold its page, holds planes").arg(p->serial);
         if (p->counterAtBlock >= 0 && p->counterAtBlock == p->counter)
             w.broken << QStringLiteral("%1 said its counter moved while blocked, it did not").arg(p->serial);
@@ -878,15 +898,6 @@ protected:
             if (!p.connected)
                 continue;
             const Printer::Reading reading = g_world->read(p);
-            if (g_verbose) {
-                QStringList pages;
-                for (const Printer::Page &page : std::as_const(p.pages))
-                    pages << QStringLiteral("%1%2").arg(QFileInfo(page.files.value(0)).fileName(),
-                                                        page.started ? QStringLiteral("(started)") : QString());
-                std::fprintf(stderr, "%lld model: %s read status %d counter %d free %d (real counter %d, holds %s%s)\n",
-                             g_now, qPrintable(p.serial), reading.status, reading.counter, reading.freeBuffers,
-                             p.counter, qPrintable(pages.join(QLatin1Char(' '))), p.own.isEmpty() ? "" : ", own print");
-            }
             zov_message_printer_t *r = zov_message_printer_create();
             r->model = stringx_create(p.model.constData());
             r->serial_number = stringx_create(p.serial.toUtf8().constData());
@@ -1110,6 +1121,8 @@ private:
         }
         g_world->saidBlocked.clear();
         // The printer query between runs.
+        if (g_verbose)
+            std::fprintf(stderr, "%lld printer query\n", g_now);
         for (Printer &p : g_world->printers) {
             if (!p.connected)
                 continue;
