@@ -246,12 +246,9 @@ bool PageFate::Restarting(const QString &printerSerial)
     // grows only once it went (Restarted).
     OpenPage counted = *page;
     counted.evidence.tries = qMin(page->evidence.tries + 1, PreparedFileRecord::Sending::s_maxTries);
-    if (remark(counted))
-        return true;
-    // It goes all the same (the mark may be on the disk, only its flush
-    // failed): a start that finds a mark short of it cannot know.
-    page->evidence.triesExact = false;
-    return false;
+    // A START the mark does not count does not go: a start that finds a
+    // mark short of it could not know.
+    return remark(counted);
 }
 
 void PageFate::Restarted(const QString &printerSerial, int counter)

@@ -202,7 +202,7 @@ public:
         // `tries` is the count of STARTs that went: true in the run that
         // made every try. A mark holds an upper bound only (written before
         // each START, which may then not go), so a page a start found says
-        // "at most", as does one whose mark could not be written.
+        // "at most".
         bool triesExact = true;
         // The counter the page is judged against in its phase.
         int Reference(Phase phase) const { return phase == BlockedForIt ? blockedAt : count.before; }
@@ -407,7 +407,7 @@ public:
     // The START alone of the printer's open page is about to go again: its
     // mark counts it first, so that the mark never says fewer tries than
     // went (a stop before it goes leaves one too many). False when the
-    // mark could not be written (the count is then no longer exact).
+    // mark could not be written: that START does not go now.
     bool Restarting(const QString &printerSerial);
     // The printer's open page has its printer blocked for it.
     void BlockedFor(const QString &printerSerial);

@@ -858,8 +858,15 @@ private:
                     const PageFate::Snapshot &snapshot)
     {
         int state = -1;
-        if (in.pageRestarting)
-            in.pageRestarting(serial);
+        // A START the page's mark does not count would leave a start that
+        // finds the mark (after a stop) short of the tries that went: it
+        // goes once the mark counts it, in a later run.
+        if (in.pageRestarting && !in.pageRestarting(serial)) {
+            qDebug().noquote() << "ZovInterface::Print START of the open page on" << serial
+                               << "not sent again: its mark could not count it";
+            wait(Wait::PageOpen, serial, QStringLiteral("START AGAIN"));
+            return;
+        }
         m.sendStart(printer, &state);
         qDebug().noquote() << "ZovInterface::Print START of the page whose START did not arrive sent again to"
                            << serial << "state" << state << "try" << page.restarts + 1;

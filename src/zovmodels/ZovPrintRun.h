@@ -77,7 +77,8 @@ struct ZovPrintRunInput
     // held its planes at that life counter.
     std::function<void(const QString &printerSerial, int counter)> pageRestarted;
     // The START alone of an uncertain page is about to go again; false
-    // when its try could not be counted in the page's mark.
+    // when its try could not be counted in the page's mark (it does not go
+    // now).
     std::function<bool(const QString &printerSerial)> pageRestarting;
     // Every reading of an open page's printer (also away, at work or
     // unreadable), and whether the settle time after the page's last START
