@@ -289,8 +289,11 @@ void PageFate::BlockedFor(const QString &printerSerial)
 {
     QMutexLocker locker(&m_mutex);
     auto page = m_open.find(printerSerial);
-    if (page != m_open.end())
+    if (page != m_open.end()) {
         page->blocked = true;
+        // The block's event asked for the printer to be switched off and on.
+        page->told = true;
+    }
 }
 
 void PageFate::Observe(const QString &printerSerial, const Snapshot &printer, bool settled)
@@ -826,9 +829,13 @@ PageFate::Step PageFate::NextStep(const OpenPage &page, const Snapshot &printer,
             step.why = LongAbsence;
             return step;
         }
-        // A printer blocked for its page was asked to be switched off and
-        // on: its absence is that, not news of the page.
-        step.tell = away >= timing.tellMs && !page.told && page.phase != BlockedForIt;
+        // A printer blocked for its page in this run was asked to be
+        // switched off and on (BlockedFor: told): its absence is that, not
+        // news of the page. A page a start found judged against a block
+        // is told as any: whether its block was said before the stop, no
+        // start knows (a page written off while its printer was away is
+        // said after its block is written, and a stop may come between).
+        step.tell = away >= timing.tellMs && !page.told;
         return step;
     }
     // A printer whose counter cannot be read tells nothing, nor one whose

@@ -409,7 +409,8 @@ public:
     // went (a stop before it goes leaves one too many). False when the
     // mark could not be written: that START does not go now.
     bool Restarting(const QString &printerSerial);
-    // The printer's open page has its printer blocked for it.
+    // The printer's open page has its printer blocked for it, and the
+    // operator was told so (the block's event).
     void BlockedFor(const QString &printerSerial);
     // A reading of the printer of an open page, taken `settled` (at least
     // the settle time after the page's last START) or not. Every reading

@@ -356,6 +356,60 @@ private slots:
         QCOMPARE(step.tell, tell);
     }
 
+    // A page whose printer was blocked for it in this run waits in silence
+    // for its printer away: the block's event asked for the printer to be
+    // switched off and on. A page a start found judged against a block
+    // (whether that block was ever said, no start knows: a write-off while
+    // its printer was away is said after the block is written) is told as
+    // any page whose printer is away. Columns: blocked for it in this run,
+    // found at a start, the printer in the blocked list, whether told.
+    void aPageJudgedAgainstABlockIsToldWhenItsPrinterIsAway_data()
+    {
+        QTest::addColumn<bool>("blockedHere");
+        QTest::addColumn<bool>("listed");
+        QTest::addColumn<bool>("tell");
+        QTest::newRow("blocked for it in this run") << true << true << false;
+        QTest::newRow("found at a start, printer listed as blocked") << false << true << true;
+        QTest::newRow("found at a start, printer not listed") << false << false << true;
+    }
+
+    void aPageJudgedAgainstABlockIsToldWhenItsPrinterIsAway()
+    {
+        QFETCH(bool, blockedHere);
+        QFETCH(bool, listed);
+        QFETCH(bool, tell);
+        const QString folder = m_dir.filePath(QString::number(++m_file));
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + QStringLiteral("/blockedaway_4x6.jpg");
+        QVERIFY(PreparedFileRecord::SetPrintsLeft(file, 1));
+        const QHash<QString, int> prints{{file, 1}};
+        const PageFate::Count count{s_counter, 1, s_emptyBuffers};
+        PageFate fate;
+        qint64 now = 0;
+        fate.SetClock([&now] { return now; });
+        if (blockedHere) {
+            QVERIFY(fate.Mark(prints, s_printer, count));
+            fate.Doubt(prints, {QStringLiteral("job")}, s_printer, count);
+            fate.Block(s_printer, PageFate::Blocked{s_counter, s_emptyBuffers});
+            fate.BlockedFor(s_printer);
+        } else {
+            QVERIFY(!PreparedFileRecord::MarkSending(file, 1, s_printer, s_counter, 1, s_emptyBuffers, 1, s_counter)
+                         .Failed());
+            if (listed)
+                fate.Block(s_printer, PageFate::Blocked{s_counter, s_emptyBuffers});
+            QVERIFY(fate.Found(file));
+        }
+        now += 70000;
+        PageFate::OpenPage page = fate.OpenPages().value(s_printer);
+        QCOMPARE(int(page.phase), int(PageFate::BlockedForIt));
+        page.blocked = listed;
+        PageFate::Snapshot printer;
+        printer.absentMs = 70000;
+        const PageFate::Step step = PageFate::NextStep(page, printer, PageFate::Timing());
+        QCOMPARE(int(step.action), int(PageFate::Wait));
+        QCOMPARE(step.tell, tell);
+    }
+
     // A page whose printer was blocked while it held the page's planes is
     // judged against the counter of the block, in the run that blocked it
     // and after a stop (the page found; the list of blocked printers read
