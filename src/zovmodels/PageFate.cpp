@@ -32,6 +32,11 @@ constexpr int s_pathMaxBytes = 4096;
 // The line of a blocked printer's page written off while it was away:
 // the key, the printer's serial number, then the files' names.
 const QByteArray s_writtenOffKey = "#written-off";
+// The STARTs alone a page's mark counts ahead of those that went (each
+// write of the mark): a START alone whose own count cannot be written goes
+// when the last write that held counted it, so that a failing disk holds
+// back no START the mark covers.
+constexpr int s_triesAhead = 2;
 } // namespace
 
 PageFate::PageFate()
@@ -125,7 +130,8 @@ bool PageFate::Mark(const QHash<QString, int> &prints, const QString &printerSer
     for (auto it = prints.cbegin(); it != prints.cend(); ++it) {
         const PreparedFileRecord::Change change =
             PreparedFileRecord::MarkSending(it.key(), it.value(), printerSerial, count.before, count.adds,
-                                            count.emptyBuffers, 1, PreparedFileRecord::Sending::s_notBlocked, false);
+                                            count.emptyBuffers, 1 + s_triesAhead,
+                                            PreparedFileRecord::Sending::s_notBlocked, false);
         // A mark that failed may be on the disk all the same (only the
         // folder's flush failed): it goes with the others, so that no start
         // takes this page for one that may have printed.
@@ -229,8 +235,9 @@ void PageFate::Doubt(const QHash<QString, int> &prints, const QStringList &jobId
     OpenPage page = openPage(prints, jobIds, printerSerial);
     page.evidence.count = count;
     page.sinceStartMs = page.openMs;
-    // Its first START went (or may have).
+    // Its first START went (or may have); its mark counts more ahead (Mark).
     page.evidence.tries = 1;
+    page.evidence.marked = 1 + s_triesAhead;
     for (auto it = prints.cbegin(); it != prints.cend(); ++it)
         m_entries[it.key()].state = Uncertain;
     m_open.insert(printerSerial, page);
@@ -246,9 +253,14 @@ bool PageFate::Restarting(const QString &printerSerial)
     // grows only once it went (Restarted).
     OpenPage counted = *page;
     counted.evidence.tries = qMin(page->evidence.tries + 1, PreparedFileRecord::Sending::s_maxTries);
-    // A START the mark does not count does not go: a start that finds a
-    // mark short of it could not know.
-    return remark(counted);
+    if (remark(counted)) {
+        page->evidence.marked = counted.evidence.marked;
+        return true;
+    }
+    // The last write of the mark that held counted this START ahead: it
+    // goes. Else it does not: a start that finds a mark short of it could
+    // not know.
+    return page->evidence.marked >= counted.evidence.tries;
 }
 
 void PageFate::Restarted(const QString &printerSerial, int counter)
@@ -377,7 +389,7 @@ void PageFate::Observe(const QString &printerSerial, const Snapshot &printer, bo
         remark(*page);
 }
 
-bool PageFate::remark(const OpenPage &page)
+bool PageFate::remark(OpenPage &page)
 {
     // What a start will find: the page's evidence whole, the counter it
     // is measured from left out where growth proves nothing (an older
@@ -387,11 +399,15 @@ bool PageFate::remark(const OpenPage &page)
         return true;
     const Evidence &evidence = page.evidence;
     const int before = evidence.moved ? -1 : evidence.count.before;
+    // STARTs alone ahead: counted before they are due, so that one whose
+    // own count cannot be written goes all the same.
+    const int tries =
+        qMin(qMax(evidence.tries + s_triesAhead, evidence.marked), PreparedFileRecord::Sending::s_maxTries);
     bool written = true;
     for (auto it = page.prints.cbegin(); it != page.prints.cend(); ++it) {
         const PreparedFileRecord::Change change = PreparedFileRecord::MarkSending(
             it.key(), it.value(), page.printerSerial, before, evidence.count.adds, evidence.count.emptyBuffers,
-            evidence.tries, page.phase == BlockedForIt ? qMax(-1, evidence.blockedAt) : PreparedFileRecord::Sending::s_notBlocked,
+            tries, page.phase == BlockedForIt ? qMax(-1, evidence.blockedAt) : PreparedFileRecord::Sending::s_notBlocked,
             evidence.seenEmpty, evidence.planesHeld);
         if (change.Failed()) {
             written = false;
@@ -399,6 +415,9 @@ bool PageFate::remark(const OpenPage &page)
                                  << change.error << "): a start measures its page from the counter before";
         }
     }
+    // What every file's mark says now (one that failed may say less).
+    if (written)
+        page.evidence.marked = tries;
     return written;
 }
 
@@ -704,6 +723,7 @@ bool PageFate::Found(const QString &file)
         page.phase = BlockedForIt;
     page.prints.insert(file, sending.prints);
     evidence.tries = qMax(evidence.tries, marked.tries);
+    evidence.marked = evidence.tries;
     // A mark counts each START before it goes: how many went, it does not tell.
     evidence.triesExact = false;
     // Its START, if one went, went before this owner began: that long it

@@ -204,6 +204,12 @@ public:
         // each START, which may then not go), so a page a start found says
         // "at most".
         bool triesExact = true;
+        // The tries its mark says, as far as its last write that held
+        // went: more than `tries` (the next STARTs alone are counted
+        // before they are due), so that a START alone whose own count
+        // cannot be written goes all the same, and the mark never says
+        // fewer than went (0: not known).
+        int marked = 0;
         // The counter the page is judged against in its phase.
         int Reference(Phase phase) const { return phase == BlockedForIt ? blockedAt : count.before; }
     };
@@ -406,8 +412,9 @@ public:
     void Restarted(const QString &printerSerial, int counter);
     // The START alone of the printer's open page is about to go again: its
     // mark counts it first, so that the mark never says fewer tries than
-    // went (a stop before it goes leaves one too many). False when the
-    // mark could not be written: that START does not go now.
+    // went (a stop before it goes leaves too many; each write counts
+    // STARTs ahead, Evidence::marked). False when the mark could not be
+    // written and does not count it already: that START does not go now.
     bool Restarting(const QString &printerSerial);
     // The printer's open page has its printer blocked for it, and the
     // operator was told so (the block's event).
@@ -504,7 +511,7 @@ private:
     // Writes the marks of an open page's files again with what it is now
     // measured from (the caller holds the mutex).
     // False when a mark could not be written.
-    bool remark(const OpenPage &page);
+    bool remark(OpenPage &page);
     // A page open on the printer from now on (the caller holds the mutex).
     OpenPage openPage(const QHash<QString, int> &prints, const QStringList &jobIds, const QString &printerSerial);
 

@@ -193,8 +193,10 @@ private slots:
             QCOMPARE(found.evidence.count.before, s_counter);
             QCOMPARE(found.evidence.count.adds, 1);
             QCOMPARE(found.evidence.count.emptyBuffers, s_emptyBuffers);
-            // The START its mark was written for is counted as a try.
-            QCOMPARE(found.evidence.tries, 1);
+            // The START its mark was written for is counted as a try, and
+            // the first two STARTs alone ahead of it: at most three went.
+            QCOMPARE(found.evidence.tries, 3);
+            QVERIFY(!found.evidence.triesExact);
             QCOMPARE(found.prints.value(file), 1);
         }
         QCOMPARE(start.Prove(file), !foundOpen);
@@ -755,7 +757,9 @@ private slots:
     }
 
     // The tries a page's mark counts are never fewer than the STARTs that
-    // went: each START is counted in the mark before it goes. The run that
+    // went: each START is counted in the mark before it goes (every write
+    // of the mark counts the next two STARTs alone ahead, so that one whose
+    // own count cannot be written goes all the same). The run that
     // sent every START knows their number; a start that finds the mark
     // knows only the most that went, and says so. Columns: the steps
     // ("stop": a stop, then a start finds the page), the tries in the mark,
@@ -766,16 +770,28 @@ private slots:
         QTest::addColumn<int>("marked");
         QTest::addColumn<int>("counted");
         QTest::addColumn<bool>("exact");
-        QTest::newRow("first START went") << QStringList{"mark", "doubt"} << 1 << 1 << true;
-        QTest::newRow("START alone about to go") << QStringList{"mark", "doubt", "restarting"} << 2 << 1 << true;
-        QTest::newRow("START alone went") << QStringList{"mark", "doubt", "restarting", "restarted"} << 2 << 2 << true;
+        QTest::newRow("first START went") << QStringList{"mark", "doubt"} << 3 << 1 << true;
+        QTest::newRow("START alone about to go") << QStringList{"mark", "doubt", "restarting"} << 4 << 1 << true;
+        QTest::newRow("START alone went") << QStringList{"mark", "doubt", "restarting", "restarted"} << 4 << 2 << true;
         QTest::newRow("two STARTs alone went")
-            << QStringList{"mark", "doubt", "restarting", "restarted", "restarting", "restarted"} << 3 << 3 << true;
-        QTest::newRow("stopped before the first START") << QStringList{"mark", "stop"} << 1 << 1 << false;
+            << QStringList{"mark", "doubt", "restarting", "restarted", "restarting", "restarted"} << 5 << 3 << true;
+        // The mark could not be written for them: counted ahead by the
+        // last write that held, they go; one not so counted does not.
+        QTest::newRow("STARTs alone whose counts cannot be written, counted ahead")
+            << QStringList{"mark", "doubt", "refuse", "restarting", "restarted", "restarting", "restarted"} << 3 << 3
+            << true;
+        QTest::newRow("a START alone whose count cannot be written, not counted ahead: waits")
+            << QStringList{"mark", "doubt", "refuse", "restarting", "restarted", "restarting", "restarted", "restarting",
+                           "restarted"}
+            << 3 << 3 << true;
+        QTest::newRow("stopped before the first START") << QStringList{"mark", "stop"} << 3 << 3 << false;
         QTest::newRow("stopped before a START alone went")
-            << QStringList{"mark", "doubt", "restarting", "stop"} << 2 << 2 << false;
+            << QStringList{"mark", "doubt", "restarting", "stop"} << 4 << 4 << false;
         QTest::newRow("stopped after a START alone went")
-            << QStringList{"mark", "doubt", "restarting", "restarted", "stop"} << 2 << 2 << false;
+            << QStringList{"mark", "doubt", "restarting", "restarted", "stop"} << 4 << 4 << false;
+        QTest::newRow("stopped after STARTs alone whose counts could not be written")
+            << QStringList{"mark", "doubt", "refuse", "restarting", "restarted", "restarting", "restarted", "allow", "stop"}
+            << 3 << 3 << false;
     }
 
     void theTriesOfAPageAreNeverUndercounted()
@@ -791,21 +807,31 @@ private slots:
         QVERIFY(PreparedFileRecord::SetPrintsLeft(file, 1));
         const QHash<QString, int> page{{file, 1}};
         auto fate = std::make_unique<PageFate>();
+        int starts = 0;
         for (const QString &step : std::as_const(steps)) {
             if (step == QLatin1String("mark"))
                 QVERIFY(fate->Mark(page, s_printer, PageFate::Count{s_counter, 1, s_emptyBuffers}));
             else if (step == QLatin1String("doubt"))
                 fate->Doubt(page, {QStringLiteral("job")}, s_printer, PageFate::Count{s_counter, 1, s_emptyBuffers});
-            else if (step == QLatin1String("restarting"))
-                fate->Restarting(s_printer);
-            else if (step == QLatin1String("restarted"))
-                fate->Restarted(s_printer, s_counter);
+            else if (step == QLatin1String("restarting")) {
+                // What goes is what the mark counts (Restarting true).
+                if (fate->Restarting(s_printer))
+                    ++starts;
+            } else if (step == QLatin1String("restarted")) {
+                if (starts > 0)
+                    fate->Restarted(s_printer, s_counter);
+                starts = 0;
+            } else if (step == QLatin1String("refuse"))
+                DurableFile::s_refuseSeam = [](const QString &) { return true; };
+            else if (step == QLatin1String("allow"))
+                DurableFile::s_refuseSeam = nullptr;
             else if (step == QLatin1String("stop")) {
                 fate = std::make_unique<PageFate>();
                 QVERIFY(fate->Found(file));
             } else
                 QFAIL(qPrintable(step));
         }
+        DurableFile::s_refuseSeam = nullptr;
         QCOMPARE(PreparedFileRecord::SendingOf(file).tries, marked);
         const PageFate::Evidence evidence = fate->OpenPages().value(s_printer).evidence;
         QCOMPARE(evidence.tries, counted);
