@@ -258,9 +258,13 @@ bool PageFate::Restarting(const QString &printerSerial)
         return true;
     }
     // The last write of the mark that held counted this START ahead: it
-    // goes. Else it does not: a start that finds a mark short of it could
-    // not know.
-    return page->evidence.marked >= counted.evidence.tries;
+    // goes. Else it does not (a start that finds a mark short of it could
+    // not know), but for a page a start found: its mark counted nothing
+    // ahead for this process, and holding its START back while the disk
+    // fails leaves its planes in the printer for whatever comes (a switch
+    // off and on, a print of the printer's own, another stop); it goes,
+    // and its mark is short of it only until a write holds again.
+    return page->evidence.marked >= counted.evidence.tries || page->jobIds.isEmpty();
 }
 
 void PageFate::Restarted(const QString &printerSerial, int counter)

@@ -785,6 +785,11 @@ private slots:
                            "restarted"}
             << 3 << 3 << true;
         QTest::newRow("stopped before the first START") << QStringList{"mark", "stop"} << 3 << 3 << false;
+        // A page a start found: its mark counted nothing ahead for this
+        // process, and its START alone goes all the same (the mark is one
+        // short of it until a write holds).
+        QTest::newRow("found, a START alone whose count cannot be written")
+            << QStringList{"mark", "stop", "refuse", "restarting", "restarted"} << 3 << 4 << false;
         QTest::newRow("stopped before a START alone went")
             << QStringList{"mark", "doubt", "restarting", "stop"} << 4 << 4 << false;
         QTest::newRow("stopped after a START alone went")
