@@ -32,6 +32,11 @@ constexpr int s_pathMaxBytes = 4096;
 // The line of a blocked printer's page written off while it was away:
 // the key, the printer's serial number, then the files' names.
 const QByteArray s_writtenOffKey = "#written-off";
+// The STARTs alone a page's mark counts ahead of those that went (each
+// write of the mark): a START alone whose own count cannot be written goes
+// when the last write that held counted it, so that a failing disk holds
+// back no START the mark covers.
+constexpr int s_triesAhead = 2;
 } // namespace
 
 PageFate::PageFate()
@@ -125,7 +130,8 @@ bool PageFate::Mark(const QHash<QString, int> &prints, const QString &printerSer
     for (auto it = prints.cbegin(); it != prints.cend(); ++it) {
         const PreparedFileRecord::Change change =
             PreparedFileRecord::MarkSending(it.key(), it.value(), printerSerial, count.before, count.adds,
-                                            count.emptyBuffers, 1, PreparedFileRecord::Sending::s_notBlocked, false);
+                                            count.emptyBuffers, 1 + s_triesAhead,
+                                            PreparedFileRecord::Sending::s_notBlocked, false);
         // A mark that failed may be on the disk all the same (only the
         // folder's flush failed): it goes with the others, so that no start
         // takes this page for one that may have printed.
@@ -229,8 +235,9 @@ void PageFate::Doubt(const QHash<QString, int> &prints, const QStringList &jobId
     OpenPage page = openPage(prints, jobIds, printerSerial);
     page.evidence.count = count;
     page.sinceStartMs = page.openMs;
-    // Its first START went (or may have).
+    // Its first START went (or may have); its mark counts more ahead (Mark).
     page.evidence.tries = 1;
+    page.evidence.marked = 1 + s_triesAhead;
     for (auto it = prints.cbegin(); it != prints.cend(); ++it)
         m_entries[it.key()].state = Uncertain;
     m_open.insert(printerSerial, page);
@@ -249,16 +256,24 @@ bool PageFate::Restarting(const QString &printerSerial)
     // This START may take: the mark no longer says that the planes were
     // held after the last one.
     counted.evidence.planesHeld = false;
-    if (remark(counted))
+    if (remark(counted)) {
+        page->evidence.marked = counted.evidence.marked;
         return true;
-    // A start that finds a mark short of this try cannot know it went.
-    page->evidence.triesExact = false;
-    // It goes all the same (the mark may be on the disk, only its flush
-    // failed), unless the mark may still say that the planes were held
-    // after the last START: with this one gone, a start would take the page
-    // printed by it for one that did not print, and print it again. It
-    // waits until the mark can be written.
-    return !page->evidence.planesHeld;
+    }
+    // The mark may still say that the planes were held after the last
+    // START: with this one gone, a start would take the page printed by it
+    // for one that did not print, and print it again. It waits until the
+    // mark can be written.
+    if (page->evidence.planesHeld)
+        return false;
+    // The last write of the mark that held counted this START ahead: it
+    // goes. Else it does not (a start that finds a mark short of it could
+    // not know), but for a page a start found: its mark counted nothing
+    // ahead for this process, and holding its START back while the disk
+    // fails leaves its planes in the printer for whatever comes (a switch
+    // off and on, a print of the printer's own, another stop); it goes,
+    // and its mark is short of it only until a write holds again.
+    return page->evidence.marked >= counted.evidence.tries || page->jobIds.isEmpty();
 }
 
 void PageFate::Restarted(const QString &printerSerial, int counter)
@@ -300,8 +315,11 @@ void PageFate::BlockedFor(const QString &printerSerial)
 {
     QMutexLocker locker(&m_mutex);
     auto page = m_open.find(printerSerial);
-    if (page != m_open.end())
+    if (page != m_open.end()) {
         page->blocked = true;
+        // The block's event asked for the printer to be switched off and on.
+        page->told = true;
+    }
 }
 
 void PageFate::Observe(const QString &printerSerial, const Snapshot &printer, bool settled)
@@ -392,7 +410,7 @@ void PageFate::Observe(const QString &printerSerial, const Snapshot &printer, bo
         remark(*page);
 }
 
-bool PageFate::remark(const OpenPage &page)
+bool PageFate::remark(OpenPage &page)
 {
     // What a start will find: the page's evidence whole, the counter it
     // is measured from left out where growth proves nothing (an older
@@ -402,11 +420,15 @@ bool PageFate::remark(const OpenPage &page)
         return true;
     const Evidence &evidence = page.evidence;
     const int before = evidence.moved ? -1 : evidence.count.before;
+    // STARTs alone ahead: counted before they are due, so that one whose
+    // own count cannot be written goes all the same.
+    const int tries =
+        qMin(qMax(evidence.tries + s_triesAhead, evidence.marked), PreparedFileRecord::Sending::s_maxTries);
     bool written = true;
     for (auto it = page.prints.cbegin(); it != page.prints.cend(); ++it) {
         const PreparedFileRecord::Change change = PreparedFileRecord::MarkSending(
             it.key(), it.value(), page.printerSerial, before, evidence.count.adds, evidence.count.emptyBuffers,
-            evidence.tries, page.phase == BlockedForIt ? qMax(-1, evidence.blockedAt) : PreparedFileRecord::Sending::s_notBlocked,
+            tries, page.phase == BlockedForIt ? qMax(-1, evidence.blockedAt) : PreparedFileRecord::Sending::s_notBlocked,
             evidence.seenEmpty, evidence.planesHeld);
         if (change.Failed()) {
             written = false;
@@ -414,6 +436,9 @@ bool PageFate::remark(const OpenPage &page)
                                  << change.error << "): a start measures its page from the counter before";
         }
     }
+    // What every file's mark says now (one that failed may say less).
+    if (written)
+        page.evidence.marked = tries;
     return written;
 }
 
@@ -719,6 +744,7 @@ bool PageFate::Found(const QString &file)
         page.phase = BlockedForIt;
     page.prints.insert(file, sending.prints);
     evidence.tries = qMax(evidence.tries, marked.tries);
+    evidence.marked = evidence.tries;
     // A mark counts each START before it goes: how many went, it does not tell.
     evidence.triesExact = false;
     // Its START, if one went, went before this owner began: that long it
@@ -844,9 +870,13 @@ PageFate::Step PageFate::NextStep(const OpenPage &page, const Snapshot &printer,
             step.why = LongAbsence;
             return step;
         }
-        // A printer blocked for its page was asked to be switched off and
-        // on: its absence is that, not news of the page.
-        step.tell = away >= timing.tellMs && !page.told && page.phase != BlockedForIt;
+        // A printer blocked for its page in this run was asked to be
+        // switched off and on (BlockedFor: told): its absence is that, not
+        // news of the page. A page a start found judged against a block
+        // is told as any: whether its block was said before the stop, no
+        // start knows (a page written off while its printer was away is
+        // said after its block is written, and a stop may come between).
+        step.tell = away >= timing.tellMs && !page.told;
         return step;
     }
     // A printer whose counter cannot be read tells nothing, nor one whose

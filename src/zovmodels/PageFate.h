@@ -202,8 +202,14 @@ public:
         // `tries` is the count of STARTs that went: true in the run that
         // made every try. A mark holds an upper bound only (written before
         // each START, which may then not go), so a page a start found says
-        // "at most", as does one whose mark could not be written.
+        // "at most".
         bool triesExact = true;
+        // The tries its mark says, as far as its last write that held
+        // went: more than `tries` (the next STARTs alone are counted
+        // before they are due), so that a START alone whose own count
+        // cannot be written goes all the same, and the mark never says
+        // fewer than went (0: not known).
+        int marked = 0;
         // The counter the page is judged against in its phase.
         int Reference(Phase phase) const { return phase == BlockedForIt ? blockedAt : count.before; }
     };
@@ -408,14 +414,15 @@ public:
     void Restarted(const QString &printerSerial, int counter);
     // The START alone of the printer's open page is about to go again: its
     // mark counts it first, so that the mark never says fewer tries than
-    // went (a stop before it goes leaves one too many), and no longer says
-    // that the planes were held after the last START. When the mark cannot
-    // be written the count is no longer exact; false when the START must
-    // not go then (the mark on the disk may say that the planes were held:
-    // a start would take what this START printed for a page that did not
-    // print).
+    // went (a stop before it goes leaves too many; each write counts
+    // STARTs ahead, Evidence::marked), and no longer says that the planes
+    // were held after the last START. False when the mark could not be
+    // written and that START does not go now: the mark does not count it
+    // already, or may still say that the planes were held (a start would
+    // take what this START printed for a page that did not print).
     bool Restarting(const QString &printerSerial);
-    // The printer's open page has its printer blocked for it.
+    // The printer's open page has its printer blocked for it, and the
+    // operator was told so (the block's event).
     void BlockedFor(const QString &printerSerial);
     // A reading of the printer of an open page, taken `settled` (at least
     // the settle time after the page's last START) or not. Every reading
@@ -509,7 +516,7 @@ private:
     // Writes the marks of an open page's files again with what it is now
     // measured from (the caller holds the mutex).
     // False when a mark could not be written.
-    bool remark(const OpenPage &page);
+    bool remark(OpenPage &page);
     // A page open on the printer from now on (the caller holds the mutex).
     OpenPage openPage(const QHash<QString, int> &prints, const QStringList &jobIds, const QString &printerSerial);
 

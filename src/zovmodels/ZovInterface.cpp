@@ -858,10 +858,15 @@ private:
                     const PageFate::Snapshot &snapshot)
     {
         int state = -1;
+        // A START the page's mark does not count would leave a start that
+        // finds the mark (after a stop) short of the tries that went, and
+        // one whose mark may still say the planes were held would have its
+        // print taken for a page that did not print: it goes once the mark
+        // is written, in a later run.
         if (in.pageRestarting && !in.pageRestarting(serial)) {
-            qDebug().noquote() << "ZovInterface::Print START of the page whose START did not arrive waits for its"
-                               << "mark to be written:" << serial;
-            wait(Wait::PageOpen, serial, QStringLiteral("MARK NOT WRITABLE"));
+            qDebug().noquote() << "ZovInterface::Print START of the open page on" << serial
+                               << "not sent again: its mark could not be written";
+            wait(Wait::PageOpen, serial, QStringLiteral("START AGAIN"));
             return;
         }
         m.sendStart(printer, &state);

@@ -77,8 +77,8 @@ struct ZovPrintRunInput
     // held its planes at that life counter.
     std::function<void(const QString &printerSerial, int counter)> pageRestarted;
     // The START alone of an uncertain page is about to go again; false
-    // when it must not go now (its mark could not be written, and may say
-    // what this START would make untrue).
+    // when it must not go now (its mark could not be written, and does not
+    // count it or may say what this START would make untrue).
     std::function<bool(const QString &printerSerial)> pageRestarting;
     // Every reading of an open page's printer (also away, at work or
     // unreadable), and whether the settle time after the page's last START

@@ -193,8 +193,10 @@ private slots:
             QCOMPARE(found.evidence.count.before, s_counter);
             QCOMPARE(found.evidence.count.adds, 1);
             QCOMPARE(found.evidence.count.emptyBuffers, s_emptyBuffers);
-            // The START its mark was written for is counted as a try.
-            QCOMPARE(found.evidence.tries, 1);
+            // The START its mark was written for is counted as a try, and
+            // the first two STARTs alone ahead of it: at most three went.
+            QCOMPARE(found.evidence.tries, 3);
+            QVERIFY(!found.evidence.triesExact);
             QCOMPARE(found.prints.value(file), 1);
         }
         QCOMPARE(start.Prove(file), !foundOpen);
@@ -353,6 +355,60 @@ private slots:
             if (step.action == PageFate::Settle)
                 QCOMPARE(int(step.verdict), verdict);
         }
+        QCOMPARE(step.tell, tell);
+    }
+
+    // A page whose printer was blocked for it in this run waits in silence
+    // for its printer away: the block's event asked for the printer to be
+    // switched off and on. A page a start found judged against a block
+    // (whether that block was ever said, no start knows: a write-off while
+    // its printer was away is said after the block is written) is told as
+    // any page whose printer is away. Columns: blocked for it in this run,
+    // found at a start, the printer in the blocked list, whether told.
+    void aPageJudgedAgainstABlockIsToldWhenItsPrinterIsAway_data()
+    {
+        QTest::addColumn<bool>("blockedHere");
+        QTest::addColumn<bool>("listed");
+        QTest::addColumn<bool>("tell");
+        QTest::newRow("blocked for it in this run") << true << true << false;
+        QTest::newRow("found at a start, printer listed as blocked") << false << true << true;
+        QTest::newRow("found at a start, printer not listed") << false << false << true;
+    }
+
+    void aPageJudgedAgainstABlockIsToldWhenItsPrinterIsAway()
+    {
+        QFETCH(bool, blockedHere);
+        QFETCH(bool, listed);
+        QFETCH(bool, tell);
+        const QString folder = m_dir.filePath(QString::number(++m_file));
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + QStringLiteral("/blockedaway_4x6.jpg");
+        QVERIFY(PreparedFileRecord::SetPrintsLeft(file, 1));
+        const QHash<QString, int> prints{{file, 1}};
+        const PageFate::Count count{s_counter, 1, s_emptyBuffers};
+        PageFate fate;
+        qint64 now = 0;
+        fate.SetClock([&now] { return now; });
+        if (blockedHere) {
+            QVERIFY(fate.Mark(prints, s_printer, count));
+            fate.Doubt(prints, {QStringLiteral("job")}, s_printer, count);
+            fate.Block(s_printer, PageFate::Blocked{s_counter, s_emptyBuffers});
+            fate.BlockedFor(s_printer);
+        } else {
+            QVERIFY(!PreparedFileRecord::MarkSending(file, 1, s_printer, s_counter, 1, s_emptyBuffers, 1, s_counter)
+                         .Failed());
+            if (listed)
+                fate.Block(s_printer, PageFate::Blocked{s_counter, s_emptyBuffers});
+            QVERIFY(fate.Found(file));
+        }
+        now += 70000;
+        PageFate::OpenPage page = fate.OpenPages().value(s_printer);
+        QCOMPARE(int(page.phase), int(PageFate::BlockedForIt));
+        page.blocked = listed;
+        PageFate::Snapshot printer;
+        printer.absentMs = 70000;
+        const PageFate::Step step = PageFate::NextStep(page, printer, PageFate::Timing());
+        QCOMPARE(int(step.action), int(PageFate::Wait));
         QCOMPARE(step.tell, tell);
     }
 
@@ -826,7 +882,9 @@ private slots:
     }
 
     // The tries a page's mark counts are never fewer than the STARTs that
-    // went: each START is counted in the mark before it goes. The run that
+    // went: each START is counted in the mark before it goes (every write
+    // of the mark counts the next two STARTs alone ahead, so that one whose
+    // own count cannot be written goes all the same). The run that
     // sent every START knows their number; a start that finds the mark
     // knows only the most that went, and says so. Columns: the steps
     // ("stop": a stop, then a start finds the page), the tries in the mark,
@@ -837,16 +895,33 @@ private slots:
         QTest::addColumn<int>("marked");
         QTest::addColumn<int>("counted");
         QTest::addColumn<bool>("exact");
-        QTest::newRow("first START went") << QStringList{"mark", "doubt"} << 1 << 1 << true;
-        QTest::newRow("START alone about to go") << QStringList{"mark", "doubt", "restarting"} << 2 << 1 << true;
-        QTest::newRow("START alone went") << QStringList{"mark", "doubt", "restarting", "restarted"} << 2 << 2 << true;
+        QTest::newRow("first START went") << QStringList{"mark", "doubt"} << 3 << 1 << true;
+        QTest::newRow("START alone about to go") << QStringList{"mark", "doubt", "restarting"} << 4 << 1 << true;
+        QTest::newRow("START alone went") << QStringList{"mark", "doubt", "restarting", "restarted"} << 4 << 2 << true;
         QTest::newRow("two STARTs alone went")
-            << QStringList{"mark", "doubt", "restarting", "restarted", "restarting", "restarted"} << 3 << 3 << true;
-        QTest::newRow("stopped before the first START") << QStringList{"mark", "stop"} << 1 << 1 << false;
+            << QStringList{"mark", "doubt", "restarting", "restarted", "restarting", "restarted"} << 5 << 3 << true;
+        // The mark could not be written for them: counted ahead by the
+        // last write that held, they go; one not so counted does not.
+        QTest::newRow("STARTs alone whose counts cannot be written, counted ahead")
+            << QStringList{"mark", "doubt", "refuse", "restarting", "restarted", "restarting", "restarted"} << 3 << 3
+            << true;
+        QTest::newRow("a START alone whose count cannot be written, not counted ahead: waits")
+            << QStringList{"mark", "doubt", "refuse", "restarting", "restarted", "restarting", "restarted", "restarting",
+                           "restarted"}
+            << 3 << 3 << true;
+        QTest::newRow("stopped before the first START") << QStringList{"mark", "stop"} << 3 << 3 << false;
+        // A page a start found: its mark counted nothing ahead for this
+        // process, and its START alone goes all the same (the mark is one
+        // short of it until a write holds).
+        QTest::newRow("found, a START alone whose count cannot be written")
+            << QStringList{"mark", "stop", "refuse", "restarting", "restarted"} << 3 << 4 << false;
         QTest::newRow("stopped before a START alone went")
-            << QStringList{"mark", "doubt", "restarting", "stop"} << 2 << 2 << false;
+            << QStringList{"mark", "doubt", "restarting", "stop"} << 4 << 4 << false;
         QTest::newRow("stopped after a START alone went")
-            << QStringList{"mark", "doubt", "restarting", "restarted", "stop"} << 2 << 2 << false;
+            << QStringList{"mark", "doubt", "restarting", "restarted", "stop"} << 4 << 4 << false;
+        QTest::newRow("stopped after STARTs alone whose counts could not be written")
+            << QStringList{"mark", "doubt", "refuse", "restarting", "restarted", "restarting", "restarted", "allow", "stop"}
+            << 3 << 3 << false;
     }
 
     void theTriesOfAPageAreNeverUndercounted()
@@ -862,21 +937,31 @@ private slots:
         QVERIFY(PreparedFileRecord::SetPrintsLeft(file, 1));
         const QHash<QString, int> page{{file, 1}};
         auto fate = std::make_unique<PageFate>();
+        int starts = 0;
         for (const QString &step : std::as_const(steps)) {
             if (step == QLatin1String("mark"))
                 QVERIFY(fate->Mark(page, s_printer, PageFate::Count{s_counter, 1, s_emptyBuffers}));
             else if (step == QLatin1String("doubt"))
                 fate->Doubt(page, {QStringLiteral("job")}, s_printer, PageFate::Count{s_counter, 1, s_emptyBuffers});
-            else if (step == QLatin1String("restarting"))
-                fate->Restarting(s_printer);
-            else if (step == QLatin1String("restarted"))
-                fate->Restarted(s_printer, s_counter);
+            else if (step == QLatin1String("restarting")) {
+                // What goes is what the mark counts (Restarting true).
+                if (fate->Restarting(s_printer))
+                    ++starts;
+            } else if (step == QLatin1String("restarted")) {
+                if (starts > 0)
+                    fate->Restarted(s_printer, s_counter);
+                starts = 0;
+            } else if (step == QLatin1String("refuse"))
+                DurableFile::s_refuseSeam = [](const QString &) { return true; };
+            else if (step == QLatin1String("allow"))
+                DurableFile::s_refuseSeam = nullptr;
             else if (step == QLatin1String("stop")) {
                 fate = std::make_unique<PageFate>();
                 QVERIFY(fate->Found(file));
             } else
                 QFAIL(qPrintable(step));
         }
+        DurableFile::s_refuseSeam = nullptr;
         QCOMPARE(PreparedFileRecord::SendingOf(file).tries, marked);
         const PageFate::Evidence evidence = fate->OpenPages().value(s_printer).evidence;
         QCOMPARE(evidence.tries, counted);

@@ -82,6 +82,15 @@ QString g_queueFolder;
 // The station's queue now (a start makes another).
 ZovPrintQueue *g_queue = nullptr;
 
+// The photo (its file's name) whose record is at `path`, else "".
+QString photoOfRecord(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    if (!PreparedFileRecord::IsRecordName(name) || QFileInfo(path).absolutePath() != QFileInfo(g_queueFolder).absoluteFilePath())
+        return QString();
+    return name.mid(1, name.size() - 6);
+}
+
 // The events of a walk. Each step has an event and a number drawn with it
 // (its parameter: how long a failure lasts, which write a kill hits...).
 enum Event {
@@ -523,6 +532,14 @@ struct World
     // station could write that it had said them.
     int killDueAfterEvent = -1;
     QSet<int> killedRightAfter;
+    // Events about each photo said since the last write of its record
+    // that went through (by photo name), and the photos whose record could
+    // not be written since (a write refused, or the station killed right
+    // before it): a decision said and then not recorded before a stop is
+    // decided, and said, again by the next start, as no station can tell
+    // that it was said when the write that would record it never came.
+    QHash<QString, QList<int>> unrecorded;
+    QSet<QString> recordCut;
     // The first printer is switched off and on while the station is down.
     bool switchWhileDown = false;
     // In a run of the station (kills happen there only).
@@ -872,6 +889,9 @@ void eventsOnly(QtMsgType type, const QMessageLogContext &, const QString &messa
         g_world->eventKinds.append(kind);
         g_world->eventTimes.append(g_now);
         g_world->sentByEvent.append(g_world->pagesSent);
+        static const QRegularExpression photoName(QStringLiteral("\\b[abcd]_4x6\\.jpg\\b"));
+        for (auto it = photoName.globalMatch(text); it.hasNext();)
+            g_world->unrecorded[it.next().captured(0)].append(int(g_world->events.size()) - 1);
         checkEvent(text, kind);
         // A kill right after an event: the station stops at the next
         // point where that shows.
@@ -1063,6 +1083,14 @@ private:
         station.queue = std::make_unique<WalkQueue>(m_txt, station.printerInterface.get());
         g_queue = station.queue.get();
         ++g_world->pagesSent[QStringLiteral("starts")];
+        // Decisions said and not recorded before this stop (their record's
+        // write refused, or cut by the kill): said again, no fault.
+        for (const QString &photo : std::as_const(g_world->recordCut)) {
+            for (int event : g_world->unrecorded.value(photo))
+                g_world->killedRightAfter.insert(event);
+        }
+        g_world->unrecorded.clear();
+        g_world->recordCut.clear();
         for (auto it = knew.cbegin(); it != knew.cend(); ++it) {
             if (!station.queue->IsPrinterBlocked(it.key()))
                 ++g_world->pagesSent[QStringLiteral("blocks lost")];
@@ -1422,8 +1450,14 @@ private:
         for (int r = 0; r < rounds; ++r)
             guardedRound(station);
         for (const QString &photo : std::as_const(m_photos)) {
-            if (g_world->printed.value(photo) == 0 && QFile::exists(m_queue + QLatin1Char('/') + photo)
-                && !explained(photo))
+            // A file whose record owes no print and has no page on its way
+            // does not wait: counted (printed, or written off), it stays
+            // only because a stop came before it was released, and the
+            // application's start releases it (this walk's start does not).
+            const QString file = m_queue + QLatin1Char('/') + photo;
+            const bool owes = PreparedFileRecord::PrintsLeft(file) != 0
+                              || PreparedFileRecord::SendingOf(file).HasCounter();
+            if (g_world->printed.value(photo) == 0 && QFile::exists(file) && owes && !explained(photo))
                 g_world->broken << QStringLiteral("%1 waits with no event that says why").arg(photo);
         }
     }
@@ -1524,7 +1558,13 @@ private:
                              .arg(sent.value(QStringLiteral("blocks lost")))
                              .arg(sent.value(QStringLiteral("blocks")));
             for (const QString &photo : std::as_const(about)) {
-                const QString key = QStringLiteral("%1 page %2%3 %4").arg(photo).arg(sent.value(photo)).arg(memory, text);
+                // A record said not to be written that was written since is
+                // news when a later write of it fails again.
+                const QString written = text.contains(QLatin1String("could not be written"))
+                                            ? QStringLiteral(" written %1").arg(sent.value(QStringLiteral("written ") + photo))
+                                            : QString();
+                const QString key =
+                    QStringLiteral("%1 page %2%3%4 %5").arg(photo).arg(sent.value(photo)).arg(memory, written, text);
                 if (seen.contains(key) && !g_world->killedRightAfter.contains(seen.value(key)))
                     g_world->broken << QStringLiteral("said twice: %1").arg(text);
                 seen.insert(key, i);
@@ -1728,8 +1768,12 @@ private slots:
                 return false;
             if (path.endsWith(ZovPrintQueue::s_blockedPrintersFileName))
                 return g_world->blockedFileFails > 0;
-            return (g_world->markFails > 0 && g_world->inPage)
-                   || (g_world->countFails > 0 && !g_world->inPage && (g_world->inRun || m_inStart));
+            const bool refused = (g_world->markFails > 0 && g_world->inPage)
+                                 || (g_world->countFails > 0 && !g_world->inPage && (g_world->inRun || m_inStart));
+            const QString photo = photoOfRecord(path);
+            if (refused && g_world->unrecorded.contains(photo))
+                g_world->recordCut.insert(photo);
+            return refused;
         };
         // A kill at the n-th durable write of its kind from now, right
         // before or right after it (a due kill shows right before).
@@ -1751,11 +1795,21 @@ private slots:
             const int kind = path.endsWith(ZovPrintQueue::s_blockedPrintersFileName) ? 2 : 1;
             if (w->killWriteKind != 0 && kind != w->killWriteKind)
                 return;
-            if (w->killAtWrite-- == 0)
+            if (w->killAtWrite-- == 0) {
+                if (!after && w->unrecorded.contains(photoOfRecord(path)))
+                    w->recordCut.insert(photoOfRecord(path));
                 w->killNow();
+            }
         };
         DurableFile::s_writeSeam = [atWrite](const QString &path) { atWrite(path, false); };
-        DurableFile::s_writtenSeam = [atWrite](const QString &path) { atWrite(path, true); };
+        DurableFile::s_writtenSeam = [atWrite](const QString &path) {
+            if (g_world && !photoOfRecord(path).isEmpty()) {
+                g_world->unrecorded.remove(photoOfRecord(path));
+                g_world->recordCut.remove(photoOfRecord(path));
+                ++g_world->pagesSent[QStringLiteral("written ") + photoOfRecord(path)];
+            }
+            atWrite(path, true);
+        };
         PageFate::s_reachedSeam = [](const char *kind, int value) { reach(kind, value); };
         const auto previous = qInstallMessageHandler(eventsOnly);
         ZovInterface::s_pageSentHook = [] {

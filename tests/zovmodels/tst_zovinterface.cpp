@@ -737,6 +737,68 @@ private slots:
         QCOMPARE(zovInterface.Print(next).printedIds, QStringList{"h"});
     }
 
+    // START alone of an open page whose planes wait goes only once the
+    // page's mark counts it: a START the mark does not count would leave a
+    // start that finds the mark (after a stop) short of the tries that
+    // went, and saying fewer than were made. Columns: whether the mark
+    // could count it, and the STARTs the printer then gets.
+    void aStartAloneGoesOnlyOnceItsMarkCountsIt_data()
+    {
+        QTest::addColumn<bool>("counted");
+        QTest::addColumn<int>("starts");
+        QTest::newRow("its mark counts it") << true << 1;
+        QTest::newRow("its mark cannot be written") << false << 0;
+    }
+
+    void aStartAloneGoesOnlyOnceItsMarkCountsIt()
+    {
+        QFETCH(bool, counted);
+        QFETCH(int, starts);
+        zovemu_reset();
+        const QHash<QString, int> ids = addPrinters({{"VT330", "A", "MT00310"}});
+        const int printer = ids.value("A");
+        ZovInterface zovInterface;
+        zovInterface.Init();
+        oneRunTellsWhatPrintersHold(zovInterface);
+        zovInterface.SetPageSpacing(0);
+        // Idle, its page's planes in it (a buffer taken), long after its
+        // START: START alone is due.
+        PrinterTest::Set(printer, "free_buffers", 1);
+        zovemu_printer_config config;
+        QCOMPARE(zovemu_get_config(printer, &config), 0);
+        PageFate::OpenPage page;
+        page.printerSerial = QStringLiteral("A");
+        page.prints.insert(imagePath(QStringLiteral("held")), 1);
+        page.jobIds = {QStringLiteral("held")};
+        page.evidence.count = PageFate::Count{config.counter_life, 1, 2};
+        page.evidence.tries = 1;
+        page.openMs = 60000;
+        page.sinceStartMs = 60000;
+        page.planesReadings = 2;
+        page.planesForMs = 60000;
+        ZovPrintRunInput input = makeInput({});
+        input.openPages.insert(QStringLiteral("A"), page);
+        int restarting = 0;
+        int restarted = 0;
+        input.pageRestarting = [&](const QString &) {
+            ++restarting;
+            return counted;
+        };
+        input.pageRestarted = [&](const QString &, int) { ++restarted; };
+        zovemu_log_clear(0);
+        QVERIFY(zovInterface.Print(input).printedIds.isEmpty());
+        QCOMPARE(restarting, 1);
+        int sent = 0;
+        for (int i = 0; i < zovemu_log_count(printer); ++i) {
+            zovemu_log_entry entry;
+            QCOMPARE(zovemu_log_get(printer, i, &entry), 0);
+            sent += entry.kind == ZOVEMU_LOG_COMMAND && qstrcmp(entry.command, "CNTRL") == 0
+                    && qstrcmp(entry.parameter, "START") == 0;
+        }
+        QCOMPARE(sent, starts);
+        QCOMPARE(restarted, starts);
+    }
+
     void jobsOfLiveObjects()
     {
         zovemu_reset();
