@@ -589,7 +589,11 @@ struct World
         }
         if (r.status == ZOV_CORE_STATUS_IDLE && r.freeBuffers == qMax(0, p.buffers - int(p.pages.size()))) {
             for (const Printer::Page &page : std::as_const(p.pages)) {
-                if (page.started || (page.lastStartAt >= 0 && g_now < page.lastStartAt + s_latestShowMs))
+                // No START of it can still show: the model's latest, and
+                // the latest a station allows a START it cannot tell from a
+                // late one (settled, then Timing::showMs), as heldSeen.
+                const qint64 latest = qMax(s_latestShowMs, PageFate::Timing().SettleMs() + PageFate::Timing().showMs);
+                if (page.started || (page.lastStartAt >= 0 && g_now < page.lastStartAt + latest))
                     continue;
                 for (const QString &file : page.files)
                     truth[QFileInfo(file).fileName()].seenWaiting = true;
