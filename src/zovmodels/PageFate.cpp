@@ -8,6 +8,7 @@
 #include "zov_core.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -49,6 +50,17 @@ void PageFate::SetClock(const std::function<qint64()> &clock)
     QMutexLocker locker(&m_mutex);
     m_clockFunction = clock;
     m_bornMs = nowMs();
+}
+
+void PageFate::SetWallClock(const std::function<qint64()> &clock)
+{
+    QMutexLocker locker(&m_mutex);
+    m_wallClock = clock;
+}
+
+qint64 PageFate::wallSeconds() const
+{
+    return m_wallClock ? m_wallClock() : QDateTime::currentSecsSinceEpoch();
 }
 
 qint64 PageFate::nowMs() const
@@ -131,7 +143,8 @@ bool PageFate::Mark(const QHash<QString, int> &prints, const QString &printerSer
         const PreparedFileRecord::Change change =
             PreparedFileRecord::MarkSending(it.key(), it.value(), printerSerial, count.before, count.adds,
                                             count.emptyBuffers, 1 + s_triesAhead,
-                                            PreparedFileRecord::Sending::s_notBlocked, false);
+                                            PreparedFileRecord::Sending::s_notBlocked, false, false,
+                                            wallSeconds());
         // A mark that failed may be on the disk all the same (only the
         // folder's flush failed): it goes with the others, so that no start
         // takes this page for one that may have printed.
@@ -235,6 +248,7 @@ void PageFate::Doubt(const QHash<QString, int> &prints, const QStringList &jobId
     OpenPage page = openPage(prints, jobIds, printerSerial);
     page.evidence.count = count;
     page.sinceStartMs = page.openMs;
+    page.evidence.startedAt = wallSeconds();
     // Its first START went (or may have); its mark counts more ahead (Mark).
     page.evidence.tries = 1;
     page.evidence.marked = 1 + s_triesAhead;
@@ -256,6 +270,7 @@ bool PageFate::Restarting(const QString &printerSerial)
     // This START may take: the mark no longer says that the planes were
     // held after the last one.
     counted.evidence.planesHeld = false;
+    counted.evidence.startedAt = wallSeconds();
     if (remark(counted)) {
         page->evidence.marked = counted.evidence.marked;
         return true;
@@ -286,6 +301,7 @@ void PageFate::Restarted(const QString &printerSerial, int counter)
     ++page->restarts;
     evidence.tries = qMin(evidence.tries + 1, PreparedFileRecord::Sending::s_maxTries);
     page->sinceStartMs = nowMs();
+    evidence.startedAt = wallSeconds();
     // Readings before this START say nothing of what follows it.
     page->planesReadings = 0;
     page->planesForMs = -1;
@@ -394,12 +410,13 @@ void PageFate::Observe(const QString &printerSerial, const Snapshot &printer, bo
                 evidence.count.before = printer.counter;
                 evidence.moved = false;
                 // Read so for as long as a START may take to show (what
-                // START alone waits for), or from when its START had had
-                // that long to show: that START did not take, and the page
-                // prints no more until another goes.
+                // START alone waits for), or now that its START has had
+                // that long to show (a START that took would have shown
+                // between the two readings): that START did not take, and
+                // the page prints no more until another goes.
                 const qint64 startedAt = page->sinceStartMs >= 0 ? page->sinceStartMs : page->openMs;
                 if (nowMs() - page->planesForMs >= Timing().showMs
-                    || page->planesForMs - startedAt >= Timing().SettleMs() + Timing().showMs)
+                    || nowMs() - startedAt >= Timing().SettleMs() + Timing().showMs)
                     evidence.planesHeld = true;
             }
         }
@@ -429,7 +446,7 @@ bool PageFate::remark(OpenPage &page)
         const PreparedFileRecord::Change change = PreparedFileRecord::MarkSending(
             it.key(), it.value(), page.printerSerial, before, evidence.count.adds, evidence.count.emptyBuffers,
             tries, page.phase == BlockedForIt ? qMax(-1, evidence.blockedAt) : PreparedFileRecord::Sending::s_notBlocked,
-            evidence.seenEmpty, evidence.planesHeld);
+            evidence.seenEmpty, evidence.planesHeld, evidence.startedAt);
         if (change.Failed()) {
             written = false;
             qWarning().noquote() << "PageFate: the mark of" << it.key() << "could not be brought up to date ("
@@ -711,6 +728,7 @@ bool PageFate::Found(const QString &file)
     marked.blockedAt = sending.IsBlocked() ? sending.blockedAt : -1;
     marked.seenEmpty = sending.seenEmpty;
     marked.planesHeld = sending.planesHeld;
+    marked.startedAt = sending.startedAt;
     // Its printer was blocked (before a stop) while it may have held the
     // page's planes, as its mark says, or as the list of blocked printers
     // says for a mark of an older version: judged against the counter of
@@ -737,8 +755,11 @@ bool PageFate::Found(const QString &file)
         if (evidence.count.emptyBuffers != marked.count.emptyBuffers)
             evidence.count.emptyBuffers = -1;
         evidence.seenEmpty = evidence.seenEmpty && marked.seenEmpty;
-        // Either file's mark that says so: growth proves nothing.
-        evidence.planesHeld = evidence.planesHeld || marked.planesHeld;
+        // Only when every file's mark says so (it proves the page did not
+        // print: a mark that could not be brought up to date says less).
+        evidence.planesHeld = evidence.planesHeld && marked.planesHeld;
+        // The latest START either mark knows.
+        evidence.startedAt = qMax(evidence.startedAt, marked.startedAt);
     }
     if (blocked)
         page.phase = BlockedForIt;
@@ -750,6 +771,12 @@ bool PageFate::Found(const QString &file)
     // Its START, if one went, went before this owner began: that long it
     // has been open at least (its printer has shown whatever it took).
     page.openMs = m_bornMs;
+    // Its mark says when its last START went: it has had that long to show
+    // (a second less, for the seconds the mark counts in). A time to come
+    // (the clock set back) says nothing.
+    const qint64 wall = wallSeconds();
+    if (evidence.startedAt > 0 && evidence.startedAt <= wall)
+        page.sinceStartMs = qMin(m_bornMs, nowMs() - qMax<qint64>(0, wall - evidence.startedAt - 1) * 1000);
     m_entries[file].state = Uncertain;
     qDebug().noquote() << "PageFate: a page found on its way to printer" << sending.printerSerial << "waits for"
                        << "the printer's counter:" << file << "counter before:" << sending.counter

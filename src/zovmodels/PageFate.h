@@ -204,6 +204,10 @@ public:
         // each START, which may then not go), so a page a start found says
         // "at most".
         bool triesExact = true;
+        // When its last START went, or was about to, by the wall clock (its
+        // seconds since the epoch; 0: not known): the mark keeps it, so
+        // that a start knows how long that START has had to show.
+        qint64 startedAt = 0;
         // The tries its mark says, as far as its last write that held
         // went: more than `tries` (the next STARTs alone are counted
         // before they are due), so that a START alone whose own count
@@ -375,6 +379,9 @@ public:
     // clock of this object's own by default; the checker's walks set a
     // clock of their own, right after making it).
     void SetClock(const std::function<qint64()> &clock);
+    // The wall clock a START's time is kept by in the marks, in seconds
+    // since the epoch (the system's by default; the walks set their own).
+    void SetWallClock(const std::function<qint64()> &clock);
 
     State StateOf(const QString &file) const;
     // The file is on a page open on a printer (held or uncertain): its jobs
@@ -549,6 +556,8 @@ private:
     QHash<QString, bool> m_reported;
     mutable QElapsedTimer m_clock;
     std::function<qint64()> m_clockFunction;
+    std::function<qint64()> m_wallClock;
+    qint64 wallSeconds() const;
     // When this owner began (nowMs): a page a start finds was sent before.
     qint64 m_bornMs = 0;
     qint64 nowMs() const;

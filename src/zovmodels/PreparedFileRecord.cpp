@@ -204,7 +204,7 @@ PreparedFileRecord::Change PreparedFileRecord::SetCounted(const QString &prepare
 PreparedFileRecord::Change PreparedFileRecord::MarkSending(const QString &preparedPath, int prints,
                                                            const QString &printerSerial, int counter, int adds,
                                                            int emptyBuffers, int tries, int blockedAt,
-                                                           bool seenEmpty, bool planesHeld)
+                                                           bool seenEmpty, bool planesHeld, qint64 startedAt)
 {
     return rewrite(preparedPath, [&](Content *content) {
         content->rest = withoutSending(content->rest) + s_sendingKey + QByteArray::number(prints) + ' '
@@ -212,11 +212,11 @@ PreparedFileRecord::Change PreparedFileRecord::MarkSending(const QString &prepar
         const bool blocked = blockedAt != Sending::s_notBlocked;
         if (counter >= 0 || blocked) {
             // Each number is written when it, or one after it, says something.
-            const QList<int> numbers{qMax(-1, counter), qMax(0, adds), qMax(0, emptyBuffers),
-                                     qBound(0, tries, Sending::s_maxTries),
-                                     blocked ? qMax(-1, blockedAt) : Sending::s_notBlocked,
-                                     seenEmpty ? 1 : 0, planesHeld ? 1 : 0};
-            const QList<int> nothing{-1, 0, 0, 0, Sending::s_notBlocked, 0, 0};
+            const QList<qint64> numbers{qMax(-1, counter), qMax(0, adds), qMax(0, emptyBuffers),
+                                        qBound(0, tries, Sending::s_maxTries),
+                                        blocked ? qMax(-1, blockedAt) : Sending::s_notBlocked,
+                                        seenEmpty ? 1 : 0, planesHeld ? 1 : 0, qMax<qint64>(0, startedAt)};
+            const QList<qint64> nothing{-1, 0, 0, 0, Sending::s_notBlocked, 0, 0, 0};
             qsizetype last = 0;
             for (qsizetype i = 1; i < numbers.size(); ++i) {
                 if (numbers.at(i) != nothing.at(i))
@@ -249,6 +249,7 @@ PreparedFileRecord::Sending PreparedFileRecord::SendingOf(const QString &prepare
     int blockedAt = Sending::s_notBlocked;
     bool seenEmpty = false;
     bool planesHeld = false;
+    qint64 startedAt = 0;
     const QList<QByteArray> lines = linesAfterCount(preparedPath);
     for (const QByteArray &line : lines) {
         if (line.startsWith(s_lifeKey)) {
@@ -269,6 +270,8 @@ PreparedFileRecord::Sending PreparedFileRecord::SendingOf(const QString &prepare
             seenEmpty = ok && seen == 1;
             const int held = fields.size() > 6 ? fields.value(6).toInt(&ok) : 0;
             planesHeld = ok && held == 1;
+            const qint64 started = fields.size() > 7 ? fields.value(7).toLongLong(&ok) : 0;
+            startedAt = ok && started > 0 ? started : 0;
             continue;
         }
         if (!line.startsWith(s_sendingKey))
@@ -292,6 +295,7 @@ PreparedFileRecord::Sending PreparedFileRecord::SendingOf(const QString &prepare
         sending.blockedAt = blockedAt;
         sending.seenEmpty = evidence && seenEmpty;
         sending.planesHeld = evidence && planesHeld;
+        sending.startedAt = evidence ? startedAt : 0;
     }
     return sending;
 }

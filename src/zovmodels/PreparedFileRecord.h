@@ -72,6 +72,10 @@ public:
         // Readings in a row after the page's last START showed its planes
         // held at `counter`: that START did not take.
         bool planesHeld = false;
+        // When its last START went, or was about to (the wall clock's
+        // seconds since the epoch; 0: not known): a start tells from it how
+        // long that START has had to show.
+        qint64 startedAt = 0;
         bool IsSet() const { return prints > 0; }
         bool IsBlocked() const { return blockedAt != s_notBlocked; }
         // A counter the printer's readings can decide the page by: the one
@@ -130,7 +134,7 @@ public:
     static Change MarkSending(const QString &preparedPath, int prints, const QString &printerSerial,
                               int counter = -1, int adds = 0, int emptyBuffers = -1, int tries = 0,
                               int blockedAt = Sending::s_notBlocked, bool seenEmpty = false,
-                              bool planesHeld = false);
+                              bool planesHeld = false, qint64 startedAt = 0);
     // The page did not go out: the mark goes, the count stays. Also proves,
     // before a page is sent, that the record can be written.
     static Change ClearSending(const QString &preparedPath);

@@ -708,6 +708,44 @@ private slots:
         }
     }
 
+    // The mark keeps when the page's last START went: a start that finds
+    // it knows how long that START has had to show, and planes read twice
+    // in a row right after the start prove that it did not take once it
+    // has had long enough; a START that went a moment before the stop, or
+    // a time to come (the clock set back), proves nothing yet.
+    void aStartKnowsFromTheMarkHowLongItsStartHadToShow()
+    {
+        const PageFate::Timing timing;
+        const qint64 showSeconds = (timing.SettleMs() + timing.showMs) / 1000;
+        for (const qint64 ago : {showSeconds + 2, qint64(1), -60LL}) {
+            const QString folder = m_dir.filePath(QString::number(++m_file));
+            QVERIFY(QDir().mkpath(folder));
+            const QString file = folder + QStringLiteral("/stopped_4x6.jpg");
+            QVERIFY(PreparedFileRecord::SetPrintsLeft(file, 1));
+            qint64 now = 100000;
+            qint64 wall = 1700000000;
+            PageFate fate;
+            fate.SetClock([&now] { return now; });
+            fate.SetWallClock([&wall] { return wall; });
+            const QHash<QString, int> prints{{file, 1}};
+            const PageFate::Count count{s_counter, 1, s_emptyBuffers};
+            QVERIFY(fate.Prove(file));
+            QVERIFY(fate.Mark(prints, s_printer, count));
+            QCOMPARE(PreparedFileRecord::SendingOf(file).startedAt, wall);
+            // The stop, and the start `ago` seconds after the START.
+            wall += ago;
+            PageFate start;
+            start.SetClock([&now] { return now; });
+            start.SetWallClock([&wall] { return wall; });
+            QVERIFY(start.Found(file));
+            now += 1000;
+            start.Observe(s_printer, idleReading(true, s_counter), true);
+            now += 1000;
+            start.Observe(s_printer, idleReading(true, s_counter), true);
+            QCOMPARE(start.OpenPages().value(s_printer).evidence.planesHeld, ago > showSeconds);
+        }
+    }
+
     // A START alone may take: before it goes, its mark no longer says that
     // the planes were held after the last START. A mark that cannot be
     // written may still say so, and then the START alone does not go (a
