@@ -692,6 +692,11 @@ private:
         }
         for (const zov_message_printer_t *p : std::as_const(printers)) {
             const QString serial = text(p->serial_number);
+            // Nor a time with no reading longer than a START may take to
+            // show: two misread replies far apart, with none read between,
+            // are no planes seen for that long.
+            if (m.m_lastSeen.contains(serial) && nowMs - m.m_lastSeen.value(serial) > timing.showMs)
+                m.m_planesReadSince.remove(serial);
             m.m_lastSeen.insert(serial, nowMs);
             const int empty = emptyBuffersOf(p);
             if (p->status != ZOV_CORE_STATUS_UNREADABLE && empty > 0 && p->free_buffers > empty

@@ -106,6 +106,16 @@ void recordSleep(unsigned milliseconds)
     s_sleeps.append(static_cast<int>(milliseconds));
 }
 
+// An interface whose runs read the time from the test.
+class ClockedInterface : public ZovInterface
+{
+public:
+    qint64 now = 0;
+
+protected:
+    qint64 ClockMs() const override { return now; }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Case)
@@ -735,6 +745,45 @@ private slots:
         PrinterTest::Set(printer, "status", 0);
         PrinterTest::Set(printer, "free_buffers", 2);
         QCOMPARE(zovInterface.Print(next).printedIds, QStringList{"h"});
+    }
+
+    // A printer with no page open is blocked for planes no START followed
+    // only once readings in a row have shown them for as long as a START
+    // may take to show. Two replies that read a buffer taken, far apart
+    // with no reading of the printer between, are no such row: either may
+    // be a misread, and a printer said to hold a page that holds none is
+    // switched off and on for nothing.
+    void planesReadFarApartAreNoRow()
+    {
+        zovemu_reset();
+        const QHash<QString, int> ids = addPrinters({{"VT330", "A", "MT00310"}});
+        const int printer = ids.value("A");
+        PrinterTest::Set(printer, "free_buffers", 1);
+        ClockedInterface zovInterface;
+        zovInterface.Init();
+        zovInterface.SetPageSpacing(0);
+        const qint64 showMs = zovInterface.OpenPageTiming().showMs;
+        QStringList blocks;
+        ZovPrintRunInput input = makeInput({{"p", "A", E::VT330_DEF, E::CSP_6x8}});
+        input.pageBlocked = [&blocks](const QString &serial, const PageFate::Blocked &, PageFate::BlockReason why,
+                                      const QStringList &) {
+            blocks << QStringLiteral("%1:%2").arg(serial).arg(why);
+        };
+        zovInterface.now = 100000;
+        QVERIFY(zovInterface.Print(input).printedIds.isEmpty());
+        // Read so again, with no reading for longer than a START may take
+        // to show: the row starts over.
+        zovInterface.now += 2 * showMs + 1;
+        QVERIFY(zovInterface.Print(input).printedIds.isEmpty());
+        QCOMPARE(blocks, QStringList());
+        // Readings in a row, each within that time of the one before, for
+        // that long: the printer is blocked.
+        for (qint64 step = showMs / 2; blocks.isEmpty() && step <= 2 * showMs; step += showMs / 2) {
+            zovInterface.now += showMs / 2;
+            QVERIFY(zovInterface.Print(input).printedIds.isEmpty());
+        }
+        QCOMPARE(blocks, QStringList{QStringLiteral("A:%1").arg(PageFate::PlanesFound)});
+        QCOMPARE(zovemu_page_count(printer), 0);
     }
 
     void jobsOfLiveObjects()
