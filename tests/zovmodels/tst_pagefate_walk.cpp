@@ -211,6 +211,10 @@ struct Printer
     int nothingReadAt = -1;
     // The counter when the station last blocked it (-1: not known).
     int counterAtBlock = -1;
+    // The counter of its last block the station released (-1: none), and
+    // whether a page of the station's went to it since.
+    int releasedBlockAt = -1;
+    bool pageSinceRelease = false;
 
     bool printing() const
     {
@@ -917,6 +921,7 @@ protected:
         ++g_world->pagesSent[p->serial];
         page.lastStartAt = g_now;
         p->pages.append(page);
+        p->pageSinceRelease = true;
         p->nothingReadAt = -1;
         if (g_world->kill == World::AtPlanes)
             throw StationKilled();
@@ -1020,6 +1025,20 @@ private:
             if (!station.queue->IsPrinterBlocked(it.key()))
                 ++g_world->pagesSent[QStringLiteral("blocks lost")];
         }
+        // A printer blocked again by the start that the station before had
+        // released: the list without it could not be written, and the list
+        // on the disk, all a start knows, holds the block as it began. A
+        // print that moved the counter since (the printer's own, also while
+        // the station was down and the printer switched off and on) is one
+        // made while it was blocked as far as any station can know: the
+        // block is taken to begin where it began. A page of the station's
+        // own since is no such print (the station sends none to a printer
+        // whose release is not written), and the block is taken as new.
+        for (Printer &p : g_world->printers) {
+            if (p.counterAtBlock < 0 && !knew.contains(p.serial) && station.queue->IsPrinterBlocked(p.serial)
+                && p.releasedBlockAt >= 0 && !p.pageSinceRelease)
+                p.counterAtBlock = p.releasedBlockAt;
+        }
         g_world->countsOwed.clear();
         for (const QString &photo : std::as_const(m_photos)) {
             const QString file = m_queue + QLatin1Char('/') + photo;
@@ -1095,10 +1114,13 @@ private:
         for (int k = 0; k < 2; ++k) {
             Printer &p = g_world->printers[k];
             const bool blocked = station.queue->IsPrinterBlocked(p.serial);
-            if (blocked && p.counterAtBlock < 0)
+            if (blocked && p.counterAtBlock < 0) {
                 p.counterAtBlock = counters ? counters[k] : p.counter;
-            else if (!blocked)
+            } else if (!blocked && p.counterAtBlock >= 0) {
+                p.releasedBlockAt = p.counterAtBlock;
+                p.pageSinceRelease = false;
                 p.counterAtBlock = -1;
+            }
         }
     }
     void checkStep()
