@@ -1415,7 +1415,15 @@ private:
         for (const QString &photo : std::as_const(m_photos)) {
             const int printed = g_world->printed.value(photo);
             const Truth truth = g_world->truth.value(photo);
-            if (truth.promised && printed != 1)
+            // The page that kept the promise dropped unprinted after a print
+            // of the printer's own of its size, with no reading of its
+            // planes since its last START that a START still to show could
+            // not explain (Truth::ownPrintUntold): the counter grown by one
+            // and the printer holding nothing are what that page printed
+            // would show, and no station can tell the two. Counted as
+            // printed, the promise stands as far as any station can know.
+            const bool promiseUntold = printed == 0 && truth.ownPrintUntold;
+            if (truth.promised && printed != 1 && !promiseUntold)
                 g_world->broken << QStringLiteral("%1 promised to print once (%2), printed %3 times")
                                        .arg(photo, truth.promisedBy)
                                        .arg(printed);
