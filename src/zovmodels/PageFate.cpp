@@ -530,7 +530,16 @@ bool PageFate::Unblock(const QString &printerSerial, const std::function<void()>
         m_decidedHeldAt.remove(printerSerial);
     }
     writeBlocked();
+    QMutexLocker locker(&m_mutex);
+    if (m_blockedDirty)
+        m_releasedUnwritten.insert(printerSerial);
     return true;
+}
+
+QSet<QString> PageFate::ReleasesUnwritten() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_releasedUnwritten;
 }
 
 bool PageFate::IsBlocked(const QString &printerSerial) const
@@ -590,6 +599,9 @@ void PageFate::writeBlocked()
         QMutexLocker locker(&m_mutex);
         const bool wasDirty = m_blockedDirty;
         m_blockedDirty = !written;
+        // Every release so far is on the disk now.
+        if (written)
+            m_releasedUnwritten.clear();
         if (written && wasDirty)
             qDebug().noquote() << "PageFate: the blocked printers were written to" << path << "again";
         // Said once until a write holds again.
@@ -814,6 +826,27 @@ int PageFate::Decide(const QString &file, Verdict verdict)
     Entry &entry = m_entries[file];
     if (entry.state != Uncertain)
         return 0;
+    // Not printed: the mark goes first, and the page is decided only once
+    // that is on the disk. A mark left there would be found by the next
+    // start and measured from what it says, which may lag what this run
+    // knew (its last rewrite failed): the page stays open and is decided
+    // again by the next run.
+    if (verdict == Still) {
+        const PreparedFileRecord::Change change = PreparedFileRecord::ClearSending(file);
+        // The verdict stands: the next run decides the page so again,
+        // whatever its printer reads then. Its jobs wait on the open page
+        // meanwhile; the operator hears of the record once a write for the
+        // file's next page fails as well (Prove), not of this page again.
+        if (change.Failed()) {
+            for (OpenPage &page : m_open) {
+                if (page.prints.contains(file))
+                    page.stillOwed = true;
+            }
+            qWarning().noquote() << "PageFate: the mark of" << file << "could not be taken back (" << change.error
+                                 << "): the page, which did not print, stays open until it can";
+            return -1;
+        }
+    }
     int prints = 0;
     for (auto page = m_open.cbegin(); page != m_open.cend(); ++page) {
         prints = qMax(prints, page->prints.value(file));
@@ -823,7 +856,6 @@ int PageFate::Decide(const QString &file, Verdict verdict)
     }
     closeOpen(file);
     if (verdict == Still) {
-        PreparedFileRecord::ClearSending(file);
         entry.state = Owed;
         return 0;
     }
@@ -888,6 +920,13 @@ PageFate::Step PageFate::NextStep(const OpenPage &page, const Snapshot &printer,
     Step step;
     const Evidence &evidence = page.evidence;
     const int empty = evidence.count.emptyBuffers;
+    // Decided not to have printed, its mark not yet off the disk: the
+    // evidence stood then, and nothing read since can make it print.
+    if (page.stillOwed) {
+        step.action = Settle;
+        step.verdict = Still;
+        return step;
+    }
     if (!printer.connected) {
         // An unplugged printer keeps what it holds: the page waits for it,
         // however long an operator may take to bring it back.
@@ -964,6 +1003,16 @@ PageFate::Step PageFate::NextStep(const OpenPage &page, const Snapshot &printer,
             // A second reading of nothing held there: the planes went
             // unprinted.
             if (!evidence.seenEmpty)
+                return Step();
+            step.verdict = Still;
+        } else if (evidence.planesHeld) {
+            // Its planes were read held for as long as a START may take to
+            // show after its last START, which then did not take: without
+            // another the page prints no more, and the counter's growth was
+            // prints of the printer's own. Its planes are gone (switched off
+            // and on): it did not print, once a second reading in a row
+            // shows the printer holding nothing at this counter.
+            if (page.nothingAt != printer.counter)
                 return Step();
             step.verdict = Still;
         } else {

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QMutex>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -271,6 +272,9 @@ public:
         // one reply that reads every buffer free may be a misread while its
         // planes wait, and so may two with a reading of the planes between.
         int nothingAt = -1;
+        // Decided not to have printed while its mark could not be taken off
+        // the disk (Decide): decided so again by every run until it is.
+        bool stillOwed = false;
         bool IsHeld() const { return phase == HeldBack; }
     };
     // A printer that may still hold planes no START followed (a page whose
@@ -468,6 +472,12 @@ public:
     bool Unblock(const QString &printerSerial, const std::function<void()> &say = nullptr);
     bool IsBlocked(const QString &printerSerial) const;
     QHash<QString, Blocked> BlockedPrinters() const;
+    // Printers released (Unblock) while the list without them could not be
+    // written yet: a stop now would find them blocked at the counter of
+    // their block, and a page sent to one meanwhile would move that
+    // counter, which the next release would then say moved while it was
+    // blocked. They take no page until a write of the list holds.
+    QSet<QString> ReleasesUnwritten() const;
     // Writes the blocked printers' file again when its last write failed.
     void WriteBlockedAgain();
     // Keeps the blocked printers in `path` across stops: the printers it
@@ -486,7 +496,10 @@ public:
     // (the caller has kept a copy and told the operator). Returns the prints
     // counted as printed. Still first takes the file out of the files a
     // block kept as written off (the station prints it again, no release
-    // asks for it by hand).
+    // asks for it by hand), then the mark off the disk: when that fails the
+    // file stays Uncertain on its open page, -1 is returned and every run
+    // decides it so again until the mark goes; what the operator is told
+    // of the page comes after.
     int Decide(const QString &file, Verdict verdict);
     // The file is gone (printed and released, or dropped): forgotten.
     void Forget(const QString &file);
@@ -542,6 +555,8 @@ private:
     QString m_blockedFile;
     // The file does not hold the list in memory (its last write failed).
     bool m_blockedDirty = false;
+    // Printers released since the last write of the list that held.
+    QSet<QString> m_releasedUnwritten;
     // Held across a write of the blocked printers' file (never with
     // m_mutex waiting on it): writes go one at a time, the last one with
     // the list as it stands.

@@ -141,6 +141,9 @@ enum class Wait {
     // Its counter moved by a print not sent from here since it was read
     // holding nothing: read again before its next page.
     CounterMoved,
+    // Released while the list of blocked printers without it could not be
+    // written: it takes a page once that list holds.
+    ReleaseUnwritten,
 };
 
 struct WaitReason
@@ -153,7 +156,8 @@ struct WaitReason
     {
         return why == Wait::TooEarly || why == Wait::BufferFull || why == Wait::NotReady
                || why == Wait::DifferentOvercoat || why == Wait::PageOpen || why == Wait::Blocked
-               || why == Wait::NotShownYet || why == Wait::BuffersUnread || why == Wait::CounterMoved;
+               || why == Wait::NotShownYet || why == Wait::BuffersUnread || why == Wait::CounterMoved
+               || why == Wait::ReleaseUnwritten;
     }
     QString Text() const
     {
@@ -190,6 +194,8 @@ struct WaitReason
             return QStringLiteral("WAIT: FREE BUFFERS NOT READ");
         case Wait::EmptyReadAgain:
             return QStringLiteral("WAIT: EVERY BUFFER FREE, READ AGAIN");
+        case Wait::ReleaseUnwritten:
+            return QStringLiteral("WAIT: ITS RELEASE NOT WRITTEN YET");
         }
         return QString();
     }
@@ -692,6 +698,11 @@ private:
         }
         for (const zov_message_printer_t *p : std::as_const(printers)) {
             const QString serial = text(p->serial_number);
+            // Nor a time with no reading longer than a START may take to
+            // show: two misread replies far apart, with none read between,
+            // are no planes seen for that long.
+            if (m.m_lastSeen.contains(serial) && nowMs - m.m_lastSeen.value(serial) > timing.showMs)
+                m.m_planesReadSince.remove(serial);
             m.m_lastSeen.insert(serial, nowMs);
             const int empty = emptyBuffersOf(p);
             if (p->status != ZOV_CORE_STATUS_UNREADABLE && empty > 0 && p->free_buffers > empty
@@ -916,6 +927,13 @@ private:
             const QString serial = text(printer->serial_number);
             if (waitList.contains(serial))
                 continue;
+            // Released, and the list without it not yet on the disk: a
+            // start now would find it blocked at its block's counter, which
+            // a page now would move.
+            if (!blocked.contains(serial) && in.releaseUnwritten && in.releaseUnwritten(serial)) {
+                wait(Wait::ReleaseUnwritten, serial);
+                continue;
+            }
             const PageFate::Snapshot snapshot = snapshotFor(serial, printer);
             const qint64 since = sinceStartMs(serial);
             // Its counter above the last reading of it holding nothing and
@@ -953,16 +971,19 @@ private:
                                           : -1,
                                       emptyFor);
             PageFate::Reached("admission", admission);
-            if (admission != PageFate::PlanesReadOnce && admission != PageFate::BuffersUnread)
+            // Fewer free buffers on a unit that may have fewer decide
+            // nothing, but are no reading of every buffer free either.
+            const bool fewerRead = printer->status != ZOV_CORE_STATUS_UNREADABLE && printer->free_buffers >= 0
+                                   && printer->free_buffers < snapshot.emptyBuffers;
+            // A row of planes read goes on only with readings that show a
+            // buffer taken: an unreadable reply (or one above the figure)
+            // shows no planes, and ends it.
+            if (admission != PageFate::PlanesReadOnce && !(admission == PageFate::BuffersUnread && fewerRead))
                 m.m_planesReadSince.remove(serial);
             if (admission == PageFate::Admit && emptyFor >= 0) {
                 m.m_emptyProven.insert(serial);
                 m.m_emptyReadSince.remove(serial);
             }
-            // Fewer free buffers on a unit that may have fewer decide
-            // nothing, but are no reading of every buffer free either.
-            const bool fewerRead = printer->status != ZOV_CORE_STATUS_UNREADABLE && printer->free_buffers >= 0
-                                   && printer->free_buffers < snapshot.emptyBuffers;
             if (admission == PageFate::PlanesReadOnce || admission == PageFate::PlanesWait
                 || admission == PageFate::BlockedNow || (admission == PageFate::BuffersUnread && fewerRead)) {
                 m.m_emptyProven.remove(serial);
@@ -1019,7 +1040,8 @@ private:
                                                      || waitReasons.value(serial).why == Wait::NotShownYet
                                                      || waitReasons.value(serial).why == Wait::EmptyReadAgain
                                                      || waitReasons.value(serial).why == Wait::BuffersUnread
-                                                     || waitReasons.value(serial).why == Wait::CounterMoved));
+                                                     || waitReasons.value(serial).why == Wait::CounterMoved
+                                                     || waitReasons.value(serial).why == Wait::ReleaseUnwritten));
     }
 
     static zov_core_print_rule_t *makeRule(const ZovPrintJobData &job, const zov_message_printer_t *printer)

@@ -352,6 +352,9 @@ void ZovPrintQueue::WireRun(ZovPrintRunInput &input, const std::shared_ptr<PageF
     input.pageRestarting = [fate](const QString &printerSerial) { return fate->Restarting(printerSerial); };
     input.openPages = fate->OpenPages();
     input.blockedPrinters = fate->BlockedPrinters();
+    input.releaseUnwritten = [fate](const QString &printerSerial) {
+        return fate->ReleasesUnwritten().contains(printerSerial);
+    };
     input.pageDecided = [fate, archiving, archiveRoot, giveUpMs](const QString &file, const PageFate::Step &step,
                                                                  const PageFate::OpenPage &page) {
         // Without its copy the page stays open, and the copy is tried
@@ -362,6 +365,16 @@ void ZovPrintQueue::WireRun(ZovPrintRunInput &input, const std::shared_ptr<PageF
                                    whyMayHavePrinted(step.why, giveUpMs, page.evidence.tries,
                                                      page.evidence.triesExact)))
             return 0;
+        // Not printed: said once its mark is off the disk, so that no start
+        // finds the page again and decides it from a mark that lags this
+        // run (and says it twice); a mark that cannot be taken back leaves
+        // the page open.
+        if (step.verdict == PageFate::Still) {
+            const int counted = fate->Decide(file, step.verdict);
+            if (counted >= 0)
+                reportDecided(file, page, step);
+            return qMax(0, counted);
+        }
         reportDecided(file, page, step);
         return fate->Decide(file, step.verdict);
     };

@@ -99,6 +99,10 @@ struct ZovPrintRunInput
                        const QStringList &files)>
         pageBlocked;
     std::function<bool(const QString &printerSerial, const PageFate::Snapshot &printer)> pageUnblocked;
+    // A printer released while the list of blocked printers without it
+    // could not be written (PageFate::ReleasesUnwritten), asked as the run
+    // admits it: it takes no page until that list holds.
+    std::function<bool(const QString &printerSerial)> releaseUnwritten;
     // The free buffers each printer has when it holds nothing, as far as a
     // unit proved its own figure: every reading of the run goes there
     // first, and every decision takes the printer's figure from it (none:

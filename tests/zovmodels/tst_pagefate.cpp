@@ -419,15 +419,19 @@ private slots:
     // nothing about the page (a print of the printer's own, or a START
     // shown late), and only a printer that holds nothing decides, read so
     // twice. Planes read twice in a row after the counter moved move the
-    // block's counter there: that growth was not the page. Columns: the
-    // page found at a start (else of this run), the list kept across the
-    // stop, the counter the planes were read at twice after the block (-1:
-    // not), the printer's counter and free buffers now, the action and
-    // verdict.
+    // block's counter there: that growth was not the page. Planes read
+    // held for as long as a START may take to show after the last START
+    // prove that START did not take: the page prints no more without
+    // another, and growth since was prints of the printer's own. Columns:
+    // the page found at a start (else of this run), the list kept across
+    // the stop, the planes read held that long before the block, the
+    // counter the planes were read at twice after the block (-1: not), the
+    // printer's counter and free buffers now, the action and verdict.
     void aBlockedPageIsJudgedAgainstTheCounterOfItsBlock_data()
     {
         QTest::addColumn<bool>("found");
         QTest::addColumn<bool>("listKept");
+        QTest::addColumn<bool>("heldLong");
         QTest::addColumn<int>("planesAt");
         QTest::addColumn<int>("counter");
         QTest::addColumn<int>("free");
@@ -437,21 +441,25 @@ private slots:
         const int c = s_counter;
         const int e = s_emptyBuffers;
         // clang-format off
-        QTest::newRow("switched off and on, counter where it was: prints once") << false << true << -1 << c << e << int(F::Settle) << int(F::Still);
-        QTest::newRow("a print of its own, then switched off and on: may have printed") << false << true << -1 << c + 1 << e << int(F::Settle) << int(F::Unknown);
-        QTest::newRow("still holds the planes after a print of its own: waits") << false << true << -1 << c + 1 << e - 1 << int(F::Wait) << int(F::Unknown);
-        QTest::newRow("planes read twice after a print of its own, then switched off and on: prints once") << false << true << c + 1 << c + 1 << e << int(F::Settle) << int(F::Still);
-        QTest::newRow("after a stop, counter where it was: prints once") << true << true << -1 << c << e << int(F::Settle) << int(F::Still);
-        QTest::newRow("after a stop, a print of its own: may have printed") << true << true << -1 << c + 1 << e << int(F::Settle) << int(F::Unknown);
-        QTest::newRow("after a stop, planes read twice after a print of its own: prints once") << true << true << c + 1 << c + 1 << e << int(F::Settle) << int(F::Still);
-        QTest::newRow("after a stop, the list lost, a print of its own: may have printed") << true << false << -1 << c + 1 << e << int(F::Settle) << int(F::Unknown);
-        QTest::newRow("after a stop, the list lost, counter where it was: prints once") << true << false << -1 << c << e << int(F::Settle) << int(F::Still);
+        QTest::newRow("switched off and on, counter where it was: prints once") << false << true << false << -1 << c << e << int(F::Settle) << int(F::Still);
+        QTest::newRow("a print of its own, then switched off and on: may have printed") << false << true << false << -1 << c + 1 << e << int(F::Settle) << int(F::Unknown);
+        QTest::newRow("still holds the planes after a print of its own: waits") << false << true << false << -1 << c + 1 << e - 1 << int(F::Wait) << int(F::Unknown);
+        QTest::newRow("planes read twice after a print of its own, then switched off and on: prints once") << false << true << false << c + 1 << c + 1 << e << int(F::Settle) << int(F::Still);
+        QTest::newRow("after a stop, counter where it was: prints once") << true << true << false << -1 << c << e << int(F::Settle) << int(F::Still);
+        QTest::newRow("after a stop, a print of its own: may have printed") << true << true << false << -1 << c + 1 << e << int(F::Settle) << int(F::Unknown);
+        QTest::newRow("after a stop, planes read twice after a print of its own: prints once") << true << true << false << c + 1 << c + 1 << e << int(F::Settle) << int(F::Still);
+        QTest::newRow("after a stop, the list lost, a print of its own: may have printed") << true << false << false << -1 << c + 1 << e << int(F::Settle) << int(F::Unknown);
+        QTest::newRow("after a stop, the list lost, counter where it was: prints once") << true << false << false << -1 << c << e << int(F::Settle) << int(F::Still);
+        QTest::newRow("planes held after its last START, a print of its own, then switched off and on: prints once") << false << true << true << -1 << c + 1 << e << int(F::Settle) << int(F::Still);
+        QTest::newRow("after a stop, planes held after its last START, a print of its own: prints once") << true << true << true << -1 << c + 1 << e << int(F::Settle) << int(F::Still);
+        QTest::newRow("after a stop, the list lost, planes held after its last START, a print of its own: prints once") << true << false << true << -1 << c + 1 << e << int(F::Settle) << int(F::Still);
         // clang-format on
     }
     void aBlockedPageIsJudgedAgainstTheCounterOfItsBlock()
     {
         QFETCH(bool, found);
         QFETCH(bool, listKept);
+        QFETCH(bool, heldLong);
         QFETCH(int, planesAt);
         QFETCH(int, counter);
         QFETCH(int, free);
@@ -467,13 +475,23 @@ private slots:
         const QString blockedFile = folder + QStringLiteral("/blockedPrinters.txt");
         const QHash<QString, int> prints{{file, 1}};
         // Its STARTs alone never arrived: blocked at the counter then.
+        qint64 now = 0;
         PageFate fate;
+        fate.SetClock([&now] { return now; });
         fate.KeepBlockedIn(blockedFile);
         QVERIFY(fate.Prove(file));
         const PageFate::Count count{s_counter - 1, 1, s_emptyBuffers};
         QVERIFY(fate.Mark(prints, s_printer, count));
         fate.Doubt(prints, {QStringLiteral("job")}, s_printer, count);
         fate.Restarted(s_printer, s_counter);
+        // Its planes read held, idle, in a row from the settle time after
+        // that START for as long as a START may take to show.
+        if (heldLong) {
+            for (now = PageFate::Timing().SettleMs(); now <= PageFate::Timing().SettleMs() + PageFate::Timing().showMs;
+                 now += PageFate::Timing().showMs / 2)
+                fate.Observe(s_printer, idleReading(true, s_counter), true);
+            QVERIFY(fate.OpenPages().value(s_printer).evidence.planesHeld);
+        }
         fate.Block(s_printer, PageFate::Blocked{s_counter, s_emptyBuffers});
         fate.BlockedFor(s_printer);
         if (planesAt >= 0) {
@@ -1267,6 +1285,79 @@ private slots:
         PageFate last;
         last.KeepBlockedIn(path);
         QCOMPARE(last.BlockedPrinters().size(), 3);
+    }
+
+    // A page decided not to have printed is decided only once its mark is
+    // off the disk: a mark left there would be found by the next start and
+    // judged from what it says (which may lag what the run knew), and the
+    // page said not to have printed again or written off. While the mark
+    // cannot be taken back the page stays open and every run decides it
+    // so again, whatever its printer reads meanwhile.
+    void aPageNotPrintedIsDecidedOnceItsMarkIsOffTheDisk()
+    {
+        const QString file = m_dir.filePath(QStringLiteral("still_4x6.jpg"));
+        QFile image(file);
+        QVERIFY(image.open(QIODevice::WriteOnly));
+        image.close();
+        QVERIFY(PreparedFileRecord::SetPrintsLeft(file, 1));
+        const QHash<QString, int> prints{{file, 1}};
+        PageFate fate;
+        QVERIFY(fate.Prove(file));
+        const PageFate::Count count{s_counter, 1, s_emptyBuffers};
+        QVERIFY(fate.Mark(prints, s_printer, count));
+        fate.Doubt(prints, {QStringLiteral("job")}, s_printer, count);
+        DurableFile::s_refuseSeam = [](const QString &path) { return !path.endsWith(QLatin1String("blockedPrinters.txt")); };
+        QCOMPARE(fate.Decide(file, PageFate::Still), -1);
+        DurableFile::s_refuseSeam = nullptr;
+        QCOMPARE(int(fate.StateOf(file)), int(PageFate::Uncertain));
+        QVERIFY(PreparedFileRecord::SendingOf(file).HasCounter());
+        // Its counter read elsewhere now (gone back): decided not printed all the same.
+        PageFate::OpenPage page = fate.OpenPages().value(s_printer);
+        page.evidence.count.emptyBuffers = s_emptyBuffers;
+        PageFate::Snapshot printer = idleReading(false, s_counter - 10);
+        const PageFate::Step step = PageFate::NextStep(page, printer, PageFate::Timing());
+        QCOMPARE(int(step.action), int(PageFate::Settle));
+        QCOMPARE(int(step.verdict), int(PageFate::Still));
+        QCOMPARE(fate.Decide(file, PageFate::Still), 0);
+        QCOMPARE(int(fate.StateOf(file)), int(PageFate::Owed));
+        QVERIFY(!PreparedFileRecord::SendingOf(file).IsSet());
+        QVERIFY(fate.OpenPages().isEmpty());
+    }
+
+    // A release whose list could not be written leaves the printer blocked
+    // on the disk at the counter of its block: a start now finds it so. It
+    // is kept from pages (ReleasesUnwritten) until a write of the list
+    // holds, so that no page of the station's moves that counter meanwhile
+    // and the next release says it moved while the printer was blocked.
+    void aReleaseNotWrittenKeepsItsPrinterFromPagesUntilItHolds()
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("releaseunwritten"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/blockedPrinters.txt");
+        PageFate fate;
+        fate.report = [](const QString &) {};
+        fate.KeepBlockedIn(path);
+        fate.Block(s_printer, PageFate::Blocked{s_counter, s_emptyBuffers});
+        QVERIFY(fate.ReleasesUnwritten().isEmpty());
+        DurableFile::s_refuseSeam = [](const QString &file) { return file.endsWith(QLatin1String("blockedPrinters.txt")); };
+        QVERIFY(fate.Unblock(s_printer));
+        DurableFile::s_refuseSeam = nullptr;
+        QVERIFY(!fate.IsBlocked(s_printer));
+        QCOMPARE(fate.ReleasesUnwritten(), QSet<QString>{s_printer});
+        {
+            PageFate start;
+            start.KeepBlockedIn(path);
+            QCOMPARE(start.BlockedPrinters().value(s_printer).counter, s_counter);
+        }
+        fate.WriteBlockedAgain();
+        QVERIFY(fate.ReleasesUnwritten().isEmpty());
+        PageFate start;
+        start.KeepBlockedIn(path);
+        QVERIFY(!start.IsBlocked(s_printer));
+        // A release whose list holds keeps nothing back.
+        fate.Block(s_printer, PageFate::Blocked{s_counter, s_emptyBuffers});
+        QVERIFY(fate.Unblock(s_printer));
+        QVERIFY(fate.ReleasesUnwritten().isEmpty());
     }
 
     // What the operator must hear of a block or a release is said before

@@ -233,6 +233,10 @@ struct Printer
     // while it held planes (one misread event lasts 1 or 2 readings; two
     // on steps in a row make a longer row).
     int falseEmptyRow = 0;
+    // The counter of its last block the station released (-1: none), and
+    // whether a page of the station's went to it since.
+    int releasedBlockAt = -1;
+    bool pageSinceRelease = false;
 
     bool printing() const
     {
@@ -988,6 +992,7 @@ protected:
         ++g_world->pagesSent[p->serial];
         page.lastStartAt = g_now;
         p->pages.append(page);
+        p->pageSinceRelease = true;
         p->nothingReadAt = -1;
         if (g_world->kill == World::AtPlanes)
             throw StationKilled();
@@ -1100,6 +1105,20 @@ private:
             if (!station.queue->IsPrinterBlocked(it.key()))
                 ++g_world->pagesSent[QStringLiteral("blocks lost")];
         }
+        // A printer blocked again by the start that the station before had
+        // released: the list without it could not be written, and the list
+        // on the disk, all a start knows, holds the block as it began. A
+        // print that moved the counter since (the printer's own, also while
+        // the station was down and the printer switched off and on) is one
+        // made while it was blocked as far as any station can know: the
+        // block is taken to begin where it began. A page of the station's
+        // own since is no such print (the station sends none to a printer
+        // whose release is not written), and the block is taken as new.
+        for (Printer &p : g_world->printers) {
+            if (p.counterAtBlock < 0 && !knew.contains(p.serial) && station.queue->IsPrinterBlocked(p.serial)
+                && p.releasedBlockAt >= 0 && !p.pageSinceRelease)
+                p.counterAtBlock = p.releasedBlockAt;
+        }
         g_world->countsOwed.clear();
         for (const QString &photo : std::as_const(m_photos)) {
             const QString file = m_queue + QLatin1Char('/') + photo;
@@ -1177,10 +1196,13 @@ private:
         for (int k = 0; k < 2; ++k) {
             Printer &p = g_world->printers[k];
             const bool blocked = station.queue->IsPrinterBlocked(p.serial);
-            if (blocked && p.counterAtBlock < 0)
+            if (blocked && p.counterAtBlock < 0) {
                 p.counterAtBlock = counters ? counters[k] : p.counter;
-            else if (!blocked)
+            } else if (!blocked && p.counterAtBlock >= 0) {
+                p.releasedBlockAt = p.counterAtBlock;
+                p.pageSinceRelease = false;
                 p.counterAtBlock = -1;
+            }
         }
     }
     void checkStep()
@@ -1482,7 +1504,15 @@ private:
         for (const QString &photo : std::as_const(m_photos)) {
             const int printed = g_world->printed.value(photo);
             const Truth truth = g_world->truth.value(photo);
-            if (truth.promised && printed != 1)
+            // The page that kept the promise dropped unprinted after a print
+            // of the printer's own of its size, with no reading of its
+            // planes since its last START that a START still to show could
+            // not explain (Truth::ownPrintUntold): the counter grown by one
+            // and the printer holding nothing are what that page printed
+            // would show, and no station can tell the two. Counted as
+            // printed, the promise stands as far as any station can know.
+            const bool promiseUntold = printed == 0 && truth.ownPrintUntold;
+            if (truth.promised && printed != 1 && !promiseUntold)
                 g_world->broken << QStringLiteral("%1 promised to print once (%2), printed %3 times")
                                        .arg(photo, truth.promisedBy)
                                        .arg(printed);

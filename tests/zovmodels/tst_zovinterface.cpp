@@ -106,6 +106,16 @@ void recordSleep(unsigned milliseconds)
     s_sleeps.append(static_cast<int>(milliseconds));
 }
 
+// An interface whose runs read the time from the test.
+class ClockedInterface : public ZovInterface
+{
+public:
+    qint64 now = 0;
+
+protected:
+    qint64 ClockMs() const override { return now; }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Case)
@@ -797,6 +807,83 @@ private slots:
         }
         QCOMPARE(sent, starts);
         QCOMPARE(restarted, starts);
+    }
+
+    // A printer with no page open is blocked for planes no START followed
+    // only once readings in a row have shown them for as long as a START
+    // may take to show. Two replies that read a buffer taken, with a time
+    // of no reading longer than that between, or an unreadable reply, are
+    // no such row: either may be a misread, and a printer said to hold a
+    // page that holds none is switched off and on for nothing.
+    void planesReadWithAGapAreNoRow_data()
+    {
+        QTest::addColumn<bool>("unreadBetween");
+        QTest::newRow("no reading for longer than a START may take to show") << false;
+        QTest::newRow("an unreadable reply between") << true;
+    }
+    void planesReadWithAGapAreNoRow()
+    {
+        QFETCH(bool, unreadBetween);
+        zovemu_reset();
+        const QHash<QString, int> ids = addPrinters({{"VT330", "A", "MT00310"}});
+        const int printer = ids.value("A");
+        PrinterTest::Set(printer, "free_buffers", 1);
+        ClockedInterface zovInterface;
+        zovInterface.Init();
+        zovInterface.SetPageSpacing(0);
+        const qint64 showMs = zovInterface.OpenPageTiming().showMs;
+        QStringList blocks;
+        ZovPrintRunInput input = makeInput({{"p", "A", E::VT330_DEF, E::CSP_6x8}});
+        input.pageBlocked = [&blocks](const QString &serial, const PageFate::Blocked &, PageFate::BlockReason why,
+                                      const QStringList &) {
+            blocks << QStringLiteral("%1:%2").arg(serial).arg(why);
+        };
+        zovInterface.now = 100000;
+        QVERIFY(zovInterface.Print(input).printedIds.isEmpty());
+        if (unreadBetween) {
+            // Read every showMs / 2, one reply unreadable.
+            PrinterTest::Set(printer, "status", ZOV_CORE_STATUS_UNREADABLE);
+            zovInterface.now += showMs / 2;
+            QVERIFY(zovInterface.Print(input).printedIds.isEmpty());
+            PrinterTest::Set(printer, "status", ZOV_CORE_STATUS_IDLE);
+            zovInterface.now += showMs / 2 + 1;
+        } else {
+            zovInterface.now += 2 * showMs + 1;
+        }
+        // Read so again: the row starts over.
+        QVERIFY(zovInterface.Print(input).printedIds.isEmpty());
+        QCOMPARE(blocks, QStringList());
+        // Readings in a row, each within that time of the one before, for
+        // that long: the printer is blocked.
+        for (qint64 step = showMs / 2; blocks.isEmpty() && step <= 2 * showMs; step += showMs / 2) {
+            zovInterface.now += showMs / 2;
+            QVERIFY(zovInterface.Print(input).printedIds.isEmpty());
+        }
+        QCOMPARE(blocks, QStringList{QStringLiteral("A:%1").arg(PageFate::PlanesFound)});
+        QCOMPARE(zovemu_page_count(printer), 0);
+    }
+
+    // A printer released while the list of blocked printers without it
+    // could not be written takes no page until that list holds: a stop
+    // meanwhile finds it blocked at its block's counter, which a page would
+    // move. Its jobs wait, or go to another printer.
+    void aPrinterWhoseReleaseIsNotWrittenTakesNoPage()
+    {
+        zovemu_reset();
+        const QHash<QString, int> ids = addPrinters({{"VT330", "A", "MT00310"}});
+        ZovInterface zovInterface;
+        zovInterface.Init();
+        oneRunTellsWhatPrintersHold(zovInterface);
+        zovInterface.SetPageSpacing(0);
+        bool unwritten = true;
+        ZovPrintRunInput input = makeInput({{"r", "A", E::VT330_DEF, E::CSP_6x8}});
+        input.releaseUnwritten = [&unwritten](const QString &serial) {
+            return unwritten && serial == QLatin1String("A");
+        };
+        QVERIFY(zovInterface.Print(input).printedIds.isEmpty());
+        QCOMPARE(zovemu_page_count(ids.value("A")), 0);
+        unwritten = false;
+        QCOMPARE(zovInterface.Print(input).printedIds, QStringList{"r"});
     }
 
     void jobsOfLiveObjects()
