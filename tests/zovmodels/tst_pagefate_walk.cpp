@@ -1242,6 +1242,7 @@ private:
             break;
         case OwnPrint:
             if (a.connected) {
+                ownPrintAfterDrop(a);
                 a.ownPrintWhileHeld();
                 a.own.append(Printer::Own{g_now, false});
                 a.advance(g_world->printed);
@@ -1307,6 +1308,7 @@ private:
             // Down (no run meanwhile): a print of its own at times, then
             // off and on.
             if (param % 2 && a.connected) {
+                ownPrintAfterDrop(a);
                 a.ownPrintWhileHeld();
                 ++a.counter;
             }
@@ -1338,6 +1340,21 @@ private:
         case LongAbsence:
             g_now += s_giveUpMs + 1000;
             break;
+        }
+    }
+    // A print of the printer's own of a dropped page's size, before any
+    // reading a station takes for that page showed the printer idle and
+    // holding nothing at its counter: the counter grown by one with the
+    // printer empty is what the page printed shows, and no reading before
+    // told otherwise. Counted as printed, it is lost as a page printed is.
+    // Only while the station has not decided the page yet.
+    static void ownPrintAfterDrop(const Printer &p)
+    {
+        for (auto it = g_world->truth.begin(); it != g_world->truth.end(); ++it) {
+            Truth &t = it.value();
+            if (t.printer == p.serial && t.dropped && t.firstEmptyAt < 0
+                && PreparedFileRecord::PrintsLeft(g_queueFolder + QLatin1Char('/') + it.key()) > 0)
+                t.ownPrintUntold = true;
         }
     }
     static void switchOffOn(Printer &p)
