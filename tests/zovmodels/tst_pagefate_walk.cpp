@@ -194,6 +194,9 @@ struct Printer
         // the page waited unprinted (its START not shown), after its last
         // START.
         bool ownWhileHeld = false;
+        // A true reading, idle, showed its planes without START while no
+        // START of it could still show, since its last START (Truth::seenWaiting).
+        bool waitingSeen = false;
         // Its START's transfer went through (the printer's word that the
         // page prints): the station counts it printed there and then.
         bool startSent = false;
@@ -319,6 +322,7 @@ struct Printer
                 page.lastStartAt = g_now;
                 page.heldSeen = false;
                 page.ownWhileHeld = false;
+                page.waitingSeen = false;
                 break;
             }
         }
@@ -419,7 +423,11 @@ struct Truth
     // would not without another START. Without one, a page whose START
     // may have shown late and made it print looks the same as one whose
     // START was lost (the printer at work on a print of its own meanwhile,
-    // away, or unread) until it is dropped.
+    // away, or unread) until it is dropped. So only a reading since the
+    // page's last START counts (Printer::Page::waitingSeen, as it was when
+    // the page was dropped): a START after such a reading may have shown
+    // late and made it print, which a print of the printer's own with the
+    // planes unread or the printer away meanwhile looks the same as.
     bool seenWaiting = false;
     // Dropped after a START went to it.
     bool droppedAfterStart = false;
@@ -592,15 +600,14 @@ struct World
             }
         }
         if (r.status == ZOV_CORE_STATUS_IDLE && r.freeBuffers == qMax(0, p.buffers - int(p.pages.size()))) {
-            for (const Printer::Page &page : std::as_const(p.pages)) {
+            for (Printer::Page &page : p.pages) {
                 // No START of it can still show: the model's latest, and
                 // the latest a station allows a START it cannot tell from a
                 // late one (settled, then Timing::showMs), as heldSeen.
                 const qint64 latest = qMax(s_latestShowMs, PageFate::Timing().SettleMs() + PageFate::Timing().showMs);
                 if (page.started || (page.lastStartAt >= 0 && g_now < page.lastStartAt + latest))
                     continue;
-                for (const QString &file : page.files)
-                    truth[QFileInfo(file).fileName()].seenWaiting = true;
+                page.waitingSeen = true;
             }
         }
         if (!r.truthful || r.status != ZOV_CORE_STATUS_IDLE) {
@@ -1359,6 +1366,7 @@ private:
                     t.ownPrintUntold = t.ownPrintUntold || (page.ownWhileHeld && !page.heldSeen);
                     t.lostAfterSentStart = page.started && page.startSent && page.showsAt > g_now;
                     t.droppedAfterStart = page.starts > 0;
+                    t.seenWaiting = page.waitingSeen;
                 }
             }
         }
