@@ -197,6 +197,10 @@ struct Printer
         // A true reading, idle, showed its planes without START while no
         // START of it could still show, since its last START (Truth::seenWaiting).
         bool waitingSeen = false;
+        // Such a reading came in a run whose records could be written (a
+        // station could keep what it read across a stop); without one, what
+        // it read lives only in the station's memory, and a stop forgets it.
+        bool waitingWritable = false;
         // Its START's transfer went through (the printer's word that the
         // page prints): the station counts it printed there and then.
         bool startSent = false;
@@ -323,6 +327,7 @@ struct Printer
                 page.heldSeen = false;
                 page.ownWhileHeld = false;
                 page.waitingSeen = false;
+                page.waitingWritable = false;
                 break;
             }
         }
@@ -427,7 +432,12 @@ struct Truth
     // page's last START counts (Printer::Page::waitingSeen, as it was when
     // the page was dropped): a START after such a reading may have shown
     // late and made it print, which a print of the printer's own with the
-    // planes unread or the printer away meanwhile looks the same as.
+    // planes unread or the printer away meanwhile looks the same as. And
+    // only one a station could keep: seen while every write of the
+    // station's records was refused (CountFails) and dropped after the
+    // station stopped, the page's mark says no more than that its START
+    // went, and the printer one print further holding nothing is what
+    // that START shown leaves; no start can tell the two.
     bool seenWaiting = false;
     // Dropped after a START went to it.
     bool droppedAfterStart = false;
@@ -608,6 +618,7 @@ struct World
                 if (page.started || (page.lastStartAt >= 0 && g_now < page.lastStartAt + latest))
                     continue;
                 page.waitingSeen = true;
+                page.waitingWritable = page.waitingWritable || (evidence && countFails == 0);
             }
         }
         if (!r.truthful || r.status != ZOV_CORE_STATUS_IDLE) {
@@ -1090,6 +1101,11 @@ private:
     void start(Station &station)
     {
         g_world->inRun = false;
+        // What no record could keep is gone with the station that read it.
+        for (Printer &p : g_world->printers) {
+            for (Printer::Page &page : p.pages)
+                page.waitingSeen = page.waitingSeen && page.waitingWritable;
+        }
         const QHash<QString, PageFate::Blocked> knew =
             station.queue ? station.queue->Fate()->BlockedPrinters() : QHash<QString, PageFate::Blocked>();
         station.queue.reset();
@@ -1318,7 +1334,7 @@ private:
                 ++a.counter;
             }
             g_now += 30000;
-            switchOffOn(a);
+            switchOffOn(a, true);
             start(station);
             break;
         case MarkFails:
@@ -1347,7 +1363,9 @@ private:
             break;
         }
     }
-    static void switchOffOn(Printer &p)
+    // `stationDown`: while the station is stopped, which then knows of
+    // the page only what its records kept (Printer::Page::waitingWritable).
+    static void switchOffOn(Printer &p, bool stationDown = false)
     {
         // What had its START and showed prints first; planes without one,
         // or whose START has not shown, are dropped.
@@ -1366,7 +1384,7 @@ private:
                     t.ownPrintUntold = t.ownPrintUntold || (page.ownWhileHeld && !page.heldSeen);
                     t.lostAfterSentStart = page.started && page.startSent && page.showsAt > g_now;
                     t.droppedAfterStart = page.starts > 0;
-                    t.seenWaiting = page.waitingSeen;
+                    t.seenWaiting = page.waitingSeen && (page.waitingWritable || !stationDown);
                 }
             }
         }
@@ -1403,7 +1421,7 @@ private:
             const int counters[2] = {g_world->printers[0].counter, g_world->printers[1].counter};
             disarm();
             if (g_world->switchWhileDown)
-                switchOffOn(g_world->printers[0]);
+                switchOffOn(g_world->printers[0], true);
             g_world->switchWhileDown = false;
             start(station);
             noteBlocks(station, counters);
