@@ -609,7 +609,12 @@ struct World
                     page.heldSeen = true;
             }
         }
-        if (r.status == ZOV_CORE_STATUS_IDLE && r.freeBuffers == qMax(0, p.buffers - int(p.pages.size()))) {
+        // A reply whose counter could not be read is one the station takes
+        // as saying nothing (a reply read in part may be wrong in the rest,
+        // as far as a station can know), as heldSeen: only a reply read
+        // whole shows the page waiting.
+        if (r.truthful && r.status == ZOV_CORE_STATUS_IDLE
+            && r.freeBuffers == qMax(0, p.buffers - int(p.pages.size()))) {
             for (Printer::Page &page : p.pages) {
                 // No START of it can still show: the model's latest, and
                 // the latest a station allows a START it cannot tell from a
