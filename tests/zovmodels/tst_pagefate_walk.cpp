@@ -201,6 +201,11 @@ struct Printer
         // station could keep what it read across a stop); without one, what
         // it read lives only in the station's memory, and a stop forgets it.
         bool waitingWritable = false;
+        // The first of the readings in a row of the station's (a run's,
+        // not spanning a stop or an absence) that show it so (-1: none):
+        // one alone may be a misread of one fewer buffer to a station, so
+        // it is seen waiting from the second, at a later time.
+        qint64 waitingRowAt = -1;
         // Its START's transfer went through (the printer's word that the
         // page prints): the station counts it printed there and then.
         bool startSent = false;
@@ -328,6 +333,7 @@ struct Printer
                 page.ownWhileHeld = false;
                 page.waitingSeen = false;
                 page.waitingWritable = false;
+                page.waitingRowAt = -1;
                 break;
             }
         }
@@ -421,8 +427,8 @@ struct Truth
     // An event promised that it prints once.
     bool promised = false;
     QString promisedBy;
-    // A reading of its printer, idle with its buffers read as they are,
-    // showed the page's planes without START while no START of it could
+    // Readings of its printer in a row (two, the second later), idle with
+    // its buffers read as they are, showed the page's planes without START while no START of it could
     // still show (none went, or the latest a START shows had passed): any
     // station could know from then on that the page had not printed and
     // would not without another START. Without one, a page whose START
@@ -613,18 +619,25 @@ struct World
         // as saying nothing (a reply read in part may be wrong in the rest,
         // as far as a station can know), as heldSeen: only a reply read
         // whole shows the page waiting.
-        if (r.truthful && r.status == ZOV_CORE_STATUS_IDLE
-            && r.freeBuffers == qMax(0, p.buffers - int(p.pages.size()))) {
-            for (Printer::Page &page : p.pages) {
-                // No START of it can still show: the model's latest, and
-                // the latest a station allows a START it cannot tell from a
-                // late one (settled, then Timing::showMs), as heldSeen.
-                const qint64 latest = qMax(s_latestShowMs, PageFate::Timing().SettleMs() + PageFate::Timing().showMs);
-                if (page.started || (page.lastStartAt >= 0 && g_now < page.lastStartAt + latest))
-                    continue;
-                page.waitingSeen = true;
-                page.waitingWritable = page.waitingWritable || (evidence && countFails == 0);
+        const bool whole = r.truthful && r.status == ZOV_CORE_STATUS_IDLE
+                           && r.freeBuffers == qMax(0, p.buffers - int(p.pages.size()));
+        for (Printer::Page &page : p.pages) {
+            if (!evidence)
+                continue;
+            // No START of it can still show: the model's latest, and
+            // the latest a station allows a START it cannot tell from a
+            // late one (settled, then Timing::showMs), as heldSeen.
+            const qint64 latest = qMax(s_latestShowMs, PageFate::Timing().SettleMs() + PageFate::Timing().showMs);
+            if (!whole || page.started || (page.lastStartAt >= 0 && g_now < page.lastStartAt + latest)) {
+                page.waitingRowAt = -1;
+                continue;
             }
+            if (page.waitingRowAt >= 0 && g_now > page.waitingRowAt) {
+                page.waitingSeen = true;
+                page.waitingWritable = page.waitingWritable || countFails == 0;
+            }
+            if (page.waitingRowAt < 0)
+                page.waitingRowAt = g_now;
         }
         if (!r.truthful || r.status != ZOV_CORE_STATUS_IDLE) {
             if (!r.truthful)
@@ -1108,8 +1121,10 @@ private:
         g_world->inRun = false;
         // What no record could keep is gone with the station that read it.
         for (Printer &p : g_world->printers) {
-            for (Printer::Page &page : p.pages)
+            for (Printer::Page &page : p.pages) {
                 page.waitingSeen = page.waitingSeen && page.waitingWritable;
+                page.waitingRowAt = -1;
+            }
         }
         const QHash<QString, PageFate::Blocked> knew =
             station.queue ? station.queue->Fate()->BlockedPrinters() : QHash<QString, PageFate::Blocked>();
@@ -1276,6 +1291,8 @@ private:
             }
             break;
         case Unplugged:
+            for (Printer::Page &page : a.pages)
+                page.waitingRowAt = -1;
             if (a.connected)
                 a.awaySince = g_now;
             a.connected = false;
