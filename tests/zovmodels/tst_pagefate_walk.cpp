@@ -194,6 +194,18 @@ struct Printer
         // the page waited unprinted (its START not shown), after its last
         // START.
         bool ownWhileHeld = false;
+        // A true reading, idle, showed its planes without START while no
+        // START of it could still show, since its last START (Truth::seenWaiting).
+        bool waitingSeen = false;
+        // Such a reading came in a run whose records could be written (a
+        // station could keep what it read across a stop); without one, what
+        // it read lives only in the station's memory, and a stop forgets it.
+        bool waitingWritable = false;
+        // The first of the readings in a row of the station's (a run's,
+        // not spanning a stop or an absence) that show it so (-1: none):
+        // one alone may be a misread of one fewer buffer to a station, so
+        // it is seen waiting from the second, at a later time.
+        qint64 waitingRowAt = -1;
         // Its START's transfer went through (the printer's word that the
         // page prints): the station counts it printed there and then.
         bool startSent = false;
@@ -319,6 +331,9 @@ struct Printer
                 page.lastStartAt = g_now;
                 page.heldSeen = false;
                 page.ownWhileHeld = false;
+                page.waitingSeen = false;
+                page.waitingWritable = false;
+                page.waitingRowAt = -1;
                 break;
             }
         }
@@ -412,14 +427,23 @@ struct Truth
     // An event promised that it prints once.
     bool promised = false;
     QString promisedBy;
-    // A reading of its printer, idle with its buffers read as they are,
-    // showed the page's planes without START while no START of it could
+    // Readings of its printer in a row (two, the second later), idle with
+    // its buffers read as they are, showed the page's planes without START while no START of it could
     // still show (none went, or the latest a START shows had passed): any
     // station could know from then on that the page had not printed and
     // would not without another START. Without one, a page whose START
     // may have shown late and made it print looks the same as one whose
     // START was lost (the printer at work on a print of its own meanwhile,
-    // away, or unread) until it is dropped.
+    // away, or unread) until it is dropped. So only a reading since the
+    // page's last START counts (Printer::Page::waitingSeen, as it was when
+    // the page was dropped): a START after such a reading may have shown
+    // late and made it print, which a print of the printer's own with the
+    // planes unread or the printer away meanwhile looks the same as. And
+    // only one a station could keep: seen while every write of the
+    // station's records was refused (CountFails) and dropped after the
+    // station stopped, the page's mark says no more than that its START
+    // went, and the printer one print further holding nothing is what
+    // that START shown leaves; no start can tell the two.
     bool seenWaiting = false;
     // Dropped after a START went to it.
     bool droppedAfterStart = false;
@@ -591,17 +615,29 @@ struct World
                     page.heldSeen = true;
             }
         }
-        if (r.status == ZOV_CORE_STATUS_IDLE && r.freeBuffers == qMax(0, p.buffers - int(p.pages.size()))) {
-            for (const Printer::Page &page : std::as_const(p.pages)) {
-                // No START of it can still show: the model's latest, and
-                // the latest a station allows a START it cannot tell from a
-                // late one (settled, then Timing::showMs), as heldSeen.
-                const qint64 latest = qMax(s_latestShowMs, PageFate::Timing().SettleMs() + PageFate::Timing().showMs);
-                if (page.started || (page.lastStartAt >= 0 && g_now < page.lastStartAt + latest))
-                    continue;
-                for (const QString &file : page.files)
-                    truth[QFileInfo(file).fileName()].seenWaiting = true;
+        // A reply whose counter could not be read is one the station takes
+        // as saying nothing (a reply read in part may be wrong in the rest,
+        // as far as a station can know), as heldSeen: only a reply read
+        // whole shows the page waiting.
+        const bool whole = r.truthful && r.status == ZOV_CORE_STATUS_IDLE
+                           && r.freeBuffers == qMax(0, p.buffers - int(p.pages.size()));
+        for (Printer::Page &page : p.pages) {
+            if (!evidence)
+                continue;
+            // No START of it can still show: the model's latest, and
+            // the latest a station allows a START it cannot tell from a
+            // late one (settled, then Timing::showMs), as heldSeen.
+            const qint64 latest = qMax(s_latestShowMs, PageFate::Timing().SettleMs() + PageFate::Timing().showMs);
+            if (!whole || page.started || (page.lastStartAt >= 0 && g_now < page.lastStartAt + latest)) {
+                page.waitingRowAt = -1;
+                continue;
             }
+            if (page.waitingRowAt >= 0 && g_now > page.waitingRowAt) {
+                page.waitingSeen = true;
+                page.waitingWritable = page.waitingWritable || countFails == 0;
+            }
+            if (page.waitingRowAt < 0)
+                page.waitingRowAt = g_now;
         }
         if (!r.truthful || r.status != ZOV_CORE_STATUS_IDLE) {
             if (!r.truthful)
@@ -1083,6 +1119,13 @@ private:
     void start(Station &station)
     {
         g_world->inRun = false;
+        // What no record could keep is gone with the station that read it.
+        for (Printer &p : g_world->printers) {
+            for (Printer::Page &page : p.pages) {
+                page.waitingSeen = page.waitingSeen && page.waitingWritable;
+                page.waitingRowAt = -1;
+            }
+        }
         const QHash<QString, PageFate::Blocked> knew =
             station.queue ? station.queue->Fate()->BlockedPrinters() : QHash<QString, PageFate::Blocked>();
         station.queue.reset();
@@ -1249,6 +1292,8 @@ private:
             }
             break;
         case Unplugged:
+            for (Printer::Page &page : a.pages)
+                page.waitingRowAt = -1;
             if (a.connected)
                 a.awaySince = g_now;
             a.connected = false;
@@ -1313,7 +1358,7 @@ private:
                 ++a.counter;
             }
             g_now += 30000;
-            switchOffOn(a);
+            switchOffOn(a, true);
             start(station);
             break;
         case MarkFails:
@@ -1357,7 +1402,9 @@ private:
                 t.ownPrintUntold = true;
         }
     }
-    static void switchOffOn(Printer &p)
+    // `stationDown`: while the station is stopped, which then knows of
+    // the page only what its records kept (Printer::Page::waitingWritable).
+    static void switchOffOn(Printer &p, bool stationDown = false)
     {
         // What had its START and showed prints first; planes without one,
         // or whose START has not shown, are dropped.
@@ -1376,6 +1423,7 @@ private:
                     t.ownPrintUntold = t.ownPrintUntold || (page.ownWhileHeld && !page.heldSeen);
                     t.lostAfterSentStart = page.started && page.startSent && page.showsAt > g_now;
                     t.droppedAfterStart = page.starts > 0;
+                    t.seenWaiting = page.waitingSeen && (page.waitingWritable || !stationDown);
                 }
             }
         }
@@ -1412,7 +1460,7 @@ private:
             const int counters[2] = {g_world->printers[0].counter, g_world->printers[1].counter};
             disarm();
             if (g_world->switchWhileDown)
-                switchOffOn(g_world->printers[0]);
+                switchOffOn(g_world->printers[0], true);
             g_world->switchWhileDown = false;
             start(station);
             noteBlocks(station, counters);
