@@ -346,6 +346,10 @@ void PageFate::Observe(const QString &printerSerial, const Snapshot &printer, bo
     if (page == m_open.end())
         return;
     Evidence &evidence = page->evidence;
+    // Its mark fell short of the evidence when a write failed: written
+    // again, so that a start after a stop knows what this run knew.
+    if (page->markOwed)
+        remark(*page);
     const int empty = printer.emptyBuffers > 0 ? printer.emptyBuffers : evidence.count.emptyBuffers;
     // Connected and not read: kept as the time of the first of such
     // readings in a row (OpenPages says how long ago).
@@ -480,6 +484,7 @@ bool PageFate::remark(OpenPage &page)
     // What every file's mark says now (one that failed may say less).
     if (written)
         page.evidence.marked = tries;
+    page.markOwed = !written;
     return written;
 }
 

@@ -278,6 +278,9 @@ public:
         // reading did not show them, or a START went since).
         int planesAt = -1;
         qint64 planesAtMs = -1;
+        // The last write of its mark failed: what it says may be short of
+        // the evidence, and every reading tries it again until it holds.
+        bool markOwed = false;
         // Decided not to have printed while its mark could not be taken off
         // the disk (Decide): decided so again by every run until it is.
         bool stillOwed = false;

@@ -782,6 +782,55 @@ private slots:
         QCOMPARE(int(step.why), why);
     }
 
+    // A mark whose update the disk refused is written again by the next
+    // reading once the disk takes it: the planes read at a counter gone
+    // back while the disk was full are what a start after a stop measures
+    // the page from, and a printer back holding nothing there proves that
+    // it did not print.
+    void aMarkTheDiskRefusedIsWrittenAgain()
+    {
+        const QString folder = m_dir.filePath(QString::number(++m_file));
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + QStringLiteral("/owed_4x6.jpg");
+        QVERIFY(PreparedFileRecord::SetPrintsLeft(file, 1));
+        qint64 now = 100000;
+        auto fate = std::make_unique<PageFate>();
+        fate->SetClock([&now] { return now; });
+        const QHash<QString, int> prints{{file, 1}};
+        const PageFate::Count count{s_counter, 1, s_emptyBuffers};
+        QVERIFY(fate->Prove(file));
+        QVERIFY(fate->Mark(prints, s_printer, count));
+        fate->Doubt(prints, {QStringLiteral("job")}, s_printer, count);
+        const PageFate::Timing timing;
+        now += timing.SettleMs();
+        bool refuse = true;
+        DurableFile::s_refuseSeam = [&refuse](const QString &) { return refuse; };
+        const auto restore = qScopeGuard([] { DurableFile::s_refuseSeam = nullptr; });
+        // A new main board: its planes read twice at the counter gone back.
+        fate->Observe(s_printer, idleReading(true, s_counter - 10), true);
+        now += 3000;
+        fate->Observe(s_printer, idleReading(true, s_counter - 10), true);
+        QCOMPARE(fate->OpenPages().value(s_printer).evidence.count.before, s_counter - 10);
+        QCOMPARE(PreparedFileRecord::SendingOf(file).counter, s_counter);
+        // The disk takes writes again; the printer is away.
+        refuse = false;
+        now += 3000;
+        fate->Observe(s_printer, PageFate::Snapshot(), true);
+        QCOMPARE(PreparedFileRecord::SendingOf(file).counter, s_counter - 10);
+        // A stop; back, switched off and on, holding nothing there.
+        fate = std::make_unique<PageFate>();
+        fate->SetClock([&now] { return now; });
+        QVERIFY(fate->Found(file));
+        now += timing.SettleMs();
+        const PageFate::Snapshot nothing = idleReading(false, s_counter - 10);
+        fate->Observe(s_printer, nothing, true);
+        now += 3000;
+        fate->Observe(s_printer, nothing, true);
+        const PageFate::Step step = PageFate::NextStep(fate->OpenPages().value(s_printer), nothing, timing);
+        QCOMPARE(int(step.action), int(PageFate::Settle));
+        QCOMPARE(int(step.verdict), int(PageFate::Still));
+    }
+
     // The mark keeps when the page's last START went: a start that finds
     // it knows how long that START has had to show, and planes read twice
     // in a row right after the start prove that it did not take once it
