@@ -307,6 +307,7 @@ void PageFate::Restarted(const QString &printerSerial, int counter)
     page->planesForMs = -1;
     page->counterRead = -1;
     page->nothingAt = -1;
+    page->planesAt = -1;
     // Sent while the printer held its planes at the counter of its block:
     // measured from the START alone now, like any page.
     if (page->phase == BlockedForIt && counter >= 0 && counter == evidence.blockedAt) {
@@ -345,6 +346,10 @@ void PageFate::Observe(const QString &printerSerial, const Snapshot &printer, bo
     if (page == m_open.end())
         return;
     Evidence &evidence = page->evidence;
+    // Its mark fell short of the evidence when a write failed: written
+    // again, so that a start after a stop knows what this run knew.
+    if (page->markOwed)
+        remark(*page);
     const int empty = printer.emptyBuffers > 0 ? printer.emptyBuffers : evidence.count.emptyBuffers;
     // Connected and not read: kept as the time of the first of such
     // readings in a row (OpenPages says how long ago).
@@ -374,6 +379,7 @@ void PageFate::Observe(const QString &printerSerial, const Snapshot &printer, bo
         page->planesForMs = -1;
         if (!printer.connected || (!printer.idle && !unread) || HoldsPlanes(printer, empty))
             page->nothingAt = -1;
+        page->planesAt = -1;
         return;
     }
     const Evidence was = evidence;
@@ -381,6 +387,28 @@ void PageFate::Observe(const QString &printerSerial, const Snapshot &printer, bo
     if (planes && page->phase == Measuring && evidence.count.before >= 0 && printer.counter != evidence.count.before)
         evidence.moved = true;
     page->nothingAt = HoldsNothing(printer, empty) ? printer.counter : -1;
+    // Its planes there at one counter, read so in a row at two moments,
+    // settled or not: the page had not printed while the counter stood
+    // there, whatever the counter did before (a new main board, a print of
+    // the printer's own). A START still on its way prints it from that
+    // counter on, so the page is measured from there, and a printer that
+    // later holds nothing there dropped its planes unprinted. The counter
+    // moved since the page's "before" (`moved` stays): growth by what the
+    // page adds still proves nothing, and the mark keeps no counter, as a
+    // start cannot know whether the planes were then held as long as a
+    // START may take to show.
+    if (planes && page->planesAt == printer.counter && nowMs() > page->planesAtMs && page->phase == Measuring
+        && (evidence.count.before >= 0 || !page->jobIds.isEmpty()) && evidence.count.before != printer.counter) {
+        evidence.count.before = printer.counter;
+        evidence.moved = true;
+        evidence.seenEmpty = false;
+    }
+    if (!planes) {
+        page->planesAt = -1;
+    } else if (page->planesAt != printer.counter) {
+        page->planesAt = printer.counter;
+        page->planesAtMs = nowMs();
+    }
     if (HoldsNothing(printer, empty)) {
         page->planesReadings = 0;
         page->planesForMs = -1;
@@ -456,6 +484,7 @@ bool PageFate::remark(OpenPage &page)
     // What every file's mark says now (one that failed may say less).
     if (written)
         page.evidence.marked = tries;
+    page.markOwed = !written;
     return written;
 }
 

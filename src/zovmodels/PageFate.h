@@ -272,6 +272,15 @@ public:
         // one reply that reads every buffer free may be a misread while its
         // planes wait, and so may two with a reading of the planes between.
         int nothingAt = -1;
+        // The life counter at which the last reading, idle and read, showed
+        // the page's planes in the printer, settled or not, and when the
+        // first of such readings in a row at that counter came (-1: the last
+        // reading did not show them, or a START went since).
+        int planesAt = -1;
+        qint64 planesAtMs = -1;
+        // The last write of its mark failed: what it says may be short of
+        // the evidence, and every reading tries it again until it holds.
+        bool markOwed = false;
         // Decided not to have printed while its mark could not be taken off
         // the disk (Decide): decided so again by every run until it is.
         bool stillOwed = false;

@@ -726,6 +726,111 @@ private slots:
         }
     }
 
+    // The page's planes read at one counter in a row at two moments, before
+    // its START had time to show or after: the page had not printed while
+    // the counter stood there, whatever it did before (a new main board, a
+    // print of the printer's own). A printer that then holds nothing at
+    // that counter (read so twice) dropped the planes: the page did not
+    // print. Growth from there still proves nothing (the counter moved
+    // since the page's "before"). Two readings of one moment may be one
+    // misread, and prove nothing. Columns: the counter the planes are read
+    // at, whether the two readings are at two moments, the counter read
+    // holding nothing after, the verdict and why.
+    void planesReadAtOneCounterMeasureThePageFromThere_data()
+    {
+        QTest::addColumn<int>("planesAt");
+        QTest::addColumn<bool>("twoMoments");
+        QTest::addColumn<int>("nothingAt");
+        QTest::addColumn<int>("verdict");
+        QTest::addColumn<int>("why");
+        using F = PageFate;
+        // clang-format off
+        QTest::newRow("went back, planes there, then nothing there") << s_counter - 10 << true << s_counter - 10 << int(F::Still) << int(F::ByCounter);
+        QTest::newRow("went back, planes of one moment") << s_counter - 10 << false << s_counter - 10 << int(F::Unknown) << int(F::WentBack);
+        QTest::newRow("own print, planes there, then nothing there") << s_counter + 1 << true << s_counter + 1 << int(F::Still) << int(F::ByCounter);
+        QTest::newRow("own print, planes there, then one up") << s_counter + 1 << true << s_counter + 2 << int(F::Unknown) << int(F::MovedWhileBlocked);
+        QTest::newRow("went back, planes there, then one up") << s_counter - 10 << true << s_counter - 9 << int(F::Unknown) << int(F::MovedWhileBlocked);
+        // clang-format on
+    }
+    void planesReadAtOneCounterMeasureThePageFromThere()
+    {
+        QFETCH(int, planesAt);
+        QFETCH(bool, twoMoments);
+        QFETCH(int, nothingAt);
+        QFETCH(int, verdict);
+        QFETCH(int, why);
+        qint64 now = 100000;
+        PageFate fate;
+        fate.SetClock([&now] { return now; });
+        const QHash<QString, int> prints{{m_dir.filePath(QStringLiteral("anchor_4x6.jpg")), 1}};
+        fate.Doubt(prints, {QStringLiteral("job")}, s_printer, PageFate::Count{s_counter, 1, s_emptyBuffers});
+        const PageFate::Timing timing;
+        // Read while its START may still show (not settled).
+        now += 1000;
+        fate.Observe(s_printer, idleReading(true, planesAt), false);
+        now += twoMoments ? 2000 : 0;
+        fate.Observe(s_printer, idleReading(true, planesAt), false);
+        // Switched off and on: nothing held, read twice in a row.
+        now += timing.SettleMs();
+        const PageFate::Snapshot nothing = idleReading(false, nothingAt);
+        fate.Observe(s_printer, nothing, true);
+        now += 3000;
+        fate.Observe(s_printer, nothing, true);
+        const PageFate::Step step = PageFate::NextStep(fate.OpenPages().value(s_printer), nothing, timing);
+        QCOMPARE(int(step.action), int(PageFate::Settle));
+        QCOMPARE(int(step.verdict), verdict);
+        QCOMPARE(int(step.why), why);
+    }
+
+    // A mark whose update the disk refused is written again by the next
+    // reading once the disk takes it: the planes read at a counter gone
+    // back while the disk was full are what a start after a stop measures
+    // the page from, and a printer back holding nothing there proves that
+    // it did not print.
+    void aMarkTheDiskRefusedIsWrittenAgain()
+    {
+        const QString folder = m_dir.filePath(QString::number(++m_file));
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + QStringLiteral("/owed_4x6.jpg");
+        QVERIFY(PreparedFileRecord::SetPrintsLeft(file, 1));
+        qint64 now = 100000;
+        auto fate = std::make_unique<PageFate>();
+        fate->SetClock([&now] { return now; });
+        const QHash<QString, int> prints{{file, 1}};
+        const PageFate::Count count{s_counter, 1, s_emptyBuffers};
+        QVERIFY(fate->Prove(file));
+        QVERIFY(fate->Mark(prints, s_printer, count));
+        fate->Doubt(prints, {QStringLiteral("job")}, s_printer, count);
+        const PageFate::Timing timing;
+        now += timing.SettleMs();
+        bool refuse = true;
+        DurableFile::s_refuseSeam = [&refuse](const QString &) { return refuse; };
+        const auto restore = qScopeGuard([] { DurableFile::s_refuseSeam = nullptr; });
+        // A new main board: its planes read twice at the counter gone back.
+        fate->Observe(s_printer, idleReading(true, s_counter - 10), true);
+        now += 3000;
+        fate->Observe(s_printer, idleReading(true, s_counter - 10), true);
+        QCOMPARE(fate->OpenPages().value(s_printer).evidence.count.before, s_counter - 10);
+        QCOMPARE(PreparedFileRecord::SendingOf(file).counter, s_counter);
+        // The disk takes writes again; the printer is away.
+        refuse = false;
+        now += 3000;
+        fate->Observe(s_printer, PageFate::Snapshot(), true);
+        QCOMPARE(PreparedFileRecord::SendingOf(file).counter, s_counter - 10);
+        // A stop; back, switched off and on, holding nothing there.
+        fate = std::make_unique<PageFate>();
+        fate->SetClock([&now] { return now; });
+        QVERIFY(fate->Found(file));
+        now += timing.SettleMs();
+        const PageFate::Snapshot nothing = idleReading(false, s_counter - 10);
+        fate->Observe(s_printer, nothing, true);
+        now += 3000;
+        fate->Observe(s_printer, nothing, true);
+        const PageFate::Step step = PageFate::NextStep(fate->OpenPages().value(s_printer), nothing, timing);
+        QCOMPARE(int(step.action), int(PageFate::Settle));
+        QCOMPARE(int(step.verdict), int(PageFate::Still));
+    }
+
     // The mark keeps when the page's last START went: a start that finds
     // it knows how long that START has had to show, and planes read twice
     // in a row right after the start prove that it did not take once it
