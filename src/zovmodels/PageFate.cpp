@@ -8,13 +8,14 @@
 #include "zov_core.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QUrl>
+
+#include <time.h>
 
 
 namespace {
@@ -52,15 +53,20 @@ void PageFate::SetClock(const std::function<qint64()> &clock)
     m_bornMs = nowMs();
 }
 
-void PageFate::SetWallClock(const std::function<qint64()> &clock)
+void PageFate::SetBootClock(const std::function<qint64()> &clock)
 {
     QMutexLocker locker(&m_mutex);
-    m_wallClock = clock;
+    m_bootClock = clock;
 }
 
-qint64 PageFate::wallSeconds() const
+qint64 PageFate::bootSeconds() const
 {
-    return m_wallClock ? m_wallClock() : QDateTime::currentSecsSinceEpoch();
+    if (m_bootClock)
+        return m_bootClock();
+    timespec now{};
+    if (clock_gettime(CLOCK_BOOTTIME, &now) != 0)
+        return 0;
+    return qint64(now.tv_sec);
 }
 
 qint64 PageFate::nowMs() const
@@ -144,7 +150,7 @@ bool PageFate::Mark(const QHash<QString, int> &prints, const QString &printerSer
             PreparedFileRecord::MarkSending(it.key(), it.value(), printerSerial, count.before, count.adds,
                                             count.emptyBuffers, 1 + s_triesAhead,
                                             PreparedFileRecord::Sending::s_notBlocked, false, false,
-                                            wallSeconds());
+                                            bootSeconds());
         // A mark that failed may be on the disk all the same (only the
         // folder's flush failed): it goes with the others, so that no start
         // takes this page for one that may have printed.
@@ -248,7 +254,7 @@ void PageFate::Doubt(const QHash<QString, int> &prints, const QStringList &jobId
     OpenPage page = openPage(prints, jobIds, printerSerial);
     page.evidence.count = count;
     page.sinceStartMs = page.openMs;
-    page.evidence.startedAt = wallSeconds();
+    page.evidence.startedAt = bootSeconds();
     // Its first START went (or may have); its mark counts more ahead (Mark).
     page.evidence.tries = 1;
     page.evidence.marked = 1 + s_triesAhead;
@@ -270,7 +276,7 @@ bool PageFate::Restarting(const QString &printerSerial)
     // This START may take: the mark no longer says that the planes were
     // held after the last one.
     counted.evidence.planesHeld = false;
-    counted.evidence.startedAt = wallSeconds();
+    counted.evidence.startedAt = bootSeconds();
     if (remark(counted)) {
         page->evidence.marked = counted.evidence.marked;
         return true;
@@ -301,7 +307,7 @@ void PageFate::Restarted(const QString &printerSerial, int counter)
     ++page->restarts;
     evidence.tries = qMin(evidence.tries + 1, PreparedFileRecord::Sending::s_maxTries);
     page->sinceStartMs = nowMs();
-    evidence.startedAt = wallSeconds();
+    evidence.startedAt = bootSeconds();
     // Readings before this START say nothing of what follows it.
     page->planesReadings = 0;
     page->planesForMs = -1;
@@ -814,10 +820,10 @@ bool PageFate::Found(const QString &file)
     page.openMs = m_bornMs;
     // Its mark says when its last START went: it has had that long to show
     // (a second less, for the seconds the mark counts in). A time to come
-    // (the clock set back) says nothing.
-    const qint64 wall = wallSeconds();
-    if (evidence.startedAt > 0 && evidence.startedAt <= wall)
-        page.sinceStartMs = qMin(m_bornMs, nowMs() - qMax<qint64>(0, wall - evidence.startedAt - 1) * 1000);
+    // (a mark of an earlier boot) says nothing.
+    const qint64 since = bootSeconds();
+    if (evidence.startedAt > 0 && evidence.startedAt <= since)
+        page.sinceStartMs = qMin(m_bornMs, nowMs() - qMax<qint64>(0, since - evidence.startedAt - 1) * 1000);
     m_entries[file].state = Uncertain;
     qDebug().noquote() << "PageFate: a page found on its way to printer" << sending.printerSerial << "waits for"
                        << "the printer's counter:" << file << "counter before:" << sending.counter

@@ -205,8 +205,8 @@ public:
         // each START, which may then not go), so a page a start found says
         // "at most".
         bool triesExact = true;
-        // When its last START went, or was about to, by the wall clock (its
-        // seconds since the epoch; 0: not known): the mark keeps it, so
+        // When its last START went, or was about to, by the system's clock
+        // since boot (its seconds; 0: not known): the mark keeps it, so
         // that a start knows how long that START has had to show.
         qint64 startedAt = 0;
         // The tries its mark says, as far as its last write that held
@@ -392,9 +392,13 @@ public:
     // clock of this object's own by default; the checker's walks set a
     // clock of their own, right after making it).
     void SetClock(const std::function<qint64()> &clock);
-    // The wall clock a START's time is kept by in the marks, in seconds
-    // since the epoch (the system's by default; the walks set their own).
-    void SetWallClock(const std::function<qint64()> &clock);
+    // The clock a START's time is kept by in the marks, in seconds: the
+    // system's time since boot by default (CLOCK_BOOTTIME: no one sets it
+    // forward, as a wall clock may be at a boot, which would make a START
+    // of a moment ago look old; across a reboot it counts less than went,
+    // or a time to come, the side that proves nothing). The walks set
+    // their own.
+    void SetBootClock(const std::function<qint64()> &clock);
 
     State StateOf(const QString &file) const;
     // The file is on a page open on a printer (held or uncertain): its jobs
@@ -580,8 +584,8 @@ private:
     QHash<QString, bool> m_reported;
     mutable QElapsedTimer m_clock;
     std::function<qint64()> m_clockFunction;
-    std::function<qint64()> m_wallClock;
-    qint64 wallSeconds() const;
+    std::function<qint64()> m_bootClock;
+    qint64 bootSeconds() const;
     // When this owner began (nowMs): a page a start finds was sent before.
     qint64 m_bornMs = 0;
     qint64 nowMs() const;

@@ -72,9 +72,9 @@ public:
         // Readings in a row after the page's last START showed its planes
         // held at `counter`: that START did not take.
         bool planesHeld = false;
-        // When its last START went, or was about to (the wall clock's
-        // seconds since the epoch; 0: not known): a start tells from it how
-        // long that START has had to show.
+        // When its last START went, or was about to (the system's seconds
+        // since boot; 0: not known): a start tells from it how long that
+        // START has had to show.
         qint64 startedAt = 0;
         bool IsSet() const { return prints > 0; }
         bool IsBlocked() const { return blockedAt != s_notBlocked; }

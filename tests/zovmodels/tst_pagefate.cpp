@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <time.h>
+
 #include <sys/stat.h>
 
 #include <unistd.h>
@@ -835,7 +837,7 @@ private slots:
     // it knows how long that START has had to show, and planes read twice
     // in a row right after the start prove that it did not take once it
     // has had long enough; a START that went a moment before the stop, or
-    // a time to come (the clock set back), proves nothing yet.
+    // a time to come (a mark of an earlier boot), proves nothing yet.
     void aStartKnowsFromTheMarkHowLongItsStartHadToShow()
     {
         const PageFate::Timing timing;
@@ -846,20 +848,20 @@ private slots:
             const QString file = folder + QStringLiteral("/stopped_4x6.jpg");
             QVERIFY(PreparedFileRecord::SetPrintsLeft(file, 1));
             qint64 now = 100000;
-            qint64 wall = 1700000000;
+            qint64 boot = 5000;
             PageFate fate;
             fate.SetClock([&now] { return now; });
-            fate.SetWallClock([&wall] { return wall; });
+            fate.SetBootClock([&boot] { return boot; });
             const QHash<QString, int> prints{{file, 1}};
             const PageFate::Count count{s_counter, 1, s_emptyBuffers};
             QVERIFY(fate.Prove(file));
             QVERIFY(fate.Mark(prints, s_printer, count));
-            QCOMPARE(PreparedFileRecord::SendingOf(file).startedAt, wall);
+            QCOMPARE(PreparedFileRecord::SendingOf(file).startedAt, boot);
             // The stop, and the start `ago` seconds after the START.
-            wall += ago;
+            boot += ago;
             PageFate start;
             start.SetClock([&now] { return now; });
-            start.SetWallClock([&wall] { return wall; });
+            start.SetBootClock([&boot] { return boot; });
             QVERIFY(start.Found(file));
             now += 1000;
             start.Observe(s_printer, idleReading(true, s_counter), true);
@@ -867,6 +869,18 @@ private slots:
             start.Observe(s_printer, idleReading(true, s_counter), true);
             QCOMPARE(start.OpenPages().value(s_printer).evidence.planesHeld, ago > showSeconds);
         }
+        // By default the mark takes the system's time since boot.
+        const QString folder = m_dir.filePath(QString::number(++m_file));
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + QStringLiteral("/booted_4x6.jpg");
+        QVERIFY(PreparedFileRecord::SetPrintsLeft(file, 1));
+        PageFate fate;
+        QVERIFY(fate.Prove(file));
+        QVERIFY(fate.Mark({{file, 1}}, s_printer, PageFate::Count{s_counter, 1, s_emptyBuffers}));
+        timespec since{};
+        QCOMPARE(clock_gettime(CLOCK_BOOTTIME, &since), 0);
+        QVERIFY(PreparedFileRecord::SendingOf(file).startedAt > 0);
+        QVERIFY(PreparedFileRecord::SendingOf(file).startedAt <= since.tv_sec);
     }
 
     // A START alone may take: before it goes, its mark no longer says that

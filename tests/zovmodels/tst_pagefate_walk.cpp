@@ -1055,7 +1055,7 @@ public:
     {
         m_printWatcher.disconnect(this);
         m_fate->SetClock([] { return g_now; });
-        m_fate->SetWallClock([] { return 1700000000 + g_now / 1000; });
+        m_fate->SetBootClock([] { return g_now / 1000; });
         SetInterface(printerInterface);
         KeepBlockedPrintersIn(folder);
     }
