@@ -331,6 +331,7 @@ void PageFate::Restarted(const QString &printerSerial, int counter)
     }
     // This START may take: the planes read before it prove nothing of what follows.
     evidence.planesHeld = false;
+    evidence.emptyRow = false;
     remark(*page);
 }
 
@@ -386,6 +387,11 @@ void PageFate::Observe(const QString &printerSerial, const Snapshot &printer, bo
         if (!printer.connected || (!printer.idle && !unread) || HoldsPlanes(printer, empty))
             page->nothingAt = -1;
         page->planesAt = -1;
+        // The row of readings of nothing held ends here: so says the mark.
+        if (evidence.emptyRow && page->nothingAt < 0) {
+            evidence.emptyRow = false;
+            remark(*page);
+        }
         return;
     }
     const Evidence was = evidence;
@@ -455,9 +461,14 @@ void PageFate::Observe(const QString &printerSerial, const Snapshot &printer, bo
             }
         }
     }
+    // This reading showed the printer holding nothing where the page is
+    // measured from: the next one so is the second in a row, also after a
+    // stop.
+    const int reference = evidence.Reference(page->phase);
+    evidence.emptyRow = evidence.seenEmpty && reference >= 0 && page->nothingAt == reference;
     if (evidence.count.before != was.count.before || evidence.blockedAt != was.blockedAt
         || evidence.moved != was.moved || evidence.seenEmpty != was.seenEmpty
-        || evidence.planesHeld != was.planesHeld)
+        || evidence.planesHeld != was.planesHeld || evidence.emptyRow != was.emptyRow)
         remark(*page);
 }
 
@@ -480,7 +491,7 @@ bool PageFate::remark(OpenPage &page)
         const PreparedFileRecord::Change change = PreparedFileRecord::MarkSending(
             it.key(), it.value(), page.printerSerial, before, evidence.count.adds, evidence.count.emptyBuffers,
             tries, page.phase == BlockedForIt ? qMax(-1, evidence.blockedAt) : PreparedFileRecord::Sending::s_notBlocked,
-            evidence.seenEmpty, evidence.planesHeld, evidence.startedAt);
+            evidence.seenEmpty, evidence.planesHeld, evidence.startedAt, evidence.emptyRow);
         if (change.Failed()) {
             written = false;
             qWarning().noquote() << "PageFate: the mark of" << it.key() << "could not be brought up to date ("
@@ -523,6 +534,7 @@ void PageFate::Block(const QString &printerSerial, const Blocked &blocked, const
         page->phase = BlockedForIt;
         page->evidence.blockedAt = blocked.counter;
         page->evidence.seenEmpty = false;
+        page->evidence.emptyRow = false;
         remark(*page);
     }
     const auto known = m_blocked.constFind(printerSerial);
@@ -774,6 +786,7 @@ bool PageFate::Found(const QString &file)
     marked.tries = sending.tries;
     marked.blockedAt = sending.IsBlocked() ? sending.blockedAt : -1;
     marked.seenEmpty = sending.seenEmpty;
+    marked.emptyRow = sending.emptyRow;
     marked.planesHeld = sending.planesHeld;
     marked.startedAt = sending.startedAt;
     // Its printer was blocked (before a stop) while it may have held the
@@ -785,6 +798,7 @@ bool PageFate::Found(const QString &file)
     if (!sending.IsBlocked() && block != m_blocked.cend()) {
         marked.blockedAt = block->counter;
         marked.seenEmpty = false;
+        marked.emptyRow = false;
     }
     if (page.prints.isEmpty()) {
         evidence = marked;
@@ -798,10 +812,12 @@ bool PageFate::Found(const QString &file)
         evidence.count = Count();
         evidence.blockedAt = -1;
         evidence.seenEmpty = false;
+        evidence.emptyRow = false;
     } else {
         if (evidence.count.emptyBuffers != marked.count.emptyBuffers)
             evidence.count.emptyBuffers = -1;
         evidence.seenEmpty = evidence.seenEmpty && marked.seenEmpty;
+        evidence.emptyRow = evidence.seenEmpty && evidence.emptyRow && marked.emptyRow;
         // Only when every file's mark says so (it proves the page did not
         // print: a mark that could not be brought up to date says less).
         evidence.planesHeld = evidence.planesHeld && marked.planesHeld;
@@ -810,6 +826,11 @@ bool PageFate::Found(const QString &file)
     }
     if (blocked)
         page.phase = BlockedForIt;
+    // The last reading before the stop showed the printer holding nothing
+    // where the page is measured from (its mark says so): the first
+    // reading of a start that shows the same is the second in a row.
+    const int reference = evidence.Reference(page.phase);
+    page.nothingAt = evidence.seenEmpty && evidence.emptyRow && reference >= 0 ? reference : -1;
     page.prints.insert(file, sending.prints);
     evidence.tries = qMax(evidence.tries, marked.tries);
     evidence.marked = evidence.tries;
@@ -1175,6 +1196,8 @@ PageFate::Admission PageFate::MayTakePage(bool pageOpen, bool blocked, const Sna
         if (emptyReadForMs >= 0 && emptyBuffers > 0
             && (emptyReadForMs < timing.showMs || !EveryBufferFree(printer, emptyBuffers)))
             return EmptyReadOnce;
+        if (printer.connected && printer.counter < 0)
+            return CounterUnread;
         return Admit;
     }
     // A START it took may not show yet.

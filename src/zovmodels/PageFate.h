@@ -142,6 +142,11 @@ public:
                        // Timing::showMs, or a buffer taken meanwhile while
                        // it is at work (the page it prints, or planes):
                        // it takes no page, and is read again
+        CounterUnread, // its life counter was not read now: a page sent now
+                       // would be measured from a counter no reading
+                       // showed (none, or one from before a new main
+                       // board), and could only be written off as one
+                       // that may have printed; it waits for a reading
     };
     // Why a printer is blocked.
     enum BlockReason {
@@ -191,6 +196,13 @@ public:
         // printer then and can print no more, so later growth of the
         // counter never makes it printed.
         bool seenEmpty = false;
+        // `seenEmpty`, and the last reading of the printer showed it so,
+        // with none since that ends a row (away, at work, holding planes):
+        // the mark keeps it, so that a start takes its first reading of
+        // the printer holding nothing there as the second in a row. The
+        // station sends nothing to that printer while the page is open, so
+        // that a stop between the two readings leaves them in a row.
+        bool emptyRow = false;
         // Settled readings in a row after its last START showed the page's
         // planes in the printer, idle, with the counter at `count.before`,
         // for as long as a START may take to show (Timing::showMs, as START

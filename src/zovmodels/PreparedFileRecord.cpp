@@ -204,7 +204,8 @@ PreparedFileRecord::Change PreparedFileRecord::SetCounted(const QString &prepare
 PreparedFileRecord::Change PreparedFileRecord::MarkSending(const QString &preparedPath, int prints,
                                                            const QString &printerSerial, int counter, int adds,
                                                            int emptyBuffers, int tries, int blockedAt,
-                                                           bool seenEmpty, bool planesHeld, qint64 startedAt)
+                                                           bool seenEmpty, bool planesHeld, qint64 startedAt,
+                                                           bool emptyRow)
 {
     return rewrite(preparedPath, [&](Content *content) {
         content->rest = withoutSending(content->rest) + s_sendingKey + QByteArray::number(prints) + ' '
@@ -215,8 +216,9 @@ PreparedFileRecord::Change PreparedFileRecord::MarkSending(const QString &prepar
             const QList<qint64> numbers{qMax(-1, counter), qMax(0, adds), qMax(0, emptyBuffers),
                                         qBound(0, tries, Sending::s_maxTries),
                                         blocked ? qMax(-1, blockedAt) : Sending::s_notBlocked,
-                                        seenEmpty ? 1 : 0, planesHeld ? 1 : 0, qMax<qint64>(0, startedAt)};
-            const QList<qint64> nothing{-1, 0, 0, 0, Sending::s_notBlocked, 0, 0, 0};
+                                        seenEmpty ? 1 : 0, planesHeld ? 1 : 0, qMax<qint64>(0, startedAt),
+                                        seenEmpty && emptyRow ? 1 : 0};
+            const QList<qint64> nothing{-1, 0, 0, 0, Sending::s_notBlocked, 0, 0, 0, 0};
             qsizetype last = 0;
             for (qsizetype i = 1; i < numbers.size(); ++i) {
                 if (numbers.at(i) != nothing.at(i))
@@ -250,6 +252,7 @@ PreparedFileRecord::Sending PreparedFileRecord::SendingOf(const QString &prepare
     bool seenEmpty = false;
     bool planesHeld = false;
     qint64 startedAt = 0;
+    bool emptyRow = false;
     const QList<QByteArray> lines = linesAfterCount(preparedPath);
     for (const QByteArray &line : lines) {
         if (line.startsWith(s_lifeKey)) {
@@ -272,6 +275,8 @@ PreparedFileRecord::Sending PreparedFileRecord::SendingOf(const QString &prepare
             planesHeld = ok && held == 1;
             const qint64 started = fields.size() > 7 ? fields.value(7).toLongLong(&ok) : 0;
             startedAt = ok && started > 0 ? started : 0;
+            const int row = fields.size() > 8 ? fields.value(8).toInt(&ok) : 0;
+            emptyRow = ok && row == 1;
             continue;
         }
         if (!line.startsWith(s_sendingKey))
@@ -295,6 +300,7 @@ PreparedFileRecord::Sending PreparedFileRecord::SendingOf(const QString &prepare
         sending.blockedAt = blockedAt;
         sending.seenEmpty = evidence && seenEmpty;
         sending.planesHeld = evidence && planesHeld;
+        sending.emptyRow = sending.seenEmpty && emptyRow;
         sending.startedAt = evidence ? startedAt : 0;
     }
     return sending;

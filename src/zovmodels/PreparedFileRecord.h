@@ -69,6 +69,11 @@ public:
         // where the page is measured from (`counter`, or `blockedAt` when
         // blocked).
         bool seenEmpty = false;
+        // The last reading of the printer before this mark was written
+        // showed it so (`seenEmpty`), and none since ended that row (away,
+        // at work, holding planes): the next reading of it holding nothing
+        // there is the second in a row.
+        bool emptyRow = false;
         // Readings in a row after the page's last START showed its planes
         // held at `counter`: that START did not take.
         bool planesHeld = false;
@@ -134,7 +139,7 @@ public:
     static Change MarkSending(const QString &preparedPath, int prints, const QString &printerSerial,
                               int counter = -1, int adds = 0, int emptyBuffers = -1, int tries = 0,
                               int blockedAt = Sending::s_notBlocked, bool seenEmpty = false,
-                              bool planesHeld = false, qint64 startedAt = 0);
+                              bool planesHeld = false, qint64 startedAt = 0, bool emptyRow = false);
     // The page did not go out: the mark goes, the count stays. Also proves,
     // before a page is sent, that the record can be written.
     static Change ClearSending(const QString &preparedPath);

@@ -141,6 +141,8 @@ enum class Wait {
     // Its counter moved by a print not sent from here since it was read
     // holding nothing: read again before its next page.
     CounterMoved,
+    // Its counter was not read now: read again before its next page.
+    CounterUnread,
     // Released while the list of blocked printers without it could not be
     // written: it takes a page once that list holds.
     ReleaseUnwritten,
@@ -157,7 +159,7 @@ struct WaitReason
         return why == Wait::TooEarly || why == Wait::BufferFull || why == Wait::NotReady
                || why == Wait::DifferentOvercoat || why == Wait::PageOpen || why == Wait::Blocked
                || why == Wait::NotShownYet || why == Wait::BuffersUnread || why == Wait::CounterMoved
-               || why == Wait::ReleaseUnwritten;
+               || why == Wait::CounterUnread || why == Wait::ReleaseUnwritten;
     }
     QString Text() const
     {
@@ -192,6 +194,8 @@ struct WaitReason
             return QStringLiteral("WAIT: COUNTER MOVED BY A PRINT NOT SENT HERE, READ AGAIN");
         case Wait::BuffersUnread:
             return QStringLiteral("WAIT: FREE BUFFERS NOT READ");
+        case Wait::CounterUnread:
+            return QStringLiteral("WAIT: COUNTER NOT READ");
         case Wait::EmptyReadAgain:
             return QStringLiteral("WAIT: EVERY BUFFER FREE, READ AGAIN");
         case Wait::ReleaseUnwritten:
@@ -1023,6 +1027,13 @@ private:
             case PageFate::BuffersUnread:
                 wait(Wait::BuffersUnread, serial);
                 break;
+            case PageFate::CounterUnread: {
+                wait(Wait::CounterUnread, serial);
+                const int left = m.m_pageSpacing;
+                if (left > 0 && (result.nextPageInMs < 0 || left < result.nextPageInMs))
+                    result.nextPageInMs = left;
+                break;
+            }
             case PageFate::PlanesWait:
                 block(serial, PageFate::Blocked{snapshot.counter, snapshot.emptyBuffers}, PageFate::PlanesFound);
                 wait(Wait::Blocked, serial);
@@ -1041,6 +1052,7 @@ private:
                                                      || waitReasons.value(serial).why == Wait::EmptyReadAgain
                                                      || waitReasons.value(serial).why == Wait::BuffersUnread
                                                      || waitReasons.value(serial).why == Wait::CounterMoved
+                                                     || waitReasons.value(serial).why == Wait::CounterUnread
                                                      || waitReasons.value(serial).why == Wait::ReleaseUnwritten));
     }
 

@@ -634,6 +634,64 @@ private slots:
             QCOMPARE(int(step.verdict), int(PageFate::Still));
     }
 
+    // A reading of the printer holding nothing where the page is measured
+    // from, then a stop: the mark keeps that the row of such readings is
+    // open, so that the start's first reading that shows the same is the
+    // second in a row, and the page did not print (a print of the
+    // printer's own after that reading would otherwise make it one that
+    // may have printed). A reading since that ends the row (the planes, the
+    // printer at work or away) leaves the start one reading short. Columns:
+    // the readings after the first (p planes, w at work, a away), whether
+    // the page is decided at the start's first reading of nothing held.
+    void aRowOfNothingHeldGoesOnAcrossAStop_data()
+    {
+        QTest::addColumn<QString>("between");
+        QTest::addColumn<bool>("decided");
+        QTest::newRow("nothing held, then a stop") << QString() << true;
+        QTest::newRow("nothing held twice, then a stop") << QStringLiteral("n") << true;
+        QTest::newRow("then the planes once") << QStringLiteral("p") << false;
+        QTest::newRow("then at work") << QStringLiteral("w") << false;
+        QTest::newRow("then away") << QStringLiteral("a") << false;
+        QTest::newRow("then away, then nothing held") << QStringLiteral("an") << true;
+    }
+    void aRowOfNothingHeldGoesOnAcrossAStop()
+    {
+        QFETCH(QString, between);
+        QFETCH(bool, decided);
+        const QString folder = m_dir.filePath(QString::number(++m_file));
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + QStringLiteral("/row_4x6.jpg");
+        QVERIFY(PreparedFileRecord::SetPrintsLeft(file, 1));
+        qint64 now = 100000;
+        auto fate = std::make_unique<PageFate>();
+        fate->SetClock([&now] { return now; });
+        const QHash<QString, int> prints{{file, 1}};
+        const PageFate::Count count{s_counter, 1, s_emptyBuffers};
+        QVERIFY(fate->Prove(file));
+        QVERIFY(fate->Mark(prints, s_printer, count));
+        fate->Doubt(prints, {QStringLiteral("job")}, s_printer, count);
+        const PageFate::Timing timing;
+        now += timing.SettleMs();
+        fate->Observe(s_printer, idleReading(false, s_counter), true);
+        for (const QChar reading : between) {
+            now += 3000;
+            PageFate::Snapshot printer = idleReading(reading == QLatin1Char('p'), s_counter);
+            printer.connected = reading != QLatin1Char('a');
+            printer.idle = reading != QLatin1Char('w') && printer.connected;
+            fate->Observe(s_printer, printer, true);
+        }
+        fate = std::make_unique<PageFate>();
+        fate->SetClock([&now] { return now; });
+        QVERIFY(fate->Found(file));
+        // Read once the start has waited as long as a START may take to show.
+        now += timing.SettleMs();
+        const PageFate::Step step =
+            PageFate::NextStep(fate->OpenPages().value(s_printer), idleReading(false, s_counter), timing);
+        QCOMPARE(step.action == PageFate::Settle, decided);
+        if (decided)
+            QCOMPARE(int(step.verdict), int(PageFate::Still));
+    }
+
     // Planes read in a row after a page's last START prove that START did
     // not take: the page prints no more without another. The printer then
     // makes a print of its own and is switched off and on (it drops the
@@ -1644,39 +1702,49 @@ private slots:
         // printer owes such readings (planes were seen, or a start knows
         // nothing yet; -1: it owes none).
         QTest::addColumn<int>("emptyFor");
+        // Its life counter read now (else not read).
+        QTest::addColumn<bool>("counterRead");
         using F = PageFate;
         // clang-format off
-        QTest::newRow("idle, every buffer free") << false << false << true << 2 << 2 << 9000 << int(F::Admit) << 5000 << -1;
-        QTest::newRow("printing, a buffer free") << false << false << false << 1 << 2 << 100 << int(F::Admit) << 5000 << -1;
-        QTest::newRow("a page open on it") << true << false << true << 2 << 2 << 9000 << int(F::OpenPageOn) << 5000 << -1;
-        QTest::newRow("blocked") << false << true << true << 1 << 2 << 9000 << int(F::BlockedNow) << 5000 << -1;
-        QTest::newRow("blocked, holding nothing (released by a review, not here)") << false << true << true << 2 << 2 << 9000 << int(F::BlockedNow) << 5000 << -1;
-        QTest::newRow("idle, a buffer taken, right after a START") << false << false << true << 1 << 2 << 1500 << int(F::NotShownYet) << 5000 << -1;
-        QTest::newRow("idle, a buffer taken, long after a START") << false << false << true << 1 << 2 << 9000 << int(F::PlanesWait) << 5000 << -1;
-        QTest::newRow("idle, a buffer taken, no START in this run") << false << false << true << 1 << 2 << -1 << int(F::PlanesWait) << 5000 << -1;
+        QTest::newRow("idle, every buffer free") << false << false << true << 2 << 2 << 9000 << int(F::Admit) << 5000 << -1 << true;
+        QTest::newRow("printing, a buffer free") << false << false << false << 1 << 2 << 100 << int(F::Admit) << 5000 << -1 << true;
+        QTest::newRow("a page open on it") << true << false << true << 2 << 2 << 9000 << int(F::OpenPageOn) << 5000 << -1 << true;
+        QTest::newRow("blocked") << false << true << true << 1 << 2 << 9000 << int(F::BlockedNow) << 5000 << -1 << true;
+        QTest::newRow("blocked, holding nothing (released by a review, not here)") << false << true << true << 2 << 2 << 9000 << int(F::BlockedNow) << 5000 << -1 << true;
+        QTest::newRow("idle, a buffer taken, right after a START") << false << false << true << 1 << 2 << 1500 << int(F::NotShownYet) << 5000 << -1 << true;
+        QTest::newRow("idle, a buffer taken, long after a START") << false << false << true << 1 << 2 << 9000 << int(F::PlanesWait) << 5000 << -1 << true;
+        QTest::newRow("idle, a buffer taken, no START in this run") << false << false << true << 1 << 2 << -1 << int(F::PlanesWait) << 5000 << -1 << true;
         // One reading alone may be a misread reply: nothing goes, no block.
-        QTest::newRow("idle, a buffer taken, the first reading that says so") << false << false << true << 1 << 2 << -1 << int(F::PlanesReadOnce) << -1 << -1;
+        QTest::newRow("idle, a buffer taken, the first reading that says so") << false << false << true << 1 << 2 << -1 << int(F::PlanesReadOnce) << -1 << -1 << true;
         // A START shown later than it should, or a misread: not long enough.
-        QTest::newRow("idle, a buffer taken, readings say so for less than a START may take") << false << false << true << 1 << 2 << -1 << int(F::PlanesReadOnce) << 4999 << -1;
-        QTest::newRow("idle, every buffer free, after a reading of planes") << false << false << true << 2 << 2 << -1 << int(F::Admit) << 100 << -1;
-        QTest::newRow("buffers when empty not known") << false << false << true << 1 << 0 << 9000 << int(F::Admit) << 5000 << -1;
-        QTest::newRow("free buffers not read, its model known: waits for a reading") << false << false << true << -1 << 2 << 9000 << int(F::BuffersUnread) << 5000 << -1;
-        QTest::newRow("free buffers not read, buffers when empty not known") << false << false << true << -1 << 0 << 9000 << int(F::Admit) << 5000 << -1;
+        QTest::newRow("idle, a buffer taken, readings say so for less than a START may take") << false << false << true << 1 << 2 << -1 << int(F::PlanesReadOnce) << 4999 << -1 << true;
+        QTest::newRow("idle, every buffer free, after a reading of planes") << false << false << true << 2 << 2 << -1 << int(F::Admit) << 100 << -1 << true;
+        QTest::newRow("buffers when empty not known") << false << false << true << 1 << 0 << 9000 << int(F::Admit) << 5000 << -1 << true;
+        QTest::newRow("free buffers not read, its model known: waits for a reading") << false << false << true << -1 << 2 << 9000 << int(F::BuffersUnread) << 5000 << -1 << true;
+        QTest::newRow("free buffers not read, buffers when empty not known") << false << false << true << -1 << 0 << 9000 << int(F::Admit) << 5000 << -1 << true;
         // One reply that reads every buffer free after planes were seen (or
         // the first reading after a start) may be wrong: a page goes only
         // once readings in a row have said so as long as a block needs.
-        QTest::newRow("idle, every buffer free, the first reading after planes were seen") << false << false << true << 2 << 2 << -1 << int(F::EmptyReadOnce) << -1 << 0;
-        QTest::newRow("idle, every buffer free, read so for less than a START may take") << false << false << true << 2 << 2 << -1 << int(F::EmptyReadOnce) << -1 << 4999;
-        QTest::newRow("idle, every buffer free, read so long enough") << false << false << true << 2 << 2 << -1 << int(F::Admit) << -1 << 5000;
+        QTest::newRow("idle, every buffer free, the first reading after planes were seen") << false << false << true << 2 << 2 << -1 << int(F::EmptyReadOnce) << -1 << 0 << true;
+        QTest::newRow("idle, every buffer free, read so for less than a START may take") << false << false << true << 2 << 2 << -1 << int(F::EmptyReadOnce) << -1 << 4999 << true;
+        QTest::newRow("idle, every buffer free, read so long enough") << false << false << true << 2 << 2 << -1 << int(F::Admit) << -1 << 5000 << true;
         // At work (or in standby) with a buffer taken, a printer tells
         // nothing of planes: the page it prints, or planes no START followed
         // (left by a stop). One that owes readings of every buffer free
         // waits until it reads so, at work or not.
-        QTest::newRow("printing, a buffer free, owing readings of every buffer free") << false << false << false << 1 << 2 << 100 << int(F::EmptyReadOnce) << -1 << 0;
-        QTest::newRow("printing, a buffer free, owing them, read long ago") << false << false << false << 1 << 2 << -1 << int(F::EmptyReadOnce) << -1 << 9000;
-        QTest::newRow("printing, every buffer free, the first reading owed") << false << false << false << 2 << 2 << -1 << int(F::EmptyReadOnce) << -1 << 0;
-        QTest::newRow("printing, every buffer free, read so long enough") << false << false << false << 2 << 2 << -1 << int(F::Admit) << -1 << 5000;
-        QTest::newRow("owing readings of every buffer free, buffers when empty not known") << false << false << false << 1 << 0 << -1 << int(F::Admit) << -1 << 0;
+        QTest::newRow("printing, a buffer free, owing readings of every buffer free") << false << false << false << 1 << 2 << 100 << int(F::EmptyReadOnce) << -1 << 0 << true;
+        QTest::newRow("printing, a buffer free, owing them, read long ago") << false << false << false << 1 << 2 << -1 << int(F::EmptyReadOnce) << -1 << 9000 << true;
+        QTest::newRow("printing, every buffer free, the first reading owed") << false << false << false << 2 << 2 << -1 << int(F::EmptyReadOnce) << -1 << 0 << true;
+        QTest::newRow("printing, every buffer free, read so long enough") << false << false << false << 2 << 2 << -1 << int(F::Admit) << -1 << 5000 << true;
+        QTest::newRow("owing readings of every buffer free, buffers when empty not known") << false << false << false << 1 << 0 << -1 << int(F::Admit) << -1 << 0 << true;
+        // A page sent while its counter is not read would be measured from no
+        // reading of it: it waits for one, but for the reasons that come
+        // first.
+        QTest::newRow("idle, every buffer free, counter not read") << false << false << true << 2 << 2 << 9000 << int(F::CounterUnread) << 5000 << -1 << false;
+        QTest::newRow("printing, a buffer free, counter not read") << false << false << false << 1 << 2 << 100 << int(F::CounterUnread) << 5000 << -1 << false;
+        QTest::newRow("idle, a buffer taken, counter not read") << false << false << true << 1 << 2 << 9000 << int(F::PlanesWait) << 5000 << -1 << false;
+        QTest::newRow("every buffer free read once after planes, counter not read") << false << false << true << 2 << 2 << -1 << int(F::EmptyReadOnce) << -1 << 0 << false;
+        QTest::newRow("buffers when empty not known, counter not read") << false << false << true << 1 << 0 << 9000 << int(F::CounterUnread) << 5000 << -1 << false;
         // clang-format on
     }
     void whetherAPrinterMayTakeAPage()
@@ -1690,10 +1758,11 @@ private slots:
         QFETCH(int, answer);
         QFETCH(int, planesFor);
         QFETCH(int, emptyFor);
+        QFETCH(bool, counterRead);
         PageFate::Snapshot printer;
         printer.connected = true;
         printer.idle = idle;
-        printer.counter = s_counter;
+        printer.counter = counterRead ? s_counter : -1;
         printer.freeBuffers = free;
         PageFate::Timing timing;
         timing.spacingMs = 2000;

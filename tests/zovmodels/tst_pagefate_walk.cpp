@@ -245,6 +245,11 @@ struct Printer
     // while it held planes (one misread event lasts 1 or 2 readings; two
     // on steps in a row make a longer row).
     int falseEmptyRow = 0;
+    // The same of the readings of the station's runs alone (what a run
+    // decides an open page from; a printer query between runs reads for
+    // the blocks only): two misread events on steps in a row, or one of
+    // two readings whose printer query a kill left out, make two.
+    int falseEmptyRuns = 0;
     // The counter of its last block the station released (-1: none), and
     // whether a page of the station's went to it since.
     int releasedBlockAt = -1;
@@ -391,6 +396,12 @@ struct Printer
         falseEmptyRow = r.freeBuffers != real && r.freeBuffers == buffers && holdsPlanes() ? falseEmptyRow + 1 : 0;
         return r;
     }
+    Reading readInRun()
+    {
+        const Reading r = read();
+        falseEmptyRuns = falseEmptyRow > 0 ? falseEmptyRuns + 1 : 0;
+        return r;
+    }
 };
 
 // What the model knows of a photo's last page: what proves it unprinted.
@@ -410,6 +421,14 @@ struct Truth
     // truth. When the first was (-1: none yet).
     qint64 firstEmptyAt = -1;
     bool proved = false;
+    // What a station reads while every write of its records is refused
+    // (CountFails) lives in its memory alone until a run reads the printer
+    // with the writes going again (its mark is then brought up to date, or
+    // the page decided): a stop before that leaves a start only the mark,
+    // which says less. The anchors learned so, and a proof whose second
+    // reading came so, are gone at a start: no start can know them.
+    QSet<int> unkeptAnchors;
+    bool provedUnkept = false;
     // Its planes were dropped after a print of the printer's own of the
     // page's size, which no reading of them could tell from the page
     // itself (Printer::Page::ownWhileHeld without heldSeen).
@@ -595,7 +614,7 @@ struct World
     // else a run's reading is.
     Printer::Reading read(Printer &p, bool query = false)
     {
-        const Printer::Reading r = p.read();
+        const Printer::Reading r = query ? p.read() : p.readInRun();
         const bool evidence = !query || (g_queue && g_queue->IsPrinterBlocked(p.serial));
         if (g_verbose) {
             QStringList pages;
@@ -608,6 +627,17 @@ struct World
         }
         if (r.counter < 0)
             ++unreadReadings[p.serial];
+        // A run's reading with the records' writes going: what the station
+        // knew only in memory of this printer's pages is written (or acted
+        // on) now.
+        if (!query && countFails == 0) {
+            for (Truth &t : truth) {
+                if (t.printer == p.serial) {
+                    t.unkeptAnchors.clear();
+                    t.provedUnkept = false;
+                }
+            }
+        }
         if (r.truthful && r.status == ZOV_CORE_STATUS_IDLE
             && r.freeBuffers < PageFate::EmptyBuffersOf(QString::fromLatin1(p.model))) {
             for (Printer::Page &page : p.pages) {
@@ -657,6 +687,8 @@ struct World
                     && PreparedFileRecord::PrintsLeft(g_queueFolder + QLatin1Char('/') + it.key()) > 0) {
                     if (t.firstEmptyAt < 0)
                         t.firstEmptyAt = g_now;
+                    if (!t.proved && g_now > t.firstEmptyAt)
+                        t.provedUnkept = countFails > 0;
                     t.proved = g_now > t.firstEmptyAt;
                     if (g_verbose)
                         std::fprintf(stderr, "%lld model: %s empty at %d (proved: %d)\n", g_now,
@@ -676,8 +708,12 @@ struct World
                     continue;
                 }
                 if (page.planesSeenAt == r.counter && page.planesSeenTime < g_now) {
-                    for (const QString &file : std::as_const(page.files))
-                        truth[QFileInfo(file).fileName()].anchors.insert(r.counter);
+                    for (const QString &file : std::as_const(page.files)) {
+                        Truth &t = truth[QFileInfo(file).fileName()];
+                        if (countFails > 0 && !t.anchors.contains(r.counter))
+                            t.unkeptAnchors.insert(r.counter);
+                        t.anchors.insert(r.counter);
+                    }
                 }
                 if (page.planesSeenAt != r.counter) {
                     page.planesSeenAt = r.counter;
@@ -719,7 +755,7 @@ const std::map<std::string, std::vector<const char *>> s_reachNames = {
              "GrewWhenEmpty"}},
     {"admission",
      {"Admit", "NotShownYet", "OpenPageOn", "BlockedNow", "BuffersUnread", "PlanesWait", "PlanesReadOnce",
-      "EmptyReadOnce"}},
+      "EmptyReadOnce", "CounterUnread"}},
     {"block", {"PlanesFound", "StartsLost", "AwayWrittenOff", "HeldGivenUp"}},
     {"release", {"StaysBlocked", "Released", "ReleasedCounterMoved"}},
 };
@@ -828,7 +864,12 @@ void checkEvent(const QString &text, int kindIndex)
         if (w.printed.value(name) > 0)
             w.broken << QStringLiteral("%1 said not to have printed, after it printed").arg(name);
         Printer *p = printerOf(m.captured(2));
-        if (p->pageOf(name) && !p->pageOf(name)->started)
+        // A page is decided from two readings in a row of its printer
+        // holding nothing. When both were misreads of the model's (the
+        // runs' readings, Printer::falseEmptyRuns), the replies are those of
+        // a printer that dropped its planes, and no station that decides
+        // from two readings can tell the two apart.
+        if (p->pageOf(name) && !p->pageOf(name)->started && p->falseEmptyRuns < 2)
             w.broken << QStringLiteral("%1 said no longer to hold the page of %2, holds it").arg(p->serial, name);
         Truth &t = w.truth[name];
         t.promised = true;
@@ -1120,6 +1161,16 @@ private:
     {
         g_world->inRun = false;
         // What no record could keep is gone with the station that read it.
+        for (Truth &t : g_world->truth) {
+            for (int anchor : std::as_const(t.unkeptAnchors))
+                t.anchors.remove(anchor);
+            t.unkeptAnchors.clear();
+            if (t.provedUnkept) {
+                t.proved = false;
+                t.firstEmptyAt = -1;
+                t.provedUnkept = false;
+            }
+        }
         for (Printer &p : g_world->printers) {
             for (Printer::Page &page : p.pages) {
                 page.waitingSeen = page.waitingSeen && page.waitingWritable;
