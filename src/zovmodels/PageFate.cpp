@@ -958,8 +958,10 @@ PageFate::Step PageFate::Judge(const Count &count, int now)
     Step step;
     step.action = Settle;
     step.verdict = Unknown;
-    if (count.before < 0 || now < 0)
+    if (now < 0)
         step.why = Unreadable;
+    else if (count.before < 0)
+        step.why = NotKnownBefore;
     else if (now < count.before)
         step.why = WentBack;
     else if (now == count.before)

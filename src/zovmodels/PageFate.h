@@ -61,6 +61,10 @@ public:
         GrewWhenEmpty, // it grew after a reading had shown the printer holding
                        // nothing at the page's counter: a print of its own,
                        // or that reading was wrong
+        NotKnownBefore, // it is read, but where it stood before the page is
+                       // not known (the printer was at work, or not yet
+                       // read holding nothing, when the page went; or two
+                       // pages' marks on one printer)
     };
     // What the printer's life counter stood at before a page, and what the
     // page adds to it as the printer counts it (-1 before: not known; 0

@@ -864,6 +864,10 @@ QString ZovPrintQueue::whyMayHavePrinted(int why, qint64 giveUpMs, int tries, bo
     case PageFate::MovedWhileBlocked:
         return tr("the printer's counter moved while it held the page unprinted: a print of its own, or the page "
                   "itself printed late");
+    case PageFate::NotKnownBefore:
+        return tr("where the printer's counter stood before the page is not known (the printer was at work, or not "
+                  "yet read holding nothing, when the page went to it; or the station stopped with two pages on "
+                  "their way to it)");
     case PageFate::GrewWhenEmpty:
         return tr("the printer's counter grew after it had been read holding nothing with its counter where it stood "
                   "before the page: a print of its own, or that reading was wrong");

@@ -250,6 +250,12 @@ struct Printer
     // the blocks only): two misread events on steps in a row, or one of
     // two readings whose printer query a kill left out, make two.
     int falseEmptyRuns = 0;
+    // When a START last went to it (-1: none), and whether a run of the
+    // station running now read it truly idle and holding nothing at a
+    // moment no START of that station could still show: from then on that
+    // station knows where its counter stands before each of its pages.
+    qint64 lastStartAt = -1;
+    bool emptyReadInRun = false;
     // The counter of its last block the station released (-1: none), and
     // whether a page of the station's went to it since.
     int releasedBlockAt = -1;
@@ -329,6 +335,7 @@ struct Printer
         // assumes of a printer); a lost one is one whose transfer failed.
         const int fails = nextStartFails ? nextStartFails : mode == Lost ? 2 : 0;
         nextStartFails = 0;
+        lastStartAt = g_now;
         const bool takes = fails != 2;
         for (Page &page : pages) {
             if (!page.started) {
@@ -466,6 +473,12 @@ struct Truth
     bool seenWaiting = false;
     // Dropped after a START went to it.
     bool droppedAfterStart = false;
+    // When its page went, the station sending it knew where its printer's
+    // counter stood (Printer::emptyReadInRun), and how many starts the
+    // station had had by then: a page written off by that station as one
+    // whose counter before was not known was not so.
+    bool beforeKnowable = false;
+    int sentAtStart = -1;
     // Said to have printed, and no station could tell otherwise: dropped
     // after a START went to it, and never seen waiting without one since.
     bool MayLookPrinted() const { return dropped && droppedAfterStart && !seenWaiting; }
@@ -513,6 +526,8 @@ const EventKind s_eventKinds[] = {
                                   "command to print did not reach the printer after (?:at most )?(\\d+) tries"},
     {"written off: counter unread", "^The print file (\\S+) was on its way to printer (\\S+) and may have printed: the "
                                     "printer's counter could not be read"},
+    {"written off: not known before", "^The print file (\\S+) was on its way to printer (\\S+) and may have printed: "
+                                      "where the printer's counter stood before the page is not known"},
     {"written off at a start", "^The print file (\\S+) was on its way to printer (\\S+) when the station stopped and "
                                "may have printed: it is not printed again"},
     {"record: not written, waits", "^The print file (\\S+) is not printed for now: its record could not be written"},
@@ -589,6 +604,8 @@ struct World
     QSet<QString> recordCut;
     // The first printer is switched off and on while the station is down.
     bool switchWhileDown = false;
+    // When the station running now started.
+    qint64 stationStartedAt = -1;
     // In a run of the station (kills happen there only).
     bool inRun = false;
     // Within a page: its mark written (the count's write comes next).
@@ -627,6 +644,11 @@ struct World
         }
         if (r.counter < 0)
             ++unreadReadings[p.serial];
+        if (!query && r.truthful && r.status == ZOV_CORE_STATUS_IDLE && p.pages.isEmpty() && p.own.isEmpty()
+            && (p.lastStartAt < stationStartedAt || g_now - p.lastStartAt >= PageFate::Timing().SettleMs())
+            && g_queue
+            && p.buffers == PageFate::EmptyBuffersOf(QString::fromLatin1(p.model), g_queue->OwnBufferFigure(p.serial)))
+            p.emptyReadInRun = true;
         // A run's reading with the records' writes going: what the station
         // knew only in memory of this printer's pages is written (or acted
         // on) now.
@@ -710,6 +732,11 @@ struct World
                 if (page.planesSeenAt == r.counter && page.planesSeenTime < g_now) {
                     for (const QString &file : std::as_const(page.files)) {
                         Truth &t = truth[QFileInfo(file).fileName()];
+                        // An older page of the photo left on another
+                        // printer says nothing of the counter of its last
+                        // page's printer.
+                        if (t.printer != p.serial)
+                            continue;
                         if (countFails > 0 && !t.anchors.contains(r.counter))
                             t.unkeptAnchors.insert(r.counter);
                         t.anchors.insert(r.counter);
@@ -752,7 +779,7 @@ const std::map<std::string, std::vector<const char *>> s_reachNames = {
     {"action", {"Wait", "Finish", "StartAgain", "Settle", "GiveUpHeld", "Dropped", "BlockPrinter"}},
     {"verdict", {"Grew", "Still", "Unknown"}},
     {"why", {"ByCounter", "Unreadable", "WentBack", "OtherGrowth", "LongAbsence", "StartsSpent", "MovedWhileBlocked",
-             "GrewWhenEmpty"}},
+             "GrewWhenEmpty", "NotKnownBefore"}},
     {"admission",
      {"Admit", "NotShownYet", "OpenPageOn", "BlockedNow", "BuffersUnread", "PlanesWait", "PlanesReadOnce",
       "EmptyReadOnce", "CounterUnread"}},
@@ -901,6 +928,11 @@ void checkEvent(const QString &text, int kindIndex)
             false_ = QStringLiteral("its counter grew after it was seen empty");
         else if (kind.endsWith(QLatin1String("counter unread")) && w.unreadReadings.value(p->serial) == 0)
             false_ = QStringLiteral("its counter could not be read");
+        // Sent by the station running now after it had read the printer
+        // holding nothing: it knew where the counter stood.
+        else if (kind.endsWith(QLatin1String("not known before")) && w.truth.value(name).beforeKnowable
+                 && w.truth.value(name).sentAtStart == w.pagesSent.value(QStringLiteral("starts")))
+            false_ = QStringLiteral("where its counter stood before was not known");
         if (kind.endsWith(QLatin1String("starts spent"))) {
             const Printer::Page *page = p->pageOf(name);
             const int starts = page ? page->starts : -1;
@@ -1063,6 +1095,8 @@ protected:
             t.promised = promised;
             t.promisedBy = promisedBy;
             t.printer = p->serial;
+            t.beforeKnowable = p->emptyReadInRun;
+            t.sentAtStart = g_world->pagesSent.value(QStringLiteral("starts"));
             if (p->pages.isEmpty() && p->nothingReadAt >= 0 && p->nothingReadAt == p->counter)
                 t.anchors.insert(p->counter);
         }
@@ -1187,6 +1221,9 @@ private:
         station.queue = std::make_unique<WalkQueue>(m_txt, station.printerInterface.get());
         g_queue = station.queue.get();
         ++g_world->pagesSent[QStringLiteral("starts")];
+        g_world->stationStartedAt = g_now;
+        for (Printer &p : g_world->printers)
+            p.emptyReadInRun = false;
         // Decisions said and not recorded before this stop (their record's
         // write refused, or cut by the kill): said again, no fault.
         for (const QString &photo : std::as_const(g_world->recordCut)) {

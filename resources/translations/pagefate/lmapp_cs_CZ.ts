@@ -20,6 +20,10 @@
             <translation>tiskárna nebyla znovu připojena do %1 h. Vrátí-li se tiskárna %2, vypněte ji a zapněte: do té doby nedostane novou stránku</translation>
         </message>
         <message>
+            <source>where the printer's counter stood before the page is not known (the printer was at work, or not yet read holding nothing, when the page went to it; or the station stopped with two pages on their way to it)</source>
+            <translation>není známo, kde stálo počítadlo tiskárny před stránkou (tiskárna pracovala, nebo ještě nebyla přečtena prázdná, když k ní stránka šla; nebo se stanice zastavila, když k ní byly na cestě dvě stránky)</translation>
+        </message>
+        <message>
             <source>the printer's counter could not be read</source>
             <translation>počítadlo tiskárny nešlo přečíst</translation>
         </message>

@@ -20,6 +20,10 @@
             <translation>der Drucker wurde innerhalb von %1 Stunden nicht wieder angeschlossen. Kommt der Drucker %2 zurück, schalten Sie ihn aus und wieder ein: Bis dahin bekommt er keine neue Seite</translation>
         </message>
         <message>
+            <source>where the printer's counter stood before the page is not known (the printer was at work, or not yet read holding nothing, when the page went to it; or the station stopped with two pages on their way to it)</source>
+            <translation>es ist nicht bekannt, wo der Zähler des Druckers vor der Seite stand (der Drucker arbeitete oder war noch nicht leer gelesen worden, als die Seite zu ihm ging; oder die Station hielt an, während zwei Seiten auf dem Weg zu ihm waren)</translation>
+        </message>
+        <message>
             <source>the printer's counter could not be read</source>
             <translation>der Zähler des Druckers konnte nicht gelesen werden</translation>
         </message>

@@ -20,6 +20,10 @@
             <translation>the printer was not connected again within %1 hours. Should printer %2 come back, switch it off and on: it gets no new page until then</translation>
         </message>
         <message>
+            <source>where the printer's counter stood before the page is not known (the printer was at work, or not yet read holding nothing, when the page went to it; or the station stopped with two pages on their way to it)</source>
+            <translation>where the printer's counter stood before the page is not known (the printer was at work, or not yet read holding nothing, when the page went to it; or the station stopped with two pages on their way to it)</translation>
+        </message>
+        <message>
             <source>the printer's counter could not be read</source>
             <translation>the printer's counter could not be read</translation>
         </message>

@@ -20,6 +20,10 @@
             <translation>la impresora no se volvió a conectar en %1 horas. Si la impresora %2 vuelve, apáguela y enciéndala: hasta entonces no recibe ninguna página nueva</translation>
         </message>
         <message>
+            <source>where the printer's counter stood before the page is not known (the printer was at work, or not yet read holding nothing, when the page went to it; or the station stopped with two pages on their way to it)</source>
+            <translation>no se sabe dónde estaba el contador de la impresora antes de la página (la impresora estaba trabajando, o aún no se había leído vacía, cuando la página fue a ella; o la estación se detuvo con dos páginas de camino a ella)</translation>
+        </message>
+        <message>
             <source>the printer's counter could not be read</source>
             <translation>no se pudo leer el contador de la impresora</translation>
         </message>

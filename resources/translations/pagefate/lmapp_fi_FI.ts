@@ -20,6 +20,10 @@
             <translation>tulostinta ei kytketty uudelleen %1 tunnin kuluessa. Jos tulostin %2 palaa, sammuta ja käynnistä se: se ei saa uutta sivua ennen sitä</translation>
         </message>
         <message>
+            <source>where the printer's counter stood before the page is not known (the printer was at work, or not yet read holding nothing, when the page went to it; or the station stopped with two pages on their way to it)</source>
+            <translation>ei tiedetä, missä tulostimen laskuri oli ennen sivua (tulostin oli työssä tai sitä ei ollut vielä luettu tyhjäksi, kun sivu lähti sille; tai asema pysähtyi, kun kaksi sivua oli matkalla sille)</translation>
+        </message>
+        <message>
             <source>the printer's counter could not be read</source>
             <translation>tulostimen laskuria ei voitu lukea</translation>
         </message>

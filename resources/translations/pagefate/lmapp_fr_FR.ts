@@ -20,6 +20,10 @@
             <translation>l'imprimante n'a pas été reconnectée dans les %1 heures. Si l'imprimante %2 revient, éteignez-la et rallumez-la : elle ne reçoit aucune nouvelle page d'ici là</translation>
         </message>
         <message>
+            <source>where the printer's counter stood before the page is not known (the printer was at work, or not yet read holding nothing, when the page went to it; or the station stopped with two pages on their way to it)</source>
+            <translation>on ne sait pas où en était le compteur de l'imprimante avant la page (l'imprimante était au travail, ou pas encore lue vide, quand la page lui est partie ; ou la station s'est arrêtée avec deux pages en route vers elle)</translation>
+        </message>
+        <message>
             <source>the printer's counter could not be read</source>
             <translation>le compteur de l'imprimante n'a pas pu être lu</translation>
         </message>

@@ -20,6 +20,10 @@
             <translation>la stampante non è stata ricollegata entro %1 ore. Se la stampante %2 torna, spegnerla e riaccenderla: fino ad allora non riceve nuove pagine</translation>
         </message>
         <message>
+            <source>where the printer's counter stood before the page is not known (the printer was at work, or not yet read holding nothing, when the page went to it; or the station stopped with two pages on their way to it)</source>
+            <translation>non si sa dove stava il contatore della stampante prima della pagina (la stampante era al lavoro, o non ancora letta vuota, quando la pagina le è stata inviata; oppure la stazione si è fermata con due pagine in viaggio verso di essa)</translation>
+        </message>
+        <message>
             <source>the printer's counter could not be read</source>
             <translation>non è stato possibile leggere il contatore della stampante</translation>
         </message>

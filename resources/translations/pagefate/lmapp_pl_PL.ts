@@ -20,6 +20,10 @@
             <translation>drukarka nie została ponownie podłączona w ciągu %1 godz. Jeśli drukarka %2 wróci, wyłącz ją i włącz: do tego czasu nie dostanie nowej strony</translation>
         </message>
         <message>
+            <source>where the printer's counter stood before the page is not known (the printer was at work, or not yet read holding nothing, when the page went to it; or the station stopped with two pages on their way to it)</source>
+            <translation>nie wiadomo, gdzie stał licznik drukarki przed stroną (drukarka pracowała albo nie została jeszcze odczytana jako pusta, gdy strona do niej poszła; albo stacja zatrzymała się, gdy dwie strony były w drodze do niej)</translation>
+        </message>
+        <message>
             <source>the printer's counter could not be read</source>
             <translation>nie udało się odczytać licznika drukarki</translation>
         </message>

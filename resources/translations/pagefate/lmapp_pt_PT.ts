@@ -20,6 +20,10 @@
             <translation>a impressora não voltou a ser ligada em %1 horas. Se a impressora %2 voltar, desligue-a e volte a ligá-la: até lá não recebe nenhuma página nova</translation>
         </message>
         <message>
+            <source>where the printer's counter stood before the page is not known (the printer was at work, or not yet read holding nothing, when the page went to it; or the station stopped with two pages on their way to it)</source>
+            <translation>não se sabe onde estava o contador da impressora antes da página (a impressora estava a trabalhar, ou ainda não tinha sido lida vazia, quando a página foi para ela; ou a estação parou com duas páginas a caminho dela)</translation>
+        </message>
+        <message>
             <source>the printer's counter could not be read</source>
             <translation>não foi possível ler o contador da impressora</translation>
         </message>

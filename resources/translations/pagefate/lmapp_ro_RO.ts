@@ -20,6 +20,10 @@
             <translation>imprimanta nu a fost reconectată în %1 ore. Dacă imprimanta %2 revine, opriți-o și porniți-o: până atunci nu primește nicio pagină nouă</translation>
         </message>
         <message>
+            <source>where the printer's counter stood before the page is not known (the printer was at work, or not yet read holding nothing, when the page went to it; or the station stopped with two pages on their way to it)</source>
+            <translation>nu se știe unde era contorul imprimantei înainte de pagină (imprimanta lucra sau nu fusese încă citită goală când pagina a plecat spre ea; sau stația s-a oprit cu două pagini în drum spre ea)</translation>
+        </message>
+        <message>
             <source>the printer's counter could not be read</source>
             <translation>contorul imprimantei nu a putut fi citit</translation>
         </message>

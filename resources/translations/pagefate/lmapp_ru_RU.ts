@@ -20,6 +20,10 @@
             <translation>принтер не был снова подключён в течение %1 ч. Если принтер %2 вернётся, выключите и включите его: до этого он не получит новых страниц</translation>
         </message>
         <message>
+            <source>where the printer's counter stood before the page is not known (the printer was at work, or not yet read holding nothing, when the page went to it; or the station stopped with two pages on their way to it)</source>
+            <translation>неизвестно, где стоял счётчик принтера до страницы (принтер работал или ещё не был прочитан пустым, когда страница ушла к нему; или станция остановилась, когда к нему шли две страницы)</translation>
+        </message>
+        <message>
             <source>the printer's counter could not be read</source>
             <translation>не удалось прочитать счётчик принтера</translation>
         </message>

@@ -20,6 +20,10 @@
             <translation>tlačiareň nebola znova pripojená do %1 h. Ak sa tlačiareň %2 vráti, vypnite ju a zapnite: dovtedy nedostane novú stranu</translation>
         </message>
         <message>
+            <source>where the printer's counter stood before the page is not known (the printer was at work, or not yet read holding nothing, when the page went to it; or the station stopped with two pages on their way to it)</source>
+            <translation>nie je známe, kde stálo počítadlo tlačiarne pred stranou (tlačiareň pracovala alebo ešte nebola prečítaná prázdna, keď k nej strana išla; alebo sa stanica zastavila, keď k nej boli na ceste dve strany)</translation>
+        </message>
+        <message>
             <source>the printer's counter could not be read</source>
             <translation>počítadlo tlačiarne sa nepodarilo prečítať</translation>
         </message>
