@@ -1178,7 +1178,7 @@ bool PageFate::HoldsNothing(const Snapshot &printer, int emptyBuffers)
 
 PageFate::Admission PageFate::MayTakePage(bool pageOpen, bool blocked, const Snapshot &printer, int emptyBuffers,
                                           qint64 sinceStartMs, const Timing &timing, qint64 planesReadForMs,
-                                          qint64 emptyReadForMs)
+                                          qint64 emptyReadForMs, qint64 counterUnreadForMs)
 {
     if (pageOpen)
         return OpenPageOn;
@@ -1198,7 +1198,7 @@ PageFate::Admission PageFate::MayTakePage(bool pageOpen, bool blocked, const Sna
         if (emptyReadForMs >= 0 && emptyBuffers > 0
             && (emptyReadForMs < timing.showMs || !EveryBufferFree(printer, emptyBuffers)))
             return EmptyReadOnce;
-        if (printer.connected && printer.counter < 0)
+        if (printer.connected && printer.counter < 0 && counterUnreadForMs < timing.tellMs)
             return CounterUnread;
         return Admit;
     }

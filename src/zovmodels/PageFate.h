@@ -336,9 +336,16 @@ public:
     // them, 0 while the printer does not read so; -1 when no such wait is
     // owed): one reply that reads every buffer free proves nothing, and a
     // printer at work with a buffer taken proves nothing of its planes.
+    // A printer whose life counter is not read waits for a reading as long
+    // as the operator is told that a page waits for an absent printer
+    // (Timing::tellMs of readings in a row so, `counterUnreadForMs`; 0:
+    // the first), so that no page goes without a counter before it while
+    // a reading may come, and none waits for good on a unit whose counter
+    // never reads (its pages are then written off as ones that may have
+    // printed, with their copy and an event).
     static Admission MayTakePage(bool pageOpen, bool blocked, const Snapshot &printer, int emptyBuffers,
                                  qint64 sinceStartMs, const Timing &timing, qint64 planesReadForMs,
-                                 qint64 emptyReadForMs = -1);
+                                 qint64 emptyReadForMs = -1, qint64 counterUnreadForMs = 0);
     // The one decision over a blocked printer: released once it is idle
     // with every buffer free again (as many as its model has, where known;
     // else as many as it had when it was blocked).

@@ -682,6 +682,8 @@ private:
             it = connected.contains(it.key()) ? std::next(it) : m.m_planesReadSince.erase(it);
         for (auto it = m.m_emptyReadSince.begin(); it != m.m_emptyReadSince.end();)
             it = connected.contains(it.key()) ? std::next(it) : m.m_emptyReadSince.erase(it);
+        for (auto it = m.m_counterUnreadSince.begin(); it != m.m_counterUnreadSince.end();)
+            it = connected.contains(it.key()) ? std::next(it) : m.m_counterUnreadSince.erase(it);
         // A unit whose buffers are not what its model has proves its own
         // figure from these readings before anything is decided on them.
         if (in.bufferFigures) {
@@ -968,12 +970,19 @@ private:
                     emptyFor = 0;
                 }
             }
+            // Readings in a row with its counter unread, for how long.
+            if (snapshot.counter >= 0)
+                m.m_counterUnreadSince.remove(serial);
+            else if (!m.m_counterUnreadSince.contains(serial))
+                m.m_counterUnreadSince.insert(serial, now);
+            const qint64 counterUnreadFor =
+                snapshot.counter >= 0 ? -1 : qMax<qint64>(0, now - m.m_counterUnreadSince.value(serial));
             const PageFate::Admission admission =
                 PageFate::MayTakePage(false, blocked.contains(serial), snapshot, snapshot.emptyBuffers, since, timing,
                                       m.m_planesReadSince.contains(serial)
                                           ? qMax<qint64>(0, now - m.m_planesReadSince.value(serial))
                                           : -1,
-                                      emptyFor);
+                                      emptyFor, counterUnreadFor);
             PageFate::Reached("admission", admission);
             // Fewer free buffers on a unit that may have fewer decide
             // nothing, but are no reading of every buffer free either.

@@ -227,6 +227,9 @@ private:
     // (ClockMs) is kept here.
     QSet<QString> m_emptyProven;
     QHash<QString, qint64> m_emptyReadSince;
+    // Since when (ClockMs) readings in a row of each connected printer
+    // have had its life counter unread.
+    QHash<QString, qint64> m_counterUnreadSince;
     // When each printer was last seen connected (m_clock).
     QHash<QString, qint64> m_lastSeen;
     QElapsedTimer m_clock;

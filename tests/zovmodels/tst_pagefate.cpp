@@ -1703,49 +1703,53 @@ private slots:
         // printer owes such readings (planes were seen, or a start knows
         // nothing yet; -1: it owes none).
         QTest::addColumn<int>("emptyFor");
-        // Its life counter read now (else not read).
-        QTest::addColumn<bool>("counterRead");
+        // How long readings in a row have had its life counter unread (-1:
+        // read now).
+        QTest::addColumn<int>("unreadFor");
         using F = PageFate;
         // clang-format off
-        QTest::newRow("idle, every buffer free") << false << false << true << 2 << 2 << 9000 << int(F::Admit) << 5000 << -1 << true;
-        QTest::newRow("printing, a buffer free") << false << false << false << 1 << 2 << 100 << int(F::Admit) << 5000 << -1 << true;
-        QTest::newRow("a page open on it") << true << false << true << 2 << 2 << 9000 << int(F::OpenPageOn) << 5000 << -1 << true;
-        QTest::newRow("blocked") << false << true << true << 1 << 2 << 9000 << int(F::BlockedNow) << 5000 << -1 << true;
-        QTest::newRow("blocked, holding nothing (released by a review, not here)") << false << true << true << 2 << 2 << 9000 << int(F::BlockedNow) << 5000 << -1 << true;
-        QTest::newRow("idle, a buffer taken, right after a START") << false << false << true << 1 << 2 << 1500 << int(F::NotShownYet) << 5000 << -1 << true;
-        QTest::newRow("idle, a buffer taken, long after a START") << false << false << true << 1 << 2 << 9000 << int(F::PlanesWait) << 5000 << -1 << true;
-        QTest::newRow("idle, a buffer taken, no START in this run") << false << false << true << 1 << 2 << -1 << int(F::PlanesWait) << 5000 << -1 << true;
+        QTest::newRow("idle, every buffer free") << false << false << true << 2 << 2 << 9000 << int(F::Admit) << 5000 << -1 << -1;
+        QTest::newRow("printing, a buffer free") << false << false << false << 1 << 2 << 100 << int(F::Admit) << 5000 << -1 << -1;
+        QTest::newRow("a page open on it") << true << false << true << 2 << 2 << 9000 << int(F::OpenPageOn) << 5000 << -1 << -1;
+        QTest::newRow("blocked") << false << true << true << 1 << 2 << 9000 << int(F::BlockedNow) << 5000 << -1 << -1;
+        QTest::newRow("blocked, holding nothing (released by a review, not here)") << false << true << true << 2 << 2 << 9000 << int(F::BlockedNow) << 5000 << -1 << -1;
+        QTest::newRow("idle, a buffer taken, right after a START") << false << false << true << 1 << 2 << 1500 << int(F::NotShownYet) << 5000 << -1 << -1;
+        QTest::newRow("idle, a buffer taken, long after a START") << false << false << true << 1 << 2 << 9000 << int(F::PlanesWait) << 5000 << -1 << -1;
+        QTest::newRow("idle, a buffer taken, no START in this run") << false << false << true << 1 << 2 << -1 << int(F::PlanesWait) << 5000 << -1 << -1;
         // One reading alone may be a misread reply: nothing goes, no block.
-        QTest::newRow("idle, a buffer taken, the first reading that says so") << false << false << true << 1 << 2 << -1 << int(F::PlanesReadOnce) << -1 << -1 << true;
+        QTest::newRow("idle, a buffer taken, the first reading that says so") << false << false << true << 1 << 2 << -1 << int(F::PlanesReadOnce) << -1 << -1 << -1;
         // A START shown later than it should, or a misread: not long enough.
-        QTest::newRow("idle, a buffer taken, readings say so for less than a START may take") << false << false << true << 1 << 2 << -1 << int(F::PlanesReadOnce) << 4999 << -1 << true;
-        QTest::newRow("idle, every buffer free, after a reading of planes") << false << false << true << 2 << 2 << -1 << int(F::Admit) << 100 << -1 << true;
-        QTest::newRow("buffers when empty not known") << false << false << true << 1 << 0 << 9000 << int(F::Admit) << 5000 << -1 << true;
-        QTest::newRow("free buffers not read, its model known: waits for a reading") << false << false << true << -1 << 2 << 9000 << int(F::BuffersUnread) << 5000 << -1 << true;
-        QTest::newRow("free buffers not read, buffers when empty not known") << false << false << true << -1 << 0 << 9000 << int(F::Admit) << 5000 << -1 << true;
+        QTest::newRow("idle, a buffer taken, readings say so for less than a START may take") << false << false << true << 1 << 2 << -1 << int(F::PlanesReadOnce) << 4999 << -1 << -1;
+        QTest::newRow("idle, every buffer free, after a reading of planes") << false << false << true << 2 << 2 << -1 << int(F::Admit) << 100 << -1 << -1;
+        QTest::newRow("buffers when empty not known") << false << false << true << 1 << 0 << 9000 << int(F::Admit) << 5000 << -1 << -1;
+        QTest::newRow("free buffers not read, its model known: waits for a reading") << false << false << true << -1 << 2 << 9000 << int(F::BuffersUnread) << 5000 << -1 << -1;
+        QTest::newRow("free buffers not read, buffers when empty not known") << false << false << true << -1 << 0 << 9000 << int(F::Admit) << 5000 << -1 << -1;
         // One reply that reads every buffer free after planes were seen (or
         // the first reading after a start) may be wrong: a page goes only
         // once readings in a row have said so as long as a block needs.
-        QTest::newRow("idle, every buffer free, the first reading after planes were seen") << false << false << true << 2 << 2 << -1 << int(F::EmptyReadOnce) << -1 << 0 << true;
-        QTest::newRow("idle, every buffer free, read so for less than a START may take") << false << false << true << 2 << 2 << -1 << int(F::EmptyReadOnce) << -1 << 4999 << true;
-        QTest::newRow("idle, every buffer free, read so long enough") << false << false << true << 2 << 2 << -1 << int(F::Admit) << -1 << 5000 << true;
+        QTest::newRow("idle, every buffer free, the first reading after planes were seen") << false << false << true << 2 << 2 << -1 << int(F::EmptyReadOnce) << -1 << 0 << -1;
+        QTest::newRow("idle, every buffer free, read so for less than a START may take") << false << false << true << 2 << 2 << -1 << int(F::EmptyReadOnce) << -1 << 4999 << -1;
+        QTest::newRow("idle, every buffer free, read so long enough") << false << false << true << 2 << 2 << -1 << int(F::Admit) << -1 << 5000 << -1;
         // At work (or in standby) with a buffer taken, a printer tells
         // nothing of planes: the page it prints, or planes no START followed
         // (left by a stop). One that owes readings of every buffer free
         // waits until it reads so, at work or not.
-        QTest::newRow("printing, a buffer free, owing readings of every buffer free") << false << false << false << 1 << 2 << 100 << int(F::EmptyReadOnce) << -1 << 0 << true;
-        QTest::newRow("printing, a buffer free, owing them, read long ago") << false << false << false << 1 << 2 << -1 << int(F::EmptyReadOnce) << -1 << 9000 << true;
-        QTest::newRow("printing, every buffer free, the first reading owed") << false << false << false << 2 << 2 << -1 << int(F::EmptyReadOnce) << -1 << 0 << true;
-        QTest::newRow("printing, every buffer free, read so long enough") << false << false << false << 2 << 2 << -1 << int(F::Admit) << -1 << 5000 << true;
-        QTest::newRow("owing readings of every buffer free, buffers when empty not known") << false << false << false << 1 << 0 << -1 << int(F::Admit) << -1 << 0 << true;
+        QTest::newRow("printing, a buffer free, owing readings of every buffer free") << false << false << false << 1 << 2 << 100 << int(F::EmptyReadOnce) << -1 << 0 << -1;
+        QTest::newRow("printing, a buffer free, owing them, read long ago") << false << false << false << 1 << 2 << -1 << int(F::EmptyReadOnce) << -1 << 9000 << -1;
+        QTest::newRow("printing, every buffer free, the first reading owed") << false << false << false << 2 << 2 << -1 << int(F::EmptyReadOnce) << -1 << 0 << -1;
+        QTest::newRow("printing, every buffer free, read so long enough") << false << false << false << 2 << 2 << -1 << int(F::Admit) << -1 << 5000 << -1;
+        QTest::newRow("owing readings of every buffer free, buffers when empty not known") << false << false << false << 1 << 0 << -1 << int(F::Admit) << -1 << 0 << -1;
         // A page sent while its counter is not read would be measured from no
         // reading of it: it waits for one, but for the reasons that come
         // first.
-        QTest::newRow("idle, every buffer free, counter not read") << false << false << true << 2 << 2 << 9000 << int(F::CounterUnread) << 5000 << -1 << false;
-        QTest::newRow("printing, a buffer free, counter not read") << false << false << false << 1 << 2 << 100 << int(F::CounterUnread) << 5000 << -1 << false;
-        QTest::newRow("idle, a buffer taken, counter not read") << false << false << true << 1 << 2 << 9000 << int(F::PlanesWait) << 5000 << -1 << false;
-        QTest::newRow("every buffer free read once after planes, counter not read") << false << false << true << 2 << 2 << -1 << int(F::EmptyReadOnce) << -1 << 0 << false;
-        QTest::newRow("buffers when empty not known, counter not read") << false << false << true << 1 << 0 << 9000 << int(F::CounterUnread) << 5000 << -1 << false;
+        QTest::newRow("idle, every buffer free, counter not read") << false << false << true << 2 << 2 << 9000 << int(F::CounterUnread) << 5000 << -1 << 0;
+        QTest::newRow("printing, a buffer free, counter not read") << false << false << false << 1 << 2 << 100 << int(F::CounterUnread) << 5000 << -1 << 0;
+        QTest::newRow("idle, a buffer taken, counter not read") << false << false << true << 1 << 2 << 9000 << int(F::PlanesWait) << 5000 << -1 << 0;
+        QTest::newRow("every buffer free read once after planes, counter not read") << false << false << true << 2 << 2 << -1 << int(F::EmptyReadOnce) << -1 << 0 << 0;
+        QTest::newRow("counter not read for less than a wait is told") << false << false << true << 2 << 2 << 9000 << int(F::CounterUnread) << 5000 << -1 << 59999;
+        // A unit whose counter never reads gets its pages all the same.
+        QTest::newRow("counter not read for as long as a wait is told") << false << false << true << 2 << 2 << 9000 << int(F::Admit) << 5000 << -1 << 60000;
+        QTest::newRow("buffers when empty not known, counter not read") << false << false << true << 1 << 0 << 9000 << int(F::CounterUnread) << 5000 << -1 << 0;
         // clang-format on
     }
     void whetherAPrinterMayTakeAPage()
@@ -1759,16 +1763,18 @@ private slots:
         QFETCH(int, answer);
         QFETCH(int, planesFor);
         QFETCH(int, emptyFor);
-        QFETCH(bool, counterRead);
+        QFETCH(int, unreadFor);
         PageFate::Snapshot printer;
         printer.connected = true;
         printer.idle = idle;
-        printer.counter = counterRead ? s_counter : -1;
+        printer.counter = unreadFor < 0 ? s_counter : -1;
         printer.freeBuffers = free;
         PageFate::Timing timing;
         timing.spacingMs = 2000;
         timing.showMs = 5000;
-        QCOMPARE(int(PageFate::MayTakePage(open, blocked, printer, empty, sinceStart, timing, planesFor, emptyFor)),
+        timing.tellMs = 60000;
+        QCOMPARE(int(PageFate::MayTakePage(open, blocked, printer, empty, sinceStart, timing, planesFor, emptyFor,
+                                           qMax(0, unreadFor))),
                  answer);
     }
 
