@@ -1044,14 +1044,16 @@ PageFate::Step PageFate::NextStep(const OpenPage &page, const Snapshot &printer,
     // absent printer: as long as such readings have come in a row (this
     // one is the first when the last could be read).
     if (printer.counter < 0 || (empty > 0 && printer.freeBuffers < 0)) {
-        // Blocked for it, its planes read held after its last START: it
-        // cannot print without another START, and none goes to it before a
-        // reading shows them at the block's counter. It waits for the
-        // switch off and on its block's event asked for, however long the
-        // printer cannot be read, rather than be written off as a page
-        // that may have printed: once the printer holds nothing and can be
-        // read, it is printed again, once, as that event said.
-        if (page.phase == BlockedForIt && page.blocked && evidence.planesHeld)
+        // Its printer blocked for it (also when the list that makes the
+        // block known was lost to a stop, its mark says so), its planes
+        // read held after its last START: it cannot print without another
+        // START, and none goes to it before a reading shows them at the
+        // block's counter. It waits for the switch off and on its block's
+        // event asked for, however long the printer cannot be read, rather
+        // than be written off as a page that may have printed: once the
+        // printer holds nothing and can be read, it is printed again, once,
+        // as that event said.
+        if (page.phase == BlockedForIt && evidence.planesHeld)
             return step;
         if (qMin(page.openMs, qMax<qint64>(0, page.unreadForMs)) >= timing.giveUpMs) {
             step.action = page.IsHeld() ? GiveUpHeld : Settle;

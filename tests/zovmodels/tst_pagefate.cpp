@@ -362,10 +362,11 @@ private slots:
 
     // A printer that cannot be read for as long as an absence is waited
     // for gives its page up as one that may have printed, but for a page
-    // it is blocked for whose planes were read held after its last START:
+    // it was blocked for whose planes were read held after its last START
+    // (blocked now, or the list that made the block known lost to a stop):
     // that page cannot print without another START, and waits for the
-    // switch off and on its block asked for. Columns: blocked for it,
-    // planes held, the action and why.
+    // switch off and on its block asked for. Columns: its printer on the
+    // blocked list now, planes held, the action.
     void anUnreadPrinterBlockedForAHeldPageKeepsIt_data()
     {
         QTest::addColumn<bool>("blocked");
@@ -374,7 +375,8 @@ private slots:
         using F = PageFate;
         QTest::newRow("blocked for it, planes held: waits") << true << true << int(F::Wait);
         QTest::newRow("blocked for it, planes not read held: written off") << true << false << int(F::Settle);
-        QTest::newRow("released, planes held: written off") << false << true << int(F::Settle);
+        QTest::newRow("its block lost to a stop, planes held: waits") << false << true << int(F::Wait);
+        QTest::newRow("its block lost to a stop, planes not read held: written off") << false << false << int(F::Settle);
     }
     void anUnreadPrinterBlockedForAHeldPageKeepsIt()
     {
