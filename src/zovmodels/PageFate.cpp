@@ -268,31 +268,7 @@ void PageFate::Doubt(const QHash<QString, int> &prints, const QStringList &jobId
 
 bool PageFate::Restarting(const QString &printerSerial)
 {
-    // The list of blocked printers no longer says that the planes of its
-    // page were held after the last START, before this one goes: a start
-    // would take the page printed by it for one that did not print. When
-    // that write fails, it does not go now.
-    {
-        QMutexLocker writing(&m_blockedWriteMutex);
-        bool held = false;
-        {
-            QMutexLocker locker(&m_mutex);
-            const auto block = m_blocked.find(printerSerial);
-            held = block != m_blocked.end() && block->planesHeld;
-            if (held)
-                block->planesHeld = false;
-        }
-        if (held) {
-            writeBlocked();
-            QMutexLocker locker(&m_mutex);
-            if (m_blockedDirty) {
-                const auto block = m_blocked.find(printerSerial);
-                if (block != m_blocked.end())
-                    block->planesHeld = true;
-                return false;
-            }
-        }
-    }
+    QMutexLocker writing(&m_blockedWriteMutex);
     QMutexLocker locker(&m_mutex);
     auto page = m_open.find(printerSerial);
     if (page == m_open.end())
@@ -307,10 +283,28 @@ bool PageFate::Restarting(const QString &printerSerial)
     counted.evidence.startedAt = bootSeconds();
     if (remark(counted)) {
         page->evidence.marked = counted.evidence.marked;
-        return true;
+        page->heldByList = false;
+        // Nor does the list of blocked printers, before it goes: a start
+        // would take the page printed by it for one that did not print.
+        // When that write fails, it does not go now (the mark counts a
+        // START ahead, as a mark may).
+        const auto block = m_blocked.find(printerSerial);
+        if (block == m_blocked.end() || !block->planesHeld)
+            return true;
+        block->planesHeld = false;
+        locker.unlock();
+        writeBlocked();
+        locker.relock();
+        if (!m_blockedDirty)
+            return true;
+        const auto again = m_blocked.find(printerSerial);
+        if (again != m_blocked.end())
+            again->planesHeld = true;
+        return false;
     }
     // The mark may still say that the planes were held after the last
-    // START: with this one gone, a start would take the page printed by it
+    // START (or the list of blocked printers does, which it then still
+    // says): with this one gone, a start would take the page printed by it
     // for one that did not print, and print it again. It waits until the
     // mark can be written.
     if (page->evidence.planesHeld)

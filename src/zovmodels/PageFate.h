@@ -451,10 +451,12 @@ public:
     // mark counts it first, so that the mark never says fewer tries than
     // went (a stop before it goes leaves too many; each write counts
     // STARTs ahead, Evidence::marked), and no longer says that the planes
-    // were held after the last START. False when the mark could not be
-    // written and that START does not go now: the mark does not count it
-    // already, or may still say that the planes were held (a start would
-    // take what this START printed for a page that did not print).
+    // were held after the last START, and then neither does the list of
+    // blocked printers (Blocked::planesHeld). False when the mark could not
+    // be written and that START does not go now: the mark does not count
+    // it already, or may still say that the planes were held (a start would
+    // take what this START printed for a page that did not print); and
+    // false when the list could not be written.
     bool Restarting(const QString &printerSerial);
     // The printer's open page has its printer blocked for it, and the
     // operator was told so (the block's event).

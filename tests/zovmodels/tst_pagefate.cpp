@@ -680,9 +680,11 @@ private slots:
         QVERIFY(start.Found(file));
         QVERIFY(start.OpenPages().value(s_printer).evidence.planesHeld);
         QVERIFY(start.OpenPages().value(s_printer).heldByList);
-        // Its mark cannot be written: the printer stays on the list.
+        // Its mark cannot be written: the printer stays on the list, and no
+        // START alone goes (the list still says the planes were held).
         QVERIFY(!start.Unblock(s_printer));
         QVERIFY(start.IsBlocked(s_printer));
+        QVERIFY(!start.Restarting(s_printer));
         {
             PageFate again;
             again.KeepBlockedIn(blockedFile);
