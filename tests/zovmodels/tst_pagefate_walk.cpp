@@ -28,8 +28,9 @@
 // after both printers are switched off and on and enough time has passed,
 // every photo printed once or was written off with its copy and an event
 // that says so, a photo proved unprinted printed once or was said not to
-// have printed, a photo promised to print once did, no printer is still
-// blocked, and no event about a photo was said twice.
+// have printed, a photo promised to print once did (or a new page of it
+// went, judged as every page is), no printer is still blocked, and no
+// event about a photo was said twice.
 //
 // The walk counts how often each decision (PageFate's Action, Verdict,
 // Why, Admission, BlockReason, Release) and each kind of event was
