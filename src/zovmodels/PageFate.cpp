@@ -34,6 +34,9 @@ constexpr int s_pathMaxBytes = 4096;
 // The line of a blocked printer's page written off while it was away:
 // the key, the printer's serial number, then the files' names.
 const QByteArray s_writtenOffKey = "#written-off";
+// The line of a blocked printer whose page's planes were read held after
+// that page's last START (Blocked::planesHeld): the key, then the serial.
+const QByteArray s_planesHeldKey = "#planes-held";
 // The STARTs alone a page's mark counts ahead of those that went (each
 // write of the mark): a START alone whose own count cannot be written goes
 // when the last write that held counted it, so that a failing disk holds
@@ -265,6 +268,7 @@ void PageFate::Doubt(const QHash<QString, int> &prints, const QStringList &jobId
 
 bool PageFate::Restarting(const QString &printerSerial)
 {
+    QMutexLocker writing(&m_blockedWriteMutex);
     QMutexLocker locker(&m_mutex);
     auto page = m_open.find(printerSerial);
     if (page == m_open.end())
@@ -279,10 +283,28 @@ bool PageFate::Restarting(const QString &printerSerial)
     counted.evidence.startedAt = bootSeconds();
     if (remark(counted)) {
         page->evidence.marked = counted.evidence.marked;
-        return true;
+        page->heldByList = false;
+        // Nor does the list of blocked printers, before it goes: a start
+        // would take the page printed by it for one that did not print.
+        // When that write fails, it does not go now (the mark counts a
+        // START ahead, as a mark may).
+        const auto block = m_blocked.find(printerSerial);
+        if (block == m_blocked.end() || !block->planesHeld)
+            return true;
+        block->planesHeld = false;
+        locker.unlock();
+        writeBlocked();
+        locker.relock();
+        if (!m_blockedDirty)
+            return true;
+        const auto again = m_blocked.find(printerSerial);
+        if (again != m_blocked.end())
+            again->planesHeld = true;
+        return false;
     }
     // The mark may still say that the planes were held after the last
-    // START: with this one gone, a start would take the page printed by it
+    // START (or the list of blocked printers does, which it then still
+    // says): with this one gone, a start would take the page printed by it
     // for one that did not print, and print it again. It waits until the
     // mark can be written.
     if (page->evidence.planesHeld)
@@ -499,8 +521,10 @@ bool PageFate::remark(OpenPage &page)
         }
     }
     // What every file's mark says now (one that failed may say less).
-    if (written)
+    if (written) {
         page.evidence.marked = tries;
+        page.heldByList = false;
+    }
     page.markOwed = !written;
     return written;
 }
@@ -530,6 +554,10 @@ void PageFate::Block(const QString &printerSerial, const Blocked &blocked, const
     // A page open on it is judged against the counter from now on, its
     // mark too: the block's fact outlives a list that cannot be written.
     auto page = m_open.find(printerSerial);
+    // Its planes read held after its last START at the block's counter:
+    // the list says so too, as the page's mark may not be written.
+    const bool planesHeld = page != m_open.end() && page->phase != HeldBack && page->evidence.planesHeld
+                            && blocked.counter >= 0 && blocked.counter == page->evidence.count.before;
     if (page != m_open.end() && page->phase == Measuring) {
         page->phase = BlockedForIt;
         page->evidence.blockedAt = blocked.counter;
@@ -539,6 +567,7 @@ void PageFate::Block(const QString &printerSerial, const Blocked &blocked, const
     }
     const auto known = m_blocked.constFind(printerSerial);
     Blocked merged = blocked;
+    merged.planesHeld = blocked.planesHeld || planesHeld;
     if (known != m_blocked.cend()) {
         // Blocked already: the counter and buffers of the first block stand,
         // and files written off while it was away stay with it, also when
@@ -567,6 +596,11 @@ bool PageFate::Unblock(const QString &printerSerial, const std::function<void()>
     {
         QMutexLocker locker(&m_mutex);
         if (!m_blocked.contains(printerSerial))
+            return false;
+        // Its page's planes held after its last START are on the list
+        // alone: the list keeps them until the page's mark says so.
+        auto page = m_open.find(printerSerial);
+        if (page != m_open.end() && page->heldByList && !remark(*page))
             return false;
     }
     sayLasting(say);
@@ -621,6 +655,8 @@ void PageFate::writeBlocked()
             const Blocked blocked = m_blocked.value(serial);
             bytes += QUrl::toPercentEncoding(serial) + '\t' + QByteArray::number(blocked.counter) + '\t'
                      + QByteArray::number(blocked.freeBuffers) + '\n';
+            if (blocked.planesHeld)
+                bytes += s_planesHeldKey + '\t' + QUrl::toPercentEncoding(serial) + '\n';
             // Its page written off while it was away, on a line of its own
             // (a reader of the three fields alone skips it).
             if (!blocked.writtenOff.isEmpty()) {
@@ -707,10 +743,16 @@ void PageFate::KeepBlockedIn(const QString &path)
                       .arg(QDir::toNativeSeparators(path), error, QDir::toNativeSeparators(aside)));
     }
     QHash<QString, QStringList> writtenOff;
+    QSet<QString> planesHeld;
     for (const QByteArray &line : lines) {
         if (line.trimmed().isEmpty())
             continue;
         const QList<QByteArray> fields = line.split('\t');
+        if (fields.first() == s_planesHeldKey) {
+            if (fields.size() == 2)
+                planesHeld.insert(QUrl::fromPercentEncoding(fields[1].trimmed()));
+            continue;
+        }
         if (fields.first() == s_writtenOffKey && fields.size() >= 3) {
             // Files as the station writes them: a page's few, each the path
             // of its kept copy. A line of anything else is skipped whole.
@@ -750,6 +792,10 @@ void PageFate::KeepBlockedIn(const QString &path)
     for (auto it = writtenOff.cbegin(); it != writtenOff.cend(); ++it) {
         if (read.contains(it.key()))
             read[it.key()].writtenOff = it.value();
+    }
+    for (const QString &serial : std::as_const(planesHeld)) {
+        if (read.contains(serial))
+            read[serial].planesHeld = true;
     }
     QMutexLocker locker(&m_mutex);
     m_blockedFile = m_blockedFileKept ? QString() : path;
@@ -799,6 +845,12 @@ bool PageFate::Found(const QString &file)
         marked.blockedAt = block->counter;
         marked.seenEmpty = false;
         marked.emptyRow = false;
+        // Its planes were read held after its last START at the block's
+        // counter, and no START went since (a START alone takes that off
+        // the list before it goes): a mark that could not be written since
+        // says less than the list.
+        page.heldByList = page.heldByList || (block->planesHeld && !marked.planesHeld);
+        marked.planesHeld = marked.planesHeld || block->planesHeld;
     }
     if (page.prints.isEmpty()) {
         evidence = marked;
@@ -1009,6 +1061,17 @@ PageFate::Step PageFate::NextStep(const OpenPage &page, const Snapshot &printer,
     // absent printer: as long as such readings have come in a row (this
     // one is the first when the last could be read).
     if (printer.counter < 0 || (empty > 0 && printer.freeBuffers < 0)) {
+        // Its printer blocked for it (also when the list that makes the
+        // block known was lost to a stop, its mark says so), its planes
+        // read held after its last START: it cannot print without another
+        // START, and none goes to it before a reading shows them at the
+        // block's counter. It waits for the switch off and on its block's
+        // event asked for, however long the printer cannot be read, rather
+        // than be written off as a page that may have printed: once the
+        // printer holds nothing and can be read, it is printed again, once,
+        // as that event said.
+        if (page.phase == BlockedForIt && evidence.planesHeld)
+            return step;
         if (qMin(page.openMs, qMax<qint64>(0, page.unreadForMs)) >= timing.giveUpMs) {
             step.action = page.IsHeld() ? GiveUpHeld : Settle;
             step.why = Unreadable;

@@ -300,6 +300,10 @@ public:
         // Decided not to have printed while its mark could not be taken off
         // the disk (Decide): decided so again by every run until it is.
         bool stillOwed = false;
+        // Its planes held after its last START are known from the list of
+        // blocked printers alone (a start found it, its mark written
+        // before): its printer stays on the list until its mark says so.
+        bool heldByList = false;
         bool IsHeld() const { return phase == HeldBack; }
     };
     // A printer that may still hold planes no START followed (a page whose
@@ -317,6 +321,13 @@ public:
         // `counter` stood before: a printer back that holds nothing, its
         // counter still there, proves that they did not print.
         QStringList writtenOff;
+        // The page open on it when it was blocked had its planes read held
+        // after its last START, idle at `counter` (Evidence::planesHeld),
+        // and no START went since: that page did not print and prints no
+        // more without another START, whatever the counter does. The list
+        // keeps it for a start whose page's mark could not say so (its
+        // writes refused since), and a START alone takes it back first.
+        bool planesHeld = false;
     };
 
     // The one decision over an open page: what its run does now, from the
@@ -463,10 +474,12 @@ public:
     // mark counts it first, so that the mark never says fewer tries than
     // went (a stop before it goes leaves too many; each write counts
     // STARTs ahead, Evidence::marked), and no longer says that the planes
-    // were held after the last START. False when the mark could not be
-    // written and that START does not go now: the mark does not count it
-    // already, or may still say that the planes were held (a start would
-    // take what this START printed for a page that did not print).
+    // were held after the last START, and then neither does the list of
+    // blocked printers (Blocked::planesHeld). False when the mark could not
+    // be written and that START does not go now: the mark does not count
+    // it already, or may still say that the planes were held (a start would
+    // take what this START printed for a page that did not print); and
+    // false when the list could not be written.
     bool Restarting(const QString &printerSerial);
     // The printer's open page has its printer blocked for it, and the
     // operator was told so (the block's event).
@@ -503,8 +516,10 @@ public:
     // block already had.
     void Block(const QString &printerSerial, const Blocked &blocked,
                const std::function<void()> &say = nullptr);
-    // False when the printer was not blocked (released already); `say`
-    // then is not called.
+    // False when the printer was not blocked (released already), and when
+    // a page open on it knows that its planes were held from the list alone
+    // (OpenPage::heldByList) and its mark still cannot be written: the
+    // printer stays on the list until it can. `say` then is not called.
     bool Unblock(const QString &printerSerial, const std::function<void()> &say = nullptr);
     bool IsBlocked(const QString &printerSerial) const;
     QHash<QString, Blocked> BlockedPrinters() const;

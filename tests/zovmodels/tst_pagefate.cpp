@@ -361,6 +361,60 @@ private slots:
         QCOMPARE(step.tell, tell);
     }
 
+    // A printer that cannot be read for as long as an absence is waited
+    // for gives its page up as one that may have printed, but for a page
+    // it was blocked for whose planes were read held after its last START
+    // (blocked now, or the list that made the block known lost to a stop):
+    // that page cannot print without another START, and waits for the
+    // switch off and on its block asked for. Columns: its printer on the
+    // blocked list now, planes held, the action.
+    void anUnreadPrinterBlockedForAHeldPageKeepsIt_data()
+    {
+        QTest::addColumn<bool>("blocked");
+        QTest::addColumn<bool>("planesHeld");
+        QTest::addColumn<int>("action");
+        using F = PageFate;
+        QTest::newRow("blocked for it, planes held: waits") << true << true << int(F::Wait);
+        QTest::newRow("blocked for it, planes not read held: written off") << true << false << int(F::Settle);
+        QTest::newRow("its block lost to a stop, planes held: waits") << false << true << int(F::Wait);
+        QTest::newRow("its block lost to a stop, planes not read held: written off") << false << false << int(F::Settle);
+    }
+    void anUnreadPrinterBlockedForAHeldPageKeepsIt()
+    {
+        QFETCH(bool, blocked);
+        QFETCH(bool, planesHeld);
+        QFETCH(int, action);
+        const PageFate::Timing timing;
+        PageFate::OpenPage page;
+        page.printerSerial = s_printer;
+        page.prints.insert(QStringLiteral("a_4x6.jpg"), 1);
+        page.jobIds << QStringLiteral("job");
+        page.phase = PageFate::BlockedForIt;
+        page.evidence.count = PageFate::Count{s_counter, 1, s_emptyBuffers};
+        page.evidence.blockedAt = s_counter;
+        page.evidence.planesHeld = planesHeld;
+        page.blocked = blocked;
+        page.restarts = timing.startAloneTries;
+        page.sinceStartMs = timing.giveUpMs;
+        page.openMs = timing.giveUpMs;
+        page.unreadForMs = timing.giveUpMs;
+        PageFate::Snapshot printer = idleReading(true, -1);
+        const PageFate::Step step = PageFate::NextStep(page, printer, timing);
+        QCOMPARE(int(step.action), action);
+        if (step.action == PageFate::Settle) {
+            QCOMPARE(int(step.verdict), int(PageFate::Unknown));
+            QCOMPARE(int(step.why), int(PageFate::Unreadable));
+        }
+        // Read again once switched off and on: it did not print.
+        page.nothingAt = s_counter + 1;
+        page.evidence.seenEmpty = true;
+        const PageFate::Step back = PageFate::NextStep(page, idleReading(false, s_counter + 1), timing);
+        if (planesHeld) {
+            QCOMPARE(int(back.action), int(PageFate::Settle));
+            QCOMPARE(int(back.verdict), int(PageFate::Still));
+        }
+    }
+
     // A page whose printer was blocked for it in this run waits in silence
     // for its printer away: the block's event asked for the printer to be
     // switched off and on. A page a start found judged against a block
@@ -435,6 +489,7 @@ private slots:
         QTest::addColumn<bool>("found");
         QTest::addColumn<bool>("listKept");
         QTest::addColumn<bool>("heldLong");
+        QTest::addColumn<bool>("marksRefused");
         QTest::addColumn<int>("planesAt");
         QTest::addColumn<int>("counter");
         QTest::addColumn<int>("free");
@@ -444,18 +499,21 @@ private slots:
         const int c = s_counter;
         const int e = s_emptyBuffers;
         // clang-format off
-        QTest::newRow("switched off and on, counter where it was: prints once") << false << true << false << -1 << c << e << int(F::Settle) << int(F::Still);
-        QTest::newRow("a print of its own, then switched off and on: may have printed") << false << true << false << -1 << c + 1 << e << int(F::Settle) << int(F::Unknown);
-        QTest::newRow("still holds the planes after a print of its own: waits") << false << true << false << -1 << c + 1 << e - 1 << int(F::Wait) << int(F::Unknown);
-        QTest::newRow("planes read twice after a print of its own, then switched off and on: prints once") << false << true << false << c + 1 << c + 1 << e << int(F::Settle) << int(F::Still);
-        QTest::newRow("after a stop, counter where it was: prints once") << true << true << false << -1 << c << e << int(F::Settle) << int(F::Still);
-        QTest::newRow("after a stop, a print of its own: may have printed") << true << true << false << -1 << c + 1 << e << int(F::Settle) << int(F::Unknown);
-        QTest::newRow("after a stop, planes read twice after a print of its own: prints once") << true << true << false << c + 1 << c + 1 << e << int(F::Settle) << int(F::Still);
-        QTest::newRow("after a stop, the list lost, a print of its own: may have printed") << true << false << false << -1 << c + 1 << e << int(F::Settle) << int(F::Unknown);
-        QTest::newRow("after a stop, the list lost, counter where it was: prints once") << true << false << false << -1 << c << e << int(F::Settle) << int(F::Still);
-        QTest::newRow("planes held after its last START, a print of its own, then switched off and on: prints once") << false << true << true << -1 << c + 1 << e << int(F::Settle) << int(F::Still);
-        QTest::newRow("after a stop, planes held after its last START, a print of its own: prints once") << true << true << true << -1 << c + 1 << e << int(F::Settle) << int(F::Still);
-        QTest::newRow("after a stop, the list lost, planes held after its last START, a print of its own: prints once") << true << false << true << -1 << c + 1 << e << int(F::Settle) << int(F::Still);
+        QTest::newRow("switched off and on, counter where it was: prints once") << false << true << false << false << -1 << c << e << int(F::Settle) << int(F::Still);
+        QTest::newRow("a print of its own, then switched off and on: may have printed") << false << true << false << false << -1 << c + 1 << e << int(F::Settle) << int(F::Unknown);
+        QTest::newRow("still holds the planes after a print of its own: waits") << false << true << false << false << -1 << c + 1 << e - 1 << int(F::Wait) << int(F::Unknown);
+        QTest::newRow("planes read twice after a print of its own, then switched off and on: prints once") << false << true << false << false << c + 1 << c + 1 << e << int(F::Settle) << int(F::Still);
+        QTest::newRow("after a stop, counter where it was: prints once") << true << true << false << false << -1 << c << e << int(F::Settle) << int(F::Still);
+        QTest::newRow("after a stop, a print of its own: may have printed") << true << true << false << false << -1 << c + 1 << e << int(F::Settle) << int(F::Unknown);
+        QTest::newRow("after a stop, planes read twice after a print of its own: prints once") << true << true << false << false << c + 1 << c + 1 << e << int(F::Settle) << int(F::Still);
+        QTest::newRow("after a stop, the list lost, a print of its own: may have printed") << true << false << false << false << -1 << c + 1 << e << int(F::Settle) << int(F::Unknown);
+        QTest::newRow("after a stop, the list lost, counter where it was: prints once") << true << false << false << false << -1 << c << e << int(F::Settle) << int(F::Still);
+        QTest::newRow("planes held after its last START, a print of its own, then switched off and on: prints once") << false << true << true << false << -1 << c + 1 << e << int(F::Settle) << int(F::Still);
+        QTest::newRow("after a stop, planes held after its last START, a print of its own: prints once") << true << true << true << false << -1 << c + 1 << e << int(F::Settle) << int(F::Still);
+        QTest::newRow("after a stop, the list lost, planes held after its last START, a print of its own: prints once") << true << false << true << false << -1 << c + 1 << e << int(F::Settle) << int(F::Still);
+        // Its mark could not be written once the planes were read held (nor
+        // at the block): the list of blocked printers says so for it.
+        QTest::newRow("after a stop, planes held after its last START, its mark not written since, a print of its own: prints once") << true << true << true << true << -1 << c + 1 << e << int(F::Settle) << int(F::Still);
         // clang-format on
     }
     void aBlockedPageIsJudgedAgainstTheCounterOfItsBlock()
@@ -463,6 +521,7 @@ private slots:
         QFETCH(bool, found);
         QFETCH(bool, listKept);
         QFETCH(bool, heldLong);
+        QFETCH(bool, marksRefused);
         QFETCH(int, planesAt);
         QFETCH(int, counter);
         QFETCH(int, free);
@@ -487,6 +546,10 @@ private slots:
         QVERIFY(fate.Mark(prints, s_printer, count));
         fate.Doubt(prints, {QStringLiteral("job")}, s_printer, count);
         fate.Restarted(s_printer, s_counter);
+        // The marks refused from here (the list of blocked printers is written).
+        const auto restore = qScopeGuard([] { DurableFile::s_refuseSeam = nullptr; });
+        if (marksRefused)
+            DurableFile::s_refuseSeam = [&blockedFile](const QString &path) { return path != blockedFile; };
         // Its planes read held, idle, in a row from the settle time after
         // that START for as long as a START may take to show.
         if (heldLong) {
@@ -501,6 +564,7 @@ private slots:
             fate.Observe(s_printer, idleReading(true, planesAt), true);
             fate.Observe(s_printer, idleReading(true, planesAt), true);
         }
+        DurableFile::s_refuseSeam = nullptr;
         if (!listKept)
             QVERIFY(QFile::remove(blockedFile));
         PageFate start;
@@ -533,6 +597,110 @@ private slots:
         QCOMPARE(int(step.action), action);
         if (step.action == PageFate::Settle)
             QCOMPARE(int(step.verdict), verdict);
+    }
+
+    // The list of blocked printers says that the page's planes were held
+    // after its last START (for a start whose mark could not say so) until
+    // a START alone goes: that START waits until the list no longer says
+    // so, as a start would take what it printed for a page that did not.
+    void aStartAloneTakesTheHeldPlanesOffTheBlockedListFirst()
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("held%1").arg(++m_file));
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + QStringLiteral("/held_4x6.jpg");
+        QVERIFY(PreparedFileRecord::SetPrintsLeft(file, 1));
+        const QString blockedFile = folder + QStringLiteral("/blockedPrinters.txt");
+        const QHash<QString, int> prints{{file, 1}};
+        qint64 now = 0;
+        PageFate fate;
+        fate.SetClock([&now] { return now; });
+        fate.KeepBlockedIn(blockedFile);
+        QVERIFY(fate.Prove(file));
+        const PageFate::Count count{s_counter, 1, s_emptyBuffers};
+        QVERIFY(fate.Mark(prints, s_printer, count));
+        fate.Doubt(prints, {QStringLiteral("job")}, s_printer, count);
+        const PageFate::Timing timing;
+        for (now = timing.SettleMs(); now <= timing.SettleMs() + timing.showMs; now += timing.showMs / 2)
+            fate.Observe(s_printer, idleReading(true, s_counter), true);
+        QVERIFY(fate.OpenPages().value(s_printer).evidence.planesHeld);
+        fate.Block(s_printer, PageFate::Blocked{s_counter, s_emptyBuffers});
+        const auto listSays = [&blockedFile] {
+            PageFate start;
+            start.KeepBlockedIn(blockedFile);
+            return start.BlockedPrinters().value(s_printer).planesHeld;
+        };
+        QVERIFY(listSays());
+        // The list cannot be written: the START alone does not go, and the
+        // list still says so.
+        const auto restore = qScopeGuard([] { DurableFile::s_refuseSeam = nullptr; });
+        DurableFile::s_refuseSeam = [&blockedFile](const QString &path) { return path == blockedFile; };
+        QVERIFY(!fate.Restarting(s_printer));
+        QVERIFY(fate.BlockedPrinters().value(s_printer).planesHeld);
+        DurableFile::s_refuseSeam = nullptr;
+        QVERIFY(listSays());
+        QVERIFY(fate.Restarting(s_printer));
+        QVERIFY(!fate.BlockedPrinters().value(s_printer).planesHeld);
+        QVERIFY(!listSays());
+        QVERIFY(fate.IsBlocked(s_printer));
+    }
+
+    // A page a start found whose planes held after its last START only the
+    // list of blocked printers knows (its mark could not be written since)
+    // keeps its printer on the list, also once the printer holds nothing,
+    // until its mark says so: a stop after a release would leave no record
+    // that the page did not print.
+    void aReleaseKeepsTheHeldPlanesOnTheListUntilTheMarkSaysSo()
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("release%1").arg(++m_file));
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + QStringLiteral("/held_4x6.jpg");
+        QVERIFY(PreparedFileRecord::SetPrintsLeft(file, 1));
+        const QString blockedFile = folder + QStringLiteral("/blockedPrinters.txt");
+        const QHash<QString, int> prints{{file, 1}};
+        qint64 now = 0;
+        {
+            PageFate fate;
+            fate.SetClock([&now] { return now; });
+            fate.KeepBlockedIn(blockedFile);
+            QVERIFY(fate.Prove(file));
+            const PageFate::Count count{s_counter, 1, s_emptyBuffers};
+            QVERIFY(fate.Mark(prints, s_printer, count));
+            fate.Doubt(prints, {QStringLiteral("job")}, s_printer, count);
+            const auto restore = qScopeGuard([] { DurableFile::s_refuseSeam = nullptr; });
+            DurableFile::s_refuseSeam = [&blockedFile](const QString &path) { return path != blockedFile; };
+            const PageFate::Timing timing;
+            for (now = timing.SettleMs(); now <= timing.SettleMs() + timing.showMs; now += timing.showMs / 2)
+                fate.Observe(s_printer, idleReading(true, s_counter), true);
+            QVERIFY(fate.OpenPages().value(s_printer).evidence.planesHeld);
+            fate.Block(s_printer, PageFate::Blocked{s_counter, s_emptyBuffers});
+        }
+        const auto restore = qScopeGuard([] { DurableFile::s_refuseSeam = nullptr; });
+        DurableFile::s_refuseSeam = [&blockedFile](const QString &path) { return path != blockedFile; };
+        PageFate start;
+        start.KeepBlockedIn(blockedFile);
+        QVERIFY(start.Found(file));
+        QVERIFY(start.OpenPages().value(s_printer).evidence.planesHeld);
+        QVERIFY(start.OpenPages().value(s_printer).heldByList);
+        // Its mark cannot be written: the printer stays on the list, and no
+        // START alone goes (the list still says the planes were held).
+        QVERIFY(!start.Unblock(s_printer));
+        QVERIFY(start.IsBlocked(s_printer));
+        QVERIFY(!start.Restarting(s_printer));
+        {
+            PageFate again;
+            again.KeepBlockedIn(blockedFile);
+            QVERIFY(again.BlockedPrinters().value(s_printer).planesHeld);
+        }
+        // Once it can, the mark says so and the printer is released.
+        DurableFile::s_refuseSeam = nullptr;
+        QVERIFY(start.Unblock(s_printer));
+        QVERIFY(!start.IsBlocked(s_printer));
+        PageFate later;
+        later.KeepBlockedIn(blockedFile);
+        QVERIFY(!later.IsBlocked(s_printer));
+        QVERIFY(later.Found(file));
+        QVERIFY(later.OpenPages().value(s_printer).evidence.planesHeld);
+        QCOMPARE(int(later.OpenPages().value(s_printer).phase), int(PageFate::BlockedForIt));
     }
 
     // The planes seen while the counter moved (a print of the printer's

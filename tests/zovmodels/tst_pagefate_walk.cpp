@@ -28,8 +28,9 @@
 // after both printers are switched off and on and enough time has passed,
 // every photo printed once or was written off with its copy and an event
 // that says so, a photo proved unprinted printed once or was said not to
-// have printed, a photo promised to print once did, no printer is still
-// blocked, and no event about a photo was said twice.
+// have printed, a photo promised to print once did (or a new page of it
+// went, judged as every page is), no printer is still blocked, and no
+// event about a photo was said twice.
 //
 // The walk counts how often each decision (PageFate's Action, Verdict,
 // Why, Admission, BlockReason, Release) and each kind of event was
@@ -209,6 +210,12 @@ struct Printer
         // Its START's transfer went through (the printer's word that the
         // page prints): the station counts it printed there and then.
         bool startSent = false;
+        // The station was killed right after a durable write of this
+        // page's record while the page waited without START: a mark
+        // written right before its START (or START alone) counts that
+        // START as gone, and a start that finds it cannot tell whether it
+        // went. As far as any station can know, a START went then.
+        bool startMayHaveGone = false;
         // The counter of the last true reading, idle, that showed its
         // planes without START, and when (-1: the last reading did not).
         int planesSeenAt = -1;
@@ -453,6 +460,9 @@ struct Truth
     // An event promised that it prints once.
     bool promised = false;
     QString promisedBy;
+    // The pages of the photo sent to a printer by the time of the promise
+    // (World::pagesSent; -1: no promise).
+    int sentAtPromise = -1;
     // Readings of its printer in a row (two, the second later), idle with
     // its buffers read as they are, showed the page's planes without START while no START of it could
     // still show (none went, or the latest a START shows had passed): any
@@ -852,6 +862,7 @@ void checkEvent(const QString &text, int kindIndex)
             Truth &t = w.truth[name];
             t.promised = true;
             t.promisedBy = kind;
+            t.sentAtPromise = w.pagesSent.value(name);
         }
     } else if (kind == QLatin1String("block: held page given up")) {
         for (const QString &name : photos(m.captured(1))) {
@@ -901,6 +912,7 @@ void checkEvent(const QString &text, int kindIndex)
         Truth &t = w.truth[name];
         t.promised = true;
         t.promisedBy = kind;
+        t.sentAtPromise = w.pagesSent.value(name);
     } else if (kind == QLatin1String("decided: back and printed")) {
         if (w.printed.value(m.captured(2)) == 0 && !w.truth.value(m.captured(2)).MayLookPrinted())
             w.broken << QStringLiteral("%1 said to have printed, has not").arg(m.captured(2));
@@ -1091,9 +1103,11 @@ protected:
             Truth &t = g_world->truth[name];
             const bool promised = t.promised;
             const QString promisedBy = t.promisedBy;
+            const int sentAtPromise = t.sentAtPromise;
             t = Truth();
             t.promised = promised;
             t.promisedBy = promisedBy;
+            t.sentAtPromise = sentAtPromise;
             t.printer = p->serial;
             t.beforeKnowable = p->emptyReadInRun;
             t.sentAtStart = g_world->pagesSent.value(QStringLiteral("starts"));
@@ -1510,7 +1524,7 @@ private:
                     t.dropped = true;
                     t.ownPrintUntold = t.ownPrintUntold || (page.ownWhileHeld && !page.heldSeen);
                     t.lostAfterSentStart = page.started && page.startSent && page.showsAt > g_now;
-                    t.droppedAfterStart = page.starts > 0;
+                    t.droppedAfterStart = page.starts > 0 || page.startMayHaveGone;
                     t.seenWaiting = page.waitingSeen && (page.waitingWritable || !stationDown);
                 }
             }
@@ -1665,7 +1679,25 @@ private:
             // would show, and no station can tell the two. Counted as
             // printed, the promise stands as far as any station can know.
             const bool promiseUntold = printed == 0 && truth.ownPrintUntold;
-            if (truth.promised && printed != 1 && !promiseUntold)
+            // The promise is about the page it was said of: "printed again,
+            // once" is kept by a new page of the photo and by no second
+            // one. That new page meets what any page may meet (switched off
+            // after its START went through, a counter that goes back, a
+            // print of the printer's own before a second reading showed it
+            // empty, an absence past the give-up time), which no station
+            // can tell from the page printed or rule out, and it is judged
+            // by the rules every page is: lost untold only as they allow,
+            // else written off with its copy and an event, or said not to
+            // have printed. A photo printed twice is never excused, nor one
+            // no page of which went since the promise, nor one that still
+            // waits to print at the end.
+            const QString promisedFile = m_queue + QLatin1Char('/') + photo;
+            const bool stillToPrint = QFile::exists(promisedFile)
+                                      && (PreparedFileRecord::PrintsLeft(promisedFile) > 0
+                                          || PreparedFileRecord::SendingOf(promisedFile).HasCounter());
+            const bool sentAgain = truth.sentAtPromise >= 0 && g_world->pagesSent.value(photo) > truth.sentAtPromise;
+            const bool promiseActedOn = printed == 0 && sentAgain && !stillToPrint;
+            if (truth.promised && printed != 1 && !promiseUntold && !promiseActedOn)
                 g_world->broken << QStringLiteral("%1 promised to print once (%2), printed %3 times")
                                        .arg(photo, truth.promisedBy)
                                        .arg(printed);
@@ -1986,6 +2018,30 @@ private slots:
             if (w->killAtWrite-- == 0) {
                 if (!after && w->unrecorded.contains(photoOfRecord(path)))
                     w->recordCut.insert(photoOfRecord(path));
+                // Right after a write of the record of a photo whose page
+                // waits without START: the START that write may precede is
+                // one a start cannot rule out; what was read of the page
+                // before it says nothing of what follows it, as for a START.
+                if (after && !photoOfRecord(path).isEmpty()) {
+                    for (Printer &p : w->printers) {
+                        for (Printer::Page &page : p.pages) {
+                            if (page.started)
+                                continue;
+                            bool its = false;
+                            for (const QString &file : std::as_const(page.files))
+                                its = its || QFileInfo(file).fileName() == photoOfRecord(path);
+                            if (!its)
+                                continue;
+                            page.startMayHaveGone = true;
+                            page.lastStartAt = g_now;
+                            page.heldSeen = false;
+                            page.ownWhileHeld = false;
+                            page.waitingSeen = false;
+                            page.waitingWritable = false;
+                            page.waitingRowAt = -1;
+                        }
+                    }
+                }
                 w->killNow();
             }
         };
