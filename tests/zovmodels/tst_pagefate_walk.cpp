@@ -190,6 +190,9 @@ struct Printer
         // station that the START did not take.
         qint64 lastStartAt = -1;
         bool heldSeen = false;
+        // Such a reading came in a run whose records could be written (as
+        // waitingWritable): without one, a stop forgets it.
+        bool heldWritable = false;
         // The printer made a print of its own of this page's size while
         // the page waited unprinted (its START not shown), after its last
         // START.
@@ -330,6 +333,7 @@ struct Printer
                 ++page.starts;
                 page.lastStartAt = g_now;
                 page.heldSeen = false;
+                page.heldWritable = false;
                 page.ownWhileHeld = false;
                 page.waitingSeen = false;
                 page.waitingWritable = false;
@@ -400,6 +404,13 @@ struct Truth
     // The counters of true readings, idle, that showed the page's planes
     // without START, or held nothing right before them.
     QSet<int> anchors;
+    // Those of them read only while the station's records could not be
+    // written (CountFails): the page's mark could not be measured from
+    // there, and a stop forgets them (start()). A start finds the mark
+    // measuring the page from before those readings, and the printer
+    // holding nothing at such a counter, one print further, is what the
+    // page printed leaves.
+    QSet<int> anchorsUnkept;
     // Its planes left the printer unprinted (switched off).
     bool dropped = false;
     // Then true readings, idle, holding nothing, at an anchor: two of them,
@@ -410,6 +421,20 @@ struct Truth
     // truth. When the first was (-1: none yet).
     qint64 firstEmptyAt = -1;
     bool proved = false;
+    // The first of those readings, and a reading of its printer since the
+    // proof (the second one too), came while the station's records could
+    // be written (no CountFails): what the station read could be kept in
+    // the page's mark or decided on the disk. Without that, what it read
+    // lives only in the station's memory, and a stop forgets it: a start
+    // finds the mark as it was before those readings, and the printer
+    // holding nothing with its counter one print further (a print of its
+    // own while the station was down) is what the page printed leaves; no
+    // start can tell the two. So a stop takes such a proof back (start()),
+    // and a print of the printer's own while the station is down is then
+    // one no reading the station kept told from the page
+    // (ownPrintAfterDrop).
+    bool firstKept = false;
+    bool provedKept = false;
     // Its planes were dropped after a print of the printer's own of the
     // page's size, which no reading of them could tell from the page
     // itself (Printer::Page::ownWhileHeld without heldSeen).
@@ -611,8 +636,10 @@ struct World
         if (r.truthful && r.status == ZOV_CORE_STATUS_IDLE
             && r.freeBuffers < PageFate::EmptyBuffersOf(QString::fromLatin1(p.model))) {
             for (Printer::Page &page : p.pages) {
-                if (page.waiting() && g_now - page.lastStartAt >= PageFate::Timing().SettleMs() + PageFate::Timing().showMs)
+                if (page.waiting() && g_now - page.lastStartAt >= PageFate::Timing().SettleMs() + PageFate::Timing().showMs) {
                     page.heldSeen = true;
+                    page.heldWritable = page.heldWritable || countFails == 0;
+                }
             }
         }
         // A reply whose counter could not be read is one the station takes
@@ -646,6 +673,13 @@ struct World
                 page.planesSeenAt = -1;
             return r;
         }
+        // A reading of the printer of a page proved unprinted, in a run
+        // whose records can be written: the station can keep what the
+        // proof showed (its decision, or the mark brought up to date).
+        for (Truth &t : truth) {
+            if (evidence && t.printer == p.serial && t.proved && countFails == 0)
+                t.provedKept = true;
+        }
         if (p.pages.isEmpty()) {
             p.nothingReadAt = r.counter;
             for (auto it = truth.begin(); it != truth.end(); ++it) {
@@ -655,9 +689,12 @@ struct World
                 // late to prove anything it could act on.
                 if (evidence && t.printer == p.serial && t.dropped && !t.proved && t.anchors.contains(r.counter)
                     && PreparedFileRecord::PrintsLeft(g_queueFolder + QLatin1Char('/') + it.key()) > 0) {
-                    if (t.firstEmptyAt < 0)
+                    if (t.firstEmptyAt < 0) {
                         t.firstEmptyAt = g_now;
+                        t.firstKept = countFails == 0;
+                    }
                     t.proved = g_now > t.firstEmptyAt;
+                    t.provedKept = t.proved && countFails == 0;
                     if (g_verbose)
                         std::fprintf(stderr, "%lld model: %s empty at %d (proved: %d)\n", g_now,
                                      qPrintable(p.serial), r.counter, int(t.proved));
@@ -676,8 +713,20 @@ struct World
                     continue;
                 }
                 if (page.planesSeenAt == r.counter && page.planesSeenTime < g_now) {
-                    for (const QString &file : std::as_const(page.files))
-                        truth[QFileInfo(file).fileName()].anchors.insert(r.counter);
+                    // Only for a photo whose last page is this one: planes
+                    // of an older page of it left in this printer (a kill
+                    // before their mark) say nothing of its page sent to
+                    // the other printer since.
+                    for (const QString &file : std::as_const(page.files)) {
+                        Truth &t = truth[QFileInfo(file).fileName()];
+                        if (t.printer != p.serial)
+                            continue;
+                        if (countFails == 0)
+                            t.anchorsUnkept.remove(r.counter);
+                        else if (!t.anchors.contains(r.counter))
+                            t.anchorsUnkept.insert(r.counter);
+                        t.anchors.insert(r.counter);
+                    }
                 }
                 if (page.planesSeenAt != r.counter) {
                     page.planesSeenAt = r.counter;
@@ -1123,8 +1172,18 @@ private:
         for (Printer &p : g_world->printers) {
             for (Printer::Page &page : p.pages) {
                 page.waitingSeen = page.waitingSeen && page.waitingWritable;
+                page.heldSeen = page.heldSeen && page.heldWritable;
                 page.waitingRowAt = -1;
             }
+        }
+        for (Truth &t : g_world->truth) {
+            t.anchors -= t.anchorsUnkept;
+            t.anchorsUnkept.clear();
+            if (t.proved && t.provedKept)
+                continue;
+            t.proved = false;
+            if (!t.firstKept)
+                t.firstEmptyAt = -1;
         }
         const QHash<QString, PageFate::Blocked> knew =
             station.queue ? station.queue->Fate()->BlockedPrinters() : QHash<QString, PageFate::Blocked>();
@@ -1353,7 +1412,7 @@ private:
             // Down (no run meanwhile): a print of its own at times, then
             // off and on.
             if (param % 2 && a.connected) {
-                ownPrintAfterDrop(a);
+                ownPrintAfterDrop(a, true);
                 a.ownPrintWhileHeld();
                 ++a.counter;
             }
@@ -1393,11 +1452,13 @@ private:
     // printer empty is what the page printed shows, and no reading before
     // told otherwise. Counted as printed, it is lost as a page printed is.
     // Only while the station has not decided the page yet.
-    static void ownPrintAfterDrop(const Printer &p)
+    // `stationDown`: while the station is stopped, which then knows only
+    // the readings its records kept (Truth::firstKept).
+    static void ownPrintAfterDrop(const Printer &p, bool stationDown = false)
     {
         for (auto it = g_world->truth.begin(); it != g_world->truth.end(); ++it) {
             Truth &t = it.value();
-            if (t.printer == p.serial && t.dropped && t.firstEmptyAt < 0
+            if (t.printer == p.serial && t.dropped && (t.firstEmptyAt < 0 || (stationDown && !t.firstKept && !t.provedKept))
                 && PreparedFileRecord::PrintsLeft(g_queueFolder + QLatin1Char('/') + it.key()) > 0)
                 t.ownPrintUntold = true;
         }
@@ -1420,7 +1481,8 @@ private:
                 Truth &t = g_world->truth[QFileInfo(file).fileName()];
                 if (t.printer == p.serial) {
                     t.dropped = true;
-                    t.ownPrintUntold = t.ownPrintUntold || (page.ownWhileHeld && !page.heldSeen);
+                    t.ownPrintUntold = t.ownPrintUntold
+                                       || (page.ownWhileHeld && !(page.heldSeen && (page.heldWritable || !stationDown)));
                     t.lostAfterSentStart = page.started && page.startSent && page.showsAt > g_now;
                     t.droppedAfterStart = page.starts > 0;
                     t.seenWaiting = page.waitingSeen && (page.waitingWritable || !stationDown);
