@@ -141,6 +141,9 @@ enum class Wait {
     // Its counter moved by a print not sent from here since it was read
     // holding nothing: read again before its next page.
     CounterMoved,
+    // Its counter cannot be read now: what a page now would be measured
+    // from, nothing tells; read again before its next page.
+    CounterUnread,
     // Released while the list of blocked printers without it could not be
     // written: it takes a page once that list holds.
     ReleaseUnwritten,
@@ -157,6 +160,7 @@ struct WaitReason
         return why == Wait::TooEarly || why == Wait::BufferFull || why == Wait::NotReady
                || why == Wait::DifferentOvercoat || why == Wait::PageOpen || why == Wait::Blocked
                || why == Wait::NotShownYet || why == Wait::BuffersUnread || why == Wait::CounterMoved
+               || why == Wait::CounterUnread
                || why == Wait::ReleaseUnwritten;
     }
     QString Text() const
@@ -190,6 +194,8 @@ struct WaitReason
             return QStringLiteral("WAIT: LAST START NOT SHOWN YET");
         case Wait::CounterMoved:
             return QStringLiteral("WAIT: COUNTER MOVED BY A PRINT NOT SENT HERE, READ AGAIN");
+        case Wait::CounterUnread:
+            return QStringLiteral("WAIT: COUNTER NOT READ");
         case Wait::BuffersUnread:
             return QStringLiteral("WAIT: FREE BUFFERS NOT READ");
         case Wait::EmptyReadAgain:
@@ -991,6 +997,16 @@ private:
             }
             switch (admission) {
             case PageFate::Admit:
+                // Its counter not read now: a page sent now would be
+                // measured from an older reading of it holding nothing, and
+                // a print of its own since (counted while the counter could
+                // not be read) taken for that page, which then "printed"
+                // whatever became of it; or, with no such reading, from
+                // nothing, and written off whatever became of it. It waits
+                // for a reading of its counter.
+                if (snapshot.counter < 0)
+                    wait(Wait::CounterUnread, serial);
+                break;
             case PageFate::OpenPageOn:
                 break;
             case PageFate::EmptyReadOnce: {
@@ -1041,6 +1057,7 @@ private:
                                                      || waitReasons.value(serial).why == Wait::EmptyReadAgain
                                                      || waitReasons.value(serial).why == Wait::BuffersUnread
                                                      || waitReasons.value(serial).why == Wait::CounterMoved
+                                                     || waitReasons.value(serial).why == Wait::CounterUnread
                                                      || waitReasons.value(serial).why == Wait::ReleaseUnwritten));
     }
 
