@@ -229,6 +229,8 @@ struct Printer
     // Misread free-buffer readings to come, and how.
     int misreads = 0;
     enum Misread { OneMore, OneLess, AllFree, TooMany } misread = OneMore;
+    // Its readings so far (the station's runs and queries alike).
+    int readings = 0;
     // Steps left with the counter unreadable (the whole reply, when
     // `wholeUnread`) and with the status read as standby.
     int unreadSteps = 0;
@@ -365,6 +367,7 @@ struct Printer
     };
     Reading read()
     {
+        ++readings;
         Reading r;
         const int real = qMax(0, buffers - int(pages.size()));
         r.status = standbySteps > 0 ? ZOV_CORE_STATUS_STANDBY
@@ -420,6 +423,22 @@ struct Truth
     // so for one or two readings), which no station can tell from the
     // truth. When the first was (-1: none yet).
     qint64 firstEmptyAt = -1;
+    // Nor can two that are the printer's next readings one after the
+    // other: a misread of one or two readings covers both, as when the
+    // station is killed right after the first (its printer query after
+    // the run never comes) and its start reads the printer next. A
+    // station that kept the first in the page's mark and took the next
+    // reading as the second would decide "did not print" from one
+    // misread while the planes wait. So the second must come with another
+    // reading of the printer between (rowEmptyReading below).
+    // Nor can two with a reading between that showed the printer, idle,
+    // holding planes (read so: a misread of one fewer, or the truth): one
+    // of them is wrong, and two misreads of "every buffer free" around the
+    // planes truly held look the same to a station as the truth around one
+    // misread of one fewer. Such a reading starts the row over: the first
+    // of the row now, and its reading (-1: none since).
+    qint64 rowEmptyAt = -1;
+    int rowEmptyReading = -1;
     bool proved = false;
     // The first of those readings, and a reading of its printer since the
     // proof (the second one too), came while the station's records could
@@ -666,6 +685,15 @@ struct World
             if (page.waitingRowAt < 0)
                 page.waitingRowAt = g_now;
         }
+        // Read as holding planes, idle: the row of readings of nothing held
+        // that would prove a dropped page unprinted starts over.
+        if (evidence && r.status == ZOV_CORE_STATUS_IDLE && r.freeBuffers >= 0
+            && r.freeBuffers < PageFate::EmptyBuffersOf(QString::fromLatin1(p.model))) {
+            for (Truth &t : truth) {
+                if (t.printer == p.serial && !t.proved)
+                    t.rowEmptyAt = t.rowEmptyReading = -1;
+            }
+        }
         if (!r.truthful || r.status != ZOV_CORE_STATUS_IDLE) {
             if (!r.truthful)
                 p.nothingReadAt = p.pages.isEmpty() ? p.nothingReadAt : -1;
@@ -693,7 +721,11 @@ struct World
                         t.firstEmptyAt = g_now;
                         t.firstKept = countFails == 0;
                     }
-                    t.proved = g_now > t.firstEmptyAt;
+                    if (t.rowEmptyAt < 0) {
+                        t.rowEmptyAt = g_now;
+                        t.rowEmptyReading = p.readings;
+                    }
+                    t.proved = g_now > t.rowEmptyAt && p.readings > t.rowEmptyReading + 1;
                     t.provedKept = t.proved && countFails == 0;
                     if (g_verbose)
                         std::fprintf(stderr, "%lld model: %s empty at %d (proved: %d)\n", g_now,
@@ -1182,8 +1214,10 @@ private:
             if (t.proved && t.provedKept)
                 continue;
             t.proved = false;
-            if (!t.firstKept)
+            if (!t.firstKept) {
                 t.firstEmptyAt = -1;
+                t.rowEmptyAt = t.rowEmptyReading = -1;
+            }
         }
         const QHash<QString, PageFate::Blocked> knew =
             station.queue ? station.queue->Fate()->BlockedPrinters() : QHash<QString, PageFate::Blocked>();
