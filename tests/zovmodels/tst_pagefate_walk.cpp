@@ -452,7 +452,15 @@ struct Truth
     // and a print of the printer's own while the station is down is then
     // one no reading the station kept told from the page
     // (ownPrintAfterDrop).
+    // Nor is a proof kept by a run the station was killed in before that
+    // run's end and before a write of the photo's record after the proof
+    // went through: the kill cut the write that would have kept it (a
+    // decision is written right after the reading that makes it, and the
+    // mark's "seen empty" says one reading only). `keepPending`: a reading
+    // of a run whose records can be written came since the proof, and
+    // that run has not ended yet.
     bool firstKept = false;
+    bool keepPending = false;
     bool provedKept = false;
     // Its planes were dropped after a print of the printer's own of the
     // page's size, which no reading of them could tell from the page
@@ -703,10 +711,11 @@ struct World
         }
         // A reading of the printer of a page proved unprinted, in a run
         // whose records can be written: the station can keep what the
-        // proof showed (its decision, or the mark brought up to date).
+        // proof showed (its decision, or the mark brought up to date) once
+        // that run goes on to its end.
         for (Truth &t : truth) {
             if (evidence && t.printer == p.serial && t.proved && countFails == 0)
-                t.provedKept = true;
+                t.keepPending = true;
         }
         if (p.pages.isEmpty()) {
             p.nothingReadAt = r.counter;
@@ -726,7 +735,7 @@ struct World
                         t.rowEmptyReading = p.readings;
                     }
                     t.proved = g_now > t.rowEmptyAt && p.readings > t.rowEmptyReading + 1;
-                    t.provedKept = t.proved && countFails == 0;
+                    t.keepPending = t.proved && countFails == 0;
                     if (g_verbose)
                         std::fprintf(stderr, "%lld model: %s empty at %d (proved: %d)\n", g_now,
                                      qPrintable(p.serial), r.counter, int(t.proved));
@@ -1209,6 +1218,7 @@ private:
             }
         }
         for (Truth &t : g_world->truth) {
+            t.keepPending = false;
             t.anchors -= t.anchorsUnkept;
             t.anchorsUnkept.clear();
             if (t.proved && t.provedKept)
@@ -1323,6 +1333,11 @@ private:
         }
         g_world->killPoint();
         g_world->inRun = false;
+        // The run ended: what it read could be kept.
+        for (Truth &t : g_world->truth) {
+            t.provedKept = t.provedKept || t.keepPending;
+            t.keepPending = false;
+        }
         noteBlocks(station);
     }
     // The counter of each printer when the station blocked it, as the
@@ -2000,6 +2015,9 @@ private slots:
         DurableFile::s_writeSeam = [atWrite](const QString &path) { atWrite(path, false); };
         DurableFile::s_writtenSeam = [atWrite](const QString &path) {
             if (g_world && !photoOfRecord(path).isEmpty()) {
+                // Its record written after the proof: kept as the station wrote it.
+                Truth &t = g_world->truth[photoOfRecord(path)];
+                t.provedKept = t.provedKept || (t.proved && t.keepPending);
                 g_world->unrecorded.remove(photoOfRecord(path));
                 g_world->recordCut.remove(photoOfRecord(path));
                 ++g_world->pagesSent[QStringLiteral("written ") + photoOfRecord(path)];
