@@ -436,7 +436,12 @@ struct Truth
     // of them is wrong, and two misreads of "every buffer free" around the
     // planes truly held look the same to a station as the truth around one
     // misread of one fewer. Such a reading starts the row over: the first
-    // of the row now, and its reading (-1: none since).
+    // of the row now, and its reading (-1: none since). Nor does a row
+    // span an absence of the printer (the station's rows may not) or a
+    // stop of the station: what a start finds in a mark is one reading of
+    // nothing held, and whether another reading came after it before the
+    // stop, no start can know (the printer query after a run is not
+    // written down), so the start's first reading may be the next one.
     qint64 rowEmptyAt = -1;
     int rowEmptyReading = -1;
     bool proved = false;
@@ -1219,15 +1224,14 @@ private:
         }
         for (Truth &t : g_world->truth) {
             t.keepPending = false;
+            t.rowEmptyAt = t.rowEmptyReading = -1;
             t.anchors -= t.anchorsUnkept;
             t.anchorsUnkept.clear();
             if (t.proved && t.provedKept)
                 continue;
             t.proved = false;
-            if (!t.firstKept) {
+            if (!t.firstKept)
                 t.firstEmptyAt = -1;
-                t.rowEmptyAt = t.rowEmptyReading = -1;
-            }
         }
         const QHash<QString, PageFate::Blocked> knew =
             station.queue ? station.queue->Fate()->BlockedPrinters() : QHash<QString, PageFate::Blocked>();
@@ -1402,6 +1406,10 @@ private:
         case Unplugged:
             for (Printer::Page &page : a.pages)
                 page.waitingRowAt = -1;
+            for (Truth &t : g_world->truth) {
+                if (t.printer == a.serial && !t.proved)
+                    t.rowEmptyAt = t.rowEmptyReading = -1;
+            }
             if (a.connected)
                 a.awaySince = g_now;
             a.connected = false;
