@@ -23,7 +23,9 @@
 // said to have printed did, one said not to did not; a write-off's reason
 // is so, and none comes after the printer proved the page unprinted: idle,
 // holding nothing, its counter where the station last read it holding the
-// page's planes or before them, read so twice). After the steps, with every reading true
+// page's planes or before them, read so twice in a row that no misread can
+// explain and no stop or absence breaks, and what was read kept where a
+// station could keep it: Truth::proved). After the steps, with every reading true
 // again, a photo that waits must have an event that says why; at the end,
 // after both printers are switched off and on and enough time has passed,
 // every photo printed once or was written off with its copy and an event
