@@ -141,7 +141,8 @@ enum class Wait {
     // Its counter moved by a print not sent from here since it was read
     // holding nothing: read again before its next page.
     CounterMoved,
-    // Its counter was not read now: read again before its next page.
+    // Its counter cannot be read now: what a page now would be measured
+    // from, nothing tells; read again before its next page.
     CounterUnread,
     // Released while the list of blocked printers without it could not be
     // written: it takes a page once that list holds.

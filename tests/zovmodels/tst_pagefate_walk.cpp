@@ -23,7 +23,9 @@
 // said to have printed did, one said not to did not; a write-off's reason
 // is so, and none comes after the printer proved the page unprinted: idle,
 // holding nothing, its counter where the station last read it holding the
-// page's planes or before them, read so twice). After the steps, with every reading true
+// page's planes or before them, read so twice in a row that no misread can
+// explain and no stop or absence breaks, and what was read kept where a
+// station could keep it: Truth::proved). After the steps, with every reading true
 // again, a photo that waits must have an event that says why; at the end,
 // after both printers are switched off and on and enough time has passed,
 // every photo printed once or was written off with its copy and an event
@@ -191,6 +193,9 @@ struct Printer
         // station that the START did not take.
         qint64 lastStartAt = -1;
         bool heldSeen = false;
+        // Such a reading came in a run whose records could be written (as
+        // waitingWritable): without one, a stop forgets it.
+        bool heldWritable = false;
         // The printer made a print of its own of this page's size while
         // the page waited unprinted (its START not shown), after its last
         // START.
@@ -233,6 +238,8 @@ struct Printer
     // Misread free-buffer readings to come, and how.
     int misreads = 0;
     enum Misread { OneMore, OneLess, AllFree, TooMany } misread = OneMore;
+    // Its readings so far (the station's runs and queries alike).
+    int readings = 0;
     // Steps left with the counter unreadable (the whole reply, when
     // `wholeUnread`) and with the status read as standby.
     int unreadSteps = 0;
@@ -349,6 +356,7 @@ struct Printer
                 ++page.starts;
                 page.lastStartAt = g_now;
                 page.heldSeen = false;
+                page.heldWritable = false;
                 page.ownWhileHeld = false;
                 page.waitingSeen = false;
                 page.waitingWritable = false;
@@ -380,6 +388,7 @@ struct Printer
     };
     Reading read()
     {
+        ++readings;
         Reading r;
         const int real = qMax(0, buffers - int(pages.size()));
         r.status = standbySteps > 0 ? ZOV_CORE_STATUS_STANDBY
@@ -425,6 +434,13 @@ struct Truth
     // The counters of true readings, idle, that showed the page's planes
     // without START, or held nothing right before them.
     QSet<int> anchors;
+    // Those of them read only while the station's records could not be
+    // written (CountFails): the page's mark could not be measured from
+    // there, and a stop forgets them (start()). A start finds the mark
+    // measuring the page from before those readings, and the printer
+    // holding nothing at such a counter, one print further, is what the
+    // page printed leaves.
+    QSet<int> anchorsUnkept;
     // Its planes left the printer unprinted (switched off).
     bool dropped = false;
     // Then true readings, idle, holding nothing, at an anchor: two of them,
@@ -434,15 +450,50 @@ struct Truth
     // so for one or two readings), which no station can tell from the
     // truth. When the first was (-1: none yet).
     qint64 firstEmptyAt = -1;
+    // Nor can two that are the printer's next readings one after the
+    // other: a misread of one or two readings covers both, as when the
+    // station is killed right after the first (its printer query after
+    // the run never comes) and its start reads the printer next. A
+    // station that kept the first in the page's mark and took the next
+    // reading as the second would decide "did not print" from one
+    // misread while the planes wait. So the second must come with another
+    // reading of the printer between (rowEmptyReading below).
+    // Nor can two with a reading between that showed the printer, idle,
+    // holding planes (read so: a misread of one fewer, or the truth): one
+    // of them is wrong, and two misreads of "every buffer free" around the
+    // planes truly held look the same to a station as the truth around one
+    // misread of one fewer. Such a reading starts the row over: the first
+    // of the row now, and its reading (-1: none since). Nor does a row
+    // span an absence of the printer (the station's rows may not) or a
+    // stop of the station: what a start finds in a mark is one reading of
+    // nothing held, and whether another reading came after it before the
+    // stop, no start can know (the printer query after a run is not
+    // written down), so the start's first reading may be the next one.
+    qint64 rowEmptyAt = -1;
+    int rowEmptyReading = -1;
     bool proved = false;
-    // What a station reads while every write of its records is refused
-    // (CountFails) lives in its memory alone until a run reads the printer
-    // with the writes going again (its mark is then brought up to date, or
-    // the page decided): a stop before that leaves a start only the mark,
-    // which says less. The anchors learned so, and a proof whose second
-    // reading came so, are gone at a start: no start can know them.
-    QSet<int> unkeptAnchors;
-    bool provedUnkept = false;
+    // The first of those readings, and a reading of its printer since the
+    // proof (the second one too), came while the station's records could
+    // be written (no CountFails): what the station read could be kept in
+    // the page's mark or decided on the disk. Without that, what it read
+    // lives only in the station's memory, and a stop forgets it: a start
+    // finds the mark as it was before those readings, and the printer
+    // holding nothing with its counter one print further (a print of its
+    // own while the station was down) is what the page printed leaves; no
+    // start can tell the two. So a stop takes such a proof back (start()),
+    // and a print of the printer's own while the station is down is then
+    // one no reading the station kept told from the page
+    // (ownPrintAfterDrop).
+    // Nor is a proof kept by a run the station was killed in before that
+    // run's end and before a write of the photo's record after the proof
+    // went through: the kill cut the write that would have kept it (a
+    // decision is written right after the reading that makes it, and the
+    // mark's "seen empty" says one reading only). `keepPending`: a reading
+    // of a run whose records can be written came since the proof, and
+    // that run has not ended yet.
+    bool firstKept = false;
+    bool keepPending = false;
+    bool provedKept = false;
     // Its planes were dropped after a print of the printer's own of the
     // page's size, which no reading of them could tell from the page
     // itself (Printer::Page::ownWhileHeld without heldSeen).
@@ -659,22 +710,13 @@ struct World
             && g_queue
             && p.buffers == PageFate::EmptyBuffersOf(QString::fromLatin1(p.model), g_queue->OwnBufferFigure(p.serial)))
             p.emptyReadInRun = true;
-        // A run's reading with the records' writes going: what the station
-        // knew only in memory of this printer's pages is written (or acted
-        // on) now.
-        if (!query && countFails == 0) {
-            for (Truth &t : truth) {
-                if (t.printer == p.serial) {
-                    t.unkeptAnchors.clear();
-                    t.provedUnkept = false;
-                }
-            }
-        }
         if (r.truthful && r.status == ZOV_CORE_STATUS_IDLE
             && r.freeBuffers < PageFate::EmptyBuffersOf(QString::fromLatin1(p.model))) {
             for (Printer::Page &page : p.pages) {
-                if (page.waiting() && g_now - page.lastStartAt >= PageFate::Timing().SettleMs() + PageFate::Timing().showMs)
+                if (page.waiting() && g_now - page.lastStartAt >= PageFate::Timing().SettleMs() + PageFate::Timing().showMs) {
                     page.heldSeen = true;
+                    page.heldWritable = page.heldWritable || countFails == 0;
+                }
             }
         }
         // A reply whose counter could not be read is one the station takes
@@ -701,12 +743,29 @@ struct World
             if (page.waitingRowAt < 0)
                 page.waitingRowAt = g_now;
         }
+        // Read as holding planes, idle: the row of readings of nothing held
+        // that would prove a dropped page unprinted starts over.
+        if (evidence && r.status == ZOV_CORE_STATUS_IDLE && r.freeBuffers >= 0
+            && r.freeBuffers < PageFate::EmptyBuffersOf(QString::fromLatin1(p.model))) {
+            for (Truth &t : truth) {
+                if (t.printer == p.serial && !t.proved)
+                    t.rowEmptyAt = t.rowEmptyReading = -1;
+            }
+        }
         if (!r.truthful || r.status != ZOV_CORE_STATUS_IDLE) {
             if (!r.truthful)
                 p.nothingReadAt = p.pages.isEmpty() ? p.nothingReadAt : -1;
             for (Printer::Page &page : p.pages)
                 page.planesSeenAt = -1;
             return r;
+        }
+        // A reading of the printer of a page proved unprinted, in a run
+        // whose records can be written: the station can keep what the
+        // proof showed (its decision, or the mark brought up to date) once
+        // that run goes on to its end.
+        for (Truth &t : truth) {
+            if (evidence && t.printer == p.serial && t.proved && countFails == 0)
+                t.keepPending = true;
         }
         if (p.pages.isEmpty()) {
             p.nothingReadAt = r.counter;
@@ -717,11 +776,16 @@ struct World
                 // late to prove anything it could act on.
                 if (evidence && t.printer == p.serial && t.dropped && !t.proved && t.anchors.contains(r.counter)
                     && PreparedFileRecord::PrintsLeft(g_queueFolder + QLatin1Char('/') + it.key()) > 0) {
-                    if (t.firstEmptyAt < 0)
+                    if (t.firstEmptyAt < 0) {
                         t.firstEmptyAt = g_now;
-                    if (!t.proved && g_now > t.firstEmptyAt)
-                        t.provedUnkept = countFails > 0;
-                    t.proved = g_now > t.firstEmptyAt;
+                        t.firstKept = countFails == 0;
+                    }
+                    if (t.rowEmptyAt < 0) {
+                        t.rowEmptyAt = g_now;
+                        t.rowEmptyReading = p.readings;
+                    }
+                    t.proved = g_now > t.rowEmptyAt && p.readings > t.rowEmptyReading + 1;
+                    t.keepPending = t.proved && countFails == 0;
                     if (g_verbose)
                         std::fprintf(stderr, "%lld model: %s empty at %d (proved: %d)\n", g_now,
                                      qPrintable(p.serial), r.counter, int(t.proved));
@@ -740,15 +804,18 @@ struct World
                     continue;
                 }
                 if (page.planesSeenAt == r.counter && page.planesSeenTime < g_now) {
+                    // Only for a photo whose last page is this one: planes
+                    // of an older page of it left in this printer (a kill
+                    // before their mark) say nothing of its page sent to
+                    // the other printer since.
                     for (const QString &file : std::as_const(page.files)) {
                         Truth &t = truth[QFileInfo(file).fileName()];
-                        // An older page of the photo left on another
-                        // printer says nothing of the counter of its last
-                        // page's printer.
                         if (t.printer != p.serial)
                             continue;
-                        if (countFails > 0 && !t.anchors.contains(r.counter))
-                            t.unkeptAnchors.insert(r.counter);
+                        if (countFails == 0)
+                            t.anchorsUnkept.remove(r.counter);
+                        else if (!t.anchors.contains(r.counter))
+                            t.anchorsUnkept.insert(r.counter);
                         t.anchors.insert(r.counter);
                     }
                 }
@@ -1208,22 +1275,23 @@ private:
     void start(Station &station)
     {
         g_world->inRun = false;
-        // What no record could keep is gone with the station that read it.
-        for (Truth &t : g_world->truth) {
-            for (int anchor : std::as_const(t.unkeptAnchors))
-                t.anchors.remove(anchor);
-            t.unkeptAnchors.clear();
-            if (t.provedUnkept) {
-                t.proved = false;
-                t.firstEmptyAt = -1;
-                t.provedUnkept = false;
-            }
-        }
         for (Printer &p : g_world->printers) {
             for (Printer::Page &page : p.pages) {
                 page.waitingSeen = page.waitingSeen && page.waitingWritable;
+                page.heldSeen = page.heldSeen && page.heldWritable;
                 page.waitingRowAt = -1;
             }
+        }
+        for (Truth &t : g_world->truth) {
+            t.keepPending = false;
+            t.rowEmptyAt = t.rowEmptyReading = -1;
+            t.anchors -= t.anchorsUnkept;
+            t.anchorsUnkept.clear();
+            if (t.proved && t.provedKept)
+                continue;
+            t.proved = false;
+            if (!t.firstKept)
+                t.firstEmptyAt = -1;
         }
         const QHash<QString, PageFate::Blocked> knew =
             station.queue ? station.queue->Fate()->BlockedPrinters() : QHash<QString, PageFate::Blocked>();
@@ -1332,6 +1400,11 @@ private:
         }
         g_world->killPoint();
         g_world->inRun = false;
+        // The run ended: what it read could be kept.
+        for (Truth &t : g_world->truth) {
+            t.provedKept = t.provedKept || t.keepPending;
+            t.keepPending = false;
+        }
         noteBlocks(station);
     }
     // The counter of each printer when the station blocked it, as the
@@ -1396,6 +1469,10 @@ private:
         case Unplugged:
             for (Printer::Page &page : a.pages)
                 page.waitingRowAt = -1;
+            for (Truth &t : g_world->truth) {
+                if (t.printer == a.serial && !t.proved)
+                    t.rowEmptyAt = t.rowEmptyReading = -1;
+            }
             if (a.connected)
                 a.awaySince = g_now;
             a.connected = false;
@@ -1455,7 +1532,7 @@ private:
             // Down (no run meanwhile): a print of its own at times, then
             // off and on.
             if (param % 2 && a.connected) {
-                ownPrintAfterDrop(a);
+                ownPrintAfterDrop(a, true);
                 a.ownPrintWhileHeld();
                 ++a.counter;
             }
@@ -1495,11 +1572,13 @@ private:
     // printer empty is what the page printed shows, and no reading before
     // told otherwise. Counted as printed, it is lost as a page printed is.
     // Only while the station has not decided the page yet.
-    static void ownPrintAfterDrop(const Printer &p)
+    // `stationDown`: while the station is stopped, which then knows only
+    // the readings its records kept (Truth::firstKept).
+    static void ownPrintAfterDrop(const Printer &p, bool stationDown = false)
     {
         for (auto it = g_world->truth.begin(); it != g_world->truth.end(); ++it) {
             Truth &t = it.value();
-            if (t.printer == p.serial && t.dropped && t.firstEmptyAt < 0
+            if (t.printer == p.serial && t.dropped && (t.firstEmptyAt < 0 || (stationDown && !t.firstKept && !t.provedKept))
                 && PreparedFileRecord::PrintsLeft(g_queueFolder + QLatin1Char('/') + it.key()) > 0)
                 t.ownPrintUntold = true;
         }
@@ -1522,7 +1601,8 @@ private:
                 Truth &t = g_world->truth[QFileInfo(file).fileName()];
                 if (t.printer == p.serial) {
                     t.dropped = true;
-                    t.ownPrintUntold = t.ownPrintUntold || (page.ownWhileHeld && !page.heldSeen);
+                    t.ownPrintUntold = t.ownPrintUntold
+                                       || (page.ownWhileHeld && !(page.heldSeen && (page.heldWritable || !stationDown)));
                     t.lostAfterSentStart = page.started && page.startSent && page.showsAt > g_now;
                     t.droppedAfterStart = page.starts > 0 || page.startMayHaveGone;
                     t.seenWaiting = page.waitingSeen && (page.waitingWritable || !stationDown);
@@ -2048,6 +2128,9 @@ private slots:
         DurableFile::s_writeSeam = [atWrite](const QString &path) { atWrite(path, false); };
         DurableFile::s_writtenSeam = [atWrite](const QString &path) {
             if (g_world && !photoOfRecord(path).isEmpty()) {
+                // Its record written after the proof: kept as the station wrote it.
+                Truth &t = g_world->truth[photoOfRecord(path)];
+                t.provedKept = t.provedKept || (t.proved && t.keepPending);
                 g_world->unrecorded.remove(photoOfRecord(path));
                 g_world->recordCut.remove(photoOfRecord(path));
                 ++g_world->pagesSent[QStringLiteral("written ") + photoOfRecord(path)];

@@ -116,6 +116,25 @@ protected:
     qint64 ClockMs() const override { return now; }
 };
 
+// An interface whose readings can leave the printers' life counters
+// unread (a reply read in part), the rest read as the printers say.
+class CounterHidingInterface : public ZovInterface
+{
+public:
+    bool hideCounter = false;
+
+protected:
+    QList<zov_message_printer_t *> readPrinterSnapshots(listx_t **devices) override
+    {
+        QList<zov_message_printer_t *> printers = ZovInterface::readPrinterSnapshots(devices);
+        for (zov_message_printer_t *printer : std::as_const(printers)) {
+            if (hideCounter)
+                printer->counter_life = -1;
+        }
+        return printers;
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Case)
@@ -485,6 +504,52 @@ private slots:
         // Done and read holding nothing: measured at 101, the page goes.
         PrinterTest::Set(ids.value("A"), "status", ZOV_CORE_STATUS_IDLE);
         QCOMPARE(zovInterface.Print(makeInput({{"a1", "A", E::VT330_DEF, E::CSP_6x8}})).printedIds, QStringList{"a1"});
+    }
+
+    // A printer whose life counter cannot be read takes no page, the rest
+    // of its reply read (idle, every buffer free): the page would be
+    // measured from an older reading of it holding nothing, and a print of
+    // its own since (counted while the counter could not be read) taken
+    // for the page; or, with no such reading, from nothing. Read again,
+    // it takes the page.
+    void aPrinterWhoseCounterIsNotReadTakesNoPage_data()
+    {
+        QTest::addColumn<bool>("readBefore");
+        QTest::newRow("read holding nothing before, a print of its own since") << true;
+        QTest::newRow("never read") << false;
+    }
+    void aPrinterWhoseCounterIsNotReadTakesNoPage()
+    {
+        QFETCH(bool, readBefore);
+        zovemu_reset();
+        const QHash<QString, int> ids = addPrinters({{"VT330", "A", "MT00310"}});
+        PrinterTest::Set(ids.value("A"), "counter_life", 100);
+        CounterHidingInterface zovInterface;
+        zovInterface.Init();
+        oneRunTellsWhatPrintersHold(zovInterface);
+        zovInterface.SetPageSpacing(0);
+        PrinterTest::LogCapture log;
+        if (readBefore) {
+            // Read idle, holding nothing: measured at 100 (a job whose
+            // image is gone makes the run, and no page).
+            JobSpec gone{"x", "A", E::VT330_DEF, E::CSP_6x8};
+            gone.imageMissing = true;
+            QCOMPARE(zovInterface.Print(makeInput({gone})).removedIds, QStringList{"x"});
+            PrinterTest::Set(ids.value("A"), "counter_life", 101);
+        }
+        zovInterface.hideCounter = true;
+        for (int run = 0; run < 2; ++run) {
+            const ZovPrintRunResult unread = zovInterface.Print(makeInput({{"a1", "A", E::VT330_DEF, E::CSP_6x8}}));
+            QCOMPARE(unread.printedIds, QStringList());
+        }
+        // Neither a page nor its planes went.
+        QCOMPARE(zovemu_page_count(ids.value("A")), 0);
+        QCOMPARE(zovemu_current_free_buffers(ids.value("A")), 2);
+        QCOMPARE(PrinterTest::LogCapture::Count(QStringLiteral("WAIT: COUNTER NOT READ")), 2);
+        // Read again: measured from the counter now, the page goes.
+        zovInterface.hideCounter = false;
+        QCOMPARE(zovInterface.Print(makeInput({{"a1", "A", E::VT330_DEF, E::CSP_6x8}})).printedIds, QStringList{"a1"});
+        QCOMPARE(zovemu_page_count(ids.value("A")), 1);
     }
 
     void finishChangeNeedsTwoBuffers()
