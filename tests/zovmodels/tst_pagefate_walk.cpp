@@ -190,6 +190,11 @@ struct Printer
         // station that the START did not take.
         qint64 lastStartAt = -1;
         bool heldSeen = false;
+        // Such a reading came in a run whose records could be written: a
+        // station could keep in the page's mark that the planes were held
+        // after that START. Without one, what it read lives only in the
+        // station's memory, and a stop forgets it (as waitingWritable).
+        bool heldWritable = false;
         // The printer made a print of its own of this page's size while
         // the page waited unprinted (its START not shown), after its last
         // START.
@@ -330,6 +335,7 @@ struct Printer
                 ++page.starts;
                 page.lastStartAt = g_now;
                 page.heldSeen = false;
+                page.heldWritable = false;
                 page.ownWhileHeld = false;
                 page.waitingSeen = false;
                 page.waitingWritable = false;
@@ -611,8 +617,11 @@ struct World
         if (r.truthful && r.status == ZOV_CORE_STATUS_IDLE
             && r.freeBuffers < PageFate::EmptyBuffersOf(QString::fromLatin1(p.model))) {
             for (Printer::Page &page : p.pages) {
-                if (page.waiting() && g_now - page.lastStartAt >= PageFate::Timing().SettleMs() + PageFate::Timing().showMs)
+                if (page.waiting()
+                    && g_now - page.lastStartAt >= PageFate::Timing().SettleMs() + PageFate::Timing().showMs) {
                     page.heldSeen = true;
+                    page.heldWritable = page.heldWritable || countFails == 0;
+                }
             }
         }
         // A reply whose counter could not be read is one the station takes
@@ -1123,6 +1132,7 @@ private:
         for (Printer &p : g_world->printers) {
             for (Printer::Page &page : p.pages) {
                 page.waitingSeen = page.waitingSeen && page.waitingWritable;
+                page.heldSeen = page.heldSeen && page.heldWritable;
                 page.waitingRowAt = -1;
             }
         }
@@ -1420,7 +1430,14 @@ private:
                 Truth &t = g_world->truth[QFileInfo(file).fileName()];
                 if (t.printer == p.serial) {
                     t.dropped = true;
-                    t.ownPrintUntold = t.ownPrintUntold || (page.ownWhileHeld && !page.heldSeen);
+                    // Planes seen held only while no record could be written
+                    // tell a station down at the switch nothing: its start
+                    // has the page's mark, which says no more than that its
+                    // START went, and the counter one print further with
+                    // the printer holding nothing is what that START shown
+                    // leaves.
+                    const bool heldKept = page.heldSeen && (page.heldWritable || !stationDown);
+                    t.ownPrintUntold = t.ownPrintUntold || (page.ownWhileHeld && !heldKept);
                     t.lostAfterSentStart = page.started && page.startSent && page.showsAt > g_now;
                     t.droppedAfterStart = page.starts > 0;
                     t.seenWaiting = page.waitingSeen && (page.waitingWritable || !stationDown);
