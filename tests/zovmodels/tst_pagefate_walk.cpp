@@ -182,14 +182,20 @@ struct Printer
         // STARTs that went to the printer while this was its oldest page
         // without one (lost ones too).
         int starts = 0;
-        // When the station last sent it a START (-1: none), and whether a
-        // true reading since, idle with its counter read, showed the
+        // When the station last sent it a START (-1: none), and whether
+        // true readings since, idle with its counter read, showed the
         // printer holding planes once that START had had the time to show
         // and START alone would go (the station's Timing: settled, then
-        // planes for Timing::showMs): only such a reading can tell a
-        // station that the START did not take.
+        // planes for Timing::showMs): only such readings can tell a
+        // station that the START did not take. Two of them in a row of the
+        // station's, the second at a later time (heldRowAt: the first of
+        // the settled ones in the row, -1: none): one alone, or two at one
+        // moment, look the same as a misread of one fewer buffer while the
+        // printer holds nothing (the model misreads so for one or two
+        // readings), as for waitingSeen.
         qint64 lastStartAt = -1;
         bool heldSeen = false;
+        qint64 heldRowAt = -1;
         // Such a reading came in a run whose records could be written: a
         // station could keep in the page's mark that the planes were held
         // after that START. Without one, what it read lives only in the
@@ -336,6 +342,7 @@ struct Printer
                 page.lastStartAt = g_now;
                 page.heldSeen = false;
                 page.heldWritable = false;
+                page.heldRowAt = -1;
                 page.ownWhileHeld = false;
                 page.waitingSeen = false;
                 page.waitingWritable = false;
@@ -614,15 +621,26 @@ struct World
         }
         if (r.counter < 0)
             ++unreadReadings[p.serial];
-        if (r.truthful && r.status == ZOV_CORE_STATUS_IDLE
-            && r.freeBuffers < PageFate::EmptyBuffersOf(QString::fromLatin1(p.model))) {
-            for (Printer::Page &page : p.pages) {
-                if (page.waiting()
-                    && g_now - page.lastStartAt >= PageFate::Timing().SettleMs() + PageFate::Timing().showMs) {
-                    page.heldSeen = true;
-                    page.heldWritable = page.heldWritable || countFails == 0;
-                }
+        const bool heldReading = r.truthful && r.status == ZOV_CORE_STATUS_IDLE
+                                 && r.freeBuffers < PageFate::EmptyBuffersOf(QString::fromLatin1(p.model));
+        for (Printer::Page &page : p.pages) {
+            if (!evidence)
+                continue;
+            if (!heldReading || !page.waiting()) {
+                page.heldRowAt = -1;
+                continue;
             }
+            // Within the settle time a reading of planes counts for nothing
+            // (a START may still show), and ends no row.
+            if (g_now - page.lastStartAt < PageFate::Timing().SettleMs())
+                continue;
+            if (page.heldRowAt >= 0 && g_now > page.heldRowAt
+                && g_now - page.lastStartAt >= PageFate::Timing().SettleMs() + PageFate::Timing().showMs) {
+                page.heldSeen = true;
+                page.heldWritable = page.heldWritable || countFails == 0;
+            }
+            if (page.heldRowAt < 0)
+                page.heldRowAt = g_now;
         }
         // A reply whose counter could not be read is one the station takes
         // as saying nothing (a reply read in part may be wrong in the rest,
@@ -1133,6 +1151,7 @@ private:
             for (Printer::Page &page : p.pages) {
                 page.waitingSeen = page.waitingSeen && page.waitingWritable;
                 page.heldSeen = page.heldSeen && page.heldWritable;
+                page.heldRowAt = -1;
                 page.waitingRowAt = -1;
             }
         }
@@ -1302,8 +1321,10 @@ private:
             }
             break;
         case Unplugged:
-            for (Printer::Page &page : a.pages)
+            for (Printer::Page &page : a.pages) {
                 page.waitingRowAt = -1;
+                page.heldRowAt = -1;
+            }
             if (a.connected)
                 a.awaySince = g_now;
             a.connected = false;
