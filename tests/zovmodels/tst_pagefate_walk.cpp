@@ -423,6 +423,13 @@ struct Truth
     // truth. When the first was (-1: none yet).
     qint64 firstEmptyAt = -1;
     bool proved = false;
+    // Such a reading came that a station still has: in a run whose
+    // records could be written (the page's mark can say that its printer
+    // was seen holding nothing there), or since the station's last start.
+    // Read while every write was refused and then stopped, the station has
+    // of it only the mark, which says no more than that the page went.
+    bool emptySeen = false;
+    bool emptyWritable = false;
     // Its planes were dropped after a print of the printer's own of the
     // page's size, which no reading of them could tell from the page
     // itself (Printer::Page::ownWhileHeld without heldSeen).
@@ -680,6 +687,11 @@ struct World
                 // Readings after the station decided the page (its print
                 // counted: printed, or written off with its copy) come too
                 // late to prove anything it could act on.
+                if (evidence && t.printer == p.serial && t.dropped && t.anchors.contains(r.counter)
+                    && PreparedFileRecord::PrintsLeft(g_queueFolder + QLatin1Char('/') + it.key()) > 0) {
+                    t.emptySeen = true;
+                    t.emptyWritable = t.emptyWritable || countFails == 0;
+                }
                 if (evidence && t.printer == p.serial && t.dropped && !t.proved && t.anchors.contains(r.counter)
                     && PreparedFileRecord::PrintsLeft(g_queueFolder + QLatin1Char('/') + it.key()) > 0) {
                     if (t.firstEmptyAt < 0)
@@ -1155,6 +1167,8 @@ private:
                 page.waitingRowAt = -1;
             }
         }
+        for (Truth &t : g_world->truth)
+            t.emptySeen = t.emptySeen && t.emptyWritable;
         const QHash<QString, PageFate::Blocked> knew =
             station.queue ? station.queue->Fate()->BlockedPrinters() : QHash<QString, PageFate::Blocked>();
         station.queue.reset();
@@ -1384,7 +1398,7 @@ private:
             // Down (no run meanwhile): a print of its own at times, then
             // off and on.
             if (param % 2 && a.connected) {
-                ownPrintAfterDrop(a);
+                ownPrintAfterDrop(a, true);
                 a.ownPrintWhileHeld();
                 ++a.counter;
             }
@@ -1420,15 +1434,17 @@ private:
     }
     // A print of the printer's own of a dropped page's size, before any
     // reading a station takes for that page showed the printer idle and
-    // holding nothing at its counter: the counter grown by one with the
+    // holding nothing at its counter (or one it could not keep across a
+    // stop since, Truth::emptySeen): the counter grown by one with the
     // printer empty is what the page printed shows, and no reading before
     // told otherwise. Counted as printed, it is lost as a page printed is.
     // Only while the station has not decided the page yet.
-    static void ownPrintAfterDrop(const Printer &p)
+    // `stationDown`: while the station is stopped.
+    static void ownPrintAfterDrop(const Printer &p, bool stationDown = false)
     {
         for (auto it = g_world->truth.begin(); it != g_world->truth.end(); ++it) {
             Truth &t = it.value();
-            if (t.printer == p.serial && t.dropped && t.firstEmptyAt < 0
+            if (t.printer == p.serial && t.dropped && !(t.emptySeen && (t.emptyWritable || !stationDown))
                 && PreparedFileRecord::PrintsLeft(g_queueFolder + QLatin1Char('/') + it.key()) > 0)
                 t.ownPrintUntold = true;
         }
