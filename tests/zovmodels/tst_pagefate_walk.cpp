@@ -200,7 +200,12 @@ struct Printer
         // station could keep in the page's mark that the planes were held
         // after that START. Without one, what it read lives only in the
         // station's memory, and a stop forgets it (as waitingWritable).
+        // Kept once the station lived on past the reading to a write of
+        // the page's record or to the run's end (heldPending until then): a
+        // kill right after the reading, before any write, leaves no station
+        // the time to keep it.
         bool heldWritable = false;
+        bool heldPending = false;
         // The printer made a print of its own of this page's size while
         // the page waited unprinted (its START not shown), after its last
         // START.
@@ -342,6 +347,7 @@ struct Printer
                 page.lastStartAt = g_now;
                 page.heldSeen = false;
                 page.heldWritable = false;
+                page.heldPending = false;
                 page.heldRowAt = -1;
                 page.ownWhileHeld = false;
                 page.waitingSeen = false;
@@ -644,7 +650,7 @@ struct World
             if (page.heldRowAt >= 0 && g_now > page.heldRowAt
                 && g_now - page.lastStartAt >= PageFate::Timing().SettleMs() + PageFate::Timing().showMs) {
                 page.heldSeen = true;
-                page.heldWritable = page.heldWritable || countFails == 0;
+                page.heldPending = !page.heldWritable && countFails == 0;
             }
             if (page.heldRowAt < 0)
                 page.heldRowAt = g_now;
@@ -725,6 +731,23 @@ struct World
             }
         }
         return r;
+    }
+    // Planes seen held that the station lived on to keep (the page's
+    // record written since, or the run over): of the photo `photo`, or of
+    // every page when empty.
+    void keepHeld(const QString &photo = QString())
+    {
+        for (Printer &p : printers) {
+            for (Printer::Page &page : p.pages) {
+                bool of = photo.isEmpty();
+                for (const QString &file : std::as_const(page.files))
+                    of = of || QFileInfo(file).fileName() == photo;
+                if (of && page.heldPending) {
+                    page.heldWritable = true;
+                    page.heldPending = false;
+                }
+            }
+        }
     }
     void killNow()
     {
@@ -1273,6 +1296,7 @@ private:
         }
         g_world->killPoint();
         g_world->inRun = false;
+        g_world->keepHeld();
         noteBlocks(station);
     }
     // The counter of each printer when the station blocked it, as the
@@ -1507,6 +1531,11 @@ private:
         try {
             round(station);
         } catch (const StationKilled &) {
+            // What the killed run read and never wrote is gone with it.
+            for (Printer &p : g_world->printers) {
+                for (Printer::Page &page : p.pages)
+                    page.heldPending = false;
+            }
             g_world->saidBlocked.clear();
             // A block made in the run the kill ended (the start reads it)
             // began at the counter now, before the printer may be switched
@@ -1958,6 +1987,7 @@ private slots:
         DurableFile::s_writeSeam = [atWrite](const QString &path) { atWrite(path, false); };
         DurableFile::s_writtenSeam = [atWrite](const QString &path) {
             if (g_world && !photoOfRecord(path).isEmpty()) {
+                g_world->keepHeld(photoOfRecord(path));
                 g_world->unrecorded.remove(photoOfRecord(path));
                 g_world->recordCut.remove(photoOfRecord(path));
                 ++g_world->pagesSent[QStringLiteral("written ") + photoOfRecord(path)];
