@@ -196,6 +196,13 @@ struct Printer
         qint64 lastStartAt = -1;
         bool heldSeen = false;
         qint64 heldRowAt = -1;
+        // A START alone its mark announced that never went (the station
+        // killed between the mark's write and the START), and when (-1:
+        // none since its last START): a start has only the mark, and must
+        // take that START as gone, so a reading tells it the planes were
+        // held only once that START has had the time to show.
+        qint64 announcedAt = -1;
+        qint64 KnownStartAt() const { return qMax(lastStartAt, announcedAt); }
         // Such a reading came in a run whose records could be written: a
         // station could keep in the page's mark that the planes were held
         // after that START. Without one, what it read lives only in the
@@ -345,6 +352,7 @@ struct Printer
             if (!page.started) {
                 ++page.starts;
                 page.lastStartAt = g_now;
+                page.announcedAt = -1;
                 page.heldSeen = false;
                 page.heldWritable = false;
                 page.heldPending = false;
@@ -645,10 +653,10 @@ struct World
             }
             // Within the settle time a reading of planes counts for nothing
             // (a START may still show), and ends no row.
-            if (g_now - page.lastStartAt < PageFate::Timing().SettleMs())
+            if (g_now - page.KnownStartAt() < PageFate::Timing().SettleMs())
                 continue;
             if (page.heldRowAt >= 0 && g_now > page.heldRowAt
-                && g_now - page.lastStartAt >= PageFate::Timing().SettleMs() + PageFate::Timing().showMs) {
+                && g_now - page.KnownStartAt() >= PageFate::Timing().SettleMs() + PageFate::Timing().showMs) {
                 page.heldSeen = true;
                 page.heldPending = !page.heldWritable && countFails == 0;
             }
@@ -1188,6 +1196,18 @@ private:
                 page.heldSeen = page.heldSeen && page.heldWritable;
                 page.heldRowAt = -1;
                 page.waitingRowAt = -1;
+                // Its mark announces a START later than the last that went:
+                // one alone, killed before it went. What the planes showed
+                // before it proves nothing of what follows it to a start.
+                const qint64 announced = page.started || page.files.isEmpty()
+                                             ? 0
+                                             : PreparedFileRecord::SendingOf(page.files.first()).startedAt * 1000;
+                if (announced > page.KnownStartAt()) {
+                    page.announcedAt = announced;
+                    page.heldSeen = false;
+                    page.heldWritable = false;
+                    page.heldPending = false;
+                }
             }
         }
         for (Truth &t : g_world->truth)
