@@ -949,12 +949,16 @@ private:
             // print taken for the page: the printer takes none until a
             // reading of it holding nothing measures it again.
             const CountLedger ledger = m.m_ledger.value(serial);
-            // At work with nothing sent from here since that reading: a
-            // print not sent from here is under way, which a unit may count
-            // only once it is done. The same: that print would be taken
-            // for the page.
-            const bool foreignPrint = printer->status == ZOV_CORE_STATUS_PRINTING && ledger.idle >= 0
-                                      && ledger.added == 0;
+            // At work with nothing sent from here since that reading, or
+            // with every buffer free at least the settle time after its
+            // last START from here (a page it prints holds its buffer until
+            // done): a print not sent from here is under way, which a unit
+            // may count only once it is done. The same: that print would be
+            // taken for the page.
+            const bool settled = since < 0 || since >= timing.SettleMs();
+            const bool foreignPrint =
+                printer->status == ZOV_CORE_STATUS_PRINTING && ledger.idle >= 0
+                && (ledger.added == 0 || (settled && PageFate::EveryBufferFree(snapshot, snapshot.emptyBuffers)));
             const bool counterMoved =
                 snapshot.counter >= 0 && ledger.idle >= 0 && snapshot.counter > ledger.idle + ledger.added;
             if (counterMoved || foreignPrint) {
