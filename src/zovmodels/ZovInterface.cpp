@@ -144,6 +144,10 @@ enum class Wait {
     // Its counter cannot be read now: what a page now would be measured
     // from, nothing tells; read again before its next page.
     CounterUnread,
+    // At work with nothing sent from here since it was read holding
+    // nothing: a print not sent from here, which it may count only once
+    // done; read again before its next page.
+    ForeignPrint,
     // Released while the list of blocked printers without it could not be
     // written: it takes a page once that list holds.
     ReleaseUnwritten,
@@ -160,7 +164,7 @@ struct WaitReason
         return why == Wait::TooEarly || why == Wait::BufferFull || why == Wait::NotReady
                || why == Wait::DifferentOvercoat || why == Wait::PageOpen || why == Wait::Blocked
                || why == Wait::NotShownYet || why == Wait::BuffersUnread || why == Wait::CounterMoved
-               || why == Wait::CounterUnread || why == Wait::ReleaseUnwritten;
+               || why == Wait::CounterUnread || why == Wait::ForeignPrint || why == Wait::ReleaseUnwritten;
     }
     QString Text() const
     {
@@ -193,6 +197,8 @@ struct WaitReason
             return QStringLiteral("WAIT: LAST START NOT SHOWN YET");
         case Wait::CounterMoved:
             return QStringLiteral("WAIT: COUNTER MOVED BY A PRINT NOT SENT HERE, READ AGAIN");
+        case Wait::ForeignPrint:
+            return QStringLiteral("WAIT: AT WORK ON A PRINT NOT SENT HERE, READ AGAIN");
         case Wait::BuffersUnread:
             return QStringLiteral("WAIT: FREE BUFFERS NOT READ");
         case Wait::CounterUnread:
@@ -950,8 +956,20 @@ private:
             // print taken for the page: the printer takes none until a
             // reading of it holding nothing measures it again.
             const CountLedger ledger = m.m_ledger.value(serial);
-            if (snapshot.counter >= 0 && ledger.idle >= 0 && snapshot.counter > ledger.idle + ledger.added) {
-                wait(Wait::CounterMoved, serial);
+            // At work with nothing sent from here since that reading, or
+            // with every buffer free at least the settle time after its
+            // last START from here (a page it prints holds its buffer until
+            // done): a print not sent from here is under way, which a unit
+            // may count only once it is done. The same: that print would be
+            // taken for the page.
+            const bool settled = since < 0 || since >= timing.SettleMs();
+            const bool foreignPrint =
+                printer->status == ZOV_CORE_STATUS_PRINTING && ledger.idle >= 0
+                && (ledger.added == 0 || (settled && PageFate::EveryBufferFree(snapshot, snapshot.emptyBuffers)));
+            const bool counterMoved =
+                snapshot.counter >= 0 && ledger.idle >= 0 && snapshot.counter > ledger.idle + ledger.added;
+            if (counterMoved || foreignPrint) {
+                wait(counterMoved ? Wait::CounterMoved : Wait::ForeignPrint, serial);
                 const int left = m.m_pageSpacing;
                 if (left > 0 && (result.nextPageInMs < 0 || left < result.nextPageInMs))
                     result.nextPageInMs = left;
@@ -1063,6 +1081,7 @@ private:
                                                      || waitReasons.value(serial).why == Wait::BuffersUnread
                                                      || waitReasons.value(serial).why == Wait::CounterMoved
                                                      || waitReasons.value(serial).why == Wait::CounterUnread
+                                                     || waitReasons.value(serial).why == Wait::ForeignPrint
                                                      || waitReasons.value(serial).why == Wait::ReleaseUnwritten));
     }
 

@@ -185,17 +185,37 @@ struct Printer
         // STARTs that went to the printer while this was its oldest page
         // without one (lost ones too).
         int starts = 0;
-        // When the station last sent it a START (-1: none), and whether a
-        // true reading since, idle with its counter read, showed the
+        // When the station last sent it a START (-1: none), and whether
+        // true readings since, idle with its counter read, showed the
         // printer holding planes once that START had had the time to show
         // and START alone would go (the station's Timing: settled, then
-        // planes for Timing::showMs): only such a reading can tell a
-        // station that the START did not take.
+        // planes for Timing::showMs): only such readings can tell a
+        // station that the START did not take. Two of them in a row of the
+        // station's, the second at a later time (heldRowAt: the first of
+        // the settled ones in the row, -1: none): one alone, or two at one
+        // moment, look the same as a misread of one fewer buffer while the
+        // printer holds nothing (the model misreads so for one or two
+        // readings), as for waitingSeen.
         qint64 lastStartAt = -1;
         bool heldSeen = false;
-        // Such a reading came in a run whose records could be written (as
-        // waitingWritable): without one, a stop forgets it.
+        qint64 heldRowAt = -1;
+        // A START alone its mark announced that never went (the station
+        // killed between the mark's write and the START), and when (-1:
+        // none since its last START): a start has only the mark, and must
+        // take that START as gone, so a reading tells it the planes were
+        // held only once that START has had the time to show.
+        qint64 announcedAt = -1;
+        qint64 KnownStartAt() const { return qMax(lastStartAt, announcedAt); }
+        // Such a reading came in a run whose records could be written: a
+        // station could keep in the page's mark that the planes were held
+        // after that START. Without one, what it read lives only in the
+        // station's memory, and a stop forgets it (as waitingWritable).
+        // Kept once the station lived on past the reading to a write of
+        // the page's record or to the run's end (heldPending until then): a
+        // kill right after the reading, before any write, leaves no station
+        // the time to keep it.
         bool heldWritable = false;
+        bool heldPending = false;
         // The printer made a print of its own of this page's size while
         // the page waited unprinted (its START not shown), after its last
         // START.
@@ -355,8 +375,11 @@ struct Printer
             if (!page.started) {
                 ++page.starts;
                 page.lastStartAt = g_now;
+                page.announcedAt = -1;
                 page.heldSeen = false;
                 page.heldWritable = false;
+                page.heldPending = false;
+                page.heldRowAt = -1;
                 page.ownWhileHeld = false;
                 page.waitingSeen = false;
                 page.waitingWritable = false;
@@ -710,14 +733,26 @@ struct World
             && g_queue
             && p.buffers == PageFate::EmptyBuffersOf(QString::fromLatin1(p.model), g_queue->OwnBufferFigure(p.serial)))
             p.emptyReadInRun = true;
-        if (r.truthful && r.status == ZOV_CORE_STATUS_IDLE
-            && r.freeBuffers < PageFate::EmptyBuffersOf(QString::fromLatin1(p.model))) {
-            for (Printer::Page &page : p.pages) {
-                if (page.waiting() && g_now - page.lastStartAt >= PageFate::Timing().SettleMs() + PageFate::Timing().showMs) {
-                    page.heldSeen = true;
-                    page.heldWritable = page.heldWritable || countFails == 0;
-                }
+        const bool heldReading = r.truthful && r.status == ZOV_CORE_STATUS_IDLE
+                                 && r.freeBuffers < PageFate::EmptyBuffersOf(QString::fromLatin1(p.model));
+        for (Printer::Page &page : p.pages) {
+            if (!evidence)
+                continue;
+            if (!heldReading || !page.waiting()) {
+                page.heldRowAt = -1;
+                continue;
             }
+            // Within the settle time a reading of planes counts for nothing
+            // (a START may still show), and ends no row.
+            if (g_now - page.KnownStartAt() < PageFate::Timing().SettleMs())
+                continue;
+            if (page.heldRowAt >= 0 && g_now > page.heldRowAt
+                && g_now - page.KnownStartAt() >= PageFate::Timing().SettleMs() + PageFate::Timing().showMs) {
+                page.heldSeen = true;
+                page.heldPending = !page.heldWritable && countFails == 0;
+            }
+            if (page.heldRowAt < 0)
+                page.heldRowAt = g_now;
         }
         // A reply whose counter could not be read is one the station takes
         // as saying nothing (a reply read in part may be wrong in the rest,
@@ -826,6 +861,23 @@ struct World
             }
         }
         return r;
+    }
+    // Planes seen held that the station lived on to keep (the page's
+    // record written since, or the run over): of the photo `photo`, or of
+    // every page when empty.
+    void keepHeld(const QString &photo = QString())
+    {
+        for (Printer &p : printers) {
+            for (Printer::Page &page : p.pages) {
+                bool of = photo.isEmpty();
+                for (const QString &file : std::as_const(page.files))
+                    of = of || QFileInfo(file).fileName() == photo;
+                if (of && page.heldPending) {
+                    page.heldWritable = true;
+                    page.heldPending = false;
+                }
+            }
+        }
     }
     void killNow()
     {
@@ -1279,7 +1331,20 @@ private:
             for (Printer::Page &page : p.pages) {
                 page.waitingSeen = page.waitingSeen && page.waitingWritable;
                 page.heldSeen = page.heldSeen && page.heldWritable;
+                page.heldRowAt = -1;
                 page.waitingRowAt = -1;
+                // Its mark announces a START later than the last that went:
+                // one alone, killed before it went. What the planes showed
+                // before it proves nothing of what follows it to a start.
+                const qint64 announced = page.started || page.files.isEmpty()
+                                             ? 0
+                                             : PreparedFileRecord::SendingOf(page.files.first()).startedAt * 1000;
+                if (announced > page.KnownStartAt()) {
+                    page.announcedAt = announced;
+                    page.heldSeen = false;
+                    page.heldWritable = false;
+                    page.heldPending = false;
+                }
             }
         }
         for (Truth &t : g_world->truth) {
@@ -1405,6 +1470,7 @@ private:
             t.provedKept = t.provedKept || t.keepPending;
             t.keepPending = false;
         }
+        g_world->keepHeld();
         noteBlocks(station);
     }
     // The counter of each printer when the station blocked it, as the
@@ -1467,8 +1533,10 @@ private:
             }
             break;
         case Unplugged:
-            for (Printer::Page &page : a.pages)
+            for (Printer::Page &page : a.pages) {
                 page.waitingRowAt = -1;
+                page.heldRowAt = -1;
+            }
             for (Truth &t : g_world->truth) {
                 if (t.printer == a.serial && !t.proved)
                     t.rowEmptyAt = t.rowEmptyReading = -1;
@@ -1568,7 +1636,8 @@ private:
     }
     // A print of the printer's own of a dropped page's size, before any
     // reading a station takes for that page showed the printer idle and
-    // holding nothing at its counter: the counter grown by one with the
+    // holding nothing at its counter (or one it could not keep across a
+    // stop since, Truth::firstKept): the counter grown by one with the
     // printer empty is what the page printed shows, and no reading before
     // told otherwise. Counted as printed, it is lost as a page printed is.
     // Only while the station has not decided the page yet.
@@ -1601,8 +1670,14 @@ private:
                 Truth &t = g_world->truth[QFileInfo(file).fileName()];
                 if (t.printer == p.serial) {
                     t.dropped = true;
-                    t.ownPrintUntold = t.ownPrintUntold
-                                       || (page.ownWhileHeld && !(page.heldSeen && (page.heldWritable || !stationDown)));
+                    // Planes seen held only while no record could be written
+                    // tell a station down at the switch nothing: its start
+                    // has the page's mark, which says no more than that its
+                    // START went, and the counter one print further with
+                    // the printer holding nothing is what that START shown
+                    // leaves.
+                    const bool heldKept = page.heldSeen && (page.heldWritable || !stationDown);
+                    t.ownPrintUntold = t.ownPrintUntold || (page.ownWhileHeld && !heldKept);
                     t.lostAfterSentStart = page.started && page.startSent && page.showsAt > g_now;
                     t.droppedAfterStart = page.starts > 0 || page.startMayHaveGone;
                     t.seenWaiting = page.waitingSeen && (page.waitingWritable || !stationDown);
@@ -1635,6 +1710,11 @@ private:
         try {
             round(station);
         } catch (const StationKilled &) {
+            // What the killed run read and never wrote is gone with it.
+            for (Printer &p : g_world->printers) {
+                for (Printer::Page &page : p.pages)
+                    page.heldPending = false;
+            }
             g_world->saidBlocked.clear();
             // A block made in the run the kill ended (the start reads it)
             // began at the counter now, before the printer may be switched
@@ -2131,6 +2211,7 @@ private slots:
                 // Its record written after the proof: kept as the station wrote it.
                 Truth &t = g_world->truth[photoOfRecord(path)];
                 t.provedKept = t.provedKept || (t.proved && t.keepPending);
+                g_world->keepHeld(photoOfRecord(path));
                 g_world->unrecorded.remove(photoOfRecord(path));
                 g_world->recordCut.remove(photoOfRecord(path));
                 ++g_world->pagesSent[QStringLiteral("written ") + photoOfRecord(path)];

@@ -477,11 +477,33 @@ private slots:
     }
 
     // A printer whose counter moved by a print not sent from here (one of
-    // its own, counted while it prints) takes no page until it is read
-    // holding nothing again: a page sent now would be measured from a
+    // its own, counted while it prints), or that is at work with nothing
+    // sent from here since it was read holding nothing (a print of its own
+    // that a unit counts only once it is done), takes no page until it is
+    // read holding nothing again: a page sent now would be measured from a
     // counter that leaves that print out, and the print taken for it.
+    // Also one at work with every buffer free after the pages sent from
+    // here were counted: a page it prints holds its buffer until done, so
+    // what it prints is not one of them.
+    void aPrintNotSentFromHereIsMeasuredBeforeTheNextPage_data()
+    {
+        QTest::addColumn<bool>("pageBefore");
+        QTest::addColumn<int>("counter");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("wait");
+        QTest::newRow("counted while it prints") << false << 101 << int(ZOV_CORE_STATUS_PRINTING)
+                                                 << QStringLiteral("COUNTER MOVED BY A PRINT NOT SENT HERE");
+        QTest::newRow("printing, not counted yet") << false << 100 << int(ZOV_CORE_STATUS_PRINTING)
+                                                   << QStringLiteral("AT WORK ON A PRINT NOT SENT HERE");
+        QTest::newRow("a page from here counted, printing with every buffer free")
+            << true << 101 << int(ZOV_CORE_STATUS_PRINTING) << QStringLiteral("AT WORK ON A PRINT NOT SENT HERE");
+    }
     void aPrintNotSentFromHereIsMeasuredBeforeTheNextPage()
     {
+        QFETCH(bool, pageBefore);
+        QFETCH(int, counter);
+        QFETCH(int, status);
+        QFETCH(QString, wait);
         zovemu_reset();
         const QHash<QString, int> ids = addPrinters({{"VT330", "A", "MT00310"}});
         PrinterTest::Set(ids.value("A"), "counter_life", 100);
@@ -495,13 +517,22 @@ private slots:
         JobSpec gone{"x", "A", E::VT330_DEF, E::CSP_6x8};
         gone.imageMissing = true;
         QCOMPARE(zovInterface.Print(makeInput({gone})).removedIds, QStringList{"x"});
-        PrinterTest::Set(ids.value("A"), "status", ZOV_CORE_STATUS_PRINTING);
-        PrinterTest::Set(ids.value("A"), "counter_life", 101);
+        // A page from here, printed and counted (101), its buffer free again.
+        if (pageBefore) {
+            QCOMPARE(zovInterface.Print(makeInput({{"a0", "A", E::VT330_DEF, E::CSP_6x8}})).printedIds,
+                     QStringList{"a0"});
+            zovemu_finish_printing(ids.value("A"));
+        }
+        const int pages = zovemu_page_count(ids.value("A"));
+        QCOMPARE(pages, pageBefore ? 1 : 0);
+        PrinterTest::Set(ids.value("A"), "status", status);
+        PrinterTest::Set(ids.value("A"), "counter_life", counter);
         const ZovPrintRunResult busy = zovInterface.Print(makeInput({{"a1", "A", E::VT330_DEF, E::CSP_6x8}}));
         QCOMPARE(busy.printedIds, QStringList());
-        QCOMPARE(zovemu_page_count(ids.value("A")), 0);
-        QCOMPARE(PrinterTest::LogCapture::Count(QStringLiteral("COUNTER MOVED BY A PRINT NOT SENT HERE")), 1);
+        QCOMPARE(zovemu_page_count(ids.value("A")), pages);
+        QCOMPARE(PrinterTest::LogCapture::Count(wait), 1);
         // Done and read holding nothing: measured at 101, the page goes.
+        PrinterTest::Set(ids.value("A"), "counter_life", 101);
         PrinterTest::Set(ids.value("A"), "status", ZOV_CORE_STATUS_IDLE);
         QCOMPARE(zovInterface.Print(makeInput({{"a1", "A", E::VT330_DEF, E::CSP_6x8}})).printedIds, QStringList{"a1"});
     }
