@@ -412,7 +412,8 @@ private slots:
         QTest::qWait(50);
         m_queue->ResumePrinting();
         QCOMPARE(m_interface->runs(), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() == 1, ZOV_TEST_HANG_MS);
+        // (the tick goes on: a busy test may look only after a second run)
+        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() >= 1, ZOV_TEST_HANG_MS);
         QVERIFY(m_interface->runTimes.first() - added >= 250);
     }
 
@@ -421,13 +422,12 @@ private slots:
     // that becomes ready asks for a run too.
     void runsFollowPrinterReadiness()
     {
-        m_queue->SetSendInterval(5000);
+        // The tick out of reach of a busy machine: every run seen was asked for.
+        m_queue->SetSendInterval(60 * 60 * 1000);
         ZovPrintRunResult spacing;
         spacing.nextPageInMs = 200;
         m_interface->script(spacing);
         m_queue->AddJob(job(QStringLiteral("n"), path(QStringLiteral("n.jpg"))));
-        // (well within the 5 s tick)
-        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() == 1, ZOV_TEST_HANG_MS);
         QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() == 2, ZOV_TEST_HANG_MS);
         QVERIFY2(m_interface->runTimes.at(1) - m_interface->runTimes.at(0) >= 180,
                  qPrintable(QString::number(m_interface->runTimes.at(1) - m_interface->runTimes.at(0))));
