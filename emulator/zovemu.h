@@ -163,6 +163,14 @@ typedef struct zovemu_printer_config {
     int own_prints;           /* prints the printer made of its own (a test or
                                  cleaning print): raising it raises the life
                                  counter by as much, with no page (0) */
+    int ends_after_counter;   /* 1: a page whose time is up (and a START that
+                                 is due to show) is done only right after the
+                                 printer has answered a life-counter query:
+                                 a reading that reads the counter before the
+                                 status finds the page still counted as
+                                 printing in the counter and done in the
+                                 status and buffers, as when a page ends
+                                 between the two queries (0) */
 } zovemu_printer_config;
 
 /* Forget every printer, log, page, injected failure and counter. Handles and

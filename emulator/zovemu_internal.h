@@ -118,6 +118,7 @@ typedef struct emu_printer {
     long long job_show[EMU_MAX_JOBS]; /* when the page shows (start_shows_ms) */
     int job_show_prints[EMU_MAX_JOBS]; /* prints counted when it shows */
     int jobs;
+    int counter_answered;       /* 1 right after a life-counter reply (ends_after_counter) */
 
     /* firmware */
     int flash_rewrite;

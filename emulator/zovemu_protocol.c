@@ -130,6 +130,9 @@ void emu_own_prints(emu_printer *p, int prints)
  * (start_shows_ms) when it shows. */
 static void jobs_update(emu_printer *p)
 {
+    /* ends_after_counter: nothing ends until a life-counter reply has gone */
+    if (p->cfg.ends_after_counter && !p->counter_answered)
+        return;
     long long now = emu_now_ms();
     int kept = 0;
     for (int i = 0; i < p->jobs; i++) {
@@ -316,7 +319,20 @@ static const struct answer answers[] = {
     {"MNT_RD", "USB_ISERI_SET", 0, offsetof(zovemu_printer_config, usb_iserial), "", "%d"},
 };
 
+static void answer_query_now(emu_printer *p, const char *command, const char *parameter);
+
 static void answer_query(emu_printer *p, const char *command, const char *parameter)
+{
+    answer_query_now(p, command, parameter);
+    if (strcmp(command, "MNT_RD") == 0 && strcmp(parameter, "COUNTER_LIFE") == 0) {
+        /* the reply holds the counter as it stood; what was due ends now */
+        p->counter_answered = 1;
+        jobs_update(p);
+        p->counter_answered = 0;
+    }
+}
+
+static void answer_query_now(emu_printer *p, const char *command, const char *parameter)
 {
     emu_counter_load(p);
     jobs_update(p);

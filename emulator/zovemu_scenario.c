@@ -70,6 +70,7 @@ static const int_key int_keys[] = {
     INT_KEY("switched_off", switched_off),
     INT_KEY("start_shows_ms", start_shows_ms),
     INT_KEY("own_prints", own_prints),
+    INT_KEY("ends_after_counter", ends_after_counter),
 };
 
 /* Decimal, or hexadecimal after "0x"; the whole text must be the number. */

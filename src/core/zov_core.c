@@ -349,6 +349,11 @@ static int snapshot_steps(usbx_context_t *context, zov_message_printer_t *r)
     if (zov_core_get_printer_state(context, r->duplex, &r->status, &r->duplex_unit_status, &r->media_quantity,
                                    &r->remaining_quantity, &r->free_buffers) != 0)
         return FAIL(UTILX_ERR_FAILED);
+    /* The counter again: a page that ended between the counter's query and
+     * the status's leaves a counter from before it beside an idle status. */
+    int counter_after = 0;
+    NUMBER("MNT_RD", "COUNTER_LIFE", 2, counter_after);
+    r->counter_life_moved = counter_after != r->counter_life;
 
     if (is_vendor_1452_with(context, 1)) {
         r->media_quantity += 50;

@@ -29,6 +29,12 @@ typedef struct zov_message_printer_t {
     int free_buffers;
     int remaining_quantity;
     int counter_life;
+    /* 1: the life counter, read again right after the status and free
+     * buffers, was not what it was before them: a page ended (or a START
+     * showed) while the snapshot was taken, and counter_life may be from
+     * before what the status says. 0: the counter stood still across
+     * them. */
+    int counter_life_moved;
     int counter_matte;
     int counter_a;
     int counter_b;

@@ -602,7 +602,9 @@ private:
         const bool readable = printer && printer->status != ZOV_CORE_STATUS_UNREADABLE;
         snapshot.connected = printer != nullptr;
         snapshot.idle = printer && printer->status == ZOV_CORE_STATUS_IDLE;
-        snapshot.counter = readable ? printer->counter_life : -1;
+        // A counter that moved while the status was read may be from before
+        // a page the status already shows ended: not read, this time.
+        snapshot.counter = readable && !printer->counter_life_moved ? printer->counter_life : -1;
         snapshot.emptyBuffers = emptyBuffersOf(printer);
         snapshot.freeBuffers = readable ? PageFate::FreeBuffersRead(printer->free_buffers, snapshot.emptyBuffers) : -1;
         // Fewer on a unit that never showed its figure nor took a page are
@@ -729,7 +731,7 @@ private:
             }
             const qint64 since = sinceStartMs(serial);
             const bool settled = since < 0 || since >= timing.SettleMs();
-            if (p->counter_life >= 0 && settled
+            if (p->counter_life >= 0 && !p->counter_life_moved && settled
                 && (PageFate::HoldsNothing(snapshotFor(serial, p), emptyBuffersOf(serial))
                     || (p->status == ZOV_CORE_STATUS_IDLE && emptyBuffersOf(serial) <= 0)))
                 m.m_ledger.insert(serial, CountLedger{p->counter_life, 0});

@@ -1,4 +1,5 @@
 #include <libusb-1.0/libusb.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -47,6 +48,9 @@ TEST_F(Snapshot, QuerySequencePerModel)
                                                "MNT_RD COUNTER_LIFE", "MNT_RD COUNTER_MATTE", "MNT_RD COUNTER_A",
                                                "MNT_RD COUNTER_B",    "MNT_RD COUNTER_P"};
     const std::vector<std::string> state = {"STATUS ", "INFO MQTY", "INFO FREE_PBUFFER"};
+    // The life counter once more after the state (it must not have moved
+    // across the status for the snapshot's counter to go with it).
+    const std::string again = "MNT_RD COUNTER_LIFE";
     const std::vector<std::string> tail = {"INFO SENSOR", "TBL_RD Version"};
     auto join = [](std::initializer_list<std::vector<std::string>> parts) {
         std::vector<std::string> out;
@@ -60,22 +64,25 @@ TEST_F(Snapshot, QuerySequencePerModel)
         std::vector<std::string> expected;
     };
     const std::vector<Row> table = {
-        {"VT15", nullptr, join({head, counters, state, tail})},
-        {"VTLX7", nullptr, join({head, counters, state, tail})},
-        {"VT25", nullptr, join({head, counters, state, tail})},
+        {"VT15", nullptr, join({head, counters, state, {again}, tail})},
+        {"VTLX7", nullptr, join({head, counters, state, {again}, tail})},
+        {"VT25", nullptr, join({head, counters, state, {again}, tail})},
         {"VT25", "VT25DUP 2.00",
-         join({head, counters, {"INFO UNIT_FVER", "MNT_RD COUNTER_DUPLEX"}, state, {"INFO UNIT_STATUS"}, tail})},
+         join({head, counters, {"INFO UNIT_FVER", "MNT_RD COUNTER_DUPLEX"}, state, {"INFO UNIT_STATUS", again},
+               tail})},
         {"VT25D", nullptr,
-         join({head, counters, {"INFO UNIT_FVER", "MNT_RD COUNTER_DUPLEX"}, state, {"INFO UNIT_STATUS"}, tail})},
+         join({head, counters, {"INFO UNIT_FVER", "MNT_RD COUNTER_DUPLEX"}, state, {"INFO UNIT_STATUS", again},
+               tail})},
         {"VT330", nullptr,
-         join({head, counters, state, {"INFO RQTY", "MNT_RD USB_ISERI_SET", "INFO PANORAMA_PRINT"}, tail})},
+         join({head, counters, state, {"INFO RQTY", again, "MNT_RD USB_ISERI_SET", "INFO PANORAMA_PRINT"}, tail})},
         {"VT450", nullptr,
          join({head, {"INFO MEDIA_CLASS_RFID"}, counters, state,
-               {"INFO RQTY", "MNT_RD USB_ISERI_SET", "INFO PANORAMA_PRINT"}, tail})},
-        {"PZ270", nullptr, join({head, {"INFO MEDIA_CLASS_RFID"}, counters, state, {"MNT_RD USB_ISERI_SET"}, tail})},
+               {"INFO RQTY", again, "MNT_RD USB_ISERI_SET", "INFO PANORAMA_PRINT"}, tail})},
+        {"PZ270", nullptr,
+         join({head, {"INFO MEDIA_CLASS_RFID"}, counters, state, {again, "MNT_RD USB_ISERI_SET"}, tail})},
     };
-    EXPECT_EQ(18u, table[0].expected.size());  // 17 queries and the reopening's
-    EXPECT_EQ(22u, table[6].expected.size());
+    EXPECT_EQ(19u, table[0].expected.size());  // 18 queries and the reopening's
+    EXPECT_EQ(23u, table[6].expected.size());
     for (const auto &row : table) {
         SCOPED_TRACE(std::string(row.model) + " " + (row.firmware ? row.firmware : ""));
         zovemu_reset();
@@ -131,6 +138,7 @@ TEST_F(Snapshot, FieldsOfAVT330)
     EXPECT_EQ(77, r->remaining_quantity);
     EXPECT_EQ(1, r->free_buffers);
     EXPECT_EQ(4321, r->counter_life);
+    EXPECT_EQ(0, r->counter_life_moved);
     EXPECT_EQ(55, r->counter_matte);
     EXPECT_EQ(1, r->usb_iserial);
     EXPECT_STREQ("1", r->panorama);
@@ -151,6 +159,57 @@ TEST_F(Snapshot, FieldsOfAVT330)
     EXPECT_EQ(0, r->remaining_quantity);
     EXPECT_EQ(0, r->usb_iserial);
     EXPECT_EQ(nullptr, r->panorama);
+}
+
+// A page that ends between the counter's query and the status's: the
+// snapshot has the counter from before the page's end and the status from
+// after it, and says so; the next snapshot has both from after it. A page
+// counted at its START, ended the same way, leaves the counter standing.
+TEST_F(Snapshot, ACounterThatMovedAcrossTheStatusIsMarked)
+{
+    struct Case {
+        int countAtEnd;
+        int movedFirst;
+    } cases[] = {{1, 1}, {0, 0}};
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.countAtEnd ? "counted at the page's end" : "counted at START");
+        zovemu_reset();
+        listx_destroy_with_data(&m_devices, usbx_context_destroy_element);
+        addPrinter("VT15", "T-1", [&](zovemu_printer_config &c) {
+            c.counter_life = 500;
+            c.count_at_end = k.countAtEnd;
+            c.print_ms = 1;
+            c.ends_after_counter = 1;
+        });
+        discover();
+        zov_core_print_rule_t *rule = zov_core_print_rule_create();
+        rule->usb_context = context("T-1");
+        rule->model = stringx_create("VT15");
+        rule->serial_number = stringx_create("T-1");
+        rule->multicut_code = stringx_create("00000002");
+        rule->overcoat_code = stringx_create("00000000");
+        rule->dpi = 300;
+        bitmapx_create(1920, 6, 3, 8, 0, &rule->page);
+        int state = -1;
+        const int sent = zov_core_send_print_rule(rule, &state);
+        zov_core_print_rule_destroy(&rule);
+        ASSERT_EQ(0, sent);
+        ASSERT_EQ(2, state);
+        // Its print time is over, but it ends only after the next counter reply.
+        usleep(20 * 1000);
+        zov_message_printer_t *r = take("T-1");
+        ASSERT_NE(nullptr, r);
+        EXPECT_EQ(500 + (1 - k.countAtEnd), r->counter_life);
+        EXPECT_EQ(0, r->status);  // idle: the page ended before the status
+        EXPECT_EQ(2, r->free_buffers);
+        EXPECT_EQ(k.movedFirst, r->counter_life_moved);
+        r = take("T-1");
+        ASSERT_NE(nullptr, r);
+        EXPECT_EQ(501, r->counter_life);
+        EXPECT_EQ(0, r->status);
+        EXPECT_EQ(0, r->counter_life_moved);
+        zov_message_printer_destroy(&m_record);
+    }
 }
 
 TEST_F(Snapshot, DuplexFirmwareMakesAVT25D)

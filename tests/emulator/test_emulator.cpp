@@ -764,6 +764,32 @@ TEST_F(Emulator, TheLifeCounterMayGrowWhenThePageEnds)
     EXPECT_EQ(zovemu_protocol_errors(id), 0) << zovemu_last_protocol_error(id);
 }
 
+// With ends_after_counter a page whose time is up is done only right after
+// a life-counter reply: the status says printing until then, that reply
+// still has the counter from before the page's end, and the status and
+// buffers after it say the page is done.
+TEST_F(Emulator, APageEndsRightAfterACounterReply)
+{
+    int id = zovemu_add_model("VT15", "PC1");
+    ASSERT_EQ(zovemu_set(id, "counter_life", "100"), 0);
+    ASSERT_EQ(zovemu_set(id, "count_at_end", "1"), 0);
+    ASSERT_EQ(zovemu_set(id, "print_ms", "1"), 0);
+    ASSERT_EQ(zovemu_set(id, "ends_after_counter", "1"), 0);
+    const int w = 1920;
+    std::vector<unsigned char> px(w * 2, 90);
+    std::string pl = plane(w, 2, 300, px);
+    Link link("PC1");
+    send_page(link, "00000002", pl, pl, pl);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(link.query("STATUS", ""), "00001");
+    EXPECT_EQ(link.query("INFO", "FREE_PBUFFER"), "FB:1");
+    EXPECT_EQ(link.query("MNT_RD", "COUNTER_LIFE"), "LC00000100");
+    EXPECT_EQ(link.query("STATUS", ""), "00000");
+    EXPECT_EQ(link.query("INFO", "FREE_PBUFFER"), "FB:2");
+    EXPECT_EQ(link.query("MNT_RD", "COUNTER_LIFE"), "LC00000101");
+    EXPECT_EQ(zovemu_protocol_errors(id), 0) << zovemu_last_protocol_error(id);
+}
+
 // A printer whose cable is pulled keeps the page it was taking: put back,
 // the page's START finishes it. Switched off and on, the page is gone and
 // every buffer is free again; meanwhile the planes hold a buffer.

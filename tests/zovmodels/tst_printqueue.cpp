@@ -412,7 +412,8 @@ private slots:
         QTest::qWait(50);
         m_queue->ResumePrinting();
         QCOMPARE(m_interface->runs(), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() == 1, ZOV_TEST_HANG_MS);
+        // (the tick goes on: a busy test may look only after a second run)
+        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() >= 1, ZOV_TEST_HANG_MS);
         QVERIFY(m_interface->runTimes.first() - added >= 250);
     }
 
@@ -421,13 +422,12 @@ private slots:
     // that becomes ready asks for a run too.
     void runsFollowPrinterReadiness()
     {
-        m_queue->SetSendInterval(5000);
+        // The tick out of reach of a busy machine: every run seen was asked for.
+        m_queue->SetSendInterval(60 * 60 * 1000);
         ZovPrintRunResult spacing;
         spacing.nextPageInMs = 200;
         m_interface->script(spacing);
         m_queue->AddJob(job(QStringLiteral("n"), path(QStringLiteral("n.jpg"))));
-        // (well within the 5 s tick)
-        QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() == 1, ZOV_TEST_HANG_MS);
         QTRY_VERIFY_WITH_TIMEOUT(m_interface->runs() == 2, ZOV_TEST_HANG_MS);
         QVERIFY2(m_interface->runTimes.at(1) - m_interface->runTimes.at(0) >= 180,
                  qPrintable(QString::number(m_interface->runTimes.at(1) - m_interface->runTimes.at(0))));
@@ -1145,27 +1145,37 @@ private slots:
     // (A printer that shows each START 3 s late, past the 2 s between
     // pages, with the station's own times: no reading taken while a START
     // may not show yet resets what the pages are measured from.)
+    // A page's end (or a START's showing) that falls between a reading's
+    // query of the life counter and its query of the status: that reading
+    // has the counter from before and the status and buffers from after,
+    // and decides nothing (read across: every page ends, and every START
+    // shows, right after a counter reply).
     void aStartLostInTheMiddleOfABatchPrintsEveryPage_data()
     {
         QTest::addColumn<int>("countAtEnd");
         QTest::addColumn<int>("showsMs");
-        QTest::newRow("counted at START") << 0 << 0;
-        QTest::newRow("counted at the page's end") << 1 << 0;
-        QTest::newRow("START shown 3 s late") << 0 << 3000;
+        QTest::addColumn<int>("readAcross");
+        QTest::newRow("counted at START") << 0 << 0 << 0;
+        QTest::newRow("counted at the page's end") << 1 << 0 << 0;
+        QTest::newRow("counted at the page's end, read across it") << 1 << 0 << 1;
+        QTest::newRow("START shown 3 s late") << 0 << 3000 << 0;
+        QTest::newRow("START shown 3 s late, read across its showing") << 0 << 3000 << 1;
         // Later than a printer is taken to show a START: slower, but no
         // block, no START alone into a printer whose START has not shown.
-        QTest::newRow("START shown 6 s late") << 0 << 6000;
+        QTest::newRow("START shown 6 s late") << 0 << 6000 << 0;
     }
     void aStartLostInTheMiddleOfABatchPrintsEveryPage()
     {
         QFETCH(int, countAtEnd);
         QFETCH(int, showsMs);
+        QFETCH(int, readAcross);
         zovemu_reset();
-        const QString serial = QStringLiteral("B%1%2").arg(countAtEnd).arg(showsMs);
+        const QString serial = QStringLiteral("B%1%2%3").arg(countAtEnd).arg(showsMs).arg(readAcross);
         const int printer = PrinterTest::AddPrinter("VT330", serial.toUtf8().constData(), "MT00310");
         PrinterTest::Set(printer, "count_at_end", countAtEnd);
         PrinterTest::Set(printer, "print_ms", 1500);
         PrinterTest::Set(printer, "start_shows_ms", showsMs);
+        PrinterTest::Set(printer, "ends_after_counter", readAcross);
         const int counterBefore = lifeCounter(printer);
         QVERIFY(counterBefore >= 0);
         settings()->SetArchiveImages(false);
@@ -1177,7 +1187,7 @@ private slots:
         }
 
         QStringList files;
-        const QList<ZovPrintJob *> jobs = pagesFor(serial, QStringLiteral("batch%1%2_").arg(countAtEnd).arg(showsMs), 4, &files);
+        const QList<ZovPrintJob *> jobs = pagesFor(serial, QStringLiteral("batch%1%2%3_").arg(countAtEnd).arg(showsMs).arg(readAcross), 4, &files);
         QCOMPARE(jobs.size(), 4);
         QCOMPARE(zovemu_fail_command(printer, "CNTRL", "START", 3, ZOVEMU_AT_HEADER, -7 /* time-out */), 0);
         m_queue->RegisterJobsForPrinter(serial, 4);

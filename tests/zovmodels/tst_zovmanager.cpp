@@ -11,6 +11,7 @@
 
 #include "utilx.h"
 
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -88,8 +89,31 @@ public:
         names = names.mid(end + 1);
         return refresh;
     }
+    // Lets one query of the script through (the script blocks every
+    // query until then) and returns the signals of its refresh: the next
+    // refresh cannot come while the test looks at the printers, however
+    // slow the machine.
+    QStringList stepRefresh(Script &script)
+    {
+        script.gate.release(1);
+        return nextRefresh();
+    }
     QStringList names;
 };
+
+// Blocks every query of the script until the test lets it through
+// (SignalOrder::stepRefresh); at the end the manager is paused and a query
+// under way let go, so that none outlives the script.
+auto stepped(Script &script, IZovManager &manager)
+{
+    script.block = true;
+    return qScopeGuard([&script, &manager] {
+        manager.Pause();
+        script.block = false;
+        script.gate.release(1000);
+        manager.WaitForQuery(ZOV_TEST_HANG_MS);
+    });
+}
 
 } // namespace
 
@@ -119,9 +143,10 @@ private slots:
         manager.SetRefreshInterval(20);
         SignalOrder order(&manager);
         PrinterTest::LogCapture log;
+        const auto letGo = stepped(script, manager);
 
         QVERIFY(manager.Initialize());
-        QCOMPARE(order.nextRefresh(), (QStringList{"changed", "queried"}));
+        QCOMPARE(order.stepRefresh(script), (QStringList{"changed", "queried"}));
         const QList<ZovPrinter *> printers = manager.GetPrinters();
         QCOMPARE(printers.size(), 2);
         ZovPrinter *a = printers.at(0);
@@ -131,25 +156,25 @@ private slots:
         QSignalSpy bUpdated(b, &ZovPrinter::updated);
 
         // A missing: DISCONNECTED, with its old values; B updated.
-        QCOMPARE(order.nextRefresh(), QStringList{"queried"});
+        QCOMPARE(order.stepRefresh(script), QStringList{"queried"});
         QCOMPARE(a->State(), E::DISCONNECTED);
         QCOMPARE(a->RemainingPrints(), 100);
         QCOMPARE(aUpdated.count(), 1);
         QCOMPARE(bUpdated.count(), 1);
 
         // A back and idle: reported as reconnected before the query signal.
-        QCOMPARE(order.nextRefresh(), (QStringList{"reconnected:A", "queried"}));
+        QCOMPARE(order.stepRefresh(script), (QStringList{"reconnected:A", "queried"}));
         QCOMPARE(a->State(), E::IDLE);
         QCOMPARE(PrinterTest::LogCapture::Count(QStringLiteral("RECONNECTED")), 1);
 
         // C appears: appended after the known printers, no updated() for it.
-        QCOMPARE(order.nextRefresh(), (QStringList{"changed", "queried"}));
+        QCOMPARE(order.stepRefresh(script), (QStringList{"changed", "queried"}));
         QCOMPARE(manager.GetPrinters().size(), 3);
         ZovPrinter *c = manager.GetPrinters().at(2);
         QCOMPARE(c->SerialNumber(), QStringLiteral("C"));
         QCOMPARE(manager.GetPrinters().at(0), a); // same objects throughout
         QSignalSpy cUpdated(c, &ZovPrinter::updated);
-        QCOMPARE(order.nextRefresh(), QStringList{"queried"});
+        QCOMPARE(order.stepRefresh(script), QStringList{"queried"});
         QCOMPARE(cUpdated.count(), 1);
     }
 
@@ -166,14 +191,15 @@ private slots:
         manager.SetQueryFunction([&script] { return script.next(); });
         manager.SetRefreshInterval(20);
         SignalOrder order(&manager);
+        const auto letGo = stepped(script, manager);
         manager.Initialize();
-        QCOMPARE(order.nextRefresh(), (QStringList{"changed", "queried"}));
-        QCOMPARE(order.nextRefresh(), (QStringList{"reconnected:P", "queried"}));
-        QCOMPARE(order.nextRefresh(), QStringList{"queried"});
+        QCOMPARE(order.stepRefresh(script), (QStringList{"changed", "queried"}));
+        QCOMPARE(order.stepRefresh(script), (QStringList{"reconnected:P", "queried"}));
+        QCOMPARE(order.stepRefresh(script), QStringList{"queried"});
         QCOMPARE(manager.GetPrinters().at(1)->State(), E::PAPER_END);
-        QCOMPARE(order.nextRefresh(), (QStringList{"reconnected:D", "queried"}));
-        QCOMPARE(order.nextRefresh(), QStringList{"queried"});
-        QCOMPARE(order.nextRefresh(), (QStringList{"reconnected:P", "queried"}));
+        QCOMPARE(order.stepRefresh(script), (QStringList{"reconnected:D", "queried"}));
+        QCOMPARE(order.stepRefresh(script), QStringList{"queried"});
+        QCOMPARE(order.stepRefresh(script), (QStringList{"reconnected:P", "queried"}));
     }
 
     void emptyResultsAndDuplicates()
@@ -185,10 +211,11 @@ private slots:
         manager.SetQueryFunction([&script] { return script.next(); });
         manager.SetRefreshInterval(20);
         SignalOrder order(&manager);
+        const auto letGo = stepped(script, manager);
         manager.Initialize();
-        QCOMPARE(order.nextRefresh(), (QStringList{"changed", "queried"}));
+        QCOMPARE(order.stepRefresh(script), (QStringList{"changed", "queried"}));
         QCOMPARE(manager.GetPrinters().size(), 2); // one object per serial number
-        QCOMPARE(order.nextRefresh(), QStringList{"queried"});
+        QCOMPARE(order.stepRefresh(script), QStringList{"queried"});
         for (const ZovPrinter *p : manager.GetPrinters())
             QCOMPARE(p->State(), E::DISCONNECTED);
     }
