@@ -531,6 +531,21 @@ struct Truth
     // Said "did not print" after the printer proved it (to be printed again
     // from its copy).
     bool saidDidNotPrint = false;
+    // Its planes were read held after its last START, twice in a row once
+    // that START had had the time to show (Printer::Page::heldSeen, kept
+    // where a station could keep it), and then dropped with no START
+    // since: the page could not print, whatever the counter did, and any
+    // station that kept those readings knows it. It is printed again or
+    // said not to have printed, never written off as one that may have.
+    // Only while the page was still undecided: planes read after it was
+    // written off (a start that found its mark without a counter) are no
+    // evidence the station had when it decided.
+    // And a stop takes it back unless the page's mark could keep those
+    // readings (Printer::Page::heldWritable): a start finds the mark as it
+    // was before them, and what the page printed would leave looks the same.
+    bool heldDropped = false;
+    bool heldDroppedKept = false;
+    bool writtenOff = false;
     // An event promised that it prints once.
     bool promised = false;
     QString promisedBy;
@@ -962,8 +977,12 @@ void checkEvent(const QString &text, int kindIndex)
     };
     const auto writtenOff = [&](const QString &photo) {
         const Truth t = w.truth.value(photo);
+        w.truth[photo].writtenOff = true;
         if (t.proved)
             w.broken << QStringLiteral("%1 written off (%2) after its printer proved it unprinted").arg(photo, kind);
+        else if (t.heldDropped)
+            w.broken << QStringLiteral("%1 written off (%2) after its printer held its planes unprinted and dropped them")
+                            .arg(photo, kind);
     };
     if (kind == QLatin1String("block: planes found")) {
         if (!printerOf(m.captured(1))->holdsPlanes())
@@ -1352,6 +1371,7 @@ private:
             t.rowEmptyAt = t.rowEmptyReading = -1;
             t.anchors -= t.anchorsUnkept;
             t.anchorsUnkept.clear();
+            t.heldDropped = t.heldDropped && t.heldDroppedKept;
             if (t.proved && t.provedKept)
                 continue;
             t.proved = false;
@@ -1681,6 +1701,10 @@ private:
                     t.lostAfterSentStart = page.started && page.startSent && page.showsAt > g_now;
                     t.droppedAfterStart = page.starts > 0 || page.startMayHaveGone;
                     t.seenWaiting = page.waitingSeen && (page.waitingWritable || !stationDown);
+                    if (heldKept && !page.started && !t.writtenOff) {
+                        t.heldDroppedKept = (t.heldDropped && t.heldDroppedKept) || page.heldWritable;
+                        t.heldDropped = true;
+                    }
                 }
             }
         }
@@ -1863,6 +1887,10 @@ private:
                                        .arg(printed);
             if (truth.proved && printed == 0 && !truth.saidDidNotPrint)
                 g_world->broken << QStringLiteral("%1 proved unprinted, then neither printed nor said not to have printed")
+                                       .arg(photo);
+            else if (truth.heldDropped && printed == 0 && !truth.saidDidNotPrint)
+                g_world->broken << QStringLiteral("%1 held unprinted and dropped, then neither printed nor said not to "
+                                                  "have printed")
                                        .arg(photo);
             // Printed again by hand as told, and by the station as well.
             if (g_world->byHand.contains(photo) && printed > 0)
