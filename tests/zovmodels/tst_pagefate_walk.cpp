@@ -1282,6 +1282,7 @@ public:
     // runs' worker, so that a kill shows where it comes.
     void ReviewOnce(const QString &printerSerial, const PageFate::Snapshot &printer)
     {
+        m_fate->NoteReading(printerSerial, printer);
         if (mayRelease(printerSerial, printer) && release(*m_fate, printerSerial, printer))
             released(printerSerial);
     }
