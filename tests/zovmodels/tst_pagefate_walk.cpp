@@ -678,6 +678,10 @@ struct World
     // station could write that it had said them.
     int killDueAfterEvent = -1;
     QSet<int> killedRightAfter;
+    // How many events had been said at the last point the station passed
+    // (a durable write, START, planes, the run's end): those said since
+    // had no point yet where it could write that it had said them.
+    int eventsAtPoint = 0;
     // Events about each photo said since the last write of its record
     // that went through (by photo name), and the photos whose record could
     // not be written since (a write refused, or the station killed right
@@ -896,6 +900,7 @@ struct World
     {
         if (inRun && killDue)
             killNow();
+        eventsAtPoint = int(events.size());
     }
 };
 
@@ -2162,6 +2167,7 @@ private slots:
             World *w = g_world;
             if (!w || !w->inRun)
                 return;
+            const int saidBeforePoint = w->eventsAtPoint;
             if (!after)
                 w->killPoint();
             if (w->killAtWrite < 0 || after != w->killAfterWrite)
@@ -2179,6 +2185,15 @@ private slots:
             if (w->killAtWrite-- == 0) {
                 if (!after && w->unrecorded.contains(photoOfRecord(path)))
                     w->recordCut.insert(photoOfRecord(path));
+                // Right before a write, the events said since the last
+                // point are as events the station was killed right after
+                // (killedRightAfter): this write is the first point where
+                // it could have written that it said them (a release's
+                // event, then the list without its printer).
+                if (!after) {
+                    for (int i = saidBeforePoint; i < w->events.size(); ++i)
+                        w->killedRightAfter.insert(i);
+                }
                 // Right after a write of the record of a photo whose page
                 // waits without START: the START that write may precede is
                 // one a start cannot rule out; what was read of the page
