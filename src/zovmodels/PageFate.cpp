@@ -1130,12 +1130,7 @@ PageFate::Step PageFate::NextStep(const OpenPage &page, const Snapshot &printer,
             // as for any page whose planes wait, a bounded number of times.
             if (planes && page.planesForMs < timing.showMs)
                 return step;
-            // The tries its mark counts bound them across stops too: a page
-            // blocked once its STARTs alone were spent (its block's event
-            // promised that it prints once the printer is switched off and
-            // on) gets none after a start.
-            if (planes && printer.counter == evidence.blockedAt && page.restarts < timing.startAloneTries
-                && evidence.tries <= timing.startAloneTries)
+            if (planes && printer.counter == evidence.blockedAt && page.restarts < timing.startAloneTries)
                 step.action = StartAgain;
             else if (planes && !page.blocked)
                 step.action = BlockPrinter;

@@ -599,47 +599,6 @@ private slots:
             QCOMPARE(int(step.verdict), verdict);
     }
 
-    // A page its printer was blocked for, found by a start with its planes
-    // still there at the counter of the block, gets START alone only while
-    // the tries its mark counts leave STARTs alone to go: one blocked
-    // because its STARTs alone never arrived had them all, and its block's
-    // event promised that it prints once the printer is switched off and
-    // on. Another START now, which may show late, would leave a print of
-    // the printer's own then indistinguishable from the page. Columns: the
-    // tries its mark counts, the action.
-    void aBlockedPageGetsNoStartAloneBeyondItsTries_data()
-    {
-        QTest::addColumn<int>("tries");
-        QTest::addColumn<int>("action");
-        const int alone = PageFate::Timing().startAloneTries;
-        QTest::newRow("its first START only") << 1 << int(PageFate::StartAgain);
-        QTest::newRow("one START alone left") << alone << int(PageFate::StartAgain);
-        QTest::newRow("every START alone spent (its block said so)") << 1 + alone << int(PageFate::Wait);
-    }
-    void aBlockedPageGetsNoStartAloneBeyondItsTries()
-    {
-        QFETCH(int, tries);
-        QFETCH(int, action);
-        const PageFate::Timing timing;
-        PageFate::OpenPage page;
-        page.printerSerial = s_printer;
-        page.prints.insert(m_dir.filePath(QStringLiteral("tries_4x6.jpg")), 1);
-        page.jobIds = {QStringLiteral("job")};
-        page.phase = PageFate::BlockedForIt;
-        page.blocked = true;
-        page.evidence.count = PageFate::Count{s_counter, 1, s_emptyBuffers};
-        page.evidence.blockedAt = s_counter;
-        page.evidence.tries = tries;
-        // Found by a start: no START alone of this run yet; its planes
-        // read there for as long as a START may take to show.
-        page.restarts = 0;
-        page.openMs = page.sinceStartMs = timing.SettleMs() + timing.showMs;
-        page.planesReadings = 2;
-        page.planesForMs = timing.showMs;
-        const PageFate::Step step = PageFate::NextStep(page, idleReading(true, s_counter), timing);
-        QCOMPARE(int(step.action), action);
-    }
-
     // The list of blocked printers says that the page's planes were held
     // after its last START (for a start whose mark could not say so) until
     // a START alone goes: that START waits until the list no longer says
