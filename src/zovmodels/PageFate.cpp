@@ -494,6 +494,31 @@ void PageFate::Observe(const QString &printerSerial, const Snapshot &printer, bo
         remark(*page);
 }
 
+void PageFate::NoteReading(const QString &printerSerial, const Snapshot &printer)
+{
+    QMutexLocker locker(&m_mutex);
+    if (!printer.connected)
+        return;
+    if (!EveryBufferFree(printer, printer.emptyBuffers))
+        m_bufferTakenBetweenRuns.insert(printerSerial);
+    auto page = m_open.find(printerSerial);
+    if (page == m_open.end())
+        return;
+    const int empty = printer.emptyBuffers > 0 ? printer.emptyBuffers : page->evidence.count.emptyBuffers;
+    // Memory only, as Observe keeps these rows: what the mark says stays.
+    if (printer.counter < 0 || !HoldsPlanes(printer, empty)) {
+        page->planesReadings = 0;
+        page->planesForMs = -1;
+        page->planesAt = -1;
+    }
+}
+
+bool PageFate::BufferTakenBetweenRuns(const QString &printerSerial)
+{
+    QMutexLocker locker(&m_mutex);
+    return m_bufferTakenBetweenRuns.remove(printerSerial);
+}
+
 bool PageFate::remark(OpenPage &page)
 {
     // What a start will find: the page's evidence whole, the counter it

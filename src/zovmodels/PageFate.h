@@ -500,6 +500,18 @@ public:
     //  - a reading of nothing held at the page's reference counter is kept
     //    as Evidence::seenEmpty, in the mark too.
     void Observe(const QString &printerSerial, const Snapshot &printer, bool settled);
+    // A reading of a printer between runs (a printer query). It decides
+    // nothing, but a row of readings never spans one that breaks it: one
+    // that does not show an open page's planes (idle, counter read) ends
+    // that page's rows of its planes, and one that does not show every
+    // buffer free ends the row of every buffer free a printer owes before
+    // it takes a page (BufferTakenBetweenRuns). Two misreads of a run, one
+    // each side of a true reading of the printer's, are no row.
+    void NoteReading(const QString &printerSerial, const Snapshot &printer);
+    // Whether a reading between runs showed the printer without every
+    // buffer free since this was last asked (asked by a run as it admits
+    // the printer).
+    bool BufferTakenBetweenRuns(const QString &printerSerial);
     // The operator was told that the printer's open page waits for it.
     void Told(const QString &printerSerial);
     // The printer may hold planes no START followed; Unblock when it no
@@ -595,6 +607,9 @@ private:
     QHash<QString, Entry> m_entries;
     QHash<QString, OpenPage> m_open;
     QHash<QString, Blocked> m_blocked;
+    // Printers read between runs without every buffer free since a run
+    // last asked (NoteReading).
+    QSet<QString> m_bufferTakenBetweenRuns;
     // Blocked printers whose readings in a row have shown them holding
     // nothing: how many.
     QHash<QString, int> m_emptyReadings;

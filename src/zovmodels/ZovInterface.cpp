@@ -970,7 +970,21 @@ private:
                 && (ledger.added == 0 || (settled && PageFate::EveryBufferFree(snapshot, snapshot.emptyBuffers)));
             const bool counterMoved =
                 snapshot.counter >= 0 && ledger.idle >= 0 && snapshot.counter > ledger.idle + ledger.added;
+            // A reading between runs without every buffer free ends the
+            // row of every buffer free: a misread of this run's and one of
+            // the run before are no row around a true reading of planes.
+            if (in.bufferTakenBetweenRuns && in.bufferTakenBetweenRuns(serial))
+                m.m_emptyReadSince.remove(serial);
             if (counterMoved || foreignPrint) {
+                // This reading decides nothing else, but a buffer taken in
+                // it ends a row of every buffer free (two misreads of it,
+                // one before a print of its own and one after, are no
+                // row), and planes held idle after a START had the time to
+                // show leave the printer not known to hold none.
+                if (!PageFate::EveryBufferFree(snapshot, snapshot.emptyBuffers))
+                    m.m_emptyReadSince.remove(serial);
+                if (settled && PageFate::HoldsPlanes(snapshot, snapshot.emptyBuffers))
+                    m.m_emptyProven.remove(serial);
                 wait(counterMoved ? Wait::CounterMoved : Wait::ForeignPrint, serial);
                 const int left = m.m_pageSpacing;
                 if (left > 0 && (result.nextPageInMs < 0 || left < result.nextPageInMs))

@@ -323,6 +323,9 @@ void ZovPrintQueue::WireRun(ZovPrintRunInput &input, const std::shared_ptr<PageF
         return fate->Mark(printsOf(ids), printerSerial, count);
     };
     input.pageSent = [printsOf, fate](const QStringList &ids) { fate->Sent(printsOf(ids)); };
+    input.bufferTakenBetweenRuns = [fate](const QString &printerSerial) {
+        return fate->BufferTakenBetweenRuns(printerSerial);
+    };
     input.pageNotSent = [printsOf, fate](const QStringList &ids) { fate->NotSent(printsOf(ids)); };
     input.pageHeld = [printsOf, fate](const QStringList &ids, const QString &printerSerial,
                                       const PageFate::Count &count) {
@@ -658,6 +661,8 @@ bool ZovPrintQueue::IsPrinterBlocked(const QString &printerSerial) const
 
 bool ZovPrintQueue::ReviewBlockedPrinter(const QString &printerSerial, const PageFate::Snapshot &printer)
 {
+    // Every reading between runs breaks the rows of readings it breaks.
+    m_fate->NoteReading(printerSerial, printer);
     if (!mayRelease(printerSerial, printer))
         return false;
     auto *watcher = new QFutureWatcher<bool>(this);

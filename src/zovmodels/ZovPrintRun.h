@@ -103,6 +103,10 @@ struct ZovPrintRunInput
     // could not be written (PageFate::ReleasesUnwritten), asked as the run
     // admits it: it takes no page until that list holds.
     std::function<bool(const QString &printerSerial)> releaseUnwritten;
+    // Whether a reading between runs showed the printer without every
+    // buffer free since the run last asked (PageFate::BufferTakenBetweenRuns):
+    // the row of every buffer free it owes starts over.
+    std::function<bool(const QString &printerSerial)> bufferTakenBetweenRuns;
     // The free buffers each printer has when it holds nothing, as far as a
     // unit proved its own figure: every reading of the run goes there
     // first, and every decision takes the printer's figure from it (none:

@@ -962,29 +962,36 @@ private slots:
     // that counter (read so twice) dropped the planes: the page did not
     // print. Growth from there still proves nothing (the counter moved
     // since the page's "before"). Two readings of one moment may be one
-    // misread, and prove nothing. Columns: the counter the planes are read
-    // at, whether the two readings are at two moments, the counter read
-    // holding nothing after, the verdict and why.
+    // misread, and prove nothing; so do two with a reading between runs
+    // (a printer query) between that showed nothing held: one of them is
+    // wrong. Columns: the counter the planes are read at, whether the two
+    // readings are at two moments, whether a reading between runs between
+    // them showed nothing held, the counter read holding nothing after,
+    // the verdict and why.
     void planesReadAtOneCounterMeasureThePageFromThere_data()
     {
         QTest::addColumn<int>("planesAt");
         QTest::addColumn<bool>("twoMoments");
+        QTest::addColumn<bool>("nothingBetween");
         QTest::addColumn<int>("nothingAt");
         QTest::addColumn<int>("verdict");
         QTest::addColumn<int>("why");
         using F = PageFate;
         // clang-format off
-        QTest::newRow("went back, planes there, then nothing there") << s_counter - 10 << true << s_counter - 10 << int(F::Still) << int(F::ByCounter);
-        QTest::newRow("went back, planes of one moment") << s_counter - 10 << false << s_counter - 10 << int(F::Unknown) << int(F::WentBack);
-        QTest::newRow("own print, planes there, then nothing there") << s_counter + 1 << true << s_counter + 1 << int(F::Still) << int(F::ByCounter);
-        QTest::newRow("own print, planes there, then one up") << s_counter + 1 << true << s_counter + 2 << int(F::Unknown) << int(F::MovedWhileBlocked);
-        QTest::newRow("went back, planes there, then one up") << s_counter - 10 << true << s_counter - 9 << int(F::Unknown) << int(F::MovedWhileBlocked);
+        QTest::newRow("went back, planes there, then nothing there") << s_counter - 10 << true << false << s_counter - 10 << int(F::Still) << int(F::ByCounter);
+        QTest::newRow("went back, planes of one moment") << s_counter - 10 << false << false << s_counter - 10 << int(F::Unknown) << int(F::WentBack);
+        QTest::newRow("own print, planes there, then nothing there") << s_counter + 1 << true << false << s_counter + 1 << int(F::Still) << int(F::ByCounter);
+        QTest::newRow("own print, planes there, then one up") << s_counter + 1 << true << false << s_counter + 2 << int(F::Unknown) << int(F::MovedWhileBlocked);
+        QTest::newRow("went back, planes there, then one up") << s_counter - 10 << true << false << s_counter - 9 << int(F::Unknown) << int(F::MovedWhileBlocked);
+        QTest::newRow("one up, nothing held read between runs between the planes") << s_counter + 1 << true << true << s_counter + 1 << int(F::Unknown) << int(F::MovedWhileBlocked);
+        QTest::newRow("went back, nothing held read between runs between the planes") << s_counter - 10 << true << true << s_counter - 10 << int(F::Unknown) << int(F::WentBack);
         // clang-format on
     }
     void planesReadAtOneCounterMeasureThePageFromThere()
     {
         QFETCH(int, planesAt);
         QFETCH(bool, twoMoments);
+        QFETCH(bool, nothingBetween);
         QFETCH(int, nothingAt);
         QFETCH(int, verdict);
         QFETCH(int, why);
@@ -998,6 +1005,8 @@ private slots:
         now += 1000;
         fate.Observe(s_printer, idleReading(true, planesAt), false);
         now += twoMoments ? 2000 : 0;
+        if (nothingBetween)
+            fate.NoteReading(s_printer, idleReading(false, planesAt));
         fate.Observe(s_printer, idleReading(true, planesAt), false);
         // Switched off and on: nothing held, read twice in a row.
         now += timing.SettleMs();

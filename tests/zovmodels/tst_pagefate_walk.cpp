@@ -521,6 +521,13 @@ struct Truth
     // page's size, which no reading of them could tell from the page
     // itself (Printer::Page::ownWhileHeld without heldSeen).
     bool ownPrintUntold = false;
+    // A print of the printer's own came after the station read the
+    // dropped page's printer holding nothing, while that reading was not
+    // kept (Truth::firstKept): a stop before it is kept leaves a start
+    // only the mark from before the drop, and the counter one print
+    // further with the printer holding nothing is what the page printed
+    // leaves. At that stop it is then as ownPrintUntold.
+    bool ownPrintUnkept = false;
     // Its START went through and the printer was switched off before that
     // START showed: the printer dropped a page it had said it would print.
     // The station counted it printed when the START went through, as it
@@ -693,6 +700,10 @@ struct World
     // station could write that it had said them.
     int killDueAfterEvent = -1;
     QSet<int> killedRightAfter;
+    // How many events had been said at the last point the station passed
+    // (a durable write, START, planes, the run's end): those said since
+    // had no point yet where it could write that it had said them.
+    int eventsAtPoint = 0;
     // Events about each photo said since the last write of its record
     // that went through (by photo name), and the photos whose record could
     // not be written since (a write refused, or the station killed right
@@ -701,6 +712,14 @@ struct World
     // that it was said when the write that would record it never came.
     QHash<QString, QList<int>> unrecorded;
     QSet<QString> recordCut;
+    // The same of releases: their events said since the last write of the
+    // blocked printers' file that went through, and whether a write of it
+    // was refused (or cut by a kill) since. The list is what records a
+    // release; one said and then not listed before a stop is found blocked
+    // by the next start, and said again, as no station can tell that it was
+    // said when the write that would record it never came.
+    QList<int> releasesUnlisted;
+    bool listCut = false;
     // The first printer is switched off and on while the station is down.
     bool switchWhileDown = false;
     // When the station running now started.
@@ -911,6 +930,7 @@ struct World
     {
         if (inRun && killDue)
             killNow();
+        eventsAtPoint = int(events.size());
     }
 };
 
@@ -1015,6 +1035,7 @@ void checkEvent(const QString &text, int kindIndex)
             w.broken << QStringLiteral("%1 said to wait in %2 without its command, is not there so")
                             .arg(m.captured(1), p->serial);
     } else if (kind == QLatin1String("release: did not print")) {
+        w.releasesUnlisted.append(int(w.events.size()) - 1);
         for (const QString &name : photos(m.captured(2))) {
             if (w.printed.value(name) > 0)
                 w.broken << QStringLiteral("%1 said not to have printed, after it printed").arg(name);
@@ -1025,6 +1046,7 @@ void checkEvent(const QString &text, int kindIndex)
             && printerOf(m.captured(1))->falseEmptyRow < PageFate::s_releaseReadings)
             w.broken << QStringLiteral("%1 said to hold no page, holds planes").arg(m.captured(1));
     } else if (kind == QLatin1String("release: counter moved")) {
+        w.releasesUnlisted.append(int(w.events.size()) - 1);
         Printer *p = printerOf(m.captured(1));
         // A release comes from readings in a row that show every buffer
         // free (PageFate::s_releaseReadings of them). When each of them was
@@ -1301,6 +1323,7 @@ public:
     // runs' worker, so that a kill shows where it comes.
     void ReviewOnce(const QString &printerSerial, const PageFate::Snapshot &printer)
     {
+        m_fate->NoteReading(printerSerial, printer);
         if (mayRelease(printerSerial, printer) && release(*m_fate, printerSerial, printer))
             released(printerSerial);
     }
@@ -1366,6 +1389,15 @@ private:
                 }
             }
         }
+        // The reading that told a print of its own from the page is lost
+        // with this stop (Truth::ownPrintUnkept).
+        for (auto it = g_world->truth.begin(); it != g_world->truth.end(); ++it) {
+            Truth &t = it.value();
+            if (t.ownPrintUnkept && !t.firstKept && !t.provedKept
+                && PreparedFileRecord::PrintsLeft(g_queueFolder + QLatin1Char('/') + it.key()) > 0)
+                t.ownPrintUntold = true;
+            t.ownPrintUnkept = false;
+        }
         for (Truth &t : g_world->truth) {
             t.keepPending = false;
             t.rowEmptyAt = t.rowEmptyReading = -1;
@@ -1397,6 +1429,12 @@ private:
             for (int event : g_world->unrecorded.value(photo))
                 g_world->killedRightAfter.insert(event);
         }
+        if (g_world->listCut) {
+            for (int event : std::as_const(g_world->releasesUnlisted))
+                g_world->killedRightAfter.insert(event);
+        }
+        g_world->releasesUnlisted.clear();
+        g_world->listCut = false;
         g_world->unrecorded.clear();
         g_world->recordCut.clear();
         for (auto it = knew.cbegin(); it != knew.cend(); ++it) {
@@ -1670,6 +1708,8 @@ private:
             if (t.printer == p.serial && t.dropped && (t.firstEmptyAt < 0 || (stationDown && !t.firstKept && !t.provedKept))
                 && PreparedFileRecord::PrintsLeft(g_queueFolder + QLatin1Char('/') + it.key()) > 0)
                 t.ownPrintUntold = true;
+            if (t.printer == p.serial && t.dropped && t.firstEmptyAt >= 0 && !t.firstKept && !t.provedKept)
+                t.ownPrintUnkept = true;
         }
     }
     // `stationDown`: while the station is stopped, which then knows of
@@ -2174,8 +2214,10 @@ private slots:
         DurableFile::s_refuseSeam = [this](const QString &path) {
             if (!g_world)
                 return false;
-            if (path.endsWith(ZovPrintQueue::s_blockedPrintersFileName))
+            if (path.endsWith(ZovPrintQueue::s_blockedPrintersFileName)) {
+                g_world->listCut = g_world->listCut || (g_world->blockedFileFails > 0 && !g_world->releasesUnlisted.isEmpty());
                 return g_world->blockedFileFails > 0;
+            }
             const bool refused = (g_world->markFails > 0 && g_world->inPage)
                                  || (g_world->countFails > 0 && !g_world->inPage && (g_world->inRun || m_inStart));
             const QString photo = photoOfRecord(path);
@@ -2189,6 +2231,7 @@ private slots:
             World *w = g_world;
             if (!w || !w->inRun)
                 return;
+            const int saidBeforePoint = w->eventsAtPoint;
             if (!after)
                 w->killPoint();
             if (w->killAtWrite < 0 || after != w->killAfterWrite)
@@ -2206,6 +2249,17 @@ private slots:
             if (w->killAtWrite-- == 0) {
                 if (!after && w->unrecorded.contains(photoOfRecord(path)))
                     w->recordCut.insert(photoOfRecord(path));
+                if (!after && path.endsWith(ZovPrintQueue::s_blockedPrintersFileName))
+                    w->listCut = true;
+                // Right before a write, the events said since the last
+                // point are as events the station was killed right after
+                // (killedRightAfter): this write is the first point where
+                // it could have written that it said them (a release's
+                // event, then the list without its printer).
+                if (!after) {
+                    for (int i = saidBeforePoint; i < w->events.size(); ++i)
+                        w->killedRightAfter.insert(i);
+                }
                 // Right after a write of the record of a photo whose page
                 // waits without START: the START that write may precede is
                 // one a start cannot rule out; what was read of the page
@@ -2235,6 +2289,10 @@ private slots:
         };
         DurableFile::s_writeSeam = [atWrite](const QString &path) { atWrite(path, false); };
         DurableFile::s_writtenSeam = [atWrite](const QString &path) {
+            if (g_world && path.endsWith(ZovPrintQueue::s_blockedPrintersFileName)) {
+                g_world->releasesUnlisted.clear();
+                g_world->listCut = false;
+            }
             if (g_world && !photoOfRecord(path).isEmpty()) {
                 // Its record written after the proof: kept as the station wrote it.
                 Truth &t = g_world->truth[photoOfRecord(path)];

@@ -959,6 +959,65 @@ private slots:
         QCOMPARE(zovemu_page_count(printer), 0);
     }
 
+    // Readings in a row of every buffer free, owed before a printer not
+    // known to hold nothing takes a page, are ended by a reading that
+    // shows a buffer taken: also one of a run that decides nothing else
+    // because the counter moved by a print of its own, and one between
+    // runs (a printer query). A misread of every buffer free before it and
+    // another after it are no row, and a page sent then goes on top of the
+    // planes the printer holds. Column: whether the reading between is
+    // one between runs (else a run's, its counter moved).
+    void aBufferTakenEndsTheRowOfEveryBufferFree_data()
+    {
+        QTest::addColumn<bool>("betweenRuns");
+        QTest::newRow("a run's reading, its counter moved by a print of its own") << false;
+        QTest::newRow("a reading between runs") << true;
+    }
+    void aBufferTakenEndsTheRowOfEveryBufferFree()
+    {
+        QFETCH(bool, betweenRuns);
+        zovemu_reset();
+        const QHash<QString, int> ids = addPrinters({{"VT330", "A", "MT00310"}});
+        const int printer = ids.value("A");
+        PrinterTest::Set(printer, "counter_life", 100);
+        ClockedInterface zovInterface;
+        zovInterface.Init();
+        zovInterface.SetPageSpacing(0);
+        const qint64 showMs = zovInterface.OpenPageTiming().showMs;
+        ZovPrintRunInput input = makeInput({{"p", "A", E::VT330_DEF, E::CSP_6x8}});
+        bool takenBetween = false;
+        input.bufferTakenBetweenRuns = [&takenBetween](const QString &serial) {
+            const bool taken = takenBetween && serial == QLatin1String("A");
+            takenBetween = false;
+            return taken;
+        };
+        PrinterTest::LogCapture log;
+        // Read every buffer free (a misread: it holds planes).
+        zovInterface.now = 100000;
+        QVERIFY(zovInterface.Print(input).printedIds.isEmpty());
+        if (betweenRuns) {
+            // Read truly between runs: planes held.
+            takenBetween = true;
+        } else {
+            // Read truly by a run: planes held, its counter moved by a
+            // print of its own.
+            PrinterTest::Set(printer, "free_buffers", 1);
+            PrinterTest::Set(printer, "counter_life", 101);
+            zovInterface.now += showMs / 2;
+            QVERIFY(zovInterface.Print(input).printedIds.isEmpty());
+            QCOMPARE(PrinterTest::LogCapture::Count(QStringLiteral("WAIT: COUNTER MOVED BY A PRINT NOT SENT HERE")), 1);
+            PrinterTest::Set(printer, "free_buffers", 2);
+        }
+        // Read every buffer free again, longer than a START may take to
+        // show after the first: a row starts over, and no page goes.
+        zovInterface.now = 100000 + showMs + 1;
+        QVERIFY(zovInterface.Print(input).printedIds.isEmpty());
+        QCOMPARE(zovemu_page_count(printer), 0);
+        // Read so for that long: the page goes.
+        zovInterface.now += showMs;
+        QCOMPARE(zovInterface.Print(input).printedIds, QStringList{"p"});
+    }
+
     // A printer released while the list of blocked printers without it
     // could not be written takes no page until that list holds: a stop
     // meanwhile finds it blocked at its block's counter, which a page would
