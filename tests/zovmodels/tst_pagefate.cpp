@@ -57,6 +57,27 @@ private:
     QTemporaryDir m_dir;
     int m_file = 0;
 
+    // A file owing one print in a folder of its own (empty when its record
+    // could not be written).
+    QString fileOwingOnePrint(const QString &name)
+    {
+        const QString folder = m_dir.filePath(QString::number(++m_file));
+        const QString file = folder + QLatin1Char('/') + name;
+        if (!QDir().mkpath(folder) || !PreparedFileRecord::SetPrintsLeft(file, 1))
+            return QString();
+        return file;
+    }
+    // Its page marked and on its way to s_printer, measured from s_counter.
+    static bool sendPage(PageFate &fate, const QString &file)
+    {
+        const QHash<QString, int> prints{{file, 1}};
+        const PageFate::Count count{s_counter, 1, s_emptyBuffers};
+        if (!fate.Prove(file) || !fate.Mark(prints, s_printer, count))
+            return false;
+        fate.Doubt(prints, {QStringLiteral("job")}, s_printer, count);
+        return true;
+    }
+
 private slots:
     void eachTransitionAndAStopAfterIt_data()
     {
@@ -827,18 +848,12 @@ private slots:
     {
         QFETCH(QString, between);
         QFETCH(bool, decided);
-        const QString folder = m_dir.filePath(QString::number(++m_file));
-        QVERIFY(QDir().mkpath(folder));
-        const QString file = folder + QStringLiteral("/row_4x6.jpg");
-        QVERIFY(PreparedFileRecord::SetPrintsLeft(file, 1));
+        const QString file = fileOwingOnePrint(QStringLiteral("row_4x6.jpg"));
+        QVERIFY(!file.isEmpty());
         qint64 now = 100000;
         auto fate = std::make_unique<PageFate>();
         fate->SetClock([&now] { return now; });
-        const QHash<QString, int> prints{{file, 1}};
-        const PageFate::Count count{s_counter, 1, s_emptyBuffers};
-        QVERIFY(fate->Prove(file));
-        QVERIFY(fate->Mark(prints, s_printer, count));
-        fate->Doubt(prints, {QStringLiteral("job")}, s_printer, count);
+        QVERIFY(sendPage(*fate, file));
         const PageFate::Timing timing;
         now += timing.SettleMs();
         fate->Observe(s_printer, idleReading(false, s_counter), true);
@@ -892,18 +907,12 @@ private slots:
         QFETCH(int, counter);
         QFETCH(int, verdict);
         QFETCH(int, why);
-        const QString folder = m_dir.filePath(QString::number(++m_file));
-        QVERIFY(QDir().mkpath(folder));
-        const QString file = folder + QStringLiteral("/held_4x6.jpg");
-        QVERIFY(PreparedFileRecord::SetPrintsLeft(file, 1));
+        const QString file = fileOwingOnePrint(QStringLiteral("held_4x6.jpg"));
+        QVERIFY(!file.isEmpty());
         qint64 now = 100000;
         auto fate = std::make_unique<PageFate>();
         fate->SetClock([&now] { return now; });
-        const QHash<QString, int> prints{{file, 1}};
-        const PageFate::Count count{s_counter, 1, s_emptyBuffers};
-        QVERIFY(fate->Prove(file));
-        QVERIFY(fate->Mark(prints, s_printer, count));
-        fate->Doubt(prints, {QStringLiteral("job")}, s_printer, count);
+        QVERIFY(sendPage(*fate, file));
         const PageFate::Timing timing;
         now += timing.SettleMs();
         fate->Observe(s_printer, idleReading(true, s_counter), true);
@@ -1027,18 +1036,12 @@ private slots:
     // it did not print.
     void aMarkTheDiskRefusedIsWrittenAgain()
     {
-        const QString folder = m_dir.filePath(QString::number(++m_file));
-        QVERIFY(QDir().mkpath(folder));
-        const QString file = folder + QStringLiteral("/owed_4x6.jpg");
-        QVERIFY(PreparedFileRecord::SetPrintsLeft(file, 1));
+        const QString file = fileOwingOnePrint(QStringLiteral("owed_4x6.jpg"));
+        QVERIFY(!file.isEmpty());
         qint64 now = 100000;
         auto fate = std::make_unique<PageFate>();
         fate->SetClock([&now] { return now; });
-        const QHash<QString, int> prints{{file, 1}};
-        const PageFate::Count count{s_counter, 1, s_emptyBuffers};
-        QVERIFY(fate->Prove(file));
-        QVERIFY(fate->Mark(prints, s_printer, count));
-        fate->Doubt(prints, {QStringLiteral("job")}, s_printer, count);
+        QVERIFY(sendPage(*fate, file));
         const PageFate::Timing timing;
         now += timing.SettleMs();
         bool refuse = true;
@@ -1127,18 +1130,12 @@ private slots:
     void aStartAloneGoesOnlyOnceItsMarkNoLongerSaysThePlanesWereHeld()
     {
         for (const bool held : {true, false}) {
-            const QString folder = m_dir.filePath(QString::number(++m_file));
-            QVERIFY(QDir().mkpath(folder));
-            const QString file = folder + QStringLiteral("/again_4x6.jpg");
-            QVERIFY(PreparedFileRecord::SetPrintsLeft(file, 1));
+            const QString file = fileOwingOnePrint(QStringLiteral("again_4x6.jpg"));
+            QVERIFY(!file.isEmpty());
             qint64 now = 100000;
             PageFate fate;
             fate.SetClock([&now] { return now; });
-            const QHash<QString, int> prints{{file, 1}};
-            const PageFate::Count count{s_counter, 1, s_emptyBuffers};
-            QVERIFY(fate.Prove(file));
-            QVERIFY(fate.Mark(prints, s_printer, count));
-            fate.Doubt(prints, {QStringLiteral("job")}, s_printer, count);
+            QVERIFY(sendPage(fate, file));
             const PageFate::Timing timing;
             now += timing.SettleMs() + timing.showMs;
             if (held) {
@@ -1150,6 +1147,7 @@ private slots:
             // Written, it goes.
             QVERIFY(fate.Restarting(s_printer));
             QVERIFY(!PreparedFileRecord::SendingOf(file).planesHeld);
+            const QString folder = QFileInfo(file).path();
             if (!setReadOnly(folder, true))
                 QSKIP("needs a folder that refuses writes (not as root)");
             const bool goes = fate.Restarting(s_printer);
