@@ -626,20 +626,14 @@ private slots:
     // so, as a start would take what it printed for a page that did not.
     void aStartAloneTakesTheHeldPlanesOffTheBlockedListFirst()
     {
-        const QString folder = m_dir.filePath(QStringLiteral("held%1").arg(++m_file));
-        QVERIFY(QDir().mkpath(folder));
-        const QString file = folder + QStringLiteral("/held_4x6.jpg");
-        QVERIFY(PreparedFileRecord::SetPrintsLeft(file, 1));
-        const QString blockedFile = folder + QStringLiteral("/blockedPrinters.txt");
-        const QHash<QString, int> prints{{file, 1}};
+        const QString file = fileOwingOnePrint(QStringLiteral("held_4x6.jpg"));
+        QVERIFY(!file.isEmpty());
+        const QString blockedFile = QFileInfo(file).path() + QStringLiteral("/blockedPrinters.txt");
         qint64 now = 0;
         PageFate fate;
         fate.SetClock([&now] { return now; });
         fate.KeepBlockedIn(blockedFile);
-        QVERIFY(fate.Prove(file));
-        const PageFate::Count count{s_counter, 1, s_emptyBuffers};
-        QVERIFY(fate.Mark(prints, s_printer, count));
-        fate.Doubt(prints, {QStringLiteral("job")}, s_printer, count);
+        QVERIFY(sendPage(fate, file));
         const PageFate::Timing timing;
         for (now = timing.SettleMs(); now <= timing.SettleMs() + timing.showMs; now += timing.showMs / 2)
             fate.Observe(s_printer, idleReading(true, s_counter), true);
@@ -672,21 +666,15 @@ private slots:
     // that the page did not print.
     void aReleaseKeepsTheHeldPlanesOnTheListUntilTheMarkSaysSo()
     {
-        const QString folder = m_dir.filePath(QStringLiteral("release%1").arg(++m_file));
-        QVERIFY(QDir().mkpath(folder));
-        const QString file = folder + QStringLiteral("/held_4x6.jpg");
-        QVERIFY(PreparedFileRecord::SetPrintsLeft(file, 1));
-        const QString blockedFile = folder + QStringLiteral("/blockedPrinters.txt");
-        const QHash<QString, int> prints{{file, 1}};
+        const QString file = fileOwingOnePrint(QStringLiteral("held_4x6.jpg"));
+        QVERIFY(!file.isEmpty());
+        const QString blockedFile = QFileInfo(file).path() + QStringLiteral("/blockedPrinters.txt");
         qint64 now = 0;
         {
             PageFate fate;
             fate.SetClock([&now] { return now; });
             fate.KeepBlockedIn(blockedFile);
-            QVERIFY(fate.Prove(file));
-            const PageFate::Count count{s_counter, 1, s_emptyBuffers};
-            QVERIFY(fate.Mark(prints, s_printer, count));
-            fate.Doubt(prints, {QStringLiteral("job")}, s_printer, count);
+            QVERIFY(sendPage(fate, file));
             const auto restore = qScopeGuard([] { DurableFile::s_refuseSeam = nullptr; });
             DurableFile::s_refuseSeam = [&blockedFile](const QString &path) { return path != blockedFile; };
             const PageFate::Timing timing;
