@@ -581,8 +581,10 @@ void PageFate::Block(const QString &printerSerial, const Blocked &blocked, const
     auto page = m_open.find(printerSerial);
     // Its planes read held after its last START at the block's counter:
     // the list says so too, as the page's mark may not be written.
+    // A block whose counter is not known (its printer away) is of this
+    // page alone: no page goes to a blocked printer.
     const bool planesHeld = page != m_open.end() && page->phase != HeldBack && page->evidence.planesHeld
-                            && blocked.counter >= 0 && blocked.counter == page->evidence.count.before;
+                            && (blocked.counter < 0 || blocked.counter == page->evidence.count.before);
     if (page != m_open.end() && page->phase == Measuring) {
         page->phase = BlockedForIt;
         page->evidence.blockedAt = blocked.counter;
@@ -1067,7 +1069,11 @@ PageFate::Step PageFate::NextStep(const OpenPage &page, const Snapshot &printer,
         // however long an operator may take to bring it back.
         const qint64 away = qMin(printer.absentMs, page.openMs);
         if (away >= timing.giveUpMs) {
-            step.action = page.IsHeld() ? GiveUpHeld : Settle;
+            // Planes without START, or planes held after its last START,
+            // which then did not take: none goes to an absent printer, so
+            // the page did not print and is printed anew; the printer is
+            // blocked in case it comes back with them.
+            step.action = page.IsHeld() || evidence.planesHeld ? GiveUpHeld : Settle;
             step.why = LongAbsence;
             return step;
         }
@@ -1086,19 +1092,12 @@ PageFate::Step PageFate::NextStep(const OpenPage &page, const Snapshot &printer,
     // absent printer: as long as such readings have come in a row (this
     // one is the first when the last could be read).
     if (printer.counter < 0 || (empty > 0 && printer.freeBuffers < 0)) {
-        // Its printer blocked for it (also when the list that makes the
-        // block known was lost to a stop, its mark says so), its planes
-        // read held after its last START: it cannot print without another
-        // START, and none goes to it before a reading shows them at the
-        // block's counter. It waits for the switch off and on its block's
-        // event asked for, however long the printer cannot be read, rather
-        // than be written off as a page that may have printed: once the
-        // printer holds nothing and can be read, it is printed again, once,
-        // as that event said.
-        if (page.phase == BlockedForIt && evidence.planesHeld)
-            return step;
+        // Its planes read held after its last START (blocked for it or
+        // not): no START goes to a printer that cannot be read, so the page
+        // did not print. It is given up as a held page is: printed anew,
+        // its printer blocked until it shows it holds nothing.
         if (qMin(page.openMs, qMax<qint64>(0, page.unreadForMs)) >= timing.giveUpMs) {
-            step.action = page.IsHeld() ? GiveUpHeld : Settle;
+            step.action = page.IsHeld() || evidence.planesHeld ? GiveUpHeld : Settle;
             step.why = Unreadable;
         }
         return step;
@@ -1143,9 +1142,9 @@ PageFate::Step PageFate::NextStep(const OpenPage &page, const Snapshot &printer,
             return Step();
         step.action = Settle;
         step.verdict = Unknown;
-        if (evidence.blockedAt < 0) {
+        if (evidence.blockedAt < 0 && !evidence.planesHeld) {
             step.why = Unreadable;
-        } else if (printer.counter == evidence.blockedAt) {
+        } else if (evidence.blockedAt >= 0 && printer.counter == evidence.blockedAt) {
             // A second reading of nothing held there: the planes went
             // unprinted.
             if (!evidence.seenEmpty)

@@ -837,9 +837,11 @@ private:
         }
     }
 
-    // Its START never went: the page did not print. The printer may come
-    // back still holding its planes (unplugged, it keeps them): it is
-    // blocked before the page is owed again.
+    // Its START never went, or its planes were read held after its last
+    // START, which then did not take (none goes to a printer away or
+    // unread): the page did not print. The printer may come back still
+    // holding its planes (unplugged, it keeps them): it is blocked before
+    // the page is owed again.
     void giveUpHeld(const QString &serial, const PageFate::OpenPage &page)
     {
         qDebug().noquote() << "ZovInterface::Print held page given up, its printer stayed away:" << serial;

@@ -389,9 +389,17 @@ void ZovPrintQueue::WireRun(ZovPrintRunInput &input, const std::shared_ptr<PageF
         fate->Told(printerSerial);
         const QString keptIn = keptFolderOf(file);
         // A held page never had its command to print: given up, it is owed
-        // again, not counted.
+        // again, not counted. Nor is one whose planes were read held after
+        // its last command, which then did not take.
+        const bool heldUnprinted = !held && fate->OpenPages().value(printerSerial).evidence.planesHeld;
         const QString text =
-            held ? tr("The print file %1 was on its way to printer %2, which is not connected: its page waits in "
+            heldUnprinted
+                ? tr("The print file %1 was on its way to printer %2, which is not connected: the printer held its "
+                     "page without printing it, and the page is finished once the printer is back. Should the "
+                     "printer stay away for %3 hours, the file is printed anew")
+                      .arg(QFileInfo(file).fileName(), printerSerial)
+                      .arg(giveUpMs / 3600000)
+            : held ? tr("The print file %1 was on its way to printer %2, which is not connected: its page waits in "
                       "that printer without its command to print, and is finished once the printer is back. Should "
                       "the printer stay away for %3 hours, the file is printed anew")
                        .arg(QFileInfo(file).fileName(), printerSerial)
@@ -419,7 +427,8 @@ void ZovPrintQueue::WireRun(ZovPrintRunInput &input, const std::shared_ptr<PageF
         // is written: a start takes every block it reads as said.
         const PageFate::Evidence evidence = fate->OpenPages().value(printerSerial).evidence;
         fate->Block(printerSerial, kept, [&] {
-            reportBlocked(printerSerial, why, files, giveUpMs, evidence.tries, evidence.triesExact);
+            reportBlocked(printerSerial, why, files, giveUpMs, evidence.tries, evidence.triesExact,
+                          evidence.planesHeld);
         });
         if (why == PageFate::StartsLost)
             fate->BlockedFor(printerSerial);
@@ -776,7 +785,7 @@ bool ZovPrintQueue::release(PageFate &fate, const QString &printerSerial, const 
 }
 
 void ZovPrintQueue::reportBlocked(const QString &printerSerial, PageFate::BlockReason why, const QStringList &files,
-                                  qint64 giveUpMs, int tries, bool triesExact)
+                                  qint64 giveUpMs, int tries, bool triesExact, bool heldUnprinted)
 {
     QStringList names;
     for (const QString &file : files)
@@ -806,6 +815,17 @@ void ZovPrintQueue::reportBlocked(const QString &printerSerial, PageFate::BlockR
                    .arg(names.join(QStringLiteral(", ")), printerSerial);
         break;
     case PageFate::HeldGivenUp:
+        // Its command to print went and did not take: the printer was read
+        // holding the page's planes long after it.
+        if (heldUnprinted) {
+            text = tr("The print file %1 did not print: printer %3 held its page without printing it, then stayed "
+                      "away or could not be read for %2 hours. It is printed anew. Switch printer %3 off and on once "
+                      "it is back: it gets no new page until then")
+                       .arg(names.join(QStringLiteral(", ")))
+                       .arg(giveUpMs / 3600000)
+                       .arg(printerSerial);
+            break;
+        }
         text = tr("The print file %1 waited %2 hours for printer %3 without its command to print and is printed "
                   "anew. Should printer %3 come back, switch it off and on: it gets no new page until then")
                    .arg(names.join(QStringLiteral(", ")))

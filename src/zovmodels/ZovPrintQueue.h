@@ -159,9 +159,10 @@ public:
     // The events of a printer blocked, of one released, and of a page the
     // printer decided that the operator should hear of.
     // `tries`: the STARTs that went for the page (0: not known); not
-    // `triesExact`: at most that many.
+    // `triesExact`: at most that many. `heldUnprinted`: the page's planes
+    // were read held after its last START, which then did not take.
     static void reportBlocked(const QString &printerSerial, PageFate::BlockReason why, const QStringList &files,
-                              qint64 giveUpMs, int tries, bool triesExact);
+                              qint64 giveUpMs, int tries, bool triesExact, bool heldUnprinted = false);
     // Unblocks a blocked printer once readings in a row (this one the last)
     // have shown it holding nothing (PageFate::ReviewReading), and says
     // what that proves; false when it stays blocked (or was not).

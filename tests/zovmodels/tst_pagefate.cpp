@@ -382,58 +382,67 @@ private slots:
         QCOMPARE(step.tell, tell);
     }
 
-    // A printer that cannot be read for as long as an absence is waited
-    // for gives its page up as one that may have printed, but for a page
-    // it was blocked for whose planes were read held after its last START
-    // (blocked now, or the list that made the block known lost to a stop):
-    // that page cannot print without another START, and waits for the
-    // switch off and on its block asked for. Columns: its printer on the
-    // blocked list now, planes held, the action.
-    void anUnreadPrinterBlockedForAHeldPageKeepsIt_data()
+    // A printer away, or that cannot be read, for as long as an absence is
+    // waited for gives its page up as one that may have printed, but for a
+    // page whose planes were read held after its last START: no START goes
+    // to a printer away or unread, so that page did not print. It is given
+    // up as a held page is (printed anew, the printer blocked until it is
+    // switched off and on), blocked for it or not. Columns: the page's
+    // phase, planes held, the printer away (else connected, not read), the
+    // action, why.
+    void aPrinterLostForLongGivesUpAPageHeldUnprintedAsHeld_data()
     {
-        QTest::addColumn<bool>("blocked");
+        QTest::addColumn<int>("phase");
         QTest::addColumn<bool>("planesHeld");
+        QTest::addColumn<bool>("away");
         QTest::addColumn<int>("action");
+        QTest::addColumn<int>("why");
         using F = PageFate;
-        QTest::newRow("blocked for it, planes held: waits") << true << true << int(F::Wait);
-        QTest::newRow("blocked for it, planes not read held: written off") << true << false << int(F::Settle);
-        QTest::newRow("its block lost to a stop, planes held: waits") << false << true << int(F::Wait);
-        QTest::newRow("its block lost to a stop, planes not read held: written off") << false << false << int(F::Settle);
+        // clang-format off
+        QTest::newRow("measuring, planes held, away") << int(F::Measuring) << true << true << int(F::GiveUpHeld) << int(F::LongAbsence);
+        QTest::newRow("measuring, planes held, not read") << int(F::Measuring) << true << false << int(F::GiveUpHeld) << int(F::Unreadable);
+        QTest::newRow("measuring, planes not read held, away: may have printed") << int(F::Measuring) << false << true << int(F::Settle) << int(F::LongAbsence);
+        QTest::newRow("measuring, planes not read held, not read: may have printed") << int(F::Measuring) << false << false << int(F::Settle) << int(F::Unreadable);
+        QTest::newRow("blocked for it, planes held, away") << int(F::BlockedForIt) << true << true << int(F::GiveUpHeld) << int(F::LongAbsence);
+        QTest::newRow("blocked for it, planes held, not read") << int(F::BlockedForIt) << true << false << int(F::GiveUpHeld) << int(F::Unreadable);
+        QTest::newRow("blocked for it, planes not read held, not read: may have printed") << int(F::BlockedForIt) << false << false << int(F::Settle) << int(F::Unreadable);
+        // clang-format on
     }
-    void anUnreadPrinterBlockedForAHeldPageKeepsIt()
+    void aPrinterLostForLongGivesUpAPageHeldUnprintedAsHeld()
     {
-        QFETCH(bool, blocked);
+        QFETCH(int, phase);
         QFETCH(bool, planesHeld);
+        QFETCH(bool, away);
         QFETCH(int, action);
+        QFETCH(int, why);
         const PageFate::Timing timing;
         PageFate::OpenPage page;
         page.printerSerial = s_printer;
         page.prints.insert(QStringLiteral("a_4x6.jpg"), 1);
         page.jobIds << QStringLiteral("job");
-        page.phase = PageFate::BlockedForIt;
+        page.phase = PageFate::Phase(phase);
         page.evidence.count = PageFate::Count{s_counter, 1, s_emptyBuffers};
-        page.evidence.blockedAt = s_counter;
+        page.evidence.blockedAt = phase == PageFate::BlockedForIt ? s_counter : -1;
         page.evidence.planesHeld = planesHeld;
-        page.blocked = blocked;
+        page.blocked = phase == PageFate::BlockedForIt;
         page.restarts = timing.startAloneTries;
         page.sinceStartMs = timing.giveUpMs;
         page.openMs = timing.giveUpMs;
         page.unreadForMs = timing.giveUpMs;
         PageFate::Snapshot printer = idleReading(true, -1);
+        if (away) {
+            printer.connected = false;
+            printer.absentMs = timing.giveUpMs;
+        }
         const PageFate::Step step = PageFate::NextStep(page, printer, timing);
         QCOMPARE(int(step.action), action);
-        if (step.action == PageFate::Settle) {
+        QCOMPARE(int(step.why), why);
+        if (step.action == PageFate::Settle)
             QCOMPARE(int(step.verdict), int(PageFate::Unknown));
-            QCOMPARE(int(step.why), int(PageFate::Unreadable));
-        }
-        // Read again once switched off and on: it did not print.
-        page.nothingAt = s_counter + 1;
-        page.evidence.seenEmpty = true;
-        const PageFate::Step back = PageFate::NextStep(page, idleReading(false, s_counter + 1), timing);
-        if (planesHeld) {
-            QCOMPARE(int(back.action), int(PageFate::Settle));
-            QCOMPARE(int(back.verdict), int(PageFate::Still));
-        }
+        // A moment less is no give-up.
+        page.openMs = page.unreadForMs = timing.giveUpMs - 1;
+        printer.absentMs = timing.giveUpMs - 1;
+        QCOMPARE(int(PageFate::NextStep(page, printer, timing).action), int(PageFate::Wait));
     }
 
     // A page whose printer was blocked for it in this run waits in silence
@@ -516,25 +525,29 @@ private slots:
         QTest::addColumn<int>("free");
         QTest::addColumn<int>("action");
         QTest::addColumn<int>("verdict");
+        QTest::addColumn<int>("blockedAt");
         using F = PageFate;
         const int c = s_counter;
         const int e = s_emptyBuffers;
         // clang-format off
-        QTest::newRow("switched off and on, counter where it was: prints once") << false << true << false << false << -1 << c << e << int(F::Settle) << int(F::Still);
-        QTest::newRow("a print of its own, then switched off and on: may have printed") << false << true << false << false << -1 << c + 1 << e << int(F::Settle) << int(F::Unknown);
-        QTest::newRow("still holds the planes after a print of its own: waits") << false << true << false << false << -1 << c + 1 << e - 1 << int(F::Wait) << int(F::Unknown);
-        QTest::newRow("planes read twice after a print of its own, then switched off and on: prints once") << false << true << false << false << c + 1 << c + 1 << e << int(F::Settle) << int(F::Still);
-        QTest::newRow("after a stop, counter where it was: prints once") << true << true << false << false << -1 << c << e << int(F::Settle) << int(F::Still);
-        QTest::newRow("after a stop, a print of its own: may have printed") << true << true << false << false << -1 << c + 1 << e << int(F::Settle) << int(F::Unknown);
-        QTest::newRow("after a stop, planes read twice after a print of its own: prints once") << true << true << false << false << c + 1 << c + 1 << e << int(F::Settle) << int(F::Still);
-        QTest::newRow("after a stop, the list lost, a print of its own: may have printed") << true << false << false << false << -1 << c + 1 << e << int(F::Settle) << int(F::Unknown);
-        QTest::newRow("after a stop, the list lost, counter where it was: prints once") << true << false << false << false << -1 << c << e << int(F::Settle) << int(F::Still);
-        QTest::newRow("planes held after its last START, a print of its own, then switched off and on: prints once") << false << true << true << false << -1 << c + 1 << e << int(F::Settle) << int(F::Still);
-        QTest::newRow("after a stop, planes held after its last START, a print of its own: prints once") << true << true << true << false << -1 << c + 1 << e << int(F::Settle) << int(F::Still);
-        QTest::newRow("after a stop, the list lost, planes held after its last START, a print of its own: prints once") << true << false << true << false << -1 << c + 1 << e << int(F::Settle) << int(F::Still);
+        QTest::newRow("switched off and on, counter where it was: prints once") << false << true << false << false << -1 << c << e << int(F::Settle) << int(F::Still) << c;
+        QTest::newRow("a print of its own, then switched off and on: may have printed") << false << true << false << false << -1 << c + 1 << e << int(F::Settle) << int(F::Unknown) << c;
+        QTest::newRow("still holds the planes after a print of its own: waits") << false << true << false << false << -1 << c + 1 << e - 1 << int(F::Wait) << int(F::Unknown) << c;
+        QTest::newRow("planes read twice after a print of its own, then switched off and on: prints once") << false << true << false << false << c + 1 << c + 1 << e << int(F::Settle) << int(F::Still) << c;
+        QTest::newRow("after a stop, counter where it was: prints once") << true << true << false << false << -1 << c << e << int(F::Settle) << int(F::Still) << c;
+        QTest::newRow("after a stop, a print of its own: may have printed") << true << true << false << false << -1 << c + 1 << e << int(F::Settle) << int(F::Unknown) << c;
+        QTest::newRow("after a stop, planes read twice after a print of its own: prints once") << true << true << false << false << c + 1 << c + 1 << e << int(F::Settle) << int(F::Still) << c;
+        QTest::newRow("after a stop, the list lost, a print of its own: may have printed") << true << false << false << false << -1 << c + 1 << e << int(F::Settle) << int(F::Unknown) << c;
+        QTest::newRow("after a stop, the list lost, counter where it was: prints once") << true << false << false << false << -1 << c << e << int(F::Settle) << int(F::Still) << c;
+        QTest::newRow("planes held after its last START, a print of its own, then switched off and on: prints once") << false << true << true << false << -1 << c + 1 << e << int(F::Settle) << int(F::Still) << c;
+        QTest::newRow("after a stop, planes held after its last START, a print of its own: prints once") << true << true << true << false << -1 << c + 1 << e << int(F::Settle) << int(F::Still) << c;
+        QTest::newRow("after a stop, the list lost, planes held after its last START, a print of its own: prints once") << true << false << true << false << -1 << c + 1 << e << int(F::Settle) << int(F::Still) << c;
         // Its mark could not be written once the planes were read held (nor
         // at the block): the list of blocked printers says so for it.
-        QTest::newRow("after a stop, planes held after its last START, its mark not written since, a print of its own: prints once") << true << true << true << true << -1 << c + 1 << e << int(F::Settle) << int(F::Still);
+        QTest::newRow("after a stop, planes held after its last START, its mark not written since, a print of its own: prints once") << true << true << true << true << -1 << c + 1 << e << int(F::Settle) << int(F::Still) << c;
+        // Given up while away or unread (its block's counter not known).
+        QTest::newRow("after a stop, planes held after its last START, given up, its mark not written since: prints once") << true << true << true << true << -1 << c << e << int(F::Settle) << int(F::Still) << -1;
+        QTest::newRow("after a stop, planes held after its last START, given up, its mark not written since, a print of its own: prints once") << true << true << true << true << -1 << c + 1 << e << int(F::Settle) << int(F::Still) << -1;
         // clang-format on
     }
     void aBlockedPageIsJudgedAgainstTheCounterOfItsBlock()
@@ -548,6 +561,7 @@ private slots:
         QFETCH(int, free);
         QFETCH(int, action);
         QFETCH(int, verdict);
+        QFETCH(int, blockedAt);
         const QString folder = m_dir.filePath(QStringLiteral("block%1").arg(++m_file));
         QVERIFY(QDir().mkpath(folder));
         const QString file = folder + QStringLiteral("/held_4x6.jpg");
@@ -579,7 +593,7 @@ private slots:
                 fate.Observe(s_printer, idleReading(true, s_counter), true);
             QVERIFY(fate.OpenPages().value(s_printer).evidence.planesHeld);
         }
-        fate.Block(s_printer, PageFate::Blocked{s_counter, s_emptyBuffers});
+        fate.Block(s_printer, PageFate::Blocked{blockedAt, s_emptyBuffers});
         fate.BlockedFor(s_printer);
         if (planesAt >= 0) {
             fate.Observe(s_printer, idleReading(true, planesAt), true);

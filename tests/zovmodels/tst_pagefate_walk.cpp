@@ -606,6 +606,10 @@ const EventKind s_eventKinds[] = {
                            "tries, and the printer still holds"},
     {"block: held page given up", "^The print file (.+) waited (\\d+) hours for printer (\\S+) without its command to "
                                   "print and is printed anew"},
+    {"block: held unprinted given up", "^The print file (.+) did not print: printer (\\S+) held its page without "
+                                       "printing it, then stayed away or could not be read"},
+    {"waits: held unprinted, printer away", "^The print file (\\S+) was on its way to printer (\\S+), which is not "
+                                            "connected: the printer held its page without printing it"},
     {"waits: held page, printer away", "^The print file (\\S+) was on its way to printer (\\S+), which is not "
                                        "connected: its page waits in that printer without"},
     {"waits: open page, printer away", "^The print file (\\S+) was on its way to printer (\\S+), which is not "
@@ -1027,11 +1031,19 @@ void checkEvent(const QString &text, int kindIndex)
             if (w.printed.value(name) > 0)
                 w.broken << QStringLiteral("%1 said to be printed anew without its command, had printed").arg(name);
         }
+    } else if (kind == QLatin1String("block: held unprinted given up")) {
+        for (const QString &name : photos(m.captured(1))) {
+            if (w.printed.value(name) > 0)
+                w.broken << QStringLiteral("%1 said to be printed anew, held unprinted, had printed").arg(name);
+        }
     } else if (kind.startsWith(QLatin1String("waits: "))) {
         Printer *p = printerOf(m.captured(2));
         if (p->connected)
             w.broken << QStringLiteral("%1 said not connected, is").arg(p->serial);
-        if (kind.contains(QLatin1String("held")) && (!p->pageOf(m.captured(1)) || p->pageOf(m.captured(1))->started))
+        if (kind.contains(QLatin1String("held unprinted")) && w.printed.value(m.captured(1)) > 0)
+            w.broken << QStringLiteral("%1 said to be held unprinted in %2, had printed").arg(m.captured(1), p->serial);
+        else if (kind.contains(QLatin1String("held page"))
+                 && (!p->pageOf(m.captured(1)) || p->pageOf(m.captured(1))->started))
             w.broken << QStringLiteral("%1 said to wait in %2 without its command, is not there so")
                             .arg(m.captured(1), p->serial);
     } else if (kind == QLatin1String("release: did not print")) {

@@ -60,6 +60,14 @@
             <translation>Tiskový soubor %1 čekal %2 h na tiskárnu %3 bez příkazu k tisku a vytiskne se znovu. Vrátí-li se tiskárna %3, vypněte ji a zapněte: do té doby nedostane novou stránku</translation>
         </message>
         <message>
+            <source>The print file %1 was on its way to printer %2, which is not connected: the printer held its page without printing it, and the page is finished once the printer is back. Should the printer stay away for %3 hours, the file is printed anew</source>
+            <translation>Tiskový soubor %1 byl na cestě do tiskárny %2, která není připojena: tiskárna držela jeho stránku, aniž by ji vytiskla, a stránka se dokončí, jakmile se tiskárna vrátí. Zůstane-li tiskárna pryč %3 h, soubor se vytiskne znovu</translation>
+        </message>
+        <message>
+            <source>The print file %1 did not print: printer %3 held its page without printing it, then stayed away or could not be read for %2 hours. It is printed anew. Switch printer %3 off and on once it is back: it gets no new page until then</source>
+            <translation>Tiskový soubor %1 se nevytiskl: tiskárna %3 držela jeho stránku, aniž by ji vytiskla, a pak byla %2 h pryč nebo nešla přečíst. Vytiskne se znovu. Jakmile se tiskárna %3 vrátí, vypněte ji a zapněte: do té doby nedostane novou stránku</translation>
+        </message>
+        <message>
             <source>The print file %1 did not print: printer %2 no longer holds its page and its counter did not move. It is printed again, once</source>
             <translation>Tiskový soubor %1 se nevytiskl: tiskárna %2 už nedrží jeho stránku a její počítadlo se nepohnulo. Vytiskne se znovu, jednou</translation>
         </message>

@@ -60,6 +60,14 @@
             <translation>Die Druckdatei %1 hat %2 Stunden ohne Druckbefehl auf den Drucker %3 gewartet und wird neu gedruckt. Kommt der Drucker %3 zurück, schalten Sie ihn aus und wieder ein: Bis dahin bekommt er keine neue Seite</translation>
         </message>
         <message>
+            <source>The print file %1 was on its way to printer %2, which is not connected: the printer held its page without printing it, and the page is finished once the printer is back. Should the printer stay away for %3 hours, the file is printed anew</source>
+            <translation>Die Druckdatei %1 war auf dem Weg zum Drucker %2, der nicht angeschlossen ist: Der Drucker hielt ihre Seite, ohne sie zu drucken, und die Seite wird fertig gedruckt, sobald der Drucker wieder da ist. Bleibt der Drucker %3 Stunden fort, wird die Datei neu gedruckt</translation>
+        </message>
+        <message>
+            <source>The print file %1 did not print: printer %3 held its page without printing it, then stayed away or could not be read for %2 hours. It is printed anew. Switch printer %3 off and on once it is back: it gets no new page until then</source>
+            <translation>Die Druckdatei %1 wurde nicht gedruckt: Drucker %3 hielt ihre Seite, ohne sie zu drucken, und war dann %2 Stunden fort oder nicht lesbar. Sie wird neu gedruckt. Schalten Sie den Drucker %3 aus und wieder ein, sobald er wieder da ist: Bis dahin bekommt er keine neue Seite</translation>
+        </message>
+        <message>
             <source>The print file %1 did not print: printer %2 no longer holds its page and its counter did not move. It is printed again, once</source>
             <translation>Die Druckdatei %1 wurde nicht gedruckt: Drucker %2 hält ihre Seite nicht mehr, und sein Zähler hat sich nicht bewegt. Sie wird genau einmal neu gedruckt</translation>
         </message>

@@ -60,6 +60,14 @@
             <translation>The print file %1 waited %2 hours for printer %3 without its command to print and is printed anew. Should printer %3 come back, switch it off and on: it gets no new page until then</translation>
         </message>
         <message>
+            <source>The print file %1 was on its way to printer %2, which is not connected: the printer held its page without printing it, and the page is finished once the printer is back. Should the printer stay away for %3 hours, the file is printed anew</source>
+            <translation>The print file %1 was on its way to printer %2, which is not connected: the printer held its page without printing it, and the page is finished once the printer is back. Should the printer stay away for %3 hours, the file is printed anew</translation>
+        </message>
+        <message>
+            <source>The print file %1 did not print: printer %3 held its page without printing it, then stayed away or could not be read for %2 hours. It is printed anew. Switch printer %3 off and on once it is back: it gets no new page until then</source>
+            <translation>The print file %1 did not print: printer %3 held its page without printing it, then stayed away or could not be read for %2 hours. It is printed anew. Switch printer %3 off and on once it is back: it gets no new page until then</translation>
+        </message>
+        <message>
             <source>The print file %1 did not print: printer %2 no longer holds its page and its counter did not move. It is printed again, once</source>
             <translation>The print file %1 did not print: printer %2 no longer holds its page and its counter did not move. It is printed again, once</translation>
         </message>

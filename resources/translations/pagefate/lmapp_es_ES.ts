@@ -60,6 +60,14 @@
             <translation>El archivo de impresión %1 esperó %2 horas a la impresora %3 sin su orden de imprimir y se imprime de nuevo. Si la impresora %3 vuelve, apáguela y enciéndala: hasta entonces no recibe ninguna página nueva</translation>
         </message>
         <message>
+            <source>The print file %1 was on its way to printer %2, which is not connected: the printer held its page without printing it, and the page is finished once the printer is back. Should the printer stay away for %3 hours, the file is printed anew</source>
+            <translation>El archivo de impresión %1 iba hacia la impresora %2, que no está conectada: la impresora retuvo su página sin imprimirla, y la página se termina en cuanto la impresora vuelva. Si la impresora sigue ausente %3 horas, el archivo se imprime de nuevo</translation>
+        </message>
+        <message>
+            <source>The print file %1 did not print: printer %3 held its page without printing it, then stayed away or could not be read for %2 hours. It is printed anew. Switch printer %3 off and on once it is back: it gets no new page until then</source>
+            <translation>El archivo de impresión %1 no se imprimió: la impresora %3 retuvo su página sin imprimirla y luego estuvo ausente o no se pudo leer durante %2 horas. Se imprime de nuevo. Cuando la impresora %3 vuelva, apáguela y enciéndala: hasta entonces no recibe ninguna página nueva</translation>
+        </message>
+        <message>
             <source>The print file %1 did not print: printer %2 no longer holds its page and its counter did not move. It is printed again, once</source>
             <translation>El archivo de impresión %1 no se imprimió: la impresora %2 ya no retiene su página y su contador no se movió. Se imprime de nuevo, una vez</translation>
         </message>

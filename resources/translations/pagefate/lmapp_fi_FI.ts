@@ -60,6 +60,14 @@
             <translation>Tulostustiedosto %1 odotti %2 tuntia tulostinta %3 ilman tulostuskomentoa ja tulostetaan uudelleen. Jos tulostin %3 palaa, sammuta ja käynnistä se: se ei saa uutta sivua ennen sitä</translation>
         </message>
         <message>
+            <source>The print file %1 was on its way to printer %2, which is not connected: the printer held its page without printing it, and the page is finished once the printer is back. Should the printer stay away for %3 hours, the file is printed anew</source>
+            <translation>Tulostustiedosto %1 oli matkalla tulostimeen %2, joka ei ole kytkettynä: tulostin piti sen sivua tulostamatta sitä, ja sivu viimeistellään, kun tulostin palaa. Jos tulostin on poissa %3 tuntia, tiedosto tulostetaan uudelleen</translation>
+        </message>
+        <message>
+            <source>The print file %1 did not print: printer %3 held its page without printing it, then stayed away or could not be read for %2 hours. It is printed anew. Switch printer %3 off and on once it is back: it gets no new page until then</source>
+            <translation>Tulostustiedostoa %1 ei tulostettu: tulostin %3 piti sen sivua tulostamatta sitä ja oli sitten %2 tuntia poissa tai sitä ei voitu lukea. Se tulostetaan uudelleen. Kun tulostin %3 palaa, sammuta ja käynnistä se: se ei saa uutta sivua ennen sitä</translation>
+        </message>
+        <message>
             <source>The print file %1 did not print: printer %2 no longer holds its page and its counter did not move. It is printed again, once</source>
             <translation>Tulostustiedostoa %1 ei tulostettu: tulostin %2 ei enää pidä sen sivua, eikä sen laskuri liikkunut. Se tulostetaan uudelleen, kerran</translation>
         </message>

@@ -60,6 +60,14 @@
             <translation>Le fichier d'impression %1 a attendu %2 heures l'imprimante %3 sans sa commande d'impression et est imprimé de nouveau. Si l'imprimante %3 revient, éteignez-la et rallumez-la : elle ne reçoit aucune nouvelle page d'ici là</translation>
         </message>
         <message>
+            <source>The print file %1 was on its way to printer %2, which is not connected: the printer held its page without printing it, and the page is finished once the printer is back. Should the printer stay away for %3 hours, the file is printed anew</source>
+            <translation>Le fichier d'impression %1 était en route vers l'imprimante %2, qui n'est pas connectée : l'imprimante a gardé sa page sans l'imprimer, et la page sera terminée dès le retour de l'imprimante. Si l'imprimante reste absente %3 heures, le fichier est imprimé de nouveau</translation>
+        </message>
+        <message>
+            <source>The print file %1 did not print: printer %3 held its page without printing it, then stayed away or could not be read for %2 hours. It is printed anew. Switch printer %3 off and on once it is back: it gets no new page until then</source>
+            <translation>Le fichier d'impression %1 n'a pas été imprimé : l'imprimante %3 a gardé sa page sans l'imprimer, puis est restée absente ou illisible pendant %2 heures. Il est imprimé de nouveau. Quand l'imprimante %3 revient, éteignez-la et rallumez-la : elle ne reçoit aucune nouvelle page d'ici là</translation>
+        </message>
+        <message>
             <source>The print file %1 did not print: printer %2 no longer holds its page and its counter did not move. It is printed again, once</source>
             <translation>Le fichier d'impression %1 n'a pas été imprimé : l'imprimante %2 ne garde plus sa page et son compteur n'a pas bougé. Il est imprimé de nouveau, une fois</translation>
         </message>

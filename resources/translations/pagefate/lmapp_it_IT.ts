@@ -60,6 +60,14 @@
             <translation>Il file di stampa %1 ha atteso %2 ore la stampante %3 senza il comando di stampa e viene stampato di nuovo. Se la stampante %3 torna, spegnerla e riaccenderla: fino ad allora non riceve nuove pagine</translation>
         </message>
         <message>
+            <source>The print file %1 was on its way to printer %2, which is not connected: the printer held its page without printing it, and the page is finished once the printer is back. Should the printer stay away for %3 hours, the file is printed anew</source>
+            <translation>Il file di stampa %1 era diretto alla stampante %2, che non è collegata: la stampante ha trattenuto la sua pagina senza stamparla, e la pagina viene completata appena la stampante torna. Se la stampante resta assente per %3 ore, il file viene stampato di nuovo</translation>
+        </message>
+        <message>
+            <source>The print file %1 did not print: printer %3 held its page without printing it, then stayed away or could not be read for %2 hours. It is printed anew. Switch printer %3 off and on once it is back: it gets no new page until then</source>
+            <translation>Il file di stampa %1 non è stato stampato: la stampante %3 ha trattenuto la sua pagina senza stamparla, poi è rimasta assente o illeggibile per %2 ore. Viene stampato di nuovo. Quando la stampante %3 torna, spegnerla e riaccenderla: fino ad allora non riceve nuove pagine</translation>
+        </message>
+        <message>
             <source>The print file %1 did not print: printer %2 no longer holds its page and its counter did not move. It is printed again, once</source>
             <translation>Il file di stampa %1 non è stato stampato: la stampante %2 non trattiene più la sua pagina e il suo contatore non si è mosso. Viene stampato di nuovo, una volta</translation>
         </message>

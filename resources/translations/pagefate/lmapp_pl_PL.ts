@@ -60,6 +60,14 @@
             <translation>Plik wydruku %1 czekał %2 godz. na drukarkę %3 bez polecenia druku i zostanie wydrukowany od nowa. Jeśli drukarka %3 wróci, wyłącz ją i włącz: do tego czasu nie dostanie nowej strony</translation>
         </message>
         <message>
+            <source>The print file %1 was on its way to printer %2, which is not connected: the printer held its page without printing it, and the page is finished once the printer is back. Should the printer stay away for %3 hours, the file is printed anew</source>
+            <translation>Plik wydruku %1 był w drodze do drukarki %2, która nie jest podłączona: drukarka trzymała jego stronę, nie drukując jej, a strona zostanie dokończona, gdy drukarka wróci. Jeśli drukarki nie będzie przez %3 godz., plik zostanie wydrukowany od nowa</translation>
+        </message>
+        <message>
+            <source>The print file %1 did not print: printer %3 held its page without printing it, then stayed away or could not be read for %2 hours. It is printed anew. Switch printer %3 off and on once it is back: it gets no new page until then</source>
+            <translation>Plik wydruku %1 nie został wydrukowany: drukarka %3 trzymała jego stronę, nie drukując jej, a potem przez %2 godz. była nieobecna lub nie dało się jej odczytać. Zostanie wydrukowany od nowa. Gdy drukarka %3 wróci, wyłącz ją i włącz: do tego czasu nie dostanie nowej strony</translation>
+        </message>
+        <message>
             <source>The print file %1 did not print: printer %2 no longer holds its page and its counter did not move. It is printed again, once</source>
             <translation>Plik wydruku %1 nie został wydrukowany: drukarka %2 nie trzyma już jego strony, a jej licznik się nie zmienił. Zostanie wydrukowany ponownie, raz</translation>
         </message>

@@ -60,6 +60,14 @@
             <translation>O ficheiro de impressão %1 esperou %2 horas pela impressora %3 sem a ordem de imprimir e é impresso de novo. Se a impressora %3 voltar, desligue-a e volte a ligá-la: até lá não recebe nenhuma página nova</translation>
         </message>
         <message>
+            <source>The print file %1 was on its way to printer %2, which is not connected: the printer held its page without printing it, and the page is finished once the printer is back. Should the printer stay away for %3 hours, the file is printed anew</source>
+            <translation>O ficheiro de impressão %1 ia a caminho da impressora %2, que não está ligada: a impressora reteve a sua página sem a imprimir, e a página é concluída quando a impressora voltar. Se a impressora ficar ausente %3 horas, o ficheiro é impresso de novo</translation>
+        </message>
+        <message>
+            <source>The print file %1 did not print: printer %3 held its page without printing it, then stayed away or could not be read for %2 hours. It is printed anew. Switch printer %3 off and on once it is back: it gets no new page until then</source>
+            <translation>O ficheiro de impressão %1 não foi impresso: a impressora %3 reteve a sua página sem a imprimir e depois esteve ausente ou ilegível durante %2 horas. É impresso de novo. Quando a impressora %3 voltar, desligue-a e volte a ligá-la: até lá não recebe nenhuma página nova</translation>
+        </message>
+        <message>
             <source>The print file %1 did not print: printer %2 no longer holds its page and its counter did not move. It is printed again, once</source>
             <translation>O ficheiro de impressão %1 não foi impresso: a impressora %2 já não retém a sua página e o seu contador não mudou. É impresso de novo, uma vez</translation>
         </message>

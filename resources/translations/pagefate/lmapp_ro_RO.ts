@@ -60,6 +60,14 @@
             <translation>Fișierul de imprimare %1 a așteptat %2 ore imprimanta %3 fără comanda de imprimare și este imprimat din nou. Dacă imprimanta %3 revine, opriți-o și porniți-o: până atunci nu primește nicio pagină nouă</translation>
         </message>
         <message>
+            <source>The print file %1 was on its way to printer %2, which is not connected: the printer held its page without printing it, and the page is finished once the printer is back. Should the printer stay away for %3 hours, the file is printed anew</source>
+            <translation>Fișierul de imprimare %1 era în drum spre imprimanta %2, care nu este conectată: imprimanta i-a reținut pagina fără să o imprime, iar pagina este terminată când imprimanta revine. Dacă imprimanta lipsește %3 ore, fișierul este imprimat din nou</translation>
+        </message>
+        <message>
+            <source>The print file %1 did not print: printer %3 held its page without printing it, then stayed away or could not be read for %2 hours. It is printed anew. Switch printer %3 off and on once it is back: it gets no new page until then</source>
+            <translation>Fișierul de imprimare %1 nu a fost imprimat: imprimanta %3 i-a reținut pagina fără să o imprime, apoi a lipsit sau nu a putut fi citită timp de %2 ore. Este imprimat din nou. Când imprimanta %3 revine, opriți-o și porniți-o: până atunci nu primește nicio pagină nouă</translation>
+        </message>
+        <message>
             <source>The print file %1 did not print: printer %2 no longer holds its page and its counter did not move. It is printed again, once</source>
             <translation>Fișierul de imprimare %1 nu a fost imprimat: imprimanta %2 nu mai reține pagina lui, iar contorul ei nu s-a mișcat. Este imprimat din nou, o dată</translation>
         </message>

@@ -60,6 +60,14 @@
             <translation>Файл печати %1 ждал принтер %3 в течение %2 ч без команды печати и будет напечатан заново. Если принтер %3 вернётся, выключите и включите его: до этого он не получит новых страниц</translation>
         </message>
         <message>
+            <source>The print file %1 was on its way to printer %2, which is not connected: the printer held its page without printing it, and the page is finished once the printer is back. Should the printer stay away for %3 hours, the file is printed anew</source>
+            <translation>Файл печати %1 был на пути к принтеру %2, который не подключён: принтер держал его страницу, не печатая её, и страница будет допечатана, когда принтер вернётся. Если принтер будет отсутствовать %3 ч, файл будет напечатан заново</translation>
+        </message>
+        <message>
+            <source>The print file %1 did not print: printer %3 held its page without printing it, then stayed away or could not be read for %2 hours. It is printed anew. Switch printer %3 off and on once it is back: it gets no new page until then</source>
+            <translation>Файл печати %1 не напечатан: принтер %3 держал его страницу, не печатая её, а затем %2 ч отсутствовал или не читался. Файл будет напечатан заново. Когда принтер %3 вернётся, выключите и включите его: до этого он не получит новых страниц</translation>
+        </message>
+        <message>
             <source>The print file %1 did not print: printer %2 no longer holds its page and its counter did not move. It is printed again, once</source>
             <translation>Файл печати %1 не напечатан: принтер %2 больше не держит его страницу, и его счётчик не изменился. Он будет напечатан снова, один раз</translation>
         </message>

@@ -60,6 +60,14 @@
             <translation>Tlačový súbor %1 čakal %2 h na tlačiareň %3 bez príkazu na tlač a vytlačí sa znova. Ak sa tlačiareň %3 vráti, vypnite ju a zapnite: dovtedy nedostane novú stranu</translation>
         </message>
         <message>
+            <source>The print file %1 was on its way to printer %2, which is not connected: the printer held its page without printing it, and the page is finished once the printer is back. Should the printer stay away for %3 hours, the file is printed anew</source>
+            <translation>Tlačový súbor %1 bol na ceste do tlačiarne %2, ktorá nie je pripojená: tlačiareň držala jeho stranu bez toho, aby ju vytlačila, a strana sa dokončí, keď sa tlačiareň vráti. Ak tlačiareň zostane preč %3 h, súbor sa vytlačí znova</translation>
+        </message>
+        <message>
+            <source>The print file %1 did not print: printer %3 held its page without printing it, then stayed away or could not be read for %2 hours. It is printed anew. Switch printer %3 off and on once it is back: it gets no new page until then</source>
+            <translation>Tlačový súbor %1 sa nevytlačil: tlačiareň %3 držala jeho stranu bez toho, aby ju vytlačila, a potom bola %2 h preč alebo sa nedala prečítať. Vytlačí sa znova. Keď sa tlačiareň %3 vráti, vypnite ju a zapnite: dovtedy nedostane novú stranu</translation>
+        </message>
+        <message>
             <source>The print file %1 did not print: printer %2 no longer holds its page and its counter did not move. It is printed again, once</source>
             <translation>Tlačový súbor %1 sa nevytlačil: tlačiareň %2 už nedrží jeho stranu a jej počítadlo sa nepohlo. Vytlačí sa znova, raz</translation>
         </message>
