@@ -346,7 +346,9 @@ void PageFate::Restarted(const QString &printerSerial, int counter)
     // A page of this run sent before any reading of the printer holding
     // nothing is measured from here too; the marks of two pages a start
     // found (no count of their own) stay undecided by the counter.
-    if (counter >= 0 && (evidence.count.before >= 0 || !page->jobIds.isEmpty())) {
+    // A page a start found with its planes held after its last START is
+    // one page: its planes are what this START prints.
+    if (counter >= 0 && (evidence.count.before >= 0 || !page->jobIds.isEmpty() || evidence.planesHeld)) {
         evidence.count.before = counter;
         evidence.moved = false;
         evidence.seenEmpty = false;
@@ -847,7 +849,7 @@ bool PageFate::Found(const QString &file)
         return false;
     m_entries.insert(file, Entry());
     const PreparedFileRecord::Sending sending = PreparedFileRecord::SendingOf(file);
-    if (!sending.HasCounter())
+    if (!sending.PrinterDecides())
         return false;
     // Two files of one page share the printer's open page.
     OpenPage &page = m_open[sending.printerSerial];

@@ -211,7 +211,9 @@ PreparedFileRecord::Change PreparedFileRecord::MarkSending(const QString &prepar
         content->rest = withoutSending(content->rest) + s_sendingKey + QByteArray::number(prints) + ' '
                         + printerSerial.toUtf8().toPercentEncoding() + '\n';
         const bool blocked = blockedAt != Sending::s_notBlocked;
-        if (counter >= 0 || blocked) {
+        // Planes held after the last START say that the page did not print
+        // also where the counter before it says nothing any more.
+        if (counter >= 0 || blocked || planesHeld) {
             // Each number is written when it, or one after it, says something.
             const QList<qint64> numbers{qMax(-1, counter), qMax(0, adds), qMax(0, emptyBuffers),
                                         qBound(0, tries, Sending::s_maxTries),
@@ -292,7 +294,7 @@ PreparedFileRecord::Sending PreparedFileRecord::SendingOf(const QString &prepare
         }
     }
     if (sending.IsSet()) {
-        const bool evidence = counter >= 0 || blockedAt >= -1;
+        const bool evidence = counter >= 0 || blockedAt >= -1 || planesHeld;
         sending.counter = counter;
         sending.adds = evidence ? adds : 0;
         sending.emptyBuffers = evidence ? emptyBuffers : -1;

@@ -83,9 +83,11 @@ public:
         qint64 startedAt = 0;
         bool IsSet() const { return prints > 0; }
         bool IsBlocked() const { return blockedAt != s_notBlocked; }
-        // A counter the printer's readings can decide the page by: the one
-        // before it, or the one of its printer's block.
-        bool HasCounter() const { return IsSet() && (counter >= 0 || blockedAt >= 0); }
+        // The printer's readings can decide the page: by the counter before
+        // it, by the one of its printer's block, or, its planes read held
+        // after its last START (which then did not take), by the printer
+        // holding nothing (it did not print), whatever the counter did.
+        bool PrinterDecides() const { return IsSet() && (counter >= 0 || blockedAt >= 0 || planesHeld); }
     };
 
     // The print file of the other side of a duplex print, and whether this

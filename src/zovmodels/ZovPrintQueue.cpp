@@ -922,7 +922,7 @@ ZovPrintQueue::FoundMark ZovPrintQueue::SettleFoundMark(const QString &prepared,
     // With the printer's life counter before the page, the printer tells
     // whether the page printed: the print queue asks it before the file's
     // next page (and before anything else goes to that printer).
-    if (sending.HasCounter()) {
+    if (sending.PrinterDecides()) {
         qDebug().noquote() << "ZovPrintQueue: page on its way when the station stopped, the printer's counter "
                               "decides:"
                            << prepared << "printer:" << sending.printerSerial << "counter:" << sending.counter;

@@ -833,7 +833,7 @@ private slots:
             // mark found it.
             const PreparedFileRecord::Sending sending =
                 PreparedFileRecord::SendingOf(station.prints(QStringLiteral("queue/")) + frontFile);
-            QVERIFY(sending.HasCounter());
+            QVERIFY(sending.PrinterDecides());
             QVERIFY(writeFile(QDir(station.pages).filePath(QStringLiteral("251001.counter")),
                               QByteArray::number(sending.counter) + '\n'));
             QVERIFY(QFile::remove(QDir(station.pages).filePath(station.pageFiles().constFirst())));

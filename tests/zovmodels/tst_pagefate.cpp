@@ -196,7 +196,7 @@ private slots:
         QCOMPARE(last, result);
         QCOMPARE(PreparedFileRecord::PrintsLeft(file), left);
         const PreparedFileRecord::Sending sending = PreparedFileRecord::SendingOf(file);
-        QCOMPARE(sending.HasCounter(), marked);
+        QCOMPARE(sending.PrinterDecides(), marked);
         if (marked) {
             QCOMPARE(sending.counter, s_counter);
             QCOMPARE(sending.printerSerial, s_printer);
@@ -632,6 +632,67 @@ private slots:
         QCOMPARE(int(step.action), action);
         if (step.action == PageFate::Settle)
             QCOMPARE(int(step.verdict), verdict);
+    }
+
+    // Planes held after the page's last START stay in its mark when the
+    // counter moves meanwhile (it went back, a print of its own), though the
+    // mark then keeps no counter before the page: a start still leaves the
+    // page to the printer, which decides "did not print" once it holds
+    // nothing, rather than writing it off as a page that may have printed;
+    // a START alone to those planes measures the page from the counter it
+    // went at. Columns: START alone after the start, the counter then read
+    // twice holding nothing, the verdict.
+    void planesHeldOutliveAStopAfterTheCounterMoved_data()
+    {
+        QTest::addColumn<bool>("startAlone");
+        QTest::addColumn<int>("counter");
+        QTest::addColumn<int>("verdict");
+        QTest::newRow("switched off and on: did not print") << false << s_counter - 20 << int(PageFate::Still);
+        QTest::newRow("START alone, counted: printed") << true << s_counter - 19 << int(PageFate::Grew);
+    }
+    void planesHeldOutliveAStopAfterTheCounterMoved()
+    {
+        QFETCH(bool, startAlone);
+        QFETCH(int, counter);
+        QFETCH(int, verdict);
+        const QString file = fileOwingOnePrint(QStringLiteral("moved_4x6.jpg"));
+        QVERIFY(!file.isEmpty());
+        qint64 now = 0;
+        PageFate fate;
+        fate.SetClock([&now] { return now; });
+        QVERIFY(sendPage(fate, file));
+        const PageFate::Timing timing;
+        for (now = timing.SettleMs(); now <= timing.SettleMs() + timing.showMs; now += timing.showMs / 2)
+            fate.Observe(s_printer, idleReading(true, s_counter), true);
+        QVERIFY(fate.OpenPages().value(s_printer).evidence.planesHeld);
+        // After a stop, its planes read at a counter gone back (a new main
+        // board, or a misread).
+        PageFate between;
+        QVERIFY(between.Found(file));
+        between.Observe(s_printer, idleReading(true, s_counter - 20), true);
+        const PreparedFileRecord::Sending sending = PreparedFileRecord::SendingOf(file);
+        QCOMPARE(sending.counter, -1);
+        QVERIFY(sending.planesHeld);
+        QVERIFY(sending.PrinterDecides());
+
+        PageFate start;
+        QVERIFY(start.Found(file));
+        QVERIFY(start.OpenPages().value(s_printer).evidence.planesHeld);
+        if (startAlone) {
+            QVERIFY(start.Restarting(s_printer));
+            start.Restarted(s_printer, s_counter - 20);
+        }
+        const PageFate::Snapshot nothing = idleReading(false, counter);
+        const auto next = [&] {
+            PageFate::OpenPage page = start.OpenPages().value(s_printer);
+            page.sinceStartMs = page.openMs = 60000;
+            return PageFate::NextStep(page, nothing, timing);
+        };
+        QCOMPARE(int(next().action), int(PageFate::Wait));
+        start.Observe(s_printer, nothing, true);
+        const PageFate::Step step = next();
+        QCOMPARE(int(step.action), int(PageFate::Settle));
+        QCOMPARE(int(step.verdict), verdict);
     }
 
     // The list of blocked printers says that the page's planes were held
@@ -1466,7 +1527,7 @@ private slots:
         record.close();
         const PreparedFileRecord::Sending sending = PreparedFileRecord::SendingOf(file);
         QVERIFY(sending.IsSet());
-        QVERIFY(!sending.HasCounter());
+        QVERIFY(!sending.PrinterDecides());
         QCOMPARE(sending.printerSerial, QStringLiteral("15 001"));
         PageFate fate;
         QVERIFY(!fate.Found(file));
@@ -1665,7 +1726,7 @@ private slots:
         QCOMPARE(fate.Decide(file, PageFate::Still), -1);
         DurableFile::s_refuseSeam = nullptr;
         QCOMPARE(int(fate.StateOf(file)), int(PageFate::Uncertain));
-        QVERIFY(PreparedFileRecord::SendingOf(file).HasCounter());
+        QVERIFY(PreparedFileRecord::SendingOf(file).PrinterDecides());
         // Its counter read elsewhere now (gone back): decided not printed all the same.
         PageFate::OpenPage page = fate.OpenPages().value(s_printer);
         page.evidence.count.emptyBuffers = s_emptyBuffers;

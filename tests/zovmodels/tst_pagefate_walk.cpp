@@ -1886,7 +1886,7 @@ private:
             // application's start releases it (this walk's start does not).
             const QString file = m_queue + QLatin1Char('/') + photo;
             const bool owes = PreparedFileRecord::PrintsLeft(file) != 0
-                              || PreparedFileRecord::SendingOf(file).HasCounter();
+                              || PreparedFileRecord::SendingOf(file).PrinterDecides();
             if (g_world->printed.value(photo) == 0 && QFile::exists(file) && owes && !explained(photo))
                 g_world->broken << QStringLiteral("%1 waits with no event that says why").arg(photo);
         }
@@ -1930,7 +1930,7 @@ private:
             const QString promisedFile = m_queue + QLatin1Char('/') + photo;
             const bool stillToPrint = QFile::exists(promisedFile)
                                       && (PreparedFileRecord::PrintsLeft(promisedFile) > 0
-                                          || PreparedFileRecord::SendingOf(promisedFile).HasCounter());
+                                          || PreparedFileRecord::SendingOf(promisedFile).PrinterDecides());
             const bool sentAgain = truth.sentAtPromise >= 0 && g_world->pagesSent.value(photo) > truth.sentAtPromise;
             const bool promiseActedOn = printed == 0 && sentAgain && !stillToPrint;
             if (truth.promised && printed != 1 && !promiseUntold && !promiseActedOn)

@@ -1466,7 +1466,7 @@ private slots:
         // its planes in the printer.
         delete m_queue;
         m_queue = newQueue();
-        QVERIFY(PreparedFileRecord::SendingOf(files[0]).HasCounter());
+        QVERIFY(PreparedFileRecord::SendingOf(files[0]).PrinterDecides());
         QCOMPARE(zovemu_current_free_buffers(printer), bufferCount - 1);
         if (switchedOff) {
             PrinterTest::Set(printer, "switched_off", 1);

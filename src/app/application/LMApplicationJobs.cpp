@@ -688,7 +688,7 @@ void LMApplication::holdFoundDuplexSides()
     for (const QString &path : files) {
         const QFileInfo info(path);
         if (!ZovEnums::IsDuplex(MediaSizeFromPreparedName(info.fileName()))
-            || !PreparedFileRecord::SendingOf(path).HasCounter())
+            || !PreparedFileRecord::SendingOf(path).PrinterDecides())
             continue;
         QStringList sides{path};
         const PreparedFileRecord::Pairing pairing = PreparedFileRecord::PairingOf(path);
@@ -711,7 +711,7 @@ void LMApplication::pairDecidedDuplexSides()
         return;
     QStringList decided;
     for (const QString &path : std::as_const(m_duplexFound)) {
-        if (!PreparedFileRecord::SendingOf(path).HasCounter() || m_printQueue->SettleFoundPage(path))
+        if (!PreparedFileRecord::SendingOf(path).PrinterDecides() || m_printQueue->SettleFoundPage(path))
             decided.append(path);
     }
     // A pair goes on once both of its sides are known.
